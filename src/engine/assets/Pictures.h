@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QQmlEngine;
+
+/// A picture is named by a text: a colour emoji such as "🦊", or a drawing such as "chests/gold" for
+/// content/pictures/chests/gold.svg.
+namespace Pictures {
+
+bool Exists(const QString& name);
+/// Fitted into `size`. A missing picture is a fault, and gives an empty image.
+QImage Render(const QString& name, QSize size);
+
+/// Serves them to templates as "image://picture/NAME".
+void Install(QQmlEngine& engine);
+
+} // namespace Pictures

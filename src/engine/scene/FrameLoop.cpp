@@ -1,0 +1,133 @@
+#include "engine/scene/FrameLoop.h"
+
+#include "engine/core/Activity.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+/// Moves QML's animations and timers with the virtual clock.
+class VirtualAnimationDriver : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return std::llround((Clock::RealTime() - _startedAt) * 1000); }
+
+protected:
+    void start() override
+    {
+        _startedAt = Clock::RealTime();
+        QAnimationDriver::start();
+    }
+
+private:
+    double _startedAt = 0;
+};
+
+std::unique_ptr<VirtualAnimationDriver> animationDriver;
+
+void RunFrame()
+{
+    Guard(Scenes::Update);
+    Lifecycle::Update();
+    Routines::Resume();
+    Tween::UpdateAll();
+    Lifecycle::LateUpdate();
+    Lifecycle::DestroyDoomed();
+}
+
+void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool isFromQml = message.contains(".qml") || QByteArray(context.file).endsWith(".qml");
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        Log::Info(message);
+    else if (isFromQml)
+        Faults::Report(message);
+    else
+        Log::Warning(message);
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+FrameLoop::FrameLoop()
+{
+    qInstallMessageHandler(HandleQtMessage);
+    Application::OnPause().Subscribe(Owner::Process(), Lifecycle::Pause);
+    if (Clock::IsVirtual()) {
+        animationDriver = std::make_unique<VirtualAnimationDriver>();
+        animationDriver->install();
+    }
+}
+
+FrameLoop::~FrameLoop()
+{
+    ShutDown();
+    animationDriver.reset();
+}
+
+void FrameLoop::Run()
+{
+    QElapsedTimer sinceLastFrame;
+    sinceLastFrame.start();
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.callOnTimeout([&] {
+        const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.start();
+        if (!Application::IsPaused()) {
+            Clock::BeginFrame(seconds);
+            RunFrame();
+        }
+        if (const int interval = 1000 / Application::TargetFrameRate(); interval != timer.interval())
+            timer.setInterval(interval);
+        if (Application::IsQuitting())
+            QCoreApplication::exit();
+    });
+    timer.start();
+    QCoreApplication::exec();
+}
+
+void FrameLoop::Step()
+{
+    Require(animationDriver != nullptr, "Call Clock::UseVirtualTime before making the FrameLoop");
+    for (ProcessEvents(); Activity::Any(); ProcessEvents())
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    if (Application::IsPaused()) {
+        Clock::Shift(TimeSpan::FromSeconds(StepSeconds));
+        return;
+    }
+    Clock::BeginFrame(StepSeconds);
+    if (animationDriver->isRunning())
+        animationDriver->advance();
+    RunFrame();
+}
+
+void FrameLoop::ShutDown()
+{
+    Application::Quit();
+    Application::SetPaused(true);
+    Lifecycle::Quit();
+    Routines::StopEverything();
+    Tween::KillEverything();
+    Stage::Close();
+    Routines::StopEverything();
+    Templates::Unload();
+    Services::Reset();
+    ProcessEvents();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+#include <functional>
+
+/// Running with no display, on the virtual clock: for tests and the driver.
+namespace Headless {
+
+/// Call before making the QGuiApplication.
+void Prepare(DateTime utcNow);
+
+/// Steps until the condition holds, and gives whether it did within that much game time.
+bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+} // namespace Headless

@@ -1,0 +1,119 @@
+#include "engine/scene/Items.h"
+
+#include "engine/scene/Stage.h"
+
+#include <QLineF>
+
+namespace {
+
+constexpr const char* TagProperty = "lettaroTag";
+
+double ScaleOnScreen(const QQuickItem* item)
+{
+    return QLineF(item->mapToScene({0, 0}), item->mapToScene({1, 0})).length();
+}
+
+} // namespace
+
+void ForEachItem(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    if (!item)
+        return;
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        ForEachItem(child, visit);
+}
+
+QQuickItem* FindNamed(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* item : FindAllBelow<QQuickItem>(root))
+        if (item->objectName() == name)
+            return item;
+    return nullptr;
+}
+
+QString TagOf(const QQuickItem* item)
+{
+    return item->property(TagProperty).toString();
+}
+
+void SetTag(QQuickItem* item, const QString& tag)
+{
+    item->setProperty(TagProperty, tag);
+}
+
+QQuickItem* FindWithTag(const QString& tag)
+{
+    return FindAllWithTag(tag).value(0);
+}
+
+QList<QQuickItem*> FindAllWithTag(const QString& tag)
+{
+    QList<QQuickItem*> found;
+    ForEachItem(Stage::Root(), [&](QQuickItem* item) {
+        if (item->isVisible() && TagOf(item) == tag)
+            found.append(item);
+    });
+    return found;
+}
+
+QRectF ScreenRect(const QQuickItem* item)
+{
+    return item->mapRectToItem(Stage::Root(), QRectF({}, item->size()));
+}
+
+QPointF ScreenCentre(const QQuickItem* item)
+{
+    return ScreenRect(item).center();
+}
+
+QPointF Centre(const QQuickItem* item)
+{
+    return QRectF(item->position(), item->size()).center();
+}
+
+QPointF PositionForCentre(const QQuickItem* item, QPointF centre)
+{
+    return centre - QPointF(item->width(), item->height()) / 2;
+}
+
+void SetCentre(QQuickItem* item, QPointF centre)
+{
+    item->setPosition(PositionForCentre(item, centre));
+}
+
+QPointF FromScreen(const QQuickItem* item, QPointF point)
+{
+    return item->mapFromItem(Stage::Root(), point);
+}
+
+void SetParent(QQuickItem* item, QQuickItem* parent)
+{
+    item->setParent(parent);
+    item->setParentItem(parent);
+}
+
+void ReparentInPlace(QQuickItem* item, QQuickItem* parent)
+{
+    const QPointF centre = ScreenCentre(item);
+    const double scale = ScaleOnScreen(item);
+    SetParent(item, parent);
+    if (const double parentScale = ScaleOnScreen(parent); parentScale > 0)
+        item->setScale(scale / parentScale);
+    SetCentre(item, FromScreen(parent, centre));
+}
+
+int SiblingIndex(const QQuickItem* item)
+{
+    return int(item->parentItem()->childItems().indexOf(item));
+}
+
+void SetSiblingIndex(QQuickItem* item, int index)
+{
+    QList<QQuickItem*> others = item->parentItem()->childItems();
+    others.removeOne(item);
+    if (index >= 0 && index < others.size())
+        item->stackBefore(others[index]);
+    else if (!others.isEmpty())
+        item->stackAfter(others.last());
+}

@@ -1,0 +1,138 @@
+#include "engine/scene/Lifecycle.h"
+
+#include "engine/scene/Items.h"
+
+#include <ranges>
+
+namespace {
+
+using Nodes = QList<QPointer<Node>>;
+
+Nodes nodes;
+Nodes unborn;
+QList<QPointer<QQuickItem>> doomed;
+
+} // namespace
+
+Lifecycle::Birth::Birth() : _first(unborn.size()) {}
+
+Lifecycle::Birth::~Birth()
+{
+    CreateFrom(_first);
+}
+
+void Lifecycle::Register(Node* node)
+{
+    nodes.append(node);
+    unborn.append(node);
+}
+
+Nodes Lifecycle::All()
+{
+    return nodes;
+}
+
+void Lifecycle::CreateFrom(qsizetype first)
+{
+    const Nodes born = unborn.mid(first);
+    unborn.resize(unborn.size() - born.size());
+    for (const auto& node : born | std::views::reverse)
+        if (node && !node->_destroyed)
+            Guard([&] { node->OnCreate(); });
+    for (const auto& node : born | std::views::reverse) {
+        if (!node)
+            continue;
+        node->_created = true;
+        node->FollowVisibility();
+    }
+}
+
+void Lifecycle::ForEachActive(const std::function<void(Node&)>& call)
+{
+    for (const auto& node : All())
+        if (node && node->_enabled)
+            Guard([&] { call(*node); });
+}
+
+void Lifecycle::Update()
+{
+    CreateFrom(0); // those that QML made by itself, in a Repeater for one
+    nodes.removeAll(nullptr);
+    ForEachActive([](Node& node) {
+        if (!std::exchange(node._started, true))
+            node.OnStart();
+    });
+    ForEachActive([](Node& node) {
+        if (node._started)
+            node.OnUpdate();
+    });
+}
+
+void Lifecycle::LateUpdate()
+{
+    ForEachActive([](Node& node) {
+        if (node._started)
+            node.OnLateUpdate();
+    });
+}
+
+void Lifecycle::Pause(bool paused)
+{
+    ForEachActive([&](Node& node) { node.OnFocus(!paused); });
+    ForEachActive([&](Node& node) { node.OnPause(paused); });
+}
+
+void Lifecycle::Quit()
+{
+    ForEachActive([](Node& node) { node.OnQuit(); });
+}
+
+void Lifecycle::PressBackKey()
+{
+    Nodes takers;
+    ForEachActive([&](Node& node) {
+        if (node.WantsBackKey() && !IsDoomed(&node))
+            takers.append(&node);
+    });
+    for (const auto& node : takers)
+        if (node)
+            Guard([&] { node->OnBackKey(); });
+}
+
+void Lifecycle::DestroyLater(QQuickItem* item)
+{
+    item->setEnabled(false);
+    doomed.append(item);
+}
+
+bool Lifecycle::IsDoomed(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (doomed.contains(item))
+            return true;
+    return false;
+}
+
+void Lifecycle::DestroyNow(QQuickItem* item)
+{
+    const QPointer<QQuickItem> root = item;
+    Nodes dying;
+    for (Node* node : FindAllBelow<Node>(item))
+        if (!std::exchange(node->_destroyed, true) && node->_created)
+            dying.append(node);
+
+    for (const auto& node : dying)
+        if (node)
+            node->FollowVisibility();
+    for (const auto& node : dying)
+        if (node)
+            Guard([&] { node->OnDestroy(); });
+    delete root;
+}
+
+void Lifecycle::DestroyDoomed()
+{
+    while (!doomed.isEmpty())
+        if (const auto item = doomed.takeFirst())
+            DestroyNow(item);
+}

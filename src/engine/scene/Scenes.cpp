@@ -1,0 +1,70 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+
+#include <QQmlComponent>
+
+namespace {
+
+QString activeName;
+QPointer<QQuickItem> active;
+std::shared_ptr<SceneLoad> pending;
+
+QString TemplateOf(const QString& scene)
+{
+    return "scenes/" + scene + "Scene";
+}
+
+} // namespace
+
+void Scenes::Load(const QString& name)
+{
+    pending = std::make_shared<SceneLoad>(SceneLoad{.name = name, .isLoaded = true});
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const QString& name, bool allowActivation)
+{
+    Templates::Preload(TemplateOf(name));
+    return pending = std::make_shared<SceneLoad>(SceneLoad{name, allowActivation});
+}
+
+QString Scenes::ActiveName()
+{
+    return activeName;
+}
+
+QQuickItem* Scenes::Active()
+{
+    return active;
+}
+
+Event<QString, QString>& Scenes::OnActiveSceneChanged()
+{
+    static Event<QString, QString> event;
+    return event;
+}
+
+void Scenes::Update()
+{
+    if (!pending)
+        return;
+    // On the virtual clock loading takes no game time.
+    pending->isLoaded =
+        pending->isLoaded || Clock::IsVirtual() || !Templates::Preload(TemplateOf(pending->name))->isLoading();
+    if (!pending->isLoaded || !pending->allowActivation)
+        return;
+
+    const auto load = std::exchange(pending, nullptr);
+    QQmlComponent* source = Templates::Load(TemplateOf(load->name));
+    QQuickItem* layer = Stage::At(Layer::Scene);
+    while (!layer->childItems().isEmpty())
+        DestroyImmediately(layer->childItems().last());
+
+    const QString previous = std::exchange(activeName, load->name);
+    active = Templates::Instantiate(source, layer);
+    load->isDone = true;
+    OnActiveSceneChanged().Raise(previous, activeName);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <QQuickItem>
+
+/// A scene that is loading in the background.
+struct SceneLoad {
+    QString name;
+    /// While false, the loaded scene is held back.
+    bool allowActivation = true;
+    bool isLoaded = false;
+    /// It is now the active scene.
+    bool isDone = false;
+};
+
+/// One scene fills Layer::Scene at a time. The scene "Default" is the template "scenes/DefaultScene".
+namespace Scenes {
+
+/// Replaces the scene at the start of the next frame. A later load takes the place of one that has not happened.
+void Load(const QString& name);
+std::shared_ptr<SceneLoad> LoadInBackground(const QString& name, bool allowActivation = true);
+
+QString ActiveName();
+QQuickItem* Active();
+/// The old and new names. The new scene has had OnCreate and OnEnable, and not yet OnStart.
+Event<QString, QString>& OnActiveSceneChanged();
+
+/// For the frame loop.
+void Update();
+
+} // namespace Scenes

@@ -1,0 +1,117 @@
+#include "engine/scene/Stage.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Enums.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Lifecycle.h"
+
+#include <QQuickWindow>
+
+#include <ranges>
+
+namespace {
+
+QPointer<QQuickItem> root;
+QPointer<QQuickWindow> window;
+QList<QQuickItem*> layers;
+
+void Resize(double height)
+{
+    Stage::Root()->setSize({Stage::Width, height});
+    for (QQuickItem* layer : std::as_const(layers))
+        layer->setSize(root->size());
+}
+
+class StageWindow : public QQuickWindow {
+public:
+    void Fit()
+    {
+        if (size().isEmpty())
+            return;
+        Resize(std::clamp(std::round(Stage::Width * height() / width()), Stage::MinHeight, Stage::MaxHeight));
+        const double scale = std::min(width() / Stage::Width, height() / Stage::Height());
+        root->setScale(scale);
+        root->setPosition(QPointF(width() - Stage::Width * scale, height() - Stage::Height() * scale) / 2);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            Application::Quit();
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Resize)
+            Fit();
+        else if (event->type() == QEvent::WindowStateChange)
+            Application::SetPaused(windowStates().testFlag(Qt::WindowMinimized));
+        else if (event->type() == QEvent::KeyRelease && IsBackKey(*static_cast<QKeyEvent*>(event)))
+            Lifecycle::PressBackKey();
+        return QQuickWindow::event(event);
+    }
+
+private:
+    static bool IsBackKey(const QKeyEvent& key) { return key.key() == Qt::Key_Escape && !key.isAutoRepeat(); }
+};
+
+} // namespace
+
+QQuickItem* Stage::Root()
+{
+    if (!root) {
+        root = new QQuickItem;
+        root->setTransformOrigin(QQuickItem::TopLeft);
+        root->setClip(true);
+        SetTag(root, "areaFullScreen");
+        for (const Layer layer : EnumValues<Layer>())
+            layers.emplaceBack(new QQuickItem(root))->setObjectName(EnumName(layer) + "Layer");
+        Resize(MinHeight);
+    }
+    return root;
+}
+
+QQuickItem* Stage::At(Layer layer)
+{
+    Root();
+    return layers[int(layer)];
+}
+
+double Stage::Height()
+{
+    return Root()->height();
+}
+
+void Stage::Open(QSize size)
+{
+    auto* opened = new StageWindow;
+    window = opened;
+    window->setTitle("Lettaro");
+    window->setColor(Qt::black);
+    window->setMinimumSize({240, 427});
+    window->resize(size);
+    Root()->setParentItem(window->contentItem());
+    opened->Fit();
+    window->show();
+}
+
+QQuickWindow* Stage::Window()
+{
+    return window;
+}
+
+void Stage::Close()
+{
+    if (!root)
+        return;
+    const auto empty = [](QQuickItem* layer) {
+        while (!layer->childItems().isEmpty())
+            DestroyImmediately(layer->childItems().last());
+    };
+    empty(At(Layer::Scene));
+    for (QQuickItem* layer : layers | std::views::reverse)
+        empty(layer);
+    layers.clear();
+    delete root;
+    delete window;
+}

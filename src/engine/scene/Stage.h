@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QQuickItem>
+
+class QQuickWindow;
+
+/// From the bottom up. All but Scene survive a scene load.
+enum class Layer {
+    Managers, ///< things with nothing to show
+    Scene,
+    Popups,
+    Effects, ///< what flies over popups
+    Blockers,
+    Guidance, ///< dim, highlight, bubbles, arrow and hand
+    Skip,
+    Overlay, ///< the spinner, scene covers, full-screen centres
+    System,  ///< stand-ins for the phone's own sheets
+};
+
+/// The portrait area that the game is drawn in. It works without a window, for tests.
+namespace Stage {
+
+constexpr double Width = 750;
+constexpr double MinHeight = 1334;
+constexpr double MaxHeight = 1692;
+
+QQuickItem* Root();
+/// An item that fills the stage.
+QQuickItem* At(Layer layer);
+double Height();
+
+/// Shows the stage, scaled to fit, in a window of that many pixels. Escape is the back key.
+void Open(QSize size);
+/// Null until Open.
+QQuickWindow* Window();
+/// Destroys every layer's contents, scene first and managers last, and the window.
+void Close();
+
+} // namespace Stage

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Faults.h"
+
+#include <QQuickItem>
+#include <QVariantMap>
+
+class QQmlComponent;
+class QQmlEngine;
+
+/// Makes items from QML files. File names are unique across src/, so a template's path is its name with as many of
+/// its last folders as you like: "GenericMessage" or "popups/GenericMessage".
+namespace Templates {
+
+bool Exists(const QString& path);
+/// The full path of every template, kit aside.
+QStringList All();
+/// Compiled on first use. Throws when it is missing or broken.
+QQmlComponent* Load(const QString& path);
+/// Starts compiling in the background.
+QQmlComponent* Preload(const QString& path);
+
+/// A copy under `parent`, which owns it. Its nodes have had OnCreate and OnEnable. Throws when it cannot be made.
+QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const QVariantMap& properties = {});
+
+/// `source` is a template's path, or a `Component { }` that a template assigned to a QQmlComponent* property.
+template <class T = QQuickItem, class Source>
+T* Create(const Source& source, QQuickItem* parent, const QVariantMap& properties = {})
+{
+    QQuickItem* item = nullptr;
+    if constexpr (std::is_convertible_v<Source, QQmlComponent*>)
+        item = Instantiate(source, parent, properties);
+    else
+        item = Instantiate(Load(source), parent, properties);
+    Require(dynamic_cast<T*>(item), "The template's root must be of the class asked for");
+    return dynamic_cast<T*>(item);
+}
+
+QQmlEngine& Engine();
+/// For shutting down, once every item is gone.
+void Unload();
+
+} // namespace Templates

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "engine/core/Promise.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+
+// Every test has a process of its own, an empty profile folder, fixed seeds, no display, the UTC time zone and the
+// virtual clock, which starts at TestStartTime. Any fault fails it.
+
+inline const DateTime TestStartTime(2027, 3, 10, 12, 0, 0, DateTimeKind::Utc);
+
+void RunFrames(int count = 1);
+void RunSeconds(double seconds);
+/// Gives whether the condition came true within that much game time.
+[[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+
+/// Runs until the promise settles and gives its value. A failure is thrown.
+template <class T>
+T Await(const Promise<T>& promise)
+{
+    Require(RunUntil([&] { return !promise.IsPending(); }), "The promise never settled");
+    return promise.Value();
+}
+
+/// A new empty folder, removed when the test ends.
+QString TemporaryFolder();
+
+/// While one exists, faults are collected and do not fail the test.
+class ExpectedFaults {
+public:
+    ExpectedFaults();
+    ~ExpectedFaults();
+    QStringList seen;
+};
+
+/// Collects the log while it exists.
+class CapturedLog {
+public:
+    CapturedLog();
+    ~CapturedLog();
+    QString Text() const;
+    bool Contains(const QString& part) const { return Text().contains(part); }
+
+private:
+    int _sink;
+    mutable std::mutex _mutex;
+    QString _text;
+};
+
+// So that failures print as text.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
+void PrintTo(const DateTime& time, std::ostream* out);
+void PrintTo(const TimeSpan& span, std::ostream* out);
+std::ostream& operator<<(std::ostream& out, const QString& text);
