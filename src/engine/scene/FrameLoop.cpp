@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/audio/Sound.h"
 #include "engine/core/Activity.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -126,6 +127,7 @@ void FrameLoop::ShutDown()
     Routines::StopEverything();
     Tween::KillEverything();
     Stage::Close();
+    Sound::ShutDown();
     Routines::StopEverything();
     Templates::Unload();
     Services::Reset();
