@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "platform/Desktop.h"
 
@@ -20,4 +21,5 @@ void Game::Start(const Options& options, QSize windowSize)
 {
     ProvideServices(options);
     Stage::Open(windowSize);
+    Scenes::Load("Start");
 }

@@ -7,7 +7,7 @@ Item {
     id: button
 
     property string textKey
-    property var arguments: []
+    property var args: []
     property string text
     property string icon
     property color color: Theme.go
@@ -54,8 +54,8 @@ Item {
             Label {
                 visible: text !== ""
                 textKey: button.textKey
-                arguments: button.arguments
-                text: button.textKey ? Engine.text(button.textKey, button.arguments, Engine.language) : button.text
+                args: button.args
+                text: button.textKey ? Engine.text(button.textKey, button.args, Engine.language) : button.text
                 color: button.textColor
                 font.pixelSize: button.fontSize
                 anchors.verticalCenter: parent.verticalCenter

@@ -7,7 +7,7 @@ Rectangle {
 
     property string icon
     property string textKey
-    property var arguments: []
+    property var args: []
     property string text
     property color textColor: Theme.onDark
     property int fontSize: Theme.text
@@ -33,8 +33,8 @@ Rectangle {
 
         Label {
             textKey: chip.textKey
-            arguments: chip.arguments
-            text: chip.textKey ? Engine.text(chip.textKey, chip.arguments, Engine.language) : chip.text
+            args: chip.args
+            text: chip.textKey ? Engine.text(chip.textKey, chip.args, Engine.language) : chip.text
             color: chip.textColor
             font.pixelSize: chip.fontSize
             anchors.verticalCenter: parent.verticalCenter

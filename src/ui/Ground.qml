@@ -8,21 +8,19 @@ Rectangle {
         GradientStop { position: 1; color: Theme.groundBottom }
     }
 
-    Rectangle {
-        x: -width * 0.35
-        y: -height * 0.3
-        width: parent.width * 0.9
+    Picture {
+        name: "ui/glow"
+        x: -width * 0.4
+        y: -height * 0.35
+        width: parent.width * 1.1
         height: width
-        radius: width / 2
-        color: Theme.groundGlow
     }
 
-    Rectangle {
-        x: parent.width - width * 0.55
-        y: parent.height * 0.42
-        width: parent.width * 0.75
+    Picture {
+        name: "ui/glow"
+        x: parent.width - width * 0.5
+        y: parent.height * 0.45
+        width: parent.width * 0.9
         height: width
-        radius: width / 2
-        color: Theme.groundGlow
     }
 }

@@ -5,9 +5,9 @@ import Lettaro
 // text exactly as given, which is how anything from other players or the server must be shown.
 Text {
     property string textKey
-    property var arguments: []
+    property var args: []
 
-    text: textKey ? Engine.text(textKey, arguments, Engine.language) : ""
+    text: textKey ? Engine.text(textKey, args, Engine.language) : ""
     textFormat: textKey ? Text.StyledText : Text.PlainText
     color: Theme.ink
     font.family: Theme.font

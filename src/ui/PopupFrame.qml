@@ -74,7 +74,7 @@ Item {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -2
                 textKey: frame.titleKey
-                arguments: frame.titleArguments
+                args: frame.titleArguments
                 text: frame.titleKey ? Engine.text(frame.titleKey, frame.titleArguments, Engine.language) : frame.title
                 color: Theme.onDark
                 font.pixelSize: Theme.textLarge + 6

@@ -5,13 +5,13 @@ import QtQuick
 QtObject {
     readonly property color groundTop: "#5B3FD6"
     readonly property color groundBottom: "#1F1A5E"
-    readonly property color groundGlow: Qt.rgba(1, 1, 1, 0.06)
     readonly property color panel: "#F6F3FF"
     readonly property color panelLip: "#D8D0F4"
     readonly property color sunk: "#E2DCF8"
     readonly property color veil: Qt.rgba(1, 1, 1, 0.14)
     readonly property color chip: Qt.rgba(0.11, 0.08, 0.36, 0.55)
     readonly property color dim: Qt.rgba(0.06, 0.04, 0.22, 0.62)
+    readonly property color hush: Qt.rgba(0.06, 0.04, 0.22, 0.2)
 
     readonly property color ink: "#2B2170"
     readonly property color inkSoft: "#6D64A8"

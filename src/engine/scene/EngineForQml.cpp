@@ -2,6 +2,7 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/audio/Sound.h"
+#include "engine/core/Application.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Stage.h"
 
@@ -33,6 +34,11 @@ EngineForQml::EngineForQml()
 QString EngineForQml::Language() const
 {
     return Texts::Language();
+}
+
+QString EngineForQml::Version() const
+{
+    return Application::Version();
 }
 
 double EngineForQml::StageWidth() const

@@ -12,6 +12,7 @@
 class EngineForQml : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString language READ Language NOTIFY languageChanged)
+    Q_PROPERTY(QString version READ Version CONSTANT)
     Q_PROPERTY(double stageWidth READ StageWidth CONSTANT)
     Q_PROPERTY(double stageHeight READ StageHeight NOTIFY stageHeightChanged)
 
@@ -19,14 +20,14 @@ public:
     EngineForQml();
 
     QString Language() const;
+    QString Version() const;
     double StageWidth() const;
     double StageHeight() const;
 
     /// The text of `key` with its places filled, as styled text. A missing key is a fault.
     Q_INVOKABLE QString text(const QString& key, const QVariantList& arguments = {}, const QString& language = {});
     /// The same without markup, for plain labels and the window title.
-    Q_INVOKABLE QString plainText(const QString& key, const QVariantList& arguments = {},
-                                  const QString& language = {});
+    Q_INVOKABLE QString plainText(const QString& key, const QVariantList& arguments = {}, const QString& language = {});
     Q_INVOKABLE bool hasText(const QString& key) const;
     /// "image://picture/NAME" for an emoji or a drawing of content/pictures. A missing one is a fault.
     Q_INVOKABLE QUrl picture(const QString& name) const;
