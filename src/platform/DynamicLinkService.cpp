@@ -21,7 +21,7 @@ DesktopDynamicLinkService::DesktopDynamicLinkService(const QStringList& links)
 
 void DesktopDynamicLinkService::Receive(const QUrl& url)
 {
-    if (!url.isValid()) {
+    if (!url.isValid() || url.isRelative()) {
         Log::Warning("Passing over the link {0}, which is no address", url.toString());
         return;
     }
