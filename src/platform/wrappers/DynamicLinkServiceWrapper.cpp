@@ -6,12 +6,6 @@
 
 using namespace ServiceWrappers;
 
-CollectedHandlers<ReceivedDynamicLinkEventArgs>& DynamicLinkServiceWrapper::OnDynamicLinkReceived()
-{
-    static CollectedHandlers<ReceivedDynamicLinkEventArgs> handlers;
-    return handlers;
-}
-
 void DynamicLinkServiceWrapper::Init()
 {
     Log::Info("[DynamicLinkServiceWrapper] Init");

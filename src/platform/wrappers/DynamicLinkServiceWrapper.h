@@ -10,7 +10,7 @@ class DynamicLinkServiceWrapper {
 public:
     DynamicLinkServiceWrapper() = delete;
 
-    static CollectedHandlers<ReceivedDynamicLinkEventArgs>& OnDynamicLinkReceived();
+    static CollectedHandlers<ReceivedDynamicLinkEventArgs>& OnDynamicLinkReceived() { return onDynamicLinkReceived; }
 
     static bool IsAvailable() { return _isAvailable; }
     static void SetIsAvailable(bool available) { _isAvailable = available; }
@@ -21,6 +21,7 @@ public:
 
 private:
     static inline bool _isAvailable = false;
+    static inline CollectedHandlers<ReceivedDynamicLinkEventArgs> onDynamicLinkReceived;
 };
 
 } // namespace ServiceWrappers

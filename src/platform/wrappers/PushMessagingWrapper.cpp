@@ -6,18 +6,6 @@
 
 using namespace ServiceWrappers;
 
-CollectedHandlers<TokenReceivedEventArgs>& PushMessagingWrapper::OnTokenReceived()
-{
-    static CollectedHandlers<TokenReceivedEventArgs> handlers;
-    return handlers;
-}
-
-CollectedHandlers<MessageReceivedEventArgs>& PushMessagingWrapper::OnMessageReceived()
-{
-    static CollectedHandlers<MessageReceivedEventArgs> handlers;
-    return handlers;
-}
-
 Promise<> PushMessagingWrapper::SubscribeAsync(const QString& topic)
 {
     return Services::Get<PushMessagingService>().SubscribeAsync(topic);

@@ -10,8 +10,8 @@ class PushMessagingWrapper {
 public:
     PushMessagingWrapper() = delete;
 
-    static CollectedHandlers<TokenReceivedEventArgs>& OnTokenReceived();
-    static CollectedHandlers<MessageReceivedEventArgs>& OnMessageReceived();
+    static CollectedHandlers<TokenReceivedEventArgs>& OnTokenReceived() { return onTokenReceived; }
+    static CollectedHandlers<MessageReceivedEventArgs>& OnMessageReceived() { return onMessageReceived; }
 
     /// Straight to the service, available or not.
     static Promise<> SubscribeAsync(const QString& topic);
@@ -28,6 +28,8 @@ public:
 
 private:
     static inline bool _isAvailable = false;
+    static inline CollectedHandlers<MessageReceivedEventArgs> onMessageReceived;
+    static inline CollectedHandlers<TokenReceivedEventArgs> onTokenReceived;
 };
 
 } // namespace ServiceWrappers

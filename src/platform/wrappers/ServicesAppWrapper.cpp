@@ -12,7 +12,7 @@ using namespace ServiceWrappers;
 
 Subscription ServicesAppWrapper::AvailableEvent::Subscribe(Owner owner, std::function<void()> handler)
 {
-    const Subscription id = _event.Subscribe(owner, handler);
+    const Subscription id = _onAvailable.Subscribe(owner, handler);
     if (ServicesAppWrapper::IsAvailable())
         Guard(handler);
     return id;
@@ -35,7 +35,7 @@ void ServicesAppWrapper::Init()
         }
         _app = &app;
         _isAvailable = true;
-        OnAvailable()._event.Raise();
+        OnAvailable()._onAvailable.Raise();
     });
 }
 

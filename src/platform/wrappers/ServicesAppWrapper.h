@@ -15,12 +15,12 @@ public:
     class AvailableEvent {
     public:
         Subscription Subscribe(Owner owner, std::function<void()> handler);
-        void Unsubscribe(Owner owner) { _event.Unsubscribe(owner); }
-        void Unsubscribe(Subscription id) { _event.Unsubscribe(id); }
+        void Unsubscribe(Owner owner) { _onAvailable.Unsubscribe(owner); }
+        void Unsubscribe(Subscription id) { _onAvailable.Unsubscribe(id); }
 
     private:
         friend class ServicesAppWrapper;
-        Event<> _event;
+        Event<> _onAvailable;
     };
 
     /// Runs once the first scene has loaded: starts the services' check of their dependencies.
