@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 QString FileAnalyticsService::Path() const
 {
@@ -11,6 +12,9 @@ QString FileAnalyticsService::Path() const
 
 void FileAnalyticsService::LogEvent(const QString& name, const QList<AnalyticsParameter>& parameters)
 {
+    if (parameters.size() > MaxParameters)
+        Log::Warning("The event {0} has {1} parameters; the last {2} are dropped", name, parameters.size(),
+                     parameters.size() - MaxParameters);
     Append("event", name, parameters.mid(0, MaxParameters));
 }
 

@@ -64,12 +64,15 @@ TEST(SerializableDateTime, ReadsEachFormAsTheGeneralOrTheHandSplitReadingDoes)
         {"05/03/2021", DateTime(2021, 3, 5), "05/03/2021"},
         {"  05/03/2021 07:08  ", DateTime(2021, 3, 5, 7, 8, 0), "  05/03/2021 07:08  "},
         {"2021-03-05T07:08:09", MarchFifth, "2021-03-05T07:08:09"},
+        {"05-03-2021 07:08:09", MarchFifth, "05-03-2021 07:08:09"},
+        {"05.03.21 07:08:09.5", MarchFifth.AddMilliseconds(500), "05.03.21 07:08:09.5"},
+        {"05/03/99", DateTime(1999, 3, 5), "05/03/99"},
         // Only the hand split reads these, and they are then stored in the canonical form.
         {"05/03/2021 007:08:09", MarchFifth, "05/03/2021 07:08:09"},
         {"+5/3/2021 7:8:9", MarchFifth, "05/03/2021 07:08:09"},
         // Wrong counts of pieces.
         {"05/03/2021 07:08:09:10", std::nullopt, "05/03/2021 07:08:09:10"},
-        {"05-03-2021 07:08:09", std::nullopt, "05-03-2021 07:08:09"},
+        {"05/03-2021 07:08:09", std::nullopt, "05/03-2021 07:08:09"},
         {"yesterday", std::nullopt, "yesterday"},
         // The pieces split well but make no date, or are no numbers: no date, and the text is kept.
         {"05/03/2021 25:00:00", std::nullopt, "05/03/2021 25:00:00"},

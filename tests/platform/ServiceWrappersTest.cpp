@@ -113,9 +113,11 @@ TEST(ServiceWrappers, ReplayWhatCameBeforeAvailabilityGroupedByKind)
     AnalyticsServiceWrapper::LogEvent("speed", "seconds", 2.25);
     AnalyticsServiceWrapper::LogEvent("shared", OrderedMap<QString, QVariant>{{"z", "last"}, {"a", qlonglong(2)}});
     EXPECT_TRUE(services.analytics->calls.isEmpty());
-    EXPECT_FALSE(AnalyticsServiceWrapper::IsAvailable());
 
-    services.Start();
+    RunLoadTimeHooks();
+    EXPECT_FALSE(ServicesAppWrapper::IsAvailable()); // the check answers on a later frame
+    EXPECT_FALSE(AnalyticsServiceWrapper::IsAvailable());
+    RunFrames(2);
     EXPECT_TRUE(ServicesAppWrapper::IsAvailable());
     EXPECT_TRUE(AnalyticsServiceWrapper::IsAvailable());
     EXPECT_EQ(services.analytics->calls, (QStringList{
