@@ -194,6 +194,10 @@ TEST(ServiceWrappers, AttachCollectedHandlersOnceAvailable)
     const Subscription dropped = PushMessagingWrapper::OnTokenReceived().Subscribe(
         &owner, [&](const TokenReceivedEventArgs& event) { seen.append("dropped " + event.token); });
     PushMessagingWrapper::OnTokenReceived().Unsubscribe(dropped);
+    auto* gone = new QObject;
+    PushMessagingWrapper::OnTokenReceived().Subscribe(
+        gone, [&](const TokenReceivedEventArgs& event) { seen.append("gone " + event.token); });
+    delete gone;
     PushMessagingWrapper::OnMessageReceived().Subscribe(&owner, [&](const MessageReceivedEventArgs& event) {
         seen.append("message " + event.message.data.value("kind"));
     });
