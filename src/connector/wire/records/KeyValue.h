@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace wire {
+
 /// A pair of texts: tracking variables, metadata and form fields.
 struct KeyValue {
     QString key;
@@ -19,3 +21,5 @@ struct KeyValue {
         member("value", value);
     }
 };
+
+} // namespace wire
