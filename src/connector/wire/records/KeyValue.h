@@ -4,8 +4,6 @@
 
 #include <QString>
 
-namespace wire {
-
 /// A pair of texts: tracking variables, metadata and form fields.
 struct KeyValue {
     QString key;
@@ -21,5 +19,3 @@ struct KeyValue {
         member("value", value);
     }
 };
-
-} // namespace wire

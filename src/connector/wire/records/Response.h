@@ -4,8 +4,6 @@
 
 #include <QString>
 
-namespace wire {
-
 /// The base of every answer from the game server: the server's word on how the call went.
 struct Response {
     QString status;
@@ -13,5 +11,3 @@ struct Response {
     virtual ~Response() = default;
     virtual void Members(JsonMembers& member) { member("status", status); }
 };
-
-} // namespace wire
