@@ -1,0 +1,72 @@
+#include "connector/wire/TrackVars.h"
+
+#include "connector/wire/GlobalTrackVar.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+template <class T>
+QString OptionalText(const std::optional<T>& value)
+{
+    return value ? ToText(*value) : QString();
+}
+
+} // namespace
+
+TrackVars& TrackVars::Add(const QString& key, const QString& value)
+{
+    if (_backingMap.contains(key))
+        throw Exception(Format("An item with the same key has already been added. Key: {0}", key));
+    _backingMap.insert(key, value);
+    return *this;
+}
+
+TrackVars& TrackVars::Add(const QString& key, std::optional<bool> value)
+{
+    return Add(key, OptionalText(value));
+}
+TrackVars& TrackVars::Add(const QString& key, std::optional<double> value)
+{
+    return Add(key, OptionalText(value));
+}
+TrackVars& TrackVars::Add(const QString& key, std::optional<int> value)
+{
+    return Add(key, OptionalText(value));
+}
+TrackVars& TrackVars::Add(const QString& key, std::optional<qint64> value)
+{
+    return Add(key, OptionalText(value));
+}
+
+QVariant GlobalTrackVar::Value() const
+{
+    try {
+        return _getter();
+    } catch (const std::exception& failure) {
+        Log::Error("Global track var {0} failed: {1}", Key, QString::fromUtf8(failure.what()));
+        return {};
+    }
+}
+
+QString TrackedText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return ToText(value.toBool());
+    case QMetaType::Double:
+        return ToText(value.toDouble());
+    case QMetaType::Float:
+        return ToText(value.toFloat());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toString();
+    default:
+        return value.toString();
+    }
+}
