@@ -63,7 +63,8 @@ public:
     {
         const std::type_index type = typeid(*entry);
         if (const auto found = _serializers.find(type); found != _serializers.end())
-            _persistence.Put(GenerateCacheKey(*entry), std::make_shared<JsonValue>(found->second->Serialize(entry, *this)));
+            _persistence.Put(GenerateCacheKey(*entry),
+                             std::make_shared<JsonValue>(found->second->Serialize(entry, *this)));
         else if (const auto proxy = _serializersV2.find(type); proxy != _serializersV2.end())
             proxy->second.PutEntry(entry->CacheIdentifier(), entry);
         else

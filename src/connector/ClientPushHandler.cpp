@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 
-std::optional<ClientPushMessage::TypeMapping::Entry> ClientPushMessage::TypeMapping::GetTypeForStringType(
-    const QString& type)
+std::optional<ClientPushMessage::TypeMapping::Entry>
+ClientPushMessage::TypeMapping::GetTypeForStringType(const QString& type)
 {
     if (type == "NOTIFY_OBSERVABLE")
         return Entry{typeid(NotifyObservableMessage), [](const QByteArray& json) {
@@ -13,8 +13,7 @@ std::optional<ClientPushMessage::TypeMapping::Entry> ClientPushMessage::TypeMapp
     return std::nullopt;
 }
 
-ClientPushHandler::ListenerId ClientPushHandler::RegisterListener(std::type_index messageType,
-                                                                  MessageListener listener)
+ClientPushHandler::ListenerId ClientPushHandler::RegisterListener(std::type_index messageType, MessageListener listener)
 {
     const ListenerId id{++_nextId};
     _listeners[messageType].append({id, std::move(listener)});

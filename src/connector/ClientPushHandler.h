@@ -27,9 +27,8 @@ public:
     void RegisterListener(const void* target, GenericMessageListener<T> listener)
     {
         DeregisterListener<T>(target);
-        const ListenerId id = RegisterListener(typeid(T), [listener](std::type_index, const auto& message) {
-            listener(static_cast<const T&>(*message));
-        });
+        const ListenerId id = RegisterListener(
+            typeid(T), [listener](std::type_index, const auto& message) { listener(static_cast<const T&>(*message)); });
         _wrappers.insert({{target, std::type_index(typeid(T))}, id});
     }
     template <class T>

@@ -10,14 +10,18 @@ ObservableHandler::ObservableHandler(ClientPushHandler& clientPushHandler, Obser
 
 ObservableHandler::ObservableHandler(ClientPushHandler& clientPushHandler, ObservablePath observablePathPrefix,
                                      std::optional<float> minimumNotifyintervalInSec)
-    : ObservablePathPrefix(std::move(observablePathPrefix)), _clientPushHandler(clientPushHandler),
+    : ObservablePathPrefix(std::move(observablePathPrefix)),
+      _clientPushHandler(clientPushHandler),
       _minimumNotifyintervalInSec(minimumNotifyintervalInSec)
 {
     _clientPushHandler.RegisterListener<NotifyObservableMessage>(
         this, [this](const NotifyObservableMessage& message) { OnClientPushNotify(message); });
 }
 
-ObservableHandler::~ObservableHandler() { Destroy(); }
+ObservableHandler::~ObservableHandler()
+{
+    Destroy();
+}
 
 void ObservableHandler::Destroy()
 {

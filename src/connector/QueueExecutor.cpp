@@ -16,10 +16,13 @@ QString Unescaped(QString text)
 
 QueueExecutor::QueueExecutor(QString apiUrl, const ConnectorSecrets& secrets, IPersistence* persistence,
                              std::shared_ptr<HttpExecutor> executor)
-    : ApiUrl(std::move(apiUrl)), ApplicationKey(secrets.applicationKey), Executor(std::move(executor)),
-      Persistence(persistence), _sharedKey(secrets.SharedKeyBytes()), _ticketSalt(secrets.ticketSalt)
+    : ApiUrl(std::move(apiUrl)),
+      ApplicationKey(secrets.applicationKey),
+      Executor(std::move(executor)),
+      Persistence(persistence),
+      _sharedKey(secrets.SharedKeyBytes()),
+      _ticketSalt(secrets.ticketSalt)
 {
-    json::SetObject(*_applicationActivityStatus);
 }
 
 QueueExecutor::QueueExecutor(QString apiUrl, int applicationId, const ConnectorSecrets& secrets,
@@ -289,7 +292,8 @@ void QueueExecutor::CallListeners(std::type_index requestType, const std::any& r
     }
 }
 
-void QueueExecutor::UpdateApplicationActivity(const JsonValue& newApplicationActivityStatus, bool sendRequestChange)
+void QueueExecutor::UpdateApplicationActivity(const ApplicationActivityStatus& newApplicationActivityStatus,
+                                              bool sendRequestChange)
 {
     _applicationActivityStatus = newApplicationActivityStatus;
     if (!IsLoggedOut() && sendRequestChange) {

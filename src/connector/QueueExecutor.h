@@ -121,7 +121,8 @@ public:
     void ListenToRequests(ResponseListener listener, const QList<std::type_index>& requestTypes);
 
     /// The activity record written into every later request. When logged in and asked to, tells the server.
-    void UpdateApplicationActivity(const JsonValue& newApplicationActivityStatus, bool sendRequestChange);
+    void UpdateApplicationActivity(const ApplicationActivityStatus& newApplicationActivityStatus,
+                                   bool sendRequestChange);
 
     /// Waiting jobs over all queues, not counting those in flight.
     int GetRequestsOut() const;
@@ -135,8 +136,7 @@ public:
     QString GetResponseBody(const ExecuteResponse& executeResponse) const;
 
     template <class T>
-    ReceiveDelegate CreateInternalRequestReceiver(const std::shared_ptr<::RawRequest>& raw,
-                                                  RequestReceiver<T> receiver)
+    ReceiveDelegate CreateInternalRequestReceiver(const std::shared_ptr<::RawRequest>& raw, RequestReceiver<T> receiver)
     {
         return [this, raw, receiver](const ExecuteResponse* response, std::shared_ptr<const Error> error) {
             if (error) {
@@ -146,9 +146,9 @@ public:
             std::shared_ptr<T> answer;
             try {
                 const QByteArray body = response->Response->Body();
-                answer = body.isEmpty() ? std::make_shared<T>()
-                                        : Brisol::DeserializeResponse<T>(_sharedKey, response->Request.EncryptionSalt,
-                                                                         body);
+                answer = body.isEmpty()
+                             ? std::make_shared<T>()
+                             : Brisol::DeserializeResponse<T>(_sharedKey, response->Request.EncryptionSalt, body);
             } catch (const std::exception& failure) {
                 Log::Error("An error occurred when deserializing a response body ({0}): {1}", raw->URI,
                            QString::fromUtf8(failure.what()));
@@ -199,6 +199,6 @@ private:
     QString _ticketSalt;
     OrderedMap<QString, std::shared_ptr<connector::Queue>> _queues;
     QList<WaitingForLoginRequest> _waitingForLogin;
-    JsonValue _applicationActivityStatus;
+    ApplicationActivityStatus _applicationActivityStatus;
     std::map<std::type_index, QList<ResponseListener>> _listeners;
 };

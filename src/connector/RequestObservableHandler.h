@@ -17,7 +17,8 @@ public:
                              ResponseReceiver responseReceiver,
                              std::optional<float> minimumNotifyintervalInSec = std::nullopt)
         : ObservableHandler(clientPushHandler, std::move(observablePathPrefix), minimumNotifyintervalInSec),
-          _queueExecutor(queueExecutor), _requestGenerator(std::move(reqeuestGenerator)),
+          _queueExecutor(queueExecutor),
+          _requestGenerator(std::move(reqeuestGenerator)),
           _responseReceiver(std::move(responseReceiver))
     {
         AddNotifyListener([this](const ObservablePath& path) { Refresh(path); });
@@ -71,7 +72,8 @@ public:
                                    std::optional<float> minimumNotifyintervalInSec = std::nullopt)
         : Base(queueExecutor, clientPushHandler, std::move(observablePathPrefix), std::move(reqeuestGenerator),
                std::move(responseReceiver), minimumNotifyintervalInSec),
-          _cache(brisolCache), _cacheRecivier(std::move(cacheRecivier))
+          _cache(brisolCache),
+          _cacheRecivier(std::move(cacheRecivier))
     {
     }
 
