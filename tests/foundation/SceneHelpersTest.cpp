@@ -37,6 +37,12 @@ Routine Count(int* count, int frames)
     }
 }
 
+Routine NoteWhetherRunning(const RoutineHandle* other, bool* wasRunning)
+{
+    *wasRunning = other->IsRunning();
+    co_await NextFrame();
+}
+
 } // namespace
 
 TEST(ModuleSingleton, KeepsTheFirstCopyAndComesBackAfterItIsDestroyed)
@@ -96,6 +102,12 @@ TEST(CoroutineRunner, ReplacesARoutineUnderTheSameKeyAndRemembersTheKey)
     EXPECT_TRUE(CoroutineRunner::IsRunning("k")); // until stopped, though its routine has ended
     CoroutineRunner::Stop("k");
     EXPECT_FALSE(CoroutineRunner::IsRunning("k"));
+
+    // The routine that is replaced has stopped by the time its replacement takes its first step.
+    const RoutineHandle old = CoroutineRunner::Run(Count(&first, 100), "order");
+    bool oldWasRunning = true;
+    CoroutineRunner::Run(NoteWhetherRunning(&old, &oldWasRunning), "order");
+    EXPECT_FALSE(oldWasRunning);
 
     int unkeyed = 0;
     const RoutineHandle loose = CoroutineRunner::Run(Count(&unkeyed, 100));
