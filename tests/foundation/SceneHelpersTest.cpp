@@ -164,6 +164,11 @@ TEST(CurrentDateText, WritesTodayInTheDeviceLongFormOnceAsItStarts)
     Clock::Shift(TimeSpan::FromDays(1));
     RunFrames(3);
     EXPECT_EQ(label->text, "Wednesday, 10 March 2027");
+
+    const ExpectedFaults faults;
+    Spawn<CurrentDateText>(Stage::At(Layer::Scene));
+    RunFrames();
+    EXPECT_EQ(faults.seen, QStringList{"A CurrentDateText must sit in a label"});
 }
 
 #include "SceneHelpersTest.moc"
