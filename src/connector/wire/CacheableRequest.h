@@ -14,14 +14,13 @@ public:
     QString cacheTimestamp;
 
     /// Names the stored copy, when there is one.
-    template <class Self>
-    Self& CopyCacheKeys(this Self& self, const std::shared_ptr<T>& cached)
+    CacheableRequest& CopyCacheKeys(const std::shared_ptr<T>& cached)
     {
         if (cached) {
-            self.cacheKey = cached->cacheKey;
-            self.cacheTimestamp = cached->cacheTimestamp;
+            cacheKey = cached->cacheKey;
+            cacheTimestamp = cached->cacheTimestamp;
         }
-        return self;
+        return *this;
     }
 
     void Members(JsonMembers& member) override

@@ -42,21 +42,6 @@ RequestBase& RequestBase::TrackVar(const QString& key, const QString& value)
     return *this;
 }
 
-RequestBase& RequestBase::TrackVar(const QString& key, std::optional<bool> value)
-{
-    return TrackVar(key, value ? ToText(*value) : QString());
-}
-
-RequestBase& RequestBase::TrackVar(const QString& key, std::optional<double> value)
-{
-    return TrackVar(key, value ? ToText(*value) : QString());
-}
-
-RequestBase& RequestBase::TrackVar(const QString& key, std::optional<qint64> value)
-{
-    return TrackVar(key, value ? ToText(*value) : QString());
-}
-
 RequestBase& RequestBase::TrackVars(const ::TrackVars& builder)
 {
     for (const auto& [key, value] : builder.BackingMap())

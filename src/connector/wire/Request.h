@@ -2,6 +2,8 @@
 
 #include "connector/wire/APIAttribute.h"
 #include "connector/wire/records/KeyValue.h"
+#include "connector/wire/records/user/ApplicationActivityStatus.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 
 #include <QList>
@@ -38,8 +40,7 @@ public:
     QString advertisingId;
     QString deviceId;
     QString clientGeneratedId;
-    /// The executor's activity record, as it is written.
-    JsonValue applicationActivityStatus;
+    ApplicationActivityStatus applicationActivityStatus;
     /// Null until the first tracking variable is set.
     std::optional<QList<KeyValue>> tracks;
 
@@ -50,9 +51,19 @@ public:
     /// Replaces any entry with this key by one at the end.
     RequestBase& TrackVar(const QString& key, const QString& value);
     RequestBase& TrackVar(const QString& key, const char* value) { return TrackVar(key, QString(value)); }
-    RequestBase& TrackVar(const QString& key, std::optional<bool> value);
-    RequestBase& TrackVar(const QString& key, std::optional<double> value);
-    RequestBase& TrackVar(const QString& key, std::optional<qint64> value);
+    /// Numbers as culture-free text, bools as "True" or "False"; an empty optional as null.
+    template <class V>
+        requires std::is_arithmetic_v<V>
+    RequestBase& TrackVar(const QString& key, V value)
+    {
+        return TrackVar(key, ToText(value));
+    }
+    template <class V>
+        requires std::is_arithmetic_v<V>
+    RequestBase& TrackVar(const QString& key, const std::optional<V>& value)
+    {
+        return TrackVar(key, value ? ToText(*value) : QString());
+    }
     RequestBase& TrackVars(const ::TrackVars& builder);
     /// Values with a number or text form give that text; a null QVariant gives null.
     RequestBase& AddTrackVarsFromDictionary(const QList<std::pair<QString, QVariant>>& map);

@@ -5,39 +5,12 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
-namespace {
-
-template <class T>
-QString OptionalText(const std::optional<T>& value)
-{
-    return value ? ToText(*value) : QString();
-}
-
-} // namespace
-
 TrackVars& TrackVars::Add(const QString& key, const QString& value)
 {
     if (_backingMap.contains(key))
         throw Exception(Format("An item with the same key has already been added. Key: {0}", key));
     _backingMap.insert(key, value);
     return *this;
-}
-
-TrackVars& TrackVars::Add(const QString& key, std::optional<bool> value)
-{
-    return Add(key, OptionalText(value));
-}
-TrackVars& TrackVars::Add(const QString& key, std::optional<double> value)
-{
-    return Add(key, OptionalText(value));
-}
-TrackVars& TrackVars::Add(const QString& key, std::optional<int> value)
-{
-    return Add(key, OptionalText(value));
-}
-TrackVars& TrackVars::Add(const QString& key, std::optional<qint64> value)
-{
-    return Add(key, OptionalText(value));
 }
 
 QVariant GlobalTrackVar::Value() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "engine/core/OrderedMap.h"
 
 #include <QString>
@@ -14,10 +15,19 @@ public:
     /// Throws when the key is already there.
     TrackVars& Add(const QString& key, const QString& value);
     TrackVars& Add(const QString& key, const char* value) { return Add(key, QString(value)); }
-    TrackVars& Add(const QString& key, std::optional<bool> value);
-    TrackVars& Add(const QString& key, std::optional<double> value);
-    TrackVars& Add(const QString& key, std::optional<int> value);
-    TrackVars& Add(const QString& key, std::optional<qint64> value);
+    template <class V>
+        requires std::is_arithmetic_v<V>
+    TrackVars& Add(const QString& key, V value)
+    {
+        return Add(key, ToText(value));
+    }
+    /// An empty optional is kept as null.
+    template <class V>
+        requires std::is_arithmetic_v<V>
+    TrackVars& Add(const QString& key, const std::optional<V>& value)
+    {
+        return Add(key, value ? ToText(*value) : QString());
+    }
 
     const OrderedMap<QString, QString>& BackingMap() const { return _backingMap; }
 
