@@ -240,8 +240,8 @@ TEST(WireRecords, RefreshListsEveryRoomInOrder)
         R"({"rooms":[{"id":"a"},{"id":"b"}],"receivedInvites":{"room":{"id":"received"}},)"
         R"("sentInvites":[{"room":{"id":"sent"},"invitee":{"userId":3,"username":"Bo"}}]})");
     QStringList ids;
-    for (const MultiplayerRoom& room : refresh.GetAllRooms())
-        ids.append(room.id);
+    for (const std::shared_ptr<MultiplayerRoom>& room : refresh.GetAllRooms())
+        ids.append(room->id);
     EXPECT_EQ(ids, QStringList({"a", "b", "sent", "received"}));
     EXPECT_EQ(refresh.sentInvites[0].ToString(),
               "[MultiplayerSentInvite] invitee:[MultiplayerRoomParticipant] userId:3 userName:Bo "
