@@ -83,11 +83,11 @@ TEST(WireRecords, UsersGiveTheirTagNameAndStates)
     user.userNameDigitTag = "";
     EXPECT_EQ(user.GetTag(), "#");
 
-    EXPECT_TRUE(user.UsernameStripped().isNull());
+    EXPECT_TRUE(user.usernameStripped().isNull());
     user.username = "Ann\r\nLee\rX\nY";
-    EXPECT_EQ(user.UsernameStripped(), "AnnLeeXY");
+    EXPECT_EQ(user.usernameStripped(), "AnnLeeXY");
     user.username = "Plain";
-    EXPECT_EQ(user.UsernameStripped(), "Plain");
+    EXPECT_EQ(user.usernameStripped(), "Plain");
     EXPECT_EQ(user.CacheIdentifier(), "0");
 
     EXPECT_EQ(user.GetPublicClientReadState<Progress>().level, 0);
