@@ -1,22 +1,10 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/records/commerce/CommerceProduct.h"
+#include "connector/wire/records/requests/commerce/PurchaseRequest.h"
 #include "connector/wire/records/user/SessionUser.h"
 
-class RequestPurchase : public Request<SessionUser> {
+class RequestPurchase : public PurchaseRequest<SessionUser> {
 public:
-    std::shared_ptr<CommerceProduct> product;
-    QString currency;
-    float currencyMultiplier = 0;
-    QString receipt;
-    QString receiptTransactionId;
-    QString purchaseCurrency;
-    qint32 purchasePrice = 0;
-    qint32 level = 0;
-    QString purchaseIntent;
-    QString campaignKey;
-    qint32 numberOfProducts = 0;
     bool subscriptionShouldOverwriteUserId = false;
 
     const APIAttribute& GetAttribute() const override
@@ -31,18 +19,7 @@ public:
     }
     void Members(JsonMembers& member) override
     {
-        Request<SessionUser>::Members(member);
-        member("product", product);
-        member("currency", currency);
-        member("currencyMultiplier", currencyMultiplier);
-        member("receipt", receipt);
-        member("receiptTransactionId", receiptTransactionId);
-        member("purchaseCurrency", purchaseCurrency);
-        member("purchasePrice", purchasePrice);
-        member("level", level);
-        member("purchaseIntent", purchaseIntent);
-        member("campaignKey", campaignKey);
-        member("numberOfProducts", numberOfProducts);
+        PurchaseRequest::Members(member);
         member("subscriptionShouldOverwriteUserId", subscriptionShouldOverwriteUserId);
     }
 };

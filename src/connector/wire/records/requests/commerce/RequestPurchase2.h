@@ -1,23 +1,11 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/records/commerce/CommerceProduct.h"
 #include "connector/wire/records/commerce/Purchase2Response.h"
+#include "connector/wire/records/requests/commerce/PurchaseRequest.h"
 
-class RequestPurchase2 : public Request<Purchase2Response> {
+class RequestPurchase2 : public PurchaseRequest<Purchase2Response> {
 public:
-    std::shared_ptr<CommerceProduct> product;
-    QString currency;
-    float currencyMultiplier = 0;
-    QString receipt;
-    QString receiptTransactionId;
     QList<qint32> currencies;
-    QString purchaseCurrency;
-    qint32 purchasePrice = 0;
-    qint32 level = 0;
-    QString purchaseIntent;
-    QString campaignKey;
-    qint32 numberOfProducts = 0;
     bool subscriptionShouldOverwriteUserId = false;
 
     const APIAttribute& GetAttribute() const override
@@ -32,19 +20,8 @@ public:
     }
     void Members(JsonMembers& member) override
     {
-        Request<Purchase2Response>::Members(member);
-        member("product", product);
-        member("currency", currency);
-        member("currencyMultiplier", currencyMultiplier);
-        member("receipt", receipt);
-        member("receiptTransactionId", receiptTransactionId);
+        PurchaseRequest::Members(member);
         member("currencies", currencies);
-        member("purchaseCurrency", purchaseCurrency);
-        member("purchasePrice", purchasePrice);
-        member("level", level);
-        member("purchaseIntent", purchaseIntent);
-        member("campaignKey", campaignKey);
-        member("numberOfProducts", numberOfProducts);
         member("subscriptionShouldOverwriteUserId", subscriptionShouldOverwriteUserId);
     }
 };

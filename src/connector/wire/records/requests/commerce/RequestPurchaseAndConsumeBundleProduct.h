@@ -1,23 +1,11 @@
 #pragma once
 
-#include "connector/wire/Request.h"
 #include "connector/wire/records/commerce/CommerceConsumeBundleResponse.h"
-#include "connector/wire/records/commerce/CommerceProduct.h"
+#include "connector/wire/records/requests/commerce/PurchaseRequest.h"
 
-class RequestPurchaseAndConsumeBundleProduct : public Request<CommerceConsumeBundleResponse> {
+class RequestPurchaseAndConsumeBundleProduct : public PurchaseRequest<CommerceConsumeBundleResponse> {
 public:
-    std::shared_ptr<CommerceProduct> product;
-    QString currency;
-    float currencyMultiplier = 0;
-    QString receipt;
-    QString receiptTransactionId;
     QList<qint32> currencies;
-    QString purchaseCurrency;
-    qint32 purchasePrice = 0;
-    qint32 level = 0;
-    QString purchaseIntent;
-    QString campaignKey;
-    qint32 numberOfProducts = 0;
     QList<QString> productBlacklist;
 
     const APIAttribute& GetAttribute() const override
@@ -29,19 +17,8 @@ public:
     }
     void Members(JsonMembers& member) override
     {
-        Request<CommerceConsumeBundleResponse>::Members(member);
-        member("product", product);
-        member("currency", currency);
-        member("currencyMultiplier", currencyMultiplier);
-        member("receipt", receipt);
-        member("receiptTransactionId", receiptTransactionId);
+        PurchaseRequest::Members(member);
         member("currencies", currencies);
-        member("purchaseCurrency", purchaseCurrency);
-        member("purchasePrice", purchasePrice);
-        member("level", level);
-        member("purchaseIntent", purchaseIntent);
-        member("campaignKey", campaignKey);
-        member("numberOfProducts", numberOfProducts);
         member("productBlacklist", productBlacklist);
     }
 };

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/records/multiplayer/EngineCommand.h"
-#include "connector/wire/records/multiplayer/MultiplayerRoomResponse.h"
+#include "connector/wire/records/requests/multiplayer/RoomRequest.h"
 
-class RequestMultiplayerDeclineRoomInvite : public Request<MultiplayerRoomResponse> {
+class RequestMultiplayerDeclineRoomInvite : public RoomRequest {
 public:
-    QString roomId;
     qint64 inviterUserId = 0;
-    QList<EngineCommand> commands;
 
     const APIAttribute& GetAttribute() const override
     {
@@ -21,9 +17,7 @@ public:
     }
     void Members(JsonMembers& member) override
     {
-        Request<MultiplayerRoomResponse>::Members(member);
-        member("roomId", roomId);
+        RoomRequest::Members(member);
         member("inviterUserId", inviterUserId);
-        member("commands", commands);
     }
 };

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/records/multiplayer/EngineCommand.h"
-#include "connector/wire/records/multiplayer/MultiplayerRoomResponse.h"
+#include "connector/wire/records/requests/multiplayer/RoomRequest.h"
 
-class RequestMultiplayerInviteToRoom : public Request<MultiplayerRoomResponse> {
+class RequestMultiplayerInviteToRoom : public RoomRequest {
 public:
-    QString roomId;
     QList<qint64> invitees;
-    QList<EngineCommand> commands;
 
     const APIAttribute& GetAttribute() const override
     {
@@ -21,9 +17,7 @@ public:
     }
     void Members(JsonMembers& member) override
     {
-        Request<MultiplayerRoomResponse>::Members(member);
-        member("roomId", roomId);
+        RoomRequest::Members(member);
         member("invitees", invitees);
-        member("commands", commands);
     }
 };

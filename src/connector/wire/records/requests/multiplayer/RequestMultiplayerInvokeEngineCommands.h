@@ -1,24 +1,14 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/records/multiplayer/EngineCommand.h"
-#include "connector/wire/records/multiplayer/MultiplayerRoomResponse.h"
+#include "connector/wire/records/requests/multiplayer/RoomRequest.h"
 
-class RequestMultiplayerInvokeEngineCommands : public Request<MultiplayerRoomResponse> {
+class RequestMultiplayerInvokeEngineCommands : public RoomRequest {
 public:
-    QString roomId;
-    QList<EngineCommand> commands;
-
     const APIAttribute& GetAttribute() const override
     {
         static const APIAttribute attribute{
             .uri = "multiplayer/invokeEngineCommands", .description = "", .persisted = true, .queueId = "multiplayer"};
         return attribute;
     }
-    void Members(JsonMembers& member) override
-    {
-        Request<MultiplayerRoomResponse>::Members(member);
-        member("roomId", roomId);
-        member("commands", commands);
-    }
+    void Members(JsonMembers& member) override { RoomRequest::Members(member); }
 };

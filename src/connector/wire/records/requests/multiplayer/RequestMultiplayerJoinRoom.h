@@ -1,14 +1,9 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/records/multiplayer/EngineCommand.h"
-#include "connector/wire/records/multiplayer/MultiplayerRoomResponse.h"
+#include "connector/wire/records/requests/multiplayer/RoomRequest.h"
 
-class RequestMultiplayerJoinRoom : public Request<MultiplayerRoomResponse> {
+class RequestMultiplayerJoinRoom : public RoomRequest {
 public:
-    QString roomId;
-    QList<EngineCommand> commands;
-
     const APIAttribute& GetAttribute() const override
     {
         static const APIAttribute attribute{.uri = "multiplayer/joinRoom",
@@ -18,10 +13,5 @@ public:
                                             .allowDuplicate = false};
         return attribute;
     }
-    void Members(JsonMembers& member) override
-    {
-        Request<MultiplayerRoomResponse>::Members(member);
-        member("roomId", roomId);
-        member("commands", commands);
-    }
+    void Members(JsonMembers& member) override { RoomRequest::Members(member); }
 };

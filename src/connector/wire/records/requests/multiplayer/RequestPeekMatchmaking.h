@@ -1,14 +1,9 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/records/multiplayer/MatchmakerParameters.h"
-#include "connector/wire/records/multiplayer/MatchmakingResponse.h"
+#include "connector/wire/records/requests/multiplayer/MatchmakingRequest.h"
 
-class RequestPeekMatchmaking : public Request<MatchmakingResponse> {
+class RequestPeekMatchmaking : public MatchmakingRequest {
 public:
-    QString matchmakerTemplateName;
-    std::shared_ptr<MatchmakerParameters> matchmakerParameters;
-
     const APIAttribute& GetAttribute() const override
     {
         static const APIAttribute attribute{.uri = "multiplayer/peekMatchmaking",
@@ -18,10 +13,5 @@ public:
                                             .allowDuplicate = false};
         return attribute;
     }
-    void Members(JsonMembers& member) override
-    {
-        Request<MatchmakingResponse>::Members(member);
-        member("matchmakerTemplateName", matchmakerTemplateName);
-        member("matchmakerParameters", matchmakerParameters);
-    }
+    void Members(JsonMembers& member) override { MatchmakingRequest::Members(member); }
 };

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/UserStateValidator.h"
-#include "connector/wire/records/user/UserStateResponse.h"
+#include "connector/wire/records/requests/userstate/UserStateRequest.h"
 
-class RequestReadUserState2 : public Request<UserStateResponse> {
+class RequestReadUserState2 : public UserStateRequest {
 public:
-    QString userStateData;
-    QString userStateType;
-    QString userStateNamespace;
-
     RequestReadUserState2() = default;
     /// Throws std::invalid_argument for a null type or a namespace that the server would refuse.
     RequestReadUserState2(const QString& userStateType, const QString& userStateNamespace)
-        : userStateType(UserStateValidator::ValidateType(userStateType)),
-          userStateNamespace(UserStateValidator::ValidateNamespace(userStateNamespace))
+        : UserStateRequest(userStateType, userStateNamespace, QString())
     {
     }
 
@@ -26,11 +19,5 @@ public:
                                             .queueId = "userstate"};
         return attribute;
     }
-    void Members(JsonMembers& member) override
-    {
-        Request<UserStateResponse>::Members(member);
-        member("userStateData", userStateData);
-        member("userStateType", userStateType);
-        member("userStateNamespace", userStateNamespace);
-    }
+    void Members(JsonMembers& member) override { UserStateRequest::Members(member); }
 };

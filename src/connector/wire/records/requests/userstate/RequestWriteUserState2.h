@@ -1,23 +1,15 @@
 #pragma once
 
-#include "connector/wire/Request.h"
-#include "connector/wire/UserStateValidator.h"
-#include "connector/wire/records/user/UserStateResponse.h"
+#include "connector/wire/records/requests/userstate/UserStateRequest.h"
 
-class RequestWriteUserState2 : public Request<UserStateResponse> {
+class RequestWriteUserState2 : public UserStateRequest {
 public:
-    QString userStateData;
-    QString userStateType;
-    QString userStateNamespace;
-
     RequestWriteUserState2() = default;
     /// Stores the state as JSON text; a null state is the text "null". Throws std::invalid_argument for a null type
     /// or a namespace that the server would refuse.
     template <class State>
     RequestWriteUserState2(const QString& userStateType, const QString& userStateNamespace, const State& userState)
-        : userStateData(QString::fromUtf8(ToJson(userState))),
-          userStateType(UserStateValidator::ValidateType(userStateType)),
-          userStateNamespace(UserStateValidator::ValidateNamespace(userStateNamespace))
+        : UserStateRequest(userStateType, userStateNamespace, QString::fromUtf8(ToJson(userState)))
     {
     }
     template <class State>
@@ -34,11 +26,5 @@ public:
                                             .queueId = "userstate"};
         return attribute;
     }
-    void Members(JsonMembers& member) override
-    {
-        Request<UserStateResponse>::Members(member);
-        member("userStateData", userStateData);
-        member("userStateType", userStateType);
-        member("userStateNamespace", userStateNamespace);
-    }
+    void Members(JsonMembers& member) override { UserStateRequest::Members(member); }
 };
