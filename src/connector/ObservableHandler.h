@@ -22,7 +22,7 @@ public:
 
     ObservablePath ObservablePathPrefix;
     /// Called with the full pushed path, or the prefix on the timer. One that throws is logged.
-    void AddNotifyListener(NotifyListener listener) { _notifyListeners.append(std::move(listener)); }
+    QList<NotifyListener> NotfiyListeners;
 
     void Notify(const ObservablePath& observablePath);
     void Notify() { Notify(ObservablePathPrefix); }
@@ -42,7 +42,6 @@ private:
     void OnClientPushNotify(const NotifyObservableMessage& message);
 
     ClientPushHandler& _clientPushHandler;
-    QList<NotifyListener> _notifyListeners;
     std::optional<float> _minimumNotifyintervalInSec;
     bool _paused = false;
     bool _stopped = false;

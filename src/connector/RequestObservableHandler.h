@@ -21,7 +21,7 @@ public:
           _requestGenerator(std::move(reqeuestGenerator)),
           _responseReceiver(std::move(responseReceiver))
     {
-        AddNotifyListener([this](const ObservablePath& path) { Refresh(path); });
+        NotfiyListeners.append([this](const ObservablePath& path) { Refresh(path); });
     }
     ~RequestObservableHandler() override { *_alive = false; }
 

@@ -17,7 +17,7 @@ struct Watcher {
     Watcher(ClientPushHandler& pushes, ObservablePath prefix, std::optional<float> interval = std::nullopt)
         : handler(pushes, std::move(prefix), interval)
     {
-        handler.AddNotifyListener([this](const ObservablePath& path) { seen.append(path.ToString()); });
+        handler.NotfiyListeners.append([this](const ObservablePath& path) { seen.append(path.ToString()); });
     }
     ObservableHandler handler;
     QStringList seen;
