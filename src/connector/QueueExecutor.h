@@ -39,6 +39,7 @@ public:
     };
     /// The internal receiver of a queued request: the exchange that answered it, or an error.
     using ReceiveDelegate = std::function<void(const ExecuteResponse* response, std::shared_ptr<const Error> error)>;
+    using PersistedRequests = ::PersistedRequests;
     struct WaitingForLoginRequest {
         std::shared_ptr<::RawRequest> RawRequest;
         ReceiveDelegate ReceiveDelegate;
