@@ -120,8 +120,7 @@ bool FileOnlyPersistence::PutErased(const QString& name, const Erased& value, bo
     return WriteFile(_files, name, value.write, raise);
 }
 
-std::shared_ptr<IPersistence> PersistenceFactory::Create(const QString& basePath, const QByteArray& sharedKey,
-                                                         const QByteArray& sharedSalt)
+std::shared_ptr<IPersistence> PersistenceFactory::Create(const QString& basePath, const ConnectorSecrets& secrets)
 {
-    return std::make_shared<FilePersistence>(basePath, sharedKey, sharedSalt);
+    return std::make_shared<FilePersistence>(basePath, secrets.SharedKeyBytes(), secrets.StoreIvBytes());
 }

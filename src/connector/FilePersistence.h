@@ -2,6 +2,7 @@
 
 #include "connector/FileStore.h"
 #include "connector/MemoryPersistence.h"
+#include "connector/wire/ConnectorSecrets.h"
 
 /// Keeps a copy of each value in memory in front of its file; each file is read at most once a run.
 class FilePersistence : public MemoryPersistence {
@@ -46,6 +47,6 @@ private:
 };
 
 namespace PersistenceFactory {
-std::shared_ptr<IPersistence> Create(const QString& basePath, const QByteArray& sharedKey,
-                                     const QByteArray& sharedSalt);
+/// A FilePersistence over that folder, with the shared key and store IV of the settings.
+std::shared_ptr<IPersistence> Create(const QString& basePath, const ConnectorSecrets& secrets);
 } // namespace PersistenceFactory

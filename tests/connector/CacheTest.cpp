@@ -96,7 +96,7 @@ TEST_F(Cache, ClearRemovesEntriesOfEarlierRuns)
     cache.DoCache(MakeShelf("2", "OK"));
     EXPECT_EQ(store.Keys().size(), 2);
     cache.Clear();
-    EXPECT_TRUE(Store().Keys().isEmpty());
+    EXPECT_TRUE(PersistenceFactory::Create(folder, TestSecrets())->Keys().isEmpty());
 }
 
 TEST_F(Cache, RegisteredSerializersStoreTheirOwnForm)
