@@ -1,0 +1,24 @@
+#pragma once
+
+#include "connector/wire/Request.h"
+#include "connector/wire/records/multiplayer/EngineCommand.h"
+#include "connector/wire/records/multiplayer/MultiplayerRoomResponse.h"
+
+class RequestMultiplayerInvokeEngineCommands : public Request<MultiplayerRoomResponse> {
+public:
+    QString roomId;
+    QList<EngineCommand> commands;
+
+    const APIAttribute& GetAttribute() const override
+    {
+        static const APIAttribute attribute{
+            .uri = "multiplayer/invokeEngineCommands", .description = "", .persisted = true, .queueId = "multiplayer"};
+        return attribute;
+    }
+    void Members(JsonMembers& member) override
+    {
+        Request<MultiplayerRoomResponse>::Members(member);
+        member("roomId", roomId);
+        member("commands", commands);
+    }
+};
