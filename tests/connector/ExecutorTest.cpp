@@ -442,3 +442,23 @@ TEST_F(Executor, BodyLogsMaskSessionsAndTickets)
     EXPECT_FALSE(log.Contains("hunter2"));
     EXPECT_FALSE(log.Contains(server.posts[0].Text("ticket")));
 }
+
+TEST_F(Executor, ActivityRidesInEveryHeaderAndCanBeSent)
+{
+    server.server = [](const Posted& posted) { return FakeServer::Reply(posted, "{}"); };
+    ApplicationActivityStatus playing;
+    playing.activityId = 3;
+    executor->UpdateApplicationActivity(playing, true); // logged out: nothing is sent
+    Login();
+    executor->QueueRequest(Echo("with activity"));
+    playing.activityId = 4;
+    executor->UpdateApplicationActivity(playing, true);
+    Frames(5);
+    ASSERT_EQ(server.posts.size(), 2);
+    const auto activity = [](const Posted& posted) {
+        return json::AsInteger(*json::Find(*json::Find(*posted.payload, "applicationActivityStatus"), "activityId"));
+    };
+    EXPECT_EQ(activity(server.posts[0]), 3);
+    EXPECT_EQ(server.posts[1].url, "https://api.test/user/updateOnlinePresence");
+    EXPECT_EQ(activity(server.posts[1]), 4);
+}
