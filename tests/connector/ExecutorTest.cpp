@@ -427,7 +427,8 @@ TEST_F(Executor, LogoutFromWithinAReceiverDropsEveryQueueSafely)
 TEST_F(Executor, BodyLogsMaskSessionsAndTickets)
 {
     server.server = [](const Posted& p) {
-        return FakeServer::Reply(p, R"({"status":"OK","text":"t","user":{"password":"hunter2","session":"S-99"}})");
+        return FakeServer::Reply(
+            p, R"({"status":"OK","tickets":5,"user":{"password":"hunter2","session":"S-99","pushToken":"p"}})");
     };
     executor->LogHTTPBodies = true;
     Login();
@@ -437,6 +438,8 @@ TEST_F(Executor, BodyLogsMaskSessionsAndTickets)
     EXPECT_TRUE(log.Contains("Request(default)(https://api.test/test/echo):{"));
     EXPECT_TRUE(log.Contains("Received Response(default)(https://api.test/test/echo): {"));
     EXPECT_TRUE(log.Contains(R"("session":"***")"));
+    EXPECT_TRUE(log.Contains(R"("pushToken":"***")"));
+    EXPECT_TRUE(log.Contains(R"("tickets":5)"));
     EXPECT_FALSE(log.Contains("S-42"));
     EXPECT_FALSE(log.Contains("S-99"));
     EXPECT_FALSE(log.Contains("hunter2"));
