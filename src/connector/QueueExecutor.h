@@ -1,11 +1,12 @@
 #pragma once
 
-#include "connector/HttpExecutor.h"
 #include "connector/IPersistence.h"
 #include "connector/Queue.h"
+#include "connector/WebRequestHttpExecutor.h"
 #include "connector/wire/Brisol.h"
+#include "connector/wire/ConnectorError.h"
 #include "connector/wire/ConnectorSecrets.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"

@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "connector/FileOnlyPersistence.h"
 #include "connector/FilePersistence.h"
 #include "connector/MockFilePersistence.h"
 #include "engine/core/Files.h"

@@ -1,7 +1,8 @@
 #include "FakeServer.h"
 #include "connector/BrisolCache.h"
+#include "connector/CachedRequestObservableHandler.h"
+#include "connector/ClientPushReceiver.h"
 #include "connector/FilePersistence.h"
-#include "connector/RequestObservableHandler.h"
 #include "support/Testing.h"
 
 namespace {

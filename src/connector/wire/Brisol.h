@@ -1,11 +1,12 @@
 #pragma once
 
+#include "connector/wire/ConnectorError.h"
 #include "connector/wire/Encryption.h"
-#include "connector/wire/Error.h"
 #include "connector/wire/GlobalTrackVar.h"
 #include "connector/wire/RawRequest.h"
 #include "connector/wire/Request.h"
 #include "connector/wire/SerializedRequest.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Json.h"
 
 #include <functional>
