@@ -8,7 +8,8 @@
 #include <functional>
 #include <optional>
 
-/// Watches a path prefix: a push under it, or the timer when it has an interval, notifies the listeners.
+/// Watches a path prefix: a push under it, or the timer when it has an interval, notifies the listeners. The push
+/// handler must outlive it.
 class ObservableHandler {
 public:
     using NotifyListener = std::function<void(const ObservablePath& observablePath)>;

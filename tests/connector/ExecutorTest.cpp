@@ -242,7 +242,11 @@ TEST_F(Executor, PersistedRequestsSurviveARestartAndReplayOldestFirst)
     ASSERT_NE(Stored(), nullptr);
     EXPECT_EQ(Stored()->Requests.size(), 2);
 
-    Restart();                                            // before anything was sent
+    Restart(); // before anything was sent
+    QStringList heard;
+    executor->ListenToRequests<PlayRequest>([&](std::type_index, const std::any& response) {
+        heard.append(std::any_cast<std::shared_ptr<EchoAnswer>>(response)->text);
+    });
     executor->QueueRequest(With<LobbyRequest>("lobby"));  // already waiting in its queue
     executor->QueueRequest(With<PlayRequest>("round 3")); // waits for the login
     executor->QueueRequest(Echo("greeting"));             // waits for the login
@@ -253,8 +257,9 @@ TEST_F(Executor, PersistedRequestsSurviveARestartAndReplayOldestFirst)
     server.server = [](const Posted& posted) { return FakeServer::Echo(posted); };
     Frames(20);
     EXPECT_EQ(PostedTexts(), (QStringList{"round 1", "greeting", "round 2", "lobby", "round 3"}));
-    // Answered, each left the stored list, and replays called nobody.
+    // Answered, each left the stored list, and replays, which have no class, called nobody.
     EXPECT_TRUE(Stored()->Requests.isEmpty());
+    EXPECT_EQ(heard, QStringList{"round 3"});
 }
 
 TEST_F(Executor, DuplicatesAreDroppedWithoutAnswerAndUnstored)
