@@ -98,14 +98,13 @@ QList<std::pair<QChar, int>> DictionaryManager::GetLetterOccurenceDictionary(con
 void DictionaryManager::CullWrongWordsFromList(const QString& input, QStringList& boardWords)
 {
     const auto available = GetLetterOccurenceDictionary(input);
-    const QStringList snapshot = boardWords;
-    for (const QString& word : snapshot) {
-        bool remove = word.size() <= 1;
-        for (const auto& [letter, count] : available)
-            remove = remove || word.count(letter) > count;
-        if (remove)
-            boardWords.removeOne(word);
-    }
+    // Removing each failing word once, in turn, leaves exactly the words that pass.
+    boardWords.removeIf([&](const QString& word) {
+        if (word.size() <= 1)
+            return true;
+        return std::any_of(available.begin(), available.end(),
+                           [&](const auto& entry) { return word.count(entry.first) > entry.second; });
+    });
 }
 
 bool DictionaryManager::ContainsConsonants(const QString& word) const
