@@ -69,7 +69,7 @@ std::optional<QString> GetThumbIcon(const EventConfigurationBase& config)
     QString name;
     if (const auto* leaderboard = dynamic_cast<const LeaderboardEventConfiguration*>(&config);
         config.EventGameType == EventGameType::Leaderboard) {
-        const auto type = leaderboard ? leaderboard->LeaderboardType : LeaderBoardTypes::BestScore;
+        const auto type = leaderboard ? leaderboard->LeaderboardType : LeaderBoardTypes::None;
         name = type == LeaderBoardTypes::BestScore       ? "Highscore"
                : type == LeaderBoardTypes::AdditiveScore ? "Totaliser"
                                                          : "";
