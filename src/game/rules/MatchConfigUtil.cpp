@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Texts.h"
+#include "game/dictionary/DictionaryManager.h"
 
 #include <numeric>
 
@@ -127,6 +129,57 @@ int GetSpecificBonusTileTotal(const QList<TileType>& squares, const QList<TileTy
 {
     return int(
         std::count_if(squares.begin(), squares.end(), [&](TileType kind) { return specificTypes.contains(kind); }));
+}
+
+} // namespace MatchConfigUtil
+
+namespace MatchConfigUtil {
+
+QStringList GeneratePot()
+{
+    return DictionaryManager::getInstance().GetShuffledScrabblePot();
+}
+
+QStringList RepeatLetters(const QString& text)
+{
+    constexpr int Least = 400;
+    QStringList letters;
+    if (text.isEmpty()) {
+        Log::Error("MatchConfigUtil: a set letter order with no letters deals none");
+        return letters;
+    }
+    while (letters.size() < Least)
+        for (QChar letter : text)
+            letters.append(QString(letter));
+    return letters;
+}
+
+LetterSequences ChooseLetterSequences(TileOrderTypes orderType, const QString& tileOrder, bool completedGameTutorial)
+{
+    LetterSequences sequences;
+    switch (orderType) {
+    case TileOrderTypes::SetLetters: {
+        QString text = Translate(tileOrder);
+        if (!completedGameTutorial)
+            text += GeneratePot().join("");
+        sequences.player = RepeatLetters(text);
+        sequences.bot = sequences.player;
+        break;
+    }
+    case TileOrderTypes::SetLettersDynamic:
+        sequences.player = RepeatLetters(tileOrder);
+        sequences.bot = sequences.player;
+        break;
+    case TileOrderTypes::RandomDifferent:
+        sequences.player = GeneratePot();
+        sequences.bot = GeneratePot();
+        break;
+    default:
+        sequences.player = GeneratePot();
+        sequences.bot = sequences.player;
+        break;
+    }
+    return sequences;
 }
 
 } // namespace MatchConfigUtil
