@@ -1,7 +1,7 @@
 #include "game/modes/EventConfigurationBase.h"
 
 #include "engine/core/Log.h"
-#include "game/modes/EventLanguage.h"
+#include "game/dictionary/WordUtil.h"
 #include "game/modes/EventPlayerState.h"
 
 #include <limits>
@@ -125,7 +125,7 @@ bool EventConfigurationBase::HasRequiredLevel() const
 
 bool EventConfigurationBase::InCorrectLanguage() const
 {
-    const int language = int(EventLanguage::ForLocale(EventPlayer().PlayerLocale()));
+    const int language = int(WordUtil::GetDictionaryCodeForLocale(EventPlayer().PlayerLocale()));
     return (int(AvailableLanguages) & language) == language;
 }
 

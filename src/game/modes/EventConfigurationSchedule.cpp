@@ -5,7 +5,7 @@
 #include "game/modes/EventConfigurationBase.h"
 
 #include "engine/core/Log.h"
-#include "game/modes/EventLanguage.h"
+#include "game/dictionary/WordUtil.h"
 #include "game/modes/EventPlayerState.h"
 #include "game/modes/EventUtil.h"
 
@@ -236,7 +236,7 @@ QString EventConfigurationBase::DatedEventID(const QString& languageCode, const 
 
 QString EventConfigurationBase::EventID() const
 {
-    return DatedEventID(EventLanguage::PlayerLanguage(), GetEndDate(false));
+    return DatedEventID(WordUtil::GetDictionaryCodeForLocaleAsString(EventPlayer().PlayerLocale()), GetEndDate(false));
 }
 
 QString EventConfigurationBase::GetEventID(const QString& languageCode, bool eventFinished,
@@ -256,5 +256,5 @@ bool EventConfigurationBase::IdBelongsToThisEvent(const QString& eventID) const
 
 QString EventConfigurationBase::GetIDForMultiplayerRoom() const
 {
-    return LengthAndName() + ";" + EventLanguage::PlayerLanguage();
+    return LengthAndName() + ";" + WordUtil::GetDictionaryCodeForLocaleAsString(EventPlayer().PlayerLocale());
 }

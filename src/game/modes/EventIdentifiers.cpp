@@ -2,8 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "game/dictionary/WordUtil.h"
 #include "game/modes/EventConfigurationBase.h"
-#include "game/modes/EventLanguage.h"
 #include "game/modes/EventPlayerState.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/JourneysEventConfiguration.h"
@@ -142,13 +142,15 @@ std::optional<QList<EventConfig>> Matches(const QString& eventID, const QList<Ev
     }
 
     const auto date = DateOfPieces(pieces[2]);
-    const auto language = EventLanguage::FromCodeText(pieces[1].toLower());
-    if (!date || !language)
+    // The language piece must name one of the word-list languages exactly.
+    const QString code = pieces[1].toLower();
+    const DictionaryCode language = WordUtil::GetDictionaryCodeForString(code);
+    if (!date || WordUtil::GetDictionaryCodeAsString(language) != code)
         return std::nullopt;
     bool anyCandidate = false;
     for (const EventConfig& config : configs) {
         if (!config || config->LengthAndName() != pieces[0] || config->NeverEnding ||
-            !HasLanguage(config->AvailableLanguages, *language))
+            !HasLanguage(config->AvailableLanguages, language))
             continue;
         anyCandidate = true;
         if (!config->EndsAtTime(*date))

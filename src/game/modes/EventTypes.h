@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/rules/SwapTypes.h"
+
 // The small enumerations of game modes and events. All are stored as integers.
 
 /// The kind of a configuration record; it selects the record's class.
@@ -25,13 +27,6 @@ enum class EventLength {
     HalfDay = 7,
     TwoDays = 8,
     ThreeDays = 9,
-};
-
-/// The period over which a mode's swap allowance counts.
-enum class SwapTypes {
-    Round = 0,
-    Game = 1,
-    Hint = 2,
 };
 
 enum class OpponentType {

@@ -1,7 +1,7 @@
 #include "game/modes/JourneysEventConfiguration.h"
 
 #include "engine/core/Random.h"
-#include "game/modes/EventLanguage.h"
+#include "game/dictionary/WordUtil.h"
 #include "game/modes/EventPlayerState.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/EventUtil.h"
@@ -37,7 +37,7 @@ QString JourneysEventConfiguration::EventID() const
 {
     if (!NeverEnding)
         return EventConfigurationBase::EventID();
-    return NeverEndingID(EventLanguage::PlayerLanguage());
+    return NeverEndingID(WordUtil::GetDictionaryCodeForLocaleAsString(EventPlayer().PlayerLocale()));
 }
 
 QString JourneysEventConfiguration::GetEventID(const QString& languageCode, bool eventFinished,
