@@ -68,7 +68,9 @@ public:
     QList<EventConfig> all, active, inactive;
     EventSettings settings;
     QStringList cleaned;
-    QMap<InstantMode, std::shared_ptr<StandardEventConfiguration>> instant;
+    /// The instant modes in the order of the full list: classic, triple play, bonus bonanza, foursome short and
+    /// super high fives.
+    QList<std::shared_ptr<StandardEventConfiguration>> instant = QList<std::shared_ptr<StandardEventConfiguration>>(5);
     bool blast = true;
     std::optional<CurrentRoomInfo> room;
     QStringList themedSets, completedSets;
@@ -78,9 +80,19 @@ public:
     QList<EventConfig> InactiveEvents() const override { return inactive; }
     EventSettings Settings() const override { return settings; }
     void CleanEventData(const QString& id) override { cleaned.append(id); }
-    std::shared_ptr<StandardEventConfiguration> InstantModeConfiguration(InstantMode mode) const override
+    std::shared_ptr<StandardEventConfiguration> StandardPvpEventConfiguration() const override { return instant[0]; }
+    std::shared_ptr<StandardEventConfiguration> TriplePlayPvpEventConfiguration() const override { return instant[1]; }
+    std::shared_ptr<StandardEventConfiguration> BonusBonanzaPvpEventConfiguration() const override
     {
-        return instant.value(mode);
+        return instant[2];
+    }
+    std::shared_ptr<StandardEventConfiguration> FoursomeShortPvpEventConfiguration() const override
+    {
+        return instant[3];
+    }
+    std::shared_ptr<StandardEventConfiguration> SuperHighFivesPvpEventConfiguration() const override
+    {
+        return instant[4];
     }
     bool ThemedSetExists(const QString& id) const override { return themedSets.contains(id); }
     bool IsThemedSetCompleted(const QString& id) const override { return completedSets.contains(id); }

@@ -10,16 +10,11 @@ namespace {
 FakeRuntime& RuntimeWithInstantModes()
 {
     FakeRuntime& runtime = ProvideRuntime();
-    const std::pair<InstantMode, const char*> tables[] = {
-        {InstantMode::Classic, "StandardPvpEvent"},
-        {InstantMode::TriplePlay, "PvpEventTriplePlay"},
-        {InstantMode::BonusBonanza, "PvpEventBonusBonanza"},
-        {InstantMode::FoursomeShort, "PvpEventFoursomeShort"},
-        {InstantMode::SuperHighFives, "PvpEventSuperHighFives"},
-    };
-    for (const auto& [mode, table] : tables)
+    const char* tables[] = {"StandardPvpEvent", "PvpEventTriplePlay", "PvpEventBonusBonanza", "PvpEventFoursomeShort",
+                            "PvpEventSuperHighFives"};
+    for (int mode = 0; mode < 5; ++mode)
         runtime.instant[mode] = std::dynamic_pointer_cast<StandardEventConfiguration>(
-            MorvaleEvent::FromTable(QString("properties/") + table).EventConfig());
+            MorvaleEvent::FromTable(QString("properties/") + tables[mode]).EventConfig());
     return runtime;
 }
 
@@ -31,7 +26,7 @@ TEST(InstantModes, NamesTemplatesAndAnalyticsNumbersMatch)
     FakeRuntime& runtime = RuntimeWithInstantModes();
     const auto all = EventUtil::GetListOfAllInstantPvpConfigs();
     ASSERT_EQ(all.size(), 5);
-    EXPECT_EQ(all[3], runtime.instant[InstantMode::FoursomeShort]);
+    EXPECT_EQ(all[3], runtime.instant[3]);
     const char* templates[] = {"recorded_game", "recorded_game_triple_play", "recorded_game_bonus_bonanza",
                                "recorded_game_foursome_short", "recorded_game_super_high_fives"};
     const int analytics[] = {1, 2, 3, 5, 4};
@@ -56,7 +51,7 @@ TEST(InstantModes, VariantsUnlockWithTheLevel)
 {
     FakePlayer& player = ProvidePlayer();
     FakeRuntime& runtime = RuntimeWithInstantModes();
-    const auto classic = runtime.instant[InstantMode::Classic];
+    const auto classic = runtime.instant[0];
     EXPECT_EQ(EventUtil::GetListOfAvailableInstantPvpConfigs(), QList{classic});
     for (int attempt = 0; attempt < 20; ++attempt) {
         player.lastPvp = "recorded_game";
@@ -64,8 +59,8 @@ TEST(InstantModes, VariantsUnlockWithTheLevel)
     }
     EXPECT_EQ(player.lastPvp, "recorded_game");
 
-    const int unlockLevel = runtime.instant[InstantMode::BonusBonanza]->GetRequiredLevel();
-    EXPECT_EQ(EventUtil::GetInstantPvpConfigUnlockedAtLevel(unlockLevel), runtime.instant[InstantMode::BonusBonanza]);
+    const int unlockLevel = runtime.instant[2]->GetRequiredLevel();
+    EXPECT_EQ(EventUtil::GetInstantPvpConfigUnlockedAtLevel(unlockLevel), runtime.instant[2]);
     EXPECT_EQ(EventUtil::GetInstantPvpConfigUnlockedAtLevel(99), nullptr);
     player.level = unlockLevel - 1;
     EXPECT_EQ(EventUtil::GetListOfAvailableInstantPvpConfigs().size(), 3); // classic, triple play, bonus bonanza
@@ -94,6 +89,6 @@ TEST(InstantModes, ARandomModeAvoidsTheOneLastPlayed)
     EXPECT_EQ(seen.size(), 5);
     runtime.blast = false;
     player.lastPvp = "kept";
-    EXPECT_EQ(EventUtil::GetRandomAvailableInstantPvpConfig(), runtime.instant[InstantMode::Classic]);
+    EXPECT_EQ(EventUtil::GetRandomAvailableInstantPvpConfig(), runtime.instant[0]);
     EXPECT_EQ(player.lastPvp, "kept");
 }

@@ -14,9 +14,6 @@ class EventConfigurationBase;
 class MultiplayerEventParticipant;
 class StandardEventConfiguration;
 
-/// The instant board modes, in the order of the full list.
-enum class InstantMode { Classic, TriplePlay, BonusBonanza, FoursomeShort, SuperHighFives };
-
 /// The current match's room, as far as the match set-up needs it.
 struct CurrentRoomInfo {
     QString Id;
@@ -41,7 +38,12 @@ public:
     virtual EventSettings Settings() const { return {}; }
     /// Forgets the player's stored progress in the event.
     virtual void CleanEventData(const QString&) {}
-    virtual std::shared_ptr<StandardEventConfiguration> InstantModeConfiguration(InstantMode) const { return nullptr; }
+    // The records of the instant board modes, after the server's override; none when the asset holds another class.
+    virtual std::shared_ptr<StandardEventConfiguration> StandardPvpEventConfiguration() const { return nullptr; }
+    virtual std::shared_ptr<StandardEventConfiguration> TriplePlayPvpEventConfiguration() const { return nullptr; }
+    virtual std::shared_ptr<StandardEventConfiguration> BonusBonanzaPvpEventConfiguration() const { return nullptr; }
+    virtual std::shared_ptr<StandardEventConfiguration> SuperHighFivesPvpEventConfiguration() const { return nullptr; }
+    virtual std::shared_ptr<StandardEventConfiguration> FoursomeShortPvpEventConfiguration() const { return nullptr; }
 
     // TODO(RewardUtil): ThemedSetExists, IsThemedSetCompleted, UnlockableExists, UnlockableAcquired.
     virtual bool ThemedSetExists(const QString&) const { return false; }

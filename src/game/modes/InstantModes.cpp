@@ -5,28 +5,32 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/StandardEventConfiguration.h"
 
+#include <span>
+
 namespace EventUtil {
 
 namespace {
 
+using ModeRecord = std::shared_ptr<StandardEventConfiguration> (EventRuntime::*)() const;
+
 struct InstantModeRow {
-    InstantMode mode;
+    ModeRecord mode;
     const char* roomTemplate; ///< the identifier of the room template of its recordings
     int analyticsNumber;
 };
 
 /// In the order of the full list.
 constexpr InstantModeRow InstantModes[] = {
-    {InstantMode::Classic, "recorded_game", 1},
-    {InstantMode::TriplePlay, "recorded_game_triple_play", 2},
-    {InstantMode::BonusBonanza, "recorded_game_bonus_bonanza", 3},
-    {InstantMode::FoursomeShort, "recorded_game_foursome_short", 5},
-    {InstantMode::SuperHighFives, "recorded_game_super_high_fives", 4},
+    {&EventRuntime::StandardPvpEventConfiguration, "recorded_game", 1},
+    {&EventRuntime::TriplePlayPvpEventConfiguration, "recorded_game_triple_play", 2},
+    {&EventRuntime::BonusBonanzaPvpEventConfiguration, "recorded_game_bonus_bonanza", 3},
+    {&EventRuntime::FoursomeShortPvpEventConfiguration, "recorded_game_foursome_short", 5},
+    {&EventRuntime::SuperHighFivesPvpEventConfiguration, "recorded_game_super_high_fives", 4},
 };
 
-std::shared_ptr<StandardEventConfiguration> ConfigurationOf(InstantMode mode)
+std::shared_ptr<StandardEventConfiguration> ConfigurationOf(ModeRecord mode)
 {
-    return EventsRuntime().InstantModeConfiguration(mode);
+    return (EventsRuntime().*mode)();
 }
 
 /// The row of the very record that the runtime holds for a mode.
@@ -60,11 +64,10 @@ void AddAvailableEventToList(const std::shared_ptr<StandardEventConfiguration>& 
 QList<std::shared_ptr<StandardEventConfiguration>> GetListOfAvailableInstantPvpConfigs()
 {
     QList<std::shared_ptr<StandardEventConfiguration>> list;
-    if (auto classic = ConfigurationOf(InstantMode::Classic))
+    if (auto classic = EventsRuntime().StandardPvpEventConfiguration())
         list.append(classic);
-    for (const InstantMode mode :
-         {InstantMode::TriplePlay, InstantMode::BonusBonanza, InstantMode::FoursomeShort, InstantMode::SuperHighFives})
-        AddAvailableEventToList(ConfigurationOf(mode), list);
+    for (const InstantModeRow& row : std::span(InstantModes).subspan(1))
+        AddAvailableEventToList(ConfigurationOf(row.mode), list);
     return list;
 }
 
@@ -122,7 +125,7 @@ int GetAnalyticIntForPVPConfig(const QString& eventTagLine)
 
 std::shared_ptr<StandardEventConfiguration> GetRandomAvailableInstantPvpConfig()
 {
-    const auto classic = ConfigurationOf(InstantMode::Classic);
+    const auto classic = EventsRuntime().StandardPvpEventConfiguration();
     if (!EventsRuntime().IsBlast())
         return classic;
     auto available = GetListOfAvailableInstantPvpConfigs();
