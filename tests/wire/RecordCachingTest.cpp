@@ -1,6 +1,5 @@
 #include "connector/BrisolCache.h"
 #include "connector/MemoryPersistence.h"
-#include "connector/wire/records/CacheParts.h"
 #include "connector/wire/records/commerce/CachableCommerceDetails.h"
 #include "connector/wire/records/multiplayer/MultiplayerRefreshResponse.h"
 #include "support/Testing.h"
