@@ -35,3 +35,22 @@ QString WithoutMarkup(const QString& text)
     static const QRegularExpression tag("</?(color|b|i|size)(=[^>]*)?>");
     return QString(text).remove(tag);
 }
+
+QString StyledText(const QString& text)
+{
+    static const QRegularExpression tag("<(/?)(color|b|i|size)(?:=([^>]*))?>");
+    QString styled;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(text)) {
+        styled += text.mid(from, match.capturedStart() - from).toHtmlEscaped();
+        from = match.capturedEnd();
+        const bool closing = !match.captured(1).isEmpty();
+        const QString name = match.captured(2);
+        if (name == "b" || name == "i")
+            styled += '<' + match.captured(1) + name + '>';
+        else if (name == "color")
+            styled += closing ? QString("</font>") : "<font color=\"" + match.captured(3).toHtmlEscaped() + "\">";
+    }
+    styled += text.mid(from).toHtmlEscaped();
+    return styled.replace('\n', "<br>");
+}

@@ -49,3 +49,6 @@ QString Format(const QString& pattern, const Args&... arguments)
 
 /// Removes the <color>, <b>, <i> and <size> tags of our own texts.
 QString WithoutMarkup(const QString& text);
+/// Our own texts' tags as a label's styled text: <color=#F08A24>, <b> and <i> show, <size> is dropped, the rest is
+/// escaped. Never give it text from players or the server: show that as plain text.
+QString StyledText(const QString& text);

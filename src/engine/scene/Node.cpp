@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
@@ -19,6 +20,27 @@ QString Node::Tag() const
 void Node::SetTag(const QString& tag)
 {
     ::SetTag(this, tag);
+}
+
+Clip Node::FindClip(const QString& name) const
+{
+    const Clip clip = Clip::Find(this, name);
+    if (!clip)
+        Faults::Report(Format("{0} has no clip \"{1}\"", metaObject()->className(), name));
+    return clip;
+}
+
+Clip Node::PlayClip(const QString& name)
+{
+    Clip clip = FindClip(name);
+    clip.Play();
+    return clip;
+}
+
+void Node::KeyFrame(const QString& event)
+{
+    OnKeyFrame(event);
+    _keyFrames.Raise(event);
 }
 
 RoutineHandle Node::After(double seconds, std::function<void()> action)

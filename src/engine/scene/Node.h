@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/motion/Clip.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -25,6 +27,15 @@ public:
     QString Tag() const;
     void SetTag(const QString& tag);
 
+    /// A clip that this node's template declares. A missing one is a fault, and gives an empty clip.
+    Clip FindClip(const QString& name) const;
+    /// Plays the clip from its start; await the result to wait for its end.
+    Clip PlayClip(const QString& name);
+    /// A clip's key-frame event: `ScriptAction { script: root.KeyFrame("Landed") }`.
+    Q_INVOKABLE void KeyFrame(const QString& event);
+    /// Raised after OnKeyFrame.
+    Event<QString>& OnKeyFrameEvent() { return _keyFrames; }
+
     RoutineHandle StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
     RoutineHandle After(double seconds, std::function<void()> action);
     void StopAllRoutines() { Routines::StopAll(this); }
@@ -46,6 +57,8 @@ protected:
     virtual bool WantsBackKey() const { return false; }
     virtual void OnBackKey() {}
 
+    virtual void OnKeyFrame(const QString& /*event*/) {}
+
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
@@ -56,6 +69,7 @@ private:
     bool _enabled = false;
     bool _started = false;
     bool _destroyed = false;
+    Event<QString> _keyFrames;
 };
 
 /// Destroys the item and all below it at the end of this frame; it takes no more input. Null is ignored.

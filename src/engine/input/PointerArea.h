@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointF>
+#include <QQuickItem>
+
+/// Where a finger or the mouse goes down. A press that travels less than `dragThreshold` stage units before it is
+/// let go is a tap; one that travels further is a drag, and is no longer a tap. A scroll view above it may take the
+/// press over, which cancels it. Disabled or inside a disabled item, it takes no presses, so they reach what is below.
+class PointerArea : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool dragging READ IsDragging NOTIFY draggingChanged)
+    /// Without it a drag is left to whatever scrolls below.
+    Q_PROPERTY(bool draggable MEMBER _draggable NOTIFY draggableChanged)
+    Q_PROPERTY(double dragThreshold MEMBER _dragThreshold NOTIFY dragThresholdChanged)
+
+public:
+    explicit PointerArea(QQuickItem* parent = nullptr);
+
+    bool IsPressed() const { return _pressed; }
+    bool IsDragging() const { return _dragging; }
+
+signals:
+    void pressedChanged();
+    void draggingChanged();
+    void draggableChanged();
+    void dragThresholdChanged();
+
+    void tapped(QPointF position);
+    /// Positions and movements are in stage units.
+    void dragBegan(QPointF position);
+    void dragMoved(QPointF delta);
+    void dragEnded(QPointF position);
+    /// The press ended without a tap or a drag's end: taken over, or the item went away.
+    void canceled();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    QPointF OnStage(QPointF scenePosition) const;
+    void SetPressed(bool pressed);
+    void SetDragging(bool dragging);
+    void Cancel();
+
+    bool _pressed = false;
+    bool _dragging = false;
+    bool _draggable = false;
+    double _dragThreshold = 16;
+    QPointF _pressedAt;
+    QPointF _lastAt;
+};

@@ -1,0 +1,98 @@
+#include "engine/motion/Clip.h"
+
+#include "engine/scene/Node.h"
+
+#include <QMetaObject>
+#include <QQmlListReference>
+
+namespace {
+
+bool IsAnimation(const QObject* object)
+{
+    for (const QMetaObject* type = object->metaObject(); type; type = type->superClass())
+        if (qstrcmp(type->className(), "QQuickAbstractAnimation") == 0)
+            return true;
+    return false;
+}
+
+bool Inherits(const QObject* object, const char* className)
+{
+    for (const QMetaObject* type = object->metaObject(); type; type = type->superClass())
+        if (qstrcmp(type->className(), className) == 0)
+            return true;
+    return false;
+}
+
+QObject* FindIn(const QObject* parent, const QString& name)
+{
+    for (QObject* child : parent->children()) {
+        if (IsAnimation(child) && child->property("name").toString() == name)
+            return child;
+        if (qobject_cast<Node*>(child) == nullptr && !IsAnimation(child))
+            if (QObject* found = FindIn(child, name))
+                return found;
+    }
+    return nullptr;
+}
+
+double Milliseconds(const QObject* animation)
+{
+    double length = 0;
+    if (Inherits(animation, "QQuickAnimationGroup")) {
+        const QQmlListReference parts(const_cast<QObject*>(animation), "animations");
+        const bool isSequence = Inherits(animation, "QQuickSequentialAnimation");
+        for (qsizetype index = 0; index < parts.count(); ++index) {
+            const double part = Milliseconds(parts.at(index));
+            length = isSequence ? length + part : std::max(length, part);
+        }
+    } else if (const QVariant duration = animation->property("duration"); duration.isValid()) {
+        length = duration.toDouble();
+    }
+    const int loops = animation->property("loops").toInt();
+    return loops > 1 ? length * loops : length;
+}
+
+} // namespace
+
+Clip Clip::Find(const QObject* owner, const QString& name)
+{
+    return Clip(owner ? FindIn(owner, name) : nullptr);
+}
+
+QString Clip::Name() const
+{
+    return _animation ? _animation->property("name").toString() : QString();
+}
+
+double Clip::Length() const
+{
+    return _animation ? Milliseconds(_animation) / 1000 : 0;
+}
+
+bool Clip::IsPlaying() const
+{
+    return _animation && _animation->property("running").toBool();
+}
+
+void Clip::Play()
+{
+    if (_animation)
+        QMetaObject::invokeMethod(_animation, "restart");
+}
+
+void Clip::JumpToEnd()
+{
+    if (_animation && IsPlaying())
+        QMetaObject::invokeMethod(_animation, "complete");
+}
+
+void Clip::Stop()
+{
+    if (_animation)
+        QMetaObject::invokeMethod(_animation, "stop");
+}
+
+Wait Clip::operator co_await() const
+{
+    return Until([animation = _animation] { return !animation || !animation->property("running").toBool(); });
+}

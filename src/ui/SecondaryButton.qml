@@ -1,0 +1,6 @@
+import QtQuick
+import Lettaro
+
+Button {
+    color: Theme.violet
+}

@@ -1,0 +1,349 @@
+#include "Driver.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "engine/input/PointerArea.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Headless.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "platform/Network.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <QTextDocumentFragment>
+
+namespace {
+
+struct Seen {
+    QString name;
+    QList<int> rect;
+
+    void Members(JsonMembers& member)
+    {
+        member("name", name);
+        member("rect", rect);
+    }
+};
+
+struct TextSeen {
+    QString text;
+    QList<int> rect;
+
+    void Members(JsonMembers& member)
+    {
+        member("text", text);
+        member("rect", rect);
+    }
+};
+
+struct Screen {
+    bool ok = true;
+    QString scene;
+    QString popup;
+    QString slide = "";
+    QList<TextSeen> texts;
+    QList<Seen> tappables;
+
+    void Members(JsonMembers& member)
+    {
+        member("ok", ok);
+        member("scene", scene);
+        member("popup", popup);
+        member("slide", slide);
+        member("texts", texts);
+        member("tappables", tappables);
+    }
+};
+
+struct Answer {
+    bool ok = true;
+    QString error;
+
+    void Members(JsonMembers& member)
+    {
+        member("ok", ok);
+        member("error", error, JsonFlag::OmitDefault);
+    }
+};
+
+/// Seen by a player: shown, not see-through, and at least partly on the stage.
+bool IsShown(const QQuickItem* item)
+{
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    double opacity = 1;
+    for (const QQuickItem* each = item; each; each = each->parentItem())
+        opacity *= each->opacity();
+    return opacity > 0.05 && ScreenRect(item).intersects(QRectF(0, 0, Stage::Width, Stage::Height()));
+}
+
+QList<int> RectOf(const QQuickItem* item)
+{
+    const QRect rect = ScreenRect(item).toRect();
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+bool IsText(const QQuickItem* item)
+{
+    return qstrcmp(item->metaObject()->className(), "QQuickText") == 0 ||
+           qstrcmp(item->metaObject()->superClass()->className(), "QQuickText") == 0;
+}
+
+QString ShownText(const QQuickItem* item)
+{
+    const QString text = item->property("text").toString();
+    if (item->property("textFormat").toInt() == 0 /* PlainText */)
+        return text.simplified();
+    return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
+}
+
+/// A pointer area's name is its own, or else that of the nearest item above it that has one.
+QString NameOf(const QQuickItem* area)
+{
+    for (const QQuickItem* item = area; item; item = item->parentItem())
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    return {};
+}
+
+bool IsTappable(const PointerArea* area)
+{
+    return area->isEnabled() && IsShown(area);
+}
+
+QList<QQuickItem*> Shown(const std::function<bool(QQuickItem*)>& test)
+{
+    QList<QQuickItem*> found;
+    ForEachItem(Stage::Root(), [&](QQuickItem* item) {
+        if (test(item))
+            found.append(item);
+    });
+    return found;
+}
+
+QString TopmostName(Layer layer)
+{
+    const auto children = Stage::At(layer)->childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->isVisible())
+            return (*child)->objectName().isEmpty() ? (*child)->metaObject()->className() : (*child)->objectName();
+    return {};
+}
+
+QPointF InWindow(QPointF stagePoint)
+{
+    return Stage::Root()->mapToScene(stagePoint);
+}
+
+void SendMouse(QEvent::Type type, QPointF stagePoint, Qt::MouseButtons buttons)
+{
+    QQuickWindow* window = Stage::Window();
+    const QPointF at = InWindow(stagePoint);
+    QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &event);
+}
+
+QByteArray Failed(const QString& error)
+{
+    return ToJson(Answer{false, error});
+}
+
+} // namespace
+
+QStringList SplitCommand(const QString& line)
+{
+    QStringList words;
+    QString word;
+    bool quoted = false, any = false;
+    for (const QChar character : line) {
+        if (character == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (character.isSpace() && !quoted) {
+            if (any)
+                words.append(word);
+            word.clear();
+            any = false;
+        } else {
+            word += character;
+            any = true;
+        }
+    }
+    if (any)
+        words.append(word);
+    return words;
+}
+
+bool Driver::IsSound() const
+{
+    return !_failed && Faults::Count() == 0;
+}
+
+QByteArray Driver::Run(const QString& line)
+{
+    const QStringList words = SplitCommand(line);
+    if (words.isEmpty())
+        return ToJson(Answer{});
+    const QString command = words[0];
+    const auto number = [&](int index) {
+        bool isNumber = false;
+        const double value = words.value(index).toDouble(&isNumber);
+        if (!isNumber)
+            throw Exception(Format("{0} wants a number", command));
+        return value;
+    };
+    QByteArray answer;
+    bool ok = true;
+    try {
+        const int faults = Faults::Count();
+        if (command == "look" && words.size() == 1) {
+            answer = Look();
+        } else if (command == "tap" && words.size() == 3) {
+            ok = TapAt({number(1), number(2)});
+        } else if (command == "tap" && words.size() == 2) {
+            ok = Tap(words[1]);
+            answer = ok ? QByteArray() : Failed("nothing to tap is called or shows " + words[1]);
+        } else if (command == "drag" && words.size() == 5) {
+            Drag({number(1), number(2)}, {number(3), number(4)});
+        } else if (command == "type" && words.size() >= 2) {
+            Type(line.section(' ', 1).trimmed().remove('"'));
+        } else if (command == "back" && words.size() == 1) {
+            Back();
+        } else if (command == "wait" && words.size() == 2) {
+            Wait(number(1));
+        } else if (command == "until" && (words.size() == 2 || words.size() == 3)) {
+            ok = Until(words[1], words.size() == 3 ? number(2) : 10);
+            answer = ok ? QByteArray() : Failed(words[1] + " did not show up");
+        } else if (command == "shot" && words.size() == 2) {
+            ok = Shot(words[1]);
+        } else if (command == "offline" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+            Network::SetOffline(words[1] == "on");
+            Wait(FrameLoop::StepSeconds);
+        } else if ((command == "pause" || command == "resume") && words.size() == 1) {
+            Application::SetPaused(command == "pause");
+            Wait(FrameLoop::StepSeconds);
+        } else if (command == "clock" && words.size() == 2 && words[1].startsWith('+')) {
+            Clock::Shift(TimeSpan::FromSeconds(number(1)));
+            Wait(FrameLoop::StepSeconds);
+        } else {
+            answer = Failed("unknown command: " + line.trimmed());
+            ok = false;
+        }
+        if (ok && Faults::Count() > faults) {
+            answer = Failed("a fault was reported: see the log");
+            ok = false;
+        }
+    } catch (const std::exception& error) {
+        answer = Failed(QString::fromUtf8(error.what()));
+        ok = false;
+    }
+    _failed = _failed || !ok;
+    if (answer.isEmpty())
+        answer = ToJson(Answer{ok, ok ? QString() : command + " failed"});
+    return answer;
+}
+
+QByteArray Driver::Look() const
+{
+    Screen screen;
+    screen.scene = Scenes::ActiveName() + "";
+    // TODO(PopupManager): name the current popup by its kind.
+    screen.popup = TopmostName(Layer::Popups) + "";
+    // TODO(SlidesScript): name the top slide by its kind.
+    for (QQuickItem* item : Shown([](QQuickItem* item) { return IsText(item) && IsShown(item); }))
+        if (const QString text = ShownText(item); !text.isEmpty())
+            screen.texts.append({text, RectOf(item)});
+    for (QQuickItem* item : Shown([](QQuickItem* item) {
+             const auto* area = qobject_cast<PointerArea*>(item);
+             return area && IsTappable(area);
+         }))
+        screen.tappables.append({NameOf(item), RectOf(item)});
+    return ToJson(screen);
+}
+
+QQuickItem* Driver::Find(const QString& target) const
+{
+    // The last found is drawn last, so it is the one on top.
+    const auto areas = Shown([&](QQuickItem* item) {
+        const auto* area = qobject_cast<PointerArea*>(item);
+        return area && IsTappable(area) && NameOf(item) == target;
+    });
+    if (!areas.isEmpty())
+        return areas.last();
+    const auto texts =
+        Shown([&](QQuickItem* item) { return IsText(item) && IsShown(item) && ShownText(item) == target; });
+    return texts.isEmpty() ? nullptr : texts.last();
+}
+
+bool Driver::Tap(const QString& target)
+{
+    QQuickItem* item = Find(target);
+    return item && TapAt(ScreenCentre(item));
+}
+
+bool Driver::TapAt(QPointF stagePoint)
+{
+    SendMouse(QEvent::MouseButtonPress, stagePoint, Qt::LeftButton);
+    Wait(FrameLoop::StepSeconds);
+    SendMouse(QEvent::MouseButtonRelease, stagePoint, Qt::NoButton);
+    Wait(FrameLoop::StepSeconds);
+    return true;
+}
+
+void Driver::Drag(QPointF from, QPointF to)
+{
+    constexpr int Steps = 12;
+    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    Wait(FrameLoop::StepSeconds);
+    for (int step = 1; step <= Steps; ++step) {
+        SendMouse(QEvent::MouseMove, from + (to - from) * step / Steps, Qt::LeftButton);
+        Wait(FrameLoop::StepSeconds);
+    }
+    SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    Wait(FrameLoop::StepSeconds);
+}
+
+void Driver::Type(const QString& text)
+{
+    for (const QChar character : text) {
+        const int key = character.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QGuiApplication::sendEvent(Stage::Window(), &press);
+        QGuiApplication::sendEvent(Stage::Window(), &release);
+    }
+    Wait(FrameLoop::StepSeconds);
+}
+
+void Driver::Back()
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QGuiApplication::sendEvent(Stage::Window(), &press);
+    QGuiApplication::sendEvent(Stage::Window(), &release);
+    Wait(FrameLoop::StepSeconds);
+}
+
+void Driver::Wait(double seconds)
+{
+    for (qint64 frame = std::max<qint64>(1, qRound64(seconds / FrameLoop::StepSeconds)); frame > 0; --frame)
+        FrameLoop::Step();
+}
+
+bool Driver::Until(const QString& target, double seconds)
+{
+    return Headless::RunUntil([&] { return Find(target) != nullptr; }, seconds);
+}
+
+bool Driver::Shot(const QString& file) const
+{
+    QQuickWindow* window = Stage::Window();
+    return window && window->grabWindow().save(file);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+
+/// Plays the game the way a player would, by real pointer and key events on the game's window, and tells what is on
+/// the screen. Every answer is one line of JSON with "ok". Needs a running game: Game::Start on a virtual clock.
+class Driver {
+public:
+    /// Runs one command, such as `tap play` or `wait 2`, and gives its answer.
+    QByteArray Run(const QString& command);
+    /// False once a command has failed or a fault has been seen.
+    bool IsSound() const;
+
+    // The commands, for tests that drive the game from C++.
+    QByteArray Look() const;
+    bool Tap(const QString& target);
+    bool TapAt(QPointF stagePoint);
+    void Drag(QPointF from, QPointF to);
+    void Type(const QString& text);
+    void Back();
+    void Wait(double seconds);
+    bool Until(const QString& target, double seconds);
+    bool Shot(const QString& file) const;
+
+    /// The tappable of that objectName, or whatever shows that text, if it is on screen. Null when none is.
+    QQuickItem* Find(const QString& target) const;
+
+private:
+    bool _failed = false;
+};
+
+/// Splits a command line into words; "a quoted text" is one word.
+QStringList SplitCommand(const QString& line);
