@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 
-#include <QHash>
 #include <QList>
 
 #include <any>
