@@ -27,4 +27,6 @@ public:
     virtual ~HttpExecutor() = default;
     virtual std::shared_ptr<HttpResponse> Request(const QString& url, const QByteArray& body,
                                                   const HttpHeaders& headers) = 0;
+    /// While false, no request starts.
+    virtual bool NetworkReachable() const { return true; }
 };

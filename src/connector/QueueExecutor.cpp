@@ -251,10 +251,12 @@ void QueueExecutor::Update()
     if (Stop)
         return;
     const QList<std::shared_ptr<connector::Queue>> snapshot = _queues.values();
+    const std::shared_ptr<HttpExecutor> executor = Executor;
+    const auto reachable = [executor] { return executor->NetworkReachable(); };
     for (const auto& queue : snapshot) {
         if (Stop)
             return;
-        queue->Update(Clock::RealDeltaTime(), NetworkReachable);
+        queue->Update(Clock::RealDeltaTime(), reachable);
     }
 }
 

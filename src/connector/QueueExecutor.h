@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 
-#include <QHash>
 #include <QList>
 
 #include <any>
@@ -67,9 +66,6 @@ public:
     bool Stop = false;
     bool LogHTTPBodies = false;
     Event<> ForceUpgradeReceivedEvent;
-    /// Whether the device can reach the network; while it cannot, no request starts.
-    // TODO(Connectivity): the app sets this from its connectivity watch.
-    std::function<bool()> NetworkReachable;
 
     bool IsLoggedOut() const { return UserId == 0 || Session.isEmpty(); }
 

@@ -11,6 +11,7 @@ public:
     explicit WebRequestHttpExecutor(Http& http) : _http(http) {}
     std::shared_ptr<HttpResponse> Request(const QString& url, const QByteArray& body,
                                           const HttpHeaders& headers) override;
+    bool NetworkReachable() const override { return _http.Reachable(); }
 
     /// Over a running exchange of the platform's client.
     class WebRequestHttpResponse : public HttpResponse {

@@ -218,13 +218,13 @@ TEST_F(Executor, LimitedRetriesGiveUpWithConnectionLost)
 
 TEST_F(Executor, NothingStartsWhileTheNetworkIsUnreachable)
 {
-    bool reachable = false;
-    executor->NetworkReachable = [&] { return reachable; };
+    server.reachable = false;
     Login();
     executor->QueueRequest(Echo("patient"), {}, true, 0);
     Seconds(30);
     EXPECT_TRUE(server.posts.isEmpty());
-    reachable = true;
+    server.reachable = true;
+    server.server = [](const Posted& posted) { return FakeServer::Echo(posted); };
     Frames(2);
     EXPECT_EQ(server.posts.size(), 1);
 }
