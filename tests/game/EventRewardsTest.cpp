@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "game/modes/DailyChallengeReward.h"
 #include "game/modes/DailyChallengeSettings.h"
+#include "game/modes/EventDisplaySettings.h"
 #include "game/modes/EventUtil.h"
 #include "game/modes/MVEventSettings.h"
 #include "support/Testing.h"
@@ -62,4 +63,25 @@ TEST(EventRewards, SettingsHaveTheirDefaultsAndTables)
         if (line > 0)
             EXPECT_GT(streak[line].ClaimDay, streak[line - 1].ClaimDay);
     }
+}
+
+TEST(EventRewards, EveryEventKindHasItsLook)
+{
+    const EventDisplaySettings& look = EventDisplaySettings::BuiltIn();
+    for (const QString& picture :
+         {look.StandardBackgroundSprite(), look.ShowdownBackgroundSprite(), look.BlitzBackgroundSprite(),
+          look.HighscoreBackgroundSprite(), look.TotaliserBackgroundSprite(), look.SoloBackgroundSprite(),
+          look.JourneyBackgroundSprite(), look.DailyChallengeBackgroundSprite(), look.HighscoreHomeButton(),
+          look.TotaliserHomeButton(), look.SkyGardenHomeButton(), look.BirthdayHomeButton(),
+          look.CityNightHomeButton(), look.CountryRoadsHomeButton(), look.ChristmasHomeButton(),
+          look.ValentinesHomeButton(), look.EasterHomeButton(), look.TuttiFruttiHomeButton(),
+          look.CafeDreamsHomeButton(), look.SummerHomeButton()})
+        EXPECT_TRUE(Resources::Exists("content/pictures/" + picture + ".svg")) << picture;
+    EXPECT_NE(look.BlitzScoreBackgroundColor(), look.ShowdownScoreBackgroundColor());
+
+    // Every thumbnail an event can ask for is drawn.
+    for (const char* thumb : {"Highscore", "Totaliser", "Blitz", "Showdown", "Solo", "SkyGarden", "Birthday",
+                              "CityNight", "CountryRoads", "Christmas", "Valentines", "Easter", "TuttiFrutti",
+                              "CafeDreams", "Summer", "Ocean"})
+        EXPECT_TRUE(Resources::Exists(QString("content/pictures/Textures/EventThumbs/") + thumb + ".svg")) << thumb;
 }
