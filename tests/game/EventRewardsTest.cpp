@@ -68,20 +68,22 @@ TEST(EventRewards, SettingsHaveTheirDefaultsAndTables)
 TEST(EventRewards, EveryEventKindHasItsLook)
 {
     const EventDisplaySettings& look = EventDisplaySettings::BuiltIn();
-    for (const QString& picture :
-         {look.StandardBackgroundSprite(), look.ShowdownBackgroundSprite(), look.BlitzBackgroundSprite(),
-          look.HighscoreBackgroundSprite(), look.TotaliserBackgroundSprite(), look.SoloBackgroundSprite(),
-          look.JourneyBackgroundSprite(), look.DailyChallengeBackgroundSprite(), look.HighscoreHomeButton(),
-          look.TotaliserHomeButton(), look.SkyGardenHomeButton(), look.BirthdayHomeButton(),
-          look.CityNightHomeButton(), look.CountryRoadsHomeButton(), look.ChristmasHomeButton(),
-          look.ValentinesHomeButton(), look.EasterHomeButton(), look.TuttiFruttiHomeButton(),
-          look.CafeDreamsHomeButton(), look.SummerHomeButton()})
+    for (const QString& picture : {look.StandardBackgroundSprite(),  look.ShowdownBackgroundSprite(),
+                                   look.BlitzBackgroundSprite(),     look.HighscoreBackgroundSprite(),
+                                   look.TotaliserBackgroundSprite(), look.SoloBackgroundSprite(),
+                                   look.JourneyBackgroundSprite(),   look.DailyChallengeBackgroundSprite(),
+                                   look.HighscoreHomeButton(),       look.TotaliserHomeButton(),
+                                   look.SkyGardenHomeButton(),       look.BirthdayHomeButton(),
+                                   look.CityNightHomeButton(),       look.CountryRoadsHomeButton(),
+                                   look.ChristmasHomeButton(),       look.ValentinesHomeButton(),
+                                   look.EasterHomeButton(),          look.TuttiFruttiHomeButton(),
+                                   look.CafeDreamsHomeButton(),      look.SummerHomeButton()})
         EXPECT_TRUE(Resources::Exists("content/pictures/" + picture + ".svg")) << picture;
     EXPECT_NE(look.BlitzScoreBackgroundColor(), look.ShowdownScoreBackgroundColor());
 
     // Every thumbnail an event can ask for is drawn.
-    for (const char* thumb : {"Highscore", "Totaliser", "Blitz", "Showdown", "Solo", "SkyGarden", "Birthday",
-                              "CityNight", "CountryRoads", "Christmas", "Valentines", "Easter", "TuttiFrutti",
-                              "CafeDreams", "Summer", "Ocean"})
+    for (const char* thumb :
+         {"Highscore", "Totaliser", "Blitz", "Showdown", "Solo", "SkyGarden", "Birthday", "CityNight", "CountryRoads",
+          "Christmas", "Valentines", "Easter", "TuttiFrutti", "CafeDreams", "Summer", "Ocean"})
         EXPECT_TRUE(Resources::Exists(QString("content/pictures/Textures/EventThumbs/") + thumb + ".svg")) << thumb;
 }

@@ -1,10 +1,12 @@
 #include "FakeEventHost.h"
 #include "engine/core/Files.h"
+#include "engine/core/Texts.h"
 #include "game/modes/DailyChallengeEventConfiguration.h"
 #include "game/modes/EventUtil.h"
 #include "game/modes/JourneysEventConfiguration.h"
 #include "game/modes/LeaderboardEventConfiguration.h"
 #include "game/modes/MorvaleEvent.h"
+#include "game/modes/MorvaleEventBuilder.h"
 #include "game/modes/ShowdownEventConfiguration.h"
 #include "game/modes/SoloEventConfiguration.h"
 #include "support/Testing.h"
@@ -50,6 +52,7 @@ TEST(ModeRecords, EveryBuiltInModeSurvivesExportAndImport)
         ASSERT_TRUE(record);
         EXPECT_EQ(record->EventGameType, mode.kind);
         EXPECT_EQ(record->OpponentType, mode.opponent);
+        EXPECT_TRUE(Texts::Has(record->EventName) && Texts::Has(record->EventDescription));
 
         const QString text = EventUtil::GetEventExport(*record);
         const EventConfig again = EventUtil::GetEventImport(text);
@@ -266,4 +269,23 @@ TEST(ModeRecords, MorvaleEventHoldsARecordInTheSlotOfItsKind)
     event.SetEventConfig(none);
     EXPECT_EQ(event.GameType(), EventGameType::None);
     EXPECT_EQ(event.EventConfig(), nullptr) << "the base slot was never filled";
+}
+
+TEST(ModeRecords, TheServedEventListReadsAsItsKinds)
+{
+    ProvidePlayer();
+    const auto events = MorvaleEventBuilder::FromTable("properties/EventConfiguration").EventData();
+    QList<MVEventType> kinds;
+    for (const MorvaleEvent& event : events) {
+        const EventConfig record = event.EventConfig();
+        ASSERT_TRUE(record) << "each record sits in the slot of its kind";
+        SCOPED_TRACE(record->EventName.toStdString());
+        kinds.append(EventUtil::GetEventType(*record));
+        EXPECT_TRUE(Texts::Has(record->EventName));
+        EXPECT_TRUE(Texts::Has(record->EventDescription));
+        const QString text = EventUtil::GetEventExport(*record);
+        EXPECT_EQ(ToJson(*EventUtil::GetEventImport(text)), ToJson(*record));
+    }
+    EXPECT_EQ(kinds, (QList{MVEventType::Highscore, MVEventType::Totaliser, MVEventType::Showdown, MVEventType::Blitz,
+                            MVEventType::Solo, MVEventType::Journey, MVEventType::Journey}));
 }

@@ -10,6 +10,10 @@ public:
     const QList<MorvaleEvent>& EventData() const { return _eventData; }
     void SetEventData(const QList<MorvaleEvent>& events) { _eventData = events; }
 
+    /// A list from its content table: a JSON array of records of every kind, as the client property
+    /// "EventConfiguration" holds them. Each is prepared for use.
+    static MorvaleEventBuilder FromTable(const QString& name);
+
 private:
     QList<MorvaleEvent> _eventData;
 };
