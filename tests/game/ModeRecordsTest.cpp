@@ -9,6 +9,7 @@
 #include "game/modes/MorvaleEventBuilder.h"
 #include "game/modes/ShowdownEventConfiguration.h"
 #include "game/modes/SoloEventConfiguration.h"
+#include "game/rules/DifficultySettings.h"
 #include "support/Testing.h"
 
 #include <nlohmann/json.hpp>
@@ -288,4 +289,22 @@ TEST(ModeRecords, TheServedEventListReadsAsItsKinds)
     }
     EXPECT_EQ(kinds, (QList{MVEventType::Highscore, MVEventType::Totaliser, MVEventType::Showdown, MVEventType::Blitz,
                             MVEventType::Solo, MVEventType::Journey, MVEventType::Journey}));
+}
+
+TEST(ModeRecords, TheBotCurveCoversEveryScoreAMatchCanReach)
+{
+    const auto curve = Resources::Table<DifficultySettings>("properties/DifficultySettings").BotDifficulty;
+    ASSERT_GE(curve.size(), 2);
+    EXPECT_EQ(curve.first().PlayerScore, 0);
+    for (qsizetype point = 1; point < curve.size(); ++point) {
+        EXPECT_GT(curve[point].PlayerScore, curve[point - 1].PlayerScore);
+        EXPECT_GE(curve[point].BotDifficulty, curve[point - 1].BotDifficulty);
+        EXPECT_LE(curve[point].BotDifficulty, 100);
+    }
+    // More than any card could score: every square a ten-point letter, tripled twice over, at five times.
+    for (const BuiltInMode& mode : BuiltInModes) {
+        const EventConfig record = MorvaleEvent::FromTable(QString("properties/") + mode.table).EventConfig();
+        const int squares = record->BoardRows->isEmpty() ? 25 : record->GetTotalPlayableTiles();
+        EXPECT_LT(squares * 10 * 3 * 3 * 5 + record->DicaroBonusScore, curve.last().PlayerScore) << mode.table;
+    }
 }
