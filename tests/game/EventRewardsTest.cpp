@@ -1,9 +1,9 @@
 #include "engine/core/Files.h"
-#include "game/modes/DailyChallengeReward.h"
-#include "game/modes/DailyChallengeSettings.h"
-#include "game/modes/EventDisplaySettings.h"
-#include "game/modes/EventUtil.h"
-#include "game/modes/MVEventSettings.h"
+#include "game/modes/assets/DailyChallengeSettings.h"
+#include "game/modes/assets/EventDisplaySettings.h"
+#include "game/modes/assets/MVEventSettings.h"
+#include "game/modes/rewards/DailyChallengeReward.h"
+#include "game/modes/util/EventUtil.h"
 #include "support/Testing.h"
 
 using namespace Global;

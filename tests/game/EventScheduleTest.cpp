@@ -1,7 +1,7 @@
 #include "FakeEventHost.h"
-#include "game/modes/EventUtil.h"
-#include "game/modes/JourneysEventConfiguration.h"
-#include "game/modes/StandardEventConfiguration.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/records/StandardEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "support/Testing.h"
 
 namespace {
