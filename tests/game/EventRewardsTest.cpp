@@ -49,6 +49,10 @@ TEST(EventRewards, SettingsHaveTheirDefaultsAndTables)
     EXPECT_EQ(defaults.NeverEndingTimeDisplayLimitInHours, 24);
     EXPECT_EQ(defaults.UnlockLevel, 3);
     EXPECT_EQ(Resources::Table<EventSettings>("properties/EventSettings"), defaults);
+    EventSettings free = defaults;
+    free.GemCostPerHourToUnlockEvents = 0;
+    free.RandomizeNeverEnding = false;
+    EXPECT_EQ(FromJson<EventSettings>(ToJson(free, JsonFlag::OmitDefault)), free) << "left out means the default";
 
     const auto daily = Resources::Table<DailyChallengeSettings>("properties/DailyChallengeSettings");
     EXPECT_EQ(daily.RecoveryCost(0), 10);

@@ -27,9 +27,9 @@ public:
     void Members(JsonMembers& member)
     {
         member("ReminderEnabled", ReminderEnabled);
-        member("ScheduleToShowHour", ScheduleToShowHour);
-        member("BaseRecoveryCost", BaseRecoveryCost);
-        member("MaxRecoveryCost", MaxRecoveryCost);
-        member("UnlockLevel", UnlockLevel);
+        member.WithDefault("ScheduleToShowHour", ScheduleToShowHour, 19);
+        member.WithDefault("BaseRecoveryCost", BaseRecoveryCost, 10);
+        member.WithDefault("MaxRecoveryCost", MaxRecoveryCost, 50);
+        member.WithDefault("UnlockLevel", UnlockLevel, 5);
     }
 };

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-/// A colour with channels from 0 to 1.
+/// A colour with channels from 0 to 1. A channel left out reads as 1.
 struct DisplayColour {
     float r = 1, g = 1, b = 1, a = 1;
 
@@ -12,10 +12,10 @@ struct DisplayColour {
 
     void Members(JsonMembers& member)
     {
-        member("r", r);
-        member("g", g);
-        member("b", b);
-        member("a", a);
+        member.WithDefault("r", r, 1);
+        member.WithDefault("g", g, 1);
+        member.WithDefault("b", b, 1);
+        member.WithDefault("a", a, 1);
     }
 };
 

@@ -2,7 +2,8 @@
 
 #include "engine/core/Json.h"
 
-/// Tunes the event features. The client property "EventSettings".
+/// Tunes the event features. The client property "EventSettings". A member left out reads as its default, so the
+/// defaults are what is left out when writing.
 class EventSettings {
 public:
     /// Gems per hour of remaining wait to unlock a waiting showdown or journey round at once.
@@ -20,10 +21,10 @@ public:
 
     void Members(JsonMembers& member)
     {
-        member("GemCostPerHourToUnlockEvents", GemCostPerHourToUnlockEvents);
-        member("UpcomingEventTimeLimitInHours", UpcomingEventTimeLimitInHours);
-        member("RandomizeNeverEnding", RandomizeNeverEnding);
-        member("NeverEndingTimeDisplayLimitInHours", NeverEndingTimeDisplayLimitInHours);
-        member("UnlockLevel", UnlockLevel);
+        member.WithDefault("GemCostPerHourToUnlockEvents", GemCostPerHourToUnlockEvents, 10);
+        member.WithDefault("UpcomingEventTimeLimitInHours", UpcomingEventTimeLimitInHours, 24);
+        member.WithDefault("RandomizeNeverEnding", RandomizeNeverEnding, true);
+        member.WithDefault("NeverEndingTimeDisplayLimitInHours", NeverEndingTimeDisplayLimitInHours, 24);
+        member.WithDefault("UnlockLevel", UnlockLevel, 3);
     }
 };
