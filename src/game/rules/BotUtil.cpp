@@ -6,6 +6,9 @@
 #include "game/rules/DifficultySettings.h"
 #include "game/rules/TileUtil.h"
 
+#include <QVarLengthArray>
+
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -158,20 +161,30 @@ ScoreLineData* GetBestChoice(int slotsToTest, const QList<ScoreLineData*>& score
 
 int IsItPossible(const QString& lettersAsStr, const QString& testWord, int reRollsTouseThisRound)
 {
-    QString kept;
+    // The bot's hottest question, asked of every candidate: small arrays, no strings.
+    constexpr int Hand = 7;
+    std::array<QChar, Hand> kept;
+    int keptCount = 0;
     qsizetype position = 0;
+    QVarLengthArray<QChar, 16> missing;
     for (int hand = 0; hand <= reRollsTouseThisRound; ++hand) {
-        const qsizetype fresh = 7 - kept.size();
-        const QString letters = kept + lettersAsStr.mid(position, fresh);
+        std::array<QChar, Hand> letters = kept;
+        int count = keptCount;
+        const qsizetype fresh = Hand - keptCount;
+        for (qsizetype i = position; i < position + fresh && i < lettersAsStr.size(); ++i)
+            letters[count++] = lettersAsStr[i];
         position += fresh;
         // Each hand is matched against the whole word: the letters kept from the last hand are dealt again here.
-        QString missing = testWord;
-        kept.clear();
-        for (QChar letter : letters) {
-            if (const qsizetype at = missing.indexOf(letter); at >= 0) {
-                kept += letter;
-                missing.remove(at, 1);
-            }
+        missing.clear();
+        missing.append(testWord.constData(), testWord.size());
+        keptCount = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto at = std::find(missing.begin(), missing.end(), letters[i]);
+            if (at == missing.end())
+                continue;
+            kept[keptCount++] = letters[i];
+            *at = missing.back();
+            missing.removeLast();
         }
         if (missing.isEmpty())
             return int(position);
@@ -183,7 +196,7 @@ bool IsUsingAppropriateLetters(const QString& testWord)
 {
     const DictionaryManager& dictionary = DictionaryManager::getInstance();
     for (QChar letter : testWord) {
-        const int value = dictionary.GetLetterValue(QString(letter), 1);
+        const int value = dictionary.GetLetterValue(letter, 1);
         if (value >= 4 && (AI_DIFF - 50) + Random::Shared().Range(50.0f, 100.0f) < 10.0f * float(value))
             return false;
     }
