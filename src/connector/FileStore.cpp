@@ -1,0 +1,86 @@
+#include "connector/FileStore.h"
+
+#include "connector/wire/Encryption.h"
+#include "engine/core/Files.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// Files::Write's temporary files start with this; they are never keys.
+const QString WritingPrefix = ".writing-";
+
+} // namespace
+
+FileStore::FileStore(QString basePath, const QByteArray& sharedKey, const QByteArray& sharedSalt)
+    : _basePath(std::move(basePath)), _sharedKey(sharedKey), _sharedSalt(sharedSalt)
+{
+    if (_basePath.endsWith('/'))
+        _basePath.chop(1);
+    QDir().mkpath(_basePath);
+}
+
+QString FileStore::PathOf(const QString& name) const
+{
+    return _basePath + "/" + EscapeName(name);
+}
+
+bool FileStore::Exists(const QString& name) const
+{
+    return QFile::exists(PathOf(name));
+}
+
+std::optional<QByteArray> FileStore::Read(const QString& name) const
+{
+    const QString path = PathOf(name);
+    if (!QFile::exists(path))
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = Files::Read(path);
+    if (!bytes)
+        throw Exception("The file " + path + " cannot be read");
+    return Encryption::DecryptDecompress(_sharedKey, _sharedSalt, *bytes, true);
+}
+
+bool FileStore::Write(const QString& name, const QByteArray& json) const
+{
+    return Files::Write(PathOf(name), Encryption::SerializeCompressEncrypt(_sharedKey, _sharedSalt, json, true));
+}
+
+bool FileStore::Delete(const QString& name) const
+{
+    const QString path = PathOf(name);
+    return QFile::exists(path) && QFile::remove(path);
+}
+
+QStringList FileStore::Keys() const
+{
+    QStringList keys;
+    const QStringList files = QDir(_basePath).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& file : files)
+        if (!file.startsWith(WritingPrefix))
+            keys.append(UnescapeName(file));
+    return keys;
+}
+
+QString FileStore::EscapeName(const QString& name)
+{
+    QString escaped;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const QChar character = name[at];
+        const bool special = character == '/' || character == '\\' || character == '%' ||
+                             character.category() == QChar::Other_Control || (at == 0 && character == '.');
+        if (!special) {
+            escaped += character;
+            continue;
+        }
+        for (const char byte : QString(character).toUtf8())
+            escaped += QString("%%1").arg(quint8(byte), 2, 16, QChar('0')).toUpper();
+    }
+    return escaped;
+}
+
+QString FileStore::UnescapeName(const QString& fileName)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(fileName.toUtf8()));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+/// Where a request goes and how the executor treats it. Each request class gives its own in GetAttribute:
+///
+///     const APIAttribute& GetAttribute() const override
+///     {
+///         static const APIAttribute attribute{.uri = "user/login", .description = "Logins the user.",
+///                                             .requiresLogin = false};
+///         return attribute;
+///     }
+struct APIAttribute {
+    QString uri;
+    QString description; ///< null unless the class sets one
+    bool persisted = false;
+    bool requiresLogin = true;
+    QString queueId = "default";
+    bool allowDuplicate = true;
+
+    /// The attribute declared by the request class R itself.
+    template <class R>
+    static const APIAttribute& GetAttributeFromRequestType()
+    {
+        static const R prototype{};
+        return prototype.GetAttribute();
+    }
+};

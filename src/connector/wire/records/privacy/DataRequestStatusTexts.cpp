@@ -1,0 +1,42 @@
+#include "connector/wire/records/privacy/DataDumpRequestStatus.h"
+#include "connector/wire/records/privacy/DataRemovalRequestStatus.h"
+#include "engine/core/Format.h"
+
+namespace {
+
+DataRequestState StateNamed(const QString& state, bool knowsProcessed)
+{
+    if (state == QLatin1String("PENDING"))
+        return DataRequestState::Pending;
+    if (state == QLatin1String("READY"))
+        return DataRequestState::Ready;
+    if (state == QLatin1String("EXPIRED"))
+        return DataRequestState::Expired;
+    if (knowsProcessed && state == QLatin1String("PROCESSED"))
+        return DataRequestState::Processed;
+    return DataRequestState::None;
+}
+
+} // namespace
+
+DataRequestState DataDumpRequestStatus::GetState() const
+{
+    return StateNamed(state, true);
+}
+
+QString DataDumpRequestStatus::ToString() const
+{
+    // The password opens the exported archive, so the text only says whether there is one.
+    return Format("[DataDumpRequestStatus] userId: {0}, email: {1}, state: {2}, hasPassword: {3}", userId, email, state,
+                  HasPassword());
+}
+
+DataRequestState DataRemovalRequestStatus::GetState() const
+{
+    return StateNamed(state, false);
+}
+
+QString DataRemovalRequestStatus::ToString() const
+{
+    return Format("[DataRemovalRequestStatus] userId: {0}, email: {1}, state: {2}", userId, email, state);
+}
