@@ -5,7 +5,13 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "platform/AnalyticsService.h"
+#include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
+#include "platform/DynamicLinkService.h"
+#include "platform/PushMessagingService.h"
+#include "platform/ServicesApp.h"
+#include "platform/wrappers/ServicesAppWrapper.h"
 
 void Game::ProvideServices(const Options& options)
 {
@@ -15,6 +21,14 @@ void Game::ProvideServices(const Options& options)
         Profile::SetFolder(options.profile);
 
     Services::Provide<Desktop>(std::make_shared<SystemDesktop>());
+    Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
+    Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
+    Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<PushMessagingService>(std::make_shared<LocalPushMessagingService>());
+    Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
+
+    // The outside services start once the first scene stands.
+    Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);
 }
 
 void Game::Start(const Options& options, QSize windowSize)

@@ -2,6 +2,7 @@
 
 #include "connector/LogMask.h"
 #include "connector/wire/Utils.h"
+#include "connector/wire/records/requests/user/RequestUpdateOnlinePresence.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -296,9 +297,8 @@ void QueueExecutor::UpdateApplicationActivity(const ApplicationActivityStatus& n
                                               bool sendRequestChange)
 {
     _applicationActivityStatus = newApplicationActivityStatus;
-    if (!IsLoggedOut() && sendRequestChange) {
-        // TODO(RequestUpdateOnlinePresence): queue it, without receiver.
-    }
+    if (!IsLoggedOut() && sendRequestChange)
+        QueueRequest(RequestUpdateOnlinePresence());
 }
 
 int QueueExecutor::GetRequestsOut() const

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "connector/HttpExecutor.h"
 #include "connector/IPersistence.h"
 #include "connector/Queue.h"
+#include "connector/WebRequestHttpExecutor.h"
 #include "connector/wire/Brisol.h"
+#include "connector/wire/ConnectorError.h"
 #include "connector/wire/ConnectorSecrets.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
@@ -39,6 +40,7 @@ public:
     };
     /// The internal receiver of a queued request: the exchange that answered it, or an error.
     using ReceiveDelegate = std::function<void(const ExecuteResponse* response, std::shared_ptr<const Error> error)>;
+    using PersistedRequests = ::PersistedRequests;
     struct WaitingForLoginRequest {
         std::shared_ptr<::RawRequest> RawRequest;
         ReceiveDelegate ReceiveDelegate;

@@ -22,14 +22,23 @@ namespace {
 /// Moves QML's animations and timers with the virtual clock.
 class VirtualAnimationDriver : public QAnimationDriver {
 public:
+    /// Runs from the first frame on.
+    void Begin() { start(); }
+
     qint64 elapsed() const override { return std::llround((Clock::RealTime() - _startedAt) * 1000); }
 
 protected:
     void start() override
     {
+        if (isRunning())
+            return;
         _startedAt = Clock::RealTime();
         QAnimationDriver::start();
     }
+
+    /// Qt stops the driver while only pauses and timers run, and times those on the system's clock. Running on,
+    /// it keeps them on ours.
+    void stop() override {}
 
 private:
     double _startedAt = 0;
@@ -73,6 +82,7 @@ FrameLoop::FrameLoop()
     if (Clock::IsVirtual()) {
         animationDriver = std::make_unique<VirtualAnimationDriver>();
         animationDriver->install();
+        animationDriver->Begin();
     }
 }
 

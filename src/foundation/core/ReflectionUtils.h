@@ -33,7 +33,8 @@ void ProcessFields(const T& source, const std::function<void(const Field&)>& act
         action(field);
 }
 
-/// Calls `actionForValue` with each member that reads as a V, and `errorForValue`, when given, with each other one.
+/// Calls `actionForValue` with each member that is a V, and `errorForValue`, when given, with each other one. A
+/// member is a V when it reads as one and writes back the same, so that 0.5 is no int and "3" no number.
 template <class V, class T>
 void ProcessValues(const T& source, const std::function<void(const V&)>& actionForValue,
                    const std::function<void(const Field&)>& errorForValue = {})
@@ -42,6 +43,10 @@ void ProcessValues(const T& source, const std::function<void(const V&)>& actionF
         std::optional<V> value;
         try {
             value = JsonAs<V>(*field.value);
+            JsonValue back;
+            WriteJson(*back, *value);
+            if (!(back == field.value))
+                value.reset();
         } catch (const JsonError&) {
         }
         if (value)

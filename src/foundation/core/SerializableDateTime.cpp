@@ -6,12 +6,13 @@
 
 namespace {
 
-// The general reading, as a British English device reads a date: the day before the month, an optional time of
-// hours and minutes with optional seconds and fraction, or an ISO 8601 text.
+// The general reading, as a British English device reads a date: the day before the month, separated by "/", "-"
+// or ".", a year of four digits or of two (up to 29 is this century), an optional time of hours and minutes with
+// optional seconds and fraction, or an ISO 8601 text.
 std::optional<DateTime> ReadGeneral(const QString& text)
 {
-    static const QRegularExpression pattern(
-        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,7}))?)?)?\s*$)");
+    static const QRegularExpression pattern(R"(^\s*(\d{1,2})([/.-])(\d{1,2})\2(\d{4}|\d{2}))"
+                                            R"((?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,7}))?)?)?\s*$)");
     const auto match = pattern.match(text);
     if (!match.hasMatch()) {
         if (const auto iso = DateTime::Parse(text.trimmed()))
@@ -19,15 +20,17 @@ std::optional<DateTime> ReadGeneral(const QString& text)
         return std::nullopt;
     }
     const int day = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int year = match.captured(3).toInt();
-    const int hour = match.captured(4).toInt();
-    const int minute = match.captured(5).toInt();
-    const int second = match.captured(6).toInt();
+    const int month = match.captured(3).toInt();
+    int year = match.captured(4).toInt();
+    if (match.capturedLength(4) == 2)
+        year += year <= 29 ? 2000 : 1900;
+    const int hour = match.captured(5).toInt();
+    const int minute = match.captured(6).toInt();
+    const int second = match.captured(7).toInt();
     if (!QDate::isValid(year, month, day) || year < 1 || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     DateTime date(year, month, day, hour, minute, second);
-    if (const QString fraction = match.captured(7); !fraction.isEmpty())
+    if (const QString fraction = match.captured(8); !fraction.isEmpty())
         date += TimeSpan::FromTicks(fraction.leftJustified(7, '0').toLongLong());
     return date;
 }

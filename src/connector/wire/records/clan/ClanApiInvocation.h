@@ -2,7 +2,7 @@
 
 #include "connector/wire/records/clan/ClanAction.h"
 
-namespace ClanRequests {
+namespace wire::ClanRequests {
 
 /// One action to execute on a clan, with its argument text.
 struct ClanApiInvocation {
@@ -22,4 +22,4 @@ struct ClanApiInvocation {
     }
 };
 
-} // namespace ClanRequests
+} // namespace wire::ClanRequests

@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 
-namespace ClanRequests {
+namespace wire::ClanRequests {
 
 /// One condition of a clan search.
 struct ClanSearchExpression {
@@ -24,4 +24,4 @@ struct ClanSearchExpression {
     }
 };
 
-} // namespace ClanRequests
+} // namespace wire::ClanRequests

@@ -2,6 +2,8 @@
 
 #include "engine/core/Json.h"
 
+namespace wire {
+
 /// How often the player bought one product.
 class PurchaseData {
 public:
@@ -18,3 +20,5 @@ private:
     QString _productName;
     qint32 _noOfProductPurchases = 0;
 };
+
+} // namespace wire

@@ -7,7 +7,7 @@
 class PurchaseHistory : public Response {
 public:
     bool IsOrganicUser() const { return _organicUser; }
-    const QList<PurchaseData>& HistoricPurchases() const { return _historicUserPurchases; }
+    const QList<wire::PurchaseData>& HistoricPurchases() const { return _historicUserPurchases; }
     bool HasHistoricPurchases() const { return !_historicUserPurchases.isEmpty(); }
 
     void Members(JsonMembers& member) override
@@ -19,5 +19,5 @@ public:
 
 private:
     bool _organicUser = false;
-    QList<PurchaseData> _historicUserPurchases;
+    QList<wire::PurchaseData> _historicUserPurchases;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Activity.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
+#include "game/dictionary/WordCandidate.h"
+#include "game/dictionary/WordDictionary.h"
+#include "game/dictionary/WordGraph.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+/// The loaded language: its word graph, and the word lists that anagram searches walk. The first load of a language
+/// on a device builds the word cache file on a worker thread while the game runs; later loads read it back.
+class DAWGDictionary : public QObject {
+    Q_OBJECT
+public:
+    DAWGDictionary();
+    ~DAWGDictionary() override;
+
+    /// Loads a language: its graph "dawg/<assetName>" and its cache file, with the server's corrections (lower
+    /// case) and the bot and daily lists. A build still running for another language is stopped first.
+    void CreateDictionaryAndCacheFile(const QString& assetName, QStringList includeWords, QStringList excludeWords,
+                                      std::optional<WordDictionary> botWordList,
+                                      std::optional<WordDictionary> dailyChallengeWordList);
+    /// Stops a running cache build, waits for its thread and deletes its file.
+    void AbortCreation();
+    /// Reads the cache file and completes the load.
+    void ReadWordListCache(const QString& path);
+
+    const QStringList& GetExcludes() const { return _excludeWords; }
+    const QStringList& GetIncludes() const { return _includeWords; }
+    const QList<WordCandidate>& GetWordListCache() const { return _cache; }
+    const QList<WordCandidate>& GetWordListBotCache() const { return _botCache; }
+    const QList<WordCandidate>& GetWordListDCCache() const { return _dcCache; }
+    const QList<WordCandidate>& GetWordListDCCacheSeven() const { return _dcCacheSeven; }
+    bool GetLoadingCacheRunning() const { return _loadingCacheRunning; }
+    const WordGraph& Graph() const { return _dawg; }
+
+    bool ContainsWord(const QString& word) const { return _dawg.ContainsWord(word); }
+    bool LookUp(QByteArrayView word) const { return _dawg.LookUp(word); }
+    bool ContainsPrefix(const QString& word) const { return _dawg.ContainsPrefix(word); }
+
+private:
+    void ApplyOverrides();
+    void CreateBotCache();
+    void CreateDCCache();
+    /// The build thread's body: enumerates the graph and writes the cache file whole.
+    static void StartCreationThread(WordGraph graph, QString path, std::stop_token stop);
+    Routine WaitForCreationThreadEnd();
+
+    WordGraph _dawg;
+    QList<WordCandidate> _cache;
+    QList<WordCandidate> _botCache;
+    QList<WordCandidate> _dcCache;
+    QList<WordCandidate> _dcCacheSeven;
+    QStringList _includeWords;
+    QStringList _excludeWords;
+    std::optional<WordDictionary> _botWordList;
+    std::optional<WordDictionary> _dailyChallengeWordList;
+    DateTime _startTime;
+    QString _filePath;
+    std::unique_ptr<Worker> _thread;
+    RoutineHandle _routine;
+    bool _loadingCacheRunning = true;
+};

@@ -1,0 +1,153 @@
+#include "game/dictionary/DictionaryManager.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/dictionary/ClientProperties.h"
+#include "game/dictionary/DailyChallengeWordFinder.h"
+#include "game/dictionary/LanguageOverride.h"
+#include "game/dictionary/WordMaskUtil.h"
+#include "game/dictionary/WordUtil.h"
+#include "game/rules/LetterShuffleHelper.h"
+
+DictionaryManager& DictionaryManager::getInstance()
+{
+    static DictionaryManager* const instance =
+        new DictionaryManager(Resources::Table<QList<BoardLanguageSettings>>("words/languages"));
+    return *instance;
+}
+
+DictionaryManager::DictionaryManager(QList<BoardLanguageSettings> boardLanguageSettings)
+    : _boardLanguageSettings(std::move(boardLanguageSettings))
+{
+    Require(!_boardLanguageSettings.isEmpty(), "Give the dictionary at least one language");
+}
+
+const BoardLanguageSettings& DictionaryManager::CurrentLanguage() const
+{
+    return _currentBoardLanguageSetting ? *_currentBoardLanguageSetting : _boardLanguageSettings.first();
+}
+
+void DictionaryManager::InitializeDictionary(DictionaryCode dictionaryCode)
+{
+    const QString code = WordUtil::GetDictionaryCodeAsString(dictionaryCode);
+    if (_currentBoardLanguageSetting && _currentBoardLanguageSetting->m_dictionaryCode == dictionaryCode) {
+        Log::Warning("Dictionary cache already loaded for {0}", code);
+        return;
+    }
+    // The daily-word search reads the lists that this load replaces.
+    DailyChallengeWordFinder::GetInstance().AbortCreation();
+
+    _currentBoardLanguageSetting = _boardLanguageSettings.first();
+    for (const BoardLanguageSettings& settings : _boardLanguageSettings)
+        if (settings.m_dictionaryCode == dictionaryCode)
+            _currentBoardLanguageSetting = settings;
+
+    QStringList include;
+    QStringList exclude;
+    for (const LanguageOverride& entry : ReadClientProperty<QList<LanguageOverride>>("DictionaryOverride"))
+        if (entry.dictionaryCode == code) {
+            include = entry.include;
+            exclude = entry.exclude;
+        }
+
+    const QString botList = _currentBoardLanguageSetting->m_freqListDictionaryName;
+    _currentDAWG.CreateDictionaryAndCacheFile(_currentBoardLanguageSetting->m_dictionaryAssetName, include, exclude,
+                                              WordDictionary::Load(botList),
+                                              WordDictionary::Load(botList + "_DC_shuffled"));
+}
+
+bool DictionaryManager::ContainsWord(const QString& word) const
+{
+    const QString lower = word.toLower();
+    if (_currentDAWG.GetExcludes().contains(lower))
+        return false;
+    if (_currentDAWG.GetIncludes().contains(lower))
+        return true;
+    return _currentDAWG.ContainsWord(word);
+}
+
+QStringList DictionaryManager::FindDisplayAllMatchingWords(const QString& input, WordListType wordListType) const
+{
+    const quint64 letters = WordMaskUtil::CreateMaskFromByteArray(WordGraph::Encode(input));
+    const QList<WordCandidate>& list = wordListType == WordListType::bot ? _currentDAWG.GetWordListBotCache()
+                                       : wordListType == WordListType::dailyChallenge
+                                           ? _currentDAWG.GetWordListDCCache()
+                                           : _currentDAWG.GetWordListCache();
+    QStringList found;
+    for (const WordCandidate& candidate : list)
+        if (WordMaskUtil::IsSubset(candidate.Mask(), letters))
+            found.append(candidate.Word());
+    CullWrongWordsFromList(input, found);
+    return found;
+}
+
+QList<std::pair<QChar, int>> DictionaryManager::GetLetterOccurenceDictionary(const QString& input)
+{
+    QList<std::pair<QChar, int>> counts;
+    for (QChar letter : input) {
+        auto at = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == letter; });
+        if (at == counts.end())
+            counts.append({letter, 1});
+        else
+            ++at->second;
+    }
+    return counts;
+}
+
+void DictionaryManager::CullWrongWordsFromList(const QString& input, QStringList& boardWords)
+{
+    const auto available = GetLetterOccurenceDictionary(input);
+    // Removing each failing word once, in turn, leaves exactly the words that pass.
+    boardWords.removeIf([&](const QString& word) {
+        if (word.size() <= 1)
+            return true;
+        return std::any_of(available.begin(), available.end(),
+                           [&](const auto& entry) { return word.count(entry.first) > entry.second; });
+    });
+}
+
+bool DictionaryManager::ContainsConsonants(const QString& word) const
+{
+    const QString& vowels = CurrentLanguage().m_vowels;
+    return std::any_of(word.begin(), word.end(), [&](QChar letter) { return !vowels.contains(letter); });
+}
+
+bool DictionaryManager::ContainsVowels(const QString& word) const
+{
+    const QString& vowels = CurrentLanguage().m_vowels;
+    return std::any_of(word.begin(), word.end(), [&](QChar letter) { return vowels.contains(letter); });
+}
+
+int DictionaryManager::GetLetterValue(const QString& letter, int multiplier) const
+{
+    const QString upper = letter.toUpper();
+    for (const auto& entry : CurrentLanguage().m_letterSetup)
+        if (entry.m_character == upper)
+            return multiplier * entry.m_pointScore;
+    return 0;
+}
+
+QStringList DictionaryManager::GetShuffledScrabblePot() const
+{
+    const auto& letters = CurrentLanguage().m_letterSetup;
+    const QString& vowels = CurrentLanguage().m_vowels;
+    const QStringList bag = LetterShuffleHelper::LettersToStringList(letters);
+    QStringList vowelPot = LetterShuffleHelper::GetVowels(bag, vowels);
+    QStringList consonantPot = LetterShuffleHelper::GetConsonants(bag, vowels);
+    const QString pattern = LetterShuffleHelper::GenerateVowelDistribution(vowels, bag);
+    QStringList result;
+    for (QChar kind : pattern)
+        if (QString letter = GetLetterFromList(vowelPot, consonantPot, kind == 'C'); !letter.isEmpty())
+            result.append(letter);
+    return result;
+}
+
+QString DictionaryManager::GetLetterFromList(QStringList& vowelPot, QStringList& consonantPot, bool useConsonant)
+{
+    if (vowelPot.isEmpty() && consonantPot.isEmpty())
+        return {};
+    if (vowelPot.isEmpty() || (useConsonant && !consonantPot.isEmpty()))
+        return consonantPot.takeAt(Random::Shared().Range(0, int(consonantPot.size())));
+    return vowelPot.takeAt(Random::Shared().Range(0, int(vowelPot.size())));
+}

@@ -1,0 +1,185 @@
+#include "engine/audio/Sound.h"
+#include "engine/input/PointerArea.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "support/Testing.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+namespace {
+
+class Recorder : public Node {
+    Q_OBJECT
+
+public:
+    QStringList heard;
+
+protected:
+    void OnKeyFrame(const QString& event) override { heard.append(event); }
+};
+
+QML_TYPE(Recorder)
+
+QQuickItem* Make(const QByteArray& qml)
+{
+    QQmlComponent component(&Templates::Engine());
+    component.setData("import QtQuick\nimport Lettaro\n" + qml, QUrl("inline.qml"));
+    return Templates::Instantiate(&component, Stage::At(Layer::Scene));
+}
+
+Routine AwaitClip(Recorder* node, QString* trace)
+{
+    co_await node->PlayClip("Landing");
+    *trace += "ended";
+}
+
+void Press(QEvent::Type type, QPointF stagePoint)
+{
+    const QPointF at = Stage::Root()->mapToScene(stagePoint);
+    QMouseEvent event(type, at, at, at, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(Stage::Window(), &event);
+}
+
+} // namespace
+
+TEST(Clip, PlaysByNameMeasuresItsLengthAndRaisesKeyFrames)
+{
+    auto* node = dynamic_cast<Recorder*>(Make(R"(
+        Recorder {
+            id: root
+            Clip {
+                name: "Landing"
+                PauseAnimation { duration: 500 }
+                ScriptAction { script: root.KeyFrame("Landed") }
+                ParallelAnimation {
+                    NumberAnimation { target: root; property: "x"; to: 100; duration: 300 }
+                    NumberAnimation { target: root; property: "y"; to: 50; duration: 200; loops: 2 }
+                }
+            }
+        })"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_DOUBLE_EQ(node->FindClip("Landing").Length(), 0.9);
+
+    QString trace;
+    node->StartRoutine(AwaitClip(node, &trace));
+    RunSeconds(0.3);
+    EXPECT_TRUE(node->FindClip("Landing").IsPlaying());
+    EXPECT_TRUE(node->heard.isEmpty());
+    RunSeconds(0.4);
+    EXPECT_EQ(node->heard, QStringList{"Landed"});
+    EXPECT_EQ(trace, "");
+    RunSeconds(0.5);
+    EXPECT_EQ(trace, "ended");
+    EXPECT_DOUBLE_EQ(node->x(), 100);
+
+    node->heard.clear();
+    node->PlayClip("Landing").JumpToEnd();
+    EXPECT_EQ(node->heard, QStringList{"Landed"});
+    EXPECT_FALSE(node->FindClip("Landing").IsPlaying());
+
+    ExpectedFaults faults;
+    EXPECT_FALSE(node->FindClip("Missing"));
+    EXPECT_EQ(faults.seen.size(), 1);
+}
+
+TEST(Clip, DestroyingTheOwnerMidWayIsHarmless)
+{
+    auto* node = dynamic_cast<Recorder*>(Make(R"(
+        Recorder {
+            id: root
+            Clip { name: "Landing"; NumberAnimation { target: root; property: "x"; to: 100; duration: 1000 } }
+        })"));
+    QString trace;
+    node->StartRoutine(AwaitClip(node, &trace));
+    Tween::Scale(node, 2, 1).OnComplete([&] { trace += "tween"; });
+    Routines::Start(node, [](QString* trace) -> Routine {
+        co_await Seconds(2);
+        *trace += "routine";
+    }(&trace));
+    const Promise<> promise;
+    promise.Then(node, [&] { trace += "promise"; });
+    RunSeconds(0.3);
+    Destroy(node);
+    RunSeconds(1.5);
+    promise.Resolve();
+    EXPECT_EQ(trace, "");
+}
+
+TEST(PointerArea, TellsTapsFromDragsByRealPresses)
+{
+    Stage::Open(QSize(375, 667));
+    auto* root = Make(R"(
+        Item {
+            width: 750; height: 1334
+            property string trace
+            PointerArea {
+                objectName: "area"; x: 100; y: 100; width: 300; height: 300; draggable: true
+                onTapped: parent.trace += "tap "
+                onDragBegan: parent.trace += "begin "
+                onDragMoved: (delta) => parent.trace += Math.round(delta.x) + " "
+                onDragEnded: parent.trace += "end "
+            }
+        })");
+    RunFrames();
+    Press(QEvent::MouseButtonPress, {200, 200});
+    Press(QEvent::MouseMove, {205, 200});
+    Press(QEvent::MouseButtonRelease, {205, 200});
+    Press(QEvent::MouseButtonPress, {200, 200});
+    Press(QEvent::MouseMove, {240, 200});
+    Press(QEvent::MouseMove, {260, 200});
+    Press(QEvent::MouseButtonRelease, {260, 200});
+    Press(QEvent::MouseButtonPress, {600, 600}); // outside: nothing
+    Press(QEvent::MouseButtonRelease, {600, 600});
+    EXPECT_EQ(root->property("trace").toString(), "tap begin 40 20 end ");
+}
+
+TEST(Sound, PlaysByNameAndAMissingOneIsAFault)
+{
+    ASSERT_TRUE(Sound::Exists("ButtonClick"));
+    const Sound::Voice voice = Sound::Play("ButtonClick", 1, 0.5, 1.2);
+    Sound::SetChannelLevel(1, 0.3);
+    Sound::StopChannel(1);
+    EXPECT_FALSE(Sound::IsPlaying(voice));
+
+    ExpectedFaults faults;
+    EXPECT_EQ(Sound::Play("NoSuchSound"), Sound::Voice::None);
+    EXPECT_EQ(faults.seen.size(), 1);
+}
+
+TEST(Scenes, LoadInTheBackgroundWaitForActivationAndSpareTheOtherLayers)
+{
+    QStringList changes;
+    Scenes::OnActiveSceneChanged().Subscribe(
+        Owner::Process(), [&](const QString& from, const QString& to) { changes.append(from + ">" + to); });
+    auto* kept = Make("Item {}");
+    SetParent(kept, Stage::At(Layer::Popups));
+
+    const auto load = Scenes::LoadInBackground("Probe", false);
+    RunFrames(3);
+    EXPECT_TRUE(load->isLoaded);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(Scenes::Active(), nullptr);
+    load->allowActivation = true;
+    RunFrames();
+    ASSERT_TRUE(load->isDone);
+    const QPointer<QQuickItem> probe = Scenes::Active();
+    EXPECT_EQ(probe->objectName(), "probe");
+
+    Scenes::Load("OtherProbe");
+    RunFrames();
+    EXPECT_TRUE(probe.isNull());
+    EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
+    EXPECT_EQ(kept->parentItem(), Stage::At(Layer::Popups));
+    EXPECT_EQ(changes, (QStringList{">Probe", "Probe>OtherProbe"}));
+}
+
+#include "SceneTest.moc"
