@@ -92,6 +92,12 @@ void Clip::Stop()
         QMetaObject::invokeMethod(_animation, "stop");
 }
 
+void Clip::Pause(bool paused)
+{
+    if (_animation)
+        _animation->setProperty("paused", paused);
+}
+
 Wait Clip::operator co_await() const
 {
     return Until([animation = _animation] { return !animation || !animation->property("running").toBool(); });

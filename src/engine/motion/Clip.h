@@ -27,6 +27,8 @@ public:
     /// Jumps to the end, passing the key-frame events on the way.
     void JumpToEnd();
     void Stop();
+    /// Holds it where it is, or lets it go on.
+    void Pause(bool paused);
     /// Until it has stopped playing.
     Wait operator co_await() const;
 

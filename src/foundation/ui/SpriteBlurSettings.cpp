@@ -1,0 +1,12 @@
+#include "foundation/ui/SpriteBlurSettings.h"
+
+#include "engine/scene/QmlType.h"
+
+QML_TYPE(SpriteBlurSettings)
+
+BlurSettings SpriteBlurSettings::Settings() const
+{
+    if (useDefaults)
+        return {};
+    return {downsample, float(blurSize), blurIterations};
+}
