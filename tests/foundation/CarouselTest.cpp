@@ -161,9 +161,10 @@ TEST_F(Carousel, SortsByTheOrderListWithUnknownTagsFirst)
     EXPECT_EQ(order, (QStringList{"missing", "daily", "event", "shop"}));
 
     carousel->RemoveBanner(banners[1]);
-    RunFrames();
+    EXPECT_TRUE(IsDestroyed(banners[1]));
     EXPECT_EQ(carousel->Banners().size(), 3);
-    EXPECT_TRUE(IsDestroyed(banners[1]) || !banners[1]);
+    carousel->RemoveBanner(banners[1]); // no longer there: only laid out again
+    EXPECT_EQ(carousel->Banners().size(), 3);
 }
 
 TEST_F(Carousel, AScriptedDragSoundsAsTheCentreChanges)

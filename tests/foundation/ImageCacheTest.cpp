@@ -192,10 +192,13 @@ TEST_F(ImageCache, MemoryIsBoundedAndThePlayersOwnPictureStays)
     EXPECT_EQ(std::count_if(others.begin(), others.end(), [](const TexturePtr& t) { return !t->IsReleased(); }),
               cache->MemoryCacheSize - 1);
 
-    // A released picture is fetched again when asked for.
+    // A picture that left memory comes back from its file, without a download.
     const qsizetype before = http->asked.size();
-    EXPECT_EQ(cache->GetImage("https://pics.example.com/0.png"), nullptr);
-    EXPECT_EQ(http->asked.size(), before + 1);
+    const TexturePtr again = cache->GetImage("https://pics.example.com/0.png");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->IsReleased());
+    EXPECT_EQ(http->asked.size(), before);
+    EXPECT_LE(cache->MemoryCount(), cache->MemoryCacheSize);
 }
 
 TEST_F(ImageCache, ANewServerDayReplacesYesterdaysPictureButNotThePlayersOwn)

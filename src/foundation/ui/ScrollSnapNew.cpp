@@ -274,7 +274,7 @@ void ScrollSnapNew::SnapToBanner(BaseBanner* banner)
 void ScrollSnapNew::StartAutoScrollTimer(double extraDelay)
 {
     StopAutoScrollTimer();
-    if (_autoScroll && !_isDragging && _banners.size() >= 2)
+    if (_autoScroll && !_isDragging && !_underSlide && _banners.size() >= 2)
         _autoScrollTimer = StartRoutine(AutoScrollLater(_scrollFrequencyTime + extraDelay));
 }
 
@@ -374,6 +374,7 @@ Routine ScrollSnapNew::PlayDrag(Curve dragCurve, double scrollTime, int stepsToD
 
 void ScrollSnapNew::OnSlideLoaded()
 {
+    _underSlide = true;
     StopAutoScrollTimer();
     StopAnims();
     SnapAfterDrag();
@@ -381,5 +382,6 @@ void ScrollSnapNew::OnSlideLoaded()
 
 void ScrollSnapNew::OnLastSlideUnloaded()
 {
+    _underSlide = false;
     StartAutoScrollTimer(_scrollStartDelayTime);
 }

@@ -115,6 +115,8 @@ private:
     double _canvasScaleFactor = 1;
     QRectF _screenBounds;
     bool _isDragging = false;
+    /// A slide covers the home screen: nothing scrolls by itself, not even after the snap that the slide caused.
+    bool _underSlide = false;
     int _dragStartBannerIndex = 0;
     QList<double> _dragDeltas;
     double _deltaSum = 0;
