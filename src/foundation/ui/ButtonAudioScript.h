@@ -5,7 +5,7 @@
 /// Clicks forwards or backwards when its button is clicked.
 class ButtonAudioScript : public Node {
     Q_OBJECT
-    /// A kit button; the parent when none is given.
+    /// A kit button; the one it sits in when none is given.
     Q_PROPERTY(QQuickItem* btn MEMBER btn)
     Q_PROPERTY(bool isForwards MEMBER _isForwards)
 
