@@ -6,7 +6,5 @@ QML_TYPE(SpriteBlurSettings)
 
 BlurSettings SpriteBlurSettings::Settings() const
 {
-    if (useDefaults)
-        return {};
-    return {downsample, float(blurSize), blurIterations};
+    return useDefaults ? BlurSettings() : blurSettings;
 }

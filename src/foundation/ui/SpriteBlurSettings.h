@@ -13,9 +13,9 @@ class SpriteBlurSettings : public QObject {
     Q_PROPERTY(QString sprite MEMBER sprite)
     Q_PROPERTY(QSize spriteSize MEMBER spriteSize)
     Q_PROPERTY(bool useDefaults MEMBER useDefaults)
-    Q_PROPERTY(int downsample MEMBER downsample)
-    Q_PROPERTY(double blurSize MEMBER blurSize)
-    Q_PROPERTY(int blurIterations MEMBER blurIterations)
+    Q_PROPERTY(int downsample READ Downsample WRITE SetDownsample)
+    Q_PROPERTY(double blurSize READ BlurSize WRITE SetBlurSize)
+    Q_PROPERTY(int blurIterations READ BlurIterations WRITE SetBlurIterations)
 
 public:
     using QObject::QObject;
@@ -23,11 +23,16 @@ public:
     /// The defaults when `useDefaults` is set, else its own.
     BlurSettings Settings() const;
 
+    int Downsample() const { return blurSettings.downsample; }
+    void SetDownsample(int downsample) { blurSettings.downsample = downsample; }
+    double BlurSize() const { return blurSettings.blurSize; }
+    void SetBlurSize(double size) { blurSettings.blurSize = float(size); }
+    int BlurIterations() const { return blurSettings.blurIterations; }
+    void SetBlurIterations(int iterations) { blurSettings.blurIterations = iterations; }
+
     QString key;
     QString sprite;
     QSize spriteSize = {750, 1334};
     bool useDefaults = false;
-    int downsample = 0;
-    double blurSize = 2.0;
-    int blurIterations = 2;
+    BlurSettings blurSettings;
 };

@@ -79,7 +79,7 @@ Routine SpriteBlurrer::Capture(QPointer<QQuickWindow> camera)
         co_return;
     const QImage screen = camera->grabWindow().convertToFormat(QImage::Format_RGB888);
     TexturePtr blurred;
-    co_await BlurOne(screen, ScreenCaptureBlurSettings(), &blurred);
+    co_await BlurOne(screen, screenCaptureBlurSettings, &blurred);
     _blurredScreenCap = blurred;
     OnScreenCapturedAndBlurred.Raise(blurred);
 }

@@ -14,9 +14,9 @@ class QQuickWindow;
 class SpriteBlurrer : public Node {
     Q_OBJECT
     Q_PROPERTY(QQmlListProperty<SpriteBlurSettings> spritesCache READ SpritesCache)
-    Q_PROPERTY(int captureDownsample MEMBER _captureDownsample)
-    Q_PROPERTY(double captureBlurSize MEMBER _captureBlurSize)
-    Q_PROPERTY(int captureBlurIterations MEMBER _captureBlurIterations)
+    Q_PROPERTY(int captureDownsample READ CaptureDownsample WRITE SetCaptureDownsample)
+    Q_PROPERTY(double captureBlurSize READ CaptureBlurSize WRITE SetCaptureBlurSize)
+    Q_PROPERTY(int captureBlurIterations READ CaptureBlurIterations WRITE SetCaptureBlurIterations)
 
 public:
     static SpriteBlurrer* Instance();
@@ -30,10 +30,14 @@ public:
     Event<TexturePtr> OnScreenCapturedAndBlurred;
 
     QQmlListProperty<SpriteBlurSettings> SpritesCache() { return {this, &_spritesCache}; }
-    BlurSettings ScreenCaptureBlurSettings() const
-    {
-        return {_captureDownsample, float(_captureBlurSize), _captureBlurIterations};
-    }
+    int CaptureDownsample() const { return screenCaptureBlurSettings.downsample; }
+    void SetCaptureDownsample(int downsample) { screenCaptureBlurSettings.downsample = downsample; }
+    double CaptureBlurSize() const { return screenCaptureBlurSettings.blurSize; }
+    void SetCaptureBlurSize(double size) { screenCaptureBlurSettings.blurSize = float(size); }
+    int CaptureBlurIterations() const { return screenCaptureBlurSettings.blurIterations; }
+    void SetCaptureBlurIterations(int iterations) { screenCaptureBlurSettings.blurIterations = iterations; }
+
+    BlurSettings screenCaptureBlurSettings;
 
 protected:
     void OnCreate() override;
@@ -47,7 +51,4 @@ private:
     QList<SpriteBlurSettings*> _spritesCache;
     QHash<QString, TexturePtr> _cachedSprites;
     TexturePtr _blurredScreenCap;
-    int _captureDownsample = 0;
-    double _captureBlurSize = 2.0;
-    int _captureBlurIterations = 2;
 };

@@ -20,11 +20,13 @@ void TabSwipeController::OnCreate()
 
 void TabSwipeController::OnBeginDrag(QPointF delta)
 {
-    HomeTabs* tabs = Services::Find<HomeTabs>();
-    if (!tabs)
-        return;
-    if (!std::exchange(_hasOrder, true))
-        _viewsOrder = tabs->GetViewsOrder();
+    if (!_tabScript) {
+        _tabScript = Services::Find<HomeTabs>();
+        if (!_tabScript)
+            return;
+        _viewsOrder = _tabScript->GetViewsOrder();
+    }
+    HomeTabs* tabs = _tabScript;
     const qsizetype index = _viewsOrder.indexOf(tabs->CurrentView());
     // A view that is not on the tab bar has no neighbours to swipe to.
     if (index < 0)
