@@ -19,11 +19,8 @@ void AnimationActivator::PlayFromStart(const QString& name)
 
 void AnimationActivator::Show(std::optional<double> delay, ActivatorCallback callback)
 {
-    if (m_animClipShow.isEmpty()) {
-        Call(callback);
-        SetActive(true);
+    if (SwitchWithoutClip(!m_animClipShow.isEmpty(), true, callback))
         return;
-    }
     if (!isVisible())
         return;
     StopAllRoutines();
@@ -33,11 +30,8 @@ void AnimationActivator::Show(std::optional<double> delay, ActivatorCallback cal
 
 void AnimationActivator::Hide(ActivatorCallback callback)
 {
-    if (m_animClipHide.isEmpty()) {
-        Call(callback);
-        SetActive(false);
+    if (SwitchWithoutClip(!m_animClipHide.isEmpty(), false, callback))
         return;
-    }
     if (!isVisible())
         return;
     LookUpAnimation();

@@ -6,11 +6,8 @@ QML_TYPE(AnimationActivatorMulti)
 
 void AnimationActivatorMulti::Show(std::optional<double> delay, ActivatorCallback callback)
 {
-    if (m_animClipsShow.isEmpty()) {
-        Call(callback);
-        SetActive(true);
+    if (SwitchWithoutClip(!m_animClipsShow.isEmpty(), true, callback))
         return;
-    }
     if (!isVisible())
         return;
     // Every part shows the first frame of its appearance until its turn comes.
@@ -21,11 +18,8 @@ void AnimationActivatorMulti::Show(std::optional<double> delay, ActivatorCallbac
 
 void AnimationActivatorMulti::Hide(ActivatorCallback callback)
 {
-    if (m_animClipsHide.isEmpty()) {
-        Call(callback);
-        SetActive(false);
+    if (SwitchWithoutClip(!m_animClipsHide.isEmpty(), false, callback))
         return;
-    }
     if (!isVisible() || m_animation.Find(0, m_animClipsHide).IsPlaying())
         return;
     Start(false, 0, std::move(callback));

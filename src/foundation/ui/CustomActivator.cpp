@@ -26,6 +26,15 @@ void CustomActivator::SetColliders(bool enabled)
             area->setEnabled(enabled);
 }
 
+bool CustomActivator::SwitchWithoutClip(bool hasClip, bool show, const ActivatorCallback& callback)
+{
+    if (hasClip)
+        return false;
+    Call(callback);
+    SetActive(show);
+    return true;
+}
+
 void CustomActivator::Call(const ActivatorCallback& callback)
 {
     if (callback)

@@ -30,6 +30,8 @@ protected:
     /// Finds what the variant animates when the template named nothing.
     virtual void LookUpAnimation() {}
     void SetColliders(bool enabled);
+    /// Without a clip for the direction, switches the item at once and calls back; gives whether it did.
+    bool SwitchWithoutClip(bool hasClip, bool show, const ActivatorCallback& callback);
     /// Calls the callback, if there is one, so that its faults are reported and go no further.
     static void Call(const ActivatorCallback& callback);
     /// The given delay, when it is positive, as a wait.

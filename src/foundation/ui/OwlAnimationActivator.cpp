@@ -6,11 +6,8 @@ QML_TYPE(OwlAnimationActivator)
 
 void OwlAnimationActivator::Show(std::optional<double> delay, ActivatorCallback callback)
 {
-    if (m_animClipsShow.isEmpty()) {
-        Call(callback);
-        SetActive(true);
+    if (SwitchWithoutClip(!m_animClipsShow.isEmpty(), true, callback))
         return;
-    }
     if (!isVisible())
         return;
     StopAllRoutines();
@@ -23,11 +20,8 @@ void OwlAnimationActivator::Show(std::optional<double> delay, ActivatorCallback 
 
 void OwlAnimationActivator::Hide(ActivatorCallback callback)
 {
-    if (m_animClipsHide.isEmpty()) {
-        Call(callback);
-        SetActive(false);
+    if (SwitchWithoutClip(!m_animClipsHide.isEmpty(), false, callback))
         return;
-    }
     if (!isVisible() || m_animation.Find(0, m_animClipsHide).IsPlaying())
         return;
     StopAllRoutines();
