@@ -73,3 +73,20 @@ TEST(Blur, CapturesTheWindowBlurredAndAnnouncesIt)
     EXPECT_EQ(announced->Size(), Stage::Window()->grabWindow().size());
     EXPECT_GT(qRed(announced->Image().pixel(10, 10)), 200);
 }
+
+TEST(Blur, ARepeatedKeyEndsTheStartUpList)
+{
+    auto* blurrer = Make<SpriteBlurrer>(R"(
+        SpriteBlurrer {
+            spritesCache: [
+                SpriteBlurSettings { key: "ChapterBG_1"; sprite: "ui/glow"; spriteSize: Qt.size(16, 16) },
+                SpriteBlurSettings { key: "ChapterBG_1"; sprite: "ui/back"; spriteSize: Qt.size(16, 16) },
+                SpriteBlurSettings { key: "ChapterBG_2"; sprite: "ui/close"; spriteSize: Qt.size(16, 16) }
+            ]
+        })");
+    RunFrames(10);
+    ASSERT_TRUE(blurrer->GetCachedSprite("ChapterBG_1"));
+    EXPECT_EQ(blurrer->GetCachedSprite("ChapterBG_1")->Image(),
+              BlurSettings().Apply(Pictures::Render("ui/glow", {16, 16})));
+    EXPECT_EQ(blurrer->GetCachedSprite("ChapterBG_2"), nullptr);
+}

@@ -183,3 +183,15 @@ TEST_F(Carousel, AScriptedDragSoundsAsTheCentreChanges)
     EXPECT_EQ(heard.tags.first(), "TileTap");
     EXPECT_NEAR(carousel->GetClosestBannerToCenter().LocalPos().x(), 0, 0.5);
 }
+
+TEST_F(Carousel, OnlyTheRecentStepsTellTheFlickDirection)
+{
+    Build(5);
+    // Six steps of 10 to the left, then five of 5 to the right: the banner in the middle stays, and of the eleven
+    // steps only the last six count, which sum to the right.
+    Curve steps;
+    steps.keys = {{0, -10}, {0.5f, -10}, {0.52f, 5}, {1, 5}};
+    carousel->ScrollDrag(steps, 0.5, 11, "");
+    RunSeconds(2);
+    EXPECT_EQ(Centre(), "b0");
+}

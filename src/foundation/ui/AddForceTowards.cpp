@@ -11,7 +11,9 @@ QML_TYPE(AddForceTowards)
 
 void AddForceTowards::OnCreate()
 {
-    _velocity = Random::Shared().Range(275.0f, 325.0f);
+    // A generator of its own, so that nothing that must repeat from a seed draws one number fewer or more.
+    static Random random(Random::NewSeed());
+    _velocity = random.Range(275.0f, 325.0f);
 }
 
 void AddForceTowards::OnUpdate()
