@@ -159,3 +159,21 @@ TEST(Activators, PartsCallBackOnceAllHaveFinished)
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(owl->IsActive());
 }
+
+TEST(Activators, AnEnabledSpeedRangeSpeedsTheClips)
+{
+    auto* activator = Make<AnimationActivator>("AnimationActivator { id: root; width: 100; height: 100; "
+                                               "animClipShow: \"Show\"; randomAnimSpeed { enabled: true; min: 2; "
+                                               "max: 2 }\n" +
+                                               Clips + "}");
+    int calls = 0;
+    activator->Show(std::nullopt, [&] { ++calls; });
+    RunSeconds(0.15);
+    EXPECT_EQ(calls, 1); // the 0.2 s clip took 0.1 s
+    activator->m_randomAnimSpeed.Enabled = false;
+    activator->Show(std::nullopt, [&] { ++calls; });
+    RunSeconds(0.15);
+    EXPECT_EQ(calls, 1);
+    RunSeconds(0.1);
+    EXPECT_EQ(calls, 2);
+}

@@ -232,6 +232,23 @@ TEST_F(Widgets, PageDotsFollowThePageAndStopAtTheEnds)
     EXPECT_FALSE(lit(4));
     EXPECT_FALSE(lit(0));
 
+    // Buttons that page on by a tap.
+    auto* pager = Make(R"(
+        Item {
+            width: 750; height: 1334
+            PageDots { id: dots; objectName: "dots"; y: 600; anchors.horizontalCenter: parent.horizontalCenter }
+            Button { x: 0; y: 0; width: 300; height: 120; text: "<"; onClicked: dots.Previous() }
+            Button { x: 400; y: 0; width: 300; height: 120; text: ">"; onClicked: dots.Next() }
+        })");
+    auto* tapped = FindBelow<PaginationContainer>(pager);
+    tapped->Initialize(3);
+    TapOnStage({550, 60});
+    TapOnStage({550, 60});
+    TapOnStage({550, 60});
+    EXPECT_EQ(tapped->CurrentIndex(), 2);
+    TapOnStage({150, 60});
+    EXPECT_EQ(tapped->CurrentIndex(), 1);
+
     auto* single = Make<PaginationContainer>("PageDots { hideDotsOnSingleSlide: true }");
     single->Initialize(1);
     EXPECT_FALSE(single->Dots()[0]->isVisible());

@@ -10,11 +10,13 @@ void AnimationActivator::LookUpAnimation()
         m_animation = this;
 }
 
-void AnimationActivator::PlayFromStart(const QString& name)
+void AnimationActivator::PlayFromStart(const QString& name, double speed)
 {
     LookUpAnimation();
     m_currentAnimationClip.Stop();
-    m_currentAnimationClip = m_animation->PlayClip(name);
+    m_currentAnimationClip = m_animation->FindClip(name);
+    m_currentAnimationClip.SetSpeed(speed);
+    m_currentAnimationClip.Play();
 }
 
 void AnimationActivator::Show(std::optional<double> delay, ActivatorCallback callback)
@@ -51,7 +53,7 @@ Routine AnimationActivator::ShowRoutine(double delay, ActivatorCallback callback
         m_currentAnimationClip.Pause(true);
         co_await Seconds(delay);
     }
-    PlayFromStart(m_animClipShow);
+    PlayFromStart(m_animClipShow, m_randomAnimSpeed.Draw());
     m_active = true;
     if (!m_dontMessWithColliders)
         SetColliders(true);
@@ -65,7 +67,7 @@ Routine AnimationActivator::ShowRoutine(double delay, ActivatorCallback callback
 Routine AnimationActivator::HideRoutine(ActivatorCallback callback)
 {
     m_boolValue = false;
-    PlayFromStart(m_animClipHide);
+    PlayFromStart(m_animClipHide, m_randomAnimSpeed.Draw());
     m_active = false;
     if (!m_dontMessWithColliders)
         SetColliders(false);

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Clip.h"
 #include "foundation/ui/CustomActivator.h"
+#include "foundation/ui/MinMax.h"
 
 /// Shows and hides by playing the clips of one clip player, `animation` (itself when none is named): the show clip,
 /// then the idle clip if there is one, as the show clip ends, and the hide clip. Without a clip for the direction it
@@ -14,8 +15,11 @@ class AnimationActivator : public CustomActivator {
     Q_PROPERTY(QString animClipHide MEMBER m_animClipHide)
     Q_PROPERTY(double defaultDelay MEMBER m_defaultDelay)
     Q_PROPERTY(bool dontMessWithColliders MEMBER m_dontMessWithColliders)
+    /// Each play of a clip draws its speed from the range, when enabled.
+    Q_PROPERTY(MinMax* randomAnimSpeed READ RandomAnimSpeed CONSTANT)
 
 public:
+    MinMax* RandomAnimSpeed() { return &m_randomAnimSpeed; }
     void Show(std::optional<double> delay = std::nullopt, ActivatorCallback callback = {}) override;
     void Hide(ActivatorCallback callback = {}) override;
 
@@ -29,13 +33,15 @@ public:
     double m_defaultDelay = 0;
     bool m_dontMessWithColliders = true;
 
+    MinMax m_randomAnimSpeed;
+
 protected:
     void LookUpAnimation() override;
 
 private:
     Routine ShowRoutine(double delay, ActivatorCallback callback);
     Routine HideRoutine(ActivatorCallback callback);
-    void PlayFromStart(const QString& name);
+    void PlayFromStart(const QString& name, double speed = 1);
 
     Clip m_currentAnimationClip;
 };

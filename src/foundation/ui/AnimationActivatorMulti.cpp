@@ -38,7 +38,8 @@ void AnimationActivatorMulti::Start(bool show, std::optional<double> delay, Acti
 Routine AnimationActivatorMulti::PlayPart(qsizetype part, double delay, bool show)
 {
     co_await Seconds(std::max(0.0, delay));
-    const Clip clip = m_animation.PlayFromStart(part, show ? m_animClipsShow : m_animClipsHide);
+    const Clip clip =
+        m_animation.PlayFromStart(part, show ? m_animClipsShow : m_animClipsHide, m_randomAnimSpeed.Draw());
     m_active = show;
     SetColliders(show);
     ++_partsStarted;

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/ClipParts.h"
 #include "foundation/ui/CustomActivator.h"
+#include "foundation/ui/MinMax.h"
 
 /// Shows and hides an item made of parts that animate on their own, each after its own delay; the callback comes
 /// once every part has finished.
@@ -12,8 +13,11 @@ class AnimationActivatorMulti : public CustomActivator {
     Q_PROPERTY(QStringList animClipsIdle MEMBER m_animClipsIdle)
     Q_PROPERTY(QStringList animClipsHide MEMBER m_animClipsHide)
     Q_PROPERTY(QList<double> defaultDelay MEMBER m_defaultDelay)
+    /// Each play of a clip draws its speed from the range, when enabled.
+    Q_PROPERTY(MinMax* randomAnimSpeed READ RandomAnimSpeed CONSTANT)
 
 public:
+    MinMax* RandomAnimSpeed() { return &m_randomAnimSpeed; }
     /// A given delay applies to every part; without one, each part waits its own.
     void Show(std::optional<double> delay = std::nullopt, ActivatorCallback callback = {}) override;
     void Hide(ActivatorCallback callback = {}) override;
@@ -24,6 +28,8 @@ public:
     QStringList m_animClipsIdle;
     QStringList m_animClipsHide;
     QList<double> m_defaultDelay;
+
+    MinMax m_randomAnimSpeed;
 
 private:
     void Start(bool show, std::optional<double> delay, ActivatorCallback callback);

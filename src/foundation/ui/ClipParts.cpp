@@ -7,12 +7,13 @@ Clip ClipParts::Find(qsizetype part, const QStringList& names) const
     return Clip::Find(parts[part], names[part]);
 }
 
-Clip ClipParts::PlayFromStart(qsizetype part, const QStringList& names)
+Clip ClipParts::PlayFromStart(qsizetype part, const QStringList& names, double speed)
 {
     if (_current.size() < parts.size())
         _current.resize(parts.size());
     _current[part].Stop();
     _current[part] = Find(part, names);
+    _current[part].SetSpeed(speed);
     _current[part].Play();
     return _current[part];
 }

@@ -6,7 +6,7 @@
 #include <QQuickItem>
 
 /// The parts of an item that animate apart, each with its show, idle and hide clip, for the activators of such
-/// items. Part i plays the clips that it declares, named in the lists at i.
+/// items. The part at index i plays the clips that it declares, named in the lists at i.
 class ClipParts {
 public:
     QList<QQuickItem*> parts;
@@ -16,7 +16,7 @@ public:
     qsizetype Count() const { return parts.size(); }
     Clip Find(qsizetype part, const QStringList& names) const;
     /// Stops what the part played before.
-    Clip PlayFromStart(qsizetype part, const QStringList& names);
+    Clip PlayFromStart(qsizetype part, const QStringList& names, double speed = 1);
     bool IsPlaying(const QStringList& names) const;
 
 private:

@@ -37,7 +37,7 @@ Routine OwlAnimationActivator::Transition(bool show, double delay, ActivatorCall
     SetColliders(show);
     const QStringList& clips = show ? m_animClipsShow : m_animClipsHide;
     for (qsizetype part = 0; part < m_animation.Count(); ++part) {
-        const Clip clip = m_animation.PlayFromStart(part, clips);
+        const Clip clip = m_animation.PlayFromStart(part, clips, m_randomAnimSpeed.Draw());
         if (show)
             StartRoutine(IdleAfterShow(part, clip));
         if (m_crossfadeTime > 0 && part + 1 < m_animation.Count())
