@@ -177,3 +177,15 @@ TEST(Activators, AnEnabledSpeedRangeSpeedsTheClips)
     RunSeconds(0.1);
     EXPECT_EQ(calls, 2);
 }
+
+TEST(Activators, WhileWaitingToShowTheItemHoldsTheFirstFrame)
+{
+    auto* activator = Make<AnimationActivator>("AnimationActivator { id: root; width: 100; height: 100; "
+                                               "animClipShow: \"Show\"; defaultDelay: 0.5\n" +
+                                               Clips + "}");
+    activator->Show();
+    RunSeconds(0.3);
+    EXPECT_DOUBLE_EQ(activator->opacity(), 0);
+    RunSeconds(0.5);
+    EXPECT_DOUBLE_EQ(activator->opacity(), 1);
+}
