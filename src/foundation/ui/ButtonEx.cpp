@@ -9,7 +9,7 @@ void ButtonEx::OnCreate()
     for (const QList<QQuickItem*>* list : {&subGraphics, &subTexts, &subTMPros})
         for (QQuickItem* graphic : *list)
             if (graphic)
-                defaultColors.insert(graphic, graphic->property("color").value<QColor>());
+                defaultColors.append({graphic, graphic->property("color").value<QColor>()});
     if (_area)
         connect(_area, &PointerArea::pressedChanged, this, [this] { DoStateTransition(CurrentState()); });
     DoStateTransition(CurrentState());
@@ -54,10 +54,8 @@ void ButtonEx::DoStateTransition(SelectionState state)
         tint = Qt::magenta;
         break;
     }
-    for (auto recorded = defaultColors.cbegin(); recorded != defaultColors.cend(); ++recorded) {
-        const QColor base = recorded.value();
-        recorded.key()->setProperty("color",
-                                    QColor::fromRgbF(base.redF() * tint.redF(), base.greenF() * tint.greenF(),
-                                                     base.blueF() * tint.blueF(), base.alphaF() * tint.alphaF()));
-    }
+    for (const auto& [graphic, base] : std::as_const(defaultColors))
+        if (graphic)
+            graphic->setProperty("color", QColor::fromRgbF(base.redF() * tint.redF(), base.greenF() * tint.greenF(),
+                                                           base.blueF() * tint.blueF(), base.alphaF() * tint.alphaF()));
 }

@@ -41,7 +41,8 @@ public:
     QColor selectedColor = QColor::fromRgbF(0.96f, 0.96f, 0.96f);
     QColor disabledColor = QColor::fromRgbF(0.78f, 0.78f, 0.78f, 0.5f);
 
-    QHash<QQuickItem*, QColor> defaultColors;
+    /// Each listed graphic with its colour when the button was made.
+    QList<std::pair<QPointer<QQuickItem>, QColor>> defaultColors;
 
 protected:
     void OnCreate() override;

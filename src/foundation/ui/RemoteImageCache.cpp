@@ -154,7 +154,7 @@ void RemoteImageCache::BoundMemory()
             keptInARow = 0;
         } else if (m_memCache.size() >= m_cacheQueue.size()) {
             Log::Error("Memory cache full. Removing {0}, myUrl: {1}", key, _myURL);
-            if (const TexturePtr& texture = m_memCache.value(key).m_texture)
+            if (const TexturePtr texture = m_memCache.value(key).m_texture)
                 texture->Release();
             m_memCache.remove(key);
             keptInARow = 0;
@@ -176,7 +176,7 @@ void RemoteImageCache::RemoveOlderEntries(const QString& url, const QString& cac
         if (key == _myURL || !m_memCache.contains(key))
             continue;
         Log::Error("Remove old cached images. Removing {0}, myUrl: {1}", key, _myURL);
-        if (const TexturePtr& texture = m_memCache.value(key).m_texture)
+        if (const TexturePtr texture = m_memCache.value(key).m_texture)
             texture->Release();
         m_memCache.remove(key);
         DeleteFiles(key);
