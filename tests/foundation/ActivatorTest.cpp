@@ -1,11 +1,11 @@
 #include "WidgetTesting.h"
 #include "engine/input/PointerArea.h"
 #include "engine/scene/Items.h"
-#include "foundation/ui/AnimatedActivator.h"
-#include "foundation/ui/AnimationActivator.h"
-#include "foundation/ui/AnimationActivatorMulti.h"
-#include "foundation/ui/OwlAnimationActivator.h"
-#include "foundation/ui/SceneObjectExtensions.h"
+#include "foundation/ui/activators/AnimatedActivator.h"
+#include "foundation/ui/activators/AnimationActivator.h"
+#include "foundation/ui/activators/AnimationActivatorMulti.h"
+#include "foundation/ui/activators/OwlAnimationActivator.h"
+#include "foundation/ui/activators/SceneObjectExtensions.h"
 #include "support/Testing.h"
 
 using SceneObjectExtensions::CustomActivate;

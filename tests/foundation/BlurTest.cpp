@@ -1,7 +1,7 @@
 #include "WidgetTesting.h"
 #include "engine/assets/Pictures.h"
 #include "engine/scene/Lifecycle.h"
-#include "foundation/ui/SpriteBlurrer.h"
+#include "foundation/ui/images/SpriteBlurrer.h"
 #include "support/Testing.h"
 
 #include <QPainter>

@@ -2,9 +2,9 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
-#include "foundation/ui/ScrollSnapNew.h"
-#include "foundation/ui/SlideEvents.h"
-#include "foundation/ui/UiSound.h"
+#include "foundation/ui/carousel/ScrollSnapNew.h"
+#include "foundation/ui/neighbours/SlideEvents.h"
+#include "foundation/ui/neighbours/UiSound.h"
 #include "support/Testing.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
-#include "foundation/ui/RemoteImageCache.h"
-#include "foundation/ui/ServerClock.h"
+#include "foundation/ui/images/RemoteImageCache.h"
+#include "foundation/ui/neighbours/ServerClock.h"
 #include "platform/Http.h"
 #include "support/Testing.h"
 

@@ -1,8 +1,0 @@
-#include "foundation/ui/ListExtensions.h"
-
-QStringList& ListExtensions::AddRangeUnique(QStringList& source, QStringList& range)
-{
-    range.removeIf([&](const QString& text) { return source.contains(text); });
-    source.append(range);
-    return source;
-}
