@@ -1,9 +1,12 @@
 #include "connector/wire/records/commerce/CachableCommerceDetails.h"
 
+#include "connector/wire/records/CacheParts.h"
+
 void CachableCommerceDetails::ExtraCache(BrisolCache& cache)
 {
-    // TODO(BrisolCache): when products is set, products = cache.DoCache(products)
-    (void)cache;
+    // TODO(BrisolCache): set DoCachePart<CommerceListProductsResponse> to DoCache where the cache is built
+    if (products && DoCachePart<CommerceListProductsResponse>)
+        products = DoCachePart<CommerceListProductsResponse>(cache, products);
 }
 
 CommerceDetails CachableCommerceDetails::ToCommerceDetails() const
