@@ -74,9 +74,9 @@ void Corvane::OnCreate()
 
     ConnectorSecrets executorSecrets = secrets;
     executorSecrets.applicationKey = config.GetApplicationKey();
-    _queueExecutor =
-        std::make_unique<::QueueExecutor>(config.GetServerUrl(), config.GetApplicationId(), executorSecrets,
-                                          _persistence.get(), HttpExecutorFactory::Create());
+    _queueExecutor = std::make_unique<::QueueExecutor>(config.GetServerUrl(), executorSecrets, _persistence.get(),
+                                                       HttpExecutorFactory::Create());
+    _queueExecutor->ApplicationID = config.GetApplicationId();
     _queueExecutor->Locale = _utils->GetLocale();
     _queueExecutor->TimeZoneId = _utils->GetTimeZoneId();
     _queueExecutor->Version = _utils->GetVersion();
