@@ -105,15 +105,19 @@ QString CorvaneConfig::GetEditorTimeZoneId() const
 
 void CorvaneConfig::UseClientFile(const CorvaneClientFile& file)
 {
+    const bool hasId = file.applicationId != 0;
     switch (_environment) {
     case Environment::Beta:
         _betaApiUrlOverride = file.url;
+        _applicationIdBeta = hasId ? file.applicationId : _applicationIdBeta;
         break;
     case Environment::Production:
         _productionApiUrlOverride = file.url;
+        _applicationIdProduction = hasId ? file.applicationId : _applicationIdProduction;
         break;
     default:
         _stagingApiUrlOverride = file.url;
+        _applicationIdStaging = hasId ? file.applicationId : _applicationIdStaging;
     }
     _secrets = file.secrets;
     if (!_secrets.applicationKey.isEmpty())

@@ -12,6 +12,7 @@
 struct CorvaneClientFile {
     QString url;
     ConnectorSecrets secrets;
+    qint32 applicationId = 0; ///< 0 keeps the configured one
 
     /// Throws JsonError, or Exception when the file cannot be read.
     static CorvaneClientFile Read(const QString& path);
@@ -20,6 +21,7 @@ struct CorvaneClientFile {
     {
         member("url", url);
         secrets.Members(member);
+        member("applicationId", applicationId);
     }
 };
 
