@@ -17,7 +17,7 @@ struct GetUserStatsParameters {
     StatisticTimeType TimeType = StatisticTimeType::Utc;
     std::optional<CorvaneApi::StatisticOwner> StatisticOwner;
     /// Needed by records that hold rivalry statistics.
-    std::optional<StatisticOwner> Rival;
+    std::optional<CorvaneApi::StatisticOwner> Rival;
 };
 
 } // namespace CorvaneApi

@@ -95,8 +95,9 @@ public:
         entry.Prefix = stat.Prefix;
         entry.AggregateType = &StatisticAggregateTypeImpl::GetImpl(stat.AggregateType);
         entry.Rivalry = stat.Rivalry;
-        entry.PropertyInfo = {name, typeid(T),
-                              [member](void* instance) -> StatisticEntry& { return static_cast<T*>(instance)->*member; }};
+        entry.PropertyInfo = {name, typeid(T), [member](void* instance) -> StatisticEntry& {
+                                  return static_cast<T*>(instance)->*member;
+                              }};
         Entries.append(std::move(entry));
     }
 

@@ -50,11 +50,11 @@ int StatisticEntry::GetHashCode() const
 {
     const auto combine = [](uint hash, uint next) { return (hash * 397u) ^ next; };
     uint hash = Name ? uint(Name->GetHashCode()) : 0u;
-    hash = combine(hash, uint(qHash(quintptr(AggregateTypeImpl))));
+    hash = combine(hash, uint(::qHash(quintptr(AggregateTypeImpl))));
     hash = combine(hash, uint(Value));
-    hash = combine(hash, uint(qHash(LastUpdate.Ticks())));
-    hash = combine(hash, uint(qHash(Updates)));
-    hash = combine(hash, uint(qHash(quintptr(Metadata.get()))));
+    hash = combine(hash, uint(::qHash(LastUpdate.Ticks())));
+    hash = combine(hash, uint(::qHash(Updates)));
+    hash = combine(hash, uint(::qHash(quintptr(Metadata.get()))));
     return int(hash);
 }
 

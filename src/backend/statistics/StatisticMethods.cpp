@@ -75,7 +75,8 @@ StatisticMethods::GetUserStatisticsBatch(const QList<UserStatisticsParametersInB
         .Then(Owner::Process(),
               [result, pending, rejectAll](const QList<QList<StatisticGetResponse>>& lists) {
                   if (lists.size() != pending.size()) {
-                      rejectAll(std::make_exception_ptr(Exception("promises and result list does not match, server error?")));
+                      rejectAll(
+                          std::make_exception_ptr(Exception("promises and result list does not match, server error?")));
                       return;
                   }
                   for (qsizetype i = 0; i < pending.size(); ++i)

@@ -17,7 +17,7 @@ StatisticName StatisticName::FromName(const QString& text)
 
 int StatisticName::GetHashCode() const
 {
-    const auto hashOf = [](const QString& text) { return text.isNull() ? 0u : uint(qHash(text)); };
+    const auto hashOf = [](const QString& text) { return text.isNull() ? 0u : uint(::qHash(text)); };
     return int((hashOf(Prefix) * 397u) ^ hashOf(Suffix));
 }
 

@@ -25,10 +25,10 @@ public:
     template <class T>
     static QString ToString(const T& stats)
     {
-        QStringList lines{QString("%1 suffix: %2 from: %3 to: %4 offset: %5")
-                              .arg(BrisolCache::SimpleName(typeid(T)), stats.Suffix, stats.From.ToString(),
-                                   stats.To.ToString())
-                              .arg(stats.Offset)};
+        QStringList lines{
+            QString("%1 suffix: %2 from: %3 to: %4 offset: %5")
+                .arg(BrisolCache::SimpleName(typeid(T)), stats.Suffix, stats.From.ToString(), stats.To.ToString())
+                .arg(stats.Offset)};
         for (const auto& entry : StatisticAttributeUtil::GetStatEntries<T>()) {
             const StatisticEntry& value = entry.GetStatisticEntry(stats);
             lines.append(entry.PropertyInfo.Name + "=" + value.ToString());

@@ -13,7 +13,7 @@ struct UpdateGetRequestParameters {
     StatisticAggregationPeriod AggregationPeriod = StatisticAggregationPeriod::AllTime;
     StatisticTimeType TimeType = StatisticTimeType::Utc;
     std::optional<CorvaneApi::StatisticOwner> StatisticOwner;
-    std::optional<StatisticOwner> Rival;
+    std::optional<CorvaneApi::StatisticOwner> Rival;
 };
 
 } // namespace CorvaneApi

@@ -12,7 +12,7 @@ struct UpdateStatisticsParameters {
     StatisticSuffix Suffix = StatisticSuffix::DefaultSuffix;
     std::optional<CorvaneApi::StatisticOwner> StatisticOwner;
     /// Needed by records that hold rivalry statistics.
-    std::optional<StatisticOwner> Rival;
+    std::optional<CorvaneApi::StatisticOwner> Rival;
 };
 
 } // namespace CorvaneApi

@@ -21,8 +21,8 @@ public:
     {
         _instance = StatisticAttributeUtil::CreateInstance<T>();
         for (const auto& entry : StatisticAttributeUtil::GetStatEntries<T>())
-            entry.SetStatisticEntry(_instance,
-                                    StatisticRecords::Fresh(StatisticName::Of(entry.Prefix, Suffix()), *entry.AggregateType));
+            entry.SetStatisticEntry(
+                _instance, StatisticRecords::Fresh(StatisticName::Of(entry.Prefix, Suffix()), *entry.AggregateType));
     }
 
     /// The record whose entries the caller changes.

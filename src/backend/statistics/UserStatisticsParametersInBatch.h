@@ -10,7 +10,8 @@ namespace CorvaneApi {
 
 /// One read of a batch, told its own result as soon as the batch is sent.
 struct UserStatisticsParametersInBatch : UserStatisticsParameters {
-    std::function<void(Promise<QList<StatisticGetResponse>>)> ResultAction = [](Promise<QList<StatisticGetResponse>>) {};
+    std::function<void(Promise<QList<StatisticGetResponse>>)> ResultAction = [](Promise<QList<StatisticGetResponse>>) {
+    };
 };
 
 } // namespace CorvaneApi
