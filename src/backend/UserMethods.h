@@ -25,12 +25,11 @@ public:
     void LoginOrRegister() override;
     Event<LoginResult>& OnLoginSuccess() override { return _onLoginSuccess; }
     Event<std::exception_ptr>& OnLoginError() override { return _onLoginError; }
-    Subscription SubscribeOnRegistrationRequired(Owner owner, std::function<void()> handler) override;
-    void UnsubscribeOnRegistrationRequired(Owner owner) override { _onRegistrationRequired.Unsubscribe(owner); }
+    RegistrationRequiredEvent& OnRegistrationRequired() override { return _onRegistrationRequired; }
     Event<QList<SessionUserAndWallet>>& OnUserSelectionRequired() override { return _onUserSelectionRequired; }
-    bool RegistrationRequired() const override { return _registrationRequired; }
-    void SetRegistrationRequired(bool required) override { _registrationRequired = required; }
-    void TryRaiseOnRegistrationRequired() override;
+    bool RegistrationRequired() const override { return _onRegistrationRequired.IsPending(); }
+    void SetRegistrationRequired(bool required) override { _onRegistrationRequired.SetPending(required); }
+    void TryRaiseOnRegistrationRequired() override { _onRegistrationRequired.TryRaise(); }
     bool HasLocalUserData() override { return GetUserId() != 0; }
     qint64 GetUserId() override { return _corePlayerData->GetUserId(); }
     QString GetPushToken() override { return _corePlayerData->GetPushToken(); }
@@ -106,12 +105,11 @@ private:
     IdentificationMethod _identificationMethod = IdentificationMethod::Multi;
     bool _includeUserStateLookup = false;
     QList<CorvaneConfig::CurrencyId> _currencyIdsToLookup;
-    bool _registrationRequired = false;
 
     Event<LoginResult> _onLoginSuccess;
     Event<std::exception_ptr> _onLoginError;
     Event<> _onLoggedOut;
     Event<std::shared_ptr<::CorePlayerData>> _onUsernameUpdated;
-    Event<> _onRegistrationRequired;
+    RegistrationRequiredEvent _onRegistrationRequired;
     Event<QList<SessionUserAndWallet>> _onUserSelectionRequired;
 };

@@ -113,7 +113,7 @@ TEST(Login, WithNoAccountALateListenerHearsTheRegistrationOnceAndTheGuestAccount
 
     int heard = 0;
     QObject game;
-    user->SubscribeOnRegistrationRequired(&game, [&] {
+    user->OnRegistrationRequired().Subscribe(&game, [&] {
         ++heard;
         user->RequestAutoRegister(true);
     });
