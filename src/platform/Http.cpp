@@ -3,6 +3,7 @@
 #include "engine/core/Activity.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -62,4 +63,11 @@ Promise<HttpAnswer> NetworkHttp::Post(const QUrl& url, const QByteArray& body, c
 Promise<HttpAnswer> NetworkHttp::Get(const QUrl& url, const HttpHeaders& headers, int timeoutMilliseconds)
 {
     return Follow(_manager->get(MakeRequest(url, headers, timeoutMilliseconds)));
+}
+
+bool NetworkHttp::Reachable() const
+{
+    static const bool watching = QNetworkInformation::loadDefaultBackend();
+    const QNetworkInformation* information = watching ? QNetworkInformation::instance() : nullptr;
+    return !information || information->reachability() != QNetworkInformation::Reachability::Disconnected;
 }

@@ -37,6 +37,12 @@ Routine Count(int* count, int frames)
     }
 }
 
+Routine NoteWhetherRunning(const RoutineHandle* other, bool* wasRunning)
+{
+    *wasRunning = other->IsRunning();
+    co_await NextFrame();
+}
+
 } // namespace
 
 TEST(ModuleSingleton, KeepsTheFirstCopyAndComesBackAfterItIsDestroyed)
@@ -97,6 +103,12 @@ TEST(CoroutineRunner, ReplacesARoutineUnderTheSameKeyAndRemembersTheKey)
     CoroutineRunner::Stop("k");
     EXPECT_FALSE(CoroutineRunner::IsRunning("k"));
 
+    // The routine that is replaced has stopped by the time its replacement takes its first step.
+    const RoutineHandle old = CoroutineRunner::Run(Count(&first, 100), "order");
+    bool oldWasRunning = true;
+    CoroutineRunner::Run(NoteWhetherRunning(&old, &oldWasRunning), "order");
+    EXPECT_FALSE(oldWasRunning);
+
     int unkeyed = 0;
     const RoutineHandle loose = CoroutineRunner::Run(Count(&unkeyed, 100));
     const RoutineHandle keyed = CoroutineRunner::Run(Count(&unkeyed, 100), "other");
@@ -152,6 +164,11 @@ TEST(CurrentDateText, WritesTodayInTheDeviceLongFormOnceAsItStarts)
     Clock::Shift(TimeSpan::FromDays(1));
     RunFrames(3);
     EXPECT_EQ(label->text, "Wednesday, 10 March 2027");
+
+    const ExpectedFaults faults;
+    Spawn<CurrentDateText>(Stage::At(Layer::Scene));
+    RunFrames();
+    EXPECT_EQ(faults.seen, QStringList{"A CurrentDateText must sit in a label"});
 }
 
 #include "SceneHelpersTest.moc"

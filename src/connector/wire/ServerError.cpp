@@ -1,4 +1,4 @@
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 
 ServerError::ServerError(const QString& message, const QString& description)
     : Error("Server returned an error \"" + message + "\" with description \"" + description + "\""),

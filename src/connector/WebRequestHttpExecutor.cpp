@@ -1,4 +1,4 @@
-#include "connector/HttpExecutor.h"
+#include "connector/WebRequestHttpExecutor.h"
 
 #include "engine/core/Services.h"
 
