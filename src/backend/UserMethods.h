@@ -46,6 +46,8 @@ public:
     CorePlayerPersistedData& CoreUserData() { return *_corePlayerData; }
     SocialLoginPersistedData& FacebookData() { return *_facebookData; }
     InventoryPersistedData& InventoryData() { return *_inventoryData; }
+    /// The commerce module keeps the same store.
+    std::shared_ptr<InventoryPersistedData> SharedInventoryData() const { return _inventoryData; }
     ABTestPersistedData& AbTestData() { return *_abTestData; }
     SegmentationPersistedData& SegmentationData() { return *_segmentationData; }
 
