@@ -69,7 +69,8 @@ void CommerceMethods::OnLogout(bool clearPersistence)
         _commerceData->ClearMemoryAndFile();
         for (const auto& wallet : _walletDatas)
             wallet->ClearMemoryAndFile();
-        // TODO(PurchaseHistoryPersistedData): clear the purchase history too, once it is kept.
+        if (_purchaseHistoryData)
+            _purchaseHistoryData->ClearMemoryAndFile();
     }
     _commerceDataAgeStopwatch.reset();
 }
