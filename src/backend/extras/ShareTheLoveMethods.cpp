@@ -85,7 +85,9 @@ Promise<ShortDynamicLink> ShareTheLoveMethods::RequestCreateDynamicShareLink()
               [this](const std::shared_ptr<ShareTheLoveLinkReferenceResponse>& answer) {
                   _shareTheLoveData->Set(*answer);
                   QUrl link(_dynamicLinkUrl);
-                  link.setQuery(InvitedBy + "=" + answer->linkReference);
+                  QUrlQuery query; // replaces the query of the configured address
+                  query.addQueryItem(InvitedBy, QString::fromUtf8(QUrl::toPercentEncoding(answer->linkReference)));
+                  link.setQuery(query);
                   DynamicLinkComponents components;
                   components.link = link;
                   components.domainUriPrefix = _shortUrlPrefix;
