@@ -143,13 +143,24 @@ Promise<std::shared_ptr<ClanResult>> ClanMethods::Execute(const ClanActionList& 
     return TakeClanAnswer(Requests->Execute(*_clanId, actions), false);
 }
 
+ClanMethods::Answer ClanMethods::TakeOwnClan(const Clan& clan)
+{
+    _clan = std::make_shared<Clan>(clan);
+    _clanId = ClanId(clan.ClanIdentifier);
+    return Answer::Resolved(std::make_shared<ClanResult>(_clan));
+}
+
+void ClanMethods::ForgetClan()
+{
+    _clan = nullptr;
+    _clanId.reset();
+    _clanUsers = QList<User>();
+}
+
 Promise<std::shared_ptr<ClanResult>> ClanMethods::JoinRequest(const Clan& clan, const ClanActionList& extraActions)
 {
-    if (IsUserInClan(clan)) {
-        _clan = std::make_shared<Clan>(clan);
-        _clanId = ClanId(clan.ClanIdentifier);
-        return Answer::Resolved(std::make_shared<ClanResult>(_clan));
-    }
+    if (IsUserInClan(clan))
+        return TakeOwnClan(clan);
     ClanActionList actions{std::make_shared<MembershipRequest>()};
     actions.append(extraActions);
     return Requests->Execute(ClanId(clan.ClanIdentifier), actions);
@@ -168,11 +179,8 @@ Promise<std::shared_ptr<ClanResult>> ClanMethods::CancelJoinRequest(const ClanId
 
 Promise<std::shared_ptr<ClanResult>> ClanMethods::Join(const Clan& clan, const ClanActionList& extraActions)
 {
-    if (IsUserInClan(clan)) {
-        _clan = std::make_shared<Clan>(clan);
-        _clanId = ClanId(clan.ClanIdentifier);
-        return Answer::Resolved(std::make_shared<ClanResult>(_clan));
-    }
+    if (IsUserInClan(clan))
+        return TakeOwnClan(clan);
     ClanActionList actions{std::make_shared<MembershipMaxMembersLimit>()};
     actions.append(extraActions);
     return Requests->Execute(ClanId(clan.ClanIdentifier), actions)
@@ -190,9 +198,7 @@ Promise<std::shared_ptr<ClanResult>> ClanMethods::Leave()
     Require(_clanId.has_value(), "Set the clan id before leaving the clan");
     return Requests->Execute(*_clanId, {std::make_shared<MembershipLeave>()})
         .Then(this, [this](const std::shared_ptr<ClanResult>& answer) {
-            _clan = nullptr;
-            _clanId.reset();
-            _clanUsers = QList<User>();
+            ForgetClan();
             return answer;
         });
 }
@@ -201,9 +207,7 @@ Promise<std::shared_ptr<Response>> ClanMethods::Delete()
 {
     Require(_clanId.has_value(), "Set the clan id before deleting the clan");
     return Requests->Delete(*_clanId).Then(this, [this](const std::shared_ptr<Response>& answer) {
-        _clan = nullptr;
-        _clanId.reset();
-        _clanUsers = QList<User>();
+        ForgetClan();
         return answer;
     });
 }

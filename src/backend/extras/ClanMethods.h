@@ -79,6 +79,9 @@ private:
     /// Takes the answer as the player's clan: cached, stored, requests updated when leading, announced. A
     /// "CACHE_OK" with nothing stored is rejected and changes nothing.
     Answer TakeClanAnswer(const Answer& answer, bool cacheAsFresh);
+    /// The player is already a member: the clan becomes theirs, with nothing sent.
+    Answer TakeOwnClan(const Clan& clan);
+    void ForgetClan();
     Promise<QList<User>> ReadUsers(const QList<qint64>& userIds);
     static qint64 RequesteeOf(const NonClanMemberRequest& request);
     /// Throws Exception for a property without exactly one search definition in the current template.
