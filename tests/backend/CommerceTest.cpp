@@ -6,38 +6,7 @@
 
 namespace {
 
-struct CommerceFixture {
-    CommerceFixture()
-    {
-        utils = std::make_unique<CorvaneApi::Utils>(CorvaneConfig::Instance());
-        executor =
-            std::make_unique<QueueExecutor>(BackendServer::Url, TestSecrets(), nullptr, HttpExecutorFactory::Create());
-        executor->UserId = 7;
-        executor->Session = "s-7";
-        module = std::make_unique<CommerceMethods>();
-        module->Init({executor.get(), nullptr, utils.get(), nullptr, nullptr, nullptr});
-    }
-    template <class T>
-    T Wait(const Promise<T>& promise)
-    {
-        Require(RunUntil([&] {
-                    executor->Update();
-                    return !promise.IsPending();
-                }),
-                "The call never settled");
-        return promise.Value();
-    }
-    void Pump()
-    {
-        for (int frame = 0; frame < 10; ++frame)
-            executor->Update(), RunFrames(1);
-    }
-
-    BackendServer server;
-    std::unique_ptr<CorvaneApi::Utils> utils;
-    std::unique_ptr<QueueExecutor> executor;
-    std::unique_ptr<CommerceMethods> module;
-};
+using CommerceFixture = ModuleFixture<CommerceMethods>;
 
 const QByteArray Catalogue = R"({"status":"OK",
     "products":[{"productId":1,"type":3,"name":"gems_small","foreignId":"store.gems.small",
@@ -51,13 +20,13 @@ TEST(Catalogue, IsStoredAndMergedListByListAndTheFirstAnswerIsAnnounced)
 {
     CommerceFixture fixture;
     QStringList events;
-    fixture.module->OnCommerceDataFirstInitialized.Subscribe(fixture.module.get(), [&] { events.append("first"); });
-    fixture.module->OnCommerceDataUpdated.Subscribe(fixture.module.get(), [&] { events.append("updated"); });
+    fixture.module.OnCommerceDataFirstInitialized.Subscribe(&fixture.module, [&] { events.append("first"); });
+    fixture.module.OnCommerceDataUpdated.Subscribe(&fixture.module, [&] { events.append("updated"); });
     fixture.server.On("commerce/readDetails", Catalogue);
-    fixture.Wait(fixture.module->RequestGetProducts());
+    fixture.Wait(fixture.module.RequestGetProducts());
     EXPECT_EQ(events, QStringList({"first", "updated"}));
 
-    CommercePersistedData& catalogue = fixture.module->CommerceData();
+    CommercePersistedData& catalogue = fixture.module.CommerceData();
     // By name or by store id, the first in the list winning.
     EXPECT_EQ(catalogue.GetProduct("gems_small")->ProductId(), 1);
     EXPECT_EQ(catalogue.GetProduct("store.gems.small")->ProductId(), 1);
@@ -75,7 +44,7 @@ TEST(Catalogue, IsStoredAndMergedListByListAndTheFirstAnswerIsAnnounced)
     // Without an offers list the stored offers stay, and the products are replaced.
     fixture.server.On("commerce/readDetails",
                       QByteArray(R"({"status":"OK","products":[{"productId":3,"name":"dust"}]})"));
-    fixture.Wait(fixture.module->RequestGetProducts());
+    fixture.Wait(fixture.module.RequestGetProducts());
     EXPECT_EQ(events, QStringList({"first", "updated", "updated"}));
     EXPECT_EQ(catalogue.GetProducts().size(), 1);
     EXPECT_EQ(catalogue.GetOffers().size(), 1);
@@ -92,29 +61,27 @@ TEST(Wallets, BalancesAreWrittenToTheirStoresAndAnUnknownCurrencyIsOnlyLogged)
         {"currency":10,"amount":120},{"currency":11,"amount":40},{"currency":12,"amount":5}]})"));
     QList<CorvaneConfig::CurrencyId> fetched;
     QList<CorvaneConfig::CurrencyId> updated;
-    fixture.module->SubscribeOnWalletBalanceFetched(fixture.module.get(),
-                                                    [&](auto currency) { fetched.append(currency); });
-    fixture.module->OnWalletDataUpdated.Subscribe(fixture.module.get(),
-                                                  [&](auto currency) { updated.append(currency); });
+    fixture.module.SubscribeOnWalletBalanceFetched(&fixture.module, [&](auto currency) { fetched.append(currency); });
+    fixture.module.OnWalletDataUpdated.Subscribe(&fixture.module, [&](auto currency) { updated.append(currency); });
     CapturedLog log;
-    const auto stored = fixture.Wait(fixture.module->RequestGetAllBalancesBatch());
+    const auto stored = fixture.Wait(fixture.module.RequestGetAllBalancesBatch());
 
     EXPECT_TRUE(fixture.server.http->posts.first().plainText.contains(R"("currencies":[10,11])"));
     EXPECT_EQ(stored.size(), 3);
     EXPECT_EQ(stored[0]->Amount(), 120);
-    EXPECT_EQ(fixture.module->GetPersistedWalletData(CorvaneConfig::CurrencyId::Dust)->GetAmount(), 40);
+    EXPECT_EQ(fixture.module.GetPersistedWalletData(CorvaneConfig::CurrencyId::Dust)->GetAmount(), 40);
     EXPECT_TRUE(log.Contains("[Commerce] Wallet for currency 12 not found!"));
     EXPECT_TRUE(log.Contains("[Commerce] Setting wallet: Gem(10) with amount: 120"));
     using enum CorvaneConfig::CurrencyId;
     EXPECT_EQ(fetched, QList<CorvaneConfig::CurrencyId>({Gem, Dust, Crystal}));
     EXPECT_EQ(updated, QList<CorvaneConfig::CurrencyId>({Gem, Dust}));
 
-    fixture.module->SubtractFromLocalWallet(Dust, 50);
-    EXPECT_EQ(fixture.module->GetPersistedWalletData(Dust)->GetAmount(), -10);
+    fixture.module.SubtractFromLocalWallet(Dust, 50);
+    EXPECT_EQ(fixture.module.GetPersistedWalletData(Dust)->GetAmount(), -10);
 
     fixture.server.On("commerce/getMultipleBalances", QByteArray(R"({"status":"OK"})"));
     fetched.clear();
-    EXPECT_TRUE(fixture.Wait(fixture.module->RequestGetAllBalancesBatch()).isEmpty());
+    EXPECT_TRUE(fixture.Wait(fixture.module.RequestGetAllBalancesBatch()).isEmpty());
     EXPECT_TRUE(fetched.isEmpty());
 }
 
@@ -123,27 +90,27 @@ TEST(Wallets, TheDataIsFetchedAgainOnFocusOnlyOnceOlderThanTheInterval)
     CommerceFixture fixture;
     fixture.server.On("commerce/readDetails", QByteArray(R"({"status":"OK"})"));
     fixture.server.On("commerce/getMultipleBalances", QByteArray(R"({"status":"OK","wallet":[]})"));
-    fixture.module->TryRefreshData();
+    fixture.module.TryRefreshData();
     fixture.Pump();
     EXPECT_TRUE(fixture.server.Paths().isEmpty()); // no balances fetched yet
 
-    fixture.module->OnLogin(LoginResult::Brisol(7, "s-7"));
+    fixture.module.OnLogin(LoginResult::Brisol(7, "s-7"));
     fixture.Pump();
     EXPECT_EQ(fixture.server.Paths().size(), 2);
     Clock::Shift(TimeSpan::FromMinutes(29.9));
-    fixture.module->TryRefreshData();
+    fixture.module.TryRefreshData();
     fixture.Pump();
     EXPECT_EQ(fixture.server.Paths().size(), 2);
     Clock::Shift(TimeSpan::FromMinutes(0.2));
-    fixture.module->TryRefreshData();
+    fixture.module.TryRefreshData();
     fixture.Pump();
     EXPECT_EQ(fixture.server.Paths().size(), 4);
 
-    fixture.module->AddToLocalWallet(CorvaneConfig::CurrencyId::Gem, 5);
-    fixture.module->OnLogout(true);
-    EXPECT_EQ(fixture.module->GetPersistedWalletData(CorvaneConfig::CurrencyId::Gem)->GetAmount(), 0);
+    fixture.module.AddToLocalWallet(CorvaneConfig::CurrencyId::Gem, 5);
+    fixture.module.OnLogout(true);
+    EXPECT_EQ(fixture.module.GetPersistedWalletData(CorvaneConfig::CurrencyId::Gem)->GetAmount(), 0);
     Clock::Shift(TimeSpan::FromMinutes(40));
-    fixture.module->TryRefreshData();
+    fixture.module.TryRefreshData();
     fixture.Pump();
     EXPECT_EQ(fixture.server.Paths().size(), 4);
 }

@@ -5,37 +5,16 @@
 
 namespace {
 
-struct PurchaseFixture {
+struct PurchaseFixture : ModuleFixture<CommerceMethods> {
     PurchaseFixture()
     {
-        utils = std::make_unique<CorvaneApi::Utils>(CorvaneConfig::Instance());
-        executor =
-            std::make_unique<QueueExecutor>(BackendServer::Url, TestSecrets(), nullptr, HttpExecutorFactory::Create());
-        executor->UserId = 7;
-        executor->Session = "s-7";
-        module.Init({executor.get(), nullptr, utils.get(), nullptr, nullptr, nullptr});
         module.CommerceData().Set(FromJson<CommerceDetails>(R"({"status":"OK","products":[
             {"name":"gem_pack","walletAmount":{"currency":10,"amount":50}},
             {"name":"gem_pack_2","walletAmount":{"currency":10,"amount":90}},
             {"name":"dust_pack","walletAmount":{"currency":11,"amount":5}}],
             "offers":[{"campaignKey":"spring:3","productNames":["chest"],"offerEnds":-1}]})"));
     }
-    template <class T>
-    T Wait(const Promise<T>& promise)
-    {
-        Require(RunUntil([&] {
-                    executor->Update();
-                    return !promise.IsPending();
-                }),
-                "The call never settled");
-        return promise.Value();
-    }
     static ProductData Product(const QByteArray& json) { return ProductData(FromJson<CommerceProduct>(json)); }
-
-    BackendServer server;
-    std::unique_ptr<CorvaneApi::Utils> utils;
-    std::unique_ptr<QueueExecutor> executor;
-    CommerceMethods module;
 };
 
 } // namespace
@@ -95,10 +74,7 @@ TEST(Purchases, ABuyingAnswerUpdatesWalletsAndInventoryAndTheCatalogueSetsTheCam
     // A refused purchase changes nothing.
     fixture.server.Refuse("commerce/purchase2", "invalid receipt");
     const auto refused = fixture.module.RequestPurchaseProduct2(parameters, true);
-    ASSERT_TRUE(RunUntil([&] {
-        fixture.executor->Update();
-        return !refused.IsPending();
-    }));
+    fixture.Settle(refused);
     EXPECT_TRUE(refused.IsRejected());
     EXPECT_EQ(bought.size(), 1);
 }
@@ -119,10 +95,7 @@ TEST(Purchases, ABatchReportsEachEntryAndAFailedBatchIsAPlainFailure)
 
     fixture.server.Refuse("commerce/consumeProductBatch", "entity not found");
     const auto failed = fixture.module.RequestConsumeProductBatch({{a, 1, 0}});
-    ASSERT_TRUE(RunUntil([&] {
-        fixture.executor->Update();
-        return !failed.IsPending();
-    }));
+    fixture.Settle(failed);
     try {
         failed.Value();
         FAIL();

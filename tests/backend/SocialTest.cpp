@@ -2,50 +2,12 @@
 #include "backend/Utils.h"
 #include "backend/social/ChatMethods.h"
 #include "backend/social/FriendMethods.h"
-#include "connector/MemoryPersistence.h"
 #include "support/Testing.h"
 
 namespace {
 
-/// A module over the fake server, logged in, with its response cache in memory.
 template <class Module>
-struct SocialFixture {
-    SocialFixture()
-    {
-        utils = std::make_unique<CorvaneApi::Utils>(CorvaneConfig::Instance());
-        executor =
-            std::make_unique<QueueExecutor>(BackendServer::Url, TestSecrets(), nullptr, HttpExecutorFactory::Create());
-        executor->UserId = 7;
-        executor->Session = "s-7";
-        module.Init({executor.get(), nullptr, utils.get(), &cache, &pushes, nullptr});
-    }
-    template <class T>
-    T Wait(const Promise<T>& promise)
-    {
-        Require(RunUntil([&] {
-                    executor->Update();
-                    return !promise.IsPending();
-                }),
-                "The call never settled");
-        return promise.Value();
-    }
-    void Pump(int frames = 10)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            executor->Update();
-            module.Update();
-            RunFrames(1);
-        }
-    }
-
-    BackendServer server;
-    MemoryPersistence store;
-    BrisolCache cache{store};
-    ClientPushHandler pushes;
-    std::unique_ptr<CorvaneApi::Utils> utils;
-    std::unique_ptr<QueueExecutor> executor;
-    Module module;
-};
+using SocialFixture = ModuleFixture<Module>;
 
 const QByteArray FriendList = R"({"status":"OK","cacheKey":"k1","cacheTimestamp":"t1",
     "users":[{"userId":3,"username":"ann","userNameForTag":"Ann","applications":[41]}],
@@ -59,10 +21,7 @@ TEST(Friends, TheListComesThroughTheCacheAndACacheOkWithoutACopyChangesNothing)
     // Nothing stored, and the server says the stored copy holds: the promise fails rather than using nothing.
     fixture.server.On("friends/listFriends", QByteArray(R"({"status":"CACHE_OK"})"));
     const auto nothing = fixture.module.GetFriendshipList();
-    ASSERT_TRUE(RunUntil([&] {
-        fixture.executor->Update();
-        return !nothing.IsPending();
-    }));
+    fixture.Settle(nothing);
     EXPECT_TRUE(nothing.IsRejected());
     EXPECT_TRUE(fixture.server.PostsTo("friends/listFriends").first().Text("cacheKey").isEmpty());
 
@@ -217,10 +176,7 @@ TEST(Chat, ACacheOkForAThreadWithNoStoredCopyIsRejectedAndChangesNothing)
     fixture.module.OnLogin(LoginResult::Brisol(7, "s-7"));
     fixture.server.On("chatthread/getChatThread", QByteArray(R"({"status":"CACHE_OK"})"));
     const auto missing = fixture.module.GetChatThread(ChatThreadId::Create(9));
-    ASSERT_TRUE(RunUntil([&] {
-        fixture.executor->Update();
-        return !missing.IsPending();
-    }));
+    fixture.Settle(missing);
     EXPECT_TRUE(missing.IsRejected());
     EXPECT_TRUE(fixture.module.GetAllChatThreads().isEmpty());
 }

@@ -139,6 +139,9 @@ protected:
 
 private:
     void Fetch();
+    /// The members both purchase requests share; sets the parameters' campaign key from the catalogue.
+    template <class R>
+    R FillPurchase(RequestPurchaseProduct2Params& parameters);
     /// Writes the new balances and, when the answer has one, the new inventory.
     void ApplyUpdate(const WalletAndInventoryUpdateResponse& answer);
     static QList<AwardedItemData> Awarded(const CommerceConsumeBundleResponse& answer);

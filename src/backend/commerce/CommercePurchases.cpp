@@ -82,6 +82,27 @@ qint32 CommerceMethods::PriceInHundredths(double price)
     return qint32(std::nearbyint(hundredths));
 }
 
+template <class R>
+R CommerceMethods::FillPurchase(RequestPurchaseProduct2Params& parameters)
+{
+    const CommerceProduct product = parameters.Product.ToCommerceProduct();
+    parameters.CampaignKey = TryGetCampaignKey(product);
+    R request;
+    request.product = std::make_shared<CommerceProduct>(product);
+    request.currency = QString::number(int(parameters.CurrencyId));
+    request.currencies = GetAllCurrencyIdsFromProduct(parameters.Product);
+    request.numberOfProducts = parameters.AmountToPurchase;
+    request.receipt = parameters.Receipt;
+    request.receiptTransactionId = parameters.TransactionId;
+    request.purchasePrice = PriceInHundredths(parameters.PurchasePrice);
+    request.purchaseCurrency = parameters.PurchaseCurrency;
+    request.campaignKey = parameters.CampaignKey;
+    request.level = parameters.Level;
+    if (parameters.TrackVars)
+        request.TrackVars(*parameters.TrackVars);
+    return request;
+}
+
 void CommerceMethods::ApplyUpdate(const WalletAndInventoryUpdateResponse& answer)
 {
     TryUpdateAllLocalWalletData(answer.newBalances);
@@ -101,23 +122,9 @@ QList<AwardedItemData> CommerceMethods::Awarded(const CommerceConsumeBundleRespo
 Promise<ProductData> CommerceMethods::RequestPurchaseProduct2(RequestPurchaseProduct2Params parameters,
                                                               bool updateAllLocalWallets)
 {
-    const CommerceProduct product = parameters.Product.ToCommerceProduct();
-    parameters.CampaignKey = TryGetCampaignKey(product);
-    RequestPurchase2 request;
-    request.product = std::make_shared<CommerceProduct>(product);
-    request.currency = QString::number(int(parameters.CurrencyId));
-    request.currencies = GetAllCurrencyIdsFromProduct(parameters.Product);
-    request.numberOfProducts = parameters.AmountToPurchase;
-    request.receipt = parameters.Receipt;
-    request.receiptTransactionId = parameters.TransactionId;
-    request.purchasePrice = PriceInHundredths(parameters.PurchasePrice);
-    request.purchaseCurrency = parameters.PurchaseCurrency;
+    RequestPurchase2 request = FillPurchase<RequestPurchase2>(parameters);
     request.subscriptionShouldOverwriteUserId = parameters.SubscriptionShouldOverwriteUserId;
     request.currencyMultiplier = parameters.CurrencyMultiplier;
-    request.level = parameters.Level;
-    request.campaignKey = parameters.CampaignKey;
-    if (parameters.TrackVars)
-        request.TrackVars(*parameters.TrackVars);
     const ProductData bought = parameters.Product;
     return Requests->Purchase2(std::move(request))
         .Then(this, [this, bought, updateAllLocalWallets](const std::shared_ptr<Purchase2Response>& answer) {
@@ -151,22 +158,8 @@ Promise<ProductData> CommerceMethods::RequestPurchaseProduct2(const ProductData&
 Promise<QList<AwardedItemData>>
 CommerceMethods::RequestPurchaseAndConsumeBundleProduct(RequestPurchaseProduct2Params parameters)
 {
-    const CommerceProduct product = parameters.Product.ToCommerceProduct();
-    parameters.CampaignKey = TryGetCampaignKey(product);
-    ::RequestPurchaseAndConsumeBundleProduct request;
-    request.product = std::make_shared<CommerceProduct>(product);
-    request.currency = QString::number(int(parameters.CurrencyId));
-    request.currencies = GetAllCurrencyIdsFromProduct(parameters.Product);
-    request.numberOfProducts = parameters.AmountToPurchase;
-    request.receipt = parameters.Receipt;
-    request.receiptTransactionId = parameters.TransactionId;
-    request.purchasePrice = PriceInHundredths(parameters.PurchasePrice);
-    request.purchaseCurrency = parameters.PurchaseCurrency;
+    auto request = FillPurchase<::RequestPurchaseAndConsumeBundleProduct>(parameters);
     request.productBlacklist = parameters.ProductBlacklist;
-    request.campaignKey = parameters.CampaignKey;
-    request.level = parameters.Level;
-    if (parameters.TrackVars)
-        request.TrackVars(*parameters.TrackVars);
     return Requests->PurchaseAndConsumeBundleProduct(std::move(request))
         .Then(this, [this](const std::shared_ptr<CommerceConsumeBundleResponse>& answer) {
             ApplyUpdate(*answer);

@@ -33,30 +33,22 @@ FriendshipListData::FriendshipListData(const CacheableFriendshipList& list)
 
 auto FriendsRequests::InviteToFriendship(qint64 friendUserId) const -> Answer<RequestInviteToFriendship>
 {
-    RequestInviteToFriendship request;
-    request.friendUserId = friendUserId;
-    return Send(std::move(request));
+    return WithFriend<RequestInviteToFriendship>(friendUserId);
 }
 
 auto FriendsRequests::AcceptFriendshipInvite(qint64 friendUserId) const -> Answer<RequestAcceptFriendshipInvite>
 {
-    RequestAcceptFriendshipInvite request;
-    request.friendUserId = friendUserId;
-    return Send(std::move(request));
+    return WithFriend<RequestAcceptFriendshipInvite>(friendUserId);
 }
 
 auto FriendsRequests::DeclineFriendshipInvite(qint64 friendUserId) const -> Answer<RequestDeclineFriendshipInvite>
 {
-    RequestDeclineFriendshipInvite request;
-    request.friendUserId = friendUserId;
-    return Send(std::move(request));
+    return WithFriend<RequestDeclineFriendshipInvite>(friendUserId);
 }
 
 auto FriendsRequests::TerminateFriendship(qint64 friendUserId) const -> Answer<RequestTerminateFriendship>
 {
-    RequestTerminateFriendship request;
-    request.friendUserId = friendUserId;
-    return Send(std::move(request));
+    return WithFriend<RequestTerminateFriendship>(friendUserId);
 }
 
 auto FriendsRequests::ListFriends(const std::shared_ptr<CacheableFriendshipList>& cached) const

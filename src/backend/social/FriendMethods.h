@@ -47,6 +47,15 @@ public:
     Answer<RequestFindFriend> FindFriend(const QString& friendUsername) const;
     Answer<RequestAddFriend> AddFriend(qint64 userId) const;
     Answer<RequestRemoveFriend> RemoveFriend(qint64 userId) const;
+
+private:
+    template <class R>
+    Answer<R> WithFriend(qint64 friendUserId) const
+    {
+        R request;
+        request.friendUserId = friendUserId;
+        return Send(std::move(request));
+    }
 };
 
 /// Friendships on the server: invitations and their answers, one-way follows, a player found by name, online
