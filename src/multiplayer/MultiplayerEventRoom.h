@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "multiplayer/MultiplayerMethods.h"
 #include "multiplayer/RoomUtils.h"
+#include "multiplayer/rooms/CommandInvocationStackExtensions.h"
 #include "multiplayer/rooms/EventDictionaryState.h"
 #include "multiplayer/rooms/MultiplayerEventCommands.h"
 #include "multiplayer/rooms/RoundBasedCommands.h"

@@ -25,7 +25,7 @@ class ServerRoom : public IEngineRoom {
 public:
     QString id, gameType, status = "active";
     int version = 1;
-    QList<qint64> participants;
+    QList<qint64> participants, left;
     std::shared_ptr<CommonGameMetadata> metadata = std::make_shared<CommonGameMetadata>();
     std::shared_ptr<DictionaryGenericPayload> dictionaryState = std::make_shared<DictionaryGenericPayload>();
     OrderedMap<qint64, std::shared_ptr<CommonParticipantState>> states;
@@ -152,15 +152,18 @@ public:
             if (offline)
                 return FakeServer::Offline();
             paths.append(QUrl(posted.url).path().mid(1));
-            return FakeServer::Reply(posted, Answer(posted));
+            const QByteArray answer = Answer(posted);
+            return FakeServer::Reply(posted, answer, answer.startsWith(R"({"message")") ? 500 : 200);
         };
     }
 
     bool offline = false;
     QStringList paths;
     OrderedMap<QString, std::shared_ptr<ServerRoom>> rooms;
-    /// Rooms the next refresh answers without their game state.
+    /// Rooms the refresh answers without their game state.
     QStringList withoutState;
+    /// Rooms the refresh calls unchanged, whatever the client holds.
+    QStringList unchanged;
 
     ServerRoom& NewRoom(const QString& gameType, int maxRounds = 5)
     {
@@ -215,9 +218,10 @@ private:
         if (!found)
             return R"({"message":"entity not found"})";
         ServerRoom& room = **found;
-        if (path == "multiplayer/leaveRoom")
+        if (path == "multiplayer/leaveRoom") {
             room.participants.removeAll(user);
-        else
+            room.left.append(user);
+        } else
             room.Apply(request.commands, user);
         return RoomAnswer(room);
     }
@@ -235,16 +239,25 @@ private:
         MultiplayerRefreshResponse answer;
         answer.status = "OK";
         for (const auto& [id, room] : rooms) {
-            if (!room->participants.contains(user))
+            if (!room->participants.contains(user)) {
+                if (room->participants.isEmpty() || room->left.contains(user))
+                    continue;
+                ListCommandInvocationStack log(int(room->log.size()), room->log);
+                if (RoundBasedRules::GetAllPlayers(log).contains(user) && RoundBasedRules::IsPlayerActive(log, user))
+                    answer.receivedInvites.append({room->Record(), std::make_shared<MultiplayerRoomParticipant>(
+                                                                       room->Record()->participants[0])});
                 continue;
+            }
             auto record = room->Record();
+            bool current = unchanged.contains(id);
             for (const CacheEntryForRequest& entry : request.roomCacheEntries)
-                if (entry.cacheKey == id && entry.cacheTimestamp == record->cacheTimestamp) {
-                    record = std::make_shared<MultiplayerRoom>();
-                    record->id = id;
-                    record->cacheKey = id;
-                    record->status = "CACHE_OK";
-                }
+                current = current || (entry.cacheKey == id && entry.cacheTimestamp == record->cacheTimestamp);
+            if (current) {
+                record = std::make_shared<MultiplayerRoom>();
+                record->id = id;
+                record->cacheKey = id;
+                record->status = "CACHE_OK";
+            }
             if (withoutState.contains(id))
                 record->gameState = nullptr;
             answer.rooms.append(record);
