@@ -261,6 +261,13 @@ private:
             if (withoutState.contains(id))
                 record->gameState = nullptr;
             answer.rooms.append(record);
+            ListCommandInvocationStack log(int(room->log.size()), room->log);
+            for (qint64 player : RoundBasedRules::GetAllPlayers(log))
+                if (!room->participants.contains(player) && !room->left.contains(player)) {
+                    auto invitee = std::make_shared<MultiplayerRoomParticipant>();
+                    invitee->userId = player;
+                    answer.sentInvites.append({record, invitee});
+                }
         }
         return ToJson(answer);
     }
