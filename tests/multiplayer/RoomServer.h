@@ -197,18 +197,28 @@ private:
             room.Apply(request.commands, user);
             return RoomAnswer(room);
         }
-        if (path == "multiplayer/startMatchmaking") {
+        if (path == "multiplayer/startMatchmaking" || path == "multiplayer/peekMatchmaking") {
             const auto request = JsonAs<RequestStartMatchmaking>(*posted.payload);
-            ServerRoom& room = NewRoom(request.matchmakerTemplateName == "bucketed_quality_matchmaker"
-                                           ? RoundBasedCommands::RecordedRoundBasedGameType
-                                           : RoundBasedCommands::RoundBasedGameType);
             OrderedMap<QString, QString> parameters;
             for (const KeyValue& pair : request.matchmakerParameters->clientParameters)
                 parameters.insert(pair.key, pair.value);
-            room.metadata->clientParameters = std::make_shared<DictionaryParameters>(parameters);
-            room.Apply(request.matchmakerParameters->commands, user);
             MatchmakingResponse answer;
             answer.status = "OK";
+            if (path == "multiplayer/peekMatchmaking") {
+                for (const auto& [id, room] : rooms)
+                    if (room->participants.contains(user) &&
+                        room->metadata->clientParameters->Get("eventId") == parameters.value("eventId")) {
+                        answer.roomId = id;
+                        answer.updatedRooms.append(*room->Record());
+                    }
+                return ToJson(answer);
+            }
+            const bool recorded = request.matchmakerTemplateName.contains("bucketed_quality_matchmaker");
+            ServerRoom& room = NewRoom(parameters.contains("eventId") ? MultiplayerEventCommands::GameTypeName
+                                       : recorded                     ? RoundBasedCommands::RecordedRoundBasedGameType
+                                                                      : RoundBasedCommands::RoundBasedGameType);
+            room.metadata->clientParameters = std::make_shared<DictionaryParameters>(parameters);
+            room.Apply(request.matchmakerParameters->commands, user);
             answer.roomId = room.id;
             answer.updatedRooms.append(*room.Record());
             return ToJson(answer);
