@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "multiplayer/MultiplayerMethods.h"
 #include "multiplayer/RoomUtils.h"
+#include "multiplayer/TypedRoom.h"
 #include "multiplayer/rooms/CommandInvocationStackExtensions.h"
 #include "multiplayer/rooms/EventDictionaryState.h"
 #include "multiplayer/rooms/MultiplayerEventCommands.h"
@@ -21,17 +21,17 @@ struct MultiplayerEventParticipant {
 /// The typed view of one event room, in which each entrant writes its own state. Made through make_shared, since a
 /// move keeps the object until its answer.
 template <class TPlayerState, class TSelf, class TBytePayload>
-class MultiplayerEventRoom : public std::enable_shared_from_this<TSelf> {
+class MultiplayerEventRoom : public TypedRoom<TSelf> {
 public:
-    using Callback = BrisolCallback<std::shared_ptr<TSelf>>;
+    using Callback = typename TypedRoom<TSelf>::Callback;
+    using TypedRoom<TSelf>::_room;
+    using TypedRoom<TSelf>::_multiplayerMethods;
 
     MultiplayerEventRoom(MultiplayerMethods& multiplayerMethods, std::shared_ptr<IRoom> room)
-        : _multiplayerMethods(&multiplayerMethods), _room(std::move(room))
+        : TypedRoom<TSelf>(multiplayerMethods, std::move(room))
     {
     }
-    virtual ~MultiplayerEventRoom() = default;
 
-    const std::shared_ptr<IRoom>& GetRoom() const { return _room; }
     QString GetRoomId() const { return _room->Id(); }
     /// Null when absent.
     QString GetEventId() const
@@ -93,14 +93,14 @@ public:
     {
         _multiplayerMethods->InvokeEngineCommands(
             {GetRoomId(), ToInvokedCommands({MultiplayerEventCommands::CreatePlayerUpdateCommand(playerState)})},
-            Answer(std::move(callback), updateRoomWithResult));
-        RePoint();
+            this->Answer(std::move(callback), updateRoomWithResult));
+        this->RePoint();
     }
     /// An open event room may be left too.
     void Leave(Callback callback = {})
     {
-        _multiplayerMethods->LeaveRoom({GetRoomId(), std::nullopt}, Answer(std::move(callback), true));
-        RePoint();
+        _multiplayerMethods->LeaveRoom({GetRoomId(), std::nullopt}, this->Answer(std::move(callback), true));
+        this->RePoint();
     }
 
     /// Equal when both have a room and their ids are equal.
@@ -121,30 +121,4 @@ private:
             throw Exception("The event room has no game state");
         return *state;
     }
-    void RePoint()
-    {
-        for (const auto& room : _multiplayerMethods->CurrentRefreshResult()->Rooms)
-            if (room->Id() == GetRoomId()) {
-                _room = room;
-                return;
-            }
-    }
-    BrisolCallback<std::shared_ptr<IRoom>> Answer(Callback callback, bool takeServerRoom)
-    {
-        return [self = this->shared_from_this(), callback,
-                takeServerRoom](const BrisolResult<std::shared_ptr<IRoom>>& result) {
-            if (result.HasError()) {
-                if (callback)
-                    callback(BrisolResult<std::shared_ptr<TSelf>>::CreateWithError(result.ErrorRecord()));
-                return;
-            }
-            if (takeServerRoom)
-                self->_room = result.Result();
-            if (callback)
-                callback(BrisolResult<std::shared_ptr<TSelf>>::CreateWithResult(self));
-        };
-    }
-
-    MultiplayerMethods* _multiplayerMethods;
-    std::shared_ptr<IRoom> _room;
 };

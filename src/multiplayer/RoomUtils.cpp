@@ -1,9 +1,5 @@
 #include "multiplayer/RoomUtils.h"
 
-#include "multiplayer/Invites.h"
-#include "multiplayer/MatchmakingResult.h"
-#include "multiplayer/RoomFromBrisolConnector.h"
-
 namespace {
 
 bool SameParticipants(const QList<std::shared_ptr<RoomParticipant>>& first,
@@ -45,23 +41,3 @@ DateTime ToDateTime(qint64 utcTimestamp)
 }
 
 } // namespace multiplayer::Utils
-
-ReceivedInvite::ReceivedInvite(const MultiplayerReceivedInvite& invite)
-    : Room(std::make_shared<RoomFromBrisolConnector>(*invite.room)),
-      Inviter(std::make_shared<RoomParticipant>(invite.inviter ? *invite.inviter : MultiplayerRoomParticipant()))
-{
-}
-
-SentInvite::SentInvite(const MultiplayerSentInvite& invite)
-    : Room(std::make_shared<RoomFromBrisolConnector>(*invite.room)),
-      Invitee(std::make_shared<RoomParticipant>(invite.invitee ? *invite.invitee : MultiplayerRoomParticipant()))
-{
-}
-
-MatchmakingResult::MatchmakingResult(const MatchmakingResponse& response)
-    : Status(response.status), RoomId(response.roomId), MatchId(response.matchId)
-{
-    for (const MultiplayerRoom& room : response.updatedRooms)
-        if (room.gameState)
-            UpdatedRooms.append(std::make_shared<RoomFromBrisolConnector>(room));
-}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "multiplayer/MultiplayerMethods.h"
 #include "multiplayer/RoomUtils.h"
 #include "multiplayer/RoundStatus.h"
+#include "multiplayer/TypedRoom.h"
 #include "multiplayer/rooms/CommandInvocationStackExtensions.h"
 #include "multiplayer/rooms/RoundBasedCommands.h"
 #include "multiplayer/rooms/RoundBasedRules.h"
@@ -11,20 +11,20 @@
 /// timed out, and the player's moves. A move shows the predicted room at once and the server's room once the answer
 /// comes. Made by the backend through make_shared, since a move keeps the object until its answer.
 template <class TPlayerState, class TRoundPayload, class TSelf>
-class RoundBasedRoom : public std::enable_shared_from_this<TSelf> {
+class RoundBasedRoom : public TypedRoom<TSelf> {
 public:
-    using Callback = BrisolCallback<std::shared_ptr<TSelf>>;
+    using Callback = typename TypedRoom<TSelf>::Callback;
+    using TypedRoom<TSelf>::_room;
+    using TypedRoom<TSelf>::_multiplayerMethods;
 
     RoundBasedRoom(MultiplayerMethods& multiplayerMethods, std::shared_ptr<IRoom> room)
-        : _multiplayerMethods(&multiplayerMethods), _room(std::move(room))
+        : TypedRoom<TSelf>(multiplayerMethods, std::move(room))
     {
         Require(_room != nullptr, "Give a typed room a room");
     }
-    virtual ~RoundBasedRoom() = default;
 
     QString Id() const { return _room->Id(); }
     QString GetRoomId() const { return _room->Id(); }
-    const std::shared_ptr<IRoom>& GetRoom() const { return _room; }
     bool HasChatThread() const { return _room->ChatThreadId().has_value(); }
     qint64 GetChatThreadId() const
     {
@@ -200,8 +200,8 @@ public:
         ValidateNotFinished();
         JoinRoomParameter parameter{GetRoomId(),
                                     ToInvokedCommands({RoundBasedCommands::CreateJoinCommand(playerState)})};
-        _multiplayerMethods->JoinRoom(parameter, Answer(std::move(callback), true));
-        RePoint();
+        _multiplayerMethods->JoinRoom(parameter, this->Answer(std::move(callback), true));
+        this->RePoint();
     }
     /// The first round of a game against a recording goes with the join, as round 0.
     void AcceptInviteAndPlayRound(const TPlayerState& playerState, const TRoundPayload& roundPayload,
@@ -211,8 +211,8 @@ public:
         JoinRoomParameter parameter{GetRoomId(), ToInvokedCommands({RoundBasedCommands::CreateJoinCommand(playerState),
                                                                     RoundBasedCommands::CreateSubmitRoundCommand(
                                                                         0, roundPayload.GetScore(), roundPayload)})};
-        _multiplayerMethods->JoinRoom(parameter, Answer(std::move(callback), true));
-        RePoint();
+        _multiplayerMethods->JoinRoom(parameter, this->Answer(std::move(callback), true));
+        this->RePoint();
     }
     /// Sends nothing, and calls back at once, when every invitation to the player was declined already.
     void DeclineInvite(Callback callback = {})
@@ -238,7 +238,7 @@ public:
         const qint64 inviter = invite->InvokerUserId();
         DeclineInviteToRoomParameter parameter{GetRoomId(), inviter,
                                                ToInvokedCommands({RoundBasedCommands::CreateDeclineCommand(inviter)})};
-        _multiplayerMethods->DeclineInviteToRoom(parameter, Answer(std::move(callback), true));
+        _multiplayerMethods->DeclineInviteToRoom(parameter, this->Answer(std::move(callback), true));
     }
     void PlayRound(const TRoundPayload& roundPayload, Callback callback = {})
     {
@@ -280,7 +280,7 @@ public:
     {
         if (!IsFinishedStatus())
             throw Exception("can not leave room if the room is not finished");
-        _multiplayerMethods->LeaveRoom({GetRoomId(), std::nullopt}, Answer(std::move(callback), true));
+        _multiplayerMethods->LeaveRoom({GetRoomId(), std::nullopt}, this->Answer(std::move(callback), true));
     }
 
 protected:
@@ -324,34 +324,8 @@ private:
     void SendCommands(const QList<std::shared_ptr<IEngineCommandRequest>>& commands, Callback callback)
     {
         _multiplayerMethods->InvokeEngineCommands({GetRoomId(), ToInvokedCommands(commands)},
-                                                  Answer(std::move(callback), true));
-        RePoint();
+                                                  this->Answer(std::move(callback), true));
+        this->RePoint();
     }
     /// Shows the predicted room of the current view.
-    void RePoint()
-    {
-        for (const auto& room : _multiplayerMethods->CurrentRefreshResult()->Rooms)
-            if (room->Id() == GetRoomId()) {
-                _room = room;
-                return;
-            }
-    }
-    BrisolCallback<std::shared_ptr<IRoom>> Answer(Callback callback, bool takeServerRoom)
-    {
-        return [self = this->shared_from_this(), callback,
-                takeServerRoom](const BrisolResult<std::shared_ptr<IRoom>>& result) {
-            if (result.HasError()) {
-                if (callback)
-                    callback(BrisolResult<std::shared_ptr<TSelf>>::CreateWithError(result.ErrorRecord()));
-                return;
-            }
-            if (takeServerRoom)
-                self->_room = result.Result();
-            if (callback)
-                callback(BrisolResult<std::shared_ptr<TSelf>>::CreateWithResult(self));
-        };
-    }
-
-    MultiplayerMethods* _multiplayerMethods;
-    std::shared_ptr<IRoom> _room;
 };
