@@ -9,6 +9,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
 #include "platform/DynamicLinkService.h"
+#include "platform/Http.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
@@ -21,6 +22,7 @@ void Game::ProvideServices(const Options& options)
         Profile::SetFolder(options.profile);
 
     Services::Provide<Desktop>(std::make_shared<SystemDesktop>());
+    Services::Provide<Http>(std::make_shared<NetworkHttp>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());

@@ -1,8 +1,9 @@
 #include "engine/core/Files.h"
-#include "game/modes/DailyChallengeReward.h"
-#include "game/modes/DailyChallengeSettings.h"
-#include "game/modes/EventUtil.h"
-#include "game/modes/MVEventSettings.h"
+#include "game/modes/assets/DailyChallengeSettings.h"
+#include "game/modes/assets/EventDisplaySettings.h"
+#include "game/modes/assets/MVEventSettings.h"
+#include "game/modes/rewards/DailyChallengeReward.h"
+#include "game/modes/util/EventUtil.h"
 #include "support/Testing.h"
 
 using namespace Global;
@@ -48,6 +49,10 @@ TEST(EventRewards, SettingsHaveTheirDefaultsAndTables)
     EXPECT_EQ(defaults.NeverEndingTimeDisplayLimitInHours, 24);
     EXPECT_EQ(defaults.UnlockLevel, 3);
     EXPECT_EQ(Resources::Table<EventSettings>("properties/EventSettings"), defaults);
+    EventSettings free = defaults;
+    free.GemCostPerHourToUnlockEvents = 0;
+    free.RandomizeNeverEnding = false;
+    EXPECT_EQ(FromJson<EventSettings>(ToJson(free, JsonFlag::OmitDefault)), free) << "left out means the default";
 
     const auto daily = Resources::Table<DailyChallengeSettings>("properties/DailyChallengeSettings");
     EXPECT_EQ(daily.RecoveryCost(0), 10);
@@ -62,4 +67,27 @@ TEST(EventRewards, SettingsHaveTheirDefaultsAndTables)
         if (line > 0)
             EXPECT_GT(streak[line].ClaimDay, streak[line - 1].ClaimDay);
     }
+}
+
+TEST(EventRewards, EveryEventKindHasItsLook)
+{
+    const EventDisplaySettings& look = EventDisplaySettings::BuiltIn();
+    for (const QString& picture : {look.StandardBackgroundSprite(),  look.ShowdownBackgroundSprite(),
+                                   look.BlitzBackgroundSprite(),     look.HighscoreBackgroundSprite(),
+                                   look.TotaliserBackgroundSprite(), look.SoloBackgroundSprite(),
+                                   look.JourneyBackgroundSprite(),   look.DailyChallengeBackgroundSprite(),
+                                   look.HighscoreHomeButton(),       look.TotaliserHomeButton(),
+                                   look.SkyGardenHomeButton(),       look.BirthdayHomeButton(),
+                                   look.CityNightHomeButton(),       look.CountryRoadsHomeButton(),
+                                   look.ChristmasHomeButton(),       look.ValentinesHomeButton(),
+                                   look.EasterHomeButton(),          look.TuttiFruttiHomeButton(),
+                                   look.CafeDreamsHomeButton(),      look.SummerHomeButton()})
+        EXPECT_TRUE(Resources::Exists("content/pictures/" + picture + ".svg")) << picture;
+    EXPECT_NE(look.BlitzScoreBackgroundColor(), look.ShowdownScoreBackgroundColor());
+
+    // Every thumbnail an event can ask for is drawn.
+    for (const char* thumb :
+         {"Highscore", "Totaliser", "Blitz", "Showdown", "Solo", "SkyGarden", "Birthday", "CityNight", "CountryRoads",
+          "Christmas", "Valentines", "Easter", "TuttiFrutti", "CafeDreams", "Summer", "Ocean"})
+        EXPECT_TRUE(Resources::Exists(QString("content/pictures/Textures/EventThumbs/") + thumb + ".svg")) << thumb;
 }

@@ -1,7 +1,7 @@
 #include "FakeEventHost.h"
-#include "game/modes/EventUtil.h"
-#include "game/modes/JourneysEventConfiguration.h"
-#include "game/modes/StandardEventConfiguration.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/records/StandardEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "support/Testing.h"
 
 namespace {
@@ -79,6 +79,30 @@ TEST(EventSchedule, MonthsAreMeasuredFromTheDateStepped)
     player.now = At(2027, 3, 10);
     EXPECT_EQ(monthly.GetEndDate(false), At(2027, 4, 3)); // +31 to 3 March, +31 to 3 April
     EXPECT_EQ(monthly.GetEndDate(true), At(2027, 3, 3));
+    int counter = 1;
+    EXPECT_EQ(monthly.GetStartTime(false, counter), At(2027, 3, 4)); // 1 January and the 62 days of two steps
+    EXPECT_EQ(monthly.GetStartTime(true, counter), At(2027, 2, 1));
+
+    // Minutes step the end, and the start follows at the first occurrence's length.
+    StandardEventConfiguration hourly;
+    hourly.SetDates(At(2027, 3, 10, 10), At(2027, 3, 10, 10, 30));
+    hourly.RepeatIntervalMinutes = 60;
+    player.now = At(2027, 3, 10, 12, 45);
+    EXPECT_EQ(hourly.GetEndDate(false), At(2027, 3, 10, 13, 30));
+    EXPECT_EQ(hourly.GetEndDate(true), At(2027, 3, 10, 12, 30));
+    counter = 1;
+    EXPECT_EQ(hourly.GetStartTime(false, counter), At(2027, 3, 10, 13));
+    EXPECT_EQ(hourly.GetStartTime(true, counter), At(2027, 3, 10, 12));
+    EXPECT_FALSE(hourly.IsActive());
+    DateTime end;
+    EXPECT_TRUE(hourly.ActiveAtTime(At(2027, 3, 10, 12, 10), end));
+    EXPECT_EQ(end, At(2027, 3, 10, 12, 30));
+    EXPECT_FALSE(hourly.ActiveAtTime(At(2027, 3, 10, 12, 45), end));
+    EXPECT_TRUE(hourly.EndsAtTime(At(2027, 3, 10, 15, 30)));
+    EXPECT_FALSE(hourly.EndsAtTime(At(2027, 3, 10, 15, 0)));
+    // With several intervals set, the next start adds them all.
+    hourly.RepeatIntervalDays = 1;
+    EXPECT_EQ(hourly.GetNextStartTime(false), At(2027, 3, 11, 10).AddDays(1).AddMinutes(60));
 }
 
 TEST(EventSchedule, RecordsWithoutDatesAreNeverActive)

@@ -1,8 +1,8 @@
 #include "FakeEventHost.h"
-#include "game/modes/EventUtil.h"
-#include "game/modes/JourneysEventConfiguration.h"
-#include "game/modes/LeaderboardEventConfiguration.h"
-#include "game/modes/ShowdownEventConfiguration.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "support/Testing.h"
 
 TEST(EventTexts, OrdinalSuffixesFollowTheLastDigits)

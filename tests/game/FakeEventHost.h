@@ -2,10 +2,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Services.h"
-#include "game/modes/EventConfigurationBase.h"
 #include "game/modes/EventPlayerState.h"
 #include "game/modes/EventRuntime.h"
-#include "game/modes/StandardEventConfiguration.h"
+#include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/records/StandardEventConfiguration.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "FakeEventHost.h"
-#include "game/modes/EventUtil.h"
-#include "game/modes/LeaderboardEventConfiguration.h"
-#include "game/modes/MorvaleEvent.h"
+#include "game/modes/assets/MorvaleEvent.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "support/Testing.h"
 
 namespace {

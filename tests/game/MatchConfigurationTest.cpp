@@ -1,10 +1,10 @@
 #include "game/rules/MatchConfiguration.h"
 #include "FakeEventHost.h"
 #include "engine/core/Random.h"
-#include "game/modes/JourneysEventConfiguration.h"
-#include "game/modes/LeaderboardEventConfiguration.h"
-#include "game/modes/MorvaleEvent.h"
-#include "game/modes/SoloEventConfiguration.h"
+#include "game/modes/assets/MorvaleEvent.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/records/SoloEventConfiguration.h"
 #include "support/Testing.h"
 
 namespace {

@@ -1,12 +1,15 @@
 #include "FakeEventHost.h"
 #include "engine/core/Files.h"
-#include "game/modes/DailyChallengeEventConfiguration.h"
-#include "game/modes/EventUtil.h"
-#include "game/modes/JourneysEventConfiguration.h"
-#include "game/modes/LeaderboardEventConfiguration.h"
-#include "game/modes/MorvaleEvent.h"
-#include "game/modes/ShowdownEventConfiguration.h"
-#include "game/modes/SoloEventConfiguration.h"
+#include "engine/core/Texts.h"
+#include "game/modes/assets/MorvaleEvent.h"
+#include "game/modes/assets/MorvaleEventBuilder.h"
+#include "game/modes/records/DailyChallengeEventConfiguration.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
+#include "game/modes/records/SoloEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
+#include "game/rules/DifficultySettings.h"
 #include "support/Testing.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +53,7 @@ TEST(ModeRecords, EveryBuiltInModeSurvivesExportAndImport)
         ASSERT_TRUE(record);
         EXPECT_EQ(record->EventGameType, mode.kind);
         EXPECT_EQ(record->OpponentType, mode.opponent);
+        EXPECT_TRUE(Texts::Has(record->EventName) && Texts::Has(record->EventDescription));
 
         const QString text = EventUtil::GetEventExport(*record);
         const EventConfig again = EventUtil::GetEventImport(text);
@@ -266,4 +270,41 @@ TEST(ModeRecords, MorvaleEventHoldsARecordInTheSlotOfItsKind)
     event.SetEventConfig(none);
     EXPECT_EQ(event.GameType(), EventGameType::None);
     EXPECT_EQ(event.EventConfig(), nullptr) << "the base slot was never filled";
+}
+
+TEST(ModeRecords, TheServedEventListReadsAsItsKinds)
+{
+    ProvidePlayer();
+    const auto events = MorvaleEventBuilder::FromTable("properties/EventConfiguration").EventData();
+    QList<MVEventType> kinds;
+    for (const MorvaleEvent& event : events) {
+        const EventConfig record = event.EventConfig();
+        ASSERT_TRUE(record) << "each record sits in the slot of its kind";
+        SCOPED_TRACE(record->EventName.toStdString());
+        kinds.append(EventUtil::GetEventType(*record));
+        EXPECT_TRUE(Texts::Has(record->EventName));
+        EXPECT_TRUE(Texts::Has(record->EventDescription));
+        const QString text = EventUtil::GetEventExport(*record);
+        EXPECT_EQ(ToJson(*EventUtil::GetEventImport(text)), ToJson(*record));
+    }
+    EXPECT_EQ(kinds, (QList{MVEventType::Highscore, MVEventType::Totaliser, MVEventType::Showdown, MVEventType::Blitz,
+                            MVEventType::Solo, MVEventType::Journey, MVEventType::Journey}));
+}
+
+TEST(ModeRecords, TheBotCurveCoversEveryScoreAMatchCanReach)
+{
+    const auto curve = Resources::Table<DifficultySettings>("properties/DifficultySettings").BotDifficulty;
+    ASSERT_GE(curve.size(), 2);
+    EXPECT_EQ(curve.first().PlayerScore, 0);
+    for (qsizetype point = 1; point < curve.size(); ++point) {
+        EXPECT_GT(curve[point].PlayerScore, curve[point - 1].PlayerScore);
+        EXPECT_GE(curve[point].BotDifficulty, curve[point - 1].BotDifficulty);
+        EXPECT_LE(curve[point].BotDifficulty, 100);
+    }
+    // More than any card could score: every square a ten-point letter, tripled twice over, at five times.
+    for (const BuiltInMode& mode : BuiltInModes) {
+        const EventConfig record = MorvaleEvent::FromTable(QString("properties/") + mode.table).EventConfig();
+        const int squares = record->BoardRows->isEmpty() ? 25 : record->GetTotalPlayableTiles();
+        EXPECT_LT(squares * 10 * 3 * 3 * 5 + record->DicaroBonusScore, curve.last().PlayerScore) << mode.table;
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "game/modes/EventSettings.h"
-#include "game/modes/LeaderboardPlayer.h"
+#include "game/modes/assets/EventSettings.h"
+#include "game/modes/rewards/LeaderboardPlayer.h"
 
 #include <QList>
 #include <QString>

@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "game/modes/EventPlayerState.h"
 #include "game/modes/EventRuntime.h"
-#include "game/modes/JourneysEventConfiguration.h"
-#include "game/modes/LeaderboardEventConfiguration.h"
-#include "game/modes/SoloEventConfiguration.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/records/SoloEventConfiguration.h"
 #include "game/rules/MatchConfigUtil.h"
 
 namespace {

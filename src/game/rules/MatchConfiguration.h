@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/EventTypes.h"
+#include "game/modes/records/EventTypes.h"
 #include "game/rules/BoardRow.h"
 #include "game/rules/DictionaryCode.h"
 #include "game/rules/MatchReport.h"

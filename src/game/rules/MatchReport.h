@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
-#include "game/modes/EventTypes.h"
+#include "game/modes/records/EventTypes.h"
 #include "game/rules/DictionaryCode.h"
 
 #include <QList>
