@@ -1,6 +1,6 @@
 #include "Clients.h"
 #include "engine/core/Services.h"
-#include "game/modes/LeaderboardEventConfiguration.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "multiplayer/RoomFromBrisolConnector.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvEventBackend.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "connector/wire/records/user/User.h"
-#include "game/modes/EventTypes.h"
+#include "game/modes/records/EventTypes.h"
 #include "multiplayer/RoundBasedBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
 

@@ -1,6 +1,6 @@
 #include "multiplayer/adapter/MvEventBackend.h"
 
-#include "game/modes/LeaderboardEventConfiguration.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
 
 MvEventBackend::MvEventBackend(MultiplayerMethods& multiplayerMethods) : MultiplayerEventBackend(multiplayerMethods)
 {

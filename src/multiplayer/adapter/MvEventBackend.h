@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/EventConfigurationBase.h"
+#include "game/modes/records/EventConfigurationBase.h"
 #include "multiplayer/MultiplayerEventBackend.h"
 #include "multiplayer/adapter/MvRecords.h"
 
