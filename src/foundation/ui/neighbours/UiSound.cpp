@@ -9,6 +9,5 @@ void UiSound::Play(const QString& tag)
         player->PlaySound(tag);
         return;
     }
-    // TODO(AudioManager): PlaySound(tag, AudioSourceChannel primary, -1, -1), which honours the mute preference.
-    Sound::Play(tag);
+    Sound::Play(tag); // a widget on its own, as in a test, plays the sound of the same name
 }
