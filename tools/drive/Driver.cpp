@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "platform/Network.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -248,7 +249,8 @@ QByteArray Driver::Look() const
     screen.scene = Scenes::ActiveName() + "";
     if (const PopupManager* popups = PopupManager::Existing(); popups && popups->HasPopup())
         screen.popup = EnumName(popups->CurrentPopupType());
-    // TODO(SlidesScript): name the top slide by its kind.
+    if (const SlidesScript* slides = SlidesScript::getInstance(); slides && !slides->isEmpty())
+        screen.slide = EnumName(slides->CurrentSlideType());
     for (QQuickItem* item : Shown([](QQuickItem* item) { return IsText(item) && IsShown(item); }))
         if (const QString text = ShownText(item); !text.isEmpty())
             screen.texts.append({text, RectOf(item)});

@@ -4,7 +4,6 @@
 
 /// What the widgets hear of the stack of full-screen slides over the home screen. The slide stack provides it
 /// through Services and raises the events; without it nothing is raised.
-// TODO(SlidesScript): provide this and raise SlideLoaded and LastSlideUnloaded.
 class SlideEvents {
 public:
     virtual ~SlideEvents() = default;
