@@ -58,6 +58,8 @@ Item {
 
     AudioManager {}
 
+    ScreenBlockers {}
+
     SpinnerCanvas {
         Component.onCompleted: ShowSpinner()
     }
