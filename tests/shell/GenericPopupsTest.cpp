@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Stage.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/generic/PaginatedSlidesPopup.h"
 #include "support/Testing.h"
 
 TEST(GenericPopups, AMessageClosesByItsButtonAndAQuestionOnlyByItsAnswers)
@@ -35,5 +36,37 @@ TEST(GenericPopups, AMessageClosesByItsButtonAndAQuestionOnlyByItsAnswers)
     driver.Back();
     EXPECT_EQ(popups.CurrentPopupType(), PopupTypes::UnDissmissableMessage);
     EXPECT_TRUE(driver.Look().contains("Oops!"));
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(GenericPopups, APagedPopupTurnsItsPagesAndFinishesOnTheLast)
+{
+    Stage::Open(QSize(375, 667));
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+    for (const PopupTypes kind : {PopupTypes::HintMakeWords, PopupTypes::HintSubmitWords, PopupTypes::HintMakeSwaps,
+                                  PopupTypes::HintFindFriend, PopupTypes::AboutTilesPopup}) {
+        PopUp* shown = nullptr;
+        ASSERT_TRUE(popups.ShowPopup(kind, shown)) << EnumName(kind); // every template loads
+        popups.DismissPopup();
+    }
+    popups.ShowHintMakeWordsPopup();
+    RunSeconds(0.5);
+    auto* paged = qobject_cast<PaginatedSlidesPopup*>(popups.CurrentPopup().popup.data());
+    ASSERT_NE(paged, nullptr);
+    EXPECT_EQ(driver.Find("previous"), nullptr); // never on the first page
+    EXPECT_TRUE(driver.Look().contains("Tap tiles to build a word"));
+    EXPECT_TRUE(driver.Tap("next"));
+    EXPECT_EQ(paged->CurrentSlide(), 1);
+    EXPECT_TRUE(driver.Tap("previous"));
+    EXPECT_EQ(paged->CurrentSlide(), 0);
+    EXPECT_TRUE(driver.Tap("next"));
+    EXPECT_TRUE(driver.Tap("next"));
+    const QString shots = qEnvironmentVariable("LETTARO_SHOTS");
+    if (!shots.isEmpty())
+        driver.Shot(shots + "/paged.png");
+    EXPECT_TRUE(driver.Look().contains("Got it!"));
+    EXPECT_TRUE(driver.Tap("next"));
+    EXPECT_FALSE(popups.HasPopup());
     EXPECT_TRUE(driver.IsSound());
 }

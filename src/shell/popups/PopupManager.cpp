@@ -7,6 +7,7 @@
 #include "foundation/ui/widgets/ResourceController.h"
 #include "shell/popups/generic/GenericMessagePopup.h"
 #include "shell/popups/generic/GenericYesNoPopup.h"
+#include "shell/popups/generic/PaginatedSlidesPopup.h"
 #include "shell/popups/generic/UnDismissableMessagePopup.h"
 #include "shell/sound/AudioManager.h"
 
@@ -91,6 +92,11 @@ void PopupManager::ShowGenericYesNoPopup(const QString& description, const QStri
         popup.InitializeWithTitle(description, title, confirmButtonText, denyButtonText, std::move(confirmButtonAction),
                                   std::move(denyButtonAction), showError);
     });
+}
+
+void PopupManager::ShowPaged(PopupTypes type)
+{
+    Show<PaginatedSlidesPopup>(type, [](PaginatedSlidesPopup& popup) { popup.Initialize(); });
 }
 
 bool PopupManager::ShowPopup(PopupTypes type, PopUp*& instance)

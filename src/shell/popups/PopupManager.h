@@ -60,6 +60,13 @@ public:
                                const QString& denyButtonText, std::function<void()> confirmButtonAction,
                                std::function<void()> denyButtonAction, bool showError);
 
+    // The paged popups.
+    void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
+    void ShowHintSubmitWordsPopup() { ShowPaged(PopupTypes::HintSubmitWords); }
+    void ShowHintMakeSwapsPopup() { ShowPaged(PopupTypes::HintMakeSwaps); }
+    void ShowHintFindFriendPopup() { ShowPaged(PopupTypes::HintFindFriend); }
+    void ShowAboutTilesPopup() { ShowPaged(PopupTypes::AboutTilesPopup); }
+
     /// The generic show of the debug panel: false, making nothing, when the kind has no template.
     bool ShowPopup(PopupTypes type, PopUp*& instance);
     /// The display rule for a popup already made.
@@ -86,6 +93,7 @@ protected:
 
 private:
     PopUp* Create(PopupTypes templateKind);
+    void ShowPaged(PopupTypes type);
 
     QPointer<QQuickItem> _popupContainer;
     PopupTypes _currentPopupType = PopupTypes::None;
