@@ -58,6 +58,8 @@ Item {
 
     AudioManager {}
 
+    ConnectionManager {}
+
     ScreenBlockers {}
 
     SpinnerCanvas {

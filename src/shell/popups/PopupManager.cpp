@@ -94,6 +94,11 @@ void PopupManager::ShowGenericYesNoPopup(const QString& description, const QStri
     });
 }
 
+void PopupManager::ShowOfflineErrorPopup()
+{
+    Show<PopUp>(PopupTypes::OfflineError, {}, true);
+}
+
 void PopupManager::ShowPaged(PopupTypes type)
 {
     Show<PaginatedSlidesPopup>(type, [](PaginatedSlidesPopup& popup) { popup.Initialize(); });

@@ -60,6 +60,9 @@ public:
                                const QString& denyButtonText, std::function<void()> confirmButtonAction,
                                std::function<void()> denyButtonAction, bool showError);
 
+    /// Always in front of all others.
+    void ShowOfflineErrorPopup();
+
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
     void ShowHintSubmitWordsPopup() { ShowPaged(PopupTypes::HintSubmitWords); }
