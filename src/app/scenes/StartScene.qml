@@ -60,6 +60,8 @@ Item {
 
     ConnectionManager {}
 
+    ForceUpdateController {}
+
     ScreenBlockers {}
 
     SpinnerCanvas {

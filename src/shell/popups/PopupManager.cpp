@@ -10,6 +10,7 @@
 #include "shell/popups/generic/PaginatedSlidesPopup.h"
 #include "shell/popups/generic/UnDismissableMessagePopup.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/update/ForceUpdateController.h"
 
 #include <QQmlComponent>
 
@@ -97,6 +98,11 @@ void PopupManager::ShowGenericYesNoPopup(const QString& description, const QStri
 void PopupManager::ShowOfflineErrorPopup()
 {
     Show<PopUp>(PopupTypes::OfflineError, {}, true);
+}
+
+void PopupManager::ShowForceUpdate(const QString& description)
+{
+    Show<ForceUpdatePopup>(PopupTypes::ForceUpdate, [&](ForceUpdatePopup& popup) { popup.Initialize(description); });
 }
 
 void PopupManager::ShowPaged(PopupTypes type)

@@ -62,6 +62,7 @@ public:
 
     /// Always in front of all others.
     void ShowOfflineErrorPopup();
+    void ShowForceUpdate(const QString& description);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
