@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/DeviceInfo.h"
 #include "platform/DynamicLinkService.h"
+#include "platform/Http.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
@@ -24,6 +25,7 @@ void Game::ProvideServices(const Options& options)
 
     Services::Provide<Desktop>(std::make_shared<SystemDesktop>());
     Services::Provide<DeviceInfo>(std::make_shared<DesktopDeviceInfo>());
+    Services::Provide<Http>(std::make_shared<NetworkHttp>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
