@@ -15,6 +15,7 @@
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
+#include "shell/sound/AudioManagerSound.h"
 
 void Game::ProvideServices(const Options& options)
 {
@@ -24,8 +25,9 @@ void Game::ProvideServices(const Options& options)
         Profile::SetFolder(options.profile);
 
     Services::Provide<Desktop>(std::make_shared<SystemDesktop>());
-    Services::Provide<DeviceInfo>(std::make_shared<DesktopDeviceInfo>());
     Services::Provide<Http>(std::make_shared<NetworkHttp>());
+    Services::Provide<DeviceInfo>(std::make_shared<DesktopDeviceInfo>());
+    Services::Provide<UiSound>(std::make_shared<AudioManagerSound>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());

@@ -1,9 +1,9 @@
 #include "platform/Http.h"
 
 #include "engine/core/Activity.h"
+#include "platform/Network.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -29,6 +29,15 @@ QNetworkRequest MakeRequest(const QUrl& url, const HttpHeaders& headers, int tim
         request.setRawHeader(name.toUtf8(), value.toUtf8());
     request.setTransferTimeout(timeoutMilliseconds);
     return request;
+}
+
+/// What a request comes to while the device is offline: no answer at all.
+Promise<HttpAnswer> Unreachable()
+{
+    HttpAnswer result;
+    result.failed = true;
+    result.errorMessage = "The network is unreachable";
+    return Promise<HttpAnswer>::Resolved(std::move(result));
 }
 
 Promise<HttpAnswer> Follow(QNetworkReply* reply)
@@ -57,17 +66,21 @@ Promise<HttpAnswer> Follow(QNetworkReply* reply)
 Promise<HttpAnswer> NetworkHttp::Post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
                                       int timeoutMilliseconds)
 {
+    if (Network::IsOffline())
+        return Unreachable();
     return Follow(_manager->post(MakeRequest(url, headers, timeoutMilliseconds), body));
 }
 
 Promise<HttpAnswer> NetworkHttp::Get(const QUrl& url, const HttpHeaders& headers, int timeoutMilliseconds)
 {
+    if (Network::IsOffline())
+        return Unreachable();
     return Follow(_manager->get(MakeRequest(url, headers, timeoutMilliseconds)));
 }
 
+// The game's server is ours, most often on this very machine, so the system's view of the wider network does not
+// decide: only being told that the device is offline does.
 bool NetworkHttp::Reachable() const
 {
-    static const bool watching = QNetworkInformation::loadDefaultBackend();
-    const QNetworkInformation* information = watching ? QNetworkInformation::instance() : nullptr;
-    return !information || information->reachability() != QNetworkInformation::Reachability::Disconnected;
+    return !Network::IsOffline();
 }

@@ -1,23 +1,11 @@
 #include "connector/BrisolCache.h"
 #include "connector/MemoryPersistence.h"
-#include "connector/wire/records/CacheParts.h"
 #include "connector/wire/records/commerce/CachableCommerceDetails.h"
 #include "connector/wire/records/multiplayer/MultiplayerRefreshResponse.h"
 #include "support/Testing.h"
 
-namespace {
-
-template <class T>
-void LendDoCache()
-{
-    DoCachePart<T> = [](BrisolCache& cache, const std::shared_ptr<T>& part) { return cache.DoCache(part); };
-}
-
-} // namespace
-
 TEST(RecordCaching, UnchangedRoomsOfARefreshBecomeTheStoredCopies)
 {
-    LendDoCache<MultiplayerRoom>();
     MemoryPersistence store;
     BrisolCache cache(store);
     cache.DoCache(std::make_shared<MultiplayerRoom>(FromJson<MultiplayerRoom>(R"({"id":"b","gameId":"stored"})")));
@@ -37,7 +25,6 @@ TEST(RecordCaching, UnchangedRoomsOfARefreshBecomeTheStoredCopies)
 
 TEST(RecordCaching, AnUnchangedProductListComesFromTheStoreBeforeTheDetailsAreStored)
 {
-    LendDoCache<CommerceListProductsResponse>();
     MemoryPersistence store;
     BrisolCache cache(store);
     cache.DoCache(std::make_shared<CommerceListProductsResponse>(

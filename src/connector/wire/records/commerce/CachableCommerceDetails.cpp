@@ -4,9 +4,8 @@
 
 void CachableCommerceDetails::ExtraCache(BrisolCache& cache)
 {
-    // TODO(BrisolCache): set DoCachePart<CommerceListProductsResponse> to DoCache where the cache is built
-    if (products && DoCachePart<CommerceListProductsResponse>)
-        products = DoCachePart<CommerceListProductsResponse>(cache, products);
+    if (products && DoCachePart<CommerceListProductsResponse>())
+        products = DoCachePart<CommerceListProductsResponse>()(cache, products);
 }
 
 CommerceDetails CachableCommerceDetails::ToCommerceDetails() const

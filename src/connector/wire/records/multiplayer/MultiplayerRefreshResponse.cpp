@@ -4,8 +4,7 @@
 
 void MultiplayerRefreshResponse::ExtraCache(BrisolCache& cache)
 {
-    // TODO(BrisolCache): set DoCachePart<MultiplayerRoom> to DoCache where the cache is built
-    const auto& doCache = DoCachePart<MultiplayerRoom>;
+    const auto& doCache = DoCachePart<MultiplayerRoom>();
     if (!doCache)
         return;
     for (std::shared_ptr<MultiplayerRoom>& room : rooms)
