@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/CorvaneMethods.h"
+#include "backend/PersistedData.h"
 #include "backend/UserRequests.h"
 #include "backend/UserStateType.h"
 #include "backend/Utils.h"
