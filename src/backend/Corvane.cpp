@@ -67,9 +67,9 @@ void Corvane::OnCreate()
     const CorvaneConfig& config = CorvaneConfig::Instance();
     const ConnectorSecrets& secrets = config.GetSecrets();
 
-    _cachePersistence = PersistenceFactory::Create(CacheFolder(), secrets.SharedKeyBytes(), secrets.StoreIvBytes());
+    _cachePersistence = PersistenceFactory::Create(CacheFolder(), secrets);
     _brisolCache = std::make_unique<::BrisolCache>(*_cachePersistence);
-    _persistence = PersistenceFactory::Create(PersistenceFolder(), secrets.SharedKeyBytes(), secrets.StoreIvBytes());
+    _persistence = PersistenceFactory::Create(PersistenceFolder(), secrets);
     _utils = std::make_unique<CorvaneApi::Utils>(config);
 
     ConnectorSecrets executorSecrets = secrets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Faults.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/CorvaneConfig.h"
+#include "connector/FileOnlyPersistence.h"
 #include "connector/FilePersistence.h"
 #include "engine/core/Event.h"
 #include "engine/core/Files.h"

@@ -68,8 +68,7 @@ TEST(Login, ARestartLogsInWithoutIdentifyAndThenSendsTheRequestsStoredWhileTheSe
         // The last run queued two stored events while the server was down.
         server.offline = true;
         const ConnectorSecrets secrets = TestSecrets();
-        auto store =
-            PersistenceFactory::Create(Corvane::PersistenceFolder(), secrets.SharedKeyBytes(), secrets.StoreIvBytes());
+        auto store = PersistenceFactory::Create(Corvane::PersistenceFolder(), secrets);
         QueueExecutor last(BackendServer::Url, secrets, store.get(), HttpExecutorFactory::Create());
         last.UserId = 7;
         last.Session = "s-old";
