@@ -1,0 +1,22 @@
+#include "playerstate/PlayerStateSetup.h"
+
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "engine/core/Services.h"
+#include "playerstate/PlayerEventState.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/userstate/MvUserStateMethods.h"
+
+void PlayerStateSetup::AddModules(CorvaneModules& modules)
+{
+    modules.additionalMethods.append(std::make_shared<MvUserStateMethods>());
+    Services::Provide<EventPlayerState>(std::make_shared<PlayerEventState>());
+}
+
+void PlayerStateSetup::Connect()
+{
+    Corvane* corvane = Corvane::Existing();
+    CommonMethods* common = corvane ? corvane->Get<CommonMethods>() : nullptr;
+    if (common)
+        common->OnSettingsUpdated().Subscribe(corvane, &ServerTimeUtil::UpdateServerOffset);
+}
