@@ -5,11 +5,13 @@
 #include "engine/core/Services.h"
 #include "playerstate/PlayerEventState.h"
 #include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/MvUserStateMethods.h"
 
 void PlayerStateSetup::AddModules(CorvaneModules& modules)
 {
     modules.additionalMethods.append(std::make_shared<MvUserStateMethods>());
+    modules.additionalMethods.append(std::make_shared<CorvaneApi::StatisticMethods>());
     Services::Provide<EventPlayerState>(std::make_shared<PlayerEventState>());
 }
 
@@ -19,4 +21,5 @@ void PlayerStateSetup::Connect()
     CommonMethods* common = corvane ? corvane->Get<CommonMethods>() : nullptr;
     if (common)
         common->OnSettingsUpdated().Subscribe(corvane, &ServerTimeUtil::UpdateServerOffset);
+    StatsManager::Instance();
 }
