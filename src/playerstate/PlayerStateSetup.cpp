@@ -12,6 +12,10 @@ void PlayerStateSetup::AddModules(CorvaneModules& modules)
 {
     modules.additionalMethods.append(std::make_shared<MvUserStateMethods>());
     modules.additionalMethods.append(std::make_shared<CorvaneApi::StatisticMethods>());
+}
+
+void PlayerStateSetup::ProvideServices()
+{
     Services::Provide<EventPlayerState>(std::make_shared<PlayerEventState>());
 }
 

@@ -47,6 +47,7 @@ public:
     {
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
+        PlayerStateSetup::ProvideServices();
         Corvane::SetModules(modules);
         Corvane* corvane = Corvane::Instance();
         PlayerStateSetup::Connect();

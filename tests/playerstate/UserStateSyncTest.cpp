@@ -1,4 +1,6 @@
 #include "PlayerStateTesting.h"
+#include "game/modes/EventPlayerState.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
@@ -154,4 +156,26 @@ TEST(UserStateSync, WithoutARecordEachReadIsANewDefaultThatLastsOnlyWhenStored)
     SaveDataManager::Instance()->SaveUsedSwap(250);
     UserStateUtil::WriteDataToDisk(fresh);
     EXPECT_EQ(reports.seen.size(), 2);
+}
+
+TEST(UserStateSync, TheGameModesReadAndWriteThePlayersRecords)
+{
+    PlayerStateServer server;
+    server.Start();
+    ASSERT_TRUE(RunUntil([&] { return server.Merged() && server.Writes() == 2; }));
+    EventPlayerState& player = EventPlayer();
+    const auto data = UserStateUtil::Data();
+    data->CurrentLevel = 6;
+    data->EventCompletionAmounts.insert("journey_1", 3);
+    EXPECT_EQ(player.CurrentLevel(), 6);
+    EXPECT_EQ(player.EventCompletionAmount("journey_1"), 3);
+    EXPECT_EQ(player.EventCompletionAmount("journey_2"), std::nullopt);
+    player.SetJourneyNeverEndingOrder("journey_1", {2, 0, 1});
+    player.WriteToDiskAndServer();
+    ASSERT_TRUE(RunUntil([&] { return server.Writes() == 3; }));
+    EXPECT_EQ(server.OnServer<MvPrivateUserStateData>(Private).JourneyNeverEndingOrder.value("journey_1"),
+              QList<int>({2, 0, 1}));
+    player.SaveLastPlayedPvpEvent("BonusBonanza");
+    EXPECT_EQ(SaveDataManager::Instance()->LastPlayedPVPEvent(), "BonusBonanza");
+    EXPECT_EQ(player.ServerTime(), ServerTimeUtil::GetServerTime());
 }
