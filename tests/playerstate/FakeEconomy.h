@@ -31,8 +31,8 @@ public:
             shards.append(unlockable.ShardsToUnlock);
         return shards;
     }
-    std::optional<ShardRarityThresholdSettings> ThresholdsFor(const QString&,
-                                                              const MvPrivateUserStateData&) const override
+    std::optional<ShardRarityThresholdSettings>
+    GetCurrentThresholdSettingsForUnlockable(const QString&, const MvPrivateUserStateData&) const override
     {
         return ShardRarityThresholdSettings{true, 4, 6, 9};
     }

@@ -144,6 +144,7 @@ TEST(UserStateSync, WithoutARecordEachReadIsANewDefaultThatLastsOnlyWhenStored)
 {
     PlayerStateServer server;
     server.Start(); // the merges are still on their way
+    EXPECT_FALSE(UserStateUtil::UserStatesSet());
     RecordedReports& reports = RecordReports();
     EXPECT_NE(UserStateUtil::Data(), UserStateUtil::Data());
     EXPECT_TRUE(reports.seen.isEmpty());
@@ -156,6 +157,8 @@ TEST(UserStateSync, WithoutARecordEachReadIsANewDefaultThatLastsOnlyWhenStored)
     SaveDataManager::Instance()->SaveUsedSwap(250);
     UserStateUtil::WriteDataToDisk(fresh);
     EXPECT_EQ(reports.seen.size(), 2);
+    ASSERT_TRUE(RunUntil([&] { return server.Merged(); }));
+    EXPECT_TRUE(UserStateUtil::UserStatesSet());
 }
 
 TEST(UserStateSync, TheGameModesReadAndWriteThePlayersRecords)

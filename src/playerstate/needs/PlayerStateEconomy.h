@@ -36,7 +36,7 @@ struct HandyHintSettings {
 /// What the player state needs of the economy: the reward catalogue, the level table, the hint settings, the
 /// wallets and the grants. The game provides it through Services; until it does, nothing that needs the catalogue
 /// is repaired, so a record is never trimmed against an empty one.
-/// TODO(RewardUtil): RewardTable, GetCurrentThresholdSettingsForUnlockable, ProgressionSettings,
+/// TODO(RewardUtil): RewardTable, the thresholds, ProgressionSettings,
 /// ValidateGenericTileBuckets, ValidateMergeRewardsList, GetUnlockedAlbumIndex, GetLootboxAndSetFromID with
 /// LootBox.Roll, AllGenericTilesWithShardsAcquired, SetTotalRewardBadgeLevel; TODO(RewardManager): AwardVariousDirect;
 /// TODO(ProgressionManager): the level table; TODO(MoneyManager): the three wallets and the catalogue's products.
@@ -47,8 +47,8 @@ public:
     virtual QList<ProgressionRewardUnlockable> Unlockables() const = 0;
     virtual QList<ProgressionRewardConsumable> Shards() const = 0;
     /// The thresholds that apply to the unlockable for this player; none for the independent collection.
-    virtual std::optional<ShardRarityThresholdSettings> ThresholdsFor(const QString& unlockableId,
-                                                                      const MvPrivateUserStateData& data) const = 0;
+    virtual std::optional<ShardRarityThresholdSettings>
+    GetCurrentThresholdSettingsForUnlockable(const QString& unlockableId, const MvPrivateUserStateData& data) const = 0;
     virtual QList<HandyHintSettings> HandyHintSettingsList() const = 0;
     /// Each level's rewards, level 0 first.
     virtual QList<QList<Global::EventReward>> LevelRewards() const = 0;

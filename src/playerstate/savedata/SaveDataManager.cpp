@@ -36,6 +36,17 @@ std::shared_ptr<T> SaveDataManager::LoadJsonText(const QString& key)
 }
 
 template <class T>
+const std::shared_ptr<T>& SaveDataManager::CachedJsonText(std::shared_ptr<T>& cache, const QString& key)
+{
+    if (!cache) {
+        cache = LoadJsonText<T>(key);
+        if (!cache)
+            cache = std::make_shared<T>();
+    }
+    return cache;
+}
+
+template <class T>
 void SaveDataManager::SaveJsonText(const QString& key, const T& value, bool evenWhenEmpty)
 {
     const QString text = QString::fromUtf8(ToJson(value));
@@ -53,6 +64,13 @@ int SaveDataManager::LoadCounter(const QString& key)
     bool ok = false;
     const int count = store->GetRaw(key).trimmed().toInt(&ok);
     return ok ? count : 0;
+}
+
+int SaveDataManager::CachedCounter(int& cache, const QString& key)
+{
+    if (cache == -1)
+        cache = LoadCounter(key);
+    return cache;
 }
 
 void SaveDataManager::SaveCounter(const QString& key, int count)
@@ -78,12 +96,7 @@ void SaveDataManager::SavePlain(const QString& key, const T& value)
 
 std::shared_ptr<IOSPermissionChecks> SaveDataManager::IosPermissionChecks()
 {
-    if (!_iosPermissionChecks) {
-        _iosPermissionChecks = LoadJsonText<IOSPermissionChecks>("IOSPermissionChecks");
-        if (!_iosPermissionChecks)
-            _iosPermissionChecks = std::make_shared<IOSPermissionChecks>();
-    }
-    return _iosPermissionChecks;
+    return CachedJsonText(_iosPermissionChecks, "IOSPermissionChecks");
 }
 
 void SaveDataManager::SaveIOSPermissionChecks(std::shared_ptr<IOSPermissionChecks> record)
@@ -94,12 +107,7 @@ void SaveDataManager::SaveIOSPermissionChecks(std::shared_ptr<IOSPermissionCheck
 
 std::shared_ptr<SaveDataManager::ActiveMatchMap> SaveDataManager::ActiveMatches()
 {
-    if (!_activeMatches) {
-        _activeMatches = LoadJsonText<ActiveMatchMap>("ActiveMatches");
-        if (!_activeMatches)
-            _activeMatches = std::make_shared<ActiveMatchMap>();
-    }
-    return _activeMatches;
+    return CachedJsonText(_activeMatches, "ActiveMatches");
 }
 
 void SaveDataManager::SaveActiveMatches(std::shared_ptr<ActiveMatchMap> matches)
@@ -111,12 +119,7 @@ void SaveDataManager::SaveActiveMatches(std::shared_ptr<ActiveMatchMap> matches)
 
 std::shared_ptr<SaveDataManager::MessageCountMap> SaveDataManager::MessageCountCache()
 {
-    if (!_messageCountCache) {
-        _messageCountCache = LoadJsonText<MessageCountMap>("ChatReadMessageCount");
-        if (!_messageCountCache)
-            _messageCountCache = std::make_shared<MessageCountMap>();
-    }
-    return _messageCountCache;
+    return CachedJsonText(_messageCountCache, "ChatReadMessageCount");
 }
 
 void SaveDataManager::SaveMessageCountCache(std::shared_ptr<MessageCountMap> counts)
@@ -127,12 +130,7 @@ void SaveDataManager::SaveMessageCountCache(std::shared_ptr<MessageCountMap> cou
 
 std::shared_ptr<QList<RewardedAdUsage>> SaveDataManager::RewardedAdWatches()
 {
-    if (!_rewardedAdWatches) {
-        _rewardedAdWatches = LoadJsonText<QList<RewardedAdUsage>>("AdUsage");
-        if (!_rewardedAdWatches)
-            _rewardedAdWatches = std::make_shared<QList<RewardedAdUsage>>();
-    }
-    return _rewardedAdWatches;
+    return CachedJsonText(_rewardedAdWatches, "AdUsage");
 }
 
 void SaveDataManager::SaveRewardedAdWatched(std::shared_ptr<QList<RewardedAdUsage>> watches)
@@ -143,12 +141,7 @@ void SaveDataManager::SaveRewardedAdWatched(std::shared_ptr<QList<RewardedAdUsag
 
 std::shared_ptr<QList<RewardedAdUsage>> SaveDataManager::RewardedAdOffers()
 {
-    if (!_rewardedAdOffers) {
-        _rewardedAdOffers = LoadJsonText<QList<RewardedAdUsage>>("AdOffered");
-        if (!_rewardedAdOffers)
-            _rewardedAdOffers = std::make_shared<QList<RewardedAdUsage>>();
-    }
-    return _rewardedAdOffers;
+    return CachedJsonText(_rewardedAdOffers, "AdOffered");
 }
 
 void SaveDataManager::SaveRewardedAdOffered(std::shared_ptr<QList<RewardedAdUsage>> offers)
@@ -159,12 +152,7 @@ void SaveDataManager::SaveRewardedAdOffered(std::shared_ptr<QList<RewardedAdUsag
 
 std::shared_ptr<SaveDataManager::VersusInfoMap> SaveDataManager::VersusInfo()
 {
-    if (!_versusInfo) {
-        _versusInfo = LoadJsonText<VersusInfoMap>("UserVersusInfos");
-        if (!_versusInfo)
-            _versusInfo = std::make_shared<VersusInfoMap>();
-    }
-    return _versusInfo;
+    return CachedJsonText(_versusInfo, "UserVersusInfos");
 }
 
 void SaveDataManager::SaveUserVersusInfos(std::shared_ptr<VersusInfoMap> infos)
@@ -266,9 +254,7 @@ void SaveDataManager::SaveLocalTimeOffset(TimeSpan offset)
 
 int SaveDataManager::SwapsBought()
 {
-    if (_swapsBought == -1)
-        _swapsBought = LoadCounter("SwapsBought");
-    return _swapsBought;
+    return CachedCounter(_swapsBought, "SwapsBought");
 }
 
 void SaveDataManager::SaveSwapBought(int count)
@@ -279,9 +265,7 @@ void SaveDataManager::SaveSwapBought(int count)
 
 int SaveDataManager::UsedSwaps()
 {
-    if (_usedSwaps == -1)
-        _usedSwaps = LoadCounter("UsedSwaps");
-    return _usedSwaps;
+    return CachedCounter(_usedSwaps, "UsedSwaps");
 }
 
 void SaveDataManager::SaveUsedSwap(int count)
@@ -292,9 +276,7 @@ void SaveDataManager::SaveUsedSwap(int count)
 
 int SaveDataManager::RewardedVideoSwaps()
 {
-    if (_rewardedVideoSwaps == -1)
-        _rewardedVideoSwaps = LoadCounter("RewardedVideoSwaps");
-    return _rewardedVideoSwaps;
+    return CachedCounter(_rewardedVideoSwaps, "RewardedVideoSwaps");
 }
 
 void SaveDataManager::SaveRewardedVideoSwapBought(int count)
@@ -305,9 +287,7 @@ void SaveDataManager::SaveRewardedVideoSwapBought(int count)
 
 int SaveDataManager::TotalAdsWatched()
 {
-    if (_totalAdsWatched == -1)
-        _totalAdsWatched = LoadCounter("TotalAdsWatched");
-    return _totalAdsWatched;
+    return CachedCounter(_totalAdsWatched, "TotalAdsWatched");
 }
 
 void SaveDataManager::SaveTotalAdsWatched(int count)
@@ -320,9 +300,7 @@ void SaveDataManager::SaveTotalAdsWatched(int count)
 
 int SaveDataManager::LeaderboardEntriesWithTickets()
 {
-    if (_leaderboardEntriesWithTickets == -1)
-        _leaderboardEntriesWithTickets = LoadCounter("EnteredLeaderboardWithTicket");
-    return _leaderboardEntriesWithTickets;
+    return CachedCounter(_leaderboardEntriesWithTickets, "EnteredLeaderboardWithTicket");
 }
 
 void SaveDataManager::SaveEnteredLeaderboardWithTicket(int count)
@@ -333,12 +311,7 @@ void SaveDataManager::SaveEnteredLeaderboardWithTicket(int count)
 
 std::shared_ptr<QList<JsonValue>> SaveDataManager::ScheduledNotifications()
 {
-    if (!_scheduledNotifications) {
-        _scheduledNotifications = LoadJsonText<QList<JsonValue>>("ScheduledLocalNotifications");
-        if (!_scheduledNotifications)
-            _scheduledNotifications = std::make_shared<QList<JsonValue>>();
-    }
-    return _scheduledNotifications;
+    return CachedJsonText(_scheduledNotifications, "ScheduledLocalNotifications");
 }
 
 void SaveDataManager::SaveScheduledLocalNotifications(std::shared_ptr<QList<JsonValue>> notifications)
@@ -398,12 +371,7 @@ void SaveDataManager::SaveTimeSpentInApp()
 
 std::shared_ptr<QList<QString>> SaveDataManager::AppLinks()
 {
-    if (!_appLinks) {
-        _appLinks = LoadJsonText<QList<QString>>("AppLinks");
-        if (!_appLinks)
-            _appLinks = std::make_shared<QList<QString>>();
-    }
-    return _appLinks;
+    return CachedJsonText(_appLinks, "AppLinks");
 }
 
 void SaveDataManager::SaveAppLinks(std::shared_ptr<QList<QString>> links)

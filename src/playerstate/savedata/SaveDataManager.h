@@ -124,9 +124,13 @@ private:
     static IPersistence* Store();
     template <class T>
     std::shared_ptr<T> LoadJsonText(const QString& key);
+    /// The cache, loaded on first use; a new T when nothing readable is stored.
+    template <class T>
+    const std::shared_ptr<T>& CachedJsonText(std::shared_ptr<T>& cache, const QString& key);
     template <class T>
     void SaveJsonText(const QString& key, const T& value, bool evenWhenEmpty = false);
     int LoadCounter(const QString& key);
+    int CachedCounter(int& cache, const QString& key);
     void SaveCounter(const QString& key, int count);
     template <class T>
     T LoadPlain(const QString& key, const T& fallback);

@@ -58,7 +58,7 @@ void MvUserStateMethods::ValidateUnlockablesData(MvPrivateUserStateData& data)
         // Shards that reached their threshold are complete.
         for (const QString& id : data.Unlockables.keys()) {
             const auto unlockable = economy->GetUnlockable(id);
-            const auto thresholds = economy->ThresholdsFor(id, data);
+            const auto thresholds = economy->GetCurrentThresholdSettingsForUnlockable(id, data);
             if (!unlockable || !thresholds)
                 continue;
             for (const ProgressionRewardConsumable& shard : unlockable->ShardsToUnlock) {
