@@ -4,28 +4,16 @@
 
 void CorePlayerData::Set(const SessionUser& user)
 {
-    _userId = user.userId;
-    _username = user.username;
-    _usernameDigitTag = user.userNameDigitTag;
-    _usernameForTag = user.userNameForTag;
-    _publicClientReadState = user.publicClientReadState;
-    _publicClientReadWriteState = user.publicClientReadWriteState;
+    Set(static_cast<const User&>(user));
     _session = user.session;
     _email = user.email;
     _deviceId = user.deviceId;
     _locale = user.locale;
-    _avatarId = user.avatarId;
-    _avatarId2 = user.avatarId2;
-    _applicationAvatarUrl = user.applicationAvatarUrl;
     _sex = user.sex;
     _adNetworkKey = user.adNetworkKey;
     _payer = user.payer;
     if (!user.password.isEmpty())
         _password = user.password;
-    // An absent list reads as an empty one: the application ids stay unless some are answered, while the blocked
-    // users always follow the answer.
-    if (!user.applications.isEmpty())
-        _applicationIds = user.applications;
     _blockedUsers = user.blockedUsers;
 }
 
@@ -40,6 +28,7 @@ void CorePlayerData::Set(const User& user)
     _avatarId = user.avatarId;
     _avatarId2 = user.avatarId2;
     _applicationAvatarUrl = user.applicationAvatarUrl;
+    // An absent list reads as an empty one: the application ids stay unless some are answered.
     if (!user.applications.isEmpty())
         _applicationIds = user.applications;
 }

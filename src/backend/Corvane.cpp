@@ -6,6 +6,7 @@
 #include "backend/PersistedData.h"
 #include "backend/PushModule.h"
 #include "backend/UserMethods.h"
+#include "backend/commerce/CommerceMethods.h"
 #include "connector/FilePersistence.h"
 #include "engine/core/Files.h"
 
@@ -26,9 +27,12 @@ std::optional<CorvaneModules>& NextModules()
 CorvaneModules CorvaneModules::Default()
 {
     CorvaneModules modules;
-    modules.userMethods = std::make_shared<UserMethods>();
+    const auto user = std::make_shared<UserMethods>();
+    modules.userMethods = user;
     modules.commonMethods = std::make_shared<CommonMethods>();
-    // TODO(CommerceMethods): the commerce module, once it is built.
+    const auto commerce = std::make_shared<CommerceMethods>();
+    commerce->SetInventoryData(user->SharedInventoryData());
+    modules.commerceMethods = commerce;
     modules.eventMethods = std::make_shared<EventMethods>();
     return modules;
 }

@@ -22,7 +22,7 @@ struct CorvaneModules {
     std::shared_ptr<CorvaneMethods<>> eventMethods;
     QList<std::shared_ptr<CorvaneMethods<>>> additionalMethods;
 
-    /// The library's user, settings and event modules.
+    /// The library's user, settings, commerce and event modules.
     static CorvaneModules Default();
 };
 

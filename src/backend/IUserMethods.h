@@ -10,6 +10,37 @@
 #include <exception>
 #include <memory>
 
+/// The registration-required event: a listener that subscribes while a registration is pending hears it at once.
+class RegistrationRequiredEvent {
+public:
+    Subscription Subscribe(Owner owner, std::function<void()> handler)
+    {
+        const Subscription id = _event.Subscribe(owner, std::move(handler));
+        if (_pending) {
+            _pending = false;
+            _event.Raise();
+        }
+        return id;
+    }
+    void Unsubscribe(Owner owner) { _event.Unsubscribe(owner); }
+    bool HasListeners() const { return _event.HasListeners(); }
+
+    bool IsPending() const { return _pending; }
+    void SetPending(bool pending) { _pending = pending; }
+    /// Raises it when someone listens, and then it is no longer pending.
+    void TryRaise()
+    {
+        if (!_event.HasListeners())
+            return;
+        _pending = false;
+        _event.Raise();
+    }
+
+private:
+    Event<> _event;
+    bool _pending = false;
+};
+
 /// The user module as the facade and the other modules see it.
 class IUserMethods {
 public:
@@ -18,9 +49,7 @@ public:
     virtual void LoginOrRegister() = 0;
     virtual Event<LoginResult>& OnLoginSuccess() = 0;
     virtual Event<std::exception_ptr>& OnLoginError() = 0;
-    /// Subscribing while a registration is pending raises it at once.
-    virtual Subscription SubscribeOnRegistrationRequired(Owner owner, std::function<void()> handler) = 0;
-    virtual void UnsubscribeOnRegistrationRequired(Owner owner) = 0;
+    virtual RegistrationRequiredEvent& OnRegistrationRequired() = 0;
     virtual Event<QList<SessionUserAndWallet>>& OnUserSelectionRequired() = 0;
     virtual bool RegistrationRequired() const = 0;
     virtual void SetRegistrationRequired(bool required) = 0;

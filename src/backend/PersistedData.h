@@ -34,6 +34,8 @@ public:
             return {};
         }
     }
+    /// The key of the stores, which the facade's stores and codec share; a setting of the server's client file.
+    static QByteArray SharedKey() { return CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(); }
     /// The environment's folder joined with `folder`.
     static QString EnvironmentFolder(const QString& folder)
     {

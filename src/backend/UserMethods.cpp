@@ -56,29 +56,10 @@ void UserMethods::LoginOrRegister()
     IdentifyUser();
 }
 
-Subscription UserMethods::SubscribeOnRegistrationRequired(Owner owner, std::function<void()> handler)
-{
-    const Subscription id = _onRegistrationRequired.Subscribe(owner, std::move(handler));
-    // A listener that comes late still hears the one pending request.
-    if (_registrationRequired) {
-        _registrationRequired = false;
-        _onRegistrationRequired.Raise();
-    }
-    return id;
-}
-
-void UserMethods::TryRaiseOnRegistrationRequired()
-{
-    if (!_onRegistrationRequired.HasListeners())
-        return;
-    _registrationRequired = false;
-    _onRegistrationRequired.Raise();
-}
-
 void UserMethods::RegistrationRequiredStep()
 {
-    _registrationRequired = true;
-    TryRaiseOnRegistrationRequired();
+    _onRegistrationRequired.SetPending(true);
+    _onRegistrationRequired.TryRaise();
 }
 
 auto UserMethods::RequestLogin(std::shared_ptr<SessionUser> user) -> PlayerAnswer

@@ -25,12 +25,11 @@ public:
     void LoginOrRegister() override;
     Event<LoginResult>& OnLoginSuccess() override { return _onLoginSuccess; }
     Event<std::exception_ptr>& OnLoginError() override { return _onLoginError; }
-    Subscription SubscribeOnRegistrationRequired(Owner owner, std::function<void()> handler) override;
-    void UnsubscribeOnRegistrationRequired(Owner owner) override { _onRegistrationRequired.Unsubscribe(owner); }
+    RegistrationRequiredEvent& OnRegistrationRequired() override { return _onRegistrationRequired; }
     Event<QList<SessionUserAndWallet>>& OnUserSelectionRequired() override { return _onUserSelectionRequired; }
-    bool RegistrationRequired() const override { return _registrationRequired; }
-    void SetRegistrationRequired(bool required) override { _registrationRequired = required; }
-    void TryRaiseOnRegistrationRequired() override;
+    bool RegistrationRequired() const override { return _onRegistrationRequired.IsPending(); }
+    void SetRegistrationRequired(bool required) override { _onRegistrationRequired.SetPending(required); }
+    void TryRaiseOnRegistrationRequired() override { _onRegistrationRequired.TryRaise(); }
     bool HasLocalUserData() override { return GetUserId() != 0; }
     qint64 GetUserId() override { return _corePlayerData->GetUserId(); }
     QString GetPushToken() override { return _corePlayerData->GetPushToken(); }
@@ -47,6 +46,8 @@ public:
     CorePlayerPersistedData& CoreUserData() { return *_corePlayerData; }
     SocialLoginPersistedData& FacebookData() { return *_facebookData; }
     InventoryPersistedData& InventoryData() { return *_inventoryData; }
+    /// The commerce module keeps the same store.
+    std::shared_ptr<InventoryPersistedData> SharedInventoryData() const { return _inventoryData; }
     ABTestPersistedData& AbTestData() { return *_abTestData; }
     SegmentationPersistedData& SegmentationData() { return *_segmentationData; }
 
@@ -106,12 +107,11 @@ private:
     IdentificationMethod _identificationMethod = IdentificationMethod::Multi;
     bool _includeUserStateLookup = false;
     QList<CorvaneConfig::CurrencyId> _currencyIdsToLookup;
-    bool _registrationRequired = false;
 
     Event<LoginResult> _onLoginSuccess;
     Event<std::exception_ptr> _onLoginError;
     Event<> _onLoggedOut;
     Event<std::shared_ptr<::CorePlayerData>> _onUsernameUpdated;
-    Event<> _onRegistrationRequired;
+    RegistrationRequiredEvent _onRegistrationRequired;
     Event<QList<SessionUserAndWallet>> _onUserSelectionRequired;
 };

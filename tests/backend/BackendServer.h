@@ -1,9 +1,18 @@
 #pragma once
 
 #include "backend/CorvaneConfig.h"
+#include "backend/CorvaneMethods.h"
+#include "backend/Utils.h"
+#include "connector/BrisolCache.h"
+#include "connector/ClientPushHandler.h"
 #include "connector/FakeServer.h"
+#include "connector/MemoryPersistence.h"
+#include "connector/QueueExecutor.h"
+#include "connector/WebRequestHttpExecutor.h"
 #include "engine/core/Services.h"
 #include "platform/DeviceInfo.h"
+
+#include "support/Testing.h"
 
 #include <QHash>
 
@@ -88,4 +97,50 @@ public:
     std::shared_ptr<FakeDeviceInfo> device;
     QHash<QString, Route> routes;
     bool offline = false;
+};
+
+/// One module on its own over the fake server, logged in as user 7, with its stores and response cache in memory.
+template <class Module>
+struct ModuleFixture {
+    template <class... Args>
+    explicit ModuleFixture(Args&&... arguments) : module(std::forward<Args>(arguments)...)
+    {
+        executor->UserId = 7;
+        executor->Session = "s-7";
+        module.Init({executor.get(), &store, &utils, &cache, &pushes, nullptr});
+    }
+
+    /// Pumps the queues until the promise settles, and gives its value. A failure is thrown.
+    template <class T>
+    T Wait(const Promise<T>& promise)
+    {
+        Settle(promise);
+        return promise.Value();
+    }
+    template <class T>
+    void Settle(const Promise<T>& promise)
+    {
+        Require(RunUntil([&] {
+                    executor->Update();
+                    return !promise.IsPending();
+                }),
+                "The call never settled");
+    }
+    void Pump(int frames = 10)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            executor->Update();
+            module.Update();
+            RunFrames(1);
+        }
+    }
+
+    BackendServer server;
+    MemoryPersistence store;
+    BrisolCache cache{store};
+    ClientPushHandler pushes;
+    CorvaneApi::Utils utils{CorvaneConfig::Instance()};
+    std::unique_ptr<QueueExecutor> executor =
+        std::make_unique<QueueExecutor>(BackendServer::Url, TestSecrets(), nullptr, HttpExecutorFactory::Create());
+    Module module;
 };

@@ -13,34 +13,17 @@ using ServiceWrappers::PushMessagingWrapper;
 
 namespace {
 
-struct EventsFixture {
+struct EventsFixture : ModuleFixture<EventMethods> {
     EventsFixture()
     {
-        utils = std::make_unique<CorvaneApi::Utils>(CorvaneConfig::Instance());
-        executor =
-            std::make_unique<QueueExecutor>(BackendServer::Url, TestSecrets(), &store, HttpExecutorFactory::Create());
-        executor->UserId = 7;
-        executor->Session = "s-7";
-        module.Init({executor.get(), &store, utils.get(), nullptr, nullptr, nullptr});
         server.On("game/common/registerCustomEventBatch", QByteArray(R"({"status":"OK"})"));
         server.On("game/common/events", QByteArray(R"({"status":"OK"})"));
-    }
-    void Send()
-    {
-        for (int frame = 0; frame < 5; ++frame)
-            executor->Update(), RunFrames(1);
     }
     qsizetype Pending()
     {
         const auto list = store.Get<QList<BatchedEventData>>(EventMethods::BatchedEventsListKey);
         return list ? list->size() : 0;
     }
-
-    BackendServer server;
-    MemoryPersistence store;
-    std::unique_ptr<CorvaneApi::Utils> utils;
-    std::unique_ptr<QueueExecutor> executor;
-    EventMethods module;
 };
 
 } // namespace
@@ -54,13 +37,13 @@ TEST(CustomEvents, WaitForTheFirstEventAfterTheIntervalAndThenGoInOneBatch)
     }
     Clock::Shift(TimeSpan::FromSeconds(15)); // exactly 30 s since the module began: not yet
     fixture.module.LogCustomEvent("shop_open", TrackVars::Create());
-    fixture.Send();
+    fixture.Pump(5);
     EXPECT_TRUE(fixture.server.Paths().isEmpty());
     EXPECT_EQ(fixture.Pending(), 4);
 
     Clock::Shift(TimeSpan::FromSeconds(1));
     fixture.module.LogCustomEvent("shop_close", TrackVars::Create().Add("item", "gems"));
-    fixture.Send();
+    fixture.Pump(5);
     ASSERT_EQ(fixture.server.Paths(), QStringList({"game/common/registerCustomEventBatch"}));
     EXPECT_EQ(fixture.Pending(), 0);
     QStringList names;

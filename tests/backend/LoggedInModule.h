@@ -7,6 +7,7 @@
 #include <memory>
 
 /// Starts the facade with `module` among its additional modules and waits until player 7 has logged in.
+/// The commerce module is left out.
 template <class M>
 M* StartLoggedIn(BackendServer& server, std::shared_ptr<M> module = std::make_shared<M>())
 {
@@ -15,6 +16,7 @@ M* StartLoggedIn(BackendServer& server, std::shared_ptr<M> module = std::make_sh
     server.On("user/login", BackendServer::Player(7, "auto_k3"));
     server.On("game/common/settings", QByteArray(R"({"status":"OK"})"));
     CorvaneModules modules = CorvaneModules::Default();
+    modules.commerceMethods = nullptr; // its login requests would wait beside the module's own
     modules.additionalMethods = {module};
     Corvane::SetModules(modules);
     Corvane* corvane = Corvane::Instance();

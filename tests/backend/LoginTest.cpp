@@ -45,7 +45,9 @@ TEST(Login, AFirstStartIdentifiesTheDeviceLogsInWithTheAnsweredAccountAndFetches
     Corvane* corvane = Corvane::Instance();
     ASSERT_TRUE(RunUntil([&] { return server.Paths().contains("game/common/settings"); }));
 
-    EXPECT_EQ(server.Paths(), QStringList({"user/identify", "user/login", "game/common/settings"}));
+    EXPECT_EQ(server.Paths().mid(0, 2), QStringList({"user/identify", "user/login"}));
+    // The login also fetches the catalogue and the balances, on the commerce queue.
+    EXPECT_TRUE(server.Paths().contains("commerce/readDetails"));
     const Posted identify = server.PostsTo("user/identify").first();
     EXPECT_EQ(identify.Text("deviceId"), "device-1");
     const Posted loginPost = server.PostsTo("user/login").first();
@@ -112,7 +114,7 @@ TEST(Login, WithNoAccountALateListenerHearsTheRegistrationOnceAndTheGuestAccount
 
     int heard = 0;
     QObject game;
-    user->SubscribeOnRegistrationRequired(&game, [&] {
+    user->OnRegistrationRequired().Subscribe(&game, [&] {
         ++heard;
         user->RequestAutoRegister(true);
     });

@@ -12,33 +12,14 @@ struct Swaps {
     void Members(JsonMembers& member) { member("swaps", swaps); }
 };
 
-/// A settings module on its own, over the fake server, logged in.
-struct SettingsFixture {
-    SettingsFixture()
-    {
-        utils = std::make_unique<CorvaneApi::Utils>(CorvaneConfig::Instance());
-        executor =
-            std::make_unique<QueueExecutor>(BackendServer::Url, TestSecrets(), nullptr, HttpExecutorFactory::Create());
-        executor->UserId = 7;
-        executor->Session = "s-7";
-        module.Init({executor.get(), nullptr, utils.get(), nullptr, nullptr, nullptr});
-    }
+/// The settings module over the fake server.
+struct SettingsFixture : ModuleFixture<CommonMethods> {
     /// Answers the settings call with this JSON and fetches.
     void Fetch(const QByteArray& json)
     {
         server.On("game/common/settings", json);
-        const auto answer = module.RequestGetSettings();
-        Require(RunUntil([&] {
-                    executor->Update();
-                    return !answer.IsPending();
-                }),
-                "The settings never came");
+        Settle(module.RequestGetSettings());
     }
-
-    BackendServer server;
-    std::unique_ptr<CorvaneApi::Utils> utils;
-    std::unique_ptr<QueueExecutor> executor;
-    CommonMethods module;
 };
 
 } // namespace
@@ -113,10 +94,7 @@ TEST(Settings, AFailedFetchKeepsTheStoredSettingsAndRejects)
     fixture.Fetch(R"({"status":"OK","properties":[{"key":"A","value":"1"}]})");
     fixture.server.Refuse("game/common/settings", "internal error");
     const auto answer = fixture.module.RequestGetSettings();
-    ASSERT_TRUE(RunUntil([&] {
-        fixture.executor->Update();
-        return !answer.IsPending();
-    }));
+    fixture.Settle(answer);
     EXPECT_TRUE(answer.IsRejected());
     EXPECT_EQ(fixture.module.SettingsData().GetClientProperty<int>("A"), 1);
 }

@@ -1,6 +1,9 @@
+#include "backend/statistics/OnlineUserStatisticsRequest.h"
+#include "backend/statistics/RankingOwner.h"
 #include "backend/statistics/StatisticAggregateTypeImpl.h"
 #include "backend/statistics/StatisticEntry.h"
 #include "backend/statistics/StatisticOwner.h"
+#include "backend/statistics/UserWithStatEntries.h"
 #include "engine/core/Clock.h"
 #include "support/Testing.h"
 
@@ -171,4 +174,29 @@ TEST(StatisticNames, TextsSplitIntoPrefixAndSuffix)
     EXPECT_EQ(owner.Type, "user");
     EXPECT_EQ(owner.Id, "42");
     EXPECT_EQ(owner.ToString(), "user:42");
+}
+
+TEST(StatisticNames, OnlineUsersCarryTheirStatisticsAsFreshEntriesFoundByName)
+{
+    OnlineUserStatisticsRequest wanted;
+    wanted.StatisticNames = {StatisticName::FromName("totalwins"), StatisticName::Of("elo", "blitz")};
+    wanted.StatisticAggregationPeriod = StatisticAggregationPeriod::Monthly;
+    const FindOnlineUsersStatisticsRequest wire = wanted.ToWire();
+    EXPECT_EQ(wire.aggregation, "monthly");
+    EXPECT_EQ(wire.statisticNames, QList<QString>({"totalwins:default", "elo:blitz"}));
+
+    const auto found = FromJson<UserWithStats>(
+        R"({"user":{"userId":8},"statisticEntries":[{"name":"elo:blitz","value":1500,"updates":40,
+            "metadata":{"key":"k","value":"v"}},{"name":"elo:blitz","value":3}]})");
+    const UserWithStatEntries user = UserWithStatEntries::FromWire(found);
+    EXPECT_EQ(user.User->userId, 8);
+    const auto elo = user.EntryForName(StatisticName::Of("elo", "blitz"));
+    ASSERT_TRUE(elo.has_value());
+    EXPECT_EQ(elo->Value, 1500); // the first of that name
+    EXPECT_EQ(elo->Updates, 1);
+    EXPECT_EQ(elo->AggregateTypeImpl, nullptr);
+    EXPECT_EQ(*elo->Metadata->find("k"), "v");
+    EXPECT_FALSE(user.EntryForName(StatisticName::FromName("totalwins")).has_value());
+
+    EXPECT_EQ(RankingOwner::FromUserId(8).ToString(), "user:8");
 }

@@ -61,40 +61,34 @@ protected:
     Result BeforeRequestWriteUserState(Progress&) override { return abort ? Result::Abort : Result::Continue; }
 };
 
-struct StatesFixture {
-    explicit StatesFixture(bool withClientOnly = false) : module(withClientOnly)
+struct StatesFixture : ModuleFixture<GameStates> {
+    explicit StatesFixture(bool withClientOnly = false) : ModuleFixture(withClientOnly)
     {
-        utils = std::make_unique<CorvaneApi::Utils>(CorvaneConfig::Instance());
-        executor =
-            std::make_unique<QueueExecutor>(BackendServer::Url, TestSecrets(), nullptr, HttpExecutorFactory::Create());
-        executor->UserId = 7;
-        executor->Session = "s-7";
-        module.Init({executor.get(), nullptr, utils.get(), nullptr, nullptr, nullptr});
         server.On("userstate/readUserState2", [this](const Posted& posted) {
-            return FakeServer::Reply(posted, R"({"status":"OK","userStateType":")" +
-                                                 posted.Text("userStateType").toUtf8() + R"(","userStateData":)" +
-                                                 Quoted(stored[posted.Text("userStateType")]) + "}");
+            const QString type = posted.Text("userStateType");
+            return FakeServer::Reply(posted, R"({"status":"OK","userStateType":")" + type.toUtf8() +
+                                                 R"(","userStateData":)" + ToJson(stored[type]) + "}");
         });
         server.On("userstate/writeUserState2", [this](const Posted& posted) {
             stored[posted.Text("userStateType")] = posted.Text("userStateData");
             return FakeServer::Reply(posted, R"({"status":"OK"})");
         });
     }
-    static QByteArray Quoted(const QString& text) { return ToJson(text); }
-    void Settle()
-    {
-        for (int frame = 0; frame < 20; ++frame) {
-            executor->Update();
-            RunFrames(1);
-        }
-    }
 
-    BackendServer server;
     QHash<QString, QString> stored;
-    std::unique_ptr<CorvaneApi::Utils> utils;
-    std::unique_ptr<QueueExecutor> executor;
-    GameStates module;
 };
+
+/// Expects the promise to be rejected with that message.
+template <class T>
+void ExpectRejected(const Promise<T>& promise, const QString& message)
+{
+    ASSERT_TRUE(promise.IsRejected());
+    try {
+        promise.Value();
+    } catch (const Exception& failure) {
+        EXPECT_EQ(failure.Message(), message);
+    }
+}
 
 } // namespace
 
@@ -109,7 +103,7 @@ TEST(UserStates, ALoginReadsBothKindsMergesThemStoresAndWritesTheMergedRecordBac
     fixture.module.HasWrittenData.Subscribe(&fixture.module, [&] { ++written; });
 
     fixture.module.OnLogin(LoginResult::Brisol(7, "s-7"));
-    fixture.Settle();
+    fixture.Pump(20);
 
     EXPECT_EQ(fixture.server.Paths(), QStringList({"userstate/readUserState2", "userstate/readUserState2",
                                                    "userstate/writeUserState2", "userstate/writeUserState2"}));
@@ -128,7 +122,7 @@ TEST(UserStates, ReadingWithoutWriteBackStoresButSendsNoWrite)
     StatesFixture fixture;
     fixture.stored["private_client_read_write_type"] = R"({"level":6})";
     fixture.module.RequestReadUserStates(false);
-    fixture.Settle();
+    fixture.Pump(20);
     EXPECT_FALSE(fixture.server.Paths().contains("userstate/writeUserState2"));
     EXPECT_EQ(fixture.module.PrivateClientReadWriteTypeData()->Get()->level, 6);
 }
@@ -139,29 +133,9 @@ TEST(UserStates, AVetoedOrReadOnlyWriteIsRejectedWithoutARequest)
     fixture.module.abort = true;
     const auto vetoed = fixture.module.RequestWriteUserState(UserStateType::PrivateClientReadWriteType);
     const auto readOnly = fixture.module.RequestWriteUserState(UserStateType::PublicClientReadType);
-    fixture.Settle();
-    ASSERT_TRUE(vetoed.IsRejected());
-    ASSERT_TRUE(readOnly.IsRejected());
-    EXPECT_THROW(
-        {
-            try {
-                vetoed.Value();
-            } catch (const Exception& failure) {
-                EXPECT_EQ(failure.Message(), "Operation aborted.");
-                throw;
-            }
-        },
-        Exception);
-    EXPECT_THROW(
-        {
-            try {
-                readOnly.Value();
-            } catch (const Exception& failure) {
-                EXPECT_EQ(failure.Message(), "UserStateType not supported for writing!");
-                throw;
-            }
-        },
-        Exception);
+    fixture.Pump(20);
+    ExpectRejected(vetoed, "Operation aborted.");
+    ExpectRejected(readOnly, "UserStateType not supported for writing!");
     EXPECT_TRUE(fixture.server.Paths().isEmpty());
 }
 
@@ -170,7 +144,7 @@ TEST(UserStates, AKindWithoutAMergeFailsAloneAndTheOthersStillSync)
     StatesFixture fixture(true);
     CapturedLog log;
     fixture.module.OnLogin(LoginResult::Brisol(7, "s-7"));
-    fixture.Settle();
+    fixture.Pump(20);
     EXPECT_TRUE(log.Contains("private_client_only_read_write_type failed"));
     EXPECT_EQ(fixture.server.PostsTo("userstate/readUserState2").size(), 3);
     EXPECT_EQ(fixture.server.PostsTo("userstate/writeUserState2").size(), 2);

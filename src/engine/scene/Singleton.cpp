@@ -28,7 +28,7 @@ Node* detail::SingletonSlot::FindOrCreate(const std::type_info& type, Test isOfT
                      name);
         return nullptr;
     }
-    const std::lock_guard guard(lock);
+    const std::lock_guard guard(Lock);
     if (instance)
         return instance;
 

@@ -14,7 +14,7 @@ struct SingletonSlot {
     QPointer<Node> instance;
     bool applicationIsQuitting = false;
     /// Guards the find-or-create step; a manager made there may ask for itself again.
-    std::recursive_mutex lock;
+    std::recursive_mutex Lock;
 
     Node* FindOrCreate(const std::type_info& type, Test isOfType, Factory create);
     void Destroyed(const Node* node);
