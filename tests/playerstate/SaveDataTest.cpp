@@ -148,3 +148,20 @@ TEST(SaveData, ARenamedOpponentKeepsTheHeadToHeadHistory)
         FromJson<QString>(fixture.Stored("UserVersusInfos").toUtf8()).toUtf8());
     EXPECT_EQ(stored.value("Benno#0042").YourWins, 3);
 }
+
+TEST(SaveData, AHeadToHeadRecordWritesBothNamesAndReadsTheLaterOne)
+{
+    UserVersusInfo info;
+    info.YourWins = 2;
+    info.AvatarURL = "a.png";
+    const QByteArray written = ToJson(info);
+    EXPECT_TRUE(written.startsWith(R"({"_lastPlayedDate":{"m_dateString":")"));
+    EXPECT_TRUE(written.contains(R"("_yourWins":2)"));
+    EXPECT_TRUE(written.contains(R"("YourWins":2)"));
+    EXPECT_TRUE(written.endsWith(R"("ShowRematchTile":false})"));
+
+    const auto read = FromJson<UserVersusInfo>(R"({"YourWins":1,"_yourWins":4,"_userID":42,"IsFriend":true})");
+    EXPECT_EQ(read.YourWins, 4);
+    EXPECT_EQ(read.UserID, 42);
+    EXPECT_TRUE(read.IsFriend);
+}

@@ -47,7 +47,7 @@ struct RewardedAdUsage {
 };
 
 /// The head-to-head record with one opponent, kept under the opponent's user name. Each value is written twice,
-/// under the field's name and under the property's, and read from either.
+/// under the field's name and under the property's; reading takes either, the later one in the text last.
 struct UserVersusInfo {
     std::shared_ptr<SerializableDateTime> LastPlayedDate = std::make_shared<SerializableDateTime>(Clock::Now());
     int YourWins = 0;
@@ -58,23 +58,21 @@ struct UserVersusInfo {
     bool HasPlayedClassic = false;
     bool ShowRematchTile = false;
 
-    void Members(JsonMembers& member)
+    void ReadJson(const Json& source, JsonFlags flags);
+    void WriteJson(Json& target, JsonFlags flags) const;
+
+private:
+    /// Calls `visit` with each property's name and its member.
+    template <class Self, class Visit>
+    static void ForEachValue(Self& self, Visit visit)
     {
-        member("_lastPlayedDate", LastPlayedDate);
-        member("_yourWins", YourWins);
-        member("_theirWins", TheirWins);
-        member("_userID", UserID);
-        member("_avatarURL", AvatarURL);
-        member("_isFriend", IsFriend);
-        member("_hasPlayedClassic", HasPlayedClassic);
-        member("_showRematchTile", ShowRematchTile);
-        member("LastPlayedDate", LastPlayedDate);
-        member("YourWins", YourWins);
-        member("TheirWins", TheirWins);
-        member("UserID", UserID);
-        member("AvatarURL", AvatarURL);
-        member("IsFriend", IsFriend);
-        member("HasPlayedClassic", HasPlayedClassic);
-        member("ShowRematchTile", ShowRematchTile);
+        visit("LastPlayedDate", self.LastPlayedDate);
+        visit("YourWins", self.YourWins);
+        visit("TheirWins", self.TheirWins);
+        visit("UserID", self.UserID);
+        visit("AvatarURL", self.AvatarURL);
+        visit("IsFriend", self.IsFriend);
+        visit("HasPlayedClassic", self.HasPlayedClassic);
+        visit("ShowRematchTile", self.ShowRematchTile);
     }
 };
