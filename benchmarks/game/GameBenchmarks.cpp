@@ -131,11 +131,11 @@ void HardestBotTurn(benchmark::State& state)
         const auto letters = MatchConfigUtil::ChooseLetterSequences(TileOrderTypes::RandomSame, {}, true);
         model.CreateScoreLines(board);
         model.GeneratePots(letters.player, letters.bot, 0, 0, {});
-        // The strongest bot with three re-rolls a round sees 28 letters: the widest search it makes.
+        // The strongest bot; with n re-rolls it looks at 7 (n + 1) letters, and more letters make more words.
         BotUtil::SetupBot({.swapType = SwapTypes::Round,
                            .roundMultipliers = {1, 2, 3, 4, 5},
                            .aiDifficulty = 100,
-                           .amountOfSwaps = 3,
+                           .amountOfSwaps = int(state.range(0)),
                            .dicaroBonus = 100},
                           {}, model.scoreLines2());
         state.ResumeTiming();
@@ -185,7 +185,7 @@ void operator delete(void* memory, std::size_t) noexcept
 
 BENCHMARK(WordGraphLookUp);
 BENCHMARK(SuccinctTrieLookUp);
-BENCHMARK(HardestBotTurn)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HardestBotTurn)->Arg(0)->Arg(3)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CachedEnglishLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

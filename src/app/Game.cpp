@@ -16,6 +16,7 @@
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "shell/sound/AudioManagerSound.h"
 
 void Game::ProvideServices(const Options& options)
 {
@@ -27,7 +28,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<Desktop>(std::make_shared<SystemDesktop>());
     Services::Provide<Http>(std::make_shared<NetworkHttp>());
     Services::Provide<DeviceInfo>(std::make_shared<DesktopDeviceInfo>());
-    Services::Provide<Http>(std::make_shared<NetworkHttp>());
+    Services::Provide<UiSound>(std::make_shared<AudioManagerSound>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());

@@ -3,6 +3,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "engine/core/Services.h"
+#include "playerstate/PlayerContexts.h"
 #include "playerstate/PlayerEventState.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/stats/StatsManager.h"
@@ -17,6 +18,8 @@ void PlayerStateSetup::AddModules(CorvaneModules& modules)
 void PlayerStateSetup::ProvideServices()
 {
     Services::Provide<EventPlayerState>(std::make_shared<PlayerEventState>());
+    Services::Provide<MvGameContext>(std::make_shared<PlayerGameContext>());
+    Services::Provide<TutorialProgress>(std::make_shared<PlayerTutorialProgress>());
 }
 
 void PlayerStateSetup::Connect()

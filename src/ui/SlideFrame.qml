@@ -1,23 +1,34 @@
 import QtQuick
 import Lettaro
 
-// The look of a full-screen slide over the home tabs: the ground, a top bar with a back button and a title, and
-// the slide's content below. Its template plays the clips "Open" (in from the right) and "Close".
+// The look of a full-screen slide over the home tabs: the ground, a title bar that leaves room for the back button
+// in its corner, and the slide's content below. A drag that starts on its ground reports its first movement as
+// `swiped`, for the slide to go back on a swipe to the right.
 Item {
     id: frame
 
     property string titleKey
     property string title
-    property bool hasBack: true
     readonly property real barHeight: 140
     default property alias content: body.data
 
-    signal backClicked
+    signal swiped(point movement)
 
     anchors.fill: parent
 
     PointerArea {
+        id: ground
+
+        property bool first: true
+
         anchors.fill: parent // nothing below a slide takes presses
+        draggable: true
+        onDragBegan: first = true
+        onDragMoved: (delta) => {
+            if (first)
+                frame.swiped(delta)
+            first = false
+        }
     }
 
     Ground {
@@ -29,16 +40,6 @@ Item {
 
         width: parent.width
         height: frame.barHeight
-
-        IconButton {
-            objectName: "back"
-            visible: frame.hasBack
-            icon: "ui/back"
-            x: Theme.margin
-            anchors.verticalCenter: parent.verticalCenter
-            sound: "UIClickBackward"
-            onClicked: frame.backClicked()
-        }
 
         TitleLabel {
             anchors.centerIn: parent
@@ -55,17 +56,5 @@ Item {
         y: bar.height
         width: parent.width
         height: parent.height - bar.height
-    }
-
-    Clip {
-        name: "Open"
-
-        NumberAnimation { target: frame; property: "x"; from: frame.width; to: 0; duration: Theme.slow; easing.type: Easing.OutCubic }
-    }
-
-    Clip {
-        name: "Close"
-
-        NumberAnimation { target: frame; property: "x"; to: frame.width; duration: Theme.ease; easing.type: Easing.InCubic }
     }
 }

@@ -2,9 +2,9 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
-#include "foundation/ui/CoroutineRunner.h"
-#include "foundation/ui/CurrentDateText.h"
-#include "foundation/ui/Singleton.h"
+#include "foundation/ui/modules/CoroutineRunner.h"
+#include "foundation/ui/modules/Singleton.h"
+#include "foundation/ui/widgets/CurrentDateText.h"
 #include "support/Testing.h"
 
 #include <QLocale>

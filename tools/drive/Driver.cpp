@@ -12,6 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "platform/Network.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,7 +48,7 @@ struct TextSeen {
 struct Screen {
     bool ok = true;
     QString scene;
-    QString popup;
+    QString popup = "";
     QString slide = "";
     QList<TextSeen> texts;
     QList<Seen> tappables;
@@ -126,15 +128,6 @@ QList<QQuickItem*> Shown(const std::function<bool(QQuickItem*)>& test)
             found.append(item);
     });
     return found;
-}
-
-QString TopmostName(Layer layer)
-{
-    const auto children = Stage::At(layer)->childItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if ((*child)->isVisible())
-            return (*child)->objectName().isEmpty() ? (*child)->metaObject()->className() : (*child)->objectName();
-    return {};
 }
 
 QPointF InWindow(QPointF stagePoint)
@@ -254,9 +247,10 @@ QByteArray Driver::Look() const
 {
     Screen screen;
     screen.scene = Scenes::ActiveName() + "";
-    // TODO(PopupManager): name the current popup by its kind.
-    screen.popup = TopmostName(Layer::Popups) + "";
-    // TODO(SlidesScript): name the top slide by its kind.
+    if (const PopupManager* popups = PopupManager::Existing(); popups && popups->HasPopup())
+        screen.popup = EnumName(popups->CurrentPopupType());
+    if (const SlidesScript* slides = SlidesScript::getInstance(); slides && !slides->isEmpty())
+        screen.slide = EnumName(slides->CurrentSlideType());
     for (QQuickItem* item : Shown([](QQuickItem* item) { return IsText(item) && IsShown(item); }))
         if (const QString text = ShownText(item); !text.isEmpty())
             screen.texts.append({text, RectOf(item)});

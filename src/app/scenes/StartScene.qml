@@ -56,6 +56,10 @@ Item {
         opacity: 0.7
     }
 
+    AudioManager {}
+
+    ScreenBlockers {}
+
     SpinnerCanvas {
         Component.onCompleted: ShowSpinner()
     }

@@ -161,32 +161,49 @@ ScoreLineData* GetBestChoice(int slotsToTest, const QList<ScoreLineData*>& score
 
 int IsItPossible(const QString& lettersAsStr, const QString& testWord, int reRollsTouseThisRound)
 {
-    // The bot's hottest question, asked of every candidate: small arrays, no strings.
+    // Each hand is matched against the whole word. The letters kept from one hand are part of the word, so they
+    // match again in the next, and only the fresh letters can add to them: one pass over the peeked letters,
+    // counting what the word still needs, gives the same hands without dealing them. No strings are built.
     constexpr int Hand = 7;
-    std::array<QChar, Hand> kept;
-    int keptCount = 0;
-    qsizetype position = 0;
-    QVarLengthArray<QChar, 16> missing;
-    for (int hand = 0; hand <= reRollsTouseThisRound; ++hand) {
-        std::array<QChar, Hand> letters = kept;
-        int count = keptCount;
-        const qsizetype fresh = Hand - keptCount;
-        for (qsizetype i = position; i < position + fresh && i < lettersAsStr.size(); ++i)
-            letters[count++] = lettersAsStr[i];
-        position += fresh;
-        // Each hand is matched against the whole word: the letters kept from the last hand are dealt again here.
-        missing.clear();
-        missing.append(testWord.constData(), testWord.size());
-        keptCount = 0;
-        for (int i = 0; i < count; ++i) {
-            const auto at = std::find(missing.begin(), missing.end(), letters[i]);
-            if (at == missing.end())
-                continue;
-            kept[keptCount++] = letters[i];
-            *at = missing.back();
-            missing.removeLast();
+    std::array<int, 256> needed{}; // by ISO-8859-1 code; other letters are counted in `others`
+    QVarLengthArray<std::pair<char16_t, int>, 4> others;
+    for (QChar letter : testWord) {
+        if (letter.unicode() < 256) {
+            ++needed[letter.unicode()];
+            continue;
         }
-        if (missing.isEmpty())
+        const auto at = std::find_if(others.begin(), others.end(),
+                                     [&](const auto& entry) { return entry.first == letter.unicode(); });
+        if (at == others.end())
+            others.append({letter.unicode(), 1});
+        else
+            ++at->second;
+    }
+    // Whether the word still needs the letter; if so it is kept.
+    auto take = [&](char16_t letter) {
+        int* count = nullptr;
+        if (letter < 256) {
+            count = &needed[letter];
+        } else {
+            const auto at =
+                std::find_if(others.begin(), others.end(), [&](const auto& entry) { return entry.first == letter; });
+            count = at == others.end() ? nullptr : &at->second;
+        }
+        if (!count || *count == 0)
+            return false;
+        --*count;
+        return true;
+    };
+    const auto* peeked = reinterpret_cast<const char16_t*>(lettersAsStr.constData());
+    const qsizetype peekedCount = lettersAsStr.size();
+    qsizetype kept = 0;
+    qsizetype position = 0;
+    for (int hand = 0; hand <= reRollsTouseThisRound; ++hand) {
+        const qsizetype fresh = Hand - kept;
+        for (qsizetype i = position; i < position + fresh && i < peekedCount; ++i)
+            kept += take(peeked[i]);
+        position += fresh;
+        if (kept == testWord.size())
             return int(position);
     }
     return -1;

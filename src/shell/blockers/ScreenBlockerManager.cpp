@@ -1,0 +1,139 @@
+#include "shell/blockers/ScreenBlockerManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Stage.h"
+#include "shell/sound/AudioManager.h"
+
+QML_TYPE(ScreenBlockerDynamicItem)
+QML_TYPE(ScreenBlockerManager)
+
+namespace {
+
+QPointer<ScreenBlockerManager> instance;
+
+} // namespace
+
+ScreenBlockerManager* ScreenBlockerManager::getInstance()
+{
+    return instance;
+}
+
+void ScreenBlockerManager::OnCreate()
+{
+    instance = this;
+    if (parentItem() != Stage::At(Layer::Blockers))
+        SetParent(this, Stage::At(Layer::Blockers));
+}
+
+QQmlListProperty<ScreenBlockerDynamicItem> ScreenBlockerManager::DynamicBlockers()
+{
+    return QQmlListProperty<ScreenBlockerDynamicItem>(this, &_dynamicBlockers);
+}
+
+void ScreenBlockerManager::BlockArea(const QString& objectTag, bool outside)
+{
+    Log::Info("[ScreenBlockerManager] Blocking {0}", objectTag);
+    tempBlock = false;
+    QQuickItem* target = FindWithTag(objectTag);
+    if (!target) {
+        Log::Warning("[ScreenBlockerManager]: <color=red>Cannot find object " + objectTag + " to block!</color>");
+        return;
+    }
+    if (!_dynamicBlockerPanel)
+        return;
+    // The hole in the panel's own units; the stage is y down, so the top panel lies above the hole.
+    const QRectF stage(0, 0, _dynamicBlockerPanel->width(), _dynamicBlockerPanel->height());
+    const QRectF hole = QRectF(_dynamicBlockerPanel->mapFromItem(target, QPointF(0, 0)),
+                               _dynamicBlockerPanel->mapFromItem(target, QPointF(target->width(), target->height())))
+                            .normalized()
+                            .intersected(stage);
+    for (ScreenBlockerDynamicItem* panel : std::as_const(_dynamicBlockers)) {
+        panel->SetActive(true);
+        QRectF area = hole;
+        if (outside) {
+            switch (panel->BlockerSide) {
+            case ScreenBlockerDynamicSide::Top:
+                area = QRectF(QPointF(hole.left(), 0), QPointF(hole.right(), hole.top()));
+                break;
+            case ScreenBlockerDynamicSide::Right:
+                area = QRectF(QPointF(hole.right(), 0), stage.bottomRight());
+                break;
+            case ScreenBlockerDynamicSide::Bottom:
+                area = QRectF(QPointF(hole.left(), hole.bottom()), QPointF(hole.right(), stage.bottom()));
+                break;
+            case ScreenBlockerDynamicSide::Left:
+                area = QRectF(stage.topLeft(), QPointF(hole.left(), stage.bottom()));
+                break;
+            }
+        }
+        panel->setPosition(area.topLeft());
+        panel->setSize(area.size());
+    }
+}
+
+void ScreenBlockerManager::UnblockArea()
+{
+    for (ScreenBlockerDynamicItem* panel : std::as_const(_dynamicBlockers))
+        panel->SetActive(false);
+}
+
+bool ScreenBlockerManager::IsBlocking() const
+{
+    return std::ranges::any_of(_dynamicBlockers, [](const ScreenBlockerDynamicItem* panel) {
+        return panel->IsActive() && panel->width() > 0 && panel->height() > 0;
+    });
+}
+
+void ScreenBlockerManager::TempBlockAll(double seconds)
+{
+    BlockArea("areaFullScreen", false);
+    tempBlock = true;
+    _tempBlockRemoval.Stop();
+    _tempBlockRemoval = After(seconds, [this] { RemoveTempBlock(); });
+}
+
+void ScreenBlockerManager::RemoveTempBlock()
+{
+    if (tempBlock)
+        UnblockArea();
+}
+
+void ScreenBlockerManager::HighlightArea(const QString& tag, double width, double height)
+{
+    _dynamicHighlight->ShowHighlightDynamic(tag, width, height);
+}
+
+void ScreenBlockerManager::ClearHighlight()
+{
+    _dynamicHighlight->HideHighlight();
+}
+
+void ScreenBlockerManager::DimBackground()
+{
+    PlayClip("BackgroundDimAppear");
+}
+
+void ScreenBlockerManager::ClearBackgroundDim()
+{
+    PlayClip("BackgroundDimDisappear");
+}
+
+void ScreenBlockerManager::SetSkipTutorialActive(bool active)
+{
+    _skipTutorialButton->setVisible(active);
+}
+
+void ScreenBlockerManager::SkipTutorialClicked()
+{
+    // TODO(TutorialManager): ClickSkipTutorial()
+    SetSkipTutorialActive(false);
+}
+
+void ScreenBlockerManager::BlockerClicked()
+{
+    // TODO(TutorialManager): add the step condition "BlockerClicked".
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlaySound("UIClickForward", AudioSourceChannel::Primary);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "shell/blockers/ScreenHighlightItem.h"
+
+#include <QQmlListProperty>
+
+/// The four sides of a hole in the blockers.
+enum class ScreenBlockerDynamicSide { Top, Right, Bottom, Left };
+
+/// One of the four panels that block touches around or over an object.
+class ScreenBlockerDynamicItem : public Node {
+    Q_OBJECT
+    Q_PROPERTY(int side READ Side WRITE SetSide)
+
+public:
+    ScreenBlockerDynamicSide BlockerSide = ScreenBlockerDynamicSide::Top;
+
+    int Side() const { return int(BlockerSide); }
+    void SetSide(int side) { BlockerSide = ScreenBlockerDynamicSide(side); }
+};
+
+/// Lets the tutorials and a few screens restrict touches to one area: four panels around a hole over a tagged
+/// object, or over the object itself. It also dims the screen, frames an object, offers the tutorial's skip button
+/// and blocks everything for a moment when the home scene starts. There is one, kept across scene loads.
+class ScreenBlockerManager : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<ScreenBlockerDynamicItem> dynamicBlockers READ DynamicBlockers)
+    Q_PROPERTY(QQuickItem* dynamicBlockerPanel MEMBER _dynamicBlockerPanel REQUIRED)
+    Q_PROPERTY(ScreenHighlightItem* dynamicHighlight MEMBER _dynamicHighlight REQUIRED)
+    Q_PROPERTY(QQuickItem* skipTutorialButton MEMBER _skipTutorialButton REQUIRED)
+
+public:
+    static ScreenBlockerManager* getInstance();
+
+    void BlockArea(const QString& objectTag, bool outside);
+    void UnblockArea();
+    void TempBlockAll(double seconds);
+    void RemoveTempBlock();
+    void HighlightArea(const QString& tag, double width, double height);
+    void ClearHighlight();
+    void DimBackground();
+    void ClearBackgroundDim();
+    void SetSkipTutorialActive(bool active);
+    Q_INVOKABLE void SkipTutorialClicked();
+    Q_INVOKABLE void BlockerClicked();
+
+    QQmlListProperty<ScreenBlockerDynamicItem> DynamicBlockers();
+    bool IsBlocking() const;
+    bool tempBlock = false;
+
+protected:
+    void OnCreate() override;
+
+private:
+    QList<ScreenBlockerDynamicItem*> _dynamicBlockers;
+    QPointer<QQuickItem> _dynamicBlockerPanel;
+    QPointer<ScreenHighlightItem> _dynamicHighlight;
+    QPointer<QQuickItem> _skipTutorialButton;
+    RoutineHandle _tempBlockRemoval;
+};

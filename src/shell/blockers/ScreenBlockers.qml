@@ -1,0 +1,148 @@
+import QtQuick
+import Lettaro
+
+// The tutorials' blockers: four see-through panels that take touches, the dimming layer, the highlight frame and
+// the skip button.
+ScreenBlockerManager {
+    id: root
+
+    anchors.fill: parent
+    dynamicBlockers: [top, right, bottom, left]
+    dynamicBlockerPanel: panels
+    dynamicHighlight: highlight
+    skipTutorialButton: skip
+
+    Rectangle {
+        id: dim
+
+        anchors.fill: parent
+        color: Theme.dim
+        opacity: 0
+        visible: opacity > 0
+    }
+
+    Item {
+        id: panels
+
+        anchors.fill: parent
+
+        ScreenBlockerDynamicItem {
+            id: top
+
+            side: 0
+            visible: false
+
+            PointerArea { objectName: "blocker"; anchors.fill: parent; onTapped: root.BlockerClicked() }
+        }
+
+        ScreenBlockerDynamicItem {
+            id: right
+
+            side: 1
+            visible: false
+
+            PointerArea { objectName: "blocker"; anchors.fill: parent; onTapped: root.BlockerClicked() }
+        }
+
+        ScreenBlockerDynamicItem {
+            id: bottom
+
+            side: 2
+            visible: false
+
+            PointerArea { objectName: "blocker"; anchors.fill: parent; onTapped: root.BlockerClicked() }
+        }
+
+        ScreenBlockerDynamicItem {
+            id: left
+
+            side: 3
+            visible: false
+
+            PointerArea { objectName: "blocker"; anchors.fill: parent; onTapped: root.BlockerClicked() }
+        }
+    }
+
+    ScreenHighlightItem {
+        id: highlight
+
+        adjuster: adjuster
+        adjusterTransform: frame
+        anchors.fill: parent
+
+        TagToPositionAdjuster {
+            id: adjuster
+
+            manualActivation: true
+        }
+
+        Item {
+            id: frame
+
+            parent: adjuster
+            x: -width / 2
+            y: -height / 2
+            opacity: 0
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -8
+                radius: Theme.radius
+                color: "transparent"
+                border.width: 8
+                border.color: Theme.gold
+            }
+        }
+
+        Clip {
+            name: "HighlightAppear"
+
+            ParallelAnimation {
+                NumberAnimation { target: frame; property: "opacity"; from: 0; to: 1; duration: Theme.ease }
+                NumberAnimation { target: frame; property: "scale"; from: 1.25; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+            }
+        }
+
+        Clip {
+            name: "HighlightDisappear"
+
+            NumberAnimation { target: frame; property: "opacity"; to: 0; duration: Theme.ease }
+        }
+
+        Clip {
+            name: "HighlightDisappearBig"
+
+            ParallelAnimation {
+                NumberAnimation { target: frame; property: "opacity"; to: 0; duration: Theme.slow }
+                NumberAnimation { target: frame; property: "scale"; to: 1.6; duration: Theme.slow; easing.type: Easing.OutQuad }
+            }
+        }
+    }
+
+    AccentButton {
+        id: skip
+
+        objectName: "skipTutorial"
+        visible: false
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        width: 220
+        height: 88
+        fontSize: Theme.text
+        textKey: "tutorial_skip"
+        onClicked: root.SkipTutorialClicked()
+    }
+
+    Clip {
+        name: "BackgroundDimAppear"
+
+        NumberAnimation { target: dim; property: "opacity"; to: 1; duration: Theme.slow }
+    }
+
+    Clip {
+        name: "BackgroundDimDisappear"
+
+        NumberAnimation { target: dim; property: "opacity"; to: 0; duration: Theme.ease }
+    }
+}

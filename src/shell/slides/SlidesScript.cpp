@@ -1,0 +1,369 @@
+#include "shell/slides/SlidesScript.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Templates.h"
+#include "foundation/ui/widgets/ResourceController.h"
+#include "shell/popups/PopupManager.h"
+
+#include <QQmlComponent>
+
+QML_TYPE(SlidesScript)
+
+namespace {
+
+QPointer<SlidesScript> instance;
+
+const QString INVENTORY_FILE = "InventorySlide";
+const QString CREATE_GAME_FILE = "CreateAGame_03";
+const QString SETTINGS_GAME_FILE = "SettingsSlide";
+const QString CHAT_GAME_FILE = "ChatSlide";
+const QString LINK_DEVICES_FILE = "LinkDeviceSlide";
+const QString LINK_DEVICES_CODE_DISPLAY_FILE = "LinkDeviceCodeDisplaySlide";
+const QString LINK_DEVICES_CODE_INPUT_FILE = "LinkDeviceCodeInputSlide";
+const QString LINK_DEVICES_REGISTER_EMAIL_INPUT_FILE = "LinkDeviceRegisterEmailSlide";
+const QString LINK_DEVICES_RECOVER_EMAIL_INPUT_FILE = "LinkDeviceRecoverFromEmailSlide";
+const QString TILES_HUB_FILE = "TilesHub";
+const QString LEVEL_TREE_FILE = "LevelTreeSlide";
+
+/// Full height, at `x`.
+void Place(QQuickItem* screen, double x)
+{
+    if (!screen)
+        return;
+    screen->setX(x);
+    screen->setY(0);
+    if (screen->parentItem())
+        screen->setHeight(screen->parentItem()->height());
+}
+
+} // namespace
+
+SlidesScript* SlidesScript::getInstance()
+{
+    return instance;
+}
+
+void SlidesScript::OnCreate()
+{
+    instance = this;
+    _backButton->HideBackButton();
+    _slideDisplayDictionary = {
+        {SlideType::CreateGame, [this] { ShowCreateGame(); }},
+        {SlideType::Settings, [this] { ShowSettings(); }},
+        {SlideType::LinkDeviceMain, [this] { ShowLinkDeviceMain(); }},
+        {SlideType::LinkDeviceCodeDisplay, [this] { ShowLinkDeviceCodeDisplay(); }},
+        {SlideType::LinkDeviceCodeInput, [this] { ShowLinkDeviceCodeInput(); }},
+        {SlideType::LinkDeviceRegisterEmail, [this] { ShowLinkDeviceRegisterEmail(); }},
+        {SlideType::LinkDeviceRecoverFromEmail, [this] { ShowLinkDeviceRecoverFromEmail(); }},
+        {SlideType::TilesHub, [this] { ShowTilesHub(); }},
+        {SlideType::LevelTree, [this] { ShowLevelTree(); }},
+    };
+    // The widgets hear of slides through this.
+    _events = std::make_shared<SlideEvents>();
+    Services::Provide<SlideEvents>(_events);
+    SlideLoaded.Subscribe(this, [this](SlideType type) { _events->SlideLoaded.Raise(int(type)); });
+    LastSlideUnloaded.Subscribe(this, [this] { _events->LastSlideUnloaded.Raise(); });
+}
+
+void SlidesScript::OnStart()
+{
+    // TODO(Global::Controller): take the application controller.
+}
+
+void SlidesScript::OnDestroy()
+{
+    if (Services::Find<SlideEvents>() == _events.get())
+        Services::Provide<SlideEvents>(nullptr);
+}
+
+QQmlComponent* SlidesScript::GetPrefabResource(const QString& path) const
+{
+    const qsizetype dot = path.lastIndexOf('.');
+    return ResourceController::Instance()->GetResource<QQmlComponent>(dot < 0 ? path : path.left(dot));
+}
+
+void SlidesScript::ApplyLook(Look look)
+{
+    if (look == Look::Standard)
+        _backButton->SetStandardColor();
+    else if (look == Look::Event)
+        _backButton->SetEventColor();
+}
+
+void SlidesScript::Show(const QString& templatePath, SlideType type, Look look, bool showBackButton,
+                        std::function<void(QQuickItem*)> onInstantiate, std::function<void(QQuickItem*)> onLoad)
+{
+    if (!isEmpty() && _currentSlideType == type) {
+        ApplyLook(look);
+        return;
+    }
+    if (!Templates::Exists(templatePath)) {
+        Faults::Report("There is no slide template " + templatePath);
+        return;
+    }
+    InstantiateAndLoadScreen(GetPrefabResource(templatePath), type, !isEmpty(), std::move(onInstantiate),
+                             std::move(onLoad), showBackButton);
+    ApplyLook(look);
+}
+
+void SlidesScript::ShowInventory()
+{
+    Show(INVENTORY_FILE, SlideType::Inventory, Look::Standard);
+}
+
+void SlidesScript::ShowCreateGame()
+{
+    Show(CREATE_GAME_FILE, SlideType::CreateGame, Look::Standard);
+}
+
+void SlidesScript::ShowSettings()
+{
+    Show(SETTINGS_GAME_FILE, SlideType::Settings, Look::Standard);
+}
+
+void SlidesScript::ShowChat()
+{
+    Show(CHAT_GAME_FILE, SlideType::Chat, Look::Standard);
+}
+
+void SlidesScript::ShowLinkDeviceMain()
+{
+    Show(LINK_DEVICES_FILE, SlideType::LinkDeviceMain, Look::Standard);
+}
+
+void SlidesScript::ShowLinkDeviceCodeDisplay()
+{
+    Show(LINK_DEVICES_CODE_DISPLAY_FILE, SlideType::LinkDeviceCodeDisplay, Look::Standard);
+}
+
+void SlidesScript::ShowLinkDeviceCodeInput()
+{
+    Show(LINK_DEVICES_CODE_INPUT_FILE, SlideType::LinkDeviceCodeInput, Look::Standard);
+}
+
+void SlidesScript::ShowLinkDeviceRegisterEmail()
+{
+    Show(LINK_DEVICES_REGISTER_EMAIL_INPUT_FILE, SlideType::LinkDeviceRegisterEmail, Look::Standard);
+}
+
+void SlidesScript::ShowLinkDeviceRecoverFromEmail()
+{
+    Show(LINK_DEVICES_RECOVER_EMAIL_INPUT_FILE, SlideType::LinkDeviceRecoverFromEmail, Look::Standard);
+}
+
+void SlidesScript::ShowTilesHub()
+{
+    Show(TILES_HUB_FILE, SlideType::TilesHub, Look::Standard);
+}
+
+void SlidesScript::ShowLevelTree()
+{
+    if (_lockLevelTree)
+        return;
+    if (!isEmpty() && _currentSlideType == SlideType::LevelTree)
+        return;
+    Show(LEVEL_TREE_FILE, SlideType::LevelTree, Look::Unchanged, false);
+}
+
+void SlidesScript::DisplaySlideFromType(SlideType slideType)
+{
+    const auto show = _slideDisplayDictionary.value(slideType);
+    if (!show)
+        return;
+    CloseAllSlides();
+    show();
+}
+
+void SlidesScript::InstantiateAndLoadScreen(QQmlComponent* source, SlideType slideType, bool hideScreen,
+                                            std::function<void(QQuickItem*)> onInstantiate,
+                                            std::function<void(QQuickItem*)> onLoad, bool showBackButton)
+{
+    if (hideScreen && _currentScreen && _unloadingSlideType != _currentSlideType) {
+        _previousScreens.append({_currentSlideType, _currentScreen});
+        StartRoutine(HideScreen(_currentScreen));
+    }
+    QQuickItem* screen = Templates::Create(source, _screenParent);
+    Place(screen, screen->width() > 0 ? screen->width() : _screenParent->width());
+    screen->setVisible(false);
+    _currentScreen = screen;
+    if (onInstantiate)
+        onInstantiate(screen);
+    StartRoutine(LoadScreen(screen, slideType, std::move(onLoad), showBackButton));
+}
+
+void SlidesScript::ShowSlideNoInit(QQmlComponent* source, SlideType slideType)
+{
+    if (_currentSlideType != slideType)
+        InstantiateAndLoadScreen(source, slideType, !isEmpty(), {}, {}, true);
+}
+
+Routine SlidesScript::Transition(std::function<void(double eased, double progress)> apply)
+{
+    for (double t = 0; t < 1; t += Clock::DeltaTime() * _screenTransitionSpeed) {
+        apply(_screenTransitionCurve.valueForProgress(t), t);
+        co_await NextFrame();
+    }
+    apply(1, 1);
+}
+
+Routine SlidesScript::LoadScreen(QPointer<QQuickItem> screen, SlideType type, std::function<void(QQuickItem*)> onLoad,
+                                 bool showBackButton)
+{
+    if (type == _currentSlideType || !screen)
+        co_return;
+    _loadingSlide = true;
+    _currentSlideType = type;
+    screen->setVisible(true);
+    SetSiblingIndex(screen, int(screen->parentItem()->childItems().size()) - 1);
+    const double width = screen->width();
+    co_await Transition([this, screen, width](double eased, double t) {
+        SetNotchAlpha(t);
+        Place(screen, std::lerp(width, 0.0, eased));
+    });
+    _currentScreen = screen;
+    showBackButton ? _backButton->ShowBackButton() : _backButton->HideBackButton();
+    _loadingSlide = false;
+    if (onLoad && screen)
+        onLoad(screen);
+    // TODO(TutorialManager): add the step condition "SlideLoaded".
+    SlideLoaded.Raise(type);
+}
+
+Routine SlidesScript::HideScreen(QPointer<QQuickItem> screen)
+{
+    const double width = screen ? screen->width() : 0;
+    co_await Transition([this, screen, width](double eased, double t) {
+        SetNotchAlpha(1 - t);
+        Place(screen, std::lerp(0.0, -width, eased));
+    });
+    if (screen)
+        screen->setVisible(false);
+}
+
+Routine SlidesScript::UnloadScreen(QPointer<QQuickItem> screen, bool reveal, std::function<void()> onComplete)
+{
+    if (_unloadingSlideType == _currentSlideType || _currentSlideType == SlideType::None)
+        co_return;
+    const SlideType kind = _currentSlideType;
+    _unloadingSlideType = kind;
+    Stacked revealed;
+    if (reveal && !_previousScreens.isEmpty()) {
+        revealed = _previousScreens.takeLast();
+        if (revealed.screen)
+            revealed.screen->setVisible(true);
+    }
+    SlideUnloading.Raise(kind);
+    const double width = screen ? screen->width() : 0;
+    const double revealedWidth = revealed.screen ? revealed.screen->width() : 0;
+    co_await Transition([this, screen, revealed, width, revealedWidth](double eased, double t) {
+        SetNotchAlpha(1 - t);
+        Place(screen, std::lerp(0.0, width, eased));
+        Place(revealed.screen, std::lerp(-revealedWidth, 0.0, eased));
+    });
+    SlideUnloaded.Raise(kind);
+    _unloadingSlideType = SlideType::None;
+    if (!_loadingSlide) {
+        _currentScreen = revealed.screen;
+        _currentSlideType = revealed.screen ? revealed.type : SlideType::None;
+    }
+    Destroy(screen);
+    if (onComplete)
+        onComplete();
+}
+
+void SlidesScript::GoBack()
+{
+    _backButton->HideBackButton();
+    // TODO(TutorialManager): add the step condition "BackClicked".
+    // TODO(ChatManager): close the on-screen keyboard when the chat is on top.
+    if (isEmpty())
+        return;
+    StartRoutine(UnloadScreen(_currentScreen, true, [this] {
+        switch (_currentSlideType) {
+        case SlideType::Showdown:
+        case SlideType::Blitz:
+        case SlideType::Totaliser:
+        case SlideType::Highscore:
+            _backButton->ShowBackButton();
+            _backButton->SetEventColor();
+            break;
+        case SlideType::None:
+            _backButton->SetStandardColor();
+            LastSlideUnloaded.Raise();
+            break;
+        default:
+            _backButton->ShowBackButton();
+            _backButton->SetStandardColor();
+            break;
+        }
+    }));
+}
+
+void SlidesScript::CloseAllSlides()
+{
+    // TODO(TutorialManager): add the step condition "BackClicked".
+    if (_closingAllSlides || isEmpty())
+        return;
+    _closingAllSlides = true;
+    // A slide that is already sliding out would make the unload do nothing; the close-all then waits for it.
+    if (_unloadingSlideType != SlideType::None && _unloadingSlideType == _currentSlideType) {
+        StartRoutine(CloseAllAfterUnload());
+        return;
+    }
+    StartRoutine(UnloadScreen(_currentScreen, false, [this] {
+        for (const Stacked& stacked : std::as_const(_previousScreens))
+            DestroyImmediately(stacked.screen);
+        _previousScreens.clear();
+        _backButton->HideBackButton();
+        _backButton->SetStandardColor();
+        _closingAllSlides = false;
+    }));
+}
+
+Routine SlidesScript::CloseAllAfterUnload()
+{
+    co_await Until([this] { return _unloadingSlideType == SlideType::None; });
+    _closingAllSlides = false;
+    if (!isEmpty())
+        CloseAllSlides();
+    else {
+        for (const Stacked& stacked : std::as_const(_previousScreens))
+            DestroyImmediately(stacked.screen);
+        _previousScreens.clear();
+        _backButton->HideBackButton();
+        _backButton->SetStandardColor();
+    }
+}
+
+void SlidesScript::SetNotchAlpha(double t)
+{
+    if (_iPhoneXNotchBG)
+        _iPhoneXNotchBG->setOpacity(std::clamp(t, 0.0, 1.0));
+}
+
+void SlidesScript::OnPause(bool paused)
+{
+    if (paused || isEmpty())
+        return;
+    // TODO(AdvertisementManager): keep the slides once, clearing _justWatchedAd, after a rewarded video.
+    // TODO(TutorialManager): and while a tutorial or a handy hint runs.
+    if (_closeSlidesOnPause)
+        CloseAllSlides();
+}
+
+bool SlidesScript::WantsBackKey() const
+{
+    // TODO(TutorialManager): not while a tutorial or a handy hint runs.
+    const PopupManager* popups = PopupManager::Existing();
+    return !(popups && popups->HasPopup());
+}
+
+void SlidesScript::OnBackKey()
+{
+    // TODO(ChatManager): a cancelled on-screen keyboard over the chat is only closed.
+    GoBack();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Node.h"
+#include "foundation/ui/neighbours/SlideEvents.h"
+#include "shell/slides/BackButton.h"
+#include "shell/slides/SlideType.h"
+
+#include <QEasingCurve>
+
+class QQmlComponent;
+
+/// The stack of full-screen slides over the home tabs (and over a match, for the chat). A new slide slides in from
+/// the right while the one below slides out to the left and hides; going back slides the top one out to the right,
+/// destroys it and brings the one below back. The back button, the back key and a swipe to the right go back.
+class SlidesScript : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* screenParent MEMBER _screenParent REQUIRED)
+    Q_PROPERTY(BackButton* backButton MEMBER _backButton REQUIRED)
+    Q_PROPERTY(QEasingCurve screenTransitionCurve MEMBER _screenTransitionCurve)
+    Q_PROPERTY(double screenTransitionSpeed MEMBER _screenTransitionSpeed)
+    Q_PROPERTY(QQuickItem* notchBackground MEMBER _iPhoneXNotchBG)
+
+public:
+    /// Null when the scene holds none.
+    static SlidesScript* getInstance();
+
+    Event<SlideType> SlideLoaded;
+    Event<SlideType> SlideUnloading;
+    Event<SlideType> SlideUnloaded;
+    Event<> LastSlideUnloaded;
+
+    // The show operations of the slides that set themselves up. The others' are their features'.
+    void ShowInventory();
+    void ShowCreateGame();
+    void ShowSettings();
+    void ShowChat();
+    void ShowLinkDeviceMain();
+    void ShowLinkDeviceCodeDisplay();
+    void ShowLinkDeviceCodeInput();
+    void ShowLinkDeviceRegisterEmail();
+    void ShowLinkDeviceRecoverFromEmail();
+    void ShowTilesHub();
+    void ShowLevelTree();
+    /// The statistics page cannot be opened.
+    void ShowStats() {}
+
+    /// The look a show operation gives the back button.
+    enum class Look { Standard, Event, Unchanged };
+    /// The body of every show operation: opens the template's slide unless one of that kind is on top, then applies
+    /// the look. `onInstantiate` runs on the new slide at once, `onLoad` when it has slid in.
+    void Show(const QString& templatePath, SlideType type, Look look, bool showBackButton = true,
+              std::function<void(QQuickItem*)> onInstantiate = {}, std::function<void(QQuickItem*)> onLoad = {});
+
+    void DisplaySlideFromType(SlideType slideType);
+    Q_INVOKABLE void GoBack();
+    void CloseAllSlides();
+    void InstantiateAndLoadScreen(QQmlComponent* source, SlideType slideType, bool hideScreen,
+                                  std::function<void(QQuickItem*)> onInstantiate,
+                                  std::function<void(QQuickItem*)> onLoad, bool showBackButton);
+    void ShowSlideNoInit(QQmlComponent* source, SlideType slideType);
+    /// The template of a path, with any ending after its last "." dropped.
+    QQmlComponent* GetPrefabResource(const QString& path) const;
+
+    bool isEmpty() const { return _currentScreen.isNull(); }
+    bool ChatIsVisible() const { return !isEmpty() && _currentSlideType == SlideType::Chat; }
+    QQuickItem* CurrentScreen() const { return _currentScreen; }
+    SlideType CurrentSlideType() const { return _currentSlideType; }
+    int StackedCount() const { return int(_previousScreens.size()); }
+    bool CloseSlidesOnPause() const { return _closeSlidesOnPause; }
+    void SetCloseSlidesOnPause(bool close) { _closeSlidesOnPause = close; }
+    void LockLevelTree() { _lockLevelTree = true; }
+    void UnlockLevelTree() { _lockLevelTree = false; }
+    void SetNotchAlpha(double t);
+    BackButton* GetBackButton() const { return _backButton; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnPause(bool paused) override;
+    bool WantsBackKey() const override;
+    void OnBackKey() override;
+
+private:
+    struct Stacked {
+        SlideType type = SlideType::None;
+        QPointer<QQuickItem> screen;
+    };
+
+    void ApplyLook(Look look);
+    Routine LoadScreen(QPointer<QQuickItem> screen, SlideType type, std::function<void(QQuickItem*)> onLoad,
+                       bool showBackButton);
+    Routine HideScreen(QPointer<QQuickItem> screen);
+    Routine UnloadScreen(QPointer<QQuickItem> screen, bool reveal, std::function<void()> onComplete);
+    Routine CloseAllAfterUnload();
+    /// Runs one movement: `apply` gets the eased progress and the raw one, each frame until the raw one reaches 1.
+    Routine Transition(std::function<void(double eased, double progress)> apply);
+
+    QPointer<QQuickItem> _screenParent;
+    QPointer<BackButton> _backButton;
+    QEasingCurve _screenTransitionCurve = QEasingCurve::OutCubic;
+    double _screenTransitionSpeed = 3;
+    QPointer<QQuickItem> _iPhoneXNotchBG;
+
+    QPointer<QQuickItem> _currentScreen;
+    SlideType _currentSlideType = SlideType::None;
+    QList<Stacked> _previousScreens;
+    QHash<SlideType, std::function<void()>> _slideDisplayDictionary;
+    bool _closeSlidesOnPause = true;
+    bool _closingAllSlides = false;
+    bool _loadingSlide = false;
+    bool _lockLevelTree = false;
+    SlideType _unloadingSlideType = SlideType::None;
+    std::shared_ptr<SlideEvents> _events;
+};

@@ -1,0 +1,112 @@
+#include "shell/slides/SlidesScript.h"
+#include "drive/Driver.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "shell/slides/SlideBase.h"
+#include "support/Testing.h"
+
+namespace {
+
+SlidesScript& OpenStack()
+{
+    Stage::Open(QSize(375, 667));
+    Scenes::Load("SlidesTest");
+    RunFrames(2);
+    return *SlidesScript::getInstance();
+}
+
+QQmlComponent* Slide(const QString& name)
+{
+    return Templates::Load(name);
+}
+
+struct Trace {
+    QStringList events;
+
+    explicit Trace(SlidesScript& slides)
+    {
+        slides.SlideLoaded.Subscribe(Owner::Process(), [this](SlideType type) { Add("loaded", type); });
+        slides.SlideUnloaded.Subscribe(Owner::Process(), [this](SlideType type) { Add("unloaded", type); });
+        slides.LastSlideUnloaded.Subscribe(Owner::Process(), [this] { events.append("last"); });
+    }
+    void Add(const char* what, SlideType type) { events.append(QString(what) + ' ' + EnumName(type)); }
+};
+
+} // namespace
+
+TEST(SlidesScript, SlidesStackAndGoBackInTurn)
+{
+    SlidesScript& slides = OpenStack();
+    Trace trace(slides);
+    slides.ShowSlideNoInit(Slide("FirstTestSlide"), SlideType::Settings);
+    RunSeconds(0.5);
+    QPointer<QQuickItem> first = slides.CurrentScreen();
+    EXPECT_EQ(first->objectName(), "FirstTestSlide");
+    EXPECT_DOUBLE_EQ(first->x(), 0);
+    EXPECT_TRUE(slides.GetBackButton()->isVisible());
+
+    slides.ShowSlideNoInit(Slide("SecondTestSlide"), SlideType::Chat);
+    RunSeconds(0.5);
+    EXPECT_EQ(slides.CurrentSlideType(), SlideType::Chat);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(slides.StackedCount(), 1);
+
+    QPointer<QQuickItem> second = slides.CurrentScreen();
+    Driver driver;
+    EXPECT_TRUE(driver.Tap("back"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(slides.CurrentScreen(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_DOUBLE_EQ(first->x(), 0);
+
+    driver.Back(); // the back key
+    RunSeconds(0.5);
+    EXPECT_TRUE(slides.isEmpty());
+    EXPECT_EQ(trace.events,
+              (QStringList{"loaded Settings", "loaded Chat", "unloaded Chat", "unloaded Settings", "last"}));
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(SlidesScript, ClosingAllSaysNothingOfTheLastAndASwipeRightGoesBack)
+{
+    SlidesScript& slides = OpenStack();
+    Trace trace(slides);
+    slides.ShowSlideNoInit(Slide("FirstTestSlide"), SlideType::Settings);
+    slides.ShowSlideNoInit(Slide("SecondTestSlide"), SlideType::Chat);
+    RunSeconds(0.5);
+    slides.CloseAllSlides();
+    RunSeconds(0.5);
+    EXPECT_TRUE(slides.isEmpty());
+    EXPECT_EQ(slides.StackedCount(), 0);
+    EXPECT_FALSE(trace.events.contains("last"));
+    EXPECT_FALSE(slides.GetBackButton()->isVisible());
+
+    EXPECT_TRUE(SlideBase::IsSwipeBack({30, 10}));
+    EXPECT_FALSE(SlideBase::IsSwipeBack({30, 25}));
+    EXPECT_FALSE(SlideBase::IsSwipeBack({-30, 0}));
+    slides.ShowSlideNoInit(Slide("FirstTestSlide"), SlideType::Settings);
+    RunSeconds(0.5);
+    Driver driver;
+    driver.Drag({300, 700}, {500, 720});
+    RunSeconds(0.5);
+    EXPECT_TRUE(slides.isEmpty());
+}
+
+TEST(SlidesScript, AShowOfTheKindOnTopChangesNothingButTheLook)
+{
+    SlidesScript& slides = OpenStack();
+    slides.ShowSlideNoInit(Slide("FirstTestSlide"), SlideType::TilesHub);
+    RunSeconds(0.5);
+    QQuickItem* top = slides.CurrentScreen();
+    slides.GetBackButton()->SetEventColor();
+    slides.ShowTilesHub(); // its own template does not exist yet, and it is not needed
+    EXPECT_EQ(slides.CurrentScreen(), top);
+    EXPECT_FALSE(slides.GetBackButton()->IsEventLook());
+
+    slides.LockLevelTree();
+    slides.ShowLevelTree();
+    EXPECT_EQ(slides.CurrentScreen(), top);
+}
