@@ -1,6 +1,7 @@
 #include "playerstate/needs/PlayerStateShell.h"
 
 #include "engine/core/Services.h"
+#include "foundation/ui/neighbours/Connectivity.h"
 #include "playerstate/needs/PlayerStateEconomy.h"
 
 void PlayerStateShell::ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
@@ -9,6 +10,12 @@ void PlayerStateShell::ShowTilesMigrationIntroPopup(const QList<Global::EventRew
     if (!rewards.isEmpty())
         if (PlayerStateEconomy* economy = PlayerEconomy())
             economy->AwardVariousDirect(rewards, "TilesMigration", {}, data, true);
+}
+
+bool PlayerStateShell::HasConnection() const
+{
+    const Connectivity* connectivity = Services::Find<Connectivity>();
+    return !connectivity || connectivity->HasConnection();
 }
 
 PlayerStateShell& PlayerShell()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "connector/wire/records/multiplayer/MultiplayerRoomParticipant.h"
 #include "foundation/core/SerializableDateTime.h"
 #include "game/modes/rewards/EventReward.h"
 #include "game/rules/MatchReport.h"
@@ -12,13 +11,7 @@
 #include <optional>
 
 class MvPrivateUserStateData;
-
-/// A round-based room as the opponent's profile needs it. TODO(MvRoom): the room itself, once it exists.
-struct OpponentRoom {
-    QString Id;
-    bool IsClientBotRoom = false;
-    std::optional<MultiplayerRoomParticipant> Opponent;
-};
+class MvRoom;
 
 /// The match being played or shown, from the global model.
 struct CurrentMatchView {
@@ -41,8 +34,8 @@ public:
 
     /// TODO(Global.Model): HasClassicGames.
     virtual bool HasClassicGames() const { return true; }
-    /// TODO(ConnectionManager): HasConnection.
-    virtual bool HasConnection() const { return true; }
+    /// The provided connectivity's answer; online without one.
+    virtual bool HasConnection() const;
     /// Drops expired resignations and those beyond the allowed count, oldest first.
     /// TODO(ResignCooldownUtils): RemoveExpiredAndExcessResignations with the global model's cooldown settings.
     virtual QList<SerializableDateTime> RemoveExpiredAndExcessResignations(const QList<SerializableDateTime>& dates)
@@ -51,8 +44,8 @@ public:
     }
     /// TODO(Global.Model): currentMatchConfiguration, the match report and the event configuration.
     virtual std::optional<CurrentMatchView> CurrentMatch() const { return std::nullopt; }
-    /// TODO(MvBackend): the round-based room of that id.
-    virtual std::optional<OpponentRoom> FindRoom(const QString&) const { return std::nullopt; }
+    /// The player's round-based room of that id, or null. TODO(Global.Controller): its MvBackend's GetRoom.
+    virtual std::shared_ptr<MvRoom> FindRoom(const QString&) const { return nullptr; }
     /// Introduces the new tiles and grants what the old ones were worth.
     /// TODO(PopupManager): ShowTilesMigrationIntroPopup; until then the rewards are granted at once.
     virtual void ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,

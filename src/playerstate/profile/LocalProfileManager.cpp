@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
+#include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/needs/PlayerStateShell.h"
 #include "playerstate/savedata/SaveDataRecords.h"
 
@@ -134,10 +135,10 @@ std::shared_ptr<DisplayUser> LocalProfileManager::GetDisplayUserFromBriSolUser(c
 }
 
 std::shared_ptr<DisplayUser>
-LocalProfileManager::GetDisplayUserFromRoomParticipant(const MultiplayerRoomParticipant& roomParticipant)
+LocalProfileManager::GetDisplayUserFromRoomParticipant(const RoomParticipant& roomParticipant)
 {
-    return MakeDisplayUser(roomParticipant.username, roomParticipant.usernameForTag, roomParticipant.usernameDigitTag,
-                           roomParticipant.userId, roomParticipant.avatarUrl, roomParticipant.publicWriteState);
+    return MakeDisplayUser(roomParticipant.Username, roomParticipant.UsernameForTag, roomParticipant.UsernameDigitTag,
+                           roomParticipant.UserId(), roomParticipant.AvatarUrl, roomParticipant.PublicWriteState);
 }
 
 std::shared_ptr<DisplayUser> LocalProfileManager::GetDisplayUserFromUserVersusInfo(const QString& userName,
@@ -153,12 +154,13 @@ std::shared_ptr<DisplayUser> LocalProfileManager::GetDisplayUserFromUserVersusIn
     return user;
 }
 
-std::shared_ptr<DisplayUser> LocalProfileManager::GetDisplayUserFromOpponentInRoom(const OpponentRoom& room) const
+std::shared_ptr<DisplayUser> LocalProfileManager::GetDisplayUserFromOpponentInRoom(const MvRoom& room) const
 {
-    if (room.IsClientBotRoom)
-        return GetDisplayUserForConcealedBot(room.Id);
-    if (room.Opponent)
-        return GetDisplayUserFromRoomParticipant(*room.Opponent);
+    if (room.IsClientBotRoom())
+        return GetDisplayUserForConcealedBot(room.Id());
+    if (room.HasOpponent())
+        if (const auto opponent = room.GetOpponent())
+            return GetDisplayUserFromRoomParticipant(*opponent);
     return GetDisplayUserForAnonymous();
 }
 
@@ -197,7 +199,7 @@ QString LocalProfileManager::GetSafeUserNameForTag(const CorePlayerData& data)
     return GetSafeUserNameForTag(data._username, data._usernameForTag);
 }
 
-QString LocalProfileManager::GetSafeUserNameForTag(const MultiplayerRoomParticipant& participant)
+QString LocalProfileManager::GetSafeUserNameForTag(const RoomParticipant& participant)
 {
-    return GetSafeUserNameForTag(participant.username, participant.usernameForTag);
+    return GetSafeUserNameForTag(participant.Username, participant.UsernameForTag);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "connector/wire/records/multiplayer/MultiplayerRoomParticipant.h"
 #include "engine/scene/Singleton.h"
+#include "multiplayer/MultiplayerEventRoom.h"
+#include "multiplayer/RoomParticipant.h"
 #include "playerstate/profile/DisplayUser.h"
 
 #include <QList>
@@ -9,7 +10,7 @@
 #include <memory>
 
 struct CorePlayerData;
-struct OpponentRoom;
+class MvRoom;
 struct User;
 struct UserVersusInfo;
 
@@ -33,19 +34,29 @@ public:
     static std::shared_ptr<DisplayUser> GetLocalDisplayUser();
     static std::shared_ptr<DisplayUser> GetDisplayUserFromCorePlayerData(const CorePlayerData& data);
     static std::shared_ptr<DisplayUser> GetDisplayUserFromBriSolUser(const User& user);
-    /// TODO(RoomParticipant): the room view's participant, once it exists; it carries the same fields.
+    static std::shared_ptr<DisplayUser> GetDisplayUserFromRoomParticipant(const RoomParticipant& roomParticipant);
+    template <class TPlayerState>
     static std::shared_ptr<DisplayUser>
-    GetDisplayUserFromRoomParticipant(const MultiplayerRoomParticipant& roomParticipant);
+    GetDisplayUserFromEventRoomParticipant(const MultiplayerEventParticipant<TPlayerState>& roomParticipant)
+    {
+        return roomParticipant.RoomParticipant ? GetDisplayUserFromRoomParticipant(*roomParticipant.RoomParticipant)
+                                               : std::make_shared<DisplayUser>();
+    }
     /// A head-to-head key "name#tag".
     static std::shared_ptr<DisplayUser> GetDisplayUserFromUserVersusInfo(const QString& userName,
                                                                          const UserVersusInfo& nextUser);
-    std::shared_ptr<DisplayUser> GetDisplayUserFromOpponentInRoom(const OpponentRoom& room) const;
+    std::shared_ptr<DisplayUser> GetDisplayUserFromOpponentInRoom(const MvRoom& room) const;
     std::shared_ptr<DisplayUser> GetDisplayUserForCurrentMatch(bool inOutroScreen) const;
 
     static QString GetSafeUserNameForTag(const QString& userName, const QString& userNameForTag);
     static QString GetSafeUserNameForTag(const User& user);
     static QString GetSafeUserNameForTag(const CorePlayerData& data);
-    static QString GetSafeUserNameForTag(const MultiplayerRoomParticipant& participant);
+    static QString GetSafeUserNameForTag(const RoomParticipant& participant);
+    template <class TPlayerState>
+    static QString GetSafeUserNameForTag(const MultiplayerEventParticipant<TPlayerState>& participant)
+    {
+        return participant.RoomParticipant ? GetSafeUserNameForTag(*participant.RoomParticipant) : QString();
+    }
 
     /// The 32-bit hash that picks a concealed bot.
     static qint32 ConsistentHash(const QString& text);
