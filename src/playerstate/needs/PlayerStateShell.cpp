@@ -1,0 +1,26 @@
+#include "playerstate/needs/PlayerStateShell.h"
+
+#include "engine/core/Services.h"
+#include "foundation/ui/neighbours/Connectivity.h"
+#include "playerstate/needs/PlayerStateEconomy.h"
+
+void PlayerStateShell::ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
+                                                    const std::shared_ptr<MvPrivateUserStateData>& data)
+{
+    if (!rewards.isEmpty())
+        if (PlayerStateEconomy* economy = PlayerEconomy())
+            economy->AwardVariousDirect(rewards, "TilesMigration", {}, data, true);
+}
+
+bool PlayerStateShell::HasConnection() const
+{
+    const Connectivity* connectivity = Services::Find<Connectivity>();
+    return !connectivity || connectivity->HasConnection();
+}
+
+PlayerStateShell& PlayerShell()
+{
+    static PlayerStateShell fallback;
+    PlayerStateShell* provided = Services::Find<PlayerStateShell>();
+    return provided ? *provided : fallback;
+}
