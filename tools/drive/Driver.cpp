@@ -15,6 +15,8 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -341,5 +343,6 @@ bool Driver::Until(const QString& target, double seconds)
 bool Driver::Shot(const QString& file) const
 {
     QQuickWindow* window = Stage::Window();
+    QDir().mkpath(QFileInfo(file).absolutePath());
     return window && window->grabWindow().save(file);
 }
