@@ -5,6 +5,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
+#include "shell/model/Model.h"
 
 #include <cmath>
 
@@ -62,8 +63,8 @@ void AudioManager::OnDestroy()
 
 bool AudioManager::IsMuted() const
 {
-    // TODO(Global::Model): nothing plays while the model has no preferences or its localPreferences.MuteSound is on.
-    return false;
+    const auto preferences = Global::Model::getInstance().localPreferences();
+    return !preferences || preferences->MuteSound;
 }
 
 const AudioManager::AudioEntry* AudioManager::Find(const QString& tag) const

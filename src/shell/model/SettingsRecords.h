@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+// The small settings records that the game reads from the server's client properties, with their defaults for when
+// a property is missing or unreadable. The key of each is given beside it.
+
+/// "OnboardingSettings"
+struct OnboardingSettings {
+    bool GraduationCardPackEnabled = false;
+    int MatchesToGraduationtCardPack = 0;
+    int NameChangeRecommendationLevel = 0;
+    int NameChangeRecommendationRewardGems = 0;
+
+    void Members(JsonMembers& member)
+    {
+        member("GraduationCardPackEnabled", GraduationCardPackEnabled);
+        member("MatchesToGraduationtCardPack", MatchesToGraduationtCardPack);
+        member("NameChangeRecommendationLevel", NameChangeRecommendationLevel);
+        member("NameChangeRecommendationRewardGems", NameChangeRecommendationRewardGems);
+    }
+};
+
+/// "ResignCooldownSettings"
+struct ResignCooldownSettings {
+    bool FeatureEnabled = false;
+    int TrackedResignationsPerPeriod = 5;
+    int PeriodLengthHours = 24;
+
+    void Members(JsonMembers& member)
+    {
+        member("FeatureEnabled", FeatureEnabled);
+        member("TrackedResignationsPerPeriod", TrackedResignationsPerPeriod);
+        member("PeriodLengthHours", PeriodLengthHours);
+    }
+};
+
+/// "SwapSettings"
+struct SwapAndHintSettings {
+    bool VideosEnabled = false;
+    int VideoCapPerDay = 4; ///< -1 for no cap
+    bool DayZeroPaidSwapDisablesVideos = false;
+    bool MonetizationCapsVideosDayOnePlus = false;
+    int MonetizationVideoSwapCapPerDay = 0;
+
+    void Members(JsonMembers& member)
+    {
+        member("VideosEnabled", VideosEnabled);
+        member("VideoCapPerDay", VideoCapPerDay);
+        member("DayZeroPaidSwapDisablesVideos", DayZeroPaidSwapDisablesVideos);
+        member("MonetizationCapsVideosDayOnePlus", MonetizationCapsVideosDayOnePlus);
+        member("MonetizationVideoSwapCapPerDay", MonetizationVideoSwapCapPerDay);
+    }
+};
+
+/// "PlayerOrderSetting"
+struct PlayerOrderSetting {
+    bool OpponentPlaysFirst = false;
+
+    void Members(JsonMembers& member) { member("OpponentPlaysFirst", OpponentPlaysFirst); }
+};
+
+/// "ClassicGamesAvailability"
+struct ClassicGamesAvailability {
+    bool HasClassicGames = true;
+
+    void Members(JsonMembers& member) { member("HasClassicGames", HasClassicGames); }
+};
+
+/// "BlastSettings"; the game always plays with IsBlast on.
+struct BlastSettings {
+    bool IsBlast = false;
+
+    void Members(JsonMembers& member) { member("IsBlast", IsBlast); }
+};
