@@ -114,10 +114,11 @@ Value Stored(Call& call, qint64 ownerId, const QString& rivalId, const QString& 
              qint64 start)
 {
     Value value;
+    const QString rival = rivalId.isNull() ? QString("") : rivalId;
     Query query(call.db,
                 "SELECT value, updates, lastUpdate, metadata FROM statistics WHERE userId = ? AND rivalId = ? AND "
                 "name = ? AND period = ? AND windowStart = ?",
-                ownerId, rivalId, name, period, start);
+                ownerId, rival, name, period, start);
     if (query.Next()) {
         value.value = query.Integer(0);
         value.updates = query.Integer(1);
@@ -200,8 +201,8 @@ void Update(Call& call, qint64 ownerId, const QString& rivalId, const QString& n
         Query(call.db,
               "INSERT OR REPLACE INTO statistics (userId, rivalId, name, period, windowStart, value, updates, "
               "lastUpdate, metadata) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              ownerId, rivalId, fullName, period, start, folded.value, folded.updates, folded.lastUpdate,
-              folded.metadata.isEmpty() ? QString() : QString::fromUtf8(ToJson(folded.metadata)))
+              ownerId, rivalId.isNull() ? QString("") : rivalId, fullName, period, start, folded.value, folded.updates,
+              folded.lastUpdate, folded.metadata.isEmpty() ? QString() : QString::fromUtf8(ToJson(folded.metadata)))
             .Run();
     }
 }

@@ -16,21 +16,6 @@
 
 namespace {
 
-/// A new player on a new device: registered and logged in, as the game's first start does it.
-TestClient NewPlayer(GameServer& server, const QString& device)
-{
-    TestClient client(server, device);
-    client.Ask<IdentifyResponse>("user/identify");
-    const auto guest = client.Ask<SessionUser>(
-        "user/autoRegister", Format(R"({{"user":{{"deviceId":"{0}"}},"acceptedTerms":true}})", device).toUtf8());
-    const auto user = client.Ask<SessionUser>(
-        "user/login",
-        Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", guest.username, guest.password).toUtf8());
-    client.userId = user.userId;
-    client.session = user.session;
-    return client;
-}
-
 QByteArray Purchase(const QString& product, int count, const QString& receipt = {}, const QString& transaction = {})
 {
     return Format(R"({{"product":{{"name":"{0}"}},"numberOfProducts":{1},"receipt":"{2}",)"
@@ -56,14 +41,16 @@ TEST(GameServer, FreshDeviceRegistersLogsInAndGetsItsSettingsStatesCatalogueAndW
     TestClient client(server, "device-1");
     EXPECT_TRUE(client.Ask<IdentifyResponse>("user/identify").users.isEmpty());
 
-    const auto guest = client.Ask<SessionUser>("user/autoRegister", R"({"user":{"deviceId":"device-1"},"acceptedTerms":true})");
+    const auto guest =
+        client.Ask<SessionUser>("user/autoRegister", R"({"user":{"deviceId":"device-1"},"acceptedTerms":true})");
     EXPECT_TRUE(guest.username.startsWith("auto_"));
     EXPECT_GT(guest.username.size(), 15);
     EXPECT_TRUE(guest.userNameForTag.isNull());
     EXPECT_FALSE(guest.password.isEmpty());
 
     const auto user = client.Ask<SessionUser>(
-        "user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", guest.username, guest.password).toUtf8());
+        "user/login",
+        Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", guest.username, guest.password).toUtf8());
     EXPECT_EQ(user.userId, guest.userId);
     EXPECT_FALSE(user.session.isEmpty());
     EXPECT_TRUE(user.password.isEmpty());
@@ -86,8 +73,8 @@ TEST(GameServer, FreshDeviceRegistersLogsInAndGetsItsSettingsStatesCatalogueAndW
         "userstate/writeUserState2",
         R"({"userStateType":"public_client_read_write_type","userStateData":"{\"level\":3}"})");
     EXPECT_EQ(written.userStateData, R"({"level":3})");
-    const auto read =
-        client.Ask<UserStateResponse>("userstate/readUserState2", R"({"userStateType":"public_client_read_write_type"})");
+    const auto read = client.Ask<UserStateResponse>("userstate/readUserState2",
+                                                    R"({"userStateType":"public_client_read_write_type"})");
     EXPECT_EQ(read.userStateData, R"({"level":3})");
     EXPECT_EQ(read.requestedUserId, user.userId);
     // The public state rides along with the user record others see.
@@ -130,22 +117,25 @@ TEST(GameServer, ARestartLogsInWithStoredCredentialsAndADeviceBelongsToItsLatest
     const auto again = client.Ask<SessionUser>(
         "user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", username, password).toUtf8());
     EXPECT_EQ(again.userId, first);
-    EXPECT_EQ(client.Refusal("user/login", Format(R"({{"user":{{"username":"{0}","password":"x"}}}})", username).toUtf8()),
-              "wrong password");
+    EXPECT_EQ(
+        client.Refusal("user/login", Format(R"({{"user":{{"username":"{0}","password":"x"}}}})", username).toUtf8()),
+        "wrong password");
     EXPECT_EQ(client.Refusal("user/login", R"({"user":{"username":"nobody","password":"x"}})"), "unknown username");
 
     // Another account logs in on device-1: identify there now names that one, and only that one.
     TestClient other(server, "device-3");
     const auto second = other.Ask<SessionUser>("user/autoRegister", R"({"user":{"deviceId":"device-3"}})");
-    other.Ask<SessionUser>("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}","deviceId":"device-1"}}}})",
-                                                second.username, second.password)
-                                             .toUtf8());
+    other.Ask<SessionUser>("user/login",
+                           Format(R"({{"user":{{"username":"{0}","password":"{1}","deviceId":"device-1"}}}})",
+                                  second.username, second.password)
+                               .toUtf8());
     const auto found = client.Ask<IdentifyResponse>("user/identify").users;
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].user->userId, second.userId);
-    EXPECT_EQ(client.Ask<SessionUser>("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})",
-                                                           found[0].user->username, found[0].user->password)
-                                                        .toUtf8())
+    EXPECT_EQ(client
+                  .Ask<SessionUser>("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})",
+                                                         found[0].user->username, found[0].user->password)
+                                                      .toUtf8())
                   .userId,
               second.userId);
 }
@@ -173,8 +163,8 @@ TEST(GameServer, RefusesWrongKeysTicketsSessionsAndMalformedBodiesWithoutChangin
     const QByteArray key = server.Secrets().SharedKeyBytes();
 
     // Wrong shared key: nothing can be read.
-    alice.Exchange("commerce/purchase2", ivHex, encrypt(signedBody(alice, "commerce/purchase2", spend),
-                                                        Encryption::SecuredRandom(32)), iv);
+    alice.Exchange("commerce/purchase2", ivHex,
+                   encrypt(signedBody(alice, "commerce/purchase2", spend), Encryption::SecuredRandom(32)), iv);
     EXPECT_EQ(alice.lastStatus, 500);
     // A ticket that was not made with the salt.
     QByteArray forged = signedBody(alice, "commerce/purchase2", spend);
@@ -192,7 +182,8 @@ TEST(GameServer, RefusesWrongKeysTicketsSessionsAndMalformedBodiesWithoutChangin
     EXPECT_EQ(alice.Refusal("commerce/purchase2", Purchase("lx_gem_pack_1", 1, "bm90IGEgcmVjZWlwdA==", "t-1")),
               "invalid receipt");
     EXPECT_EQ(alice.Refusal("commerce/purchase2",
-                            Purchase("lx_gem_pack_1", 1, Receipts::Make(server.Secrets().sharedKey, "lx_gem_pack_3", "t-1"), "t-1")),
+                            Purchase("lx_gem_pack_1", 1,
+                                     Receipts::Make(server.Secrets().sharedKey, "lx_gem_pack_3", "t-1"), "t-1")),
               "invalid receipt");
 
     // Bodies that are not gzip, too large, inflate too far or nest too deep.
@@ -212,7 +203,8 @@ TEST(GameServer, RefusesWrongKeysTicketsSessionsAndMalformedBodiesWithoutChangin
         EXPECT_FALSE(alice.Exchange("commerce/purchase2", ivHex, body, iv));
         EXPECT_EQ(alice.lastStatus, 500);
     }
-    EXPECT_FALSE(alice.Exchange("commerce/purchase2", "zz", encrypt(signedBody(alice, "commerce/purchase2", spend), key), iv));
+    EXPECT_FALSE(
+        alice.Exchange("commerce/purchase2", "zz", encrypt(signedBody(alice, "commerce/purchase2", spend), key), iv));
     EXPECT_EQ(Balance(alice, 10), 5);
     EXPECT_EQ(alice.Refusal("no/suchRequest"), "internal error");
 }
@@ -254,15 +246,17 @@ TEST(GameServer, NamesTokensAndOtherPlayersRecords)
     EXPECT_NE(a.userNameDigitTag, b.userNameDigitTag);
     EXPECT_FALSE(a.session.isEmpty());
 
-    const auto blocked = alice.Ask<SessionUser>("user/blockUser", Format(R"({{"user":{{"userId":{0}}}}})", bob.userId).toUtf8());
+    const auto blocked =
+        alice.Ask<SessionUser>("user/blockUser", Format(R"({{"user":{{"userId":{0}}}}})", bob.userId).toUtf8());
     EXPECT_EQ(blocked.blockedUsers, QList<qint64>{bob.userId});
     EXPECT_EQ(blocked.session, alice.session);
-    EXPECT_TRUE(alice.Ask<SessionUser>("user/unblockUser", Format(R"({{"user":{{"userId":{0}}}}})", bob.userId).toUtf8())
-                    .blockedUsers.isEmpty());
+    EXPECT_TRUE(
+        alice.Ask<SessionUser>("user/unblockUser", Format(R"({{"user":{{"userId":{0}}}}})", bob.userId).toUtf8())
+            .blockedUsers.isEmpty());
 
     // What anyone learns of another player.
-    const auto found = alice.Send("user/findFriend", Format(R"({{"user":{{"userNameForTag":"Wordsmith#{0}"}}}})",
-                                                            b.userNameDigitTag).toUtf8());
+    const auto found = alice.Send(
+        "user/findFriend", Format(R"({{"user":{{"userNameForTag":"Wordsmith#{0}"}}}})", b.userNameDigitTag).toUtf8());
     ASSERT_TRUE(found);
     EXPECT_EQ(json::AsInteger(*json::Find(**found, "userId")), bob.userId);
     for (const char* secret : {"password", "session", "email", "deviceId"})
@@ -276,10 +270,13 @@ TEST(GameServer, NamesTokensAndOtherPlayersRecords)
     const auto moved = newDevice.Ask<SessionUser>("user/readUserWithAccountToken",
                                                   Format(R"({{"token":"{0}"}})", token.token).toUtf8());
     EXPECT_EQ(moved.userId, bob.userId);
-    EXPECT_EQ(newDevice.Ask<SessionUser>("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})",
-                                                              moved.username, moved.password).toUtf8())
-                  .userId,
-              bob.userId);
+    EXPECT_EQ(
+        newDevice
+            .Ask<SessionUser>(
+                "user/login",
+                Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", moved.username, moved.password).toUtf8())
+            .userId,
+        bob.userId);
     EXPECT_EQ(newDevice.Refusal("user/readUserWithAccountToken", Format(R"({{"token":"{0}"}})", token.token).toUtf8()),
               "invalid account token");
     const auto late = bob.Ask<AccountTokenResponse>("user/generateAccountToken");

@@ -4,6 +4,9 @@
 #include "connector/wire/Encryption.h"
 #include "connector/wire/Error.h"
 #include "connector/wire/RawRequest.h"
+#include "connector/wire/records/user/IdentifyResponse.h"
+#include "connector/wire/records/user/SessionUser.h"
+#include "engine/core/Format.h"
 #include "server/GameServer.h"
 
 #include <httplib.h>
@@ -110,3 +113,18 @@ public:
 private:
     GameServer& _server;
 };
+
+/// A new player on a new device: registered and logged in, as the game's first start does it.
+inline TestClient NewPlayer(GameServer& server, const QString& device)
+{
+    TestClient client(server, device);
+    client.Ask<IdentifyResponse>("user/identify");
+    const auto guest = client.Ask<SessionUser>(
+        "user/autoRegister", Format(R"({{"user":{{"deviceId":"{0}"}},"acceptedTerms":true}})", device).toUtf8());
+    const auto user = client.Ask<SessionUser>(
+        "user/login",
+        Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", guest.username, guest.password).toUtf8());
+    client.userId = user.userId;
+    client.session = user.session;
+    return client;
+}
