@@ -12,6 +12,7 @@
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
+#include "server/EmbeddedServer.h"
 
 void Game::ProvideServices(const Options& options)
 {
@@ -19,6 +20,9 @@ void Game::ProvideServices(const Options& options)
         Log::SetPrintLevel(Log::Level::Info);
     if (!options.profile.isEmpty())
         Profile::SetFolder(options.profile);
+    // Without a server of its own, the game runs one on loopback, which writes Profile::Path("server/client.json").
+    if (options.backendFile.isEmpty())
+        EmbeddedServer::Start();
 
     Services::Provide<Desktop>(std::make_shared<SystemDesktop>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
