@@ -11,9 +11,28 @@
 #include "server/Users.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+/// The folder holds players' data and the secrets: made readable by the owner alone.
+QString PrivateFolder(const QString& folder)
+{
+    const QString path = QDir(folder).absolutePath();
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+    return path;
+}
+
+} // namespace
 
 GameServer::GameServer(const QString& folder)
-    : _folder(QDir(folder).absolutePath()),
+    : _folder(PrivateFolder(folder)),
       _settings(ServerSettings::Load(_folder)),
       _secrets(LoadOrCreateSecrets(_folder)),
       _key(_secrets.SharedKeyBytes()),

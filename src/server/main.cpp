@@ -6,18 +6,7 @@
 #include <QCoreApplication>
 
 #include <csignal>
-
-namespace {
-
-HttpFront* running = nullptr;
-
-void StopOnSignal(int)
-{
-    if (running)
-        running->Stop();
-}
-
-} // namespace
+#include <thread>
 
 int main(int argc, char* argv[])
 {
@@ -38,6 +27,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     Log::SetPrintLevel(Log::Level::Info);
+    // SIGINT and SIGTERM are taken by a thread of their own, so stopping runs outside any signal handler.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
     try {
         GameServer server(parser.value("data"));
         HttpFront::Options options;
@@ -48,12 +43,13 @@ int main(int argc, char* argv[])
         options.url = parser.value("url");
         HttpFront front(server, options);
         server.WriteClientConfig();
-        running = &front;
-        std::signal(SIGINT, StopOnSignal);
-        std::signal(SIGTERM, StopOnSignal);
+        std::thread([&] {
+            int signal = 0;
+            sigwait(&stopping, &signal);
+            front.Stop();
+        }).detach();
         Log::Info("Serving at {0}; clients read {1}/client.json", server.BaseUrl(), server.Folder());
         front.Run();
-        running = nullptr;
     } catch (const std::exception& error) {
         fprintf(stderr, "lettaro-server: %s\n", error.what());
         return 1;
