@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/stat.h>
 #include <QFile>
+#include <sys/stat.h>
 
 #include <sys/stat.h>
 

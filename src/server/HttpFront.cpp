@@ -44,6 +44,8 @@ HttpFront::HttpFront(GameServer& server, const Options& options) : _server(serve
         throw Exception("The TLS certificate or key could not be read");
     _http->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
     _http->set_payload_max_length(LargestPicture + 64 * 1024);
+    // Answers are small: sent at once, not held back for more bytes to join them.
+    _http->set_tcp_nodelay(true);
     _http->set_keep_alive_max_count(100000);
     _http->set_keep_alive_timeout(60);
     _http->set_read_timeout(30);

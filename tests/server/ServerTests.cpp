@@ -7,6 +7,7 @@
 #include "connector/wire/records/user/UserList.h"
 #include "connector/wire/records/user/UserStateResponse.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "server/Receipts.h"
 #include "server/TestClient.h"
 #include "support/Testing.h"
@@ -295,4 +296,35 @@ TEST(GameServer, NamesTokensAndOtherPlayersRecords)
     const QStringList mails = QDir(server.Folder() + "/outbox").entryList(QDir::Files);
     ASSERT_EQ(mails.size(), 1);
     EXPECT_EQ(QFile(server.Folder() + "/outbox/" + mails[0]).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+TEST(GameServer, BansTheMinimumVersionAndSuperUsersAreServerSettings)
+{
+    const QString folder = TemporaryFolder();
+    qint64 banned = 0;
+    {
+        GameServer server(folder);
+        banned = NewPlayer(server, "banned").userId;
+    }
+    ServerSettings settings = ServerSettings::Load(folder);
+    settings.bannedUsers = {banned};
+    settings.minimumVersion = "1.0";
+    settings.environment = "Staging";
+    ASSERT_TRUE(Files::Write(folder + "/settings.json", ToJson(settings)));
+
+    GameServer server(folder);
+    TestClient old(server, "old");
+    old.version = "0.9.12";
+    EXPECT_EQ(old.Refusal("user/identify"), "force upgrade");
+    TestClient player(server, "banned");
+    const auto found = player.Ask<IdentifyResponse>("user/identify").users;
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(player.Refusal("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})",
+                                                  found[0].user->username, found[0].user->password)
+                                               .toUtf8()),
+              "Player banned");
+
+    TestClient fresh = NewPlayer(server, "fresh");
+    const auto answer = fresh.Ask<Settings>("game/common/settings");
+    EXPECT_EQ(answer.GetProperty("SuperUserList")->value, Format(R"(["{0}"])", fresh.userId));
 }

@@ -74,10 +74,14 @@ public:
     {
         GameServer::Answer answer;
         if (port) {
-            httplib::Client http("127.0.0.1", *port);
-            http.set_read_timeout(30);
-            const auto result = http.Post(("/api/" + path).toStdString(), {{"payload-session", ivHex.toStdString()}},
-                                          body.toStdString(), "application/json");
+            if (!_http) {
+                _http = std::make_shared<httplib::Client>("127.0.0.1", *port);
+                _http->set_read_timeout(30);
+                _http->set_keep_alive(true);
+                _http->set_tcp_nodelay(true);
+            }
+            const auto result = _http->Post(("/api/" + path).toStdString(), {{"payload-session", ivHex.toStdString()}},
+                                            body.toStdString(), "application/json");
             if (!result)
                 throw Exception("No answer over HTTP");
             answer = {result->status, QByteArray::fromStdString(result->body)};
@@ -112,6 +116,8 @@ public:
 
 private:
     GameServer& _server;
+    /// One connection, kept open, as the game's HTTP client does.
+    std::shared_ptr<httplib::Client> _http;
 };
 
 /// A new player on a new device: registered and logged in, as the game's first start does it.
