@@ -6,8 +6,6 @@
 #include "server/Privacy.h"
 #include "server/Users.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 JsonValue Status(Call& call)
@@ -32,31 +30,15 @@ JsonValue Status(Call& call)
     return Answer(response);
 }
 
-QString Email(Call& call)
+/// Asks for a copy ("dump") or a removal ("removal"), replacing an earlier request of the kind.
+JsonValue Ask(Call& call, const QString& kind)
 {
-    static const QRegularExpression form("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
     const QString email = call.Member<QString>("email").trimmed();
-    if (email.size() > 254 || !form.match(email).hasMatch())
+    if (!IsEmail(email))
         throw Refusal(ServerError::INVALID_EMAIL_FORMAT, "");
-    return email;
-}
-
-JsonValue RequestCopy(Call& call)
-{
-    const QString email = Email(call);
     Query(call.db,
-          "INSERT OR REPLACE INTO privacy (userId, kind, state, email, created) VALUES (?, 'dump', 'PENDING', ?, ?)",
-          call.userId, email, call.now)
-        .Run();
-    return Status(call);
-}
-
-JsonValue RequestRemoval(Call& call)
-{
-    const QString email = Email(call);
-    Query(call.db,
-          "INSERT OR REPLACE INTO privacy (userId, kind, state, email, created) VALUES (?, 'removal', 'PENDING', ?, ?)",
-          call.userId, email, call.now)
+          "INSERT OR REPLACE INTO privacy (userId, kind, state, email, created) VALUES (?, ?, 'PENDING', ?, ?)",
+          call.userId, kind, email, call.now)
         .Run();
     return Status(call);
 }
@@ -109,8 +91,8 @@ void AddPrivacyHandlers(GameServer& server)
 {
     server.Route("privacy/acceptTermsOfService", AcceptTerms);
     server.Route("privacy/getPrivacyRequestStatus", Status);
-    server.Route("privacy/requestDataDump", RequestCopy);
-    server.Route("privacy/requestDataRemoval", RequestRemoval);
+    server.Route("privacy/requestDataDump", [](Call& call) { return Ask(call, "dump"); });
+    server.Route("privacy/requestDataRemoval", [](Call& call) { return Ask(call, "removal"); });
     server.Route("privacy/cancelDataRemoval", CancelRemoval);
     server.Route("user/imageUpload", BeginImageUpload);
     server.Route("user/imageUploadComplete", CompleteImageUpload);

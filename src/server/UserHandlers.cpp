@@ -61,12 +61,6 @@ QString NewAccountToken(Call& call, qint64 userId)
     return token;
 }
 
-bool IsEmail(const QString& text)
-{
-    static const QRegularExpression form("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
-    return text.size() <= 254 && form.match(text).hasMatch();
-}
-
 /// A display name a player may choose: 1 to 20 characters, none of them a control character or "#".
 QString CheckedName(const QString& name)
 {

@@ -4,6 +4,8 @@
 #include "connector/wire/Error.h"
 #include "server/GameServer.h"
 
+#include <QRegularExpression>
+
 #include <openssl/evp.h>
 
 namespace {
@@ -73,6 +75,12 @@ QString HashSession(const QString& session)
     unsigned int length = 0;
     EVP_Digest(bytes.constData(), size_t(bytes.size()), digest, &length, EVP_sha256(), nullptr);
     return Encryption::ByteArrayToHexString(QByteArray(reinterpret_cast<const char*>(digest), int(length)));
+}
+
+bool IsEmail(const QString& text)
+{
+    static const QRegularExpression form("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
+    return text.size() <= 254 && form.match(text).hasMatch();
 }
 
 QString RandomHex(int bytes)

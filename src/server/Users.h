@@ -33,5 +33,7 @@ qint64 DeviceUser(Call& call, const QString& deviceId);
 
 /// How sessions are kept: a SHA-256, so the database alone opens no account.
 QString HashSession(const QString& session);
+/// A plausible e-mail address: one "@", a dot after it, no spaces.
+bool IsEmail(const QString& text);
 /// Random bytes as lower-case hexadecimal.
 QString RandomHex(int bytes);
