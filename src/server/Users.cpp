@@ -173,6 +173,12 @@ bool CheckPassword(Call& call, qint64 userId, const QString& password)
 QString OpenSession(Call& call, qint64 userId)
 {
     const QString session = RandomHex(24);
+    // A player keeps the sessions of their latest logins; older ones end.
+    Query(call.db,
+          "DELETE FROM sessions WHERE userId = ? AND hash NOT IN (SELECT hash FROM sessions WHERE userId = ? ORDER BY "
+          "created DESC LIMIT 19)",
+          userId, userId)
+        .Run();
     Query(call.db, "INSERT INTO sessions (hash, userId, created) VALUES (?, ?, ?)", HashSession(session), userId,
           call.now)
         .Run();

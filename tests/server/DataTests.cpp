@@ -6,11 +6,14 @@
 #include "connector/wire/records/statistics/GetStatisticsResponse.h"
 #include "connector/wire/records/statistics/UpdateStatisticsResponse.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "server/EmbeddedServer.h"
 #include "server/HttpFront.h"
 #include "server/TestClient.h"
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -217,4 +220,38 @@ TEST(GameServer, WhatItAcknowledgedSurvivesAKill)
     const auto found = player.Ask<IdentifyResponse>("user/identify", R"({"walletCurrencies":[10]})").users;
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].wallets.value(0).amount, 42);
+}
+
+TEST(GameServer, TheEmbeddedServerWritesWhatAClientNeedsToReachIt)
+{
+    EmbeddedServer embedded(TemporaryFolder());
+    const auto config = FromJson<ClientConfig>(*Files::Read(embedded.ClientConfigPath()));
+    EXPECT_EQ(QFile(embedded.ClientConfigPath()).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_EQ(config.url, Format("http://127.0.0.1:{0}/api/", embedded.Port()));
+    EXPECT_EQ(config.sharedKey.size(), 64);
+    EXPECT_EQ(config.storeIv.size(), 32);
+    EXPECT_EQ(config.ticketSalt.size(), 6);
+    EXPECT_EQ(config.passwordPrefix.size(), 8);
+    EXPECT_FALSE(config.applicationKey.isEmpty());
+
+    // A request made from the configuration alone is answered.
+    Json body;
+    body["applicationKey"] = config.applicationKey.toStdString();
+    body["version"] = "1.0.0";
+    body["deviceId"] = "d";
+    RawRequest raw;
+    raw.URI = "user/identify";
+    raw.SetRequestData(JsonValue(body));
+    Brisol::SignRequest(raw, config.ticketSalt);
+    const SerializedRequest sent = Brisol::SerializeRequest(raw, config.SharedKeyBytes());
+    httplib::Client http("127.0.0.1", embedded.Port());
+    const auto answer =
+        http.Post("/api/user/identify",
+                  {{"payload-session", Encryption::ByteArrayToHexString(sent.EncryptionSalt).toStdString()}},
+                  sent.EncryptedBody.toStdString(), "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_TRUE(Brisol::DeserializeResponse<IdentifyResponse>(config.SharedKeyBytes(), sent.EncryptionSalt,
+                                                              QByteArray::fromStdString(answer->body))
+                    ->users.isEmpty());
 }
