@@ -13,6 +13,7 @@
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "server/EmbeddedServer.h"
+#include "server/ServerSettings.h"
 
 void Game::ProvideServices(const Options& options)
 {
@@ -28,7 +29,12 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
-    Services::Provide<PushMessagingService>(std::make_shared<LocalPushMessagingService>());
+    auto push = std::make_shared<LocalPushMessagingService>();
+    const QString backend = options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
+    if (const auto config = TryFromJson<ClientConfig>(Files::Read(backend).value_or(QByteArray()));
+        config && !config->pushUrl.isEmpty())
+        push->PollServer(config->pushUrl);
+    Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
 
     // The outside services start once the first scene stands.

@@ -71,6 +71,7 @@ ClientConfig GameServer::MakeClientConfig() const
     static_cast<ConnectorSecrets&>(config) = _secrets;
     config.url = BaseUrl() + "api/";
     config.applicationId = _settings.applicationId;
+    config.pushUrl = BaseUrl() + "push/poll";
     return config;
 }
 

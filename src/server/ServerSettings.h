@@ -36,12 +36,15 @@ struct ServerSettings {
 struct ClientConfig : ConnectorSecrets {
     QString url;
     qint32 applicationId = 0;
+    /// Where the client's long poll waits for pushes, with the token it registered as "push-token".
+    QString pushUrl;
 
     void Members(JsonMembers& member)
     {
         member("url", url);
         ConnectorSecrets::Members(member);
         member("applicationId", applicationId);
+        member("pushUrl", pushUrl);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "connector/wire/records/statistics/UpdateStatisticsResponse.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "platform/PushMessagingService.h"
 #include "server/EmbeddedServer.h"
 #include "server/HttpFront.h"
 #include "server/TestClient.h"
@@ -254,4 +255,38 @@ TEST(GameServer, TheEmbeddedServerWritesWhatAClientNeedsToReachIt)
     EXPECT_TRUE(Brisol::DeserializeResponse<IdentifyResponse>(config.SharedKeyBytes(), sent.EncryptionSalt,
                                                               QByteArray::fromStdString(answer->body))
                     ->users.isEmpty());
+}
+
+TEST(GameServer, TheDesktopPushServiceAnnouncesItsTokenUntilRegisteredAndRaisesWhatThePollBrings)
+{
+    GameServer server(TemporaryFolder());
+    RunningServer running(server);
+    TestClient alice = NewPlayer(server, "alice");
+    TestClient bob = NewPlayer(server, "bob");
+    bob.port = running.front.Port();
+
+    LocalPushMessagingService push;
+    QStringList tokens;
+    QList<PushMessage> received;
+    push.OnTokenReceived.Subscribe(Owner::Process(), [&](const TokenReceivedEventArgs& args) { tokens << args.token; });
+    push.OnMessageReceived.Subscribe(Owner::Process(),
+                                     [&](const MessageReceivedEventArgs& args) { received << args.message; });
+    push.PollServer(server.MakeClientConfig().pushUrl);
+    ASSERT_EQ(tokens.size(), 1);
+    auto runFor = [](const std::function<bool()>& done) {
+        // The poll runs in real time on its own thread, so frames are interleaved with real waits.
+        for (int tries = 0; tries < 400 && !done(); ++tries) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    };
+    // Until the token is registered, it is announced again.
+    ASSERT_TRUE(runFor([&] { return tokens.size() > 1; }));
+    EXPECT_EQ(tokens[1], tokens[0]);
+    bob.Ask<SessionUser>("user/registerPushId", Format(R"({{"user":{{"firebaseToken":"{0}"}}}})", tokens[0]).toUtf8());
+
+    alice.Ask<Response>("friends/inviteFriend", Format(R"({{"friendUserId":{0}}})", bob.userId).toUtf8());
+    ASSERT_TRUE(runFor([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received[0].data.value("brisol.client.push.type"), "NOTIFY_OBSERVABLE");
 }
