@@ -83,7 +83,7 @@ void HttpFront::Stop()
 
 void HttpFront::AddRoutes()
 {
-    _http->Post(R"(/api/([A-Za-z0-9/]{1,100}))", [this](const httplib::Request& request, httplib::Response& response) {
+    _http->Post(R"(/api/([A-Za-z0-9/_.-]{1,100}))", [this](const httplib::Request& request, httplib::Response& response) {
         const GameServer::Answer answer =
             _server.Handle(QString::fromStdString(request.matches[1]),
                            QString::fromStdString(request.get_header_value("payload-session")),
