@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "engine/core/Faults.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Headless.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
+    Headless::QuietRuntimeFolder();
     if (arguments.contains("--help") || arguments.contains("-h"))
         qputenv("QT_QPA_PLATFORM", "offscreen"); // help needs no display
 

@@ -62,10 +62,10 @@ public:
     void PutCacheEntry(const std::shared_ptr<T>& entry)
     {
         const std::type_index type = typeid(*entry);
-        if (const auto found = _serializers.find(type); found != _serializers.end())
+        if (const auto found = _cacheSerializers.find(type); found != _cacheSerializers.end())
             _persistence.Put(GenerateCacheKey(*entry),
                              std::make_shared<JsonValue>(found->second->Serialize(entry, *this)));
-        else if (const auto proxy = _serializersV2.find(type); proxy != _serializersV2.end())
+        else if (const auto proxy = _cacheSerializersV2.find(type); proxy != _cacheSerializersV2.end())
             proxy->second.PutEntry(entry->CacheIdentifier(), entry);
         else
             _persistence.Put(GenerateCacheKey(*entry), entry);
@@ -76,11 +76,11 @@ public:
     std::shared_ptr<T> GetCacheEntry(const QString& identifier)
     {
         const std::type_index type = typeid(T);
-        if (const auto found = _serializers.find(type); found != _serializers.end()) {
+        if (const auto found = _cacheSerializers.find(type); found != _cacheSerializers.end()) {
             const auto stored = _persistence.Get<JsonValue>(GenerateCacheKey<T>(identifier));
             return stored ? std::dynamic_pointer_cast<T>(found->second->DeSerialize(*stored, *this)) : nullptr;
         }
-        if (const auto proxy = _serializersV2.find(type); proxy != _serializersV2.end())
+        if (const auto proxy = _cacheSerializersV2.find(type); proxy != _cacheSerializersV2.end())
             return std::dynamic_pointer_cast<T>(proxy->second.GetEntry(identifier));
         return _persistence.Get<T>(GenerateCacheKey<T>(identifier));
     }
@@ -98,7 +98,7 @@ public:
 
     void RegisterCacheSerializer(std::type_index type, std::shared_ptr<CacheSerializer> serializer)
     {
-        _serializers.insert_or_assign(type, std::move(serializer));
+        _cacheSerializers.insert_or_assign(type, std::move(serializer));
     }
 
     template <class TSerialized, std::derived_from<CachedResponse> TDeserialized>
@@ -113,7 +113,7 @@ public:
             const auto typed = std::dynamic_pointer_cast<TDeserialized>(entry);
             _persistence.Put(GenerateCacheKey<TDeserialized>(identifier), serializer->Serialize(typed, *this));
         };
-        _serializersV2.insert_or_assign(std::type_index(typeid(TDeserialized)), std::move(proxy));
+        _cacheSerializersV2.insert_or_assign(std::type_index(typeid(TDeserialized)), std::move(proxy));
     }
 
     /// "cache_" + the record class's simple name + "_" + the identifier.
@@ -132,6 +132,6 @@ public:
 
 private:
     IPersistence& _persistence;
-    std::map<std::type_index, std::shared_ptr<CacheSerializer>> _serializers;
-    std::map<std::type_index, TypeProxyCacheSerializerV2> _serializersV2;
+    std::map<std::type_index, std::shared_ptr<CacheSerializer>> _cacheSerializers;
+    std::map<std::type_index, TypeProxyCacheSerializerV2> _cacheSerializersV2;
 };

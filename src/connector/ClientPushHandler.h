@@ -54,18 +54,3 @@ private:
     std::map<std::pair<const void*, std::type_index>, ListenerId> _wrappers;
     quint64 _nextId = 0;
 };
-
-/// Receives the pushes of the push-messaging service.
-class ClientPushReceiver {
-public:
-    explicit ClientPushReceiver(ClientPushHandler* handler) : ClientPushHandler(handler) {}
-    virtual ~ClientPushReceiver() = default;
-    ::ClientPushHandler* ClientPushHandler;
-};
-
-class PushClientReceiver : public ClientPushReceiver {
-public:
-    using ClientPushReceiver::ClientPushReceiver;
-    /// Passes on the connector's pushes ("brisol.type" is "brisol.client.push"); ignores other messages.
-    void OnPushMessage(const QHash<QString, QString>& data);
-};

@@ -2,6 +2,7 @@
 
 #include "connector/FileStore.h"
 #include "connector/MemoryPersistence.h"
+#include "connector/wire/ConnectorSecrets.h"
 
 /// Keeps a copy of each value in memory in front of its file; each file is read at most once a run.
 class FilePersistence : public MemoryPersistence {
@@ -26,26 +27,7 @@ private:
     FileStore _files;
 };
 
-/// Reads and writes the files each time, keeping nothing in memory.
-class FileOnlyPersistence : public IPersistence {
-public:
-    FileOnlyPersistence(const QString& basePath, const QByteArray& sharedKey, const QByteArray& sharedSalt);
-
-    const QString& BasePath() const { return _files.BasePath(); }
-    QString GetRaw(const QString& name) override;
-    bool Remove(const QString& name) override;
-    bool Contains(const QString& name) override { return _files.Exists(name); }
-    QStringList Keys() override { return _files.Keys(); }
-
-protected:
-    std::shared_ptr<void> GetErased(const QString& name, std::type_index type, const Reader& read) override;
-    bool PutErased(const QString& name, const Erased& value, bool raise) override;
-
-private:
-    FileStore _files;
-};
-
 namespace PersistenceFactory {
-std::shared_ptr<IPersistence> Create(const QString& basePath, const QByteArray& sharedKey,
-                                     const QByteArray& sharedSalt);
+/// A FilePersistence over that folder, with the shared key and store IV of the settings.
+std::shared_ptr<IPersistence> Create(const QString& basePath, const ConnectorSecrets& secrets);
 } // namespace PersistenceFactory

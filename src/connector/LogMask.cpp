@@ -4,9 +4,10 @@
 
 QString MaskSecrets(const QString& json)
 {
-    // A member whose name holds one of these words, with a text or number value.
+    // Passwords, tokens and receipts by any name; the session and ticket by theirs, so that a player's game
+    // tickets still show.
     static const QRegularExpression secret(
-        R"RX(("[^"]*(?:password|session|ticket|token|receipt|pushid)[^"]*"\s*:\s*)("(?:[^"\\]|\\.)*"|-?[0-9][0-9.eE+-]*))RX",
+        R"RX(("(?:[^"]*(?:password|token|receipt)[^"]*|session|ticket|pushid)"\s*:\s*)("(?:[^"\\]|\\.)*"|-?[0-9][0-9.eE+-]*))RX",
         QRegularExpression::CaseInsensitiveOption);
     QString masked = json;
     masked.replace(secret, R"(\1"***")");

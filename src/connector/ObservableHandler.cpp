@@ -36,7 +36,7 @@ void ObservableHandler::Notify(const ObservablePath& observablePath)
     if (_stopped || _destroyed)
         return;
     _timeSinceLastNotify = 0;
-    const QList<NotifyListener> listeners = _notifyListeners;
+    const QList<NotifyListener> listeners = NotfiyListeners; // a listener may add others
     for (const NotifyListener& listener : listeners) {
         try {
             listener(observablePath);

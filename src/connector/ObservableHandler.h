@@ -8,7 +8,8 @@
 #include <functional>
 #include <optional>
 
-/// Watches a path prefix: a push under it, or the timer when it has an interval, notifies the listeners.
+/// Watches a path prefix: a push under it, or the timer when it has an interval, notifies the listeners. The push
+/// handler must outlive it.
 class ObservableHandler {
 public:
     using NotifyListener = std::function<void(const ObservablePath& observablePath)>;
@@ -22,7 +23,7 @@ public:
 
     ObservablePath ObservablePathPrefix;
     /// Called with the full pushed path, or the prefix on the timer. One that throws is logged.
-    void AddNotifyListener(NotifyListener listener) { _notifyListeners.append(std::move(listener)); }
+    QList<NotifyListener> NotfiyListeners;
 
     void Notify(const ObservablePath& observablePath);
     void Notify() { Notify(ObservablePathPrefix); }
@@ -42,7 +43,6 @@ private:
     void OnClientPushNotify(const NotifyObservableMessage& message);
 
     ClientPushHandler& _clientPushHandler;
-    QList<NotifyListener> _notifyListeners;
     std::optional<float> _minimumNotifyintervalInSec;
     bool _paused = false;
     bool _stopped = false;

@@ -2,6 +2,7 @@
 
 #include "connector/LogMask.h"
 #include "connector/wire/Utils.h"
+#include "connector/wire/records/requests/user/RequestUpdateOnlinePresence.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -250,10 +251,12 @@ void QueueExecutor::Update()
     if (Stop)
         return;
     const QList<std::shared_ptr<connector::Queue>> snapshot = _queues.values();
+    const std::shared_ptr<HttpExecutor> executor = Executor;
+    const auto reachable = [executor] { return executor->NetworkReachable(); };
     for (const auto& queue : snapshot) {
         if (Stop)
             return;
-        queue->Update(Clock::RealDeltaTime(), NetworkReachable);
+        queue->Update(Clock::RealDeltaTime(), reachable);
     }
 }
 
@@ -296,9 +299,8 @@ void QueueExecutor::UpdateApplicationActivity(const ApplicationActivityStatus& n
                                               bool sendRequestChange)
 {
     _applicationActivityStatus = newApplicationActivityStatus;
-    if (!IsLoggedOut() && sendRequestChange) {
-        // TODO(RequestUpdateOnlinePresence): queue it, without receiver.
-    }
+    if (!IsLoggedOut() && sendRequestChange)
+        QueueRequest(RequestUpdateOnlinePresence());
 }
 
 int QueueExecutor::GetRequestsOut() const

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "connector/HttpExecutor.h"
 #include "connector/IPersistence.h"
 #include "connector/Queue.h"
+#include "connector/WebRequestHttpExecutor.h"
 #include "connector/wire/Brisol.h"
+#include "connector/wire/ConnectorError.h"
 #include "connector/wire/ConnectorSecrets.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 
-#include <QHash>
 #include <QList>
 
 #include <any>
@@ -39,6 +39,7 @@ public:
     };
     /// The internal receiver of a queued request: the exchange that answered it, or an error.
     using ReceiveDelegate = std::function<void(const ExecuteResponse* response, std::shared_ptr<const Error> error)>;
+    using PersistedRequests = ::PersistedRequests;
     struct WaitingForLoginRequest {
         std::shared_ptr<::RawRequest> RawRequest;
         ReceiveDelegate ReceiveDelegate;
@@ -65,9 +66,6 @@ public:
     bool Stop = false;
     bool LogHTTPBodies = false;
     Event<> ForceUpgradeReceivedEvent;
-    /// Whether the device can reach the network; while it cannot, no request starts.
-    // TODO(Connectivity): the app sets this from its connectivity watch.
-    std::function<bool()> NetworkReachable;
 
     bool IsLoggedOut() const { return UserId == 0 || Session.isEmpty(); }
 

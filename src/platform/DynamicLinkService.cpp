@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
+#include <QUrlQuery>
+
 namespace {
 
 Routine WaitForListeners(DynamicLinkService* service, std::function<void()> deliver)
@@ -38,4 +40,23 @@ void DesktopDynamicLinkService::DeliverWhenHeard()
         for (const DynamicLink& link : std::exchange(_held, {}))
             OnDynamicLinkReceived.Raise({link});
     }));
+}
+
+Promise<ShortDynamicLink> DesktopDynamicLinkService::GetShortLinkAsync(const DynamicLinkComponents& components,
+                                                                       DynamicLinkPathLength)
+{
+    QUrl url(components.domainUriPrefix.endsWith('/') ? components.domainUriPrefix : components.domainUriPrefix + "/");
+    if (!url.isValid() || url.isRelative())
+        return Promise<ShortDynamicLink>::Rejected(
+            Exception("The link domain \"" + components.domainUriPrefix + "\" is no address"));
+    QUrlQuery query;
+    query.addQueryItem("link", QString::fromUtf8(QUrl::toPercentEncoding(components.link.toString())));
+    for (const auto& [key, value] : {std::pair<QString, QString>{"apn", components.androidPackageName},
+                                     {"ibi", components.iosBundleId},
+                                     {"isi", components.iosAppStoreId}})
+        if (!value.isEmpty())
+            query.addQueryItem(key, QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    url.setQuery(query);
+    return Promise<ShortDynamicLink>::Resolved(
+        ShortDynamicLink{url, {"No link shortener on the desktop: this is the long form of the link"}});
 }

@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include "engine/core/Activity.h"
+#include "platform/Network.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -30,6 +31,15 @@ QNetworkRequest MakeRequest(const QUrl& url, const HttpHeaders& headers, int tim
     return request;
 }
 
+/// What a request comes to while the device is offline: no answer at all.
+Promise<HttpAnswer> Unreachable()
+{
+    HttpAnswer result;
+    result.failed = true;
+    result.errorMessage = "The network is unreachable";
+    return Promise<HttpAnswer>::Resolved(std::move(result));
+}
+
 Promise<HttpAnswer> Follow(QNetworkReply* reply)
 {
     const Promise<HttpAnswer> answer;
@@ -56,10 +66,21 @@ Promise<HttpAnswer> Follow(QNetworkReply* reply)
 Promise<HttpAnswer> NetworkHttp::Post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
                                       int timeoutMilliseconds)
 {
+    if (Network::IsOffline())
+        return Unreachable();
     return Follow(_manager->post(MakeRequest(url, headers, timeoutMilliseconds), body));
 }
 
 Promise<HttpAnswer> NetworkHttp::Get(const QUrl& url, const HttpHeaders& headers, int timeoutMilliseconds)
 {
+    if (Network::IsOffline())
+        return Unreachable();
     return Follow(_manager->get(MakeRequest(url, headers, timeoutMilliseconds)));
+}
+
+// The game's server is ours, most often on this very machine, so the system's view of the wider network does not
+// decide: only being told that the device is offline does.
+bool NetworkHttp::Reachable() const
+{
+    return !Network::IsOffline();
 }

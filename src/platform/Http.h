@@ -29,6 +29,8 @@ public:
     virtual Promise<HttpAnswer> Post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
                                      int timeoutMilliseconds) = 0;
     virtual Promise<HttpAnswer> Get(const QUrl& url, const HttpHeaders& headers, int timeoutMilliseconds) = 0;
+    /// False while the device knows it has no network; true when it cannot tell.
+    virtual bool Reachable() const { return true; }
 };
 
 /// Over Qt Network. While an exchange is in flight it holds an Activity.
@@ -40,6 +42,7 @@ public:
     Promise<HttpAnswer> Post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
                              int timeoutMilliseconds) override;
     Promise<HttpAnswer> Get(const QUrl& url, const HttpHeaders& headers, int timeoutMilliseconds) override;
+    bool Reachable() const override;
 
 private:
     class Manager;

@@ -9,6 +9,7 @@ Image {
     sourceSize: Qt.size(Math.max(1, Math.ceil(width * 1.5)), Math.max(1, Math.ceil(height * 1.5)))
     fillMode: Image.PreserveAspectFit
     asynchronous: false
+    cache: false // the engine keeps the recent ones
     smooth: true
     mipmap: true
 }

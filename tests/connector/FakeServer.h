@@ -135,6 +135,8 @@ public:
         return answer;
     }
     Promise<HttpAnswer> Get(const QUrl&, const HttpHeaders&, int) override { return Promise<HttpAnswer>(); }
+    bool Reachable() const override { return reachable; }
+    bool reachable = true;
 
     /// Answers the oldest waiting post.
     void Answer(const HttpAnswer& answer) { _pending.takeFirst().Resolve(answer); }

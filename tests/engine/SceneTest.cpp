@@ -4,6 +4,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "support/Testing.h"
@@ -152,6 +153,33 @@ TEST(Sound, PlaysByNameAndAMissingOneIsAFault)
     ExpectedFaults faults;
     EXPECT_EQ(Sound::Play("NoSuchSound"), Sound::Voice::None);
     EXPECT_EQ(faults.seen.size(), 1);
+}
+
+TEST(Scenes, LoadInTheBackgroundWaitForActivationAndSpareTheOtherLayers)
+{
+    QStringList changes;
+    Scenes::OnActiveSceneChanged().Subscribe(
+        Owner::Process(), [&](const QString& from, const QString& to) { changes.append(from + ">" + to); });
+    auto* kept = Make("Item {}");
+    SetParent(kept, Stage::At(Layer::Popups));
+
+    const auto load = Scenes::LoadInBackground("Probe", false);
+    RunFrames(3);
+    EXPECT_TRUE(load->isLoaded);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(Scenes::Active(), nullptr);
+    load->allowActivation = true;
+    RunFrames();
+    ASSERT_TRUE(load->isDone);
+    const QPointer<QQuickItem> probe = Scenes::Active();
+    EXPECT_EQ(probe->objectName(), "probe");
+
+    Scenes::Load("OtherProbe");
+    RunFrames();
+    EXPECT_TRUE(probe.isNull());
+    EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
+    EXPECT_EQ(kept->parentItem(), Stage::At(Layer::Popups));
+    EXPECT_EQ(changes, (QStringList{">Probe", "Probe>OtherProbe"}));
 }
 
 #include "SceneTest.moc"

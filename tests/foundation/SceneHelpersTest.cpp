@@ -2,9 +2,9 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
-#include "foundation/ui/CoroutineRunner.h"
-#include "foundation/ui/CurrentDateText.h"
-#include "foundation/ui/Singleton.h"
+#include "foundation/ui/modules/CoroutineRunner.h"
+#include "foundation/ui/modules/Singleton.h"
+#include "foundation/ui/widgets/CurrentDateText.h"
 #include "support/Testing.h"
 
 #include <QLocale>
@@ -35,6 +35,12 @@ Routine Count(int* count, int frames)
         co_await NextFrame();
         ++*count;
     }
+}
+
+Routine NoteWhetherRunning(const RoutineHandle* other, bool* wasRunning)
+{
+    *wasRunning = other->IsRunning();
+    co_await NextFrame();
 }
 
 } // namespace
@@ -97,6 +103,12 @@ TEST(CoroutineRunner, ReplacesARoutineUnderTheSameKeyAndRemembersTheKey)
     CoroutineRunner::Stop("k");
     EXPECT_FALSE(CoroutineRunner::IsRunning("k"));
 
+    // The routine that is replaced has stopped by the time its replacement takes its first step.
+    const RoutineHandle old = CoroutineRunner::Run(Count(&first, 100), "order");
+    bool oldWasRunning = true;
+    CoroutineRunner::Run(NoteWhetherRunning(&old, &oldWasRunning), "order");
+    EXPECT_FALSE(oldWasRunning);
+
     int unkeyed = 0;
     const RoutineHandle loose = CoroutineRunner::Run(Count(&unkeyed, 100));
     const RoutineHandle keyed = CoroutineRunner::Run(Count(&unkeyed, 100), "other");
@@ -152,6 +164,11 @@ TEST(CurrentDateText, WritesTodayInTheDeviceLongFormOnceAsItStarts)
     Clock::Shift(TimeSpan::FromDays(1));
     RunFrames(3);
     EXPECT_EQ(label->text, "Wednesday, 10 March 2027");
+
+    const ExpectedFaults faults;
+    Spawn<CurrentDateText>(Stage::At(Layer::Scene));
+    RunFrames();
+    EXPECT_EQ(faults.seen, QStringList{"A CurrentDateText must sit in a label"});
 }
 
 #include "SceneHelpersTest.moc"

@@ -113,6 +113,9 @@ TEST(ServiceWrappers, ReplayWhatCameBeforeAvailabilityGroupedByKind)
     AnalyticsServiceWrapper::LogEvent("speed", "seconds", 2.25);
     AnalyticsServiceWrapper::LogEvent("shared", OrderedMap<QString, QVariant>{{"z", "last"}, {"a", qlonglong(2)}});
     EXPECT_TRUE(services.analytics->calls.isEmpty());
+    AnalyticsServiceWrapper::SetAnalyticsCollectionEnabled(false); // never queued
+    EXPECT_EQ(services.analytics->calls, QStringList{"collection False"});
+    services.analytics->calls.clear();
 
     RunLoadTimeHooks();
     EXPECT_FALSE(ServicesAppWrapper::IsAvailable()); // the check answers on a later frame

@@ -83,11 +83,11 @@ TEST(WireRecords, UsersGiveTheirTagNameAndStates)
     user.userNameDigitTag = "";
     EXPECT_EQ(user.GetTag(), "#");
 
-    EXPECT_TRUE(user.UsernameStripped().isNull());
+    EXPECT_TRUE(user.usernameStripped().isNull());
     user.username = "Ann\r\nLee\rX\nY";
-    EXPECT_EQ(user.UsernameStripped(), "AnnLeeXY");
+    EXPECT_EQ(user.usernameStripped(), "AnnLeeXY");
     user.username = "Plain";
-    EXPECT_EQ(user.UsernameStripped(), "Plain");
+    EXPECT_EQ(user.usernameStripped(), "Plain");
     EXPECT_EQ(user.CacheIdentifier(), "0");
 
     EXPECT_EQ(user.GetPublicClientReadState<Progress>().level, 0);
@@ -240,8 +240,8 @@ TEST(WireRecords, RefreshListsEveryRoomInOrder)
         R"({"rooms":[{"id":"a"},{"id":"b"}],"receivedInvites":{"room":{"id":"received"}},)"
         R"("sentInvites":[{"room":{"id":"sent"},"invitee":{"userId":3,"username":"Bo"}}]})");
     QStringList ids;
-    for (const MultiplayerRoom& room : refresh.GetAllRooms())
-        ids.append(room.id);
+    for (const std::shared_ptr<MultiplayerRoom>& room : refresh.GetAllRooms())
+        ids.append(room->id);
     EXPECT_EQ(ids, QStringList({"a", "b", "sent", "received"}));
     EXPECT_EQ(refresh.sentInvites[0].ToString(),
               "[MultiplayerSentInvite] invitee:[MultiplayerRoomParticipant] userId:3 userName:Bo "

@@ -308,9 +308,10 @@ TEST(WireRecords, ClanAndQuestionFamiliesRoundTrip)
                           R"("searchParam":{"searchParameter":"p1"}}]}]})"),
         Of<ClanActions>("ClanActions", R"({"status":"OK","actions":[{"description":"say",)"
                                        R"("action":{"actionId":"ChatMessageClientControlled"}}]})"),
-        Of<wire::ClanRequests::ClanApiInvocation>("ClanApiInvocation", R"({"action":{"actionId":"Join"},"argument":"{}"})"),
+        Of<wire::ClanRequests::ClanApiInvocation>("ClanApiInvocation",
+                                                  R"({"action":{"actionId":"Join"},"argument":"{}"})"),
         Of<wire::ClanRequests::ClanSearchExpression>("ClanSearchExpression",
-                                               R"({"parameter":"lang","operator":"EQ","argument":{"any":[1]}})"),
+                                                     R"({"parameter":"lang","operator":"EQ","argument":{"any":[1]}})"),
         Of<ClanId>("ClanId", R"({"id":77})"),
         Of<ClanTemplateId>("ClanTemplateId", R"({"id":4})"),
         Of<QuestionsWithDifficulty>("QuestionsWithDifficulty",

@@ -31,9 +31,9 @@ constexpr int DailySevens = 3000;
 struct Language {
     QString code;
     QStringList sources;
-    QString keep;               ///< letters of its own, kept whole; every other accent is folded away
-    bool capitalNouns = false;  ///< nouns are capitalised, so capitals do not mark a name
-    QStringList commonSources;  ///< the common words, when the sources say which they are
+    QString keep;              ///< letters of its own, kept whole; every other accent is folded away
+    bool capitalNouns = false; ///< nouns are capitalised, so capitals do not mark a name
+    QStringList commonSources; ///< the common words, when the sources say which they are
 };
 
 const QString Scowl = "/usr/share/dict/scowl/";

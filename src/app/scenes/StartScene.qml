@@ -56,6 +56,8 @@ Item {
         opacity: 0.7
     }
 
+    AudioManager {}
+
     SpinnerCanvas {
         Component.onCompleted: ShowSpinner()
     }

@@ -51,12 +51,17 @@ std::shared_ptr<RawRequest> CreateRawRequest(RequestBase& request)
     return raw;
 }
 
+QString Ticket(const QString& ticketSalt, const QString& version, const QString& uri, const QString& session,
+               qint64 milliseconds)
+{
+    const QString segment = uri.section('/', -1);
+    return Encryption::sha1(ticketSalt + version + segment + session + QString::number(milliseconds)).toLower();
+}
+
 void SignRequest(RawRequest& raw, const QString& ticketSalt)
 {
     const qint64 ms = wire::Utils::GetEpochTimestamp();
-    const QString segment = raw.URI.section('/', -1);
-    const QString text = ticketSalt + raw.Version() + segment + raw.Session() + QString::number(ms);
-    raw.SetText("ticket", Encryption::sha1(text).toLower());
+    raw.SetText("ticket", Ticket(ticketSalt, raw.Version(), raw.URI, raw.Session(), ms));
     raw.SetText("timestamp", QString::number(ms));
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "connector/wire/ConnectorError.h"
 #include "connector/wire/Encryption.h"
-#include "connector/wire/Error.h"
 #include "connector/wire/GlobalTrackVar.h"
 #include "connector/wire/RawRequest.h"
 #include "connector/wire/Request.h"
 #include "connector/wire/SerializedRequest.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Json.h"
 
 #include <functional>
@@ -21,8 +22,11 @@ void AddGlobalTrackVar(const GlobalTrackVar& variable);
 /// Adds the global tracking variables to the request, then flattens it with its attribute's route and flags.
 std::shared_ptr<RawRequest> CreateRawRequest(RequestBase& request);
 
-/// Writes `ticket` and `timestamp`: the lower-case SHA-1 of the salt, the version, the last segment of the path,
-/// the session and the time in milliseconds.
+/// The lower-case SHA-1 of the salt, the version, the last segment of the path, the session and the time in
+/// milliseconds, by which the server knows the client. A null piece counts as empty.
+QString Ticket(const QString& ticketSalt, const QString& version, const QString& uri, const QString& session,
+               qint64 milliseconds);
+/// Writes `ticket` and `timestamp` for the current time.
 void SignRequest(RawRequest& raw, const QString& ticketSalt);
 /// The payload, compressed and encrypted under a new IV.
 SerializedRequest SerializeRequest(const RawRequest& raw, const QByteArray& key);

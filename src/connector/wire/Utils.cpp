@@ -1,6 +1,6 @@
 #include "connector/wire/Utils.h"
 
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Clock.h"
 
 #include <QSysInfo>

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fonts.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -57,14 +58,59 @@ QImage RenderDrawing(const QString& name, QSize size)
     return image;
 }
 
+/// The last pictures drawn, so that a picture shown in many places is drawn once. Qt's own cache would keep them
+/// past the end of the program.
+class Recent {
+public:
+    static constexpr int Most = 96;
+
+    QImage Find(const QString& key)
+    {
+        const qsizetype index = _keys.indexOf(key);
+        if (index < 0)
+            return {};
+        _keys.move(index, _keys.size() - 1);
+        return _images.value(key);
+    }
+
+    void Add(const QString& key, const QImage& image)
+    {
+        _keys.append(key);
+        _images.insert(key, image);
+        while (_keys.size() > Most)
+            _images.remove(_keys.takeFirst());
+    }
+
+    void Clear()
+    {
+        _keys.clear();
+        _images.clear();
+    }
+
+private:
+    QStringList _keys;
+    QHash<QString, QImage> _images;
+};
+
+Recent& recent()
+{
+    static Recent pictures;
+    return pictures;
+}
+
 class Provider : public QQuickImageProvider {
 public:
     Provider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override
     {
-        const QImage image =
-            Pictures::Render(QUrl::fromPercentEncoding(id.toUtf8()), requested.isEmpty() ? QSize(128, 128) : requested);
+        const QSize fitted = requested.isEmpty() ? QSize(128, 128) : requested;
+        const QString key = Format("{0} {1}x{2}", id, fitted.width(), fitted.height());
+        QImage image = recent().Find(key);
+        if (image.isNull()) {
+            image = Pictures::Render(QUrl::fromPercentEncoding(id.toUtf8()), fitted);
+            recent().Add(key, image);
+        }
         *size = image.size();
         return image;
     }
@@ -86,6 +132,11 @@ QImage Pictures::Render(const QString& name, QSize size)
         return Blank({1, 1});
     }
     return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
+}
+
+void Pictures::ForgetRecent()
+{
+    recent().Clear();
 }
 
 void Pictures::Install(QQmlEngine& engine)

@@ -13,7 +13,9 @@ bool Exists(const QString& name);
 /// Fitted into `size`. A missing picture is a fault, and gives an empty image.
 QImage Render(const QString& name, QSize size);
 
-/// Serves them to templates as "image://picture/NAME".
+/// Serves them to templates as "image://picture/NAME", keeping the last few drawn.
 void Install(QQmlEngine& engine);
+/// For shutting down.
+void ForgetRecent();
 
 } // namespace Pictures

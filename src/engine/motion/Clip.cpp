@@ -52,6 +52,23 @@ double Milliseconds(const QObject* animation)
     return loops > 1 ? length * loops : length;
 }
 
+/// Every timed part takes its made duration over the speed; the made one is kept beside it.
+void Rescale(QObject* animation, double speed)
+{
+    if (Inherits(animation, "QQuickAnimationGroup")) {
+        const QQmlListReference parts(animation, "animations");
+        for (qsizetype index = 0; index < parts.count(); ++index)
+            Rescale(parts.at(index), speed);
+    } else if (const QVariant duration = animation->property("duration"); duration.isValid()) {
+        QVariant made = animation->property("_madeDuration");
+        if (!made.isValid()) {
+            made = duration;
+            animation->setProperty("_madeDuration", made);
+        }
+        animation->setProperty("duration", int(std::lround(made.toDouble() / speed)));
+    }
+}
+
 } // namespace
 
 Clip Clip::Find(const QObject* owner, const QString& name)
@@ -90,6 +107,18 @@ void Clip::Stop()
 {
     if (_animation)
         QMetaObject::invokeMethod(_animation, "stop");
+}
+
+void Clip::Pause(bool paused)
+{
+    if (_animation)
+        _animation->setProperty("paused", paused);
+}
+
+void Clip::SetSpeed(double speed)
+{
+    if (_animation && speed > 0)
+        Rescale(_animation, speed);
 }
 
 Wait Clip::operator co_await() const

@@ -27,6 +27,10 @@ public:
     /// Jumps to the end, passing the key-frame events on the way.
     void JumpToEnd();
     void Stop();
+    /// Holds it where it is, or lets it go on.
+    void Pause(bool paused);
+    /// Plays it faster (above 1) or slower from its next start; 1 is as the template made it.
+    void SetSpeed(double speed);
     /// Until it has stopped playing.
     Wait operator co_await() const;
 

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -23,7 +24,18 @@ namespace {
 class VirtualAnimationDriver : public QAnimationDriver {
 public:
     /// Runs from the first frame on.
-    void Begin() { start(); }
+    void Begin()
+    {
+        start();
+        // Qt restarts its animation clock from zero whenever no animation runs, which against a driver that keeps
+        // running makes the next animation jump ahead by all the time before. One animation that never ends keeps
+        // that clock going.
+        _keepAlive.setStartValue(0.0);
+        _keepAlive.setEndValue(1.0);
+        _keepAlive.setDuration(1000);
+        _keepAlive.setLoopCount(-1);
+        _keepAlive.start();
+    }
 
     qint64 elapsed() const override { return std::llround((Clock::RealTime() - _startedAt) * 1000); }
 
@@ -42,6 +54,7 @@ protected:
 
 private:
     double _startedAt = 0;
+    QVariantAnimation _keepAlive;
 };
 
 std::unique_ptr<VirtualAnimationDriver> animationDriver;

@@ -28,6 +28,9 @@ Node* detail::SingletonSlot::FindOrCreate(const std::type_info& type, Test isOfT
                      name);
         return nullptr;
     }
+    const std::lock_guard guard(Lock);
+    if (instance)
+        return instance;
 
     auto found = Lifecycle::All();
     found.removeIf([&](Node* node) { return !node || !isOfType(node); });

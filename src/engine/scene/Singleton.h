@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <mutex>
+
 namespace detail {
 
 /// The part of Singleton that does not depend on its class.
@@ -11,6 +13,8 @@ struct SingletonSlot {
 
     QPointer<Node> instance;
     bool applicationIsQuitting = false;
+    /// Guards the find-or-create step; a manager made there may ask for itself again.
+    std::recursive_mutex Lock;
 
     Node* FindOrCreate(const std::type_info& type, Test isOfType, Factory create);
     void Destroyed(const Node* node);

@@ -112,6 +112,9 @@ void Stage::Close()
     for (QQuickItem* layer : layers | std::views::reverse)
         empty(layer);
     layers.clear();
+    // One more frame lets the window release what the destroyed items drew with.
+    if (window && window->isExposed())
+        window->grabWindow();
     delete root;
     delete window;
 }

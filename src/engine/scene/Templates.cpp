@@ -116,4 +116,5 @@ QQmlEngine& Templates::Engine()
 void Templates::Unload()
 {
     delete engine;
+    Pictures::ForgetRecent();
 }

@@ -41,7 +41,6 @@ public:
     const WordGraph& Graph() const { return _dawg; }
 
     bool ContainsWord(const QString& word) const { return _dawg.ContainsWord(word); }
-    bool ContainsWord(QByteArrayView wordBytes) const { return _dawg.LookUp(wordBytes); }
     bool LookUp(QByteArrayView word) const { return _dawg.LookUp(word); }
     bool ContainsPrefix(const QString& word) const { return _dawg.ContainsPrefix(word); }
 

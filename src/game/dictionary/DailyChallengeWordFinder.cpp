@@ -9,7 +9,7 @@
 
 DailyChallengeWordFinder& DailyChallengeWordFinder::GetInstance()
 {
-    static DailyChallengeWordFinder* const instance = new DailyChallengeWordFinder;
+    static DailyChallengeWordFinder* const instance = new DailyChallengeWordFinder(DictionaryManager::getInstance());
     return *instance;
 }
 
@@ -41,7 +41,7 @@ void DailyChallengeWordFinder::StartCreationThread(std::stop_token stop)
     _wordsFound.clear();
     _wordsDiscarded.clear();
     try {
-        const DictionaryManager& dictionary = DictionaryManager::getInstance();
+        const DictionaryManager& dictionary = _currentDAWG;
         for (const WordCandidate& candidate : dictionary.Dictionary().GetWordListDCCacheSeven()) {
             if (stop.stop_requested())
                 return;

@@ -9,13 +9,18 @@
 
 #include <memory>
 
+class DictionaryManager;
+
 /// Picks the day's seven-letter word of the daily challenge and deals its letters scrambled. It keeps the words of
 /// the daily list that make a good puzzle (enough shorter words hide in them, and they are no six-letter word with
 /// a letter added) and takes the one that the day's number picks. The search runs on a worker thread.
 class DailyChallengeWordFinder : public QObject {
     Q_OBJECT
 public:
+    /// The finder of the game's dictionary.
     static DailyChallengeWordFinder& GetInstance();
+    /// A finder of the daily list of another dictionary.
+    explicit DailyChallengeWordFinder(const DictionaryManager& dictionary) : _currentDAWG(dictionary) {}
 
     /// The day's letters; null until the search has published them.
     const QString& DailyChallengeLetters() const { return _dailyChallengeLetters; }
@@ -42,6 +47,7 @@ private:
     void StartCreationThread(std::stop_token stop);
     Routine WaitForCreationThreadEnd(DateTime resetDate, DateTime competitionStartDate);
 
+    const DictionaryManager& _currentDAWG;
     DateTime _startTime;
     std::unique_ptr<Worker> _thread;
     RoutineHandle _routine;

@@ -21,27 +21,40 @@ DictionaryManager::DictionaryManager(QList<BoardLanguageSettings> boardLanguageS
     : _boardLanguageSettings(std::move(boardLanguageSettings))
 {
     Require(!_boardLanguageSettings.isEmpty(), "Give the dictionary at least one language");
+    UseLanguage(_boardLanguageSettings.first());
+}
+
+void DictionaryManager::UseLanguage(const BoardLanguageSettings& settings)
+{
+    _currentBoardLanguageSetting = settings;
+    _letterPoints.fill(-1);
+    for (const auto& entry : settings.m_letterSetup)
+        if (entry.m_character.size() == 1 && entry.m_character[0].unicode() < 256 &&
+            _letterPoints[entry.m_character[0].unicode()] < 0)
+            _letterPoints[entry.m_character[0].unicode()] = entry.m_pointScore;
 }
 
 const BoardLanguageSettings& DictionaryManager::CurrentLanguage() const
 {
-    return _currentBoardLanguageSetting ? *_currentBoardLanguageSetting : _boardLanguageSettings.first();
+    return *_currentBoardLanguageSetting;
 }
 
 void DictionaryManager::InitializeDictionary(DictionaryCode dictionaryCode)
 {
     const QString code = WordUtil::GetDictionaryCodeAsString(dictionaryCode);
-    if (_currentBoardLanguageSetting && _currentBoardLanguageSetting->m_dictionaryCode == dictionaryCode) {
+    if (_loaded && _currentBoardLanguageSetting->m_dictionaryCode == dictionaryCode) {
         Log::Warning("Dictionary cache already loaded for {0}", code);
         return;
     }
     // The daily-word search reads the lists that this load replaces.
     DailyChallengeWordFinder::GetInstance().AbortCreation();
 
-    _currentBoardLanguageSetting = _boardLanguageSettings.first();
+    const BoardLanguageSettings* chosen = &_boardLanguageSettings.first();
     for (const BoardLanguageSettings& settings : _boardLanguageSettings)
         if (settings.m_dictionaryCode == dictionaryCode)
-            _currentBoardLanguageSetting = settings;
+            chosen = &settings;
+    UseLanguage(*chosen);
+    _loaded = true;
 
     QStringList include;
     QStringList exclude;
@@ -98,14 +111,28 @@ QList<std::pair<QChar, int>> DictionaryManager::GetLetterOccurenceDictionary(con
 void DictionaryManager::CullWrongWordsFromList(const QString& input, QStringList& boardWords)
 {
     const auto available = GetLetterOccurenceDictionary(input);
-    const QStringList snapshot = boardWords;
-    for (const QString& word : snapshot) {
-        bool remove = word.size() <= 1;
-        for (const auto& [letter, count] : available)
-            remove = remove || word.count(letter) > count;
-        if (remove)
-            boardWords.removeOne(word);
-    }
+    // The input's counts by ISO-8859-1 code, -1 for a letter that it lacks: the test of each word is then a pass
+    // over its letters. Other characters are counted one by one.
+    std::array<int, 256> counts;
+    counts.fill(-1);
+    QList<std::pair<QChar, int>> others;
+    for (const auto& [letter, count] : available)
+        if (letter.unicode() < 256)
+            counts[letter.unicode()] = count;
+        else
+            others.append({letter, count});
+    // Removing each failing word once, in turn, leaves exactly the words that pass.
+    boardWords.removeIf([&](const QString& word) {
+        if (word.size() <= 1)
+            return true;
+        std::array<int, 256> seen{};
+        for (QChar letter : word)
+            if (letter.unicode() < 256 && counts[letter.unicode()] >= 0 &&
+                ++seen[letter.unicode()] > counts[letter.unicode()])
+                return true;
+        return std::any_of(others.begin(), others.end(),
+                           [&](const auto& entry) { return word.count(entry.first) > entry.second; });
+    });
 }
 
 bool DictionaryManager::ContainsConsonants(const QString& word) const
@@ -120,8 +147,20 @@ bool DictionaryManager::ContainsVowels(const QString& word) const
     return std::any_of(word.begin(), word.end(), [&](QChar letter) { return vowels.contains(letter); });
 }
 
+int DictionaryManager::GetLetterValue(QChar letter, int multiplier) const
+{
+    const QChar upper = letter.toUpper();
+    if (upper.unicode() < 256) {
+        const int points = _letterPoints[upper.unicode()];
+        return points < 0 ? 0 : multiplier * points;
+    }
+    return GetLetterValue(QString(letter), multiplier);
+}
+
 int DictionaryManager::GetLetterValue(const QString& letter, int multiplier) const
 {
+    if (letter.size() == 1 && letter[0].toUpper().unicode() < 256)
+        return GetLetterValue(letter[0], multiplier);
     const QString upper = letter.toUpper();
     for (const auto& entry : CurrentLanguage().m_letterSetup)
         if (entry.m_character == upper)

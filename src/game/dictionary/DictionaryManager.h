@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 
+#include <array>
 #include <optional>
 
 /// The game's one word facade: loads one language at a time with the server's corrections, tells playable words,
@@ -38,6 +39,8 @@ public:
 
     /// The letter's points times the multiplier; 0 for a letter that the language lacks.
     int GetLetterValue(const QString& letter, int multiplier) const;
+    /// The same for one character, without building a string: the scoring loops ask this.
+    int GetLetterValue(QChar letter, int multiplier) const;
     /// One random bag of the language's tiles, vowels and consonants alternating in small groups.
     QStringList GetShuffledScrabblePot() const;
     /// Takes one letter from the pot asked for, or from the other when that is empty; empty when both are.
@@ -48,7 +51,12 @@ public:
     const DAWGDictionary& Dictionary() const { return _currentDAWG; }
 
 private:
+    void UseLanguage(const BoardLanguageSettings& settings);
+
     QList<BoardLanguageSettings> _boardLanguageSettings;
     DAWGDictionary _currentDAWG;
     std::optional<BoardLanguageSettings> _currentBoardLanguageSetting;
+    /// The points of each ISO-8859-1 letter of the current language: the first entry's, -1 for none.
+    std::array<int, 256> _letterPoints;
+    bool _loaded = false;
 };

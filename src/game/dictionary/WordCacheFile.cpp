@@ -28,6 +28,8 @@ QByteArray Encode(const WordGraph& graph, std::stop_token stop)
 bool Decode(QByteArrayView bytes, QList<WordCandidate>& cache)
 {
     qsizetype at = 0;
+    // Records of English words average about fifteen bytes.
+    cache.reserve(cache.size() + bytes.size() / 14);
     while (at < bytes.size()) {
         if (bytes.size() - at < 9)
             return false;

@@ -46,23 +46,28 @@ int WordGraph::Walk(QByteArrayView word) const
 {
     if (word.isEmpty())
         return -1;
+    // The hot loop: a sibling is skipped on its letter byte and its end-of-list bit alone.
+    const auto* nodes = reinterpret_cast<const uchar*>(_nodes.constData());
+    const uchar endList = uchar(DawgNode::EndListBit >> 16);
     int node = DawgNode::Root;
     for (qsizetype i = 0;; ++i) {
         const auto letter = uchar(word[i]);
+        // Node 0 is nobody's child, so a walk sent there ends here.
+        if (node <= 0)
+            return -1;
         while (true) {
-            // Node 0 is nobody's child, so a walk sent there ends here.
-            if (node <= 0 || node >= _count)
+            if (node >= _count)
                 return -1;
-            const DawgNode current = Node(node);
-            if (current.Letter() == letter)
+            const uchar* at = nodes + 4 * qsizetype(node);
+            if (at[0] == letter)
                 break;
-            if (current.IsEndList())
+            if (at[1] & endList)
                 return -1;
             ++node;
         }
         if (i + 1 == word.size())
             return node;
-        node = Node(node).FirstChild();
+        node = DawgNode::Read(nodes, node).FirstChild();
     }
 }
 

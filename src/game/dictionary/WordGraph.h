@@ -47,7 +47,6 @@ public:
     /// Whether some word starts with the bytes. The empty word is no prefix.
     bool ContainsPrefixInternal(QByteArrayView word) const;
     bool ContainsWord(const QString& word) const { return LookUp(Encode(word)); }
-    bool ContainsWord(QByteArrayView wordBytes) const { return LookUp(wordBytes); }
     bool ContainsPrefix(const QString& word) const { return ContainsPrefixInternal(Encode(word)); }
 
 private:

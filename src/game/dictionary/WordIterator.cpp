@@ -25,7 +25,7 @@ void WordIterator::Iterate()
     Iterate(m_offsetPointer, m_wordpart, 0);
 }
 
-void WordIterator::Iterate(int offset, const QByteArray& wordpart, int depth)
+void WordIterator::Iterate(int offset, QByteArray wordpart, int depth)
 {
     // Children recurse, at most one level a letter; the siblings of a list are walked in this loop.
     while (!_stopped) {

@@ -19,7 +19,7 @@ private:
     static constexpr int MaxWordLength = 64;
 
     void Iterate();
-    void Iterate(int offset, const QByteArray& wordpart, int depth);
+    void Iterate(int offset, QByteArray wordpart, int depth);
     void Stop(const char* reason);
 
     const WordGraph& m_dictionary;

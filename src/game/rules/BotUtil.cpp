@@ -6,6 +6,9 @@
 #include "game/rules/DifficultySettings.h"
 #include "game/rules/TileUtil.h"
 
+#include <QVarLengthArray>
+
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -158,22 +161,49 @@ ScoreLineData* GetBestChoice(int slotsToTest, const QList<ScoreLineData*>& score
 
 int IsItPossible(const QString& lettersAsStr, const QString& testWord, int reRollsTouseThisRound)
 {
-    QString kept;
+    // Each hand is matched against the whole word. The letters kept from one hand are part of the word, so they
+    // match again in the next, and only the fresh letters can add to them: one pass over the peeked letters,
+    // counting what the word still needs, gives the same hands without dealing them. No strings are built.
+    constexpr int Hand = 7;
+    std::array<int, 256> needed{}; // by ISO-8859-1 code; other letters are counted in `others`
+    QVarLengthArray<std::pair<char16_t, int>, 4> others;
+    for (QChar letter : testWord) {
+        if (letter.unicode() < 256) {
+            ++needed[letter.unicode()];
+            continue;
+        }
+        const auto at = std::find_if(others.begin(), others.end(),
+                                     [&](const auto& entry) { return entry.first == letter.unicode(); });
+        if (at == others.end())
+            others.append({letter.unicode(), 1});
+        else
+            ++at->second;
+    }
+    // Whether the word still needs the letter; if so it is kept.
+    auto take = [&](char16_t letter) {
+        int* count = nullptr;
+        if (letter < 256) {
+            count = &needed[letter];
+        } else {
+            const auto at =
+                std::find_if(others.begin(), others.end(), [&](const auto& entry) { return entry.first == letter; });
+            count = at == others.end() ? nullptr : &at->second;
+        }
+        if (!count || *count == 0)
+            return false;
+        --*count;
+        return true;
+    };
+    const auto* peeked = reinterpret_cast<const char16_t*>(lettersAsStr.constData());
+    const qsizetype peekedCount = lettersAsStr.size();
+    qsizetype kept = 0;
     qsizetype position = 0;
     for (int hand = 0; hand <= reRollsTouseThisRound; ++hand) {
-        const qsizetype fresh = 7 - kept.size();
-        const QString letters = kept + lettersAsStr.mid(position, fresh);
+        const qsizetype fresh = Hand - kept;
+        for (qsizetype i = position; i < position + fresh && i < peekedCount; ++i)
+            kept += take(peeked[i]);
         position += fresh;
-        // Each hand is matched against the whole word: the letters kept from the last hand are dealt again here.
-        QString missing = testWord;
-        kept.clear();
-        for (QChar letter : letters) {
-            if (const qsizetype at = missing.indexOf(letter); at >= 0) {
-                kept += letter;
-                missing.remove(at, 1);
-            }
-        }
-        if (missing.isEmpty())
+        if (kept == testWord.size())
             return int(position);
     }
     return -1;
@@ -183,7 +213,7 @@ bool IsUsingAppropriateLetters(const QString& testWord)
 {
     const DictionaryManager& dictionary = DictionaryManager::getInstance();
     for (QChar letter : testWord) {
-        const int value = dictionary.GetLetterValue(QString(letter), 1);
+        const int value = dictionary.GetLetterValue(letter, 1);
         if (value >= 4 && (AI_DIFF - 50) + Random::Shared().Range(50.0f, 100.0f) < 10.0f * float(value))
             return false;
     }

@@ -37,7 +37,7 @@ int GetPointsValueWithBonuses(const QString& currentWord, const QList<TileType>&
     int doublings = 0;
     int triplings = 0;
     for (qsizetype i = 0; i < currentWord.size(); ++i) {
-        int value = dictionary.GetLetterValue(currentWord.sliced(i, 1), multiplier);
+        int value = dictionary.GetLetterValue(currentWord[i], multiplier);
         const TileType square = i < bonuses.size() ? bonuses[i] : TileType::NB;
         if (square == TileType::DL)
             value *= 2;

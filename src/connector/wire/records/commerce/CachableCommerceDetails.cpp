@@ -1,9 +1,11 @@
 #include "connector/wire/records/commerce/CachableCommerceDetails.h"
 
+#include "connector/wire/records/CacheParts.h"
+
 void CachableCommerceDetails::ExtraCache(BrisolCache& cache)
 {
-    // TODO(BrisolCache): when products is set, products = cache.DoCache(products)
-    (void)cache;
+    if (products && DoCachePart<CommerceListProductsResponse>())
+        products = DoCachePart<CommerceListProductsResponse>()(cache, products);
 }
 
 CommerceDetails CachableCommerceDetails::ToCommerceDetails() const

@@ -7,7 +7,7 @@
 
 /// The user's rooms and invitations.
 struct MultiplayerRefreshResponse : CachedResponse {
-    QList<MultiplayerRoom> rooms;
+    QList<std::shared_ptr<MultiplayerRoom>> rooms;
     QList<MultiplayerReceivedInvite> receivedInvites;
     QList<MultiplayerSentInvite> sentInvites;
 
@@ -16,7 +16,7 @@ struct MultiplayerRefreshResponse : CachedResponse {
     /// Runs the cache on each room first, so that a room the server marked unchanged becomes the stored copy.
     void ExtraCache(BrisolCache& cache) override;
     /// The rooms, then the rooms of sent and of received invitations.
-    QList<MultiplayerRoom> GetAllRooms() const;
+    QList<std::shared_ptr<MultiplayerRoom>> GetAllRooms() const;
 
     void Members(JsonMembers& member) override
     {

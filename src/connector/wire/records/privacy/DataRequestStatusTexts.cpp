@@ -6,14 +6,14 @@ namespace {
 
 DataRequestState StateNamed(const QString& state, bool knowsProcessed)
 {
-    if (state == QLatin1String("PENDING"))
-        return DataRequestState::Pending;
-    if (state == QLatin1String("READY"))
-        return DataRequestState::Ready;
-    if (state == QLatin1String("EXPIRED"))
-        return DataRequestState::Expired;
-    if (knowsProcessed && state == QLatin1String("PROCESSED"))
-        return DataRequestState::Processed;
+    static const QList<std::pair<QString, DataRequestState>> names{{"NONE", DataRequestState::None},
+                                                                   {"PENDING", DataRequestState::Pending},
+                                                                   {"READY", DataRequestState::Ready},
+                                                                   {"EXPIRED", DataRequestState::Expired},
+                                                                   {"PROCESSED", DataRequestState::Processed}};
+    for (const auto& [name, value] : names)
+        if (state == name && (knowsProcessed || value != DataRequestState::Processed))
+            return value;
     return DataRequestState::None;
 }
 

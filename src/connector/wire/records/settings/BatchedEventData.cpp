@@ -1,8 +1,8 @@
 #include "connector/wire/records/settings/BatchedEventData.h"
 
-#include "engine/core/Clock.h"
+#include "connector/wire/Utils.h"
 
 BatchedEventData::BatchedEventData(QString eventName, const QList<KeyValue>& tracks)
-    : _name(std::move(eventName)), _clientTimestamp(Clock::Now().ToUnixMilliseconds()), _tracks(tracks)
+    : _name(std::move(eventName)), _clientTimestamp(wire::Utils::GetLocalEpochTimestamp()), _tracks(tracks)
 {
 }

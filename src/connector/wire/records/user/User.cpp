@@ -7,7 +7,7 @@ QString User::GetTag() const
     return userNameDigitTag.isNull() ? QStringLiteral("#0000") : QLatin1Char('#') + userNameDigitTag;
 }
 
-QString User::UsernameStripped() const
+QString User::usernameStripped() const
 {
     if (username.isNull())
         return {};

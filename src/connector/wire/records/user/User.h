@@ -23,7 +23,7 @@ struct User : CachedResponse {
     /// "#" and the digit tag; "#0000" when the user has none.
     QString GetTag() const;
     /// The name without line breaks; null when there is no name.
-    QString UsernameStripped() const;
+    QString usernameStripped() const;
 
     /// The public state decoded; a fresh T when the user has none. Throws JsonError for text that is no T.
     template <class T>

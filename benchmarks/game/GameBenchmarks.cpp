@@ -1,0 +1,201 @@
+// The dictionary and the bot against their budgets: a lookup by bytes allocates nothing and beats a succinct
+// trie on the same words; the hardest bot's turn stays within a frame at the 99th percentile; a cached language
+// loads within 50 ms.
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "game/dictionary/DictionaryManager.h"
+#include "game/dictionary/WordIterator.h"
+#include "game/rules/BotUtil.h"
+#include "game/rules/MatchConfigUtil.h"
+#include "game/rules/MatchModel.h"
+
+#include <benchmark/benchmark.h>
+#include <marisa.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<qint64> allocations = 0;
+
+/// The questions, one after another in one buffer, so that reading them costs both lookups alike and little.
+struct Questions {
+    QByteArray letters;
+    std::vector<std::pair<int, int>> words; // start, length
+
+    explicit Questions(const QByteArrayList& list)
+    {
+        for (const QByteArray& word : list) {
+            words.emplace_back(int(letters.size()), int(word.size()));
+            letters += word;
+        }
+    }
+    QByteArrayView operator[](size_t i) const
+    {
+        return QByteArrayView(letters).sliced(words[i].first, words[i].second);
+    }
+    size_t size() const { return words.size(); }
+};
+
+QByteArrayList EnglishWords(const WordGraph& graph)
+{
+    QByteArrayList words;
+    WordIterator iterator(graph);
+    while (iterator.HasNext())
+        words.append(iterator.Next().toLatin1());
+    // Half of the questions are not words: the words with their last letter changed.
+    const qsizetype count = words.size();
+    for (qsizetype i = 0; i < count; i += 2)
+        words.append(words[i].chopped(1) + 'Q');
+    Random(7).Shuffle(words);
+    return words;
+}
+
+const WordGraph& EnglishGraph()
+{
+    static const WordGraph graph = *WordGraph::FromAsset(Resources::Read("dawg/words_en"));
+    return graph;
+}
+
+DictionaryManager& LoadedEnglish()
+{
+    static DictionaryManager& dictionary = []() -> DictionaryManager& {
+        DictionaryManager& manager = DictionaryManager::getInstance();
+        manager.InitializeDictionary(DictionaryCode::en);
+        while (!manager.dictionaryReady()) {
+            Clock::BeginFrame(1.0 / 60);
+            Routines::Resume();
+        }
+        return manager;
+    }();
+    return dictionary;
+}
+
+void WordGraphLookUp(benchmark::State& state)
+{
+    const WordGraph& graph = EnglishGraph();
+    const Questions words(EnglishWords(graph));
+    size_t next = 0;
+    qint64 found = 0;
+    const qint64 before = allocations;
+    for (auto _ : state) {
+        found += graph.LookUp(words[next]);
+        next = next + 1 == words.size() ? 0 : next + 1;
+    }
+    state.counters["allocations"] = double(allocations - before);
+    state.counters["found"] = double(found) / double(state.iterations());
+    benchmark::DoNotOptimize(found);
+}
+
+void SuccinctTrieLookUp(benchmark::State& state)
+{
+    const QByteArrayList list = EnglishWords(EnglishGraph());
+    marisa::Keyset keys;
+    for (const QByteArray& word : list)
+        if (!word.endsWith('Q'))
+            keys.push_back(word.constData(), word.size());
+    const Questions words(list);
+    marisa::Trie trie;
+    trie.build(keys);
+    marisa::Agent agent;
+    size_t next = 0;
+    qint64 found = 0;
+    for (auto _ : state) {
+        agent.set_query(words[next].data(), words[next].size());
+        found += trie.lookup(agent);
+        next = next + 1 == words.size() ? 0 : next + 1;
+    }
+    state.counters["found"] = double(found) / double(state.iterations());
+    benchmark::DoNotOptimize(found);
+}
+
+void HardestBotTurn(benchmark::State& state)
+{
+    LoadedEnglish();
+    auto& model = MatchMain::Model::getInstance();
+    std::vector<double> turns;
+    qint32 seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Random::Shared().Seed(++seed);
+        const auto board = MatchConfigUtil::ChooseBoardRows({});
+        const auto letters = MatchConfigUtil::ChooseLetterSequences(TileOrderTypes::RandomSame, {}, true);
+        model.CreateScoreLines(board);
+        model.GeneratePots(letters.player, letters.bot, 0, 0, {});
+        // The strongest bot; with n re-rolls it looks at 7 (n + 1) letters, and more letters make more words.
+        BotUtil::SetupBot({.swapType = SwapTypes::Round,
+                           .roundMultipliers = {1, 2, 3, 4, 5},
+                           .aiDifficulty = 100,
+                           .amountOfSwaps = int(state.range(0)),
+                           .dicaroBonus = 100},
+                          {}, model.scoreLines2());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        WordItem item;
+        ScoreLineData* line = nullptr;
+        BotUtil::PlayBotMove(*model.botPot(), 1, item, line);
+        turns.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(turns.begin(), turns.end());
+    state.counters["p50_ms"] = turns[turns.size() / 2];
+    state.counters["p99_ms"] = turns[std::min(turns.size() - 1, turns.size() * 99 / 100)];
+}
+
+void CachedEnglishLoad(benchmark::State& state)
+{
+    LoadedEnglish(); // builds the cache file once
+    const auto languages = Resources::Table<QList<BoardLanguageSettings>>("words/languages");
+    for (auto _ : state) {
+        DictionaryManager dictionary(languages);
+        dictionary.InitializeDictionary(DictionaryCode::en);
+        if (!dictionary.dictionaryReady())
+            state.SkipWithError("the cached load did not finish at once");
+        benchmark::DoNotOptimize(dictionary.Dictionary().GetWordListCache().size());
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+BENCHMARK(WordGraphLookUp);
+BENCHMARK(SuccinctTrieLookUp);
+BENCHMARK(HardestBotTurn)->Arg(0)->Arg(3)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CachedEnglishLoad)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir profile;
+    Profile::SetFolder(profile.path());
+    Clock::UseVirtualTime(DateTime(2027, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "backend/PersistedData.h"
+#include "backend/Utils.h"
+#include "connector/wire/records/settings/Settings.h"
+
+#include <QList>
+
+/// One client property: its key and its value as JSON text.
+struct SettingsPropertyData {
+    QString _key;
+    QString _value;
+
+    /// Throws JsonError for a value that is no T.
+    template <class T>
+    T GetValue() const
+    {
+        return FromJson<T>(_value.toUtf8());
+    }
+
+    void Members(JsonMembers& member)
+    {
+        member("_key", _key);
+        member("_value", _value);
+    }
+};
+
+struct BannerCampaignData {
+    QString _foreignKey;
+    QString _name;
+    qint32 _frequency = 0;
+    QString _config;
+
+    void Members(JsonMembers& member)
+    {
+        member("_foreignKey", _foreignKey);
+        member("_name", _name);
+        member("_frequency", _frequency);
+        member("_config", _config);
+    }
+};
+
+/// The server's last settings answer, as the device keeps it.
+struct SettingsData {
+    QList<SettingsPropertyData> _properties;
+    qint64 _timestamp = 0;
+    double _mainRefreshTime = 0;
+    double _chatRefreshTime = 0;
+    QString _adConfig;
+    QList<BannerCampaignData> _bannerCampaigns;
+
+    /// The first property with exactly that key, or null.
+    const SettingsPropertyData* GetSetting(const QString& key) const
+    {
+        for (const SettingsPropertyData& property : _properties)
+            if (property._key == key)
+                return &property;
+        return nullptr;
+    }
+    QList<QString> PropertyKeys() const
+    {
+        QList<QString> keys;
+        for (const SettingsPropertyData& property : _properties)
+            keys.append(property._key);
+        return keys;
+    }
+    bool HasProperties() const { return !_properties.isEmpty(); }
+    qint64 Timestamp() const { return _timestamp; }
+
+    /// Takes the answer's times and ad configuration, and its property and campaign lists whole.
+    void Set(const Settings& answer)
+    {
+        _timestamp = answer.timestamp;
+        _mainRefreshTime = answer.mainRefreshTime;
+        _chatRefreshTime = answer.chatRefreshTime;
+        _adConfig = answer.adConfig;
+        // An answer without a list reads as one with an empty list, so both are always replaced.
+        _properties.clear();
+        for (const Settings::SettingProperty& property : answer.properties)
+            _properties.append({property.key, property.value});
+        _bannerCampaigns.clear();
+        for (const Settings::BannerCampaign& campaign : answer.bannerCampaigns)
+            _bannerCampaigns.append({campaign.foreignKey, campaign.name, campaign.frequency, campaign.config});
+    }
+
+    void Members(JsonMembers& member)
+    {
+        member("_properties", _properties);
+        member("_timestamp", _timestamp);
+        member("_mainRefreshTime", _mainRefreshTime);
+        member("_chatRefreshTime", _chatRefreshTime);
+        member("_adConfig", _adConfig);
+        member("_bannerCampaigns", _bannerCampaigns);
+    }
+};
+
+namespace detail {
+/// The value a reader gets for a missing property: false, 0, an empty record or list.
+template <class T>
+bool IsDefaultValue(const T& value)
+{
+    if constexpr (std::equality_comparable<T>)
+        return value == T{};
+    else
+        return ToJson(value) == ToJson(T{});
+}
+} // namespace detail
+
+/// The stored settings, which hand out single client properties decoded as the reader asks.
+class SettingsPersistedData : public CorvanePersistedData<SettingsData> {
+public:
+    static inline const QString Tag = "SettingsPersistedData";
+
+    explicit SettingsPersistedData(QString fileName = "SettingsData") : CorvanePersistedData(std::move(fileName)) {}
+
+    /// The default of T when nothing is stored, the key is missing or the value does not decode (which is logged).
+    template <class T>
+    T GetClientProperty(const QString& key)
+    {
+        const auto data = Get();
+        const SettingsPropertyData* property = data ? data->GetSetting(key) : nullptr;
+        if (!property)
+            return T{};
+        try {
+            return property->GetValue<T>();
+        } catch (const std::exception& failure) {
+            CorvaneApi::Utils::LogError(Tag, "Cannot read the client property " + key + ": " +
+                                                 QString::fromUtf8(failure.what()));
+            return T{};
+        }
+    }
+    /// `def` whenever the value would be the default of T: so also for a stored false or null.
+    template <class T>
+    T GetClientProperty(const QString& key, const std::type_identity_t<T>& def)
+    {
+        T value = GetClientProperty<T>(key);
+        return detail::IsDefaultValue(value) ? def : value;
+    }
+    bool HasClientProperty(const QString& key)
+    {
+        const auto data = Get();
+        return data && data->GetSetting(key);
+    }
+    /// The value text, or null.
+    QString TryGetClientPropertyRaw(const QString& key)
+    {
+        const auto data = Get();
+        const SettingsPropertyData* property = data ? data->GetSetting(key) : nullptr;
+        return property ? property->_value : QString();
+    }
+    QList<QString> PropertyKeys() { return GetOrCreateNew()->PropertyKeys(); }
+    bool HasProperties() { return GetOrCreateNew()->HasProperties(); }
+
+    void Set(const Settings& answer)
+    {
+        auto data = GetOrCreateNew();
+        data->Set(answer);
+        CorvanePersistedData::Set(data);
+    }
+    using CorvanePersistedData::Set;
+};
+
+/// One client property bound to its key, decoded once and kept.
+template <class T>
+class Setting {
+public:
+    Setting(QString key, std::shared_ptr<SettingsPersistedData> settingsData)
+        : _key(std::move(key)), _settingsData(std::move(settingsData))
+    {
+    }
+
+    /// Kept until the setting is loaded again, also when newer settings arrive.
+    std::optional<T> Get()
+    {
+        if (!_setting && _settingsData && _settingsData->HasClientProperty(_key))
+            _setting = _settingsData->GetClientProperty<T>(_key);
+        return _setting;
+    }
+    T Get(const T& def) { return Get().value_or(def); }
+    void OnEnable() { _setting.reset(); }
+
+private:
+    QString _key;
+    std::shared_ptr<SettingsPersistedData> _settingsData;
+    std::optional<T> _setting;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "connector/wire/Request.h"
+#include "connector/wire/records/Response.h"
+
+class RequestAcceptFriendshipInvite : public Request<Response> {
+public:
+    qint64 friendUserId = 0;
+
+    const APIAttribute& GetAttribute() const override
+    {
+        static const APIAttribute attribute{
+            .uri = "friends/acceptInvite", .description = "Accept friendship invitation", .queueId = "friends"};
+        return attribute;
+    }
+    void Members(JsonMembers& member) override
+    {
+        Request<Response>::Members(member);
+        member("friendUserId", friendUserId);
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "connector/wire/records/requests/multiplayer/MatchmakingRequest.h"
+
+class RequestStartMatchmaking : public MatchmakingRequest {
+public:
+    const APIAttribute& GetAttribute() const override
+    {
+        static const APIAttribute attribute{.uri = "multiplayer/startMatchmaking",
+                                            .description = "",
+                                            .persisted = true,
+                                            .queueId = "multiplayer",
+                                            .allowDuplicate = false};
+        return attribute;
+    }
+    void Members(JsonMembers& member) override { MatchmakingRequest::Members(member); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "connector/wire/Request.h"
+#include "connector/wire/records/privacy/PrivacyResponse.h"
+
+class RequestDataDumpRequest : public Request<PrivacyResponse> {
+public:
+    QString email;
+
+    const APIAttribute& GetAttribute() const override
+    {
+        static const APIAttribute attribute{.uri = "privacy/requestDataDump", .description = "Request a data dump"};
+        return attribute;
+    }
+    void Members(JsonMembers& member) override
+    {
+        Request<PrivacyResponse>::Members(member);
+        member("email", email);
+    }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "connector/wire/Request.h"
+#include "connector/wire/records/user/SessionUser.h"
+
+class RequestResetPassword : public Request<SessionUser> {
+public:
+    std::shared_ptr<SessionUser> user;
+
+    const APIAttribute& GetAttribute() const override
+    {
+        static const APIAttribute attribute{
+            .uri = "user/resetPassword", .description = "Resets a users password.", .requiresLogin = false};
+        return attribute;
+    }
+    void Members(JsonMembers& member) override
+    {
+        Request<SessionUser>::Members(member);
+        member("user", user);
+    }
+};

@@ -1,0 +1,15 @@
+#include "foundation/ui/carousel/BaseBanner.h"
+
+#include "engine/scene/QmlType.h"
+
+QML_TYPE(BaseBanner)
+
+void BaseBanner::SetTint(double alpha)
+{
+    if (!_tintImage)
+        return;
+    QColor colour = _tintImage->property("color").value<QColor>();
+    colour.setAlphaF(float(alpha));
+    _tintImage->setProperty("color", colour);
+    _tintColor = colour;
+}

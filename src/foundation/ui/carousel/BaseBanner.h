@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// The base of every banner of the home carousel: what the carousel needs of one. The home screen's banners derive
+/// from it.
+class BaseBanner : public Node {
+    Q_OBJECT
+    /// Where the banner sorts, by its place in the carousel's sort order list.
+    Q_PROPERTY(QString sortOrderTag MEMBER _sortOrderTag)
+    /// Darkens the banner as it moves away from the centre; without one the banner is never darkened.
+    Q_PROPERTY(QQuickItem* tintImage MEMBER _tintImage)
+    Q_PROPERTY(int analyticsPosition MEMBER _analyticsPosition)
+
+public:
+    /// Gives the tint picture this alpha, keeping its red, green and blue, and remembers the colour.
+    void SetTint(double alpha);
+    QColor TintColor() const { return _tintColor; }
+
+    QString _sortOrderTag;
+    /// The banner's index in its carousel, for the analytics of a tap.
+    int _analyticsPosition = 0;
+    QPointer<QQuickItem> _tintImage;
+
+private:
+    QColor _tintColor;
+};

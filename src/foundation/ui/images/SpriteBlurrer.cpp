@@ -1,0 +1,85 @@
+#include "foundation/ui/images/SpriteBlurrer.h"
+
+#include "engine/assets/Pictures.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Stage.h"
+
+#include <QQuickWindow>
+
+QML_TYPE(SpriteBlurrer)
+
+namespace {
+
+QPointer<SpriteBlurrer> instance;
+
+} // namespace
+
+SpriteBlurrer* SpriteBlurrer::Instance()
+{
+    return instance;
+}
+
+void SpriteBlurrer::OnCreate()
+{
+    if (instance && instance != this) {
+        Destroy(this);
+        return;
+    }
+    instance = this;
+}
+
+void SpriteBlurrer::OnStart()
+{
+    if (instance != this)
+        return;
+    // It outlives the scene that brought it.
+    if (Stage::At(Layer::Scene)->isAncestorOf(this))
+        SetParent(this, Stage::At(Layer::Managers));
+    StartRoutine(StartUp());
+}
+
+TexturePtr SpriteBlurrer::GetCachedSprite(const QString& key) const
+{
+    return _cachedSprites.value(key);
+}
+
+Routine SpriteBlurrer::BlurOne(QImage source, BlurSettings settings, TexturePtr* result)
+{
+    // The picture is laid out for a frame before it is read back.
+    co_await NextFrame();
+    *result = Texture::Make(settings.Apply(source));
+}
+
+Routine SpriteBlurrer::StartUp()
+{
+    for (const QPointer<SpriteBlurSettings> entry : QList<SpriteBlurSettings*>(_spritesCache)) {
+        if (!entry)
+            continue;
+        TexturePtr blurred;
+        co_await BlurOne(Pictures::Render(entry->sprite, entry->spriteSize), entry->Settings(), &blurred);
+        if (_cachedSprites.contains(entry->key)) {
+            Log::Error("An item with the same key has already been added. Key: {0}", entry->key);
+            co_return;
+        }
+        _cachedSprites.insert(entry->key, blurred);
+        co_await NextFrame();
+    }
+}
+
+RoutineHandle SpriteBlurrer::TriggerBlurredScreenCapture(QQuickWindow* targetCamera)
+{
+    return StartRoutine(Capture(targetCamera));
+}
+
+Routine SpriteBlurrer::Capture(QPointer<QQuickWindow> camera)
+{
+    if (!camera)
+        co_return;
+    const QImage screen = camera->grabWindow().convertToFormat(QImage::Format_RGB888);
+    TexturePtr blurred;
+    co_await BlurOne(screen, screenCaptureBlurSettings, &blurred);
+    _blurredScreenCap = blurred;
+    OnScreenCapturedAndBlurred.Raise(blurred);
+}

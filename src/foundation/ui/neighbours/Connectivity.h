@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+/// Whether the game can reach the internet, and word when that changes.
+// TODO(ConnectionManager): provide this through Services and raise both events.
+class Connectivity {
+public:
+    virtual ~Connectivity() = default;
+    virtual bool HasConnection() const = 0;
+
+    Event<> AppLostConnection;
+    Event<> AppReConnected;
+};

@@ -1,0 +1,23 @@
+#include "shell/popups/PopUp.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/QmlType.h"
+
+QML_TYPE(PopUp)
+
+void PopUp::EscapeClicked()
+{
+    Log::Warning("Empty 'EscapeClicked' method in PopUp. Please implement properly.");
+}
+
+void PopUp::OnEnable()
+{
+    if (Clip open = Clip::Find(this, "Open"))
+        open.Play();
+}
+
+bool PopUp::WantsBackKey() const
+{
+    // TODO(TutorialManager): no popup takes the back key while a tutorial is running.
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Singleton.h"
+#include "shell/popups/PopUp.h"
+#include "shell/popups/PopupTypes.h"
+
+#include <QQueue>
+
+class QQmlComponent;
+
+/// The popup layer: one current popup and a queue of hidden ones that follow it, first in, first out. Every popup
+/// is made here from its kind's template and leaves through DismissPopup. A feature brings its popups by showing
+/// them with Show and initialising the result; a forced one comes to the front.
+class PopupManager : public Singleton<PopupManager> {
+    Q_OBJECT
+
+public:
+    /// A popup and the kind it counts as.
+    struct Entry {
+        QPointer<PopUp> popup;
+        PopupTypes type = PopupTypes::None;
+    };
+
+    /// The folder of the popup templates, put in front of every kind's name.
+    static inline const QString POPUP_RES_DIR = "popups/";
+
+    Event<PopupTypes> OnPopupDisplayed;
+    Event<PopupTypes> OnPopupDismissed;
+    Event<PopupTypes> OnLastPopupDismissed;
+
+    /// Makes a popup of the template of `templateKind` (`recordedKind` when that is None), lets `initialise` fill
+    /// it, and shows or queues it as the kind `recordedKind`. A missing template is a fault, and gives null.
+    template <class T>
+    T* Show(PopupTypes recordedKind, const std::function<void(T&)>& initialise = {}, bool forceActive = false,
+            PopupTypes templateKind = PopupTypes::None)
+    {
+        T* popup = qobject_cast<T*>(Create(templateKind == PopupTypes::None ? recordedKind : templateKind));
+        if (!popup)
+            return nullptr;
+        if (initialise)
+            initialise(*popup);
+        CheckDisplayPopup(popup, recordedKind, forceActive);
+        return popup;
+    }
+
+    /// The generic show of the debug panel: false, making nothing, when the kind has no template.
+    bool ShowPopup(PopupTypes type, PopUp*& instance);
+    /// The display rule for a popup already made.
+    void CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool forceActive);
+    /// Destroys the current popup and shows the next one that waits.
+    Q_INVOKABLE void DismissPopup();
+    void DismissAllPopups();
+
+    bool HasPopup() const;
+    bool HasPopupTypeActive(PopupTypes popupType) const;
+    bool IsPopupQueued(PopupTypes popupType) const;
+    PopupTypes CurrentPopupType() const { return _currentPopupType; }
+    const Entry& CurrentPopup() const { return _currentPopup; }
+    const QQueue<Entry>& Queue() const { return _popupQueue; }
+
+    /// The kind's template, through the resource controller.
+    QQmlComponent* GetResourceOfType(PopupTypes type) const;
+    /// The kind's template from the cache of this manager, or null when there is none.
+    QQmlComponent* GetAndCachePrefab(PopupTypes type);
+    void SetPopupActive(PopUp* popup, bool active);
+
+protected:
+    void OnCreate() override;
+
+private:
+    PopUp* Create(PopupTypes templateKind);
+
+    QPointer<QQuickItem> _popupContainer;
+    PopupTypes _currentPopupType = PopupTypes::None;
+    QQueue<Entry> _popupQueue;
+    Entry _currentPopup;
+    QHash<PopupTypes, QPointer<QQmlComponent>> _typeToPrefabCache;
+};

@@ -1,0 +1,144 @@
+#include "FakeServer.h"
+#include "connector/FileOnlyPersistence.h"
+#include "connector/FilePersistence.h"
+#include "connector/MockFilePersistence.h"
+#include "engine/core/Files.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+struct Progress {
+    QString name;
+    int level = 0;
+    void Members(JsonMembers& member)
+    {
+        member("name", name);
+        member("level", level);
+    }
+};
+
+const ConnectorSecrets Secrets = TestSecrets();
+
+FilePersistence Store(const QString& folder)
+{
+    return FilePersistence(folder, Secrets.SharedKeyBytes(), Secrets.StoreIvBytes());
+}
+
+} // namespace
+
+TEST(Stores, FilesAreEncryptedJsonThatEveryStoreReads)
+{
+    const QString folder = TemporaryFolder();
+    {
+        FilePersistence store = Store(folder);
+        ASSERT_TRUE(store.Put("progress", Progress{"Ada", 7}));
+        const auto kept = store.Get<Progress>("progress");
+        EXPECT_EQ(kept, store.Get<Progress>("progress")); // the same object while it is in memory
+    }
+    // The file: the JSON with a byte-order mark, AES under the store IV, no gzip.
+    const QByteArray file = *Files::Read(folder + "/progress");
+    EXPECT_EQ(Encryption::Decrypt(file, Secrets.SharedKeyBytes(), Secrets.StoreIvBytes()),
+              "\xEF\xBB\xBF" + QByteArray(R"({"name":"Ada","level":7})"));
+
+    EXPECT_EQ(Store(folder + "/").Get<Progress>("progress")->level, 7); // a trailing "/" names the same folder
+    FileOnlyPersistence fileOnly(folder, Secrets.SharedKeyBytes(), Secrets.StoreIvBytes());
+    EXPECT_EQ(fileOnly.Get<Progress>("progress")->name, "Ada");
+    EXPECT_EQ(fileOnly.GetRaw("progress"), R"({"name":"Ada","level":7})");
+    ASSERT_TRUE(fileOnly.Put("other", Progress{"Bo", 2}));
+    EXPECT_EQ(Store(folder).Get<Progress>("other")->name, "Bo");
+}
+
+TEST(Stores, MissingAndUnreadableEntriesReadAsAbsent)
+{
+    const QString folder = TemporaryFolder();
+    FilePersistence store = Store(folder);
+    const auto fallback = std::make_shared<Progress>(Progress{"default", 1});
+    EXPECT_EQ(store.Get<Progress>("nothing", fallback), fallback);
+    EXPECT_FALSE(store.Contains("nothing"));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+
+    ASSERT_TRUE(Files::Write(folder + "/damaged", "not a cipher text at all"));
+    FilePersistence otherKey(folder, QByteArray(32, '\x01'), Secrets.StoreIvBytes());
+    ASSERT_TRUE(otherKey.Put("foreign", Progress{"x", 1}));
+    CapturedLog log;
+    EXPECT_EQ(store.Get<Progress>("damaged", fallback), fallback);
+    EXPECT_EQ(store.Get<Progress>("foreign"), nullptr);
+    EXPECT_EQ(store.GetRaw("damaged"), QString());
+    EXPECT_TRUE(log.Contains("Cannot read damaged"));
+    EXPECT_TRUE(QFile::exists(folder + "/damaged")); // kept, not deleted
+
+    // A kept value of another class is a caller's mistake.
+    MemoryPersistence memory;
+    memory.Put("n", QString("text"));
+    EXPECT_THROW(memory.Get<Progress>("n"), StoreError);
+    EXPECT_THROW(memory.GetRaw("n"), StoreError);
+}
+
+TEST(Stores, RemoveAndKeysCoverEntriesOfEarlierRuns)
+{
+    const QString folder = TemporaryFolder();
+    ASSERT_TRUE(Store(folder).Put("old", Progress{}));
+    FilePersistence store = Store(folder);
+    ASSERT_TRUE(store.Put("new", Progress{}));
+    EXPECT_EQ(store.Keys(), (QStringList{"new", "old"}));
+    EXPECT_TRUE(store.Contains("old"));
+    EXPECT_FALSE(store.Remove("old")); // the file goes, but it was not in memory
+    EXPECT_FALSE(QFile::exists(folder + "/old"));
+    EXPECT_TRUE(store.Remove("new"));
+    EXPECT_TRUE(store.Keys().isEmpty());
+}
+
+TEST(Stores, KeysWithPathCharactersStayInTheirFolder)
+{
+    const QString folder = TemporaryFolder();
+    FilePersistence store = Store(folder + "/store");
+    const QStringList keys{"cache_Room_../../escape", "a\\b", "100%", "line\nbreak", ".hidden", "plain_key-1"};
+    for (const QString& key : keys)
+        ASSERT_TRUE(store.Put(key, Progress{key, 1}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"store"});
+    EXPECT_TRUE(QFile::exists(folder + "/store/plain_key-1"));
+    QStringList sorted = keys;
+    sorted.sort();
+    QStringList listed = Store(folder + "/store").Keys();
+    listed.sort();
+    EXPECT_EQ(listed, sorted);
+    EXPECT_EQ(Store(folder + "/store").Get<Progress>("cache_Room_../../escape")->name, "cache_Room_../../escape");
+}
+
+TEST(Stores, AFailedWriteKeepsTheOldFileAndSaysSo)
+{
+    const QString folder = TemporaryFolder();
+    FilePersistence store = Store(folder);
+    ASSERT_TRUE(store.Put("credentials", Progress{"first", 1}));
+
+    // Files may grow no further than this from now on, so the next write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const Progress large{QString(500, 'x'), 2};
+    EXPECT_FALSE(store.Put("credentials", large));
+    EXPECT_THROW(store.PutWithException("credentials", std::make_shared<Progress>(large)), StoreError);
+    EXPECT_EQ(store.Get<Progress>("credentials")->level, 2); // this run sees what it stored
+
+    EXPECT_EQ(Store(folder).Get<Progress>("credentials")->name, "first");
+    EXPECT_EQ(Store(folder).Keys(), QStringList{"credentials"}); // no temporary file is left or listed
+}
+
+TEST(Stores, MockRecordsItsCalls)
+{
+    TestUtils::MockFilePersistence mock;
+    mock.PutReturn = false;
+    EXPECT_EQ(mock.Get<Progress>("a"), nullptr);
+    EXPECT_FALSE(mock.Put("b", Progress{"n", 3}));
+    EXPECT_TRUE(mock.Remove("c"));
+    EXPECT_EQ(mock.GetParams.first().first, "a");
+    EXPECT_EQ(mock.PutParams.first().second, R"({"name":"n","level":3})");
+    EXPECT_EQ(mock.RemoveParams, QStringList{"c"});
+    EXPECT_THROW(mock.Keys(), StoreError);
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Lettaro
+
+Item {
+    objectName: "other"
+    anchors.fill: parent
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Lettaro
+
+Node {
+    objectName: "probe"
+    anchors.fill: parent
+}
