@@ -1,5 +1,5 @@
 #include "connector/wire/Encryption.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/records/commerce/CommerceConsumeProductBatchResponse.h"
 #include "connector/wire/records/commerce/CommerceDetails.h"
 #include "connector/wire/records/commerce/ExchangeRate.h"

@@ -1,4 +1,4 @@
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/records/settings/BatchedEventData.h"
 #include "connector/wire/records/settings/Settings.h"
 #include "engine/core/Files.h"

@@ -2,7 +2,7 @@
 
 #include "connector/wire/CodecError.h"
 #include "connector/wire/Encryption.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

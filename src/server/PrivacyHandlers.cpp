@@ -1,4 +1,4 @@
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/records/privacy/PrivacyResponse.h"
 #include "connector/wire/records/privacy/UserImageUpload.h"
 #include "server/GameServer.h"

@@ -1,4 +1,4 @@
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/records/social/CacheableChatThread.h"
 #include "connector/wire/records/social/CacheableChatThreadOverviewList.h"
 #include "connector/wire/records/social/CacheableFriendshipList.h"

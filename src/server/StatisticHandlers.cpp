@@ -1,4 +1,4 @@
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/records/happenings/HappeningsResponses.h"
 #include "connector/wire/records/statistics/GetStatisticsRequestEntry.h"
 #include "connector/wire/records/statistics/GetStatisticsResponse.h"

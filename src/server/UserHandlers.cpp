@@ -1,5 +1,5 @@
 #include "connector/wire/Encryption.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/records/statistics/RankingResponse.h"
 #include "connector/wire/records/user/AccountTokenResponse.h"
 #include "connector/wire/records/user/FindOnlineUsersResponse.h"

@@ -1,4 +1,4 @@
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/UserStateValidator.h"
 #include "connector/wire/records/user/UserStateBatchResponse.h"
 #include "connector/wire/records/user/UserStateRequestElement.h"

@@ -1,7 +1,7 @@
 #include "server/Users.h"
 
 #include "connector/wire/Encryption.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "server/GameServer.h"
 
 #include <QRegularExpression>

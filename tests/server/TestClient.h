@@ -2,7 +2,7 @@
 
 #include "connector/wire/Brisol.h"
 #include "connector/wire/Encryption.h"
-#include "connector/wire/Error.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/RawRequest.h"
 #include "connector/wire/records/user/IdentifyResponse.h"
 #include "connector/wire/records/user/SessionUser.h"
