@@ -83,14 +83,15 @@ void HttpFront::Stop()
 
 void HttpFront::AddRoutes()
 {
-    _http->Post(R"(/api/([A-Za-z0-9/_.-]{1,100}))", [this](const httplib::Request& request, httplib::Response& response) {
-        const GameServer::Answer answer =
-            _server.Handle(QString::fromStdString(request.matches[1]),
-                           QString::fromStdString(request.get_header_value("payload-session")),
-                           QByteArray::fromStdString(request.body));
-        response.status = answer.status;
-        response.set_content(answer.body.toStdString(), "application/json");
-    });
+    _http->Post(R"(/api/([A-Za-z0-9/_.-]{1,100}))",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    const GameServer::Answer answer =
+                        _server.Handle(QString::fromStdString(request.matches[1]),
+                                       QString::fromStdString(request.get_header_value("payload-session")),
+                                       QByteArray::fromStdString(request.body));
+                    response.status = answer.status;
+                    response.set_content(answer.body.toStdString(), "application/json");
+                });
 
     _http->Post(R"(/images/([0-9a-f]{32}))", [this](const httplib::Request& request, httplib::Response& response) {
         const QString id = QString::fromStdString(request.matches[1]);
