@@ -2,8 +2,8 @@
 
 #include "connector/wire/Brisol.h"
 #include "connector/wire/Encryption.h"
-#include "connector/wire/ServerError.h"
 #include "connector/wire/RawRequest.h"
+#include "connector/wire/ServerError.h"
 #include "connector/wire/records/user/IdentifyResponse.h"
 #include "connector/wire/records/user/SessionUser.h"
 #include "engine/core/Format.h"
