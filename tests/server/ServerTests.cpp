@@ -1,6 +1,15 @@
 #include "connector/wire/records/commerce/CommerceDetails.h"
 #include "connector/wire/records/commerce/GetMultipleBalancesResponse.h"
 #include "connector/wire/records/commerce/Purchase2Response.h"
+#include "connector/wire/records/requests/commerce/RequestCommerceDetails.h"
+#include "connector/wire/records/requests/commerce/RequestGetMultipleBalances.h"
+#include "connector/wire/records/requests/commerce/RequestPurchase2.h"
+#include "connector/wire/records/requests/game/RequestSettings.h"
+#include "connector/wire/records/requests/user/RequestAutoRegister.h"
+#include "connector/wire/records/requests/user/RequestIdentify.h"
+#include "connector/wire/records/requests/user/RequestLogin.h"
+#include "connector/wire/records/requests/userstate/RequestReadUserState2.h"
+#include "connector/wire/records/requests/userstate/RequestWriteUserState2.h"
 #include "connector/wire/records/settings/Settings.h"
 #include "connector/wire/records/user/AccountTokenResponse.h"
 #include "connector/wire/records/user/IdentifyResponse.h"
@@ -327,4 +336,52 @@ TEST(GameServer, BansTheMinimumVersionAndSuperUsersAreServerSettings)
     TestClient fresh = NewPlayer(server, "fresh");
     const auto answer = fresh.Ask<Settings>("game/common/settings");
     EXPECT_EQ(answer.GetProperty("SuperUserList")->value, Format(R"(["{0}"])", fresh.userId));
+}
+
+TEST(GameServer, TheClientsOwnRequestClassesAreServed)
+{
+    GameServer server(TemporaryFolder());
+    TestClient client(server, "device-9");
+    RequestIdentify identify;
+    identify.deviceId = "device-9";
+    identify.walletCurrencies = {1, 10, 30};
+    EXPECT_TRUE(client.Call(identify)->users.isEmpty());
+
+    RequestAutoRegister registration;
+    registration.user = std::make_shared<SessionUser>();
+    registration.user->deviceId = "device-9";
+    registration.acceptedTerms = true;
+    const auto guest = client.Call(registration);
+    ASSERT_TRUE(guest);
+
+    RequestLogin login;
+    login.user = std::make_shared<SessionUser>();
+    login.user->username = guest->username;
+    login.user->password = guest->password;
+    const auto user = client.Call(login);
+    ASSERT_TRUE(user);
+    client.userId = user->userId;
+    client.session = user->session;
+
+    EXPECT_EQ(client.Call(RequestSettings())->GetProperty("HasAcceptedTerms")->value, "true");
+    struct Progress {
+        int level = 0;
+        void Members(JsonMembers& member) { member("level", level); }
+    };
+    EXPECT_EQ(client.Call(RequestWriteUserState2("private_client_read_write_type", Progress{7}))->userStateData,
+              R"({"level":7})");
+    EXPECT_EQ(
+        client.Call(RequestReadUserState2("private_client_read_write_type", QString()))->GetUserState<Progress>().level,
+        7);
+    RequestPurchase2 purchase;
+    purchase.product =
+        std::make_shared<CommerceProduct>(*client.Call(RequestCommerceDetails())->GetProduct("product_dust_1"));
+    purchase.numberOfProducts = 9;
+    purchase.currencies = {1, 10, 30};
+    const auto bought = client.Call(purchase);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->wallets.value(2).amount, 9);
+    RequestGetMultipleBalances balances;
+    balances.currencies = {1, 10, 30};
+    EXPECT_EQ(client.Call(balances)->wallet.size(), 3);
 }

@@ -108,6 +108,26 @@ public:
         return JsonAs<R>(**answer);
     }
 
+    /// Sends one of the client's own request classes as the executor would, and reads its answer class back;
+    /// null when the server refused (see lastError).
+    template <class R>
+    std::shared_ptr<typename R::ResponseType> Call(R request)
+    {
+        RequestBase& header = request;
+        header.userId = userId;
+        header.applicationKey = _server.Secrets().applicationKey;
+        header.version = version;
+        header.session = session;
+        header.localTimeZone = "UTC";
+        header.deviceId = deviceId;
+        const std::shared_ptr<RawRequest> raw = Brisol::CreateRawRequest(request);
+        Brisol::SignRequest(*raw, _server.Secrets().ticketSalt);
+        const SerializedRequest sent = Brisol::SerializeRequest(*raw, _server.Secrets().SharedKeyBytes());
+        const auto answer = Exchange(raw->URI, Encryption::ByteArrayToHexString(sent.EncryptionSalt),
+                                     sent.EncryptedBody, sent.EncryptionSalt);
+        return answer ? Brisol::ReadResponse<typename R::ResponseType>(**answer) : nullptr;
+    }
+
     /// The server's message when it refuses the request; empty when it answered.
     QString Refusal(const QString& path, const QByteArray& members = "{}")
     {
