@@ -16,6 +16,8 @@
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "server/EmbeddedServer.h"
+#include "server/ServerSettings.h"
 #include "shell/sound/AudioManagerSound.h"
 
 void Game::ProvideServices(const Options& options)
@@ -24,6 +26,9 @@ void Game::ProvideServices(const Options& options)
         Log::SetPrintLevel(Log::Level::Info);
     if (!options.profile.isEmpty())
         Profile::SetFolder(options.profile);
+    // Without a server of its own, the game runs one on loopback, which writes Profile::Path("server/client.json").
+    if (options.backendFile.isEmpty())
+        EmbeddedServer::Start();
 
     Services::Provide<Desktop>(std::make_shared<SystemDesktop>());
     Services::Provide<Http>(std::make_shared<NetworkHttp>());
@@ -32,7 +37,12 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
-    Services::Provide<PushMessagingService>(std::make_shared<LocalPushMessagingService>());
+    auto push = std::make_shared<LocalPushMessagingService>();
+    const QString backend = options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
+    if (const auto config = TryFromJson<ClientConfig>(Files::Read(backend).value_or(QByteArray()));
+        config && !config->pushUrl.isEmpty())
+        push->PollServer(config->pushUrl);
+    Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     PlayerStateSetup::ProvideServices();
 

@@ -2,10 +2,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Routine.h"
 
 #include <QMap>
+#include <QObject>
 #include <QSet>
 #include <QString>
+
+#include <memory>
 
 struct TokenReceivedEventArgs {
     QString token;
@@ -31,18 +35,30 @@ public:
     virtual Promise<> UnsubscribeAsync(const QString& topic) = 0;
 };
 
-/// The desktop's messages come from our own server, which is not reached from here yet: this one keeps the topics
-/// and raises only what it is handed.
+/// The desktop's messages come from our own server, through a long poll of its own outside the request queues.
+/// It keeps the topics and raises what the poll brings, on the main thread.
 class LocalPushMessagingService : public PushMessagingService {
 public:
+    LocalPushMessagingService();
+    ~LocalPushMessagingService() override;
+
     Promise<> SubscribeAsync(const QString& topic) override;
     Promise<> UnsubscribeAsync(const QString& topic) override;
     const QSet<QString>& Topics() const { return _topics; }
 
-    // TODO(ClientPushHandler): poll our server for this device's token and messages, and hand them in here.
+    /// From now on asks `pollUrl` (the server's ".../push/poll") for this device's messages under a new token,
+    /// which OnTokenReceived announces so that it reaches the server; a later call starts over with another token.
+    /// The poll holds no Activity: it waits on the server, not on the game.
+    void PollServer(const QString& pollUrl);
     void ReceiveToken(const QString& token);
     void ReceiveMessage(const PushMessage& message);
 
 private:
+    class Poll;
+    static Routine Deliver(LocalPushMessagingService* service);
+
     QSet<QString> _topics;
+    QString _token;
+    std::unique_ptr<Poll> _poll;
+    QObject _owner;
 };

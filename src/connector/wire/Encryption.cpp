@@ -201,12 +201,16 @@ QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv,
 }
 
 QByteArray DecryptDecompress(const QByteArray& key, const QByteArray& iv, const QByteArray& body,
-                             bool bypassCompression)
+                             bool bypassCompression, qsizetype maxText)
 {
     QByteArray text;
     if (bypassCompression)
         return Decrypt(body, key, iv);
-    Gzip gzip(false, AppendTo(text));
+    Gzip gzip(false, [&](const char* bytes, qsizetype size) {
+        if (maxText >= 0 && text.size() + size > maxText)
+            throw CodecError("The body inflates past its limit");
+        text.append(bytes, size);
+    });
     Cipher cipher(key, iv, false, [&](const char* bytes, qsizetype size) { gzip.Write(bytes, size); });
     cipher.Write(body.constData(), body.size());
     cipher.Finish();

@@ -21,9 +21,10 @@ QByteArray ReadCompressedDataWithGzip(const QByteArray& bytes);
 /// The UTF-8 JSON text, with a byte-order mark in front, through gzip (unless bypassed) into the cipher.
 QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv, const QByteArray& json,
                                     bool bypassCompression = false);
-/// The reverse; the text keeps its byte-order mark if it had one, which the JSON reader skips.
+/// The reverse; the text keeps its byte-order mark if it had one, which the JSON reader skips. A text that would
+/// grow past `maxText` bytes (when it is not negative) throws CodecError before it does.
 QByteArray DecryptDecompress(const QByteArray& key, const QByteArray& iv, const QByteArray& body,
-                             bool bypassCompression = false);
+                             bool bypassCompression = false, qsizetype maxText = -1);
 
 /// SHA-1 of the UTF-8 bytes, as 40 upper-case hexadecimal digits.
 QString sha1(const QString& text);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "server/Refusal.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <functional>
+#include <vector>
+
+class GameServer;
+
+/// One request as a handler sees it: the caller, the decoded body and the open transaction.
+struct Call {
+    GameServer& server;
+    SQLite::Database& db;
+    const Json& body;
+    /// The user of the session; 0 for the calls that need no login.
+    qint64 userId = 0;
+    /// The server's time of the call, in milliseconds since 1970.
+    qint64 now = 0;
+    /// Run once the transaction has been committed (pushes to other players).
+    std::vector<std::function<void()>> afterCommit;
+
+    /// The body member, or a default T when it is absent or null. Throws JsonError when it is of the wrong kind.
+    template <class T>
+    T Member(std::string_view name) const
+    {
+        const Json* value = json::Find(body, name);
+        if (!value || json::IsNull(*value))
+            return T{};
+        return JsonAs<T>(*value);
+    }
+    /// The header's device id.
+    QString DeviceId() const { return Member<QString>("deviceId"); }
+};
+
+using Handler = std::function<JsonValue(Call&)>;
+
+/// The answer record, with status "ok", as the JSON that goes back.
+template <class R>
+JsonValue Answer(R record)
+{
+    record.status = "ok";
+    JsonValue value;
+    WriteJson(*value, record);
+    return value;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <thread>
+
+class GameServer;
+class HttpFront;
+
+/// The game server inside the game: on loopback, on a free port, on a thread of its own, with its data in the
+/// profile's "server" folder. Its client configuration is written to "server/client.json" before Start returns.
+class EmbeddedServer {
+public:
+    /// Starts serving at once; throws when it cannot.
+    explicit EmbeddedServer(const QString& folder);
+    ~EmbeddedServer();
+
+    /// The file a client reads to reach this server.
+    QString ClientConfigPath() const;
+    int Port() const;
+
+    /// The one the game runs; started by Start, stopped when the process ends.
+    static void Start();
+
+private:
+    std::unique_ptr<GameServer> _server;
+    std::unique_ptr<HttpFront> _front;
+    std::thread _thread;
+};

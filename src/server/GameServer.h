@@ -1,0 +1,78 @@
+#pragma once
+
+#include "connector/wire/ConnectorSecrets.h"
+#include "server/Call.h"
+#include "server/Catalogue.h"
+#include "server/PushBox.h"
+#include "server/ServerSettings.h"
+#include "server/Store.h"
+
+#include <QHash>
+
+#include <atomic>
+
+/// The game server without its HTTP front: it decodes a request body, checks its ticket and session, runs the
+/// handler of its path in one transaction and encodes the answer. Any thread may call Handle.
+class GameServer {
+public:
+    /// Bodies larger than this are refused unread; texts inflating past MaxText are refused while inflating.
+    static constexpr qsizetype MaxBody = 1 << 20;
+    static constexpr qsizetype MaxText = 4 << 20;
+
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+    };
+
+    /// Keeps its data, settings and secrets in `folder`, making them on first start.
+    explicit GameServer(const QString& folder);
+
+    /// One POST to `path` (such as "user/login") with the "payload-session" header `ivHex`.
+    Answer Handle(const QString& path, const QString& ivHex, const QByteArray& body);
+
+    const QString& Folder() const { return _folder; }
+    const ConnectorSecrets& Secrets() const { return _secrets; }
+    const ServerSettings& Settings() const { return _settings; }
+    const Catalogue& Products() const { return _catalogue; }
+    Store& Data() { return _store; }
+    PushBox& Pushes() { return _pushes; }
+
+    /// Where this server is reached, such as "http://127.0.0.1:4567/"; picture URLs start with it.
+    QString BaseUrl() const;
+    void SetBaseUrl(const QString& url);
+
+    /// Adds the handler of a path; `requiresLogin` makes it take the user from the session.
+    void Route(const QString& path, Handler handler, bool requiresLogin = true);
+    bool HasRoute(const QString& path) const { return _routes.contains(path); }
+
+    /// What DIR/client.json holds for a client.
+    ClientConfig MakeClientConfig() const;
+    /// Writes DIR/client.json (owner-only: it holds the shared key).
+    void WriteClientConfig() const;
+
+private:
+    struct RouteEntry {
+        Handler handler;
+        bool requiresLogin = true;
+    };
+
+    QByteArray Encode(const QByteArray& iv, const JsonValue& answer) const;
+    Answer Refuse(const QByteArray& iv, const QString& message, const QString& description) const;
+    /// The user of a session, or 0.
+    qint64 SessionUser(SQLite::Database& db, const QString& session) const;
+
+    /// Carries out the privacy requests whose time has come, at most every ten minutes.
+    void SweepWhenDue();
+
+    QString _folder;
+    ServerSettings _settings;
+    ConnectorSecrets _secrets;
+    QByteArray _key;
+    Catalogue _catalogue;
+    Store _store;
+    PushBox _pushes;
+    QHash<QString, RouteEntry> _routes;
+    mutable std::mutex _urlMutex;
+    QString _baseUrl;
+    std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
+};

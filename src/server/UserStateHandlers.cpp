@@ -1,0 +1,125 @@
+#include "connector/wire/ServerError.h"
+#include "connector/wire/UserStateValidator.h"
+#include "connector/wire/records/user/UserStateBatchResponse.h"
+#include "connector/wire/records/user/UserStateRequestElement.h"
+#include "connector/wire/records/user/UserStateResponse.h"
+#include "server/GameServer.h"
+#include "server/Handlers.h"
+#include "server/Users.h"
+
+namespace {
+
+/// A user state may hold up to this much JSON text.
+constexpr qsizetype LargestState = 512 * 1024;
+
+/// Who may write which kind: the client owns every kind but the public read-only one, which only the server
+/// writes.
+bool IsWritable(const QString& type)
+{
+    return type == "private_client_read_write_type" || type == "private_client_only_read_write_type" ||
+           type == Users::PublicReadWriteType;
+}
+bool IsKnown(const QString& type)
+{
+    return IsWritable(type) || type == Users::PublicReadType;
+}
+/// Other players may read only the public kinds.
+bool IsPublic(const QString& type)
+{
+    return type == Users::PublicReadType || type == Users::PublicReadWriteType;
+}
+
+void CheckNamespace(const QString& nameSpace)
+{
+    if (nameSpace.isEmpty())
+        return;
+    try {
+        UserStateValidator::ValidateNamespace(nameSpace);
+    } catch (const std::exception&) {
+        throw Refusal(ServerError::INTERNAL_ERROR, "Invalid namespace " + nameSpace);
+    }
+}
+
+UserStateResponseElement ReadOne(Call& call, qint64 userId, const QString& type, const QString& nameSpace)
+{
+    if (!IsKnown(type))
+        throw Refusal(ServerError::INTERNAL_ERROR, "Unknown user state type");
+    CheckNamespace(nameSpace);
+    if (userId != call.userId && !IsPublic(type))
+        throw Refusal(ServerError::WRONG_USER, "Another player's private state");
+    UserStateResponseElement element;
+    element.requestedUserId = userId;
+    element.userStateType = type;
+    element.userStateNamespace = nameSpace;
+    Query query(call.db, "SELECT data FROM userStates WHERE userId = ? AND type = ? AND namespace = ?", userId, type,
+                nameSpace.isNull() ? QString("") : nameSpace);
+    if (query.Next())
+        element.userStateData = query.Text(0);
+    return element;
+}
+
+UserStateResponseElement WriteOne(Call& call, qint64 userId, const QString& type, const QString& nameSpace,
+                                  const QString& data)
+{
+    if (userId != 0 && userId != call.userId)
+        throw Refusal(ServerError::WRONG_USER, "Only one's own state can be written");
+    if (!IsWritable(type))
+        throw Refusal(ServerError::INTERNAL_ERROR, "That user state type cannot be written");
+    CheckNamespace(nameSpace);
+    if (data.size() > LargestState)
+        throw Refusal(ServerError::INTERNAL_ERROR, "The user state is too large");
+    if (!data.isNull())
+        (void)JsonValue::Parse(data.toUtf8()); // throws for text that is no JSON
+    Query(call.db, "INSERT OR REPLACE INTO userStates (userId, type, namespace, data) VALUES (?, ?, ?, ?)", call.userId,
+          type, nameSpace.isNull() ? QString("") : nameSpace, data)
+        .Run();
+    return ReadOne(call, call.userId, type, nameSpace);
+}
+
+UserStateResponse Single(const UserStateResponseElement& element)
+{
+    UserStateResponse response;
+    response.userStateData = element.userStateData;
+    response.requestedUserId = element.requestedUserId;
+    response.userStateType = element.userStateType;
+    response.userStateNamespace = element.userStateNamespace;
+    return response;
+}
+
+QList<UserStateRequestElement> Batch(Call& call)
+{
+    const auto batch = call.Member<QList<UserStateRequestElement>>("requestBatch");
+    if (batch.isEmpty() || batch.size() > 8)
+        throw Refusal(ServerError::INTERNAL_ERROR, "A batch holds 1 to 8 user states");
+    return batch;
+}
+
+} // namespace
+
+void AddUserStateHandlers(GameServer& server)
+{
+    server.Route("userstate/readUserState2", [](Call& call) {
+        return Answer(Single(ReadOne(call, call.userId, call.Member<QString>("userStateType"),
+                                     call.Member<QString>("userStateNamespace"))));
+    });
+    server.Route("userstate/writeUserState2", [](Call& call) {
+        return Answer(
+            Single(WriteOne(call, call.userId, call.Member<QString>("userStateType"),
+                            call.Member<QString>("userStateNamespace"), call.Member<QString>("userStateData"))));
+    });
+    server.Route("userstate/readUserStateBatched", [](Call& call) {
+        UserStateBatchResponse response;
+        for (const UserStateRequestElement& element : Batch(call))
+            response.batchedResponse.append(
+                ReadOne(call, element.requestedUserId == 0 ? call.userId : element.requestedUserId,
+                        element.userStateType, element.userStateNamespace));
+        return Answer(response);
+    });
+    server.Route("userstate/writeUserStateBatched", [](Call& call) {
+        UserStateBatchResponse response;
+        for (const UserStateRequestElement& element : Batch(call))
+            response.batchedResponse.append(WriteOne(call, element.requestedUserId, element.userStateType,
+                                                     element.userStateNamespace, element.userStateData));
+        return Answer(response);
+    });
+}
