@@ -98,8 +98,7 @@ void Corvane::OnCreate()
             Utils::LogError(Tag, "No advertising id: " + QString::fromUtf8(failure.what()));
         });
 
-    // TODO(MultiplayerMethods): Multiplayer = new MultiplayerMethods(QueueExecutor, BrisolCache), once the
-    // multiplayer client exists; Logout then also calls its OnLogout.
+    _multiplayer = std::make_unique<MultiplayerMethods>(*_queueExecutor, *_brisolCache);
     _clientPushHandler = std::make_unique<::ClientPushHandler>();
 
     CorvaneModules modules = NextModules().value_or(CorvaneModules::Default());
@@ -198,7 +197,7 @@ void Corvane::Logout(bool clearPersistence, bool clearCache, bool clearQueueExec
         _queueExecutor->Logout(clearQueueExecutorJobs, clearQueueExecutorListeners);
         for (const auto& module : _modules)
             module->OnLogout(clearPersistence);
-        // TODO(MultiplayerMethods): Multiplayer.OnLogout(), once the multiplayer client exists.
+        _multiplayer->OnLogout();
         if (onLoggedOut)
             onLoggedOut();
     });

@@ -6,6 +6,7 @@
 #include "connector/ClientPushHandler.h"
 #include "connector/QueueExecutor.h"
 #include "engine/scene/Singleton.h"
+#include "multiplayer/MultiplayerMethods.h"
 
 #include <QList>
 
@@ -72,6 +73,7 @@ public:
     ::BrisolCache* BrisolCache() const { return _brisolCache.get(); }
     ::ClientPushHandler* ClientPushHandler() const { return _clientPushHandler.get(); }
     CorvaneApi::Utils* Utils() const { return _utils.get(); }
+    MultiplayerMethods* Multiplayer() const { return _multiplayer.get(); }
     const QList<std::shared_ptr<CorvaneMethods<>>>& Modules() const { return _modules; }
 
     /// The profile's folders of the two stores, with the environment's level where it has one.
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<::BrisolCache> _brisolCache;
     std::unique_ptr<CorvaneApi::Utils> _utils;
     std::unique_ptr<::QueueExecutor> _queueExecutor;
+    std::unique_ptr<MultiplayerMethods> _multiplayer;
     std::unique_ptr<::ClientPushHandler> _clientPushHandler;
     QList<std::shared_ptr<CorvaneMethods<>>> _modules;
     std::unordered_map<std::type_index, CorvaneMethods<>*> _methodLookup;

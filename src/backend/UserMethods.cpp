@@ -292,6 +292,30 @@ Promise<std::shared_ptr<UserList>> UserMethods::RequestReadUsersByFacebookIds(co
     return Requests->ReadUsersByFacebookIds(facebookIds);
 }
 
+Promise<QList<CorvaneApi::UserWithStatEntries>>
+UserMethods::RequestFindUsersOnline(const QString& onlineNamespace, qint64 referenceValue,
+                                    const QList<CorvaneApi::OnlineUserStatisticsRequest>& statisticsRequests,
+                                    qint32 desiredNumberOfUsers)
+{
+    QList<FindOnlineUsersStatisticsRequest> wire;
+    for (const CorvaneApi::OnlineUserStatisticsRequest& request : statisticsRequests)
+        wire.append(request.ToWire());
+    return Requests->FindOnlineUsers(onlineNamespace, referenceValue, wire, desiredNumberOfUsers)
+        .Then(this, [](const std::shared_ptr<FindOnlineUsersResponse>& answer) {
+            QList<CorvaneApi::UserWithStatEntries> users;
+            for (const UserWithStats& found : answer ? answer->users : QList<UserWithStats>())
+                users.append(CorvaneApi::UserWithStatEntries::FromWire(found));
+            return users;
+        });
+}
+
+Promise<std::shared_ptr<RankingResponse>> UserMethods::RequestUserRanking(const CorvaneApi::RankingOwner& owner,
+                                                                          const RankingTemplateName& templateName,
+                                                                          const QString& rankingNamespace)
+{
+    return Requests->Ranking(templateName.Identifier(), rankingNamespace, owner.Id, owner.Type);
+}
+
 void UserMethods::RequestUpdatePlayerApplicationActivity(qint32 activityId, bool sendRequest)
 {
     ApplicationActivityStatus status;

@@ -7,6 +7,10 @@
 #include "backend/IUserMethods.h"
 #include "backend/UserRequests.h"
 #include "backend/commerce/InventoryPersistedData.h"
+#include "backend/statistics/OnlineUserStatisticsRequest.h"
+#include "backend/statistics/RankingOwner.h"
+#include "backend/statistics/UserWithStatEntries.h"
+#include "connector/wire/records/statistics/RankingTemplateName.h"
 
 /// The player's account on this device: logging in with the stored credentials, or identifying the device and,
 /// when the server knows no account for it, asking the game for a guest registration.
@@ -83,7 +87,14 @@ public:
     Promise<std::shared_ptr<SessionUser>> BlockUserRequest(qint64 userId);
     Promise<std::shared_ptr<SessionUser>> UnblockUserRequest(qint64 userId);
     Promise<std::shared_ptr<UserList>> RequestReadUsersByFacebookIds(const QList<QString>& facebookIds);
-    // TODO(StatisticEntry): RequestFindUsersOnline and RequestUserRanking, once the statistic records exist.
+    /// Players online in that namespace near the reference value, with the statistics asked for.
+    Promise<QList<CorvaneApi::UserWithStatEntries>>
+    RequestFindUsersOnline(const QString& onlineNamespace, qint64 referenceValue,
+                           const QList<CorvaneApi::OnlineUserStatisticsRequest>& statisticsRequests,
+                           qint32 desiredNumberOfUsers);
+    Promise<std::shared_ptr<RankingResponse>> RequestUserRanking(const CorvaneApi::RankingOwner& owner,
+                                                                 const RankingTemplateName& templateName,
+                                                                 const QString& rankingNamespace);
     void RequestUpdatePlayerApplicationActivity(qint32 activityId, bool sendRequest);
     void RequestUpdatePlayerApplicationActivity(qint32 activityId, const QString& bucketNamespace,
                                                 qint64 referenceValue, bool sendRequest);

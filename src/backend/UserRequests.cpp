@@ -184,6 +184,29 @@ auto UserRequests::ReadUsersByFacebookIds(const QList<QString>& facebookIds) con
     return Send(std::move(request));
 }
 
+auto UserRequests::FindOnlineUsers(const QString& onlineNamespace, qint64 referenceValue,
+                                   const QList<FindOnlineUsersStatisticsRequest>& statisticsRequests,
+                                   qint32 desiredNumberOfUsers) const -> Answer<RequestFindOnlineUsers>
+{
+    RequestFindOnlineUsers request;
+    request.onlineNamespace = onlineNamespace;
+    request.referenceValue = referenceValue;
+    request.statisticsRequests = statisticsRequests;
+    request.desiredNumberOfUsers = desiredNumberOfUsers;
+    return Send(std::move(request));
+}
+
+auto UserRequests::Ranking(const QString& templateName, const QString& rankingNamespace, const QString& ownerId,
+                           const QString& ownerType) const -> Answer<RequestGetRanking>
+{
+    RequestGetRanking request;
+    request.templateName = templateName;
+    request.nameSpace = rankingNamespace;
+    request.ownerId = ownerId;
+    request.ownerType = ownerType;
+    return Send(std::move(request));
+}
+
 auto UserRequests::ReadUserState(const QString& type) const -> Answer<RequestReadUserState2>
 {
     return Send(RequestReadUserState2(type, QString()));

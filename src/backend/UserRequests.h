@@ -1,12 +1,14 @@
 #pragma once
 
 #include "backend/CorvaneRequests.h"
+#include "connector/wire/records/requests/ranking/RequestGetRanking.h"
 #include "connector/wire/records/requests/user/ReportUserRequest.h"
 #include "connector/wire/records/requests/user/RequestAutoRegister.h"
 #include "connector/wire/records/requests/user/RequestBlockUser.h"
 #include "connector/wire/records/requests/user/RequestDeviceLogin.h"
 #include "connector/wire/records/requests/user/RequestFacebookLogin.h"
 #include "connector/wire/records/requests/user/RequestFacebookUsersByIdWithoutStats.h"
+#include "connector/wire/records/requests/user/RequestFindOnlineUsers.h"
 #include "connector/wire/records/requests/user/RequestGenerateAccountToken.h"
 #include "connector/wire/records/requests/user/RequestIdentify.h"
 #include "connector/wire/records/requests/user/RequestLogin.h"
@@ -56,6 +58,12 @@ public:
     Answer<RequestUnblockUser> UnblockUser(qint64 userId) const;
     Answer<RequestReadUsers> ReadUsers(const QList<qint64>& userIds) const;
     Answer<RequestFacebookUsersByIdWithoutStats> ReadUsersByFacebookIds(const QList<QString>& facebookIds) const;
+
+    Answer<RequestFindOnlineUsers> FindOnlineUsers(const QString& onlineNamespace, qint64 referenceValue,
+                                                   const QList<FindOnlineUsersStatisticsRequest>& statisticsRequests,
+                                                   qint32 desiredNumberOfUsers) const;
+    Answer<RequestGetRanking> Ranking(const QString& templateName, const QString& rankingNamespace,
+                                      const QString& ownerId, const QString& ownerType) const;
 
     Answer<RequestReadUserState2> ReadUserState(const QString& type) const;
     template <class T>

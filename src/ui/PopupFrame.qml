@@ -43,6 +43,7 @@ Item {
         anchors.verticalCenterOffset: ribbon.visible ? ribbon.height / 4 : 0
 
         PointerArea {
+            objectName: "card"
             anchors.fill: parent // the card swallows presses, so they do not reach the dim
         }
 

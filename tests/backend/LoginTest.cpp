@@ -236,3 +236,29 @@ TEST(Login, RenamingStoresTheAnsweredNamesAndBlockingReplacesTheBlockedList)
     Await(user->UnblockUserRequest(9)); // an answer without the player stores nothing
     EXPECT_EQ(user->CorePlayerData().GetBlockedUsers(), QList<qint64>({3, 9}));
 }
+
+TEST(Login, OnlinePlayersComeWithTheirStatisticsAndARankingAsksForItsOwner)
+{
+    ModuleFixture<UserMethods> fixture;
+    fixture.server.On("user/findOnlineUsers", QByteArray(R"({"status":"OK","users":[
+        {"user":{"userId":3,"username":"ann"},"statisticEntries":[{"name":"wins:all","value":12}]}]})"));
+    CorvaneApi::OnlineUserStatisticsRequest wanted;
+    wanted.StatisticNames = {CorvaneApi::StatisticName::FromName("wins:all")};
+    wanted.StatisticAggregationPeriod = CorvaneApi::StatisticAggregationPeriod::Weekly;
+    const auto users = fixture.Wait(fixture.module.RequestFindUsersOnline("pvp", 1200, {wanted}, 5));
+    ASSERT_EQ(users.size(), 1);
+    EXPECT_EQ(users.first().User->userId, 3);
+    EXPECT_EQ(users.first().StatisticEntries.first().Value, 12);
+    const Posted find = fixture.server.PostsTo("user/findOnlineUsers").first();
+    EXPECT_TRUE(
+        find.plainText.contains(R"("statisticsRequests":[{"statisticNames":["wins:all"],"aggregation":"weekly"}])"))
+        << find.plainText.constData();
+
+    fixture.server.On("ranking/read", QByteArray(R"({"status":"OK"})"));
+    fixture.Wait(fixture.module.RequestUserRanking(CorvaneApi::RankingOwner::FromUserId(7),
+                                                   RankingTemplateName("weekly_wins"), "pvp"));
+    const Posted ranking = fixture.server.PostsTo("ranking/read").first();
+    EXPECT_EQ(ranking.Text("templateName"), "weekly_wins");
+    EXPECT_EQ(ranking.Text("ownerId"), "7");
+    EXPECT_EQ(ranking.Text("ownerType"), "user");
+}

@@ -94,8 +94,10 @@ QList<int> RectOf(const QQuickItem* item)
 
 bool IsText(const QQuickItem* item)
 {
-    return qstrcmp(item->metaObject()->className(), "QQuickText") == 0 ||
-           qstrcmp(item->metaObject()->superClass()->className(), "QQuickText") == 0;
+    for (const QMetaObject* type = item->metaObject(); type; type = type->superClass())
+        if (qstrcmp(type->className(), "QQuickText") == 0)
+            return true;
+    return false;
 }
 
 QString ShownText(const QQuickItem* item)

@@ -58,6 +58,10 @@ Item {
 
     AudioManager {}
 
+    ConnectionManager {}
+
+    ForceUpdateController {}
+
     ScreenBlockers {}
 
     SpinnerCanvas {

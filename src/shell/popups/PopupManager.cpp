@@ -5,7 +5,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "foundation/ui/widgets/ResourceController.h"
+#include "shell/popups/generic/GenericMessagePopup.h"
+#include "shell/popups/generic/GenericYesNoPopup.h"
+#include "shell/popups/generic/PaginatedSlidesPopup.h"
+#include "shell/popups/generic/UnDismissableMessagePopup.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/update/ForceUpdateController.h"
 
 #include <QQmlComponent>
 
@@ -46,6 +51,63 @@ PopUp* PopupManager::Create(PopupTypes templateKind)
         return nullptr;
     }
     return Templates::Create<PopUp>(GetResourceOfType(templateKind), _popupContainer);
+}
+
+void PopupManager::ShowGenericPopup(const QString& description, bool showError, bool forceActive)
+{
+    Show<GenericMessagePopup>(
+        PopupTypes::GenericMessage, [&](GenericMessagePopup& popup) { popup.Initialize(description, showError); },
+        forceActive);
+}
+
+void PopupManager::ShowGenericPopup(const QString& description, const QString& title, bool showError)
+{
+    Show<GenericMessagePopup>(PopupTypes::GenericMessage, [&](GenericMessagePopup& popup) {
+        popup.InitializeWithTitle(description, title, showError);
+    });
+}
+
+void PopupManager::ShowUnDismissablePopup(const QString& description, bool showError)
+{
+    Show<UnDismissableMessagePopup>(PopupTypes::UnDissmissableMessage, [&](UnDismissableMessagePopup& popup) {
+        popup.Initialize(description, showError);
+    });
+}
+
+void PopupManager::ShowGenericYesNoPopup(const QString& description, const QString& confirmButtonText,
+                                         const QString& denyButtonText, std::function<void()> confirmButtonAction,
+                                         std::function<void()> denyButtonAction, bool showError)
+{
+    Show<GenericYesNoPopup>(PopupTypes::GenericYesNo, [&](GenericYesNoPopup& popup) {
+        popup.Initialize(description, confirmButtonText, denyButtonText, std::move(confirmButtonAction),
+                         std::move(denyButtonAction), showError);
+    });
+}
+
+void PopupManager::ShowGenericYesNoPopup(const QString& description, const QString& title,
+                                         const QString& confirmButtonText, const QString& denyButtonText,
+                                         std::function<void()> confirmButtonAction,
+                                         std::function<void()> denyButtonAction, bool showError)
+{
+    Show<GenericYesNoPopup>(PopupTypes::GenericYesNo, [&](GenericYesNoPopup& popup) {
+        popup.InitializeWithTitle(description, title, confirmButtonText, denyButtonText, std::move(confirmButtonAction),
+                                  std::move(denyButtonAction), showError);
+    });
+}
+
+void PopupManager::ShowOfflineErrorPopup()
+{
+    Show<PopUp>(PopupTypes::OfflineError, {}, true);
+}
+
+void PopupManager::ShowForceUpdate(const QString& description)
+{
+    Show<ForceUpdatePopup>(PopupTypes::ForceUpdate, [&](ForceUpdatePopup& popup) { popup.Initialize(description); });
+}
+
+void PopupManager::ShowPaged(PopupTypes type)
+{
+    Show<PaginatedSlidesPopup>(type, [](PaginatedSlidesPopup& popup) { popup.Initialize(); });
 }
 
 bool PopupManager::ShowPopup(PopupTypes type, PopUp*& instance)

@@ -44,6 +44,33 @@ public:
         return popup;
     }
 
+    // The popups that serve the whole game.
+    void ShowGenericPopup(const QString& description, bool showError, bool forceActive = false);
+    void ShowGenericPopup(const QString& description, const QString& title, bool showError);
+    /// So that a literal title is not taken for the flag of the other form.
+    void ShowGenericPopup(const QString& description, const char* title, bool showError)
+    {
+        ShowGenericPopup(description, QString(title), showError);
+    }
+    void ShowUnDismissablePopup(const QString& description, bool showError);
+    void ShowGenericYesNoPopup(const QString& description, const QString& confirmButtonText,
+                               const QString& denyButtonText, std::function<void()> confirmButtonAction,
+                               std::function<void()> denyButtonAction, bool showError);
+    void ShowGenericYesNoPopup(const QString& description, const QString& title, const QString& confirmButtonText,
+                               const QString& denyButtonText, std::function<void()> confirmButtonAction,
+                               std::function<void()> denyButtonAction, bool showError);
+
+    /// Always in front of all others.
+    void ShowOfflineErrorPopup();
+    void ShowForceUpdate(const QString& description);
+
+    // The paged popups.
+    void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
+    void ShowHintSubmitWordsPopup() { ShowPaged(PopupTypes::HintSubmitWords); }
+    void ShowHintMakeSwapsPopup() { ShowPaged(PopupTypes::HintMakeSwaps); }
+    void ShowHintFindFriendPopup() { ShowPaged(PopupTypes::HintFindFriend); }
+    void ShowAboutTilesPopup() { ShowPaged(PopupTypes::AboutTilesPopup); }
+
     /// The generic show of the debug panel: false, making nothing, when the kind has no template.
     bool ShowPopup(PopupTypes type, PopUp*& instance);
     /// The display rule for a popup already made.
@@ -70,6 +97,7 @@ protected:
 
 private:
     PopUp* Create(PopupTypes templateKind);
+    void ShowPaged(PopupTypes type);
 
     QPointer<QQuickItem> _popupContainer;
     PopupTypes _currentPopupType = PopupTypes::None;

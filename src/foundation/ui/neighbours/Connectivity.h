@@ -2,8 +2,7 @@
 
 #include "engine/core/Event.h"
 
-/// Whether the game can reach the internet, and word when that changes.
-// TODO(ConnectionManager): provide this through Services and raise both events.
+/// Whether the game can reach the internet, and word when that changes. The connection watch provides it.
 class Connectivity {
 public:
     virtual ~Connectivity() = default;

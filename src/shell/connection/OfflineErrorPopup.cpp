@@ -1,0 +1,22 @@
+#include "shell/connection/OfflineErrorPopup.h"
+
+#include "engine/scene/QmlType.h"
+#include "shell/popups/PopupManager.h"
+
+QML_TYPE(OfflineErrorPopup)
+QML_TYPE(ConnectionMonitorPopup)
+
+void OfflineErrorPopup::DismissPopup()
+{
+    PopupManager::Instance()->DismissPopup();
+}
+
+void ConnectionMonitorPopup::Initialize(const QString& description)
+{
+    _description->setProperty("text", description);
+}
+
+void ConnectionMonitorPopup::DismissPopup()
+{
+    PopupManager::Instance()->DismissPopup();
+}

@@ -1,0 +1,47 @@
+#include "shell/update/ForceUpdateController.h"
+
+#include "backend/Corvane.h"
+#include "engine/core/Services.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/QmlType.h"
+#include "foundation/core/GameId.h"
+#include "platform/Desktop.h"
+#include "shell/popups/PopupManager.h"
+
+QML_TYPE(ForceUpdateController)
+QML_TYPE(ForceUpdatePopup)
+
+void ForceUpdateController::OnEnable()
+{
+    if (Corvane* backend = Corvane::Existing(); backend && backend->QueueExecutor())
+        backend->QueueExecutor()->ForceUpgradeReceivedEvent.Subscribe(this,
+                                                                      &ForceUpdateController::OnForceUpgradeReceived);
+}
+
+void ForceUpdateController::OnDisable()
+{
+    if (Corvane* backend = Corvane::Existing(); backend && backend->QueueExecutor())
+        backend->QueueExecutor()->ForceUpgradeReceivedEvent.Unsubscribe(this);
+}
+
+void ForceUpdateController::OnForceUpgradeReceived()
+{
+    PopupManager::Instance()->ShowForceUpdate("force_update");
+}
+
+ForceUpdatePopup::ForceUpdatePopup()
+    : _androidStoreLink("market://details?id=" + GameId::Lettaro().GetAppIdOrScheme()),
+      _iosStoreLink("https://apps.apple.com/app/id" + GameId::Lettaro().IOsAppId())
+{
+}
+
+void ForceUpdatePopup::Initialize(const QString& descriptionKey)
+{
+    _description->setProperty("text", WithoutMarkup(Texts::Get(descriptionKey)));
+}
+
+void ForceUpdatePopup::DownloadClick()
+{
+    if (Desktop* desktop = Services::Find<Desktop>())
+        desktop->OpenUrl(QUrl(_androidStoreLink));
+}
