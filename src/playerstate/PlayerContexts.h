@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/core/PlayerLocale.h"
+#include "foundation/ui/neighbours/ServerClock.h"
 #include "foundation/ui/neighbours/TutorialProgress.h"
 #include "multiplayer/adapter/MvGameContext.h"
 
@@ -13,4 +15,16 @@ public:
 class PlayerTutorialProgress : public TutorialProgress {
 public:
     bool CompletedFirstChapterTutorial() const override;
+};
+
+/// The server's clock for the widgets.
+class PlayerServerClock : public ServerClock {
+public:
+    DateTime GetServerTime() const override;
+};
+
+/// The language the player chose, from the private record's preferences.
+class PlayerChosenLocale : public PlayerLocale {
+public:
+    int LocaleNumber() const override;
 };

@@ -1,5 +1,6 @@
 #include "playerstate/PlayerEventState.h"
 
+#include "playerstate/PlayerContexts.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/profile/LocalProfileManager.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -23,8 +24,7 @@ DateTime PlayerEventState::ServerTime() const
 
 int PlayerEventState::PlayerLocale() const
 {
-    const auto preferences = UserStateUtil::Data()->Preferences;
-    return preferences ? int(preferences->PlayerLocale) : 0;
+    return PlayerChosenLocale().LocaleNumber();
 }
 
 int PlayerEventState::CurrentLevel() const

@@ -20,6 +20,8 @@ void PlayerStateSetup::ProvideServices()
     Services::Provide<EventPlayerState>(std::make_shared<PlayerEventState>());
     Services::Provide<MvGameContext>(std::make_shared<PlayerGameContext>());
     Services::Provide<TutorialProgress>(std::make_shared<PlayerTutorialProgress>());
+    Services::Provide<ServerClock>(std::make_shared<PlayerServerClock>());
+    Services::Provide<PlayerLocale>(std::make_shared<PlayerChosenLocale>());
 }
 
 void PlayerStateSetup::Connect()

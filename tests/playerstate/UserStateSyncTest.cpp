@@ -1,5 +1,8 @@
 #include "PlayerStateTesting.h"
+#include "foundation/core/PlayerLocale.h"
+#include "foundation/ui/neighbours/ServerClock.h"
 #include "game/modes/EventPlayerState.h"
+#include "multiplayer/adapter/MvGameContext.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -181,4 +184,16 @@ TEST(UserStateSync, TheGameModesReadAndWriteThePlayersRecords)
     player.SaveLastPlayedPvpEvent("BonusBonanza");
     EXPECT_EQ(SaveDataManager::Instance()->LastPlayedPVPEvent(), "BonusBonanza");
     EXPECT_EQ(player.ServerTime(), ServerTimeUtil::GetServerTime());
+}
+
+TEST(UserStateSync, TheWidgetsAndRoomsSeeThePlayersChoices)
+{
+    PlayerStateServer server;
+    server.Start();
+    ASSERT_TRUE(RunUntil([&] { return server.Merged(); }));
+    UserStateUtil::Data()->Preferences->PlayerLocale = LocaleUtil::LOCALE::sv;
+    UserStateUtil::PublicData()->CurrentTileback = "TileBack_Comet";
+    EXPECT_EQ(Services::Get<PlayerLocale>().LocaleNumber(), 2);
+    EXPECT_EQ(Services::Get<MvGameContext>().CurrentTileback(), "TileBack_Comet");
+    EXPECT_EQ(ServerClock::Now(), ServerTimeUtil::GetServerTime());
 }

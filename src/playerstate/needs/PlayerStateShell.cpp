@@ -1,7 +1,10 @@
 #include "playerstate/needs/PlayerStateShell.h"
 
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
 #include "engine/core/Services.h"
 #include "foundation/ui/neighbours/Connectivity.h"
+#include "game/dictionary/SettingRecords.h"
 #include "playerstate/needs/PlayerStateEconomy.h"
 
 void PlayerStateShell::ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
@@ -10,6 +13,15 @@ void PlayerStateShell::ShowTilesMigrationIntroPopup(const QList<Global::EventRew
     if (!rewards.isEmpty())
         if (PlayerStateEconomy* economy = PlayerEconomy())
             economy->AwardVariousDirect(rewards, "TilesMigration", {}, data, true);
+}
+
+bool PlayerStateShell::HasClassicGames() const
+{
+    Corvane* corvane = Corvane::Existing();
+    CommonMethods* common = corvane ? corvane->Get<CommonMethods>() : nullptr;
+    return !common || common->SettingsData()
+                          .GetClientProperty<ClassicGamesAvailability>(ClassicGamesAvailability::Key)
+                          .HasClassicGames;
 }
 
 bool PlayerStateShell::HasConnection() const

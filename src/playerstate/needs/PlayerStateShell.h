@@ -27,13 +27,15 @@ struct CurrentMatchView {
 };
 
 /// What the player state needs of the application shell and the match session. The game provides it through
-/// Services; without one, classic games are available, the device is online and resignations are kept as they are.
+/// Services; without one, classic games follow the stored settings, the device is online unless the connectivity says
+/// otherwise, and resignations are kept as they are.
 class PlayerStateShell {
 public:
     virtual ~PlayerStateShell() = default;
 
-    /// TODO(Global.Model): HasClassicGames.
-    virtual bool HasClassicGames() const { return true; }
+    /// The stored settings' "ClassicGamesAvailability"; available without settings.
+    /// TODO(Global.Model): HasClassicGames, once the global model keeps it.
+    virtual bool HasClassicGames() const;
     /// The provided connectivity's answer; online without one.
     virtual bool HasConnection() const;
     /// Drops expired resignations and those beyond the allowed count, oldest first.
