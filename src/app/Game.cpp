@@ -20,6 +20,29 @@
 #include "server/ServerSettings.h"
 #include "shell/sound/AudioManagerSound.h"
 
+namespace {
+
+QString ClientFileOf(const Options& options)
+{
+    return options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
+}
+
+/// A profile keeps the identity of the first server it played on, and is never used on another.
+void CheckProfileBelongsTo(const ClientConfig& server)
+{
+    const QString recordPath = Profile::Path("server-id");
+    if (const auto recorded = Files::Read(recordPath)) {
+        if (!server.serverId.isEmpty() && QString::fromLatin1(recorded->trimmed()) != server.serverId)
+            throw Exception("This profile belongs to another game server, and was left as it is. Play on this one "
+                            "with a profile of its own: --profile DIR.");
+        return;
+    }
+    if (!server.serverId.isEmpty() && !Files::Write(recordPath, server.serverId.toLatin1()))
+        throw Exception("The profile folder cannot be written: " + Profile::Folder());
+}
+
+} // namespace
+
 void Game::ProvideServices(const Options& options)
 {
     if (options.verbose)
@@ -38,10 +61,13 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
     auto push = std::make_shared<LocalPushMessagingService>();
-    const QString backend = options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
-    if (const auto config = TryFromJson<ClientConfig>(Files::Read(backend).value_or(QByteArray()));
-        config && !config->pushUrl.isEmpty())
-        push->PollServer(config->pushUrl);
+    if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
+        CheckProfileBelongsTo(*config);
+        if (!config->pushUrl.isEmpty())
+            push->PollServer(config->pushUrl);
+    } else if (!options.backendFile.isEmpty()) {
+        throw Exception("The server's client file " + options.backendFile + " cannot be read");
+    }
     Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     PlayerStateSetup::ProvideServices();
@@ -55,10 +81,9 @@ void Game::Start(const Options& options, QSize windowSize)
     ProvideServices(options);
     Stage::Open(windowSize);
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
-    const QString clientFile =
-        options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
+    const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
-        CorvaneConfig::Instance().UseClientFile(CorvaneClientFile::Read(clientFile));
+        CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
         Corvane::SetModules(modules);

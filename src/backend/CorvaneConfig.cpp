@@ -18,14 +18,6 @@ void EditorDevice::Reset()
     DeviceIdPlayerPrefKeyFixed = "EDITOR_DEVICE_ID_FIXED";
 }
 
-CorvaneClientFile CorvaneClientFile::Read(const QString& path)
-{
-    const std::optional<QByteArray> text = Files::Read(path);
-    if (!text)
-        throw Exception("The server's client file " + path + " cannot be read");
-    return FromJson<CorvaneClientFile>(*text);
-}
-
 CorvaneConfig& CorvaneConfig::Instance()
 {
     static CorvaneConfig* const instance = [] {
@@ -103,7 +95,7 @@ QString CorvaneConfig::GetEditorTimeZoneId() const
     return _editorTimeZoneId.isEmpty() ? "UTC" : _editorTimeZoneId;
 }
 
-void CorvaneConfig::UseClientFile(const CorvaneClientFile& file)
+void CorvaneConfig::UseClientFile(const ClientConfig& file)
 {
     const bool hasId = file.applicationId != 0;
     switch (_environment) {
@@ -119,7 +111,7 @@ void CorvaneConfig::UseClientFile(const CorvaneClientFile& file)
         _stagingApiUrlOverride = file.url;
         _applicationIdStaging = hasId ? file.applicationId : _applicationIdStaging;
     }
-    _secrets = file.secrets;
+    _secrets = file;
     if (!_secrets.applicationKey.isEmpty())
         _applicationKey = _secrets.applicationKey;
 }

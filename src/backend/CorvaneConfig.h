@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connector/wire/ClientConfig.h"
+
 #include "backend/EditorDevice.h"
 #include "connector/wire/ConnectorSecrets.h"
 #include "engine/core/Json.h"
@@ -9,21 +11,6 @@
 
 /// What a client needs to reach one game server: its address and the values it shares with it. The server writes
 /// them into its client.json.
-struct CorvaneClientFile {
-    QString url;
-    ConnectorSecrets secrets;
-    qint32 applicationId = 0; ///< 0 keeps the configured one
-
-    /// Throws JsonError, or Exception when the file cannot be read.
-    static CorvaneClientFile Read(const QString& path);
-
-    void Members(JsonMembers& member)
-    {
-        member("url", url);
-        secrets.Members(member);
-        member("applicationId", applicationId);
-    }
-};
 
 /// The backend's configuration: which server environment the game talks to, where that server is, which application
 /// it speaks for, the store it came from and the wallet currencies there are. One for the application.
@@ -103,7 +90,7 @@ public:
     /// the configured one.
     const ConnectorSecrets& GetSecrets() const { return _secrets; }
     /// Points the configured environment at that server and takes its shared values.
-    void UseClientFile(const CorvaneClientFile& file);
+    void UseClientFile(const ClientConfig& file);
 
     void SetEnvironment(Environment environment) { _environment = environment; }
 

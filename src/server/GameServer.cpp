@@ -72,6 +72,7 @@ ClientConfig GameServer::MakeClientConfig() const
     config.url = BaseUrl() + "api/";
     config.applicationId = _settings.applicationId;
     config.pushUrl = BaseUrl() + "push/poll";
+    config.serverId = ClientConfig::IdOf(_secrets);
     return config;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "connector/wire/ConnectorSecrets.h"
+#include "connector/wire/ClientConfig.h"
 #include "engine/core/Json.h"
 
 #include <QList>
@@ -33,20 +33,6 @@ struct ServerSettings {
 };
 
 /// What a client needs to reach this server, as DIR/client.json holds it.
-struct ClientConfig : ConnectorSecrets {
-    QString url;
-    qint32 applicationId = 0;
-    /// Where the client's long poll waits for pushes, with the token it registered as "push-token".
-    QString pushUrl;
-
-    void Members(JsonMembers& member)
-    {
-        member("url", url);
-        ConnectorSecrets::Members(member);
-        member("applicationId", applicationId);
-        member("pushUrl", pushUrl);
-    }
-};
 
 /// The secrets this server shares with its clients: made on first start, kept readable by the owner alone.
 ConnectorSecrets LoadOrCreateSecrets(const QString& folder);

@@ -42,7 +42,10 @@ public:
         device = std::make_shared<FakeDeviceInfo>();
         Services::Provide<Http>(http);
         Services::Provide<DeviceInfo>(device);
-        CorvaneConfig::Instance().UseClientFile({Url, TestSecrets(), 0});
+        ClientConfig file;
+        static_cast<ConnectorSecrets&>(file) = TestSecrets();
+        file.url = Url;
+        CorvaneConfig::Instance().UseClientFile(file);
         http->server = [this](const Posted& posted) -> std::optional<HttpAnswer> {
             const QString path = posted.url.mid(Url.size());
             if (offline)

@@ -48,13 +48,13 @@ TEST(BackendConfig, TheShippedConfigurationIsProductionAndTakesTheServersClientF
     ASSERT_NE(config.GetAdConfig(), nullptr);
     EXPECT_EQ(config.GetAdConfig()->_id, "lettaro-android-production");
 
-    config.UseClientFile(CorvaneClientFile::Read(path));
+    config.UseClientFile(ClientConfig::Read(path));
     EXPECT_EQ(config.GetServerUrl(), "http://127.0.0.1:4321/api/");
     EXPECT_EQ(config.GetSecrets().ticketSalt, "salt42");
     EXPECT_EQ(config.GetSecrets().passwordPrefix, "prefix88");
     EXPECT_EQ(config.GetApplicationKey(), "key-1");
     EXPECT_EQ(config.GetApplicationId(), 12);
-    EXPECT_THROW(CorvaneClientFile::Read(path + ".missing"), Exception);
+    EXPECT_THROW(ClientConfig::Read(path + ".missing"), Exception);
 }
 
 TEST(QueryParameters, GroupsRepeatedNamesAndSkipsPiecesWithoutAName)
