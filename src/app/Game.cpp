@@ -84,7 +84,10 @@ void Game::Start(const Options& options, QSize windowSize)
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
-        CorvaneModules modules = CorvaneModules::Default();
+        // The game's wallets: tickets, gems and crafting dust.
+        CorvaneModules modules =
+            CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
+                                     CorvaneConfig::CurrencyId::CustomCurrency1});
         PlayerStateSetup::AddModules(modules);
         Corvane::SetModules(modules);
         Corvane::Instance();

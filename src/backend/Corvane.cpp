@@ -24,13 +24,13 @@ std::optional<CorvaneModules>& NextModules()
 
 } // namespace
 
-CorvaneModules CorvaneModules::Default()
+CorvaneModules CorvaneModules::Default(const QList<CorvaneConfig::CurrencyId>& walletCurrencies)
 {
     CorvaneModules modules;
     const auto user = std::make_shared<UserMethods>();
     modules.userMethods = user;
     modules.commonMethods = std::make_shared<CommonMethods>();
-    const auto commerce = std::make_shared<CommerceMethods>();
+    const auto commerce = std::make_shared<CommerceMethods>(walletCurrencies);
     commerce->SetInventoryData(user->SharedInventoryData());
     modules.commerceMethods = commerce;
     modules.eventMethods = std::make_shared<EventMethods>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/CorvaneConfig.h"
 #include "backend/CorvaneMethods.h"
 #include "backend/Utils.h"
 #include "connector/BrisolCache.h"
@@ -23,8 +24,9 @@ struct CorvaneModules {
     std::shared_ptr<CorvaneMethods<>> eventMethods;
     QList<std::shared_ptr<CorvaneMethods<>>> additionalMethods;
 
-    /// The library's user, settings, commerce and event modules.
-    static CorvaneModules Default();
+    /// The library's user, settings, commerce and event modules, the commerce module keeping these wallets.
+    static CorvaneModules Default(const QList<CorvaneConfig::CurrencyId>& walletCurrencies = {
+                                      CorvaneConfig::CurrencyId::Gem, CorvaneConfig::CurrencyId::Dust});
 };
 
 /// The one way into the backend. When created it builds the request executor, the two encrypted stores, the

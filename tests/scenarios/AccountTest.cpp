@@ -1,0 +1,106 @@
+#include "app/Game.h"
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "backend/commerce/CommerceMethods.h"
+#include "engine/core/Files.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+// The real game against its real, built-in server, over several runs of the game on one profile. Each run is a
+// process of its own, as a player's restart is.
+
+namespace {
+
+const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
+
+int RunPhase(const QString& phase, const QString& profile)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(PhaseProfile, profile);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AccountPhase." + phase});
+    run.waitForFinished(120'000);
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+/// Starts the game on the phase's profile and, as the terms of service would, registers a guest when asked.
+UserMethods& StartGame()
+{
+    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, QSize(375, 667));
+    Corvane* backend = Corvane::Existing();
+    Require(backend, "The game should have made its backend");
+    auto* user = backend->Get<UserMethods>();
+    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
+    return *user;
+}
+
+QString UserIdFile()
+{
+    return qEnvironmentVariable(PhaseProfile) + "/test-user-id";
+}
+
+} // namespace
+
+TEST(Account, ARestartLogsInAtOnceAndADeviceWithoutItsFilesGetsItsAccountBack)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("FirstStart", profile), 0);
+    ASSERT_EQ(RunPhase("Restart", profile), 0);
+    // The client's stores go; the device id and the server stay.
+    ASSERT_TRUE(QDir(profile + "/corvane").removeRecursively());
+    QDir(profile + "/cache").removeRecursively();
+    ASSERT_TRUE(QFile::exists(profile + "/device-id"));
+    ASSERT_EQ(RunPhase("Recovered", profile), 0);
+}
+
+TEST(AccountPhase, FirstStart)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Account";
+    CapturedLog log;
+    UserMethods& user = StartGame();
+    ASSERT_TRUE(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30));
+    EXPECT_TRUE(log.Contains("identify"));
+    EXPECT_TRUE(user.CorePlayerData().GetUsername().startsWith("auto_")) << user.CorePlayerData().GetUsername();
+
+    auto* common = Corvane::Existing()->Get<CommonMethods>();
+    ASSERT_TRUE(RunUntil([&] { return common->SettingsData().Get() != nullptr; }, 30));
+    EXPECT_TRUE(RunUntil([] { return UserStateUtil::UserStatesSet(); }, 30));
+
+    auto* commerce = Corvane::Existing()->Get<CommerceMethods>();
+    QList<qint32> currencies;
+    for (const auto& wallet : Await(commerce->RequestGetAllBalancesBatch()))
+        currencies.append(wallet->Currency());
+    QStringList seen;
+    for (const qint32 currency : currencies)
+        seen.append(ToText(currency));
+    EXPECT_TRUE(currencies.contains(1) && currencies.contains(10) && currencies.contains(30)) << seen.join(",");
+    ASSERT_TRUE(Files::Write(UserIdFile(), QByteArray::number(user.GetUserId())));
+}
+
+TEST(AccountPhase, Restart)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Account";
+    CapturedLog log;
+    UserMethods& user = StartGame();
+    ASSERT_TRUE(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30));
+    EXPECT_FALSE(log.Contains("identify")) << log.Text();
+    EXPECT_EQ(QByteArray::number(user.GetUserId()), Files::Read(UserIdFile()).value_or(""));
+}
+
+TEST(AccountPhase, Recovered)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Account";
+    UserMethods& user = StartGame();
+    ASSERT_TRUE(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30));
+    EXPECT_EQ(QByteArray::number(user.GetUserId()), Files::Read(UserIdFile()).value_or(""));
+}
