@@ -26,9 +26,9 @@ TEST(Purchases, SendTheCurrenciesTheProductChangesWithoutRealMoney)
     EXPECT_EQ(fixture.module.GetAllCurrencyIdsFromProduct(fixture.Product(R"({"prices":[
         {"currency":10,"amount":100},{"currency":1,"amount":0}],"walletAmount":{"currency":11,"amount":50}})")),
               Ids({10, 11}));
-    EXPECT_EQ(
-        fixture.module.GetAllCurrencyIdsFromProduct(fixture.Product(R"({"prices":[{"currency":3,"amount":499}]})")),
-        Ids());
+    EXPECT_TRUE(
+        fixture.module.GetAllCurrencyIdsFromProduct(fixture.Product(R"({"prices":[{"currency":3,"amount":499}]})"))
+            .isEmpty());
     // A bundle counts what its entries deposit, each currency once, and not its own deposit.
     EXPECT_EQ(fixture.module.GetAllCurrencyIdsFromProduct(fixture.Product(R"({"type":7,
         "walletAmount":{"currency":12,"amount":1},

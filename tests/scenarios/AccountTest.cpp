@@ -1,15 +1,19 @@
 #include "app/Game.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "backend/EventMethods.h"
 #include "backend/UserMethods.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "engine/core/Files.h"
+#include "platform/Network.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 // The real game against its real, built-in server, over several runs of the game on one profile. Each run is a
 // process of its own, as a player's restart is.
@@ -103,4 +107,43 @@ TEST(AccountPhase, Recovered)
     UserMethods& user = StartGame();
     ASSERT_TRUE(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30));
     EXPECT_EQ(QByteArray::number(user.GetUserId()), Files::Read(UserIdFile()).value_or(""));
+}
+
+TEST(Account, RequestsMadeOfflineReachTheServerOnceEachAndInOrderAfterARestart)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("OfflineThenKilled", profile), 0);
+    ASSERT_EQ(RunPhase("BackOnline", profile), 0);
+
+    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(store, "SELECT name FROM events WHERE name LIKE 'offline_%' ORDER BY id");
+    QStringList names;
+    while (read.executeStep())
+        names.append(QString::fromStdString(read.getColumn(0).getString()));
+    EXPECT_EQ(names, (QStringList{"offline_first", "offline_second"}));
+}
+
+TEST(AccountPhase, OfflineThenKilled)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Account";
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30));
+    Network::SetOffline(true);
+    auto* events = Corvane::Existing()->Get<EventMethods>();
+    events->Requests->LogCustomEvents({BatchedEventData("offline_first", {})});
+    events->Requests->LogCustomEvents({BatchedEventData("offline_second", {})});
+    RunSeconds(2);
+    // Killed: nothing is shut down, nothing more is written.
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST(AccountPhase, BackOnline)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Account";
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30));
+    RunSeconds(3); // the stored requests go first
 }

@@ -22,6 +22,14 @@ Interface& Provide(std::shared_ptr<std::type_identity_t<Interface>> implementati
     return *detail::provided<Interface>;
 }
 
+/// Takes an implementation away again, when it is still the one provided.
+template <class Interface>
+void Withdraw(const Interface* implementation)
+{
+    if (detail::provided<Interface>.get() == implementation)
+        detail::provided<Interface> = nullptr;
+}
+
 /// Null when none was provided.
 template <class Interface>
 Interface* Find()

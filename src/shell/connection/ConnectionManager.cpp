@@ -65,8 +65,7 @@ void ConnectionManager::OnStart()
 
 void ConnectionManager::OnDestroy()
 {
-    if (Services::Find<Connectivity>() == _connectivity.get())
-        Services::Provide<Connectivity>(nullptr);
+    Services::Withdraw<Connectivity>(_connectivity.get());
 }
 
 void ConnectionManager::ActivityCheck()

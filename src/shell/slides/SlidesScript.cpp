@@ -76,8 +76,7 @@ void SlidesScript::OnStart()
 
 void SlidesScript::OnDestroy()
 {
-    if (Services::Find<SlideEvents>() == _events.get())
-        Services::Provide<SlideEvents>(nullptr);
+    Services::Withdraw<SlideEvents>(_events.get());
 }
 
 QQmlComponent* SlidesScript::GetPrefabResource(const QString& path) const
