@@ -15,6 +15,7 @@
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
+#include "playerstate/PlayerStateSetup.h"
 
 void Game::ProvideServices(const Options& options)
 {
@@ -31,6 +32,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
     Services::Provide<PushMessagingService>(std::make_shared<LocalPushMessagingService>());
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
+    PlayerStateSetup::ProvideServices();
 
     // The outside services start once the first scene stands.
     Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);
@@ -45,7 +47,11 @@ void Game::Start(const Options& options, QSize windowSize)
         options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
         CorvaneConfig::Instance().UseClientFile(CorvaneClientFile::Read(clientFile));
+        CorvaneModules modules = CorvaneModules::Default();
+        PlayerStateSetup::AddModules(modules);
+        Corvane::SetModules(modules);
         Corvane::Instance();
+        PlayerStateSetup::Connect();
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }

@@ -64,7 +64,6 @@ void Corvane::OnCreate()
     if (Instance() != this) {
         Utils::LogWarning(Tag, "A scene containing Corvane was reloaded and another instance was created and had to "
                                "be destroyed!");
-        _isDuplicate = true;
         Destroy(this);
         return;
     }
@@ -122,6 +121,7 @@ void Corvane::OnCreate()
     if (_userMethods->HasLocalUserData())
         _queueExecutor->UserId = _userMethods->GetUserId();
     _userMethods->OnLoginSuccess().Subscribe(this, &Corvane::OnLoginSuccess);
+    _isSetUp = true;
 }
 
 void Corvane::Register(const std::shared_ptr<CorvaneMethods<>>& module)
@@ -138,7 +138,7 @@ void Corvane::Register(const std::shared_ptr<CorvaneMethods<>>& module)
 
 void Corvane::OnStart()
 {
-    if (_isDuplicate)
+    if (!_isSetUp)
         return;
     for (const auto& module : _modules)
         module->Start();
@@ -147,7 +147,7 @@ void Corvane::OnStart()
 
 void Corvane::OnUpdate()
 {
-    if (_isDuplicate)
+    if (!_isSetUp)
         return;
     _queueExecutor->Update();
     for (const auto& module : _modules)
@@ -156,7 +156,7 @@ void Corvane::OnUpdate()
 
 void Corvane::OnFocus(bool hasFocus)
 {
-    if (_isDuplicate)
+    if (!_isSetUp)
         return;
     for (const auto& module : _modules)
         module->OnApplicationFocus(hasFocus);
@@ -180,6 +180,8 @@ bool Corvane::IsLoggedIn() const
 void Corvane::Logout(bool clearPersistence, bool clearCache, bool clearQueueExecutorJobs,
                      bool clearQueueExecutorListeners, std::function<void()> onLoggedOut)
 {
+    if (!_isSetUp)
+        return;
     QList<Promise<>> leaving;
     for (const auto& module : _modules)
         leaving.append(module->OnWillLogout());

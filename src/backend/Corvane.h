@@ -98,5 +98,6 @@ private:
     QList<std::shared_ptr<CorvaneMethods<>>> _modules;
     std::unordered_map<std::type_index, CorvaneMethods<>*> _methodLookup;
     IUserMethods* _userMethods = nullptr;
-    bool _isDuplicate = false;
+    /// False for a duplicate, and for a facade whose set-up failed: it then does nothing.
+    bool _isSetUp = false;
 };

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/modes/rewards/EventReward.h"
+#include "playerstate/records/CollectionRecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class MvPrivateUserStateData;
+
+enum class ProgressionRarity { Common = 0, Rare = 1, Epic = 2 };
+
+/// A shard of the reward catalogue.
+struct ProgressionRewardConsumable {
+    QString ConsumableID;
+    ProgressionRarity Rarity = ProgressionRarity::Common;
+};
+
+/// A tile design of the reward catalogue, with the shards that complete it.
+struct ProgressionRewardUnlockable {
+    QString UnlockableID;
+    ProgressionRarity Rarity = ProgressionRarity::Common;
+    QList<ProgressionRewardConsumable> ShardsToUnlock;
+};
+
+/// A tiered handy hint's settings, as far as the user state reads them.
+struct HandyHintSettings {
+    QString HintName;
+    QList<int> Tiers;
+    bool LoopLastTier = false;
+};
+
+/// What the player state needs of the economy: the reward catalogue, the level table, the hint settings, the
+/// wallets and the grants. The game provides it through Services; until it does, nothing that needs the catalogue
+/// is repaired, so a record is never trimmed against an empty one.
+/// TODO(RewardUtil): RewardTable, the thresholds, ProgressionSettings,
+/// ValidateGenericTileBuckets, ValidateMergeRewardsList, GetUnlockedAlbumIndex, GetLootboxAndSetFromID with
+/// LootBox.Roll, AllGenericTilesWithShardsAcquired, SetTotalRewardBadgeLevel; TODO(RewardManager): AwardVariousDirect;
+/// TODO(ProgressionManager): the level table; TODO(MoneyManager): the three wallets and the catalogue's products.
+class PlayerStateEconomy {
+public:
+    virtual ~PlayerStateEconomy() = default;
+
+    virtual QList<ProgressionRewardUnlockable> Unlockables() const = 0;
+    virtual QList<ProgressionRewardConsumable> Shards() const = 0;
+    /// The thresholds that apply to the unlockable for this player; none for the independent collection.
+    virtual std::optional<ShardRarityThresholdSettings>
+    GetCurrentThresholdSettingsForUnlockable(const QString& unlockableId, const MvPrivateUserStateData& data) const = 0;
+    virtual QList<HandyHintSettings> HandyHintSettingsList() const = 0;
+    /// Each level's rewards, level 0 first.
+    virtual QList<QList<Global::EventReward>> LevelRewards() const = 0;
+
+    /// The gem, coin and dust wallets and the shop's products are all loaded.
+    virtual bool WalletsAndCatalogueLoaded() const = 0;
+    virtual int GetUnlockedAlbumIndex(const MvPrivateUserStateData& data) const = 0;
+    /// The rewards of one opening of a legacy loot box; none when no loot box has that id.
+    virtual std::optional<QList<Global::EventReward>> RollLootBox(const QString& lootBoxId) = 0;
+    /// Rewards of one kind summed into one.
+    virtual QList<Global::EventReward> ValidateMergeRewardsList(const QList<Global::EventReward>& rewards,
+                                                                MvPrivateUserStateData& data) = 0;
+    virtual void ValidateGenericTileBuckets(MvPrivateUserStateData& data) = 0;
+    virtual bool AllGenericTilesWithShardsAcquired(const MvPrivateUserStateData& data) const = 0;
+    virtual void SetTotalRewardBadgeLevel() = 0;
+    /// Grants without a popup, into `data`, and stores it.
+    virtual void AwardVariousDirect(const QList<Global::EventReward>& rewards, const QString& fromLocation,
+                                    const QString& linkId, const std::shared_ptr<MvPrivateUserStateData>& data,
+                                    bool triggerUiUpdate) = 0;
+
+    // Catalogue look-ups on top of the lists above.
+    std::optional<ProgressionRewardUnlockable> GetUnlockable(const QString& id) const;
+    bool UnlockableExists(const QString& id) const { return GetUnlockable(id).has_value(); }
+    bool ShardExists(const QString& id) const;
+    /// False, with a warning, when the catalogue or the record lacks the id.
+    bool UnlockableAcquired(const QString& id, const MvPrivateUserStateData& data) const;
+    /// The record's count, or -1 when the catalogue or the record lacks the shard.
+    int GetShardAmount(const QString& shardId, const MvPrivateUserStateData& data) const;
+    /// The unlockable's shard ids; none when the record does not know the unlockable.
+    std::optional<QList<QString>> GetCurrentShardsForUnlockable(const QString& id,
+                                                                const MvPrivateUserStateData& data) const;
+    /// True when every shard of the unlockable is complete (at -1), or it has none.
+    bool IsShardListCompleted(const ProgressionRewardUnlockable& unlockable, const MvPrivateUserStateData& data) const;
+    /// Owned tilebacks other than the classic ones.
+    QList<QString> GetAllAcquiredUnlockables(const MvPrivateUserStateData& data) const;
+};
+
+/// The provided one, or null while the economy is not there.
+PlayerStateEconomy* PlayerEconomy();

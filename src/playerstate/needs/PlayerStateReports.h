@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <source_location>
+
+/// What the player state reports to analytics and attribution. The game provides it through Services; without one
+/// the reports are only logged.
+class PlayerStateReports {
+public:
+    virtual ~PlayerStateReports() = default;
+
+    /// Where a report was made, in place of a stack trace.
+    static QString Place(std::source_location place = std::source_location::current());
+
+    // A device that has played much shows a new player's record: a suspected loss of progress.
+    // TODO(AnalyticsInterface): OnUserStateDefaultSet, OnPlayerResetCatchDisk, OnPlayerResetCatchServer.
+    virtual void OnUserStateDefaultSet(const QString& stackTrace);
+    virtual void OnPlayerResetCatchDisk(const QString& stackTrace);
+    virtual void OnPlayerResetCatchServer(const QString& stackTrace);
+    /// TODO(AnalyticsInterface): OnAchievementComplete(statName, level, currency, amount).
+    virtual void OnAchievementComplete(const QString& statName, int level, const QString& currency, int amount);
+    /// Posts an install-attribution event at most once per player. TODO(AttributionManager): PostUniqueEvent.
+    virtual void PostUniqueEvent(const QString& name);
+};
+
+/// The provided one, or the logging one.
+PlayerStateReports& PlayerReports();
