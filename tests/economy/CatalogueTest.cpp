@@ -1,4 +1,5 @@
 #include "EconomyTesting.h"
+#include "economy/rewards/MVAdSettings.h"
 #include "economy/rewards/ProgressionChapterTable.h"
 #include "support/Testing.h"
 
@@ -99,4 +100,15 @@ TEST(Catalogue, ChaptersTakeTheirPicturesByPositionAndKeepTheTableWhenTheListIsM
     chapters->ImportTable(QList<ProgressionChapter>(5));
     EXPECT_EQ(chapters->MaxChapter(), 1);
     EXPECT_EQ(chapters->ExportData, exported);
+}
+
+TEST(Catalogue, AdvertisementSettingsKeepTheirDefaultsForWhatATableLeavesOut)
+{
+    const auto absent = FromJson<AdSettings>("{}");
+    EXPECT_EQ(absent.AmountOfAdsPerDay, 5);
+    EXPECT_FLOAT_EQ(absent.TimeBetweenAdViewInHours, 2);
+    EXPECT_EQ(absent.RewardCurrency, EventCurrencies::None);
+    for (const QString property : {"PvpRewardedVideoSettings", "ShopCloseRewardedVideoSettings",
+                                   "LeaderboardRewardedVideoSettings", "InterstitialVideoSettings"})
+        EXPECT_GT(MVAdSettings::BuiltIn(property)->Settings()->AmountOfAdsPerDay, 0) << property;
 }

@@ -1,4 +1,5 @@
 #include "EconomyTesting.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
 #include "support/Testing.h"
 
 using namespace EconomyTesting;
@@ -96,4 +97,26 @@ TEST(Collection, AlbumIndexStaysWithinTheAlbumList)
         data.TileAlbumOrderAndData.append({Format("TileBack_T{0}", i), 0, false});
     }
     EXPECT_EQ(RewardUtil::GetUnlockedAlbumIndex(data), 11);
+}
+
+TEST(Collection, ThemedSetsFindTheJourneysThatOfferThem)
+{
+    UseTable({MakeTile("A", Rarity::Common, "CCCR")}, {{"Snow", {"A"}}, {"Sea", {"A"}}});
+    const auto snow = RewardUtil::GetThemedSet("ThemedSet_Snow");
+    snow->IsEventDriven = true;
+    const auto journey = [](const QString& id, const QString& set) {
+        auto config = std::make_shared<JourneysEventConfiguration>();
+        config->EventName = id;
+        config->EventGameType = EventGameType::Journey;
+        config->NeverEnding = true;
+        config->ThemedSetID = set;
+        return std::shared_ptr<EventConfigurationBase>(config);
+    };
+    const QList<std::shared_ptr<EventConfigurationBase>> events = {journey("first", "ThemedSet_Snow"),
+                                                                   journey("second", "ThemedSet_Snow")};
+    EXPECT_EQ(RewardUtil::GetCurrentEventForThemedSet(*snow, events), events[0]->EventID());
+    const auto pairs = RewardUtil::GetCurrentEventsForThemedSets(events);
+    ASSERT_EQ(pairs.size(), 2);
+    EXPECT_EQ(pairs[0].first, events[1]->EventID());
+    EXPECT_EQ(pairs[1].first, "");
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class EventConfigurationBase;
 class MvPrivateUserStateData;
 class Random;
 
@@ -84,6 +85,13 @@ Tiles GetAllTilesFromThemedSet(const ThemedUnlockableSet& themedSet);
 bool IsThemedSetCompleted(const std::shared_ptr<ThemedUnlockableSet>& set, const MvPrivateUserStateData& data);
 bool IsThemedSetCompleted(const QString& id, const MvPrivateUserStateData& data);
 bool IsThemedSetStarted(const std::shared_ptr<ThemedUnlockableSet>& set, const MvPrivateUserStateData& data);
+/// `activeEvents` and `allEvents` are the event controller's lists.
+/// TODO(EventController): read ActiveEvents and AllEvents here once the controller exists.
+QString GetCurrentEventForThemedSet(const ThemedUnlockableSet& set,
+                                    const QList<std::shared_ptr<EventConfigurationBase>>& activeEvents);
+/// One (event id, set) pair per catalogue set; the empty id when no journey offers the set.
+QList<std::pair<QString, std::shared_ptr<ThemedUnlockableSet>>>
+GetCurrentEventsForThemedSets(const QList<std::shared_ptr<EventConfigurationBase>>& allEvents);
 int GetAlbumIndex(const QString& unlockableID, const MvPrivateUserStateData& data);
 int GetAcquiredAlbumIndex(const MvPrivateUserStateData& data);
 int GetUnlockedAlbumIndex(const MvPrivateUserStateData& data);

@@ -3,6 +3,8 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 
 namespace Economy::RewardUtil {
@@ -252,7 +254,39 @@ bool IsThemedSetStarted(const std::shared_ptr<ThemedUnlockableSet>& set, const M
                        [&](const Tile& tile) { return GetUnlockableProgressPercent(tile->UnlockableID(), data) > 0; });
 }
 
-// TODO(EventController): GetCurrentEventForThemedSet and GetCurrentEventsForThemedSets read its event lists.
+namespace {
+
+bool IsJourneyOf(const EventConfigurationBase& event, const QString& setId)
+{
+    const auto* journey = dynamic_cast<const JourneysEventConfiguration*>(&event);
+    return journey && EventUtil::IsJourney(event) && journey->ThemedSetID == setId;
+}
+
+} // namespace
+
+QString GetCurrentEventForThemedSet(const ThemedUnlockableSet& set,
+                                    const QList<std::shared_ptr<EventConfigurationBase>>& activeEvents)
+{
+    for (const auto& event : activeEvents)
+        if (IsJourneyOf(*event, set.ID()))
+            return event->EventID();
+    return QString("");
+}
+
+QList<std::pair<QString, std::shared_ptr<ThemedUnlockableSet>>>
+GetCurrentEventsForThemedSets(const QList<std::shared_ptr<EventConfigurationBase>>& allEvents)
+{
+    QList<std::pair<QString, std::shared_ptr<ThemedUnlockableSet>>> pairs;
+    for (const auto& set : RewardTable()->ThemedSets) {
+        QString id("");
+        // The last matching journey in the list wins.
+        for (const auto& event : allEvents)
+            if (IsJourneyOf(*event, set->ID()) && (set->IsEventDriven ? !event->IsOver() : event->IsActive()))
+                id = event->EventID();
+        pairs.append({id, set});
+    }
+    return pairs;
+}
 
 // --- Albums ---
 
