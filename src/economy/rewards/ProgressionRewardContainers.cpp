@@ -71,6 +71,8 @@ void ProgressionRewardUnlockableContainer::CopyLook(const ProgressionRewardUnloc
     TilebackMaterial = tile.TilebackMaterial;
     TilebackTextColor = tile.TilebackTextColor;
     TilebackNumberColor = tile.TilebackNumberColor;
+    TileBackLetterPos = tile.TileBackLetterPos;
+    TileBackValuePos = tile.TileBackValuePos;
     ShardsToUnlock = tile.ShardsToUnlock;
     Rarity = tile.Rarity;
     ShardThresholdSettingsOverride = tile.ShardThresholdSettingsOverride;

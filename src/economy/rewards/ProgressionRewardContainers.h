@@ -45,6 +45,8 @@ public:
     QString TilebackMaterial;
     QString TilebackTextColor;
     QString TilebackNumberColor;
+    QList<float> TileBackLetterPos = {0, -3};
+    QList<float> TileBackValuePos = {22, -32};
     QList<std::shared_ptr<ProgressionRewardConsumable>> ShardsToUnlock;
     Economy::Rarity Rarity = Economy::Rarity::Common;
     std::shared_ptr<ShardRarityThresholdSettings> ShardThresholdSettingsOverride;

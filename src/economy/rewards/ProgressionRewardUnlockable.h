@@ -23,6 +23,9 @@ public:
     QString TilebackMaterial;
     QString TilebackTextColor = "#3b2f2a";
     QString TilebackNumberColor = "#3b2f2a";
+    /// Where the letter and its value sit on the tile, in hundredths of the tile's size from its centre.
+    QList<float> TileBackLetterPos = {0, -3};
+    QList<float> TileBackValuePos = {22, -32};
 
     /// "TileBack_" + name.
     QString UnlockableID() const;
@@ -40,6 +43,8 @@ public:
         member("TilebackMaterial", TilebackMaterial);
         member("TilebackTextColor", TilebackTextColor);
         member("TilebackNumberColor", TilebackNumberColor);
+        member("TileBackLetterPos", TileBackLetterPos);
+        member("TileBackValuePos", TileBackValuePos);
     }
 };
 
