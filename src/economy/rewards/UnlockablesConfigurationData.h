@@ -126,28 +126,6 @@ struct ShardAndAmount {
     bool operator==(const ShardAndAmount&) const = default;
 };
 
-enum class RewardedAdType {
-    Pvp = 0,
-    ShopClose = 1,
-    Leaderboard = 2,
-    Interstitial = 3,
-    PvpVideoSwap = 4,
-    DoubleDailyReward = 5,
-    DailyChallengeHint = 6
-};
-
-/// Offers or watches of one kind of rewarded video: the last time and the count on that calendar day.
-struct RewardedAdUsage {
-    RewardedAdType AdType = RewardedAdType::Pvp;
-    std::shared_ptr<SerializableDateTime> TimeWatched;
-    int AmountWatched = 0;
-
-    void Members(JsonMembers& member)
-    {
-        member("AdType", AdType);
-        member("TimeWatched", TimeWatched);
-        member("AmountWatched", AmountWatched);
-    }
-};
+// The usage record of rewarded videos, RewardedAdUsage, is the save data's own.
 
 } // namespace Economy
