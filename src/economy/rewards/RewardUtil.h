@@ -25,7 +25,9 @@ using Rewards = QList<Global::EventReward>;
 
 /// The catalogue; the game's own until one is set.
 std::shared_ptr<ProgressionRewardTable> RewardTable();
-/// TODO(RewardManager): hand over `_rewardTable` here when the manager exists.
+/// TODO(RewardManager): hand over `_rewardTable` here when the manager exists, and serve Manager,
+/// TotalRewardsClaimable, the daily, chest and seasonal controllers and SetTotalRewardBadgeLevel from it.
+/// TODO(ProgressionManager): ProgressionSettings and AvatarDataTable from its `_settings` and `_avatarTable`.
 void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table);
 int AcquiredTiles(const MvPrivateUserStateData& data);
 
