@@ -1,0 +1,114 @@
+#include "EconomyTesting.h"
+#include "economy/rewards/MVAdSettings.h"
+#include "economy/rewards/ProgressionChapterTable.h"
+#include "support/Testing.h"
+
+using namespace EconomyTesting;
+using Global::EventCurrencies;
+
+TEST(Catalogue, LooksTilesUpByNameOrFullIdWithTheClassicTileAsFallback)
+{
+    const auto table = RewardUtil::RewardTable();
+    const auto fox = table->GetUnlockable("Fox", ProgressionUnlockableType::TileBack);
+    EXPECT_EQ(fox, table->GetUnlockable("TileBack_Fox", ProgressionUnlockableType::TileBack));
+    EXPECT_EQ(table->GetUnlockable("Nowhere", ProgressionUnlockableType::TileBack)->UnlockableID(), "TileBack_Classic");
+    EXPECT_FALSE(table->UnlockableExists("Fox"));
+    EXPECT_TRUE(table->UnlockableExists("TileBack_Fox"));
+    EXPECT_FALSE(table->GetThemedSet("Forest"));
+    EXPECT_TRUE(table->GetThemedSet("ThemedSet_Forest"));
+    EXPECT_EQ(table->GetUnlockableCollectionType(*fox), UnlockableCollectionType::Themed);
+    EXPECT_EQ(table->GetUnlockableCollectionType(*table->GetUnlockable("Apple", ProgressionUnlockableType::TileBack)),
+              UnlockableCollectionType::Generic);
+
+    MvPrivateUserStateData data;
+    data.Unlockables.insert("TileBack_Classic", true);
+    EXPECT_EQ(table->AcquiredTiles(data), 0);
+    data.Unlockables.insert("TileBack_Fox", true);
+    EXPECT_EQ(table->AcquiredTiles(data), 1);
+}
+
+TEST(Catalogue, ImportsPatchWhatTheyNameAndKeepTheRest)
+{
+    auto table = ProgressionRewardTable::BuiltIn();
+    const auto silver = table->GetLootBox("Lootbox_ChestSilver");
+    const auto silverRewards = silver->Rewards.size();
+    table->ImportClientProperties([](const QString& key) -> QString {
+        if (key == "NewLootboxTable")
+            return R"([{"Name":"ChestGold","Rewards":[{"Reward":{"Currency":2,"Amount":99,"ItemId":""}}]}])";
+        if (key == "UnlockablesConfigurationData")
+            return R"({"AmountOfRareBucketsToCollect":2,
+                       "UnlockableSettings":[{"ID":"Nowhere","Rarity":2},{"ID":"Fox","Rarity":0}]})";
+        if (key == "DailyChallengeRewardTable")
+            return "not json";
+        return {};
+    });
+    EXPECT_EQ(table->GetLootBox("Lootbox_ChestGold")->Rewards.size(), 1);
+    EXPECT_EQ(table->GetLootBox("Lootbox_ChestGold")->LootBoxImage, "chests/gold");
+    EXPECT_EQ(silver->Rewards.size(), silverRewards);
+    const auto& config = *table->UnlockablesConfigurationData;
+    EXPECT_EQ(config.AmountOfRareBucketsToCollect, 2);
+    EXPECT_EQ(config.ShardGenEpicDuplicateWorth, 100);
+    EXPECT_FALSE(config.CommonTileThresholdSettings->SettingsActive);
+    EXPECT_EQ(table->GetUnlockable("Fox", ProgressionUnlockableType::TileBack)->Rarity, Rarity::Common);
+    EXPECT_EQ(table->GetUnlockable("Classic", ProgressionUnlockableType::TileBack)->Rarity, Rarity::Common);
+    // An unreadable or missing property leaves the table that was in use.
+    EXPECT_FALSE(table->DailyChallengeRewards.isEmpty());
+    EXPECT_EQ(table->PvPChests.size(), 3);
+
+    table->UseLocalData = true;
+    const QString exported = table->DailyChallengeExportData;
+    table->ImportDailyChallengeRewards(QList<Global::DailyChallengeReward>{});
+    EXPECT_FALSE(table->DailyChallengeRewards.isEmpty());
+    EXPECT_EQ(table->DailyChallengeExportData, exported);
+}
+
+TEST(Catalogue, ExportsReadBackAndTheReportFindsBrokenEntries)
+{
+    auto table = ProgressionRewardTable::BuiltIn();
+    table->ExportAllData();
+    EXPECT_EQ(FromJson<QList<LootBox>>(table->LootboxExportData.toUtf8()).size(), table->LootBoxes.size());
+    const auto config = FromJson<UnlockablesConfigurationData>(table->UnlockablesConfigExportData.toUtf8());
+    EXPECT_EQ(config.UnlockableSettings.size(), table->Unlockables.size());
+    EXPECT_EQ(config.ShardSettings.size(), table->Shards.size());
+    for (const auto& set : config.ThemedSetSettings)
+        EXPECT_FALSE(set.IsEventDriven);
+
+    UseTable({MakeTile("Odd", Rarity::Common, "CC")}, {{"Short", {"Odd"}}});
+    const QString report = RewardUtil::RewardTable()->PrintValidateDatabase();
+    EXPECT_TRUE(report.contains("Short - Unlockables Count: 1"));
+    EXPECT_TRUE(report.contains("TileBack_Odd - Unlockable has shards but not valid count - Shards count: 2"));
+}
+
+TEST(Catalogue, ChaptersTakeTheirPicturesByPositionAndKeepTheTableWhenTheListIsMissing)
+{
+    auto chapters = ProgressionChapterTable::BuiltIn();
+    const int count = chapters->ProgressionChapters.size();
+    const QString first = chapters->ProgressionChapters[0]->BackgroundSprite;
+    chapters->ImportTable(QString());
+    chapters->ImportTable(QString("[oops"));
+    EXPECT_EQ(chapters->ProgressionChapters.size(), count);
+
+    QList<ProgressionChapter> more(count + 1);
+    more.last().BackgroundSprite = "🌋";
+    chapters->ImportTable(more);
+    EXPECT_EQ(chapters->ProgressionChapters[0]->BackgroundSprite, first);
+    EXPECT_TRUE(chapters->ProgressionChapters.last()->BackgroundSprite.isEmpty());
+    chapters->ImportTable(QList<ProgressionChapter>(2));
+    EXPECT_EQ(chapters->MaxChapter(), 1);
+    chapters->UseLocalData = true;
+    const QString exported = chapters->ExportData;
+    chapters->ImportTable(QList<ProgressionChapter>(5));
+    EXPECT_EQ(chapters->MaxChapter(), 1);
+    EXPECT_EQ(chapters->ExportData, exported);
+}
+
+TEST(Catalogue, AdvertisementSettingsKeepTheirDefaultsForWhatATableLeavesOut)
+{
+    const auto absent = FromJson<AdSettings>("{}");
+    EXPECT_EQ(absent.AmountOfAdsPerDay, 5);
+    EXPECT_FLOAT_EQ(absent.TimeBetweenAdViewInHours, 2);
+    EXPECT_EQ(absent.RewardCurrency, EventCurrencies::None);
+    for (const QString property : {"PvpRewardedVideoSettings", "ShopCloseRewardedVideoSettings",
+                                   "LeaderboardRewardedVideoSettings", "InterstitialVideoSettings"})
+        EXPECT_GT(MVAdSettings::BuiltIn(property)->Settings()->AmountOfAdsPerDay, 0) << property;
+}
