@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "backend/Corvane.h"
+#include "backend/UserMethods.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -26,6 +27,10 @@ QString ClientFileOf(const Options& options)
 {
     return options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
 }
+
+/// The push service, and where its poll waits: a new token and poll at every login.
+std::shared_ptr<LocalPushMessagingService> pushService;
+QString pushUrl;
 
 /// A profile keeps the identity of the first server it played on, and is never used on another.
 void CheckProfileBelongsTo(const ClientConfig& server)
@@ -60,15 +65,15 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
-    auto push = std::make_shared<LocalPushMessagingService>();
+    pushService = std::make_shared<LocalPushMessagingService>();
+    pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
         CheckProfileBelongsTo(*config);
-        if (!config->pushUrl.isEmpty())
-            push->PollServer(config->pushUrl);
+        pushUrl = config->pushUrl;
     } else if (!options.backendFile.isEmpty()) {
         throw Exception("The server's client file " + options.backendFile + " cannot be read");
     }
-    Services::Provide<PushMessagingService>(push);
+    Services::Provide<PushMessagingService>(pushService);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     PlayerStateSetup::ProvideServices();
 
@@ -90,7 +95,12 @@ void Game::Start(const Options& options, QSize windowSize)
                                      CorvaneConfig::CurrencyId::CustomCurrency1});
         PlayerStateSetup::AddModules(modules);
         Corvane::SetModules(modules);
-        Corvane::Instance();
+        Corvane* backend = Corvane::Instance();
+        if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())
+            user->OnLoginSuccess().Subscribe(backend, [] {
+                if (pushService)
+                    pushService->PollServer(pushUrl);
+            });
         PlayerStateSetup::Connect();
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);

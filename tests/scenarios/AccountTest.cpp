@@ -45,6 +45,14 @@ UserMethods& StartGame()
     return *user;
 }
 
+/// The push token that the server holds for the profile's player.
+QString PushToken(const QString& profile)
+{
+    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement token(store, "SELECT token FROM pushTokens");
+    return token.executeStep() ? QString::fromStdString(token.getColumn(0).getString()) : QString();
+}
+
 QString UserIdFile()
 {
     return qEnvironmentVariable(PhaseProfile) + "/test-user-id";
@@ -56,7 +64,10 @@ TEST(Account, ARestartLogsInAtOnceAndADeviceWithoutItsFilesGetsItsAccountBack)
 {
     const QString profile = TemporaryFolder();
     ASSERT_EQ(RunPhase("FirstStart", profile), 0);
+    const QString firstToken = PushToken(profile);
     ASSERT_EQ(RunPhase("Restart", profile), 0);
+    EXPECT_FALSE(firstToken.isEmpty());
+    EXPECT_NE(PushToken(profile), firstToken); // every login polls for pushes with a token of its own
     // The client's stores go; the device id and the server stay.
     ASSERT_TRUE(QDir(profile + "/corvane").removeRecursively());
     QDir(profile + "/cache").removeRecursively();
@@ -86,6 +97,7 @@ TEST(AccountPhase, FirstStart)
     for (const qint32 currency : currencies)
         seen.append(ToText(currency));
     EXPECT_TRUE(currencies.contains(1) && currencies.contains(10) && currencies.contains(30)) << seen.join(",");
+    RunSeconds(2); // the push token reaches the server
     ASSERT_TRUE(Files::Write(UserIdFile(), QByteArray::number(user.GetUserId())));
 }
 
@@ -97,6 +109,7 @@ TEST(AccountPhase, Restart)
     UserMethods& user = StartGame();
     ASSERT_TRUE(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30));
     EXPECT_FALSE(log.Contains("identify")) << log.Text();
+    RunSeconds(2); // the push token reaches the server
     EXPECT_EQ(QByteArray::number(user.GetUserId()), Files::Read(UserIdFile()).value_or(""));
 }
 
