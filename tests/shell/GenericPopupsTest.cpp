@@ -2,6 +2,7 @@
 #include "engine/scene/Stage.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/generic/PaginatedSlidesPopup.h"
+#include "shell/popups/generic/WhatsNewPopup.h"
 #include "support/Testing.h"
 
 TEST(GenericPopups, AMessageClosesByItsButtonAndAQuestionOnlyByItsAnswers)
@@ -67,6 +68,23 @@ TEST(GenericPopups, APagedPopupTurnsItsPagesAndFinishesOnTheLast)
         driver.Shot(shots + "/paged.png");
     EXPECT_TRUE(driver.Look().contains("Got it!"));
     EXPECT_TRUE(driver.Tap("next"));
+    EXPECT_FALSE(popups.HasPopup());
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(GenericPopups, WhatsNewWaitsForTheFirstChapterUnlessForced)
+{
+    Stage::Open(QSize(375, 667));
+    PopupManager& popups = *PopupManager::Instance();
+    popups.ShowWhatsNewPopup(false);
+    EXPECT_FALSE(popups.HasPopup()); // a new player has not finished the first chapter's tutorial
+
+    popups.ShowWhatsNewPopup(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(popups.CurrentPopupType(), PopupTypes::WhatsNewPopup);
+    Driver driver;
+    EXPECT_TRUE(driver.Look().contains("Welcome to Lettaro!"));
+    EXPECT_TRUE(driver.Tap("continue"));
     EXPECT_FALSE(popups.HasPopup());
     EXPECT_TRUE(driver.IsSound());
 }

@@ -5,10 +5,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "foundation/ui/widgets/ResourceController.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/generic/GenericMessagePopup.h"
 #include "shell/popups/generic/GenericYesNoPopup.h"
 #include "shell/popups/generic/PaginatedSlidesPopup.h"
 #include "shell/popups/generic/UnDismissableMessagePopup.h"
+#include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/update/ForceUpdateController.h"
 
@@ -103,6 +105,23 @@ void PopupManager::ShowOfflineErrorPopup()
 void PopupManager::ShowForceUpdate(const QString& description)
 {
     Show<ForceUpdatePopup>(PopupTypes::ForceUpdate, [&](ForceUpdatePopup& popup) { popup.Initialize(description); });
+}
+
+void PopupManager::ShowWhatsNewPopup(bool forceOpen)
+{
+    const WhatsNewSettings settings = WhatsNewPopup::Settings();
+    const auto data = UserStateUtil::Data();
+    Log::Info("<color=magenta>[PopupManager] LastUpdateNotesSeen: UserState - " + data->LastUpdateNotesSeen +
+              " | Settings - " + settings.UpdateNotesID + " </color>");
+    if (!forceOpen) {
+        if (!settings.IsInWindow() || !settings.AllowShow)
+            return;
+        if (data->LastUpdateNotesSeen == settings.UpdateNotesID || !data->CompletedFirstChapterTutorial)
+            return;
+        data->LastUpdateNotesSeen = settings.UpdateNotesID;
+        UserStateUtil::WriteDataToDisk(data);
+    }
+    Show<WhatsNewPopup>(PopupTypes::WhatsNewPopup);
 }
 
 void PopupManager::ShowPaged(PopupTypes type)

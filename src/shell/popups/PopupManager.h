@@ -62,6 +62,8 @@ public:
 
     /// Always in front of all others.
     void ShowOfflineErrorPopup();
+    /// Once for each release's notes, after the first chapter's tutorial, within the notes' dates; always when forced.
+    void ShowWhatsNewPopup(bool forceOpen);
     void ShowForceUpdate(const QString& description);
 
     // The paged popups.
