@@ -13,6 +13,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/DynamicLinkService.h"
 #include "platform/Http.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
@@ -62,6 +63,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<Http>(std::make_shared<NetworkHttp>());
     Services::Provide<DeviceInfo>(std::make_shared<DesktopDeviceInfo>());
     Services::Provide<UiSound>(std::make_shared<AudioManagerSound>());
+    Services::Provide<LocalNotifications>(std::make_shared<FileLocalNotifications>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());

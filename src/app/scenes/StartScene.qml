@@ -62,6 +62,8 @@ Item {
 
     ForceUpdateController {}
 
+    LocalNotificationController {}
+
     ScreenBlockers {}
 
     SpinnerCanvas {

@@ -309,12 +309,12 @@ void SaveDataManager::SaveEnteredLeaderboardWithTicket(int count)
     _leaderboardEntriesWithTickets = count;
 }
 
-std::shared_ptr<QList<JsonValue>> SaveDataManager::ScheduledNotifications()
+std::shared_ptr<QList<LocalNotification>> SaveDataManager::ScheduledNotifications()
 {
     return CachedJsonText(_scheduledNotifications, "ScheduledLocalNotifications");
 }
 
-void SaveDataManager::SaveScheduledLocalNotifications(std::shared_ptr<QList<JsonValue>> notifications)
+void SaveDataManager::SaveScheduledLocalNotifications(std::shared_ptr<QList<LocalNotification>> notifications)
 {
     SaveJsonText("ScheduledLocalNotifications", notifications);
     _scheduledNotifications = std::move(notifications);
@@ -507,7 +507,7 @@ void SaveDataManager::WipeAllData()
     SaveRewardedAdOffered(std::make_shared<QList<RewardedAdUsage>>());
     SaveUserVersusInfos(std::make_shared<VersusInfoMap>());
     SaveMessageCountCache(std::make_shared<MessageCountMap>());
-    SaveScheduledLocalNotifications(std::make_shared<QList<JsonValue>>());
+    SaveScheduledLocalNotifications(std::make_shared<QList<LocalNotification>>());
     // Only the cache: the stored name is read again on next use.
     SaveLastPlayedPvpEvent("");
 }

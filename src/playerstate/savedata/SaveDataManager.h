@@ -8,6 +8,7 @@
 #include "game/modes/rewards/EventReward.h"
 #include "game/rules/MatchReport.h"
 #include "playerstate/savedata/SaveDataRecords.h"
+#include "shell/notifications/LocalNotification.h"
 
 #include <QList>
 #include <QString>
@@ -77,9 +78,8 @@ public:
     int LeaderboardEntriesWithTickets();
     void SaveEnteredLeaderboardWithTicket(int count);
 
-    /// TODO(LocalNotification): the notification record, once the local notifications have it.
-    std::shared_ptr<QList<JsonValue>> ScheduledNotifications();
-    void SaveScheduledLocalNotifications(std::shared_ptr<QList<JsonValue>> notifications);
+    std::shared_ptr<QList<LocalNotification>> ScheduledNotifications();
+    void SaveScheduledLocalNotifications(std::shared_ptr<QList<LocalNotification>> notifications);
 
     std::shared_ptr<SerializableDateTime> NextBrennBirthdaySocialPopupAvailableDate();
     void SaveBrennBirthdaySocialPopupAvailableDate(std::shared_ptr<SerializableDateTime> date);
@@ -153,7 +153,7 @@ private:
     int _totalAdsWatched = -1;
     int _leaderboardEntriesWithTickets = -1;
     std::shared_ptr<JsonValue> _rateGameData;
-    std::shared_ptr<QList<JsonValue>> _scheduledNotifications;
+    std::shared_ptr<QList<LocalNotification>> _scheduledNotifications;
     std::shared_ptr<SerializableDateTime> _nextBrennBirthdaySocialPopupAvailableDate;
     bool _followedBrennBirthdaySocialPopup = false;
     float _timeSpentInApp = -1;
