@@ -64,6 +64,8 @@ Item {
 
     LocalNotificationController {}
 
+    NpcGuide {}
+
     ScreenBlockers {}
 
     SpinnerCanvas {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "shell/guide/NpcChatItem.h"
+#include "shell/guide/NpcGuideHand.h"
+
+/// The five heights of the guide's bubbles.
+enum class NpcPosition { Top, MiddleTop, Middle, MiddleBottom, Bottom };
+
+/// The guide character that the tutorials and hints speak through: five bubbles at fixed heights and a pointing
+/// hand. There is one, kept across scene loads.
+class NpcGuideManager : public Node {
+    Q_OBJECT
+    Q_PROPERTY(NpcChatItem* npcChatItemTop MEMBER _npcChatItemTop REQUIRED)
+    Q_PROPERTY(NpcChatItem* npcChatItemMidTop MEMBER _npcChatItemMidTop REQUIRED)
+    Q_PROPERTY(NpcChatItem* npcChatItemMid MEMBER _npcChatItemMid REQUIRED)
+    Q_PROPERTY(NpcChatItem* npcChatItemMidBot MEMBER _npcChatItemMidBot REQUIRED)
+    Q_PROPERTY(NpcChatItem* npcChatItemBot MEMBER _npcChatItemBot REQUIRED)
+    Q_PROPERTY(NpcGuideHand* guideHand MEMBER _guideHand REQUIRED)
+
+public:
+    static NpcGuideManager* getInstance();
+
+    void ShowNpcChat(NpcPosition pos, const QString& chatContent, bool showTapContinue);
+    void ReshowNpcChat(const QString& chatContent, bool showTapContinue);
+    void HideNpcChat(bool instant);
+    void HideContinue();
+    /// Throws for a position that is not one of the five.
+    NpcChatItem* GetChatTarget(NpcPosition pos) const;
+    NpcGuideHand* GuideHand() const { return _guideHand; }
+    // TODO(HintArrowPopup): ShowArrowHint and HideArrowHint pass through to the hint arrow's ShowHint and HideHint.
+
+protected:
+    void OnCreate() override;
+
+private:
+    QPointer<NpcChatItem> _npcChatItemTop;
+    QPointer<NpcChatItem> _npcChatItemMidTop;
+    QPointer<NpcChatItem> _npcChatItemMid;
+    QPointer<NpcChatItem> _npcChatItemMidBot;
+    QPointer<NpcChatItem> _npcChatItemBot;
+    QPointer<NpcGuideHand> _guideHand;
+    QPointer<NpcChatItem> _lastNpcChatItem;
+};
