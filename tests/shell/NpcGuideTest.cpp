@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -58,4 +59,22 @@ TEST(NpcGuide, TheHandActsOnlyWhileShown)
     hand.Disappear();
     hand.Disappear();
     EXPECT_FALSE(hand.IsShown());
+}
+
+TEST(NpcGuide, TheHintArrowPointsAboveOrBelowATaggedObject)
+{
+    NpcGuideManager& guide = Guide();
+    QQuickItem* marked = new QQuickItem(Stage::At(Layer::Scene));
+    marked->setPosition({300, 800});
+    marked->setSize({150, 100});
+    SetTag(marked, "areaTestTarget");
+    guide.ShowArrowHint("Tap here to play", "areaTestTarget", true, 10);
+    RunFrames(6);
+    HintArrowPopup& arrow = *guide.HintArrow();
+    EXPECT_TRUE(arrow.IsActive());
+    Driver driver;
+    EXPECT_TRUE(driver.Look().contains("Tap here to play"));
+    guide.HideArrowHint();
+    EXPECT_FALSE(arrow.IsActive());
+    guide.HideArrowHint(); // not shown: nothing
 }

@@ -11,6 +11,7 @@ NpcGuideManager {
     npcChatItemMidBot: midBot
     npcChatItemBot: bot
     guideHand: hand
+    hintArrowPopup: arrow
     anchors.fill: parent
 
     NpcBubble { id: top; y: root.height * 0.08 }
@@ -18,6 +19,10 @@ NpcGuideManager {
     NpcBubble { id: mid; y: root.height * 0.4 }
     NpcBubble { id: midBot; y: root.height * 0.56 }
     NpcBubble { id: bot; y: root.height * 0.72 }
+
+    HintArrow {
+        id: arrow
+    }
 
     NpcGuideHand {
         id: hand

@@ -68,3 +68,14 @@ void NpcGuideManager::HideContinue()
     if (_lastNpcChatItem)
         _lastNpcChatItem->HideContinue();
 }
+
+void NpcGuideManager::ShowArrowHint(const QString& chatContent, const QString& arrowObjectTag, bool useUpperArrow,
+                                    double additionalOffset)
+{
+    _hintArrowPopup->ShowHint(chatContent, arrowObjectTag, useUpperArrow, additionalOffset);
+}
+
+void NpcGuideManager::HideArrowHint()
+{
+    _hintArrowPopup->HideHint();
+}

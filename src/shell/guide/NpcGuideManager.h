@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "shell/guide/NpcChatItem.h"
 #include "shell/guide/NpcGuideHand.h"
+#include "shell/hints/HintArrowPopup.h"
 
 /// The five heights of the guide's bubbles.
 enum class NpcPosition { Top, MiddleTop, Middle, MiddleBottom, Bottom };
@@ -17,6 +18,7 @@ class NpcGuideManager : public Node {
     Q_PROPERTY(NpcChatItem* npcChatItemMidBot MEMBER _npcChatItemMidBot REQUIRED)
     Q_PROPERTY(NpcChatItem* npcChatItemBot MEMBER _npcChatItemBot REQUIRED)
     Q_PROPERTY(NpcGuideHand* guideHand MEMBER _guideHand REQUIRED)
+    Q_PROPERTY(HintArrowPopup* hintArrowPopup MEMBER _hintArrowPopup REQUIRED)
 
 public:
     static NpcGuideManager* getInstance();
@@ -28,7 +30,10 @@ public:
     /// Throws for a position that is not one of the five.
     NpcChatItem* GetChatTarget(NpcPosition pos) const;
     NpcGuideHand* GuideHand() const { return _guideHand; }
-    // TODO(HintArrowPopup): ShowArrowHint and HideArrowHint pass through to the hint arrow's ShowHint and HideHint.
+    void ShowArrowHint(const QString& chatContent, const QString& arrowObjectTag, bool useUpperArrow,
+                       double additionalOffset);
+    void HideArrowHint();
+    HintArrowPopup* HintArrow() const { return _hintArrowPopup; }
 
 protected:
     void OnCreate() override;
@@ -40,5 +45,6 @@ private:
     QPointer<NpcChatItem> _npcChatItemMidBot;
     QPointer<NpcChatItem> _npcChatItemBot;
     QPointer<NpcGuideHand> _guideHand;
+    QPointer<HintArrowPopup> _hintArrowPopup;
     QPointer<NpcChatItem> _lastNpcChatItem;
 };

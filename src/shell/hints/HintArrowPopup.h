@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "foundation/ui/layout/TagToPositionAdjuster.h"
+
+/// The small bubble with an arrow that the guide points at a tagged object. Its template plays
+/// "miniHandyHintAppear" and "miniHandyHintDisappear".
+class HintArrowPopup : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* upperArrow MEMBER _upperArrow REQUIRED)
+    Q_PROPERTY(QQuickItem* lowerArrow MEMBER _lowerArrow REQUIRED)
+    Q_PROPERTY(TagToPositionAdjuster* upperArrowAdjuster MEMBER _upperArrowAdjuster REQUIRED)
+    Q_PROPERTY(TagToPositionAdjuster* lowerArrowAdjuster MEMBER _lowerArrowAdjuster REQUIRED)
+    Q_PROPERTY(QQuickItem* speechBubbleTransform MEMBER _speechBubbleTransform REQUIRED)
+    Q_PROPERTY(QQuickItem* hintText MEMBER _hintText REQUIRED)
+
+public:
+    /// Points the arrow above or below the object: the bubble sits beyond the arrow.
+    void ShowHint(const QString& content, const QString& arrowObjectTag, bool useUpperArrow, double additionalOffset);
+    void HideHint();
+    bool IsActive() const { return _isActive; }
+
+    static constexpr double ArrowBaseOffset = 50;
+    static constexpr double ChatBubbleBaseOffset = 225;
+
+private:
+    Routine ShowHintSequence(QString content, QString arrowObjectTag, bool useUpperArrow, double additionalOffset);
+
+    QPointer<QQuickItem> _upperArrow;
+    QPointer<QQuickItem> _lowerArrow;
+    QPointer<TagToPositionAdjuster> _upperArrowAdjuster;
+    QPointer<TagToPositionAdjuster> _lowerArrowAdjuster;
+    QPointer<QQuickItem> _speechBubbleTransform;
+    QPointer<QQuickItem> _hintText;
+    bool _isActive = false;
+    double _yArrowOffset = 0;
+    double _yHintOffset = 0;
+};
