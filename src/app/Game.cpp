@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "engine/core/Files.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "game/dictionary/ClientProperties.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
@@ -32,6 +34,17 @@ QString ClientFileOf(const Options& options)
 /// The push service, and where its poll waits: a new token and poll at every login.
 std::shared_ptr<LocalPushMessagingService> pushService;
 QString pushUrl;
+
+/// The server settings' client properties, for the game's rules.
+class SettingsClientProperties : public ClientProperties {
+public:
+    std::optional<JsonValue> GetClientProperty(const QString& key) const override
+    {
+        Corvane* backend = Corvane::Existing();
+        CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
+        return common ? common->SettingsData().GetClientProperty<std::optional<JsonValue>>(key) : std::nullopt;
+    }
+};
 
 /// A profile keeps the identity of the first server it played on, and is never used on another.
 void CheckProfileBelongsTo(const ClientConfig& server)
@@ -63,6 +76,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<Http>(std::make_shared<NetworkHttp>());
     Services::Provide<DeviceInfo>(std::make_shared<DesktopDeviceInfo>());
     Services::Provide<UiSound>(std::make_shared<AudioManagerSound>());
+    Services::Provide<ClientProperties>(std::make_shared<SettingsClientProperties>());
     Services::Provide<LocalNotifications>(std::make_shared<FileLocalNotifications>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());

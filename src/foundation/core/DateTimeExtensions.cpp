@@ -9,7 +9,6 @@ namespace {
 
 QString PlayerCulture()
 {
-    // TODO(UserStateUtil): the player state provides PlayerLocale from Data().preferences.PlayerLocale.
     const PlayerLocale* player = Services::Find<PlayerLocale>();
     return DateTimeExtensions::CultureCode(player ? player->LocaleNumber() : 0);
 }

@@ -22,7 +22,6 @@ public:
 template <class T>
 T ReadClientProperty(const QString& key, T fallback = T())
 {
-    // TODO(SettingsPersistedData): provide ClientProperties from GetClientProperty once the backend is built.
     const ClientProperties* properties = Services::Find<ClientProperties>();
     if (!properties)
         return fallback;

@@ -14,10 +14,10 @@ class EventPlayerState {
 public:
     virtual ~EventPlayerState() = default;
 
-    /// The server's clock, as UTC. TODO(ServerTimeUtil): GetServerTime.
+    /// The server's clock, as UTC.
     virtual DateTime ServerTime() const;
 
-    // The private user record. TODO(UserStateUtil): Data.
+    // The private user record.
     /// The player's locale number (preferences.PlayerLocale).
     virtual int PlayerLocale() const { return 0; }
     /// The stored level, counted from 0 (the shown level is one more).
@@ -38,10 +38,9 @@ public:
     virtual std::optional<QList<int>> JourneyNeverEndingOrder(const QString&) const { return std::nullopt; }
     virtual void SetJourneyNeverEndingOrder(const QString&, const QList<int>&) {}
     /// Writes the private record to the device and, once the user states are merged, to the server.
-    /// TODO(UserStateUtil): WriteToDiskAndServer.
     virtual void WriteToDiskAndServer() {}
 
-    // The device's save data. TODO(SaveDataManager): JourneyThemeIndex, JourneyThemeDateTime, LastPlayedPVPEvent.
+    // The device's save data.
     virtual int JourneyThemeIndex() const { return 0; }
     /// One day before the device's current time when never saved.
     virtual DateTime JourneyThemeDateTime() const;
@@ -50,7 +49,7 @@ public:
     virtual QString LastPlayedPVPEvent() const { return {}; }
     virtual void SaveLastPlayedPvpEvent(const QString&) {}
 
-    /// TODO(LocalProfileManager): BotPlayersCount.
+    /// How many made-up players the local profiles know.
     virtual int BotPlayersCount() const { return 0; }
 };
 

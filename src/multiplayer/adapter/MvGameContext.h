@@ -7,6 +7,6 @@
 class MvGameContext {
 public:
     virtual ~MvGameContext() = default;
-    /// The tile design equipped in the public user record. TODO(UserStateUtil): PublicData.currentTileback.
+    /// The tile design equipped in the public user record.
     virtual QString CurrentTileback() const { return {}; }
 };

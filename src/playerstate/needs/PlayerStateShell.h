@@ -49,7 +49,7 @@ public:
     /// The player's round-based room of that id, or null. TODO(Global.Controller): its MvBackend's GetRoom.
     virtual std::shared_ptr<MvRoom> FindRoom(const QString&) const { return nullptr; }
     /// Introduces the new tiles and grants what the old ones were worth.
-    /// TODO(PopupManager): ShowTilesMigrationIntroPopup; until then the rewards are granted at once.
+    /// TODO(TilesMigrationPopup): ShowTilesMigrationIntroPopup; until then the rewards are granted at once.
     virtual void ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
                                               const std::shared_ptr<MvPrivateUserStateData>& data);
 };

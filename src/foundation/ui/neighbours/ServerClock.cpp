@@ -7,6 +7,6 @@ DateTime ServerClock::Now()
 {
     if (const ServerClock* clock = Services::Find<ServerClock>())
         return clock->GetServerTime();
-    // TODO(ServerTimeUtil): GetServerTime, which adds the offset learnt from the server settings.
+    // Without the player state, as in a widget's own test, the device's clock stands in.
     return Clock::UtcNow();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-/// How far the player is through the tutorials.
-// TODO(UserStateUtil): provide this through Services from Data's completedFirstChapterTutorial.
+/// How far the player is through the tutorials. The player state provides it.
 class TutorialProgress {
 public:
     virtual ~TutorialProgress() = default;
