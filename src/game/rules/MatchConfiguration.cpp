@@ -105,7 +105,6 @@ void MatchConfiguration::SetBoardRows(const EventConfigurationBase& eventConfig)
 
 void MatchConfiguration::SetLetterSequence()
 {
-    // TODO(UserStateUtil): Data.completedGameTutorial, through the player's state.
     const auto sequences =
         MatchConfigUtil::ChooseLetterSequences(_tileOrderType, _tileOrder, EventPlayer().CompletedGameTutorial());
     _letterSequence = sequences.player;

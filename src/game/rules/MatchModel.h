@@ -27,7 +27,7 @@ public:
     static void destroyInstance();
 
     /// Both cards, an empty row for each board row, each row with its own copy of the squares.
-    // TODO(MatchConfiguration): take the configuration and read its BoardRows once it is merged.
+    // The in-match controller passes the rows of the match configuration's board.
     void CreateScoreLines(const QList<BoardRow>& boardRows);
     /// Empties every row of both cards that holds no played word.
     void ClearScoreLines();

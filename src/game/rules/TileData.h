@@ -32,6 +32,6 @@ private:
     int _rackPos = 0;
     int _trayPos = 0;
     Location _location = Location::tray;
-    // TODO(RewardUtil): hold RewardUtil::GetUnlockable(id, TileBack)->GetContainer() once the economy is built.
+    // The tile design's id. TODO(TileSprite): show it through RewardUtil::GetUnlockable(id, TileBack)->GetContainer().
     QString _tileUnlockable;
 };
