@@ -8,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "events/GameEventRuntime.h"
 #include "game/dictionary/ClientProperties.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
@@ -76,6 +77,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<Http>(std::make_shared<NetworkHttp>());
     Services::Provide<DeviceInfo>(std::make_shared<DesktopDeviceInfo>());
     Services::Provide<UiSound>(std::make_shared<AudioManagerSound>());
+    Services::Provide<EventRuntime>(std::make_shared<GameEventRuntime>());
     Services::Provide<ClientProperties>(std::make_shared<SettingsClientProperties>());
     Services::Provide<LocalNotifications>(std::make_shared<FileLocalNotifications>());
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());

@@ -1,17 +1,9 @@
 #include "game/dictionary/PvpBoardDisplaySettings.h"
 
 #include "engine/core/Files.h"
+#include "game/dictionary/RecordedGameTemplates.h"
 
-namespace {
-
-// The identifiers of the recorded-game room templates.
-// TODO(MvBackend): read RecordedGameClassic and its siblings' Identifier once the multiplayer client is built.
-constexpr const char* RecordedGameBonusBonanza = "recorded_game_bonus_bonanza";
-constexpr const char* RecordedGameFoursomeShort = "recorded_game_foursome_short";
-constexpr const char* RecordedGameSuperHighFives = "recorded_game_super_high_fives";
-constexpr const char* RecordedGameTriplePlay = "recorded_game_triple_play";
-
-} // namespace
+using namespace RecordedGameTemplates;
 
 const PvpBoardDisplaySettings& PvpBoardDisplaySettings::Get()
 {

@@ -58,11 +58,11 @@ public:
     const PvpBoardDisplayObject& SuperHighFivesDisplaySettings() const { return _superHighFivesDisplaySettings; }
     const PvpBoardDisplayObject& TriplePlayDisplaySettings() const { return _triplePlayDisplaySettings; }
 
-    /// The template of a room, by its "roomTemplateNames" parameter; classic without a room or a known template.
-    // TODO(RoundBasedRoom): the caller passes GetClientParameter("roomTemplateNames"), or nothing without a room.
+    /// The template of a room, by its client parameter "roomTemplateNames" (nothing without a room); classic for
+    /// an unknown template.
     const PvpBoardDisplayObject& GetBoardDisplayObjectFromRoom(const std::optional<QString>& roomTemplateNames) const;
-    /// The template of a game mode, by its tagline, else by its display kind; classic without a mode.
-    // TODO(EventConfigurationBase): the caller passes EventTagline and whether EventUtil::GetEventType is Totaliser.
+    /// The template of a game mode, by its tagline, else by whether its display kind is the totaliser; classic
+    /// without a mode.
     const PvpBoardDisplayObject&
     GetBoardDisplayObjectFromEventConfig(const std::optional<BoardModeFacts>& config) const;
 

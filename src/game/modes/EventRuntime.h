@@ -11,7 +11,6 @@
 #include <optional>
 
 class EventConfigurationBase;
-class MultiplayerEventParticipant;
 class StandardEventConfiguration;
 
 /// The current match's room, as far as the match set-up needs it.
@@ -45,7 +44,7 @@ public:
     virtual std::shared_ptr<StandardEventConfiguration> SuperHighFivesPvpEventConfiguration() const { return nullptr; }
     virtual std::shared_ptr<StandardEventConfiguration> FoursomeShortPvpEventConfiguration() const { return nullptr; }
 
-    // TODO(RewardUtil): ThemedSetExists, IsThemedSetCompleted, UnlockableExists, UnlockableAcquired.
+    // The reward catalogue and the player's collection.
     virtual bool ThemedSetExists(const QString&) const { return false; }
     virtual bool IsThemedSetCompleted(const QString&) const { return false; }
     virtual bool UnlockableExists(const QString&) const { return false; }
@@ -58,11 +57,7 @@ public:
         return std::nullopt;
     }
 
-    /// The participant's event score and display user.
-    /// TODO(LocalProfileManager): GetDisplayUserFromEventRoomParticipant, and the participant's event state Score.
-    virtual LeaderboardPlayer LeaderboardPlayerOf(const MultiplayerEventParticipant&) const { return {}; }
-
-    /// TODO(Global.Model): blastSettings.IsBlast.
+    /// The process-wide model's blastSettings.IsBlast.
     virtual bool IsBlast() const { return false; }
 
     /// TODO(MatchController): GetCurrentRoom.

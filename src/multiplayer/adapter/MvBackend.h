@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/dictionary/RecordedGameTemplates.h"
+
 #include "connector/wire/records/user/User.h"
 #include "game/modes/records/EventTypes.h"
 #include "multiplayer/RoundBasedBackend.h"
@@ -13,11 +15,11 @@ public:
 
     static inline const MatchmakerTemplateName NormalRandomGame{"normal_random_game"};
     static inline const RoomTemplateName PvPDirectChallenge{"pvp_direct_challenge"};
-    static inline const RoomTemplateName RecordedGameClassic{"recorded_game"};
-    static inline const RoomTemplateName RecordedGameTriplePlay{"recorded_game_triple_play"};
-    static inline const RoomTemplateName RecordedGameBonusBonanza{"recorded_game_bonus_bonanza"};
-    static inline const RoomTemplateName RecordedGameSuperHighFives{"recorded_game_super_high_fives"};
-    static inline const RoomTemplateName RecordedGameFoursomeShort{"recorded_game_foursome_short"};
+    static inline const RoomTemplateName RecordedGameClassic{RecordedGameTemplates::RecordedGameClassic};
+    static inline const RoomTemplateName RecordedGameTriplePlay{RecordedGameTemplates::RecordedGameTriplePlay};
+    static inline const RoomTemplateName RecordedGameBonusBonanza{RecordedGameTemplates::RecordedGameBonusBonanza};
+    static inline const RoomTemplateName RecordedGameSuperHighFives{RecordedGameTemplates::RecordedGameSuperHighFives};
+    static inline const RoomTemplateName RecordedGameFoursomeShort{RecordedGameTemplates::RecordedGameFoursomeShort};
     static inline const QString PvpRankingTemplateName = "classic_pvp";
     static inline const RoomTemplateName EventRecordedGame{"event_recorded_game"};
     static inline const MatchmakerTemplateName EventBucketedMatchmaker{"event_bucketed_quality_matchmaker"};

@@ -1,7 +1,5 @@
 #include "game/modes/util/EventUtil.h"
 
-#include "game/modes/EventRuntime.h"
-
 namespace EventUtil {
 
 const Global::LeaderboardConfig* GetLeaderboardConfigForPosition(int position,
@@ -18,15 +16,6 @@ QList<Global::EventReward> GetLeaderboardRewardForPosition(int position,
 {
     const Global::LeaderboardConfig* bracket = GetLeaderboardConfigForPosition(position, configs);
     return bracket ? bracket->Rewards : QList<Global::EventReward>();
-}
-
-QList<LeaderboardPlayer>
-GetLeaderboardPlayersFromLeaderboard(const QList<std::shared_ptr<MultiplayerEventParticipant>>& participants)
-{
-    QList<LeaderboardPlayer> players;
-    for (const auto& participant : participants)
-        players.append(EventsRuntime().LeaderboardPlayerOf(*participant));
-    return players;
 }
 
 } // namespace EventUtil

@@ -8,8 +8,10 @@
 #include "game/modes/rewards/LeaderboardPlayer.h"
 
 #include <QList>
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -22,7 +24,6 @@ class ShowdownEventConfiguration;
 class SoloEventConfiguration;
 class JourneysEventConfiguration;
 class DailyChallengeEventConfiguration;
-class MultiplayerEventParticipant;
 struct CurrentRoomInfo;
 
 /// The operations that every event screen shares: identifiers and schedules, lists, conversion and JSON exchange,
@@ -77,9 +78,19 @@ const Global::LeaderboardConfig* GetLeaderboardConfigForPosition(int position,
                                                                  const QList<Global::LeaderboardConfig>& configs);
 QList<Global::EventReward> GetLeaderboardRewardForPosition(int position,
                                                            const QList<Global::LeaderboardConfig>& configs);
-/// TODO(LocalProfileManager): the runtime gives each participant's display user and score.
-QList<LeaderboardPlayer>
-GetLeaderboardPlayersFromLeaderboard(const QList<std::shared_ptr<MultiplayerEventParticipant>>& participants);
+/// Each entrant of a leaderboard room, in order, with its event score and the display user that `displayUserOf`
+/// makes of it (the local profiles' GetDisplayUserFromEventRoomParticipant).
+template <class Participant>
+QList<LeaderboardPlayer> GetLeaderboardPlayersFromLeaderboard(
+    const QList<std::shared_ptr<Participant>>& participants,
+    const std::function<std::shared_ptr<DisplayUser>(const Participant&)>& displayUserOf)
+{
+    QList<LeaderboardPlayer> players;
+    for (const auto& participant : participants)
+        if (participant)
+            players.append({displayUserOf(*participant), participant->State.Score});
+    return players;
+}
 
 // The instant board modes.
 QList<std::shared_ptr<StandardEventConfiguration>> GetListOfAllInstantPvpConfigs();
