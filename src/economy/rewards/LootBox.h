@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/ChanceSettings.h"
+#include "engine/core/Curve.h"
 #include "game/modes/rewards/EventReward.h"
 
 #include <QList>
@@ -12,14 +13,69 @@ namespace Economy {
 
 class ThemedUnlockableSet;
 
+/// One key of a curve in its travelling form.
+struct SerializableKeyFrame {
+    float InTangent = 0;
+    float InWeight = 0;
+    float OutTangent = 0;
+    float OutWeight = 0;
+    float Time = 0;
+    float Value = 0;
+    int WeightedMode = 0;
+
+    void Members(JsonMembers& member)
+    {
+        member("InTangent", InTangent);
+        member("InWeight", InWeight);
+        member("OutTangent", OutTangent);
+        member("OutWeight", OutWeight);
+        member("Time", Time);
+        member("Value", Value);
+        member("WeightedMode", WeightedMode);
+    }
+};
+
+/// A probability curve as the server sends it. Beyond its ends the curve stays level, whatever the wrap modes say.
+struct SerializableAnimationCurve {
+    int PreWrapMode = 0;
+    int PostWrapMode = 0;
+    QList<SerializableKeyFrame> Keys;
+
+    void Members(JsonMembers& member)
+    {
+        member("PreWrapMode", PreWrapMode);
+        member("PostWrapMode", PostWrapMode);
+        member("Keys", Keys);
+    }
+};
+
 /// One possible content of a box: a fixed amount, or with UseRange one drawn between the bounds along the curve.
 struct LootBoxReward {
     Global::EventReward Reward;
     bool UseRange = false;
     int MinAmount = 0;
     int MaxAmount = 0;
-    /// The curve in its travelling form; absent when the entry has none.
-    JsonValue SerializableCurve;
+    /// Maps a uniform number in [0, 1) to a fraction of the range.
+    Curve ProbabilityCurve;
+    /// The curve in its travelling form; without keys when the entry has none.
+    SerializableAnimationCurve SerializableCurve;
+    /// The expected amount, for display.
+    float Average = 0;
+
+    LootBoxReward() = default;
+    /// A rolled entry: with UseRange the amount is drawn along the curve, and cards take `itemId`. Without a
+    /// generator one is seeded from the clock.
+    LootBoxReward(Global::EventReward reward, const QString& itemId, bool useRange, int minAmount, int maxAmount,
+                  Random* random, const Curve& curve);
+
+    /// The truncation of the minimum plus the curve at `time` times the range.
+    int GetValueAtCurveTime(float time) const;
+    /// The value at the generator's next uniform number.
+    int GetWeightedRandom(Random& random) const;
+    /// Rebuilds the curve from its travelling form when that has keys, and the average with it.
+    void ImportCurve();
+    void ExportCurve();
+    void EvaluateAverage();
 
     void Members(JsonMembers& member)
     {
@@ -28,11 +84,11 @@ struct LootBoxReward {
         member("MinAmount", MinAmount);
         member("MaxAmount", MaxAmount);
         member("SerializableCurve", SerializableCurve);
+        member("Average", Average);
     }
 };
 
 /// A currency chest, loot box or card pack of the catalogue. Its pictures stay local when the server's table arrives.
-/// TODO(LootBox): rolling the box lives with the loot-box roll.
 class LootBox {
 public:
     QString Name;
@@ -42,11 +98,19 @@ public:
     QList<LootBoxReward> Rewards;
     Economy::ChanceSettings ChanceSettings;
     QString CurrentThemedUnlockableSetId = QString("");
+    /// The themed set whose tiles the box's cards belong to; may be empty.
+    std::shared_ptr<ThemedUnlockableSet> _themedUnlockableSet;
 
     /// "Lootbox_" + name, without collapsing a doubled prefix.
     QString LootboxID() const;
     /// Takes the server's name, rewards, a copy of its chances and its themed set id.
     void ImportLootbox(const LootBox& incoming);
+    void ExportAllCurves();
+    /// Every entry with its amount drawn, the cards turned into rarity cards of the box's (or the override's)
+    /// themed set.
+    QList<Global::EventReward> Roll(const std::shared_ptr<ThemedUnlockableSet>& themedSetOverride = nullptr);
+    /// Every entry is a card or crafting dust, and at least one is a card.
+    bool IsCardPackType() const;
 
     void Members(JsonMembers& member)
     {

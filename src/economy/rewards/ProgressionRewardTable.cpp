@@ -48,6 +48,10 @@ void ProgressionRewardTable::Members(JsonMembers& member)
 std::shared_ptr<ProgressionRewardTable> ProgressionRewardTable::FromStored(const QByteArray& json)
 {
     auto table = std::make_shared<ProgressionRewardTable>(FromJson<ProgressionRewardTable>(json));
+    // Stored boxes keep their curves in the travelling form.
+    for (const auto& box : table->LootBoxes)
+        for (LootBoxReward& reward : box->Rewards)
+            reward.ImportCurve();
     table->PopulateDatabaseFromAllSources();
     return table;
 }

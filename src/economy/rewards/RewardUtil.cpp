@@ -389,9 +389,13 @@ void GenerateShardsWithRarity(Rewards& rewards, const ChanceSettings& chanceSett
     if (!random)
         random = &own.emplace(Random::NewSeed());
     int cards = 0;
+    std::optional<QString> themedSetId;
     for (const EventReward& reward : rewards)
-        if (IsShardCurrency(reward.Currency))
+        if (IsShardCurrency(reward.Currency)) {
             cards += std::max(reward.Amount, 0);
+            if (!themedSetId && reward.ItemId.contains(RewardTerms::PREFIX_ID_THEMED_SET))
+                themedSetId = reward.ItemId;
+        }
     rewards.removeIf([](const EventReward& reward) { return IsShardCurrency(reward.Currency); });
     int counts[3] = {0, 0, 0};
     for (int i = 0; i < cards; ++i)
@@ -399,7 +403,7 @@ void GenerateShardsWithRarity(Rewards& rewards, const ChanceSettings& chanceSett
     const C kinds[3] = {C::ShardCommon, C::ShardRare, C::ShardEpic};
     for (int rarity = 0; rarity < 3; ++rarity)
         if (counts[rarity] > 0)
-            rewards.append(EventReward(kinds[rarity], counts[rarity]));
+            rewards.append(EventReward(kinds[rarity], counts[rarity], themedSetId.value_or(QString())));
 }
 
 Rewards ValidateMergeRewardsList(Rewards& rewards, MvPrivateUserStateData& data)
@@ -434,9 +438,8 @@ Rewards ValidateMergeRewardsList(Rewards& rewards, MvPrivateUserStateData& data)
     if (RewardListHasUngeneratedShards(result))
         GenerateShardsWithRarity(result, RewardTable()->UnlockablesConfigurationData->NonLootboxChanceSettings,
                                  nullptr);
-    if (RewardListHasRarityShards(result)) {
-        // TODO(RewardUtil): GenerateShardsForTileback(result, data) gives the rarity cards definite tiles.
-    }
+    if (RewardListHasRarityShards(result))
+        GenerateShardsForTileback(result, data);
 
     const Rewards snapshot = result;
     for (const EventReward& reward : snapshot) {

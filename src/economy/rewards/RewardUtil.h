@@ -62,6 +62,17 @@ bool RewardListHasUngeneratedShards(const Rewards& rewards);
 bool RewardListHasRarityShards(const Rewards& rewards);
 /// Replaces every card entry by rarity cards, one roll a card. A null generator is seeded from the clock.
 void GenerateShardsWithRarity(Rewards& rewards, const ChanceSettings& chanceSettings, Random* random);
+/// The themed set named by the first card entry that carries a set id; null when none does.
+std::shared_ptr<ThemedUnlockableSet> GetBestThemedSetForDistribution(const Rewards& rewards);
+/// The tile that receives a batch of rarity cards: the diploma first, then the set's (or the buckets') tile with
+/// the most room for the rarities asked for.
+Tile GetBestTileForShardDistribution(const Rewards& rewards, const MvPrivateUserStateData& data,
+                                     const std::shared_ptr<ThemedUnlockableSet>& themedSet);
+/// Replaces the rarity cards by cards of the chosen tile's shards, and cards beyond complete shards by dust.
+void GenerateShardsForTileback(Rewards& rewardsList, const MvPrivateUserStateData& data);
+/// The dust that the cards beyond the shard's threshold are worth; none when the catalogue lacks the shard.
+std::optional<Global::EventReward> GetDustRewardForShardReward(const Global::EventReward& shardReward,
+                                                               const MvPrivateUserStateData& data);
 
 // Collection lookups.
 Tile GetUnlockable(const QString& id, ProgressionUnlockableType type = ProgressionUnlockableType::TileBack);

@@ -7,6 +7,9 @@
 #include "game/modes/util/EventUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace Economy::RewardUtil {
 
 using Global::EventCurrencies;
@@ -653,6 +656,219 @@ Tiles GetTilesInCurrentGenericBuckets(const MvPrivateUserStateData& data)
     for (const TileBucket& bucket : data.GenericTileBuckets)
         tiles.append(GetUnlockable(bucket.TileCollectedID));
     return tiles;
+}
+
+// Spreading cards over one tile.
+
+namespace {
+
+int RarityIndex(Rarity rarity)
+{
+    switch (rarity) {
+    case Rarity::Common:
+    case Rarity::Rare:
+    case Rarity::Epic:
+        return int(rarity);
+    }
+    throw std::out_of_range("a shard rarity other than common, rare or epic");
+}
+
+const EventCurrencies RarityCards[3] = {EventCurrencies::ShardCommon, EventCurrencies::ShardRare,
+                                        EventCurrencies::ShardEpic};
+
+int DuplicateWorth(int rarity)
+{
+    switch (rarity) {
+    case 0:
+        return RewardTerms::SHARD_GEN_COMMON_DUPLICATE_WORTH();
+    case 1:
+        return RewardTerms::SHARD_GEN_RARE_DUPLICATE_WORTH();
+    case 2:
+        return RewardTerms::SHARD_GEN_EPIC_DUPLICATE_WORTH();
+    }
+    return 0;
+}
+
+bool IsRarityCard(EventCurrencies currency)
+{
+    return currency == EventCurrencies::ShardCommon || currency == EventCurrencies::ShardRare ||
+           currency == EventCurrencies::ShardEpic;
+}
+
+} // namespace
+
+std::shared_ptr<ThemedUnlockableSet> GetBestThemedSetForDistribution(const Rewards& rewards)
+{
+    for (const Global::EventReward& reward : rewards)
+        if ((IsRarityCard(reward.Currency) || reward.Currency == EventCurrencies::Shard) &&
+            reward.ItemId.contains(RewardTerms::PREFIX_ID_THEMED_SET))
+            return GetThemedSet(reward.ItemId);
+    return nullptr;
+}
+
+Tile GetBestTileForShardDistribution(const Rewards& rewards, const MvPrivateUserStateData& data,
+                                     const std::shared_ptr<ThemedUnlockableSet>& themedSet)
+{
+    if (!UnlockableAcquired(RewardTerms::ID_STATIC_TILEBACK_DIPLOMA, data))
+        return GetUnlockable(RewardTerms::ID_STATIC_TILEBACK_DIPLOMA);
+    if (!themedSet && GetCurrentIndexForGenericBucket(TileBucketType::CommonA, data) <= 0)
+        if (Tile first = GetCurrentTileForBucketType(TileBucketType::CommonA, data))
+            return first;
+
+    const Tiles candidates = themedSet ? GetAllTilesFromThemedSet(*themedSet) : GetTilesInCurrentGenericBuckets(data);
+    if (candidates.isEmpty()) {
+        const Tiles generic = GetAllTilesOfType(UnlockableCollectionType::Generic, data);
+        return generic.isEmpty() ? nullptr : generic[Random::Shared().Range(0, int(generic.size()))];
+    }
+
+    bool requested[3] = {false, false, false};
+    for (const Global::EventReward& reward : rewards)
+        for (int rarity = 0; rarity < 3; ++rarity)
+            requested[rarity] = requested[rarity] || reward.Currency == RarityCards[rarity];
+    const int fillPower[3] = {RewardTerms::SHARD_GEN_COMMON_FILL_POWER, RewardTerms::SHARD_GEN_RARE_FILL_POWER,
+                              RewardTerms::SHARD_GEN_EPIC_FILL_POWER};
+
+    QList<int> fills;
+    for (const Tile& tile : candidates) {
+        int fill = 0;
+        int bias = 0;
+        for (const auto& shard : tile->ShardsToUnlock) {
+            const int rarity = int(shard->Rarity);
+            if (rarity < 0 || rarity > 2 || !requested[rarity])
+                continue;
+            if (GetShardAmount(shard->ConsumableID(), data) < 0)
+                bias += RewardTerms::SHARD_GEN_COMPLETION_BIAS_FILL_POWER;
+            else
+                fill += fillPower[rarity];
+        }
+        if (bias <= 3) {
+            Log::Info("<color=magenta>" + tile->UnlockableName + " - BIAS: " + QString::number(bias) + "</color>");
+            fill += bias;
+        }
+        fills.append(fill);
+    }
+    const int best = *std::max_element(fills.begin(), fills.end());
+    Tiles fullest;
+    for (int i = 0; i < candidates.size(); ++i) {
+        Log::Info("<color=magenta>" + candidates[i]->UnlockableName + " - FILL POWER: " + QString::number(fills[i]) +
+                  "</color>");
+        if (fills[i] == best)
+            fullest.append(candidates[i]);
+    }
+    return fullest.size() == 1 ? fullest[0] : fullest[Random::Shared().Range(0, int(fullest.size()))];
+}
+
+void GenerateShardsForTileback(Rewards& rewardsList, const MvPrivateUserStateData& data)
+{
+    const Tile tile = GetBestTileForShardDistribution(rewardsList, data, GetBestThemedSetForDistribution(rewardsList));
+    const auto settings = tile ? GetCurrentThresholdSettingsForUnlockable(*tile, data) : nullptr;
+    const auto threshold = [&](int rarity) { return settings ? ThresholdOf(*settings, Rarity(rarity)) : 0; };
+
+    int incoming[3] = {0, 0, 0};
+    for (const Global::EventReward& reward : rewardsList)
+        for (int rarity = 0; rarity < 3; ++rarity)
+            if (reward.Currency == RarityCards[rarity])
+                incoming[rarity] += reward.Amount;
+    rewardsList.removeIf([](const Global::EventReward& reward) { return IsRarityCard(reward.Currency); });
+    if (!tile)
+        return;
+
+    struct Working {
+        int rarity; ///< -1 for the dust entry
+        int amount;
+        QString shardId;
+    };
+    QList<Working> working;
+    int shards[3] = {0, 0, 0};
+    int complete[3] = {0, 0, 0};
+    for (const auto& shard : tile->ShardsToUnlock) {
+        const int rarity = RarityIndex(shard->Rarity);
+        const int held = GetShardAmountReal(shard->ConsumableID(), data);
+        working.append({rarity, held, shard->ConsumableID()});
+        ++shards[rarity];
+        if (held >= threshold(rarity))
+            ++complete[rarity];
+    }
+
+    // Cards of a rarity the tile lacks go to its nearest rarity, or nowhere.
+    enum { Common, Rare, Epic };
+    const auto move = [&](int from, int to) {
+        incoming[to] += incoming[from];
+        incoming[from] = 0;
+    };
+    bool epicToRare = false;
+    if (incoming[Epic] > 0 && shards[Epic] == 0) {
+        epicToRare = shards[Rare] >= 1;
+        if (epicToRare)
+            move(Epic, Rare);
+        else if (shards[Common] >= 1)
+            move(Epic, Common);
+        else
+            incoming[Epic] = 0;
+    }
+    if (!epicToRare && incoming[Rare] > 0 && shards[Rare] == 0) {
+        if (shards[Common] >= 1)
+            move(Rare, Common);
+        else
+            incoming[Rare] = 0;
+    }
+    if (incoming[Common] > 0 && shards[Common] == 0) {
+        if (shards[Rare] >= 1)
+            move(Common, Rare);
+        else
+            incoming[Common] = 0;
+    }
+    working.append({-1, 0, QString()});
+    const int dust = int(working.size()) - 1;
+
+    int passes = incoming[Common] + incoming[Rare] + incoming[Epic] + 1;
+    bool allComplete[3] = {false, false, false};
+    const auto anyIncoming = [&] { return incoming[Common] > 0 || incoming[Rare] > 0 || incoming[Epic] > 0; };
+    while (anyIncoming() && passes-- > 0) {
+        for (int rarity = 0; rarity < 3; ++rarity)
+            allComplete[rarity] = allComplete[rarity] || complete[rarity] >= shards[rarity];
+        for (int i = 0; i < dust; ++i) {
+            Working& entry = working[i];
+            const int rarity = entry.rarity;
+            if (incoming[rarity] <= 0)
+                continue;
+            if (entry.amount < threshold(rarity)) {
+                ++entry.amount;
+                --incoming[rarity];
+                if (entry.amount == threshold(rarity))
+                    ++complete[rarity];
+            } else if (allComplete[rarity]) {
+                ++entry.amount;
+                working[dust].amount += DuplicateWorth(rarity);
+                --incoming[rarity];
+            }
+        }
+    }
+
+    for (const Working& entry : working) {
+        if (entry.rarity < 0) {
+            if (entry.amount > 0)
+                rewardsList.append(Global::EventReward(EventCurrencies::CraftingDust, entry.amount));
+            continue;
+        }
+        const int added = entry.amount - GetShardAmountReal(entry.shardId, data);
+        if (added > 0)
+            rewardsList.append(Global::EventReward(EventCurrencies::Shard, added, entry.shardId));
+    }
+}
+
+std::optional<Global::EventReward> GetDustRewardForShardReward(const Global::EventReward& shardReward,
+                                                               const MvPrivateUserStateData& data)
+{
+    const auto shard = GetShard(shardReward.ItemId);
+    if (!shard)
+        return std::nullopt;
+    const int surplus =
+        GetShardAmountReal(shardReward.ItemId, data) + shardReward.Amount - GetShardThreshold(shardReward.ItemId, data);
+    const int rarity = int(shard->Rarity);
+    if (surplus <= 0 || rarity < 0 || rarity > 2)
+        return Global::EventReward(EventCurrencies::CraftingDust, 0);
+    return Global::EventReward(EventCurrencies::CraftingDust, surplus * DuplicateWorth(rarity));
 }
 
 } // namespace Economy::RewardUtil
