@@ -3,6 +3,8 @@
 #include "economy/rewards/RewardTerms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/model/Model.h"
 
 namespace Economy::RewardUtil {
 
@@ -397,6 +399,17 @@ void GenerateShardsWithRarity(Rewards& rewards, const ChanceSettings& chanceSett
                 themedSetId = reward.ItemId;
         }
     rewards.removeIf([](const EventReward& reward) { return IsShardCurrency(reward.Currency); });
+    if (cards <= 0)
+        return;
+    // Until the player has the diploma, the first pack is the graduation pack, whatever it held.
+    if (Global::Model::getInstance().onboardingSettings.GraduationCardPackEnabled) {
+        const auto player = UserStateUtil::Data();
+        if (player && !UnlockableAcquired(RewardTerms::ID_STATIC_TILEBACK_DIPLOMA, *player)) {
+            rewards.append(EventReward(C::ShardCommon, 9));
+            rewards.append(EventReward(C::ShardRare, 1));
+            return;
+        }
+    }
     int counts[3] = {0, 0, 0};
     for (int i = 0; i < cards; ++i)
         ++counts[int(chanceSettings.Roll(*random))];
