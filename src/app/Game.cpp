@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "events/GameEventRuntime.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
@@ -66,6 +67,8 @@ Routine GoHomeWhenReady()
     SocialAppLinkReceiver* links = SocialAppLinkReceiver::Instance();
     links->Init();
     co_await Until([links] { return links->CheckedLinks(); });
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->HideSpinner();
     Scenes::Load("Default");
 }
 

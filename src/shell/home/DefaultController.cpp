@@ -14,6 +14,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
+#include "shell/home/MainCanvasScript.h"
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -68,6 +69,8 @@ void Controller::OnStart()
     _isReadyForPopups = false;
     if (_viewContainerScript)
         _viewContainerScript->ChangeView();
+    if (MainCanvasScript* canvas = MainCanvasScript::Existing())
+        canvas->UpdateTabs(Model::View::none);
     if (_slidesScript)
         _slidesScript->SlideUnloaded.Subscribe(this, &Controller::OnSlideUnloaded);
     Init();

@@ -20,7 +20,7 @@ HeaderContainerScript {
         z: 2
         x: Theme.margin
         y: 40
-        width: 340
+        width: 316
         height: 120
         myAvatar: avatar
         playerNameText: name
@@ -47,7 +47,7 @@ HeaderContainerScript {
             anchors.left: name.left
             anchors.top: name.bottom
             anchors.topMargin: 4
-            textKey: "home_chapter_level"
+            textKey: "header_level"
             args: [root.level]
             color: Theme.onDarkSoft
             font.pixelSize: Theme.textSmall
@@ -68,14 +68,14 @@ HeaderContainerScript {
             objectName: "tickets"
             icon: "🎟️"
             text: root.tickets
-            width: 136
+            width: 124
         }
 
         Chip {
             objectName: "gems"
             icon: "💎"
             text: root.gems
-            width: 150
+            width: 140
         }
     }
 

@@ -24,8 +24,8 @@ HomeViewBlast {
         anchors.right: parent.right
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
-        y: Math.max(8, (root.height - implicitHeight - play.height - 40) * 0.25)
-        spacing: Math.max(Theme.gap, (root.height - 960) / 9)
+        y: Math.max(12, (play.y - implicitHeight) / 2 - 10)
+        spacing: Math.max(28, Math.min(56, (play.y - 760) / 5))
 
         Row {
             id: logo
@@ -52,9 +52,12 @@ HomeViewBlast {
         Button {
             id: chapter
 
+            property int levelInChapter: 1
+            property int chapterLevels: 10
+
             objectName: "chapter"
             width: parent.width
-            height: 150
+            height: 170
             color: "#4A36B8"
             sound: "ButtonClick"
 
@@ -69,12 +72,21 @@ HomeViewBlast {
             }
 
             Label {
-                anchors.left: chapterName.left
-                anchors.top: chapterName.bottom
-                textKey: "home_chapter_level"
-                args: [header.level]
+                anchors.right: chapterPicture.left
+                anchors.rightMargin: 24
+                anchors.verticalCenter: chapterName.verticalCenter
+                textKey: "home_chapter_progress"
+                args: [chapter.levelInChapter, chapter.chapterLevels]
                 color: Theme.onDarkSoft
                 font.pixelSize: Theme.textSmall
+            }
+
+            Bar {
+                x: 32
+                y: 92
+                width: parent.width - 176
+                height: 30
+                value: chapter.levelInChapter / chapter.chapterLevels
             }
 
             Picture {
@@ -84,8 +96,8 @@ HomeViewBlast {
                 anchors.rightMargin: 28
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: -4
-                width: 84
-                height: 84
+                width: 96
+                height: 96
             }
         }
 
@@ -150,6 +162,7 @@ HomeViewBlast {
                 id: daily
 
                 objectName: "dailyChallenge"
+                height: 210 + Math.max(0, (root.height - 980) * 0.25)
                 width: (parent.width - parent.spacing) / 2
                 color: Theme.sky
                 picture: "📅"
@@ -159,6 +172,7 @@ HomeViewBlast {
 
             HomeFeatureButton {
                 objectName: "tiles"
+                height: daily.height
                 width: (parent.width - parent.spacing) / 2
                 color: Theme.accent
                 picture: "🎴"
@@ -203,9 +217,4 @@ HomeViewBlast {
         }
     }
 
-    HeaderContainerScript {
-        id: header
-
-        visible: false
-    }
 }

@@ -45,6 +45,14 @@ int ChapterIndex(const std::shared_ptr<Economy::ProgressionChapter>& chapter)
     return int(Table()->ProgressionChapters.indexOf(chapter));
 }
 
+int ChapterEnd(const std::shared_ptr<Economy::ProgressionChapter>& chapter)
+{
+    const auto& chapters = Table()->ProgressionChapters;
+    const qsizetype index = chapters.indexOf(chapter);
+    return index >= 0 && index + 1 < chapters.size() ? chapters[index + 1]->LevelStartIndex
+                                                     : chapter->LevelStartIndex + 10;
+}
+
 } // namespace HomeChapters
 
 QQmlListProperty<QQuickItem> HomeViewBlast::HomeLevelLocks()
@@ -93,6 +101,11 @@ void HomeViewBlast::UpdateChapterHeader()
         return;
     _chapterText->setProperty("text", Translate(chapter->ChapterNameLocKey));
     _chapterBackground->setProperty("name", chapter->BackgroundSprite);
+    // How far the player is through the chapter's levels, for its bar.
+    const int level = UserStateUtil::Data()->CurrentLevel;
+    const int end = HomeChapters::ChapterEnd(chapter);
+    _progressionTreeBtn->setProperty("levelInChapter", level - chapter->LevelStartIndex + 1);
+    _progressionTreeBtn->setProperty("chapterLevels", end - chapter->LevelStartIndex);
 }
 
 void HomeViewBlast::SlideLoaded(SlideType type)
