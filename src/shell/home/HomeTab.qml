@@ -9,6 +9,9 @@ Tabs {
     property string iconName
     property string labelKey
     property int badgeView: 0
+    /// The tile of the player's design in place of the icon.
+    property bool showsEquippedTile: false
+    readonly property alias equippedTile: equipped
     readonly property color restColor: "#00221B66"
     readonly property color restText: Theme.onDarkSoft
 
@@ -19,13 +22,13 @@ Tabs {
     layoutElement: tab
     image: face
     text: label
-    icon: picture
+    icon: iconHolder
     alert: badge
     defaultColor: restColor
     highlightColor: "#3B2F9E"
     textDefaultColor: restText
     textHighlightColor: Theme.onDark
-    tweenPosition: Qt.point(picture.x, 22)
+    tweenPosition: Qt.point(iconHolder.x, 22)
     tweenScale: 1.18
     alertTweenPosition: Qt.point(badge.x, 18)
     alertTweenScale: 1.1
@@ -46,13 +49,29 @@ Tabs {
         }
     }
 
-    Picture {
-        id: picture
+    Item {
+        id: iconHolder
 
         x: (tab.width - width) / 2
         y: 34
         width: 60
         height: 60
+
+        Picture {
+            id: picture
+
+            anchors.fill: parent
+            visible: !tab.showsEquippedTile
+        }
+
+        EquippedTile {
+            id: equipped
+
+            anchors.centerIn: parent
+            width: 52
+            height: 58
+            visible: tab.showsEquippedTile
+        }
     }
 
     Label {

@@ -11,6 +11,7 @@ TabsScript {
     property bool classic: false
 
     height: 170
+    rewardTile: classic ? null : tiles.equippedTile
     tabs: classic ? [shop, home, events, rewards, friends] : [shop, tiles, home, events, rewards, friends]
 
     Rectangle {
@@ -29,7 +30,7 @@ TabsScript {
         spacing: 0
 
         HomeTab { id: shop; objectName: "ShopTab"; view: 5; iconName: "🛍️"; labelKey: "tab_shop"; badgeView: 5 }
-        HomeTab { id: tiles; objectName: "TilesTab"; view: 7; iconName: "🎴"; labelKey: "tab_tiles"; badgeView: 6; visible: !bar.classic }
+        HomeTab { id: tiles; objectName: "TilesTab"; view: 7; iconName: "🎴"; labelKey: "tab_tiles"; badgeView: 6; showsEquippedTile: true; visible: !bar.classic }
         HomeTab { id: home; objectName: "HomeTab"; view: 3; iconName: "🏠"; labelKey: "tab_home"; badgeView: 3 }
         HomeTab { id: events; objectName: "EventsTab"; view: 1; iconName: "🏆"; labelKey: "tab_events"; badgeView: 2 }
         HomeTab { id: rewards; objectName: "RewardsTab"; view: 6; iconName: "🎁"; labelKey: "tab_rewards"; badgeView: 1 }

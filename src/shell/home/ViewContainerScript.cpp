@@ -51,13 +51,12 @@ void ViewContainerScript::SetCurrentScreen(QQuickItem* screen)
     emit currentScreenChanged();
 }
 
-int ViewContainerScript::IndexOfCurrentView(const char* caller) const
+int ViewContainerScript::IndexOfCurrentView(const char* error) const
 {
     const Default::Model::View view = Default::Model::getInstance().currentView();
     const int index = int(_views.indexOf(view));
     if (index < 0 || index >= _viewSources.size()) {
-        Log::Error("{0}: ViewType={1}, screenIndex={2}, _viewSources.Length={3}", caller, ToText(view), index,
-                   _viewSources.size());
+        Log::Error(error, ToText(view), index, _viewSources.size());
         return -1;
     }
     return index;
@@ -83,7 +82,7 @@ void ViewContainerScript::ChangeView()
     if (_lockView)
         return;
     _slideCo.Stop();
-    const int index = IndexOfCurrentView("ChangeView");
+    const int index = IndexOfCurrentView("ChangeView: ViewType={0}, screenIndex={1}, _viewSources.Length={2}");
     if (index < 0)
         return;
     const Default::Model::View view = Default::Model::getInstance().currentView();
@@ -135,7 +134,7 @@ void ViewContainerScript::RefreshView()
     if (_lockView)
         return;
     _slideCo.Stop();
-    const int index = IndexOfCurrentView("RefreshView");
+    const int index = IndexOfCurrentView("RefreshView: ViewType={0}, screenIndex={1}, _viewSources.Length={2}");
     if (index < 0)
         return;
     if (_prevScreen)

@@ -54,7 +54,8 @@ protected:
     void OnPause(bool paused) override;
 
 private:
-    int IndexOfCurrentView(const char* caller) const;
+    /// The view's index in the templates; -1, with `error` logged, when it has none.
+    int IndexOfCurrentView(const char* error) const;
     QQuickItem* CreateView(int index);
     void Place(QQuickItem* screen, double x) const;
     Routine SlideView(int index, bool skipAnimation);
