@@ -1,3 +1,4 @@
+#include "Phases.h"
 #include "app/Game.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
@@ -21,18 +22,6 @@
 namespace {
 
 const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
-
-int RunPhase(const QString& phase, const QString& profile)
-{
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AccountPhase." + phase});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-}
 
 /// Starts the game on the phase's profile and, as the terms of service would, registers a guest when asked.
 UserMethods& StartGame()
@@ -63,16 +52,16 @@ QString UserIdFile()
 TEST(Account, ARestartLogsInAtOnceAndADeviceWithoutItsFilesGetsItsAccountBack)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("FirstStart", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase", "FirstStart", PhaseProfile, profile), 0);
     const QString firstToken = PushToken(profile);
-    ASSERT_EQ(RunPhase("Restart", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase", "Restart", PhaseProfile, profile), 0);
     EXPECT_FALSE(firstToken.isEmpty());
     EXPECT_NE(PushToken(profile), firstToken); // every login polls for pushes with a token of its own
     // The client's stores go; the device id and the server stay.
     ASSERT_TRUE(QDir(profile + "/corvane").removeRecursively());
     QDir(profile + "/cache").removeRecursively();
     ASSERT_TRUE(QFile::exists(profile + "/device-id"));
-    ASSERT_EQ(RunPhase("Recovered", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase", "Recovered", PhaseProfile, profile), 0);
 }
 
 TEST(AccountPhase, FirstStart)
@@ -125,8 +114,8 @@ TEST(AccountPhase, Recovered)
 TEST(Account, RequestsMadeOfflineReachTheServerOnceEachAndInOrderAfterARestart)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("OfflineThenKilled", profile), 0);
-    ASSERT_EQ(RunPhase("BackOnline", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase", "OfflineThenKilled", PhaseProfile, profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase", "BackOnline", PhaseProfile, profile), 0);
 
     SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement read(store, "SELECT name FROM events WHERE name LIKE 'offline_%' ORDER BY id");

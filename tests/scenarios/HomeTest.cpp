@@ -1,3 +1,4 @@
+#include "Phases.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -22,18 +23,6 @@ namespace {
 
 const char* const PhaseProfile = "LETTARO_HOME_PROFILE";
 
-int RunPhase(const QString& phase, const QString& profile)
-{
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=HomePhase." + phase});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-}
-
 /// Starts the game and, as the terms of service would, registers a guest when asked; true once it is home.
 bool StartGameAndGoHome(const QString& profile, const QStringList& links = {}, QSize size = {375, 667})
 {
@@ -55,10 +44,10 @@ int Mentions(const QStringList& faults, const QString& part)
 TEST(Home, AReturningPlayersLaunchLinkOpensItsSlideOnceAndOthersAreNotRead)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("FirstStart", profile), 0);
-    ASSERT_EQ(RunPhase("SettingsLink", profile), 0);
-    ASSERT_EQ(RunPhase("LinkWithoutType", profile), 0);
-    ASSERT_EQ(RunPhase("LinkWithoutQuery", profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase", "FirstStart", PhaseProfile, profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase", "SettingsLink", PhaseProfile, profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase", "LinkWithoutType", PhaseProfile, profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase", "LinkWithoutQuery", PhaseProfile, profile), 0);
 }
 
 TEST(HomePhase, FirstStart)

@@ -2,6 +2,7 @@
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
 #include "engine/core/Application.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -30,17 +31,17 @@ using Default::Model;
 struct Home {
     BackendServer server;
 
-    explicit Home(QSize size = {375, 667})
+    explicit Home(QSize size = {375, 667}, const QString& scene = "Default", bool blast = true)
     {
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
         PlayerStateSetup::ProvideServices();
         Corvane::SetModules(modules);
         Corvane::Instance();
-        Global::Model::getInstance().blastSettings.IsBlast = true;
+        Global::Model::getInstance().blastSettings.IsBlast = blast;
         Stage::Open(size);
         Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
-        Scenes::Load("Default");
+        Scenes::Load(scene);
         RunSeconds(1.2); // past the home scene's first block
     }
     Default::Controller& Controller() { return *Default::Controller::getInstance(); }
@@ -227,4 +228,31 @@ TEST(TransformRotator, AFlickSettlesBackInStepsOfTen)
         EXPECT_EQ(velocity, each.settled) << each.from;
         EXPECT_EQ(frames - 1, each.frames) << each.from;
     }
+}
+
+TEST(HomeScene, TheClassicHomePageExplainsAnEmptyListAndTheBackKeyStaysOnIt)
+{
+    Home home({375, 667}, "ClassicHomeTest", false);
+    Driver driver;
+    ASSERT_NE(driver.Find("No matches yet. Tap Play to start your first one!"), nullptr);
+    home.Controller().TabClicked(Model::View::shop);
+    home.Settle();
+    driver.Back();
+    home.Settle();
+    EXPECT_EQ(home.OnScreen(), "HomePageClassic");
+    driver.Back();
+    home.Settle();
+    EXPECT_EQ(home.OnScreen(), "HomePageClassic");
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST(HomeScene, WithoutTheNewLayoutTheClassicHeaderAndBarAreUsed)
+{
+    Home home({375, 667}, "Default", false);
+    Default::MainCanvasScript& canvas = *Default::MainCanvasScript::Existing();
+    TabsScript* bar = canvas.ActiveTabsBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->GetViewsOrder().contains(Model::View::tiles_hub));
+    EXPECT_EQ(Services::Get<HomeTabs>().GetViewsOrder(), (QList<int>{5, 3, 1, 6, 4}));
 }

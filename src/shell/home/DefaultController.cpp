@@ -193,10 +193,9 @@ void Controller::ReadyForPopups()
     UserStateUtil::TryMigrateTutorialPhaseTEMPORARY(data);
     PopupManager::Instance()->ShowWhatsNewPopup(false);
     if (!data->ClaimedStarterCoinsNew) {
-        data->ClaimedStarterCoinsNew = true;
-        // TODO(RewardManager): AwardVariousDirect([CraftingDust × ProgressionSettings.NewUserCoins], "StarterDust",
-        // AnalyticsInterface.GetNewLinkID(), data, false), which writes the record.
-        UserStateUtil::WriteToDiskAndServer(data);
+        // The flag is set together with the grant, so that no player loses the starter dust meanwhile.
+        // TODO(RewardManager): set ClaimedStarterCoinsNew, then AwardVariousDirect([CraftingDust ×
+        // ProgressionSettings.NewUserCoins], "StarterDust", AnalyticsInterface.GetNewLinkID(), data, false).
     }
     if (data->CompletedFirstChapterTutorial) {
         // TODO(DailyRewardController): canShowPopup = true, then CheckDisplayDailyGift().

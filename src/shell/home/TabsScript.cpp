@@ -9,6 +9,7 @@
 #include "playerstate/records/UserStatePersistedData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/home/DefaultController.h"
+#include "shell/home/header/HeaderSources.h"
 
 QML_TYPE(TabsScript)
 
@@ -81,11 +82,7 @@ void TabsScript::OnDestroy()
 
 void TabsScript::ShowEquippedTile()
 {
-    const auto tile = Economy::RewardUtil::GetUnlockable(UserStateUtil::PublicData()->CurrentTileback);
-    if (!tile || !_rewardTile)
-        return;
-    if (const auto container = tile->GetContainer())
-        _rewardTile->Initialize(*container, nullptr, true);
+    HeaderSources::ShowEquippedTile(_rewardTile);
 }
 
 void TabsScript::TabClicked(Tabs* tab)

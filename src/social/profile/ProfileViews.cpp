@@ -10,6 +10,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/home/DefaultController.h"
+#include "shell/home/header/HeaderSources.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/upload/ImageUploader.h"
 
@@ -19,17 +20,9 @@ QML_TYPE(ProfileDropDown)
 
 namespace {
 
-// TODO(Global.Controller): its playerData; the account module's record is the same store.
-CorePlayerPersistedData* PlayerData()
-{
-    Corvane* backend = Corvane::Existing();
-    UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
-    return user ? &user->CorePlayerData() : nullptr;
-}
-
 QString StoredUsername()
 {
-    CorePlayerPersistedData* data = PlayerData();
+    CorePlayerPersistedData* data = HeaderSources::PlayerData();
     return data ? data->GetUsername() : QString();
 }
 
@@ -47,7 +40,7 @@ void ProfileView::Bind()
         return;
     connect(_statsButton, SIGNAL(clicked()), this, SLOT(StatsButtonClick()), Qt::UniqueConnection);
     connect(_collectionsButton, SIGNAL(clicked()), this, SLOT(CollectionsButtonClick()), Qt::UniqueConnection);
-    if (CorePlayerPersistedData* data = PlayerData())
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
         data->OnUpdated.Subscribe(this, &ProfileView::PlayerDataUpdated);
     _addedListeners = true;
 }
@@ -56,7 +49,7 @@ void ProfileView::OnDisable()
 {
     disconnect(_statsButton, SIGNAL(clicked()), this, SLOT(StatsButtonClick()));
     disconnect(_collectionsButton, SIGNAL(clicked()), this, SLOT(CollectionsButtonClick()));
-    if (CorePlayerPersistedData* data = PlayerData())
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
         data->OnUpdated.Unsubscribe(this);
     _addedListeners = false;
 }
@@ -95,7 +88,7 @@ void ProfileView::CollectionsButtonClick()
 void ProfileViewBlast::OnEnable()
 {
     if (!_addedListeners) {
-        if (CorePlayerPersistedData* data = PlayerData())
+        if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
             data->OnUpdated.Subscribe(this, &ProfileViewBlast::PlayerDataUpdated);
         // TODO(RewardManager): subscribe UpdateEquippedTile to EquippedTileChanged.
         _addedListeners = true;
@@ -106,7 +99,7 @@ void ProfileViewBlast::OnEnable()
 
 void ProfileViewBlast::OnDisable()
 {
-    if (CorePlayerPersistedData* data = PlayerData())
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
         data->OnUpdated.Unsubscribe(this);
     _addedListeners = false;
 }
@@ -126,13 +119,7 @@ void ProfileViewBlast::PlayerDataUpdated(const std::shared_ptr<CorePlayerData>& 
 
 void ProfileViewBlast::UpdateEquippedTile()
 {
-    if (!_rewardTileItem)
-        return;
-    const auto tile = Economy::RewardUtil::GetUnlockable(UserStateUtil::PublicData()->CurrentTileback);
-    if (!tile)
-        return;
-    if (const auto container = tile->GetContainer())
-        _rewardTileItem->Initialize(*container, nullptr, true);
+    HeaderSources::ShowEquippedTile(_rewardTileItem);
 }
 
 void ProfileDropDown::Button_DropdownPressed()
@@ -179,7 +166,7 @@ void ProfileDropDown::DeleteAvatar()
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
     // TODO(AnalyticsInterface): OnProfileDeletePhoto().
-    CorePlayerPersistedData* data = PlayerData();
+    CorePlayerPersistedData* data = HeaderSources::PlayerData();
     const auto record = data ? data->Get() : nullptr;
     if (!record || record->_applicationAvatarUrl.isEmpty())
         return;

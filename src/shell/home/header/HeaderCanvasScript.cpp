@@ -1,38 +1,26 @@
 #include "shell/home/header/HeaderCanvasScript.h"
 
-#include "backend/Corvane.h"
-#include "backend/UserMethods.h"
+#include "backend/CorePlayerData.h"
 #include "engine/scene/QmlType.h"
+#include "shell/home/header/HeaderSources.h"
 
 QML_TYPE(HeaderCanvasScript)
-
-namespace {
-
-// TODO(Global.Controller): its playerData; the account module's record is the same store.
-CorePlayerPersistedData* PlayerData()
-{
-    Corvane* backend = Corvane::Existing();
-    UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
-    return user ? &user->CorePlayerData() : nullptr;
-}
-
-} // namespace
 
 void HeaderCanvasScript::OnStart()
 {
     SetUsernameText();
-    if (CorePlayerPersistedData* data = PlayerData())
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
         data->OnUpdated.Subscribe(this, [this] { SetUsernameText(); });
 }
 
 void HeaderCanvasScript::OnDestroy()
 {
-    if (CorePlayerPersistedData* data = PlayerData())
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
         data->OnUpdated.Unsubscribe(this);
 }
 
 void HeaderCanvasScript::SetUsernameText()
 {
-    if (CorePlayerPersistedData* data = PlayerData())
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
         usernameTxt->setProperty("text", data->GetUsername());
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/QmlType.h"
 #include "playerstate/records/UserStatePersistedData.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/home/header/HeaderSources.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
 
@@ -72,11 +73,7 @@ int HeaderContainerScript::Level() const
 
 void HeaderContainerScript::UpdateEquippedTile()
 {
-    const auto tile = Economy::RewardUtil::GetUnlockable(UserStateUtil::PublicData()->CurrentTileback);
-    if (!tile || !_rewardTile)
-        return;
-    if (const auto container = tile->GetContainer())
-        _rewardTile->Initialize(*container, nullptr, true);
+    HeaderSources::ShowEquippedTile(_rewardTile);
 }
 
 void HeaderContainerScript::CheckUpdateTile(const std::shared_ptr<MvPublicUserStateData>& data)
