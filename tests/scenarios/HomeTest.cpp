@@ -10,6 +10,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/upload/PhotoPermissionsPopup.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,14 @@ void ShootEveryTab(QSize size)
     driver.Tap("profilePicture");
     RunSeconds(1);
     ASSERT_TRUE(driver.Shot(folder + "/profile-menu-" + suffix + ".png"));
+    driver.Tap("closeProfileMenu");
+    PopupManager::Instance()->Show<PhotoPermissionsPopup>(PopupTypes::NeedPermissionsToTakePhoto,
+                                                          [](PhotoPermissionsPopup& popup) { popup.Init(true); });
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(folder + "/photo-permissions-" + suffix + ".png"));
+    driver.Tap("later");
+    RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
     EXPECT_TRUE(driver.IsSound());
 }
 

@@ -256,3 +256,36 @@ TEST(HomeScene, WithoutTheNewLayoutTheClassicHeaderAndBarAreUsed)
     EXPECT_FALSE(bar->GetViewsOrder().contains(Model::View::tiles_hub));
     EXPECT_EQ(Services::Get<HomeTabs>().GetViewsOrder(), (QList<int>{5, 3, 1, 6, 4}));
 }
+
+TEST(HomeScene, StaleMatchReportsAreDeletedAndStandAloneOnesKept)
+{
+    Home home;
+    const auto reports = Global::Model::getInstance().activeMatchReports();
+    const auto report = [](int version, MatchType type) {
+        MatchReport made;
+        made.Version = version;
+        made.MatchType = type;
+        return made;
+    };
+    reports->insert("older", report(23, MatchType::standAloneOnline));
+    reports->insert("endedEvent", report(24, MatchType::eventOnline));
+    reports->insert("offline", report(24, MatchType::standAloneOffline));
+    reports->insert("online", report(25, MatchType::standAloneOnline));
+    home.Controller().CheckMatchReports();
+    EXPECT_EQ(reports->keys(), (QStringList{"offline", "online"}));
+    EXPECT_FALSE(home.Controller().InitializedIntoMatch());
+}
+
+TEST(ProfileHeader, ThePictureOpensAndClosesItsMenuAndRemovingNoPictureSendsNothing)
+{
+    Home home;
+    Driver driver;
+    ASSERT_EQ(driver.Find("Change picture"), nullptr);
+    driver.Tap("profilePicture");
+    ASSERT_NE(driver.Find("Change picture"), nullptr);
+    driver.Tap("deleteAvatar");
+    EXPECT_NE(driver.Find("Change picture"), nullptr);
+    EXPECT_TRUE(home.server.PostsTo("user/updateUser").isEmpty());
+    driver.Tap("profilePicture");
+    EXPECT_EQ(driver.Find("Change picture"), nullptr);
+}
