@@ -6,6 +6,9 @@ RewardTileItem {
     id: tile
 
     property real yRotation: 0
+    /// Turning by itself; with `touchSpin` a finger can spin it too.
+    property bool spins: true
+    property bool touchSpin: false
 
     meshRenderer: design
     letterText: letter
@@ -42,6 +45,8 @@ RewardTileItem {
         text: "L"
         color: Theme.tileInk
         font.pixelSize: parent.height * 0.46
+        // Turned away, the tile shows its plain back.
+        visible: Math.cos(tile.yRotation * Math.PI / 180) > 0
     }
 
     Label {
@@ -51,6 +56,20 @@ RewardTileItem {
     }
 
     TransformRotator {
+        id: rotator
+
         target: tile
+        visible: tile.spins
+    }
+
+    PointerArea {
+        Area { tag: "areaRotationInteractionTarget" }
+        anchors.fill: parent
+        visible: tile.spins && tile.touchSpin
+        draggable: true
+        onPressedChanged: if (pressed) rotator.TouchBegan(0)
+        onDragMoved: (delta) => rotator.TouchMoved(delta.x, delta.x)
+        onDragEnded: (position) => rotator.TouchEnded(position.x, 0)
+        onCanceled: rotator.TouchEnded(0, 0)
     }
 }

@@ -11,6 +11,8 @@ Tabs {
     property int badgeView: 0
     /// The tile of the player's design in place of the icon.
     property bool showsEquippedTile: false
+    /// The guidance's tag for the tab, when it has one.
+    property string areaTag
     readonly property alias equippedTile: equipped
     readonly property color restColor: "#00221B66"
     readonly property color restText: Theme.onDarkSoft
@@ -119,6 +121,12 @@ Tabs {
     PointerArea {
         anchors.fill: parent
         onTapped: tab.parent.parent.TabClicked(tab)
+    }
+
+    Loader {
+        active: tab.areaTag !== ""
+        anchors.fill: parent
+        sourceComponent: Area { tag: tab.areaTag }
     }
 
     Component.onCompleted: picture.name = tab.iconName

@@ -50,6 +50,8 @@ Item {
 
                     objectName: "stats"
                     icon: "📊"
+
+                    Area { tag: "areaStatsButton" }
                 }
 
                 IconButton {

@@ -24,6 +24,9 @@ std::shared_ptr<WalletPersistedData> Wallet(CorvaneConfig::CurrencyId currency)
     return commerce ? commerce->GetPersistedWalletData(currency) : nullptr;
 }
 
+const std::initializer_list<CorvaneConfig::CurrencyId> Currencies{
+    CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem, CorvaneConfig::CurrencyId::CustomCurrency1};
+
 } // namespace
 
 void HeaderContainerScript::OnEnable()
@@ -34,7 +37,7 @@ void HeaderContainerScript::OnEnable()
         store->OnUpdated.Subscribe(this, &HeaderContainerScript::CheckUpdateTile);
     if (const auto store = UserStateUtil::PersistedData())
         store->OnUpdated.Subscribe(this, [this] { emit walletsChanged(); });
-    for (const auto currency : {CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem})
+    for (const auto currency : Currencies)
         if (const auto wallet = Wallet(currency))
             wallet->OnUpdated.Subscribe(this, [this] { emit walletsChanged(); });
     UpdateEquippedTile();
@@ -48,7 +51,7 @@ void HeaderContainerScript::OnDisable()
             store->OnUpdated.Unsubscribe(this);
         if (const auto store = UserStateUtil::PersistedData())
             store->OnUpdated.Unsubscribe(this);
-        for (const auto currency : {CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem})
+        for (const auto currency : Currencies)
             if (const auto wallet = Wallet(currency))
                 wallet->OnUpdated.Unsubscribe(this);
     }
@@ -63,6 +66,12 @@ qint64 HeaderContainerScript::Tickets() const
 qint64 HeaderContainerScript::Gems() const
 {
     const auto wallet = Wallet(CorvaneConfig::CurrencyId::Gem);
+    return wallet ? wallet->GetAmount() : 0;
+}
+
+qint64 HeaderContainerScript::Dust() const
+{
+    const auto wallet = Wallet(CorvaneConfig::CurrencyId::CustomCurrency1);
     return wallet ? wallet->GetAmount() : 0;
 }
 

@@ -13,6 +13,7 @@ class HeaderContainerScript : public Node {
     Q_PROPERTY(Economy::RewardTileItem* rewardTile MEMBER _rewardTile)
     Q_PROPERTY(qint64 tickets READ Tickets NOTIFY walletsChanged)
     Q_PROPERTY(qint64 gems READ Gems NOTIFY walletsChanged)
+    Q_PROPERTY(qint64 dust READ Dust NOTIFY walletsChanged)
     /// The player's level as shown: the stored level + 1.
     Q_PROPERTY(int level READ Level NOTIFY walletsChanged)
 
@@ -27,6 +28,7 @@ public:
 
     qint64 Tickets() const;
     qint64 Gems() const;
+    qint64 Dust() const;
     int Level() const;
 
 signals:

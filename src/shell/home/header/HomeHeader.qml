@@ -12,6 +12,7 @@ HeaderContainerScript {
 
     height: 188
     shardParticles: sparkle
+    rewardTile: tile
 
     ProfileViewBlast {
         id: profile
@@ -20,62 +21,76 @@ HeaderContainerScript {
         z: 2
         x: Theme.margin
         y: 40
-        width: 316
-        height: 120
+        width: avatar.width
+        height: avatar.height
         myAvatar: avatar
         playerNameText: name
+        rewardTileItem: tile
 
         OwnAvatar {
             id: avatar
 
             width: 120
             height: 120
-        }
 
-        Label {
-            id: name
-
-            anchors.left: avatar.right
-            anchors.leftMargin: 20
-            anchors.right: parent.right
-            y: 18
-            color: Theme.onDark
-            font.pixelSize: Theme.textLarge
-        }
-
-        Label {
-            anchors.left: name.left
-            anchors.top: name.bottom
-            anchors.topMargin: 4
-            textKey: "header_level"
-            args: [root.level]
-            color: Theme.onDarkSoft
-            font.pixelSize: Theme.textSmall
+            Area { tag: "areaHomeProfile" }
         }
 
         ProfileMenu {
             anchors.fill: avatar
         }
+
+        // The player's tile design, at the corner of the picture.
+        EquippedTile {
+            id: tile
+
+            x: avatar.width - width * 0.8
+            y: avatar.height - height * 0.85
+            width: 44
+            height: 48
+            spins: false
+        }
+    }
+
+    Label {
+        id: name
+
+        x: profile.x + profile.width + 24
+        y: 36
+        width: settings.x - x - 20
+        color: Theme.onDark
+        font.pixelSize: Theme.textLarge
     }
 
     Row {
-        anchors.right: settings.left
-        anchors.rightMargin: 14
-        anchors.verticalCenter: profile.verticalCenter
+        x: name.x
+        y: 96
         spacing: 12
 
         Chip {
             objectName: "tickets"
             icon: "🎟️"
             text: root.tickets
-            width: 124
+            width: 128
+            height: 58
         }
 
         Chip {
             objectName: "gems"
             icon: "💎"
             text: root.gems
-            width: 140
+            width: 128
+            height: 58
+        }
+
+        Chip {
+            objectName: "dust"
+            icon: "✨"
+            text: root.dust
+            width: 128
+            height: 58
+
+            Area { tag: "areaHomeDust" }
         }
     }
 
@@ -86,8 +101,8 @@ HeaderContainerScript {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: profile.verticalCenter
-        width: 76
-        height: 84
+        width: 80
+        height: 88
         icon: "⚙️"
         color: Theme.violet
         onClicked: root.settingsClicked()

@@ -54,6 +54,7 @@ HomeViewBlast {
 
             property int levelInChapter: 1
             property int chapterLevels: 10
+            property int level: 1
 
             objectName: "chapter"
             width: parent.width
@@ -75,8 +76,8 @@ HomeViewBlast {
                 anchors.right: chapterPicture.left
                 anchors.rightMargin: 24
                 anchors.verticalCenter: chapterName.verticalCenter
-                textKey: "home_chapter_progress"
-                args: [chapter.levelInChapter, chapter.chapterLevels]
+                textKey: "header_level"
+                args: [chapter.level]
                 color: Theme.onDarkSoft
                 font.pixelSize: Theme.textSmall
             }
@@ -178,6 +179,8 @@ HomeViewBlast {
                 picture: "🎴"
                 labelKey: "home_tiles"
                 onClicked: root.Button_CollectionsClicked()
+
+                Area { tag: "areaCollectionsButton" }
             }
         }
     }
@@ -194,6 +197,8 @@ HomeViewBlast {
         radius: 60
         textKey: "home_play"
         fontSize: Theme.huge * 0.8
+
+        Area { tag: "areaHomeStartButton" }
 
         PlayButtonAnimController {
             anim: wiggle

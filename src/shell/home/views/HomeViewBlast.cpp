@@ -104,6 +104,7 @@ void HomeViewBlast::UpdateChapterHeader()
     // How far the player is through the chapter's levels, for its bar.
     const int level = UserStateUtil::Data()->CurrentLevel;
     const int end = HomeChapters::ChapterEnd(chapter);
+    _progressionTreeBtn->setProperty("level", level + 1);
     _progressionTreeBtn->setProperty("levelInChapter", level - chapter->LevelStartIndex + 1);
     _progressionTreeBtn->setProperty("chapterLevels", end - chapter->LevelStartIndex);
 }
