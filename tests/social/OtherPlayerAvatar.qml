@@ -29,6 +29,7 @@ PlayerAvatar {
             id: picture
 
             anchors.fill: parent
+            cache: false
             visible: false
         }
 
@@ -53,6 +54,7 @@ PlayerAvatar {
             id: guidePicture
 
             anchors.fill: parent
+            cache: false
         }
     }
 }

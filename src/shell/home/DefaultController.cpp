@@ -107,7 +107,8 @@ void Controller::Init()
         if (!Global::ConnectionManager::HasConnection() && event && event->EventGameType == EventGameType::Leaderboard)
             PopupManager::Instance()->ShowGenericPopup(Translate("score_submit_offline_error"), true);
     }
-    Log::Info("[Default.Controller] Player locale: {0}", ToText(_globalModel->localPreferences()->PlayerLocale));
+    if (const auto preferences = _globalModel->localPreferences())
+        Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
 
     // TODO(EventController): run CheckMatchReports once receivedSettings is true, else on its OnEventsRefresh.
     CheckMatchReports();

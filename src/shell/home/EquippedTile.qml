@@ -34,6 +34,7 @@ RewardTileItem {
 
         anchors.fill: parent
         sourceSize: Qt.size(96, 96)
+        cache: false
         fillMode: Image.PreserveAspectFit
         opacity: 0.9
     }

@@ -291,7 +291,12 @@ Routine ImageUploader::WaitForImageUpload(Promise<HttpAnswer> upload, std::share
                                                           ConnectorErrorReason::InvalidHTTPStatusCode));
         co_return;
     }
-    Corvane::Existing()->QueueExecutor()->QueueRequest(
+    Corvane* backend = Corvane::Existing();
+    if (!backend) {
+        receiver(answer, std::make_shared<ConnectorError>("No backend", ConnectorErrorReason::ConnectionNotFound));
+        co_return;
+    }
+    backend->QueueExecutor()->QueueRequest(
         RequestUserImageUploadComplete(),
         [answer, receiver](std::shared_ptr<Response>, std::shared_ptr<const Error> error) { receiver(answer, error); });
 }

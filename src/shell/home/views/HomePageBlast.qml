@@ -102,6 +102,17 @@ HomeViewBlast {
             }
         }
 
+        // TODO(HomePageEventView): fill the carousel with the banners named by "CarouselBannerOrder", in its order,
+        // and give it its height while it holds any; without them it stays out of the way.
+        BannerCarousel {
+            id: carousel
+
+            objectName: "bannerCarousel"
+            width: parent.width
+            height: 0
+            visible: false
+        }
+
         Button {
             id: eventCard
 
