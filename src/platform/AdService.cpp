@@ -2,6 +2,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "platform/AdPlaybackScreen.h"
 #include "platform/Network.h"
 
 namespace {
@@ -121,6 +124,8 @@ Routine LocalAdService::Play(Playing what, double seconds)
     _endsAt = Clock::Time() + seconds;
     Log::Info("[Ads] Playing {0} at {1} for {2} s",
               what == Playing::RewardedVideo ? "a rewarded video" : "an interstitial", _placement, seconds);
+    _screen = Templates::Create<AdPlaybackScreen>("AdPlayback", Stage::At(Layer::System));
+    _screen->Init(this, what == Playing::RewardedVideo);
     PlayingChanged.Raise();
     if (what == Playing::RewardedVideo) {
         RewardedVideoAdOpened.Raise();
@@ -154,6 +159,7 @@ void LocalAdService::Finish(bool watchedToTheEnd)
     const Playing what = std::exchange(_playing, Playing::Nothing);
     const QString placement = std::exchange(_placement, QString());
     Log::Info("[Ads] The advertisement at {0} {1}", placement, watchedToTheEnd ? "ended" : "was closed early");
+    Destroy(_screen);
     PlayingChanged.Raise();
     if (what == Playing::RewardedVideo) {
         if (watchedToTheEnd) {

@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 /// A failure the advertisement network reports: its code and what it means.
@@ -52,7 +53,10 @@ public:
 
 /// The desktop's own stand-in network, with no outside service: it "plays" each advertisement for a few seconds of
 /// game time, in which the player may click it or close it early; a rewarded video closed early pays nothing. It
-/// has no fill while unavailable or while the device is offline. What it plays is written to the log.
+/// has no fill while unavailable or while the device is offline. It shows what it plays on the stage's system
+/// layer and writes it to the log.
+class AdPlaybackScreen;
+
 class LocalAdService : public AdService {
 public:
     static inline const QString DefaultRewardedPlacement = "DefaultRewardedVideo";
@@ -110,6 +114,7 @@ private:
     Playing _playing = Playing::Nothing;
     QString _placement;
     double _endsAt = 0;
+    QPointer<AdPlaybackScreen> _screen;
     RoutineHandle _play;
     RoutineHandle _loading;
     RoutineHandle _filling;

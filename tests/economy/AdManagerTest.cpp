@@ -1,5 +1,7 @@
 #include "AdsTesting.h"
 #include "backend/CommonMethods.h"
+#include "drive/Driver.h"
+#include "engine/scene/Stage.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 
 using namespace AdsTesting;
@@ -20,7 +22,9 @@ TimeSpan Hours(double hours)
 
 TEST(AdManager, AVideoPaysOnceWhenBothRewardedAndClosedArriveInEitherOrderAndNothingWhenClosedEarly)
 {
+    Stage::Open(QSize(750, 1334));
     AdsFixture fixture;
+    Driver driver;
     int paid = 0;
     const auto play = [&] { fixture.ads->PlayRewardedVideo("FreeSwap", "None", 1, Pvp, [&] { ++paid; }); };
 
@@ -34,8 +38,12 @@ TEST(AdManager, AVideoPaysOnceWhenBothRewardedAndClosedArriveInEitherOrderAndNot
     // Closed before its end, the video pays nothing, now or later.
     ASSERT_TRUE(RunUntil([&] { return fixture.network->IsRewardedVideoAvailable(); }));
     play();
-    RunSeconds(3);
-    fixture.network->Close();
+    RunSeconds(3.5);
+    EXPECT_TRUE(driver.Look().contains("Reward in 12 s"));
+    if (const QString shots = qEnvironmentVariable("LETTARO_SHOTS"); !shots.isEmpty())
+        driver.Shot(shots + "/ad-playing.png");
+    EXPECT_TRUE(driver.Tap("ad_close"));
+    EXPECT_FALSE(fixture.network->IsPlaying());
     RunSeconds(LocalAdService::RewardedVideoSeconds);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(fixture.Data()->GetTrackedStatData("gameplay_watchvideo", "currentValue"), 1);

@@ -112,8 +112,8 @@ void AdManager::InitAdUnits()
     if (!service)
         return;
     if (Global::ConnectionManager::HasConnection()) {
-        service->Init(_placements.ApplicationKey, AdUnit::RewardedVideo);
-        service->Init(_placements.ApplicationKey, AdUnit::Interstitial);
+        service->Init(_placements._applicationKey, AdUnit::RewardedVideo);
+        service->Init(_placements._applicationKey, AdUnit::Interstitial);
         service->ValidateIntegration();
         service->LoadInterstitial();
         return;
@@ -345,17 +345,17 @@ QString AdManager::InterstitialPlacement(InterstitialGameType interstitialGameTy
 {
     switch (interstitialGameType) {
     case InterstitialGameType::Showdown:
-        return _placements.ShowdownGameOverInterstitial;
+        return _placements._showdownGameOverInterstitial;
     case InterstitialGameType::Blitz:
-        return _placements.BlitzGameOverInterstitial;
+        return _placements._blitzGameOverInterstitial;
     case InterstitialGameType::Highscore:
-        return _placements.HighscoreGameOverInterstitial;
+        return _placements._highscoreGameOverInterstitial;
     case InterstitialGameType::Totaliser:
-        return _placements.TotalizerGameOverInterstitial;
+        return _placements._totalizerGameOverInterstitial;
     case InterstitialGameType::Instant:
-        return _placements.InstantGameOverInterstitial;
+        return _placements._instantGameOverInterstitial;
     case InterstitialGameType::Classic:
-        return _placements.ClassicGameOverInterstitial;
+        return _placements._classicGameOverInterstitial;
     default:
         return "GameOverInterstitial";
     }

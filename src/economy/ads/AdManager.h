@@ -20,23 +20,23 @@ namespace Economy {
 /// What the game ships of the advertisement set-up: the network's application key and the placement of each kind
 /// of finished match (content/economy/AdManager.json).
 struct AdPlacements {
-    QString ApplicationKey;
-    QString ClassicGameOverInterstitial = "ClassicGameOverInterstitial";
-    QString InstantGameOverInterstitial = "InstantGameOverInterstitial";
-    QString BlitzGameOverInterstitial = "BlitzGameOverInterstitial";
-    QString ShowdownGameOverInterstitial = "ShowdownGameOverInterstitial";
-    QString HighscoreGameOverInterstitial = "HighscoreGameOverInterstitial";
-    QString TotalizerGameOverInterstitial = "TotalizerGameOverInterstitial";
+    QString _applicationKey;
+    QString _classicGameOverInterstitial = "ClassicGameOverInterstitial";
+    QString _instantGameOverInterstitial = "InstantGameOverInterstitial";
+    QString _blitzGameOverInterstitial = "BlitzGameOverInterstitial";
+    QString _showdownGameOverInterstitial = "ShowdownGameOverInterstitial";
+    QString _highscoreGameOverInterstitial = "HighscoreGameOverInterstitial";
+    QString _totalizerGameOverInterstitial = "TotalizerGameOverInterstitial";
 
     void Members(JsonMembers& member)
     {
-        member("ApplicationKey", ApplicationKey);
-        member("ClassicGameOverInterstitial", ClassicGameOverInterstitial);
-        member("InstantGameOverInterstitial", InstantGameOverInterstitial);
-        member("BlitzGameOverInterstitial", BlitzGameOverInterstitial);
-        member("ShowdownGameOverInterstitial", ShowdownGameOverInterstitial);
-        member("HighscoreGameOverInterstitial", HighscoreGameOverInterstitial);
-        member("TotalizerGameOverInterstitial", TotalizerGameOverInterstitial);
+        member("_applicationKey", _applicationKey);
+        member("_classicGameOverInterstitial", _classicGameOverInterstitial);
+        member("_instantGameOverInterstitial", _instantGameOverInterstitial);
+        member("_blitzGameOverInterstitial", _blitzGameOverInterstitial);
+        member("_showdownGameOverInterstitial", _showdownGameOverInterstitial);
+        member("_highscoreGameOverInterstitial", _highscoreGameOverInterstitial);
+        member("_totalizerGameOverInterstitial", _totalizerGameOverInterstitial);
     }
 };
 

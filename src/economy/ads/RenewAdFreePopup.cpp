@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "game/modes/util/EventUtil.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
@@ -15,12 +16,7 @@ namespace Economy {
 QString RenewAdFreePopup::RemainingTimeText(TimeSpan remaining)
 {
     // A period that ended while the popup stayed open reads as zero, not as the time since.
-    remaining = std::max(remaining, TimeSpan());
-    if (remaining.Days() != 0)
-        return Translate("time_days_hours", remaining.Days(), remaining.Hours());
-    if (remaining.Hours() <= 0)
-        return Translate("time_minutes_seconds", remaining.Minutes(), remaining.Seconds());
-    return Translate("time_hours_minutes", remaining.Hours(), remaining.Minutes());
+    return EventUtil::GetTimeRemainingText(std::max(remaining, TimeSpan()));
 }
 
 void RenewAdFreePopup::OnCreate()
