@@ -220,3 +220,15 @@ TEST(AdManager, TheServersCapsReplaceTheShippedOnesAndAMissingOneKeepsThem)
     EXPECT_EQ(fixture.ads->SettingsOf(Leaderboard).AmountOfAdsPerDay, shippedLeaderboardCap);
     EXPECT_EQ(&fixture.ads->SettingsOf(Swap), fixture.ads->PvpAdRewardedVideoSettings()->Settings().get());
 }
+
+TEST(AdManager, StartedOfflineTheNetworkWaitsForTheNextSettings)
+{
+    AdsFixture fixture(3, false);
+    RunSeconds(2);
+    EXPECT_FALSE(fixture.network->IsRewardedVideoAvailable());
+    EXPECT_FALSE(fixture.ads->CanWatchRewardedAd(Pvp));
+    fixture.SetOnline(true);
+    Await(Corvane::Instance()->Get<CommonMethods>()->RequestGetSettings());
+    ASSERT_TRUE(RunUntil([&] { return fixture.ads->AdAvailable() && fixture.network->IsInterstitialReady(); }));
+    EXPECT_TRUE(fixture.ads->CanWatchRewardedAd(Pvp));
+}

@@ -13,7 +13,8 @@ using namespace Economy;
 
 /// A logged-in player past the tutorial at level index 3, the stand-in network, and the ad manager started.
 struct AdsFixture {
-    explicit AdsFixture(int level = 3)
+    /// Offline, the network is left unstarted.
+    explicit AdsFixture(int level = 3, bool online = true)
     {
         MvPrivateUserStateData record;
         record.CompletedGameTutorial = true;
@@ -23,8 +24,10 @@ struct AdsFixture {
         server.Start();
         Require(RunUntil([&] { return server.Merged(); }), "The user states were never merged");
         ads = AdManager::Instance();
+        SetOnline(online);
         ads->Init();
-        Require(RunUntil([&] { return network->IsRewardedVideoAvailable() && network->IsInterstitialReady(); }),
+        if (online)
+            Require(RunUntil([&] { return network->IsRewardedVideoAvailable() && network->IsInterstitialReady(); }),
                 "The network never filled");
     }
 
