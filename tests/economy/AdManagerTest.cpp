@@ -161,9 +161,12 @@ TEST(AdManager, TheLatestRecordDecidesByItsDaysCountAndItsGap)
 TEST(AdManager, AnInterstitialIsCountedFromItsRequestAtItsPlacementAndTheNextOneLoads)
 {
     AdsFixture fixture;
+    RecordedReports& reports = RecordReports();
+    fixture.Data()->FirstLaunchDate = ServerTimeUtil::GetServerTime().AddHours(-2);
     int closed = 0;
     fixture.ads->InterstitialClosedAction.Subscribe(Owner::Process(), [&] { ++closed; });
     ASSERT_TRUE(fixture.ads->ShowInterstitial(InterstitialGameType::None, false));
+    EXPECT_TRUE(reports.seen.contains("1 ad on day 0"));
     EXPECT_EQ(fixture.network->Placement(), "GameOverInterstitial");
     EXPECT_EQ(fixture.SaveData().TotalAdsWatched(), 1);
     ASSERT_EQ(fixture.SaveData().RewardedAdWatches()->size(), 1);
@@ -178,6 +181,7 @@ TEST(AdManager, AnInterstitialIsCountedFromItsRequestAtItsPlacementAndTheNextOne
     EXPECT_EQ(fixture.network->Placement(), "ShowdownGameOverInterstitial");
     EXPECT_EQ(fixture.SaveData().TotalAdsWatched(), 2);
     EXPECT_EQ(fixture.SaveData().RewardedAdWatches()->first().AmountWatched, 2);
+    EXPECT_EQ(reports.seen.count("1 ad on day 0"), 1); // only the day's first
 
     // A request the network cannot serve lets the waiting screen move on.
     int failed = 0;

@@ -28,7 +28,7 @@ struct AdsFixture {
         ads->Init();
         if (online)
             Require(RunUntil([&] { return network->IsRewardedVideoAvailable() && network->IsInterstitialReady(); }),
-                "The network never filled");
+                    "The network never filled");
     }
 
     std::shared_ptr<MvPrivateUserStateData> Data() const { return UserStateUtil::Data(); }

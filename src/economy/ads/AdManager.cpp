@@ -8,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "platform/AdService.h"
 #include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/needs/PlayerStateReports.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -372,11 +373,10 @@ bool AdManager::ShowInterstitial(InterstitialGameType interstitialGameType, bool
     const auto watches = saveData->RewardedAdWatches();
     const RewardedAdUsage record = RecordAdUsage(*watches, RewardedAdType::Interstitial);
     if (record.AmountWatched == 1) {
-        if (ServerTimeUtil::IsDayZero()) {
-            // TODO(AttributionManager): PostUniqueEvent("1 ad on day 0")
-        } else if (ServerTimeUtil::IsDayOne()) {
-            // TODO(AttributionManager): PostUniqueEvent("1 ad on day 1")
-        }
+        if (ServerTimeUtil::IsDayZero())
+            PlayerReports().PostUniqueEvent("1 ad on day 0");
+        else if (ServerTimeUtil::IsDayOne())
+            PlayerReports().PostUniqueEvent("1 ad on day 1");
     }
     saveData->SaveRewardedAdWatched(watches);
     const QString placement = InterstitialPlacement(interstitialGameType);
