@@ -2,10 +2,13 @@
 
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "economy/recurring/PvPChestController.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
@@ -113,7 +116,10 @@ void Controller::Init()
     // TODO(EventController): run CheckMatchReports once receivedSettings is true, else on its OnEventsRefresh.
     CheckMatchReports();
 
-    // TODO(PvPChestController): CheckPayout(true), then CheckResetChests().
+    if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
+        chests->CheckPayout(true);
+        chests->CheckResetChests();
+    }
     // TODO(DailyChallengeController): CheckResetDate().
     // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
 
@@ -252,6 +258,8 @@ void Controller::TabClicked(Model::View newView)
         _viewContainerScript->ChangeView();
     // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TabClicked").
     OnTabClicked.Raise(newView);
+    if (HomeTabs* tabs = Services::Find<HomeTabs>())
+        tabs->OnTabClicked.Raise(int(newView));
 }
 
 void Controller::ShowCreateGame()
