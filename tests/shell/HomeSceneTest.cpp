@@ -66,6 +66,9 @@ TEST(HomeScene, StartsOnTheHomePageAndSlidesEachViewInFromTheSideOfItsTemplate)
     ASSERT_TRUE(qobject_cast<HomeViewBlast*>(home.Views().CurrentScreen()));
     QList<Model::View> clicked;
     home.Controller().OnTabClicked.Subscribe(Owner::Process(), [&](Model::View view) { clicked.append(view); });
+    // The widgets hear of the clicks through the home tabs.
+    QList<int> heard;
+    Services::Get<HomeTabs>().OnTabClicked.Subscribe(Owner::Process(), [&](int view) { heard.append(view); });
 
     // The shop's template comes before the home page's: it comes in from the left, the home page leaves right.
     Driver driver;
@@ -93,6 +96,7 @@ TEST(HomeScene, StartsOnTheHomePageAndSlidesEachViewInFromTheSideOfItsTemplate)
     home.Settle();
     EXPECT_EQ(home.Views().CurrentScreen(), friendsView.data());
     EXPECT_EQ(clicked, (QList<Model::View>{Model::View::shop, Model::View::friends, Model::View::friends}));
+    EXPECT_EQ(heard, (QList<int>{5, 4, 4}));
     EXPECT_TRUE(driver.IsSound());
 }
 
