@@ -5,6 +5,7 @@
 #include "backend/UserMethods.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "engine/core/Files.h"
+#include "helpcenter/TermsWrapper.h"
 #include "platform/Network.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "support/Testing.h"
@@ -34,15 +35,19 @@ int RunPhase(const QString& phase, const QString& profile)
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
 }
 
-/// Starts the game on the phase's profile and, as the terms of service would, registers a guest when asked.
+/// Starts the game on the phase's profile and accepts the terms of service whenever they are shown, as a new
+/// player does before the game registers them.
 UserMethods& StartGame()
 {
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, QSize(375, 667));
     Corvane* backend = Corvane::Existing();
     Require(backend, "The game should have made its backend");
-    auto* user = backend->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
-    return *user;
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    return *backend->Get<UserMethods>();
 }
 
 /// The push token that the server holds for the profile's player.

@@ -65,6 +65,8 @@ public:
     /// Once for each release's notes, after the first chapter's tutorial, within the notes' dates; always when forced.
     void ShowWhatsNewPopup(bool forceOpen);
     void ShowForceUpdate(const QString& description);
+    /// The notification pre-prompt, in match or event wording.
+    void ShowIOSPermissionPopup(bool IsPvP);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
