@@ -131,7 +131,7 @@ void BrennCenter::OnCreate()
     if (_orientationManager) {
         if (BrennCenterSettings::CheckForOrientation()) {
             _orientationManager->SetActive(true);
-            OrientationManager::OnOrientationChanged().Subscribe(this, [this] { UpdateCanvasScaler(); });
+            OrientationManager::OnOrientationChanged().Subscribe(this, &BrennCenter::OnOrientationChangedHandler);
         } else {
             _orientationManager->SetActive(false);
         }
@@ -175,7 +175,7 @@ bool BrennCenter::UpdateEventSystem()
 
 void BrennCenter::UpdateCanvasScaler()
 {
-    _canvasScalerMatch = Stage::Width < Stage::Height() ? 0 : 1;
+    _containerCanvasScaler = Stage::Width < Stage::Height() ? 0 : 1;
 }
 
 void BrennCenter::OpenBrennCenter(qint64 userId, Language language, const QString& username)

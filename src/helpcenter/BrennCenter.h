@@ -85,6 +85,7 @@ private:
     void OnWrapperClosedHandler(AbstractViewWrapper* wrapper);
     bool UpdateEventSystem();
     void UpdateCanvasScaler();
+    void OnOrientationChangedHandler() { UpdateCanvasScaler(); }
 
     static inline QPointer<BrennCenter> _instance;
     static inline bool _loading = false;
@@ -102,7 +103,7 @@ private:
     double _originalDragThreshold = 16;
     double _dragThreshold = 16;
     /// 0 matches the width, 1 the height.
-    double _canvasScalerMatch = 0;
+    double _containerCanvasScaler = 0;
     bool _isInstance = false;
 };
 

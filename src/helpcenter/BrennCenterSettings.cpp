@@ -32,7 +32,7 @@ void BrennCenterSettings::Members(JsonMembers& member)
     member("_company", _company);
     member("_minSearchAttempts", _minSearchAttempts);
     member("_maxSearchResults", _maxSearchResults);
-    member("_gameStringIds", _gameStringIds);
+    member("_gameStringIds", GameStringId);
     member("_helpDeskHost", _helpDeskHost);
     member("_privacyPageUrl", _privacyPageUrl);
     member("_policyAndServicePageUrl", _policyAndServicePageUrl);
@@ -55,7 +55,7 @@ BrennCenterSettings& BrennCenterSettings::Instance()
 
 QString BrennCenterSettings::GetGameStringId(Game index)
 {
-    return Instance()._gameStringIds.value(int(index));
+    return Instance().GameStringId.value(int(index));
 }
 
 QString BrennCenterSettings::GetHelpDeskApiUrl()

@@ -118,7 +118,7 @@ public:
     int _minSearchAttempts = 0;
     int _maxSearchResults = 2;
     /// The help desk's subdomain of each game, its host, and the two terms pages.
-    QList<QString> _gameStringIds;
+    QList<QString> GameStringId;
     QString _helpDeskHost;
     QString _privacyPageUrl;
     QString _policyAndServicePageUrl;

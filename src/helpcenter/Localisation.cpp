@@ -108,9 +108,9 @@ Language CultureName::GetLanguage(const QString& culture)
     return Language::EN_US;
 }
 
-Event<Language>& Localisation::OnLocalisationChanged()
+Localisation::OnLocalisationChangedEvent& Localisation::OnLocalisationChanged()
 {
-    static Event<Language> event;
+    static OnLocalisationChangedEvent event;
     return event;
 }
 

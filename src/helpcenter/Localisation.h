@@ -36,7 +36,8 @@ inline const QString NameKey = "name";
 inline const QString NativeLocalisationKeyPrefix = "NATIVE_KEY:";
 inline const QString NativeLocalisationKeySeparator = ":";
 
-Event<Language>& OnLocalisationChanged();
+using OnLocalisationChangedEvent = Event<Language>;
+OnLocalisationChangedEvent& OnLocalisationChanged();
 
 void SetLanguage(Language language);
 Language GetCurrentLanguage();

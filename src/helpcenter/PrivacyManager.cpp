@@ -226,6 +226,8 @@ void PrivacyManager::AcceptTermsOfService(PrivacyReceiver callback)
 
 void PrivacyManager::RequestTrackingPermission(AuthorizationEvent callback)
 {
+    if (!_trackingUtils)
+        _trackingUtils = std::make_unique<TrackingUtilsStub>();
     _trackingUtils->RequestTrackingPermission(std::move(callback));
 }
 

@@ -48,15 +48,15 @@ std::optional<QRectF>& safeAreaOverride()
 
 } // namespace
 
-Event<AbstractViewWrapper*, qint64, Language>& AbstractViewWrapper::OnWrapperOpened()
+AbstractViewWrapper::OnWrapperOpenedEvent& AbstractViewWrapper::OnWrapperOpened()
 {
-    static Event<AbstractViewWrapper*, qint64, BrennCenterTool::Language> event;
+    static OnWrapperOpenedEvent event;
     return event;
 }
 
-Event<AbstractViewWrapper*>& AbstractViewWrapper::OnWrapperClosed()
+AbstractViewWrapper::OnWrapperClosedEvent& AbstractViewWrapper::OnWrapperClosed()
 {
-    static Event<AbstractViewWrapper*> event;
+    static OnWrapperClosedEvent event;
     return event;
 }
 
@@ -355,9 +355,9 @@ void OverlayBackground::OnStart()
         ApplyTheme();
 }
 
-Event<OrientationManager::Orientation>& OrientationManager::OnOrientationChanged()
+OrientationManager::OnOrientationChangedEvent& OrientationManager::OnOrientationChanged()
 {
-    static Event<Orientation> event;
+    static OnOrientationChangedEvent event;
     return event;
 }
 

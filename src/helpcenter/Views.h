@@ -30,8 +30,10 @@ class AbstractViewWrapper : public Node {
     Q_OBJECT
 
 public:
-    static Event<AbstractViewWrapper*, qint64, BrennCenterTool::Language>& OnWrapperOpened();
-    static Event<AbstractViewWrapper*>& OnWrapperClosed();
+    using OnWrapperOpenedEvent = Event<AbstractViewWrapper*, qint64, BrennCenterTool::Language>;
+    using OnWrapperClosedEvent = Event<AbstractViewWrapper*>;
+    static OnWrapperOpenedEvent& OnWrapperOpened();
+    static OnWrapperClosedEvent& OnWrapperClosed();
 
     BrennCenterTool::Language Language = BrennCenterTool::Language::EN_US;
     /// The player's name given to the last Open, for the centre's settings.
@@ -223,7 +225,8 @@ class OrientationManager : public Node {
 
 public:
     enum class Orientation { Portrait, Landscape };
-    static Event<Orientation>& OnOrientationChanged();
+    using OnOrientationChangedEvent = Event<Orientation>;
+    static OnOrientationChangedEvent& OnOrientationChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
