@@ -41,9 +41,8 @@ TEST(Centre, TheCentreIsOpenWhileAnyScreenIsAndGivesTheGameItsFrameRateBackOnce)
 {
     BrennCenter& centre = PlaceCentre();
     QList<BrennCenterEventType> events;
-    BrennCenter::OnInteraction().Subscribe(Owner::Process(), [&](const BrennCenter*, const BrennCenterEventArgs& args) {
-        events.append(args.Type);
-    });
+    BrennCenter::OnInteraction().Subscribe(
+        Owner::Process(), [&](const BrennCenter*, const BrennCenterEventArgs& args) { events.append(args.Type); });
     Application::SetTargetFrameRate(30);
     BrennCenterSettings::SetFrameRate(60);
     const double threshold = centre.DragThreshold();
@@ -89,9 +88,8 @@ TEST(Centre, NavigationKeepsPoppedViewsAndClosesItsScreenAtTheRoot)
     auto* navigation = Spawn<NavigationController>(wrapper);
     wrapper->Open(1, Language::EN_US, QString());
     QStringList shown;
-    BrennCenter::OnInteraction().Subscribe(Owner::Process(), [&](const BrennCenter*, const BrennCenterEventArgs& args) {
-        shown.append(args.Element);
-    });
+    BrennCenter::OnInteraction().Subscribe(
+        Owner::Process(), [&](const BrennCenter*, const BrennCenterEventArgs& args) { shown.append(args.Element); });
 
     auto* a = navigation->Push<ViewA>(Model("Categories"));
     EXPECT_EQ(navigation->RootView(), a);
@@ -108,8 +106,8 @@ TEST(Centre, NavigationKeepsPoppedViewsAndClosesItsScreenAtTheRoot)
     EXPECT_EQ(navigation->Push<ViewB>(Model("Search")), b); // already current: shown again
     EXPECT_EQ(navigation->Views().size(), 2);
     EXPECT_FALSE(a->IsActive());
-    EXPECT_EQ(shown, (QStringList{"view_categories", "view_sections", "view_categories", "view_articles",
-                                  "view_search"}));
+    EXPECT_EQ(shown,
+              (QStringList{"view_categories", "view_sections", "view_categories", "view_articles", "view_search"}));
 
     navigation->Pop();
     navigation->Pop(); // at the root: the screen closes and the stack stays
@@ -165,7 +163,7 @@ TEST(Centre, ElementsCollectAndAFooterShownForGoodStays)
     EXPECT_EQ(collection.Count(), 0);
     EXPECT_TRUE(first.isNull());
 
-    MemoryPersistence cache;
+    BrennCenterTool::MemoryPersistence cache;
     cache.Put("a", 3);
     EXPECT_EQ(cache.Get<int>("a"), 3);
     EXPECT_EQ(cache.Get<int>("b", 7), 7);

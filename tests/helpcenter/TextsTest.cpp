@@ -16,10 +16,9 @@ TEST(CentreTexts, EmailAddressesAreJudgedAsTheCentreAlwaysDidAndALongTypedLabelI
         const char* address;
         bool valid;
     } cases[] = {
-        {"ann@mail.se", true},         {"ann.b+c@sub.mail.info", true},  {"x@mail.example", true},
-        {"ann@mail:80", false},        {"ann@mailse", false},            {"ann@mail.s", false},
-        {"ann b@mail.se", false},      {"ann@mail.se ", false},          {"@mail.se", false},
-        {"ann@@mail.se", false},       {"ann@mail.c0:m", true},          {"", false},
+        {"ann@mail.se", true}, {"ann.b+c@sub.mail.info", true}, {"x@mail.example", true}, {"ann@mail:80", false},
+        {"ann@mailse", false}, {"ann@mail.s", false},           {"ann b@mail.se", false}, {"ann@mail.se ", false},
+        {"@mail.se", false},   {"ann@@mail.se", false},         {"ann@mail.c0:m", true},  {"", false},
     };
     for (const auto& each : cases)
         EXPECT_EQ(StringExtension::IsValidEmail(each.address), each.valid) << each.address;
@@ -53,7 +52,8 @@ TEST(CentreTexts, EscapingEventNamesAndHelpDeskHtml)
 
     EXPECT_EQ(StringExtension::ConvertHtmlTags("<p class=x>Hi&nbsp;<b>you</b></p>"),
               "Hi<color=#000000>you</color>\r\n");
-    EXPECT_EQ(StringExtension::ConvertHtmlTags("<pre>a</pre><abbr>b<ol><li>c</li></ol><p>?" "?</p>"),
+    EXPECT_EQ(StringExtension::ConvertHtmlTags("<pre>a</pre><abbr>b<ol><li>c</li></ol><p>?"
+                                               "?</p>"),
               "a</pre><a>b\u2022 c");
     EXPECT_EQ(StringExtension::ConvertHtmlTags("&amp;rsquo; <br />&gt;<span"), "' \r\n><span");
 }
@@ -64,7 +64,7 @@ TEST(CentreTexts, CultureNamesPickTheCentresLanguages)
         const char* culture;
         Language language;
     } cases[] = {
-        {"sv-SE", Language::SV}, {"es-mx", Language::ES}, {"nb-no", Language::NO}, {"nb", Language::NO},
+        {"sv-SE", Language::SV}, {"es-mx", Language::ES},    {"nb-no", Language::NO},    {"nb", Language::NO},
         {"NL-be", Language::NL}, {"en-GB", Language::EN_US}, {"pt-pt", Language::EN_US}, {"pt-br", Language::PT_BR},
         {"ja", Language::EN_US}, {"el_GR", Language::EL},
     };
@@ -100,7 +100,8 @@ TEST(CentreTexts, EveryLanguageReadsTheCentresTableAndMissingKeysShowThemselves)
         Localisation::SetLanguage(Language(language));
         EXPECT_EQ(Localisation::GetString("terms_title"), "Before you play") << language;
     }
-    EXPECT_EQ(changes, CultureName::LanguageCultureNames.size() - (Localisation::GetCurrentLanguage() == Language::EN_US));
+    EXPECT_EQ(changes,
+              CultureName::LanguageCultureNames.size() - (Localisation::GetCurrentLanguage() == Language::EN_US));
     const int before = changes;
     Localisation::SetLanguage(Localisation::GetCurrentLanguage());
     EXPECT_EQ(changes, before); // the same language again is nothing

@@ -13,6 +13,8 @@ LogoElement {
     Rectangle {
         id: plate
 
+        // The theme paints it; unpainted it lets the screen show through.
+        color: "transparent"
         anchors.fill: parent
         radius: Theme.radiusLarge
     }

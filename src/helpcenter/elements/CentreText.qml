@@ -13,6 +13,8 @@ TextElement {
     Rectangle {
         id: card
 
+        // The theme paints it; unpainted it lets the screen show through.
+        color: "transparent"
         anchors.fill: parent
         radius: Theme.radius
     }

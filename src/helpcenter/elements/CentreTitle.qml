@@ -13,6 +13,8 @@ TitleElement {
     Rectangle {
         id: band
 
+        // The theme paints it; unpainted it lets the screen show through.
+        color: "transparent"
         anchors.fill: parent
         radius: Theme.radiusSmall
     }
