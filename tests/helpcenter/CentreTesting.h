@@ -9,7 +9,7 @@
 inline BrennCenterTool::BrennCenter& PlaceCentre()
 {
     if (!Stage::Window())
-        Stage::Open(QSize(375, 667));
+        Stage::Open(QSize(750, 1334));
     auto* centre = Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
                                                                    Stage::At(Layer::Overlay));
     RunFrames(2);
