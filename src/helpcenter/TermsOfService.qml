@@ -27,12 +27,17 @@ TermsWrapper {
         anchors.fill: parent
     }
 
-    Column {
+    // Anchored one below the other, so that the places are right in the same frame as the texts.
+    Item {
+        id: stack
+
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin - 40
-        spacing: 36
+        height: accept.y + accept.height
 
         CentreLogo {
+            id: logo
+
             anchors.horizontalCenter: parent.horizontalCenter
         }
 
@@ -40,6 +45,8 @@ TermsWrapper {
             id: title
 
             objectName: "TermsTitle"
+            anchors.top: logo.bottom
+            anchors.topMargin: 36
             width: parent.width
         }
 
@@ -47,6 +54,8 @@ TermsWrapper {
             id: description
 
             objectName: "TermsDescription"
+            anchors.top: title.bottom
+            anchors.topMargin: 36
             width: parent.width
         }
 
@@ -54,6 +63,8 @@ TermsWrapper {
             id: openTerms
 
             objectName: "OpenTermsPage"
+            anchors.top: description.bottom
+            anchors.topMargin: 36
             width: parent.width
         }
 
@@ -61,6 +72,8 @@ TermsWrapper {
             id: accept
 
             objectName: "AcceptTerms"
+            anchors.top: openTerms.bottom
+            anchors.topMargin: 36
             width: parent.width
         }
     }

@@ -38,33 +38,35 @@ TrackingWrapper {
         acknowledgeButton: acknowledge
         anchors.fill: parent
 
-        Column {
+        // Anchored one below the other, so that the places are right in the same frame as the texts.
+        Item {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin - 40
-            spacing: 32
+            height: acknowledge.y + acknowledge.height
 
             CentreLogo {
                 id: popupLogo
 
                 // Painted from the server's configuration.
                 autoApplyTheme: false
-
                 anchors.horizontalCenter: parent.horizontalCenter
             }
 
             CentreTitle {
                 id: popupTitle
 
-                // Painted from the server's configuration.
-                autoApplyTheme: false
-
                 objectName: "TrackingTitle"
+                autoApplyTheme: false
+                anchors.top: popupLogo.bottom
+                anchors.topMargin: 32
                 width: parent.width
             }
 
             Picture {
                 id: popupImage
 
+                anchors.top: popupTitle.bottom
+                anchors.topMargin: 32
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 140
                 height: 140
@@ -74,20 +76,20 @@ TrackingWrapper {
             CentreText {
                 id: popupDescription
 
-                // Painted from the server's configuration.
-                autoApplyTheme: false
-
                 objectName: "TrackingDescription"
+                autoApplyTheme: false
+                anchors.top: popupImage.bottom
+                anchors.topMargin: 32
                 width: parent.width
             }
 
             CentreButton {
                 id: acknowledge
 
-                // Painted from the server's configuration.
-                autoApplyTheme: false
-
                 objectName: "TrackingAcknowledge"
+                autoApplyTheme: false
+                anchors.top: popupDescription.bottom
+                anchors.topMargin: 32
                 width: parent.width
             }
         }
