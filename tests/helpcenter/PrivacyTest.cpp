@@ -145,3 +145,34 @@ TEST(Privacy, WithoutADeviceQuestionTrackingCountsAsAuthorisedAndNothingOpens)
     EXPECT_EQ(answers, QList<AuthorizationStatus>{AuthorizationStatus::Authorized});
     EXPECT_FALSE(BrennCenter::IsOpen());
 }
+
+TEST(Privacy, ThePlateStaysWhileTheDeviceAsksAndGoesWithItsAnswer)
+{
+    /// A device whose own question stays up until the test answers it.
+    class AskingDevice : public TrackingAuthorisation {
+    public:
+        Status GetStatus() override { return Status::NotDetermined; }
+        void Request(std::function<void(Status)> answer) override { pending = std::move(answer); }
+        std::function<void(Status)> pending;
+    };
+    BackendServer server;
+    auto device = std::make_shared<AskingDevice>();
+    Services::Provide<TrackingAuthorisation>(device);
+    PlaceCentre();
+    Corvane& backend = StartBackend(server, {});
+    BrennCenter::Init(backend.QueueExecutor());
+    Preferences::SetInt("CoreIdfaOptInConfig_IdfaPopupType", int(Config::IdfaPopupType::Plate));
+
+    QList<AuthorizationStatus> answers;
+    BrennCenter::Tracking()->Open(Language::EN_US, [&](AuthorizationStatus status) { answers.append(status); });
+    RunSeconds(0.5);
+    Driver driver;
+    EXPECT_TRUE(driver.Look().contains("One question from your device"));
+    driver.Shot(qEnvironmentVariable("CENTRE_SHOTS", TemporaryFolder()) + "/plate.png");
+    ASSERT_TRUE(device->pending);
+    device->pending(TrackingAuthorisation::Status::Authorized);
+    EXPECT_EQ(answers, QList<AuthorizationStatus>{AuthorizationStatus::Authorized});
+    EXPECT_FALSE(BrennCenter::IsOpen());
+    ASSERT_TRUE(RunUntil([&] { return CustomEvents(server).size() == 3; }));
+    EXPECT_EQ(CustomEvents(server), (QStringList{"IdfaNimbraPlateShow", "IdfaNativeShow", "IdfaNativeAccept"}));
+}
