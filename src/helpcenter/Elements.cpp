@@ -19,7 +19,7 @@ QML_TYPE(BrennCenterTool::ButtonElement, "ButtonElement")
 QML_TYPE(BrennCenterTool::GenericButton, "GenericButton")
 QML_TYPE(BrennCenterTool::UserIdElement, "UserIdElement")
 QML_TYPE(BrennCenterTool::NavBarElement, "NavBarElement")
-QML_TYPE(BrennCenterTool::ToggleElement, "ToggleElement")
+QML_TYPE(BrennCentralTool::ToggleElement, "ToggleElement")
 QML_TYPE(BrennCenterTool::InputTextElement, "InputTextElement")
 QML_TYPE(BrennCenterTool::SpaceElement, "SpaceElement")
 QML_TYPE(BrennCenterTool::LogoElement, "LogoElement")
@@ -202,27 +202,6 @@ void NavBarElement::ApplyTheme()
     SetBackgroundColor(Theme().NavbarBackgroundColor());
 }
 
-bool ToggleElement::IsOn() const
-{
-    return _toggle && _toggle->property("checked").toBool();
-}
-
-void ToggleElement::SetIsOn(bool on)
-{
-    if (!_toggle || IsOn() == on)
-        return;
-    _toggle->setProperty("checked", on);
-    _valueChanged.Raise(on);
-}
-
-void ToggleElement::ApplyTheme()
-{
-    PaintText(_textField, Theme().BodyFont(), Theme().BodyFontSize(), Theme().TextForegroundColor());
-    if (_checkmark)
-        _checkmark->setProperty("color", Theme().TextForegroundColor());
-    SetBackgroundColor(Theme().TextBackgroundColor());
-}
-
 QString InputTextElement::Text() const
 {
     return _inputField ? _inputField->property("text").toString() : QString();
@@ -388,3 +367,28 @@ void ElementCollection::Clear()
 }
 
 } // namespace BrennCenterTool
+
+namespace BrennCentralTool {
+
+bool ToggleElement::IsOn() const
+{
+    return _toggle && _toggle->property("checked").toBool();
+}
+
+void ToggleElement::SetIsOn(bool on)
+{
+    if (!_toggle || IsOn() == on)
+        return;
+    _toggle->setProperty("checked", on);
+    _valueChanged.Raise(on);
+}
+
+void ToggleElement::ApplyTheme()
+{
+    PaintText(_textField, Theme().BodyFont(), Theme().BodyFontSize(), Theme().TextForegroundColor());
+    if (_checkmark)
+        _checkmark->setProperty("color", Theme().TextForegroundColor());
+    SetBackgroundColor(Theme().TextBackgroundColor());
+}
+
+} // namespace BrennCentralTool

@@ -125,25 +125,6 @@ private:
     QPointer<GenericButton> _backButton, _doneButton;
 };
 
-class ToggleElement : public TextElement {
-    Q_OBJECT
-    Q_PROPERTY(QQuickItem* toggle MEMBER _toggle)
-    Q_PROPERTY(QQuickItem* checkmark MEMBER _checkmark)
-
-public:
-    bool IsOn() const;
-    void SetIsOn(bool on);
-    /// The toggle's value-changed event.
-    virtual Event<bool>& onToggleValueChanged() { return _valueChanged; }
-    /// Called by the template when the toggle changes.
-    Q_INVOKABLE void ValueChanged(bool on) { _valueChanged.Raise(on); }
-    void ApplyTheme() override;
-
-private:
-    QPointer<QQuickItem> _toggle, _checkmark;
-    Event<bool> _valueChanged;
-};
-
 class InputTextElement : public BaseElement {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* inputField MEMBER _inputField)
@@ -328,3 +309,27 @@ private:
 };
 
 } // namespace BrennCenterTool
+
+// Toggles have a namespace of their own.
+namespace BrennCentralTool {
+
+class ToggleElement : public BrennCenterTool::TextElement {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* toggle MEMBER _toggle)
+    Q_PROPERTY(QQuickItem* checkmark MEMBER _checkmark)
+
+public:
+    bool IsOn() const;
+    void SetIsOn(bool on);
+    /// The toggle's value-changed event.
+    virtual Event<bool>& onToggleValueChanged() { return _valueChanged; }
+    /// Called by the template when the toggle changes.
+    Q_INVOKABLE void ValueChanged(bool on) { _valueChanged.Raise(on); }
+    void ApplyTheme() override;
+
+private:
+    QPointer<QQuickItem> _toggle, _checkmark;
+    Event<bool> _valueChanged;
+};
+
+} // namespace BrennCentralTool
