@@ -3,6 +3,8 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "economy/ads/AdManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -12,6 +14,7 @@
 #include "events/GameEventRuntime.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
+#include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
@@ -88,6 +91,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
     Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
+    Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
@@ -137,5 +141,10 @@ void Game::Start(const Options& options, QSize windowSize)
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
+    // TODO(Global.Controller): its start-up calls AdManager::Init once the user states are set and the settings
+    // received.
+    Economy::AdManager::Instance();
+    Economy::RewardUtil::PvPChestController();
     Scenes::Load("Start");
 }
