@@ -11,9 +11,11 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
+#include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
@@ -24,11 +26,13 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
+#include "shell/consent/MVBrennCenter.h"
 #include "shell/model/Model.h"
 #include "shell/sound/AudioManagerSound.h"
 #include "social/applinks/AppLinkSdk.h"
@@ -111,6 +115,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
     pushUrl.clear();
@@ -134,6 +139,9 @@ void Game::Start(const Options& options, QSize windowSize)
 {
     ProvideServices(options);
     Stage::Open(windowSize);
+    // The help and privacy centre stays over every scene for the whole run.
+    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
+                                                    Stage::At(Layer::Overlay));
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
@@ -151,6 +159,12 @@ void Game::Start(const Options& options, QSize windowSize)
                     pushService->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
+        // start-up controller does, they run here.
+        if (backend) {
+            BrennCenterTool::BrennCenter::Init(backend->QueueExecutor());
+            Global::MVBrennCenter::Instance()->DoTermsOfService();
+        }
         Routines::Start(Owner::Process(), GoHomeWhenReady());
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);

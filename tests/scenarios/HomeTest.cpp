@@ -1,35 +1,35 @@
-#include "Phases.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
-#include "backend/UserMethods.h"
 #include "drive/Driver.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "helpcenter/TermsWrapper.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/upload/PhotoPermissionsPopup.h"
 #include "support/Testing.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QProcess>
 
 // The home scene of the real game on its built-in server. A returning player's launch is a second run of the game
 // on the same profile, in a process of its own.
 
 namespace {
 
-const char* const PhaseProfile = "LETTARO_HOME_PROFILE";
-
-/// Starts the game and, as the terms of service would, registers a guest when asked; true once it is home.
+/// Starts the game, accepting the terms of service whenever they are shown as a new player does; true once home.
 bool StartGameAndGoHome(const QString& profile, const QStringList& links = {}, QSize size = {375, 667})
 {
     Game::Start(Options{.profile = profile, .links = links}, size);
-    auto* user = Corvane::Existing()->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
     const bool home = RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60);
     RunSeconds(1.5); // the home scene's first block, and the link it may open
     return home;
@@ -45,10 +45,10 @@ int Mentions(const QStringList& faults, const QString& part)
 TEST(Home, AReturningPlayersLaunchLinkOpensItsSlideOnceAndOthersAreNotRead)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("HomePhase", "FirstStart", PhaseProfile, profile), 0);
-    ASSERT_EQ(RunPhase("HomePhase", "SettingsLink", PhaseProfile, profile), 0);
-    ASSERT_EQ(RunPhase("HomePhase", "LinkWithoutType", PhaseProfile, profile), 0);
-    ASSERT_EQ(RunPhase("HomePhase", "LinkWithoutQuery", PhaseProfile, profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase.FirstStart", profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase.SettingsLink", profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase.LinkWithoutType", profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase.LinkWithoutQuery", profile), 0);
 }
 
 TEST(HomePhase, FirstStart)

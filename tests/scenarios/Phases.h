@@ -4,16 +4,20 @@
 #include <QProcess>
 #include <QString>
 
-/// Runs the test `suite`.`phase` of this program in a process of its own, as a player's restart is, with the
-/// environment variable `variable` set to `profile`; gives its exit code, or -1 when it did not end normally.
-inline int RunPhase(const QString& suite, const QString& phase, const char* variable, const QString& profile)
+// Tests over several runs of the game on one profile. Each run is a process of its own, as a player's restart is:
+// the test program runs itself again with one phase, a test that skips itself unless the profile is set.
+
+inline const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
+
+/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed.
+inline int RunPhase(const QString& suitePhase, const QString& profile)
 {
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(variable, profile);
+    environment.insert(PhaseProfile, profile);
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suite + "." + phase});
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suitePhase});
     run.waitForFinished(120'000);
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
 }

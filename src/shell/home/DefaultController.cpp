@@ -17,6 +17,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
+#include "shell/consent/MVBrennCenter.h"
 #include "shell/home/MainCanvasScript.h"
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
@@ -124,7 +125,7 @@ void Controller::Init()
     // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
 
     if (!fromEventMatch && !_initializedIntoMatch) {
-        // TODO(MVBrennCenter): the tracking-consent check for placement MAIN_MENU, not as a new user.
+        Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
         // TODO(Global.Controller): ReceivedSettings decides; until then a stored settings answer does.
         SettingsPersistedData* settings = Settings();
         if (!settings || settings->Get())
