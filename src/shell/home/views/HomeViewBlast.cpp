@@ -6,6 +6,7 @@
 #include "engine/scene/QmlType.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/util/EventUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
@@ -138,7 +139,10 @@ void HomeViewBlast::SpawnEventButton()
                 lowest = event->GetRequiredLevel();
                 shown = event;
             }
-        // TODO(EventUtil): GetUpcomingEvents(3 days), whose first one is shown when none qualified.
+        if (!shown)
+            if (const auto upcoming = EventUtil::GetUpcomingEvents(TimeSpan::FromDays(3));
+                upcoming && !upcoming->isEmpty())
+                shown = upcoming->first().first;
         if (!shown) {
             _eventButton->setVisible(false);
             return;
