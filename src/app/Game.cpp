@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "analytics/AnalyticsSetup.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -11,6 +12,7 @@
 #include "events/GameEventRuntime.h"
 #include "game/dictionary/ClientProperties.h"
 #include "platform/AnalyticsService.h"
+#include "platform/AttributionService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
 #include "platform/DeviceInfo.h"
@@ -83,6 +85,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<AttributionService>(std::make_shared<FileAttributionService>());
     pushService = std::make_shared<LocalPushMessagingService>();
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
@@ -123,5 +126,7 @@ void Game::Start(const Options& options, QSize windowSize)
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // Before the first scene, so that the start-up is timed from its login on.
+    AnalyticsSetup::Start();
     Scenes::Load("Start");
 }
