@@ -91,10 +91,18 @@ struct AnalyticsFixture {
         state.server.On("game/common/registerCustomEventBatch", QByteArray(R"({"status":"OK"})"));
     }
 
-    void Login()
+    /// Starts the backend as the game does; `beforeLogin` runs once it exists, before any frame.
+    void Login(const std::function<void()>& beforeLogin = {})
     {
-        state.Start();
-        Require(RunUntil([&] { return state.Merged(); }), "The user states never merged");
+        CorvaneModules modules = CorvaneModules::Default();
+        PlayerStateSetup::AddModules(modules);
+        PlayerStateSetup::ProvideServices();
+        Corvane::SetModules(modules);
+        Corvane* corvane = Corvane::Instance();
+        PlayerStateSetup::Connect();
+        if (beforeLogin)
+            beforeLogin();
+        Require(RunUntil([&] { return corvane->IsLoggedIn() && state.Merged(); }), "The test player never logged in");
     }
     /// Runs the load-time hooks and waits for the services' check.
     void ServicesUp()
