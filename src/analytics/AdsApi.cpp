@@ -42,17 +42,17 @@ void AdsApi::TrackEvent(const QString& eventName, const QString& intKey, std::op
 
 void AdsApi::InstanceLog(const QString& message)
 {
-    Log::Info("[" + LogTag + "] " + message);
+    Log::Info("[AdsApi] " + message);
 }
 
 void AdsApi::InstanceLogWarning(const QString& message)
 {
-    Log::Warning("[" + LogTag + "] " + message);
+    Log::Warning("[AdsApi] " + message);
 }
 
 void AdsApi::InstanceLogError(const QString& message)
 {
-    Log::Error("[" + LogTag + "] " + message);
+    Log::Error("[AdsApi] " + message);
 }
 
 void AdsApi::LogError(const QString& message) const

@@ -16,9 +16,9 @@ QString OneDecimal(float seconds)
     return QString::number(double(seconds), 'f', 1);
 }
 
-void ReportTrace(const QString& name, const QString& logName, const QString& stackTrace)
+void ReportTrace(const QString& name, const QString& logLine, const QString& stackTrace)
 {
-    Log::Error(logName + ". StackTrace: " + stackTrace);
+    Log::Error(logLine + stackTrace);
     AnalyticsInterface::LogEvent(name, AnalyticsData().Add("StackTrace", stackTrace));
 }
 
@@ -110,15 +110,15 @@ void AnalyticsInterface::OnFreshUserDetectFail(bool hasUserName, const QString& 
 
 void AnalyticsInterface::OnPlayerResetCatchDisk(const QString& stackTrace)
 {
-    ReportTrace("PlayerResetCatchDisk", "OnPlayerResetCatchDisk", stackTrace);
+    ReportTrace("PlayerResetCatchDisk", "OnPlayerResetCatchDisk. StackTrace: ", stackTrace);
 }
 
 void AnalyticsInterface::OnPlayerResetCatchServer(const QString& stackTrace)
 {
-    ReportTrace("PlayerResetCatchServer", "OnPlayerResetCatchServer", stackTrace);
+    ReportTrace("PlayerResetCatchServer", "OnPlayerResetCatchServer. StackTrace: ", stackTrace);
 }
 
 void AnalyticsInterface::OnUserStateDefaultSet(const QString& stackTrace)
 {
-    ReportTrace("UserStateDefaultSet", "UserStateDefaultSet", stackTrace);
+    ReportTrace("UserStateDefaultSet", "UserStateDefaultSet. StackTrace: ", stackTrace);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Services.h"
+#include "platform/Http.h"
 #include "platform/wrappers/AnalyticsServiceWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -143,4 +144,20 @@ void AttributionManager::OnPause(bool paused)
 {
     if (paused)
         SaveDataManager::Instance()->SaveTimeSpentInApp();
+}
+
+void AttributionManager::TriggerTrackerURL(const QString& url)
+{
+    const QString kept = url.section('?', 0, 0);
+    Log::Info("[AttributionManager] Trying the tracker link {0}", url);
+    Log::Info("[AttributionManager] Fetching {0}", kept);
+    Http* http = Services::Find<Http>();
+    if (!http)
+        return;
+    http->Get(QUrl(kept), {}, 30'000).Then(this, [](const HttpAnswer& answer) {
+        if (answer.failed || answer.status >= 400)
+            Log::Info("Tracker Click Error " + (answer.failed ? answer.errorMessage : QString::number(answer.status)));
+        else
+            Log::Info("Tracker Clicked");
+    });
 }

@@ -70,6 +70,9 @@ public:
     /// Tracks the service's event and mirrors it to analytics.
     static void Track(const AttributionEvent& attributionEvent, const AttributionServiceEvent& serviceEvent);
 
+    /// Fetches the tracker link without its query, and logs whether that worked.
+    void TriggerTrackerURL(const QString& url);
+
     const QList<AttributionEvent>& AllEvents() const { return _settings.m_events; }
     void SetSettings(AttributionSettings settings) { _settings = std::move(settings); }
 

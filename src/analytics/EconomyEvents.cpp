@@ -411,9 +411,11 @@ void AnalyticsInterface::OnSpendCompleteAlbum(const QString& unlockableId, int g
                                          .Add("TotalUnlockedTilebacks", RewardUtil::AcquiredTiles(*QuietData())));
 }
 
-void AnalyticsInterface::OnOpenTilesHub(int)
+void AnalyticsInterface::OnOpenTilesHub(int alertAmount)
 {
-    // The hub's alert level is known, but the event goes out without it.
+    // The parameters are gathered as for any event, but the event goes out without them.
+    const AnalyticsData unsent = AnalyticsData().Add("AmountOfAlerts", alertAmount);
+    Q_UNUSED(unsent);
     LogEvent("OnTilesHubOpen");
 }
 

@@ -234,8 +234,10 @@ void AnalyticsInterface::OnFoundOpponent(float timeToFind, bool isFriend)
     LogEvent("FoundOpponent", AnalyticsData().Add("TimeToFind", ToText(timeToFind)).Add("IsFriend", isFriend));
 }
 
-void AnalyticsInterface::PausedWaitingForOpponent(float)
+void AnalyticsInterface::PausedWaitingForOpponent(float timeTilPause)
 {
-    // Its time before the match is dropped is known, but the event goes out without it.
+    // The parameters are gathered as for any event, but the event goes out without them.
+    const AnalyticsData unsent = AnalyticsData().Add("TimeBeforeKill", timeTilPause);
+    Q_UNUSED(unsent);
     LogEvent("PausedWaitingForOpponent");
 }

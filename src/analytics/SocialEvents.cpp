@@ -139,15 +139,25 @@ void AnalyticsInterface::OnProfilePickerShown(const QString& initType)
     LogEvent(initType == "Name" ? "NamePickerShown" : "AvatarPickerShown", AnalyticsData());
 }
 
-void AnalyticsInterface::OnNamePickerDismissed(bool, const QString&, const QString&, int)
+void AnalyticsInterface::OnNamePickerDismissed(bool changedName, const QString& oldName, const QString& newName,
+                                               int gemsRewarded)
 {
-    // The names and gems are known, but the event goes out without them.
+    // The parameters are gathered as for any event, but the event goes out without them.
+    const AnalyticsData unsent = AnalyticsData()
+                                     .Add("ChangedName", changedName)
+                                     .Add("OldName", oldName)
+                                     .Add("NewName", newName)
+                                     .Add("GemsRewarded", gemsRewarded);
+    Q_UNUSED(unsent);
     LogEvent("NamePickerDismissed");
 }
 
-void AnalyticsInterface::OnAvatarPickerDismissed(const QString&, const QString&)
+void AnalyticsInterface::OnAvatarPickerDismissed(const QString& avatarSelected, const QString& premadeAvatar)
 {
-    // The choice is known, but the event goes out without it.
+    // The parameters are gathered as for any event, but the event goes out without them.
+    const AnalyticsData unsent =
+        AnalyticsData().Add("AvatarSelectType", avatarSelected).Add("PremadeAvatarName", premadeAvatar);
+    Q_UNUSED(unsent);
     LogEvent("AvatarPickerDismissed");
 }
 

@@ -61,34 +61,11 @@ void StartupTracker::OnUpdate()
 {
     if (!_waiting)
         return;
-    if (!_backendFound) {
-        if (Event<>* refreshed = BackendRefreshed()) {
-            _backendFound = true;
-            Note("MvBackend Created");
-            refreshed->Unsubscribe(this);
-            refreshed->Subscribe(this, [this, refreshed] {
-                refreshed->Unsubscribe(this);
-                _refreshTime = Now();
-                Note("MvBackend Refreshed");
-                Done();
-            });
-            ++_pending;
-        }
-    }
-    if (!_eventsFound) {
-        if (Event<>* refreshed = EventsRefreshed()) {
-            _eventsFound = true;
-            Note("EventController Created");
-            refreshed->Unsubscribe(this);
-            refreshed->Subscribe(this, [this, refreshed] {
-                refreshed->Unsubscribe(this);
-                _eventsTime = Now();
-                Note("EventController EventsRefreshed");
-                Done();
-            });
-            ++_pending;
-        }
-    }
+    if (!_backendFound)
+        _backendFound = ListenForFirstRefresh(BackendRefreshed(), "MvBackend", "MvBackend Refreshed", _refreshTime);
+    if (!_eventsFound)
+        _eventsFound =
+            ListenForFirstRefresh(EventsRefreshed(), "EventController", "EventController EventsRefreshed", _eventsTime);
     if (!_friendsFound && FriendsListReceived()) {
         _friendsFound = true;
         _friendsTime = Now();
@@ -128,6 +105,23 @@ void StartupTracker::OnUpdate()
         _waiting = false;
         Done();
     }
+}
+
+bool StartupTracker::ListenForFirstRefresh(Event<>* refreshed, const QString& source, const QString& message,
+                                           float& time)
+{
+    if (!refreshed)
+        return false;
+    Note(source + " Created");
+    refreshed->Unsubscribe(this);
+    refreshed->Subscribe(this, [this, refreshed, message, &time] {
+        refreshed->Unsubscribe(this);
+        time = Now();
+        Note(message);
+        Done();
+    });
+    ++_pending;
+    return true;
 }
 
 void StartupTracker::StoreFinished(bool success)

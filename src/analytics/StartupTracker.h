@@ -42,6 +42,8 @@ private:
     void Note(const QString& message) const;
     void Done();
     void StoreFinished(bool success);
+    /// Once the source exists: times its first refresh from now on as one pending milestone.
+    bool ListenForFirstRefresh(Event<>* refreshed, const QString& source, const QString& message, float& time);
 
     float _loginTime = 0;
     float _loadingTime = 0;

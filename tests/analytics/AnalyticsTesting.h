@@ -91,18 +91,10 @@ struct AnalyticsFixture {
         state.server.On("game/common/registerCustomEventBatch", QByteArray(R"({"status":"OK"})"));
     }
 
-    /// Starts the backend as the game does; `beforeLogin` runs once it exists, before any frame.
-    void Login(const std::function<void()>& beforeLogin = {})
+    void Login()
     {
-        CorvaneModules modules = CorvaneModules::Default();
-        PlayerStateSetup::AddModules(modules);
-        PlayerStateSetup::ProvideServices();
-        Corvane::SetModules(modules);
-        Corvane* corvane = Corvane::Instance();
-        PlayerStateSetup::Connect();
-        if (beforeLogin)
-            beforeLogin();
-        Require(RunUntil([&] { return corvane->IsLoggedIn() && state.Merged(); }), "The test player never logged in");
+        state.Start();
+        Require(RunUntil([&] { return state.Merged(); }), "The user states never merged");
     }
     /// Runs the load-time hooks and waits for the services' check.
     void ServicesUp()

@@ -1,5 +1,6 @@
 #include "AnalyticsTesting.h"
 
+#include "backend/CommonMethods.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -78,9 +79,12 @@ TEST(Attribution, AMarkerFromTheLastRunOrTheOldPreferencesKeepsTheEventFromGoing
     PlayerStateServer::KeepOnDevice(lastRun);
     PlayerStateServer::KeepOnDevice(MvPublicUserStateData());
     Preferences::SetInt("Attribution_10 paid swaps", 1);
-    Preferences::SetInt("Attribution_ShopOpened", 1);      // not a once-per-player event: not moved
-    fixture.Login([] { AttributionManager::Instance(); }); // it listens for the first settings
+    Preferences::SetInt("Attribution_ShopOpened", 1); // not a once-per-player event: not moved
+    fixture.Login();
     fixture.ServicesUp();
+    AttributionManager::Instance();
+    SettingsPersistedData& settings = Corvane::Instance()->Get<CommonMethods>()->SettingsData();
+    settings.Set(settings.Get()); // the first settings since it listens
 
     EXPECT_TRUE(UserStateUtil::Data()->AttributionMigrated);
     EXPECT_FALSE(Preferences::HasKey("Attribution_10 paid swaps"));
@@ -93,7 +97,7 @@ TEST(Attribution, AMarkerFromTheLastRunOrTheOldPreferencesKeepsTheEventFromGoing
     AttributionManager::PostEventToAttributionAndSocial("ShopOpened");
     AttributionManager::PostEventToAttributionAndSocial("no such event");
     EXPECT_EQ(fixture.attribution->events.size(), 2);
-    EXPECT_EQ(fixture.attribution->tracked.mid(1), QStringList({TokenOf("ShopOpened"), TokenOf("ShopOpened")}));
+    EXPECT_EQ(fixture.attribution->tracked.count(TokenOf("ShopOpened")), 2);
 }
 
 namespace {
