@@ -54,8 +54,10 @@ void AttributionManager::PostUniqueEvent(const QString& name)
         return;
     }
     const AttributionEvent* found = EventForName(name);
-    if (!found)
+    if (!found) {
         Log::Warning("[AttributionManager] No attribution event {0}: no attribution is sent", name);
+        return;
+    }
     PostUniqueEvent(found);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/commerce/CommerceData.h"
 #include "engine/core/Clock.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/rules/MatchConfiguration.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -226,4 +227,61 @@ TEST(AnalyticsCatalogue, FixedFormatsAndEventsWithoutAMap)
     AnalyticsInterface::OnCollectMultipleLeaderboardRewards({"A", "B"}, {}, "l");
     EXPECT_EQ(fixture.analytics->Last("CollectedMultipleLeaderboardRewards")->parameters.mid(0, 3),
               (QStringList{"LinkID=l", "AmountOfLeaderboardsClaimed=2", "ClaimedLeaderboardIds=A - B - "}));
+}
+
+namespace {
+
+/// The showdown round that a purchase from the match result screen reports, after a match that ended so.
+QString RoundAfterMatch(CompletionType ending, bool playerWon, const QString& location)
+{
+    AnalyticsFixture fixture;
+    fixture.Login();
+    auto showdown = std::make_shared<ShowdownEventConfiguration>();
+    showdown->EventName = "WeekendShowdown";
+    showdown->EventGameType = EventGameType::Ladder;
+    showdown->ShowdownConfigurations = QList<Global::ShowdownConfig>(5);
+    const auto data = UserStateUtil::Data();
+    data->EventCompletionAmounts.insert(showdown->EventID(), 3);
+    UserStateUtil::WriteDataToDisk(data);
+    auto report = std::make_shared<MatchReport>();
+    report->CompletionType = ending;
+    report->WinnerId = playerWon ? Corvane::Instance()->QueueExecutor()->UserId : 1;
+    Global::Model::getInstance().setCurrentEventConfig(showdown);
+    Global::Model::getInstance().setCurrentMatchReport(report);
+
+    AnalyticsInterface::OnStartPurchase(SpendGems(), 1, location);
+    const auto sent = fixture.LastOnServer("OnStartPurchase");
+    return sent ? sent->tracks.value("ShowdownRound", "(absent)") : "(no event)";
+}
+
+} // namespace
+
+TEST(AnalyticsCatalogue, OnlyAMatchThatEndedCountsAsFinishedForTheResultScreensFlows)
+{
+    EXPECT_EQ(RoundAfterMatch(CompletionType::pointsVictory, true, "MatchOutro"), "3");
+    EXPECT_EQ(RoundAfterMatch(CompletionType::declined, true, "MatchOutro"), "4");
+    EXPECT_EQ(RoundAfterMatch(CompletionType::pointsVictory, true, "Shop"), "4");
+}
+
+TEST(AnalyticsCatalogue, AGrantFromALootBoxCarriesTheLevelInsteadOfAContext)
+{
+    AnalyticsFixture fixture;
+    fixture.Login();
+    fixture.ServicesUp();
+    auto showdown = std::make_shared<ShowdownEventConfiguration>();
+    showdown->EventName = "WeekendShowdown";
+    showdown->EventGameType = EventGameType::Ladder;
+    Global::Model::getInstance().setCurrentEventConfig(showdown);
+    CommerceProduct give;
+    give.name = "give_gems";
+    give.prices = {CommercePrice{qint32(CorvaneConfig::CurrencyId::Gem), 0}};
+    AnalyticsInterface::OnStartGiveCurrency(nullptr, 3, "Lootbox", "l");
+    EXPECT_EQ(fixture.analytics->Last("OnStartGiveCurrency")->parameters,
+              (QStringList{"Amount=3", "LinkID=l", "PurchaseFrom=Lootbox", "PlayerLevel=1"}));
+    AnalyticsInterface::OnStartGiveCurrency(nullptr, 3, "Shop", "l");
+    EXPECT_TRUE(fixture.analytics->Last("OnStartGiveCurrency")->parameters.contains("EventName=WeekendShowdown"));
+    AnalyticsInterface::OnSpendCurrencyComplete(false, ProductData(give), 3, nullptr, "Lootbox", "l");
+    EXPECT_EQ(fixture.analytics->Last("OnGiveCurrencyComplete")->parameters,
+              (QStringList{"Product=give_gems", "Amount=3", "LinkID=l", "GivingCurrency=Coin", "CurrencyAmount=0",
+                           "ReceivedAdFreeGems=false", "CurrencyBalance=0", "PurchaseFrom=Lootbox"}));
 }
