@@ -90,7 +90,7 @@ TEST(StartupTiming, AMilestoneThatNeverComesKeepsTheReportBackAndDestroyingSends
     EXPECT_EQ(tracker.Pending(), 1);
     Destroy(fixture.tracker);
     RunFrames(1);
-    tracker.friends = true;
+    EXPECT_FALSE(fixture.tracker);
     EXPECT_FALSE(fixture.Reported());
 }
 
