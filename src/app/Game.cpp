@@ -3,6 +3,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "economy/EconomySetup.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -19,6 +20,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/Store.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "server/EmbeddedServer.h"
@@ -94,6 +96,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<PushMessagingService>(pushService);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     PlayerStateSetup::ProvideServices();
+    EconomySetup::ProvideServices();
 
     // The outside services start once the first scene stands.
     Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);
@@ -107,6 +110,10 @@ void Game::Start(const Options& options, QSize windowSize)
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
+        // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
+        // in the profile for the next start.
+        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
+                                                             Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
@@ -120,6 +127,7 @@ void Game::Start(const Options& options, QSize windowSize)
                     pushService->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        EconomySetup::Connect();
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }

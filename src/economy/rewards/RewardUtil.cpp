@@ -1,5 +1,7 @@
 #include "economy/rewards/RewardUtil.h"
 
+#include "economy/progression/ProgressionManager.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,6 +149,17 @@ std::shared_ptr<ProgressionRewardTable> RewardTable()
 void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table)
 {
     Table() = std::move(table);
+}
+
+RewardManager* Manager()
+{
+    return RewardManager::Instance();
+}
+
+std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings()
+{
+    ProgressionManager* progression = ProgressionManager::Instance();
+    return progression ? progression->Settings() : nullptr;
 }
 
 int AcquiredTiles(const MvPrivateUserStateData& data)
