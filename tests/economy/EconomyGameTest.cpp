@@ -1,0 +1,260 @@
+#include "app/Game.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "backend/commerce/CommerceMethods.h"
+#include "economy/money/MoneyManager.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
+#include "economy/store/IAPPurchaser.h"
+#include "engine/core/Files.h"
+#include "engine/core/Services.h"
+#include "platform/Network.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+// The economy in the real game against its built-in server: what a grant, a spend and a store purchase leave in the
+// player's record, in the wallets and on the server. A restart is a process of its own, as the player's is.
+
+using Economy::RewardUtil::GetUnlockableFromShard;
+using Global::EventCurrencies;
+using Global::EventReward;
+namespace RewardUtil = Economy::RewardUtil;
+
+namespace {
+
+const char* const PhaseProfile = "LETTARO_ECONOMY_PROFILE";
+
+int RunPhase(const QString& phase, const QString& profile)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(PhaseProfile, profile);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EconomyPhase." + phase});
+    run.waitForFinished(120'000);
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+/// Starts the game on the profile, registers a guest when asked, and waits for the records, wallets and products.
+void StartGame(const QString& profile)
+{
+    Game::Start(Options{.profile = profile}, QSize(375, 667));
+    Corvane* backend = Corvane::Existing();
+    Require(backend, "The game should have made its backend");
+    auto* user = backend->Get<UserMethods>();
+    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
+    Require(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30), "The player never logged in");
+    Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
+    Require(RunUntil(
+                [] {
+                    MoneyManager* money = MoneyManager::Instance();
+                    return money->FindProduct("product_gems_1") && money->DiamondWalletData()->IsSet();
+                },
+                30),
+            "No wallets or products");
+}
+
+/// The server's stored value of one query with a single number as its answer; 0 when there is no row.
+qint64 ServerNumber(const QString& profile, const QString& query)
+{
+    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(store, query.toStdString());
+    return read.executeStep() ? read.getColumn(0).getInt64() : 0;
+}
+
+qint64 ServerGems(const QString& profile)
+{
+    return ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10");
+}
+
+QString ServerPrivateRecord(const QString& profile)
+{
+    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(store, "SELECT data FROM userStates WHERE type LIKE '%Private%'");
+    return read.executeStep() ? QString::fromStdString(read.getColumn(0).getString()) : QString();
+}
+
+QString ProfileOfPhase()
+{
+    return qEnvironmentVariable(PhaseProfile);
+}
+
+void Remember(const QString& name, qint64 value)
+{
+    Require(Files::Write(ProfileOfPhase() + "/" + name, QByteArray::number(value)), "Cannot write a note");
+}
+
+qint64 Recalled(const QString& name)
+{
+    return Files::Read(ProfileOfPhase() + "/" + name).value_or("-1").toLongLong();
+}
+
+/// Ends the process as a killed game does: nothing is shut down, nothing more is written.
+[[noreturn]] void Kill()
+{
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+} // namespace
+
+TEST(EconomyGame, CurrenciesExperienceCardsAndTilesReachTheRecordTheWalletsAndTheServerOnce)
+{
+    const QString profile = TemporaryFolder();
+    StartGame(profile);
+    MoneyManager* money = MoneyManager::Instance();
+    RewardManager* rewards = RewardManager::Instance();
+    RunSeconds(2);
+    const qint64 gemsBefore = ServerGems(profile);
+    ASSERT_EQ(money->DiamondWalletData()->GetAmount(), gemsBefore);
+    const qint64 dustBefore = money->DustWalletData()->GetAmount();
+
+    const auto data = UserStateUtil::Data();
+    // A whole tile, and a card of a tile the player collects.
+    QString tile;
+    for (const auto& each : RewardUtil::RewardTable()->Unlockables)
+        if (each->ShardsToUnlock.isEmpty() && each->UnlockableName != "Classic" &&
+            !data->Unlockables.value(each->UnlockableID()))
+            tile = each->UnlockableName;
+    ASSERT_FALSE(tile.isEmpty());
+    QString card;
+    for (const auto& [id, count] : data->Shards)
+        if (count >= 0 && RewardUtil::GetUnlockableFromShard(id)) {
+            card = id;
+            break;
+        }
+    ASSERT_FALSE(card.isEmpty());
+    const int cardsBefore = data->Shards.value(card);
+    const int expBefore = data->TotalExp;
+
+    int remote = 0;
+    int items = 0;
+    rewards->RemoteItemsAwarded.Subscribe(rewards, [&] { ++remote; });
+    rewards->ItemsAwarded.Subscribe(rewards, [&] { ++items; });
+    rewards->AwardVariousDirect({EventReward(EventCurrencies::Gem, 20, "ignored"), EventReward(EventCurrencies::Gem, 5),
+                                 EventReward(EventCurrencies::XP, 10), EventReward(EventCurrencies::CraftingDust, 7),
+                                 EventReward(EventCurrencies::TileBack, 0, tile),
+                                 EventReward(EventCurrencies::Shard, 1, card)},
+                                "Test", "link", data, true);
+    // The wallets move in the same frame, before the server answers.
+    EXPECT_EQ(money->DiamondWalletData()->GetAmount(), gemsBefore + 25);
+    EXPECT_EQ(money->DustWalletData()->GetAmount(), dustBefore + 7);
+    EXPECT_EQ(items, 1);
+    RunSeconds(5);
+
+    EXPECT_EQ(remote, 2) << "one give product for the gems and one for the dust";
+    EXPECT_EQ(ServerGems(profile), gemsBefore + 25);
+    EXPECT_EQ(money->DiamondWalletData()->GetAmount(), gemsBefore + 25);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'product_gems_1'"), 1);
+    EXPECT_EQ(ServerNumber(profile, "SELECT count FROM purchases WHERE product = 'product_gems_1'"), 25);
+    EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 30"), dustBefore + 7);
+
+    const auto record = UserStateUtil::Data();
+    EXPECT_EQ(record->TotalExp, expBefore + 10);
+    EXPECT_TRUE(record->Unlockables.value("TileBack_" + tile));
+    EXPECT_EQ(record->Shards.value(card), cardsBefore + 1);
+    const QString onServer = ServerPrivateRecord(profile);
+    EXPECT_TRUE(onServer.contains("\"TileBack_" + tile + "\":true")) << onServer.left(400);
+    EXPECT_TRUE(onServer.contains(Format("\"_totalExp\":{0}", expBefore + 10))) << onServer.left(400);
+
+    // The same tile again changes nothing and raises nothing.
+    int unlocked = 0;
+    rewards->UnlockableAwarded.Subscribe(rewards, [&] { ++unlocked; });
+    rewards->AwardSingleTilebackStandard(EventReward(EventCurrencies::TileBack, 0, tile), "Test", "link", false);
+    EXPECT_EQ(unlocked, 0);
+}
+
+TEST(EconomyGame, OfflineSpendsAndGrantsSettleToTheServersBalance)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("OfflineSpendAndGrant", profile), 0);
+    ASSERT_EQ(RunPhase("BackOnline", profile), 0);
+    EXPECT_EQ(ServerGems(profile), Files::Read(profile + "/gems-before").value_or("-1").toLongLong() + 30 - 4);
+}
+
+TEST(EconomyPhase, OfflineSpendAndGrant)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of EconomyGame";
+    StartGame(ProfileOfPhase());
+    RunSeconds(2);
+    MoneyManager* money = MoneyManager::Instance();
+    const qint64 before = ServerGems(ProfileOfPhase());
+    ASSERT_EQ(money->DiamondWalletData()->GetAmount(), before);
+    Remember("gems-before", before);
+
+    Network::SetOffline(true);
+    RewardManager::Instance()->AwardVariousDirect({EventReward(EventCurrencies::Gem, 30)}, "Test", "link",
+                                                  UserStateUtil::Data(), true);
+    money->PurchaseProduct(true, money->FindProduct("spend_one_gem"), {}, {}, 4, false, "Test", "link", nullptr,
+                           std::nullopt);
+    EXPECT_EQ(money->DiamondWalletData()->GetAmount(), before + 26);
+    RunSeconds(3);
+    EXPECT_EQ(ServerGems(ProfileOfPhase()), before);
+    Kill();
+}
+
+TEST(EconomyPhase, BackOnline)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of EconomyGame";
+    StartGame(ProfileOfPhase());
+    RunSeconds(5);
+    const qint64 expected = Recalled("gems-before") + 26;
+    EXPECT_EQ(ServerGems(ProfileOfPhase()), expected);
+    // The balance read after the stored purchases brings the device to the server's figure.
+    Await(Corvane::Existing()->Get<CommerceMethods>()->RequestGetAllBalancesBatch());
+    EXPECT_EQ(MoneyManager::Instance()->DiamondWalletData()->GetAmount(), expected);
+}
+
+TEST(EconomyGame, AStorePurchaseInterruptedByARestartIsAppliedOnce)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("BuyStarterPackThenKilled", profile), 0);
+    ASSERT_EQ(RunPhase("StoreAfterRestart", profile), 0);
+    EXPECT_EQ(ServerGems(profile), Files::Read(profile + "/gems-before").value_or("-1").toLongLong() + 500);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_starter_pack'"), 1);
+    const QString onServer = ServerPrivateRecord(profile);
+    EXPECT_TRUE(onServer.contains("\"_purchasedStarterPack\":true")) << onServer.left(400);
+}
+
+TEST(EconomyPhase, BuyStarterPackThenKilled)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of EconomyGame";
+    StartGame(ProfileOfPhase());
+    IAPPurchaser* store = IAPPurchaser::Instance();
+    ASSERT_TRUE(RunUntil([store] { return store->IsInitialized(); }, 30));
+    ASSERT_TRUE(store->StarterProduct());
+    ASSERT_EQ(store->StarterReplacementProduct()->Name(), "lx_gem_pack_2");
+    RunSeconds(2);
+    Remember("gems-before", ServerGems(ProfileOfPhase()));
+
+    // Paid in the store; the backend never answers before the game is killed.
+    Network::SetOffline(true);
+    store->PurchaseStarterPack();
+    RunSeconds(2);
+    EXPECT_EQ(static_cast<TestStore&>(Services::Get<Store>()).Pending().size(), 1);
+    EXPECT_FALSE(UserStateUtil::Data()->PurchasedStarterPack);
+    Kill();
+}
+
+TEST(EconomyPhase, StoreAfterRestart)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of EconomyGame";
+    StartGame(ProfileOfPhase());
+    auto& store = static_cast<TestStore&>(Services::Get<Store>());
+    EXPECT_TRUE(RunUntil([&] { return store.Pending().isEmpty(); }, 30));
+    RunSeconds(3);
+    const auto data = UserStateUtil::Data();
+    EXPECT_TRUE(data->PurchasedStarterPack);
+    EXPECT_EQ(data->GemsPurchased, 500);
+    EXPECT_EQ(MoneyManager::Instance()->DiamondWalletData()->GetAmount(), Recalled("gems-before") + 500);
+}
