@@ -3,13 +3,20 @@
 #include "backend/UserMethods.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/store/IAPPurchaser.h"
 #include "engine/core/Files.h"
 #include "engine/core/Services.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
+#include "game/rules/MatchConfiguration.h"
 #include "platform/Network.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/model/Model.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
@@ -20,6 +27,7 @@
 // The economy in the real game against its built-in server: what a grant, a spend and a store purchase leave in the
 // player's record, in the wallets and on the server. A restart is a process of its own, as the player's is.
 
+using Economy::ProgressionManager;
 using Economy::RewardUtil::GetUnlockableFromShard;
 using Global::EventCurrencies;
 using Global::EventReward;
@@ -257,4 +265,108 @@ TEST(EconomyPhase, StoreAfterRestart)
     EXPECT_TRUE(data->PurchasedStarterPack);
     EXPECT_EQ(data->GemsPurchased, 500);
     EXPECT_EQ(MoneyManager::Instance()->DiamondWalletData()->GetAmount(), Recalled("gems-before") + 500);
+}
+
+TEST(EconomyGame, MatchRewardsAreReadAfterTheWaitGrantedOnceAndLiftTheBlock)
+{
+    const QString profile = TemporaryFolder();
+    StartGame(profile);
+    RunSeconds(2);
+    MoneyManager* money = MoneyManager::Instance();
+    RewardManager* rewards = RewardManager::Instance();
+    SaveDataManager* saveData = SaveDataManager::Instance();
+    const auto data = UserStateUtil::Data();
+    data->CompletedFirstChapterTutorial = true;
+    const qint64 gemsBefore = ServerGems(profile);
+
+    // Nothing pending: no routine, no block.
+    rewards->AwardMatchRewards(0.5, true);
+    RunSeconds(1);
+    ScreenBlockerManager* blocker = ScreenBlockerManager::getInstance();
+    ASSERT_TRUE(blocker);
+    EXPECT_FALSE(blocker->IsBlocking());
+
+    saveData->SaveLastMatchRewards(QList<EventReward>{EventReward(EventCurrencies::Gem, 3)});
+    saveData->SaveLastMatchGameType(EventGameType::Journey);
+    QList<RewardLocation> updates;
+    rewards->RewardUiUpdated.Subscribe(rewards,
+                                       [&](RewardLocation location, QQuickItem*) { updates.append(location); });
+    rewards->AwardMatchRewards(1, true);
+    rewards->AwardMatchRewards(1, true);
+    RunFrames(3);
+    EXPECT_TRUE(blocker->IsBlocking());
+    // A chest paid in mid-match while the routine waits is granted with the rest.
+    saveData->SaveLastMatchRewards(QList<EventReward>{EventReward(EventCurrencies::Gem, 2)});
+    EXPECT_EQ(money->DiamondWalletData()->GetAmount(), gemsBefore);
+    RunSeconds(4);
+
+    EXPECT_EQ(money->DiamondWalletData()->GetAmount(), gemsBefore + 5);
+    EXPECT_EQ(ServerGems(profile), gemsBefore + 5) << "two routines, one grant";
+    EXPECT_EQ(updates, QList<RewardLocation>({RewardLocation::JourneysGame}));
+    EXPECT_TRUE(saveData->LastMatchRewards() == nullptr || saveData->LastMatchRewards()->isEmpty());
+    EXPECT_EQ(saveData->LastMatchGameType(), EventGameType::None);
+    EXPECT_FALSE(blocker->IsBlocking()) << "no experience bar will lift it";
+}
+
+TEST(EconomyGame, AFinishedMatchStoresTheRewardsOfItsRound)
+{
+    const QString profile = TemporaryFolder();
+    StartGame(profile);
+    ProgressionManager* progression = ProgressionManager::Instance();
+    SaveDataManager* saveData = SaveDataManager::Instance();
+    Global::Model& model = Global::Model::getInstance();
+    const auto data = UserStateUtil::Data();
+    data->CompletedFirstChapterTutorial = true;
+
+    const auto xp = [](int amount) { return EventReward(EventCurrencies::XP, amount); };
+    auto journey = std::make_shared<JourneysEventConfiguration>();
+    journey->EventGameType = EventGameType::Journey;
+    journey->RoundConfigurations = QList<Global::JourneysConfig>(4);
+    (*journey->RoundConfigurations)[2].DisplayReward = true;
+    (*journey->RoundConfigurations)[2].Rewards = {
+        xp(10), EventReward(EventCurrencies::Gem, 3), xp(5),
+        EventReward(EventCurrencies::Lootbox, 1, "Lootbox_CurrencyChestGold")};
+    (*journey->RoundConfigurations)[3].DefeatRewards = {xp(4), EventReward(EventCurrencies::TileBack, 0, "Diploma"),
+                                                        EventReward(EventCurrencies::Gem, 1)};
+    auto showdown = std::make_shared<ShowdownEventConfiguration>();
+    showdown->EventGameType = EventGameType::Ladder;
+    showdown->ShowdownConfigurations = QList<Global::ShowdownConfig>(4);
+    (*showdown->ShowdownConfigurations)[2].Rewards = {xp(20), EventReward(EventCurrencies::Ticket, 1)};
+
+    struct Case {
+        std::shared_ptr<EventConfigurationBase> event;
+        bool win, resigned;
+        QList<EventReward> pending;
+        float xpAwarded;
+    };
+    const QList<Case> cases = {
+        {journey, true, false, {xp(15)}, 15},
+        {journey, false, false, {xp(4), EventReward(EventCurrencies::Gem, 1)}, 4},
+        {showdown, true, false, {xp(20), EventReward(EventCurrencies::Ticket, 1)}, 20},
+        {showdown, false, false, {}, 0},
+        {journey, true, true, {}, 0},
+    };
+    for (const Case& each : cases) {
+        data->EventCompletionAmounts.insert(each.event->EventID(), 3);
+        model.setCurrentEventConfig(each.event);
+        model.setCurrentMatchConfig(std::make_shared<MatchConfiguration>(
+            MatchReport(), *each.event, InterstitialGameType::None, "", OpponentType::Bot));
+        saveData->SaveLastMatchRewards(std::nullopt);
+        saveData->SaveLastMatchRewards(QList<EventReward>{EventReward(EventCurrencies::Gem, 7)});
+        float xpAwarded = -1;
+        progression->UpdateMatchCompleteRewards(each.event->EventGameType, 0, each.win, each.resigned, false, 5,
+                                                xpAwarded);
+        QList<EventReward> expected{EventReward(EventCurrencies::Gem, 7)};
+        for (const EventReward& reward : each.pending) {
+            if (reward.Currency == EventCurrencies::Gem)
+                expected[0].Amount += reward.Amount;
+            else
+                expected.append(reward);
+        }
+        const QString name =
+            Format("{0} win {1} resigned {2}", int(each.event->EventGameType), each.win, each.resigned);
+        EXPECT_EQ(*saveData->LastMatchRewards(), expected) << name << " keeps what was pending";
+        EXPECT_EQ(xpAwarded, each.xpAwarded) << name;
+        EXPECT_EQ(saveData->LastMatchGameType(), each.event->EventGameType) << name;
+    }
 }
