@@ -19,9 +19,6 @@
 #include "shell/model/Model.h"
 #include "support/Testing.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 // The economy in the real game against its built-in server: what a grant, a spend and a store purchase leave in the
@@ -39,14 +36,7 @@ const char* const PhaseProfile = "LETTARO_ECONOMY_PROFILE";
 
 int RunPhase(const QString& phase, const QString& profile)
 {
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EconomyPhase." + phase});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    return RunInOwnProcess("EconomyPhase." + phase, PhaseProfile, profile);
 }
 
 /// Starts the game on the profile, registers a guest when asked, and waits for the records, wallets and products.

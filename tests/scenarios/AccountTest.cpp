@@ -9,9 +9,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "support/Testing.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -24,14 +22,7 @@ const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
 
 int RunPhase(const QString& phase, const QString& profile)
 {
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AccountPhase." + phase});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    return RunInOwnProcess("AccountPhase." + phase, PhaseProfile, profile);
 }
 
 /// Starts the game on the phase's profile and, as the terms of service would, registers a guest when asked.

@@ -48,6 +48,19 @@ struct VerificationRecord {
     }
 };
 
+/// The store's receipt and price; the currency code only for a purchase the store itself made.
+void FillFromStore(RequestPurchaseProduct2Params& request, const std::optional<StoreProduct>& nimbraProduct,
+                   bool withCurrency)
+{
+    if (!nimbraProduct)
+        return;
+    request.Receipt = MoneyManager::GetVerificationString(nimbraProduct->receipt);
+    request.TransactionId = nimbraProduct->transactionId;
+    request.PurchasePrice = nimbraProduct->localizedPrice;
+    if (withCurrency)
+        request.PurchaseCurrency = nimbraProduct->isoCurrencyCode;
+}
+
 } // namespace
 
 CommerceMethods* MoneyManager::Commerce()
@@ -172,11 +185,7 @@ void MoneyManager::PurchaseProduct(bool spending, const std::optional<ProductDat
     const bool priced = !product->Prices().isEmpty();
     if (priced)
         request.CurrencyId = product->Prices().first().CurrencyId();
-    if (nimbraProduct) {
-        request.Receipt = GetVerificationString(nimbraProduct->receipt);
-        request.TransactionId = nimbraProduct->transactionId;
-        request.PurchasePrice = nimbraProduct->localizedPrice;
-    }
+    FillFromStore(request, nimbraProduct, false);
 
     // The wallet moves now, so the screens need not wait for the server.
     std::optional<std::pair<CurrencyId, qint64>> change;
@@ -243,12 +252,7 @@ void MoneyManager::PurchaseProductWithVerify(const std::optional<ProductData>& p
     request.Product = *product;
     request.CurrencyId = product->Prices().first().CurrencyId();
     request.AmountToPurchase = amountToPurchase;
-    if (nimbraProduct) {
-        request.Receipt = GetVerificationString(nimbraProduct->receipt);
-        request.TransactionId = nimbraProduct->transactionId;
-        request.PurchasePrice = nimbraProduct->localizedPrice;
-        request.PurchaseCurrency = nimbraProduct->isoCurrencyCode;
-    }
+    FillFromStore(request, nimbraProduct, true);
     const ProductData bought = *product;
     const auto from = QPointer<QQuickItem>(purchasedFromTransform);
     commerce->RequestPurchaseProduct2(request, true)

@@ -1,6 +1,5 @@
 #include "economy/progression/ProgressionManager.h"
 
-#include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/statistics/StatisticMethods.h"
 #include "economy/rewards/ClientPropertyReader.h"
@@ -14,7 +13,6 @@
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/records/SoloEventConfiguration.h"
 #include "game/modes/records/StandardEventConfiguration.h"
-#include "playerstate/needs/PlayerStateShell.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -52,28 +50,18 @@ ProgressionManager::ProgressionManager()
 void ProgressionManager::OnEnable()
 {
     ExpUpdated.Subscribe(this, [] { Log::Info("[ProgressionManager]: experience updated"); });
-    if (Corvane* corvane = Corvane::Existing())
-        if (CommonMethods* common = corvane->Get<CommonMethods>()) {
-            common->OnSettingsUpdated().Subscribe(this, &ProgressionManager::InitializeWithSettings);
-            if (!PlayerShell().HasConnection() && common->SettingsData().HasProperties())
-                InitializeWithSettings(common->SettingsData().Get());
-        }
+    FollowSettings(this, [this](const std::shared_ptr<SettingsData>& settings) { InitializeWithSettings(settings); });
 }
 
 void ProgressionManager::OnDisable()
 {
     ExpUpdated.Unsubscribe(this);
-    if (Corvane* corvane = Corvane::Existing())
-        if (CommonMethods* common = corvane->Get<CommonMethods>())
-            common->OnSettingsUpdated().Unsubscribe(this);
+    UnfollowSettings(this);
 }
 
 void ProgressionManager::InitializeWithSettings(const std::shared_ptr<SettingsData>& settingsData)
 {
-    const ClientPropertySource property = [settingsData](const QString& key) {
-        const SettingsPropertyData* found = settingsData ? settingsData->GetSetting(key) : nullptr;
-        return found ? found->_value : QString();
-    };
+    const ClientPropertySource property = PropertiesOf(settingsData);
     _chapterTable->ImportTable(ReadClientProperty<QList<ProgressionChapter>>(property, "ChapterTable"));
     _levelTable->ImportTable(ReadClientProperty<QList<ProgressionLevel>>(property, "LevelTable_Blast"));
     _isLoaded = true;

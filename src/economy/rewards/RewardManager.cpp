@@ -1,7 +1,5 @@
 #include "economy/rewards/RewardManager.h"
 
-#include "backend/CommonMethods.h"
-#include "backend/Corvane.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/ClientPropertyReader.h"
@@ -9,7 +7,6 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "playerstate/needs/PlayerStateShell.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -62,12 +59,7 @@ std::shared_ptr<ProgressionRewardTable> RewardManager::RewardTable() const
 
 void RewardManager::OnCreate()
 {
-    if (Corvane* corvane = Corvane::Existing())
-        if (CommonMethods* common = corvane->Get<CommonMethods>()) {
-            common->OnSettingsUpdated().Subscribe(this, &RewardManager::ClientSettingsReceived);
-            if (!PlayerShell().HasConnection() && common->SettingsData().HasProperties())
-                ClientSettingsReceived(common->SettingsData().Get());
-        }
+    FollowSettings(this, [this](const std::shared_ptr<SettingsData>& settings) { ClientSettingsReceived(settings); });
 }
 
 void RewardManager::OnEnable()
@@ -427,10 +419,7 @@ void RewardManager::CurrencyAwardCallback(const QString& purchasedProduct, QQuic
 
 void RewardManager::ClientSettingsReceived(const std::shared_ptr<SettingsData>& settingsData)
 {
-    const ClientPropertySource property = [settingsData](const QString& key) {
-        const SettingsPropertyData* found = settingsData ? settingsData->GetSetting(key) : nullptr;
-        return found ? found->_value : QString();
-    };
+    const ClientPropertySource property = PropertiesOf(settingsData);
     if (ProgressionManager* progression = ProgressionManager::Instance())
         progression->Settings()->Import(
             ReadClientProperty<ProgressionSettingsSerializable>(property, "NewProgressionSettings"));
