@@ -2,6 +2,7 @@
 
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/recurring/PvPChestController.h"
 #include "economy/rewards/RewardTerms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -160,6 +161,11 @@ std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings()
 {
     ProgressionManager* progression = ProgressionManager::Instance();
     return progression ? progression->Settings() : nullptr;
+}
+
+Economy::PvPChestController* PvPChestController()
+{
+    return Economy::PvPChestController::Instance();
 }
 
 int AcquiredTiles(const MvPrivateUserStateData& data)

@@ -20,6 +20,8 @@ class ProgressionSettings;
 
 namespace Economy {
 
+class PvPChestController;
+
 /// The static reward toolkit: kinds and conversions of rewards, list validation, collection lookups, thresholds
 /// and the generic tile buckets. It keeps no state beyond the catalogue it reads.
 namespace RewardUtil {
@@ -38,6 +40,8 @@ RewardManager* Manager();
 std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings();
 // TODO(DailyRewardController), TODO(SeasonalRewardController), TODO(PvPChestController): their shortcuts, from
 // the reward manager's controllers.
+/// The daily chest's rules. TODO(RewardManager): the manager's `_pvpChestController`.
+Economy::PvPChestController* PvPChestController();
 int AcquiredTiles(const MvPrivateUserStateData& data);
 
 // Ids (the vocabulary is RewardTerms).
