@@ -10,6 +10,7 @@
 void EconomySetup::ProvideServices()
 {
     Services::Provide<PlayerStateEconomy>(std::make_shared<EconomyPlayerState>());
+    Services::Provide<Economy::AdFreeStore>(std::make_shared<IAPAdFreeStore>());
 }
 
 void EconomySetup::Connect()

@@ -2,6 +2,7 @@
 
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
+#include "economy/recurring/PvPChestController.h"
 #include "economy/rewards/ClientPropertyReader.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
@@ -55,6 +56,11 @@ bool TutorialRunning(const MvPrivateUserStateData& data)
 std::shared_ptr<ProgressionRewardTable> RewardManager::RewardTable() const
 {
     return RewardUtil::RewardTable();
+}
+
+Economy::PvPChestController* RewardManager::PvPChestController() const
+{
+    return Economy::PvPChestController::Instance();
 }
 
 void RewardManager::OnCreate()

@@ -13,6 +13,10 @@
 
 class MvPrivateUserStateData;
 class QQuickItem;
+
+namespace Economy {
+class PvPChestController;
+}
 struct SettingsData;
 
 /// Where a reward display update comes from, for the flying icons and the counters.
@@ -57,6 +61,7 @@ public:
 
     std::shared_ptr<Economy::ProgressionRewardTable> RewardTable() const;
     int TotalRewardsClaimable() const { return _totalRewardsClaimable; }
+    Economy::PvPChestController* PvPChestController() const;
 
     // Direct grants.
     void AwardVariousDirect(Rewards rewards, const QString& fromLocation, const QString& linkID, const Data& data,

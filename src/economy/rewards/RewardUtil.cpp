@@ -1,8 +1,8 @@
 #include "economy/rewards/RewardUtil.h"
 
 #include "economy/progression/ProgressionManager.h"
-#include "economy/rewards/RewardManager.h"
 #include "economy/recurring/PvPChestController.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -165,7 +165,8 @@ std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings()
 
 Economy::PvPChestController* PvPChestController()
 {
-    return Economy::PvPChestController::Instance();
+    RewardManager* manager = Manager();
+    return manager ? manager->PvPChestController() : nullptr;
 }
 
 int AcquiredTiles(const MvPrivateUserStateData& data)

@@ -38,9 +38,9 @@ void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table);
 RewardManager* Manager();
 /// The progression manager's settings.
 std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings();
-// TODO(DailyRewardController), TODO(SeasonalRewardController), TODO(PvPChestController): their shortcuts, from
-// the reward manager's controllers.
-/// The daily chest's rules. TODO(RewardManager): the manager's `_pvpChestController`.
+// TODO(DailyRewardController), TODO(SeasonalRewardController): their shortcuts, from the reward manager's
+// controllers.
+/// The daily chest's rules, the reward manager's chest controller.
 Economy::PvPChestController* PvPChestController();
 int AcquiredTiles(const MvPrivateUserStateData& data);
 

@@ -195,4 +195,25 @@ void IAPPurchaser::PurchasedAdFreePack(const QString&, QQuickItem*)
     UserStateUtil::WriteToDiskAndServer(data);
     Log::Info(Format("Purchased ad free, will expire on: {0}", data->AdFreeEndTime.ToString()));
     AdFreePurchased.Raise(true);
+    if (Economy::AdFreeStore* screens = Economy::AdFreeStore::Find())
+        screens->AdFreePurchased.Raise(true);
+}
+
+const ProductData* IAPAdFreeStore::AdFreeProduct() const
+{
+    IAPPurchaser* purchaser = IAPPurchaser::Existing();
+    return purchaser && purchaser->AdFreeProduct() ? &*purchaser->AdFreeProduct() : nullptr;
+}
+
+std::optional<QString> IAPAdFreeStore::GetProductPrice(const QString& storeId) const
+{
+    IAPPurchaser* purchaser = IAPPurchaser::Existing();
+    const auto product = purchaser ? purchaser->GetProduct(storeId) : std::nullopt;
+    return product ? std::optional(product->localizedPriceString) : std::nullopt;
+}
+
+void IAPAdFreeStore::PurchaseAdFreePack()
+{
+    if (IAPPurchaser* purchaser = IAPPurchaser::Instance())
+        purchaser->PurchaseAdFreePack();
 }

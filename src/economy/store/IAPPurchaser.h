@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/commerce/CommerceData.h"
+#include "economy/ads/AdFreeStore.h"
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Singleton.h"
@@ -37,6 +38,7 @@ public:
     void OnInitialized() override;
 
     Event<QQuickItem*> StarterPackPurchased;
+    /// Also raised on the provided ad-free store.
     Event<bool> AdFreePurchased;
     Event<> InitializeSuccess;
     Event<> InitializeFailed;
@@ -55,4 +57,12 @@ private:
     QList<ProductData> _brennIAPProducts;
     QMap<QString, MoneyManager::CallbackDelegate> _purchaseCallbacks;
     bool _initializing = false;
+};
+
+/// The ad-free screens' view of the store purchaser.
+class IAPAdFreeStore : public Economy::AdFreeStore {
+public:
+    const ProductData* AdFreeProduct() const override;
+    std::optional<QString> GetProductPrice(const QString& storeId) const override;
+    void PurchaseAdFreePack() override;
 };
