@@ -360,3 +360,35 @@ TEST(EconomyGame, AFinishedMatchStoresTheRewardsOfItsRound)
         EXPECT_EQ(saveData->LastMatchGameType(), each.event->EventGameType) << name;
     }
 }
+
+TEST(EconomyGame, ARefusedSpendIsLeftToTheBalanceReadAndAMissingProductSendsNothing)
+{
+    const QString profile = TemporaryFolder();
+    StartGame(profile);
+    RunSeconds(2);
+    MoneyManager* money = MoneyManager::Instance();
+    const qint64 before = money->DiamondWalletData()->GetAmount();
+    ASSERT_EQ(before, ServerGems(profile));
+
+    QStringList outcomes;
+    const auto note = [&](const QString& what) {
+        return [&outcomes, what](const QString& product, QQuickItem*) { outcomes.append(what + ":" + product); };
+    };
+    // More than the player has: the server refuses for want of money, and the device takes the server's figure.
+    money->PurchaseProduct(true, money->FindProduct("spend_one_gem"), note("paid"), note("refused"), int(before) + 5,
+                           false, "Test", "link", nullptr, std::nullopt);
+    EXPECT_EQ(money->DiamondWalletData()->GetAmount(), -5);
+    RunSeconds(3);
+    EXPECT_EQ(outcomes, QStringList({"refused:spend_one_gem"}));
+    EXPECT_EQ(money->DiamondWalletData()->GetAmount(), before);
+    EXPECT_EQ(ServerGems(profile), before);
+
+    outcomes.clear();
+    CapturedLog log;
+    money->PurchaseProduct(false, money->FindProduct("no_such_product"), note("paid"), note("refused"), 3, false,
+                           "Test", "link", nullptr, std::nullopt);
+    EXPECT_EQ(outcomes, QStringList({"refused:"}));
+    EXPECT_TRUE(log.Contains("no such product"));
+    RunSeconds(2);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases"), 0);
+}
