@@ -1,3 +1,4 @@
+#include "backend/SettingsData.h"
 #include "economy/progression/ProgressionManager.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "support/Testing.h"
@@ -80,4 +81,27 @@ TEST(Progression, LevelTilesAreFoundByTheirFullId)
     EXPECT_EQ(progression.GetUnlockableLevelIndex("Nowhere"), -1);
     EXPECT_EQ(progression.GetUnlockablesBetweenLevels(-5, 99).size(), 2);
     EXPECT_EQ(progression.GetUnlockablesBetweenLevels(0, 2).size(), 1);
+}
+
+TEST(Progression, TheServersTablesReplaceTheLevelsAndChaptersAndAMissingOrBrokenOneKeepsThem)
+{
+    ProgressionManager& progression = WithLevels({100, 200, 300}, {0, 2});
+    const auto settings = [](const QList<SettingsPropertyData>& properties) {
+        auto data = std::make_shared<SettingsData>();
+        data->_properties = properties;
+        return data;
+    };
+    progression.InitializeWithSettings(settings({{"LevelTable_Blast", "not json"}}));
+    EXPECT_EQ(progression.LevelTable()->ProgressionLevels.size(), 3);
+    EXPECT_EQ(progression.ChapterTable()->ProgressionChapters.size(), 2);
+    EXPECT_TRUE(progression.IsLoaded());
+
+    progression.ChapterTable()->ProgressionChapters[0]->BackgroundSprite = "kept";
+    progression.InitializeWithSettings(
+        settings({{"LevelTable_Blast", R"([{"ExpToNextLevel":5,"Rewards":[]},{"ExpToNextLevel":6,"Rewards":[]}])"},
+                  {"ChapterTable", R"([{"LevelStartIndex":0,"ChapterNameLocKey":"a","BackgroundSprite":"x"}])"}}));
+    ASSERT_EQ(progression.LevelTable()->ProgressionLevels.size(), 2);
+    EXPECT_EQ(progression.LevelTable()->ProgressionLevels[1].ExpToNextLevel, 6);
+    ASSERT_EQ(progression.ChapterTable()->ProgressionChapters.size(), 1);
+    EXPECT_EQ(progression.ChapterTable()->ProgressionChapters[0]->BackgroundSprite, "kept");
 }
