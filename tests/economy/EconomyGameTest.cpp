@@ -13,6 +13,7 @@
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/rules/MatchConfiguration.h"
 #include "platform/Network.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
@@ -391,4 +392,35 @@ TEST(EconomyGame, ARefusedSpendIsLeftToTheBalanceReadAndAMissingProductSendsNoth
     EXPECT_TRUE(log.Contains("no such product"));
     RunSeconds(2);
     EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases"), 0);
+}
+
+TEST(EconomyGame, TheAdFreePackRunsForACalendarMonthAndABuyDuringOneExtendsIt)
+{
+    const QString profile = TemporaryFolder();
+    StartGame(profile);
+    IAPPurchaser* store = IAPPurchaser::Instance();
+    ASSERT_TRUE(RunUntil([store] { return store->IsInitialized(); }, 30));
+    QList<bool> heard;
+    Economy::AdFreeStore* screens = Economy::AdFreeStore::Find();
+    ASSERT_TRUE(screens);
+    ASSERT_TRUE(screens->AdFreeProduct());
+    EXPECT_TRUE(Economy::AdFreeStore::AdFreePrice().has_value());
+    screens->AdFreePurchased.Subscribe(store, [&](bool viaStore) { heard.append(viaStore); });
+
+    const auto data = UserStateUtil::Data();
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    screens->PurchaseAdFreePack();
+    ASSERT_TRUE(RunUntil([&] { return data->PurchasedAdFree; }, 10));
+    // Bought on 10 March: March has 31 days.
+    const auto near = [](const DateTime& time, const DateTime& expected) {
+        return std::abs((time - expected).TotalSeconds()) < 10;
+    };
+    EXPECT_TRUE(near(data->AdFreeEndTime, now.AddDays(31))) << data->AdFreeEndTime.ToString();
+    RunSeconds(2);
+    store->PurchaseAdFreePack();
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }, 10));
+    // From the running period's end, 10 April: April has 30.
+    EXPECT_TRUE(near(data->AdFreeEndTime, now.AddDays(31 + 30))) << data->AdFreeEndTime.ToString();
+    EXPECT_EQ(heard, QList<bool>({true, true}));
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_ad_free'"), 2);
 }
