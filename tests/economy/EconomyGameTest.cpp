@@ -16,6 +16,7 @@
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/Phases.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/model/Model.h"
 #include "support/Testing.h"
@@ -33,21 +34,12 @@ namespace RewardUtil = Economy::RewardUtil;
 
 namespace {
 
-const char* const PhaseProfile = "LETTARO_ECONOMY_PROFILE";
-
-int RunPhase(const QString& phase, const QString& profile)
-{
-    return RunInOwnProcess("EconomyPhase." + phase, PhaseProfile, profile);
-}
-
-/// Starts the game on the profile, registers a guest when asked, and waits for the records, wallets and products.
+/// Starts the game on the profile, accepts the terms, and waits for the records, wallets and products.
 void StartGame(const QString& profile)
 {
+    AcceptTermsWhenShown();
     Game::Start(Options{.profile = profile}, QSize(375, 667));
-    Corvane* backend = Corvane::Existing();
-    Require(backend, "The game should have made its backend");
-    auto* user = backend->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
+    Require(Corvane::Existing(), "The game should have made its backend");
     Require(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30), "The player never logged in");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
     Require(RunUntil(
@@ -172,8 +164,8 @@ TEST(EconomyGame, CurrenciesExperienceCardsAndTilesReachTheRecordTheWalletsAndTh
 TEST(EconomyGame, OfflineSpendsAndGrantsSettleToTheServersBalance)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("OfflineSpendAndGrant", profile), 0);
-    ASSERT_EQ(RunPhase("BackOnline", profile), 0);
+    ASSERT_EQ(RunPhase("EconomyPhase.OfflineSpendAndGrant", profile), 0);
+    ASSERT_EQ(RunPhase("EconomyPhase.BackOnline", profile), 0);
     EXPECT_EQ(ServerGems(profile), Files::Read(profile + "/gems-before").value_or("-1").toLongLong() + 30 - 4);
 }
 
@@ -215,8 +207,8 @@ TEST(EconomyPhase, BackOnline)
 TEST(EconomyGame, AStorePurchaseInterruptedByARestartIsAppliedOnce)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("BuyStarterPackThenKilled", profile), 0);
-    ASSERT_EQ(RunPhase("StoreAfterRestart", profile), 0);
+    ASSERT_EQ(RunPhase("EconomyPhase.BuyStarterPackThenKilled", profile), 0);
+    ASSERT_EQ(RunPhase("EconomyPhase.StoreAfterRestart", profile), 0);
     EXPECT_EQ(ServerGems(profile), Files::Read(profile + "/gems-before").value_or("-1").toLongLong() + 500);
     EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_starter_pack'"), 1);
     const QString onServer = ServerPrivateRecord(profile);

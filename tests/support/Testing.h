@@ -30,10 +30,6 @@ T Await(const Promise<T>& promise)
 /// A new empty folder, removed when the test ends.
 QString TemporaryFolder();
 
-/// Runs the tests that `filter` names in a process of their own, as a player's restart is, with the environment
-/// variable set to `value`. Gives their exit code, or -1 when the process crashed or hung.
-int RunInOwnProcess(const QString& filter, const char* variable, const QString& value);
-
 /// While one exists, faults are collected and do not fail the test.
 class ExpectedFaults {
 public:

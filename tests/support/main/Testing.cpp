@@ -70,18 +70,6 @@ QString TemporaryFolder()
     return temporaryFolders.emplace_back(QDir::tempPath() + "/lettaro-test-XXXXXX").path();
 }
 
-int RunInOwnProcess(const QString& filter, const char* variable, const QString& value)
-{
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(variable, value);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-}
-
 ExpectedFaults::ExpectedFaults()
 {
     expectedFaults = this;
