@@ -4,6 +4,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
@@ -28,6 +29,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/Store.h"
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
@@ -136,6 +138,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
     Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
+    EconomySetup::ProvideServices();
 
     // The outside services start once the first scene stands.
     Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);
@@ -152,6 +155,10 @@ void Game::Start(const Options& options, QSize windowSize)
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
+        // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
+        // in the profile for the next start.
+        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
+                                                             Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
@@ -165,6 +172,7 @@ void Game::Start(const Options& options, QSize windowSize)
                     push->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        EconomySetup::Connect();
         // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
         // start-up controller does, they run here.
         if (backend) {
