@@ -31,10 +31,7 @@ constexpr qint64 FinishAfterEnd = 7LL * 24 * 3600 * 1000;
 template <class R>
 JsonValue Ok(R record)
 {
-    record.status = "OK";
-    JsonValue value;
-    WriteJson(*value, record);
-    return value;
+    return Answer(std::move(record), "OK");
 }
 
 [[noreturn]] void Refuse(const QString& description)
@@ -369,14 +366,17 @@ Occurrence OccurrenceOf(Call& call, const Wish& wish)
     const auto event = RoomTemplates::LeaderboardEvent(eventId);
     if (!event)
         throw Refusal(ServerError::ENTITY_NOT_FOUND, "No such leaderboard event: " + eventId);
-    const qint64 end = event->GetEndDate(false).ToUnixMilliseconds();
-    if (end <= call.now)
+    // The schedule's own arithmetic on the server's clock: the first end after now, as the client's
+    // GetEndDate(false) finds it, so that both name the same occurrence to the second.
+    DateTime endTime;
+    event->ActiveAtTime(DateTime::FromUnixMilliseconds(call.now).AddMilliseconds(1), endTime);
+    const qint64 end = endTime.ToUnixMilliseconds();
+    if (!event->StartDate() || !event->EndDate() || end <= call.now)
         Refuse("The event is over");
-    int counter = 1;
     Occurrence occurrence;
     occurrence.times.WillEndEventAtUtc = end;
     occurrence.times.WillFinishAtUtc = end + FinishAfterEnd;
-    occurrence.times.StartedEventAtUtc = event->GetStartTime(false, counter).ToUnixMilliseconds();
+    occurrence.times.StartedEventAtUtc = (endTime - (*event->EndDate() - *event->StartDate())).ToUnixMilliseconds();
     occurrence.pool = wish.matchmaker + "|" + eventId + "|" + QString::number(end);
     return occurrence;
 }
