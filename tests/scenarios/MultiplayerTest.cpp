@@ -472,7 +472,19 @@ TEST(Multiplayer, ALeaderboardIsJoinedImprovedEndedClaimedAndLeft)
             throw Exception(answer->Error());
         return answer->Result();
     };
+    const auto peek = [&](Device& device) {
+        std::optional<BrisolResult<std::shared_ptr<MvEventRoom>>> answer;
+        device.events->CustomPeekMultiplayerEvent("weekly_event", eventId,
+                                                  [&](const auto& result) { answer = result; });
+        Require(PumpUntil({&device}, [&] { return answer.has_value(); }), "no answer to the peek");
+        if (answer->HasError())
+            throw Exception(answer->Error());
+        return answer->Result();
+    };
+    EXPECT_FALSE(peek(first)) << "no room before the join";
     const auto room = join(first, 120);
+    ASSERT_TRUE(peek(first));
+    EXPECT_EQ(peek(first)->GetRoomId(), room->GetRoomId());
     EXPECT_EQ(join(second, 80)->GetRoomId(), room->GetRoomId()) << "one room fills before the next";
     EXPECT_EQ(join(first, 120)->GetRoomId(), room->GetRoomId()) << "one room per player and occurrence";
 
