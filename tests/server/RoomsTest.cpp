@@ -293,6 +293,15 @@ TEST_F(Rooms, EachTemplatePlaysTheRowsOfItsBoard)
     Move<RequestMultiplayerJoinRoom>(player, triple->id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "A")});
     Invoke(player, triple->id, {Round(1, "B")});
     EXPECT_EQ(Invoke(player, triple->id, {Round(2, "C")})->roomStatus, FinishedStatus);
+    // The last round sent again with its quality logs nothing more.
+    const auto recorded = Recorded(player, "recorded_game_triple_play");
+    Move<RequestMultiplayerJoinRoom>(player, recorded->id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "A")});
+    Invoke(player, recorded->id, {Round(1, "B")});
+    const QList<EngineCommand> last{Wire(CreateSubmitGameQualityCommand(70)), Round(2, "C")};
+    ASSERT_TRUE(Invoke(player, recorded->id, last));
+    EXPECT_EQ(Commands(*Invoke(player, recorded->id, last)),
+              (QStringList{JoinGame, SubmitRound, SubmitRound, SubmitQuality, SubmitRound}));
+
     const auto quit = Recorded(player, "recorded_game");
     EXPECT_EQ(Invoke(player, quit->id, {Wire(ResignCommand())})->roomStatus, FinishedStatus);
 }
@@ -326,4 +335,13 @@ TEST_F(Rooms, LeaderboardsOfEveryEventLengthFillInOrder)
     EXPECT_FALSE(
         Matchmake(a, "half_day_event", {{"eventId", "HalfDayNoSuchEvent;en"}, {"maxParticipants", "2"}}, {entrant(1)}));
     EXPECT_FALSE(Invoke(a, first->id, {Round(0, "A")})) << "no rounds in a leaderboard";
+
+    // At midnight the occurrence ends; the next one has rooms of its own, and the ended room takes claims.
+    Clock::Shift(TimeSpan::FromHours(12));
+    const auto ended = Invoke(b, first->id, {entrant(5)});
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(Commands(*ended), (QStringList{EndEvent}));
+    const auto next = Matchmake(a, "half_day_event", parameters, {entrant(6)});
+    EXPECT_NE(next->id, first->id);
+    EXPECT_NE(next->id, second->id);
 }

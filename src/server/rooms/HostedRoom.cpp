@@ -106,6 +106,21 @@ std::optional<SubmitRoundDictionaryPayload> RoundOf(const IGenericPayload& paylo
     }
 }
 
+/// A round is sent again when its sender, index and bytes are those of a round in the log.
+bool IsRepeatedRound(const QList<std::shared_ptr<ICommandInvocation>>& log, qint64 userId,
+                     const SubmitRoundDictionaryPayload& round, const IPayload& bytes)
+{
+    for (const auto& done : log) {
+        if (done->Command() != SubmitRound || done->InvokerUserId() != userId || done->Payload()->Empty())
+            continue;
+        const auto earlier = RoundOf(*done->GenericPayload());
+        if (earlier && earlier->RoundIndex == round.RoundIndex && !bytes.Empty() &&
+            done->Payload()->GetByteArray() == bytes.GetByteArray())
+            return true;
+    }
+    return false;
+}
+
 QList<qint64> IdsOf(const QString& text)
 {
     return text.isEmpty() ? QList<qint64>() : FromJson<QList<qint64>>(text.toUtf8());
@@ -303,6 +318,14 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
     bool doNotRecord = false;
     bool playedLastRound = false;
 
+    bool retried = false;
+    for (const EngineCommand& wire : commands)
+        if (wire.command == SubmitRound) {
+            const Decoded payload = Decode(wire);
+            const auto round = RoundOf(*payload.generic);
+            retried = retried || (round && IsRepeatedRound(log, userId, *round, *payload.bytes));
+        }
+
     for (const EngineCommand& wire : commands) {
         const QString& command = wire.command;
         if (ServerCommands.contains(command))
@@ -320,17 +343,12 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
             if (!round)
                 Refuse("\"submit_round\" names no round");
             RequireJsonBytes(command, *payload.bytes, true);
-            bool repeat = false;
-            for (const auto& done : log)
-                if (done->Command() == SubmitRound && done->InvokerUserId() == userId) {
-                    const auto earlier = RoundOf(*done->GenericPayload());
-                    repeat =
-                        repeat || (earlier && earlier->RoundIndex == round->RoundIndex && !done->Payload()->Empty() &&
-                                   done->Payload()->GetByteArray() == payload.bytes->GetByteArray());
-                }
-            if (repeat)
+            if (IsRepeatedRound(log, userId, *round, *payload.bytes))
                 continue;
         }
+        // What came with a round already played came with it before.
+        if (retried && (command == SubmitQuality || command == DoNotRecord))
+            continue;
         if (command == JoinGame && HasJoined(userId))
             continue;
         if (command == Resign && HasResigned(userId))
