@@ -3,13 +3,18 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "economy/ads/AdManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
 #include "game/dictionary/ClientProperties.h"
+#include "helpcenter/BrennCenter.h"
+#include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
@@ -19,10 +24,12 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
+#include "shell/consent/MVBrennCenter.h"
 #include "shell/sound/AudioManagerSound.h"
 
 namespace {
@@ -83,6 +90,8 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
+    Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
@@ -103,6 +112,9 @@ void Game::Start(const Options& options, QSize windowSize)
 {
     ProvideServices(options);
     Stage::Open(windowSize);
+    // The help and privacy centre stays over every scene for the whole run.
+    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
+                                                    Stage::At(Layer::Overlay));
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
@@ -120,8 +132,19 @@ void Game::Start(const Options& options, QSize windowSize)
                     pushService->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
+        // start-up controller does, they run here.
+        if (backend) {
+            BrennCenterTool::BrennCenter::Init(backend->QueueExecutor());
+            Global::MVBrennCenter::Instance()->DoTermsOfService();
+        }
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
+    // TODO(Global.Controller): its start-up calls AdManager::Init once the user states are set and the settings
+    // received.
+    Economy::AdManager::Instance();
+    Economy::RewardUtil::PvPChestController();
     Scenes::Load("Start");
 }

@@ -1,11 +1,15 @@
 #include "shell/popups/PopupManager.h"
 
+#include "economy/ads/AdFreeAfterPurchasePopup.h"
+#include "economy/ads/RenewAdFreePopup.h"
+#include "economy/recurring/PvPChestExplanationPopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/consent/IOSPermissionPopup.h"
 #include "shell/popups/generic/GenericMessagePopup.h"
 #include "shell/popups/generic/GenericYesNoPopup.h"
 #include "shell/popups/generic/PaginatedSlidesPopup.h"
@@ -107,6 +111,12 @@ void PopupManager::ShowForceUpdate(const QString& description)
     Show<ForceUpdatePopup>(PopupTypes::ForceUpdate, [&](ForceUpdatePopup& popup) { popup.Initialize(description); });
 }
 
+void PopupManager::ShowIOSPermissionPopup(bool IsPvP)
+{
+    Show<IOSPermissionPopup>(PopupTypes::IOSPermissionPopup,
+                             [&](IOSPermissionPopup& popup) { popup.Initialize(IsPvP); });
+}
+
 void PopupManager::ShowWhatsNewPopup(bool forceOpen)
 {
     const WhatsNewSettings settings = WhatsNewPopup::Settings();
@@ -122,6 +132,24 @@ void PopupManager::ShowWhatsNewPopup(bool forceOpen)
         UserStateUtil::WriteDataToDisk(data);
     }
     Show<WhatsNewPopup>(PopupTypes::WhatsNewPopup);
+}
+
+void PopupManager::ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime)
+{
+    Show<Economy::AdFreeAfterPurchasePopup>(
+        PopupTypes::AdFreeAfterPurchase,
+        [&](Economy::AdFreeAfterPurchasePopup& popup) { popup.Init(state, adFreeTime); });
+}
+
+void PopupManager::ShowRenewAdFreePopup()
+{
+    Show<Economy::RenewAdFreePopup>(PopupTypes::AdFreeRenewal);
+}
+
+void PopupManager::ShowPvPChestExplanationPopup()
+{
+    Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
+                                            [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
 }
 
 void PopupManager::ShowPaged(PopupTypes type)
