@@ -152,8 +152,10 @@ JsonValue Refresh(Call& call)
             }
         if (room.IsMember(call.userId)) {
             const auto collected = RewardsCollectedAt(room, call.userId);
-            if (room.IsFinished() && collected && call.now > *collected + ListedAfterRewards)
+            if (room.IsFinished() && collected && call.now > *collected + ListedAfterRewards) {
+                room.Forget(call, call.userId);
                 continue;
+            }
             answer.rooms.append(record);
             if (room.kind == Kind::Friend && !room.IsFinished())
                 for (qint64 invitee : RoundBasedRules::GetAllPlayers(room.Log()))
@@ -289,7 +291,7 @@ JsonValue MatchRandom(Call& call, const Wish& wish)
     if (poolId.isEmpty())
         Refuse("The matchmaking names no pool");
     const QString pool = "random:" + poolId;
-    for (const QString& id : HostedRoom::RoomsOfPool(call, pool)) {
+    for (const QString& id : HostedRoom::RoomsOfPool(call, pool, true)) {
         HostedRoom room = LoadRoom(call, id);
         if (room.IsFinished() || room.participants.size() != 1 || room.history.size() != 1 ||
             room.participants.contains(call.userId) || Blocks(call, call.userId, room.participants.first()))

@@ -204,23 +204,33 @@ void HostedRoom::Save(Call& call)
         .Run();
     ++_loadedVersion;
 
-    // Everyone the room concerns: its members and leavers, and in a live room those invited. A recorded player's
-    // opponent never sees the room.
+    // Everyone the room concerns: its members, and in a live room those invited who have not come yet. A recorded
+    // player's opponent never sees the room, and a leaver is done with it.
     QList<qint64> concerned;
     const auto add = [&](qint64 userId) {
         if (userId > 0 && !concerned.contains(userId))
             concerned.append(userId);
     };
     if (kind == Kind::Recorded) {
-        add(Player());
+        if (participants.contains(Player()))
+            add(Player());
     } else {
-        for (qint64 userId : participants + history)
+        for (qint64 userId : participants)
             add(userId);
         for (qint64 userId : RoundBasedRules::GetAllPlayers(Log()))
-            add(userId);
+            if (!history.contains(userId))
+                add(userId);
     }
     for (qint64 userId : concerned)
         Query(call.db, "INSERT OR IGNORE INTO roomUsers (roomId, userId) VALUES (?, ?)", id, userId).Run();
+
+    Query query(call.db, "SELECT userId FROM roomUsers WHERE roomId = ?", id);
+    QList<qint64> gone;
+    while (query.Next())
+        if (!concerned.contains(query.Integer(0)))
+            gone.append(query.Integer(0));
+    for (qint64 userId : gone)
+        Forget(call, userId);
 
     PushBox& pushes = call.server.Pushes();
     QList<qint64> told;
@@ -231,6 +241,11 @@ void HostedRoom::Save(Call& call)
         for (qint64 userId : told)
             pushes.NotifyObservable(userId, "multiplayer");
     });
+}
+
+void HostedRoom::Forget(Call& call, qint64 userId) const
+{
+    Query(call.db, "DELETE FROM roomUsers WHERE roomId = ? AND userId = ?", id, userId).Run();
 }
 
 QStringList HostedRoom::RoomsOf(Call& call, qint64 userId)
@@ -245,10 +260,11 @@ QStringList HostedRoom::RoomsOf(Call& call, qint64 userId)
     return ids;
 }
 
-QStringList HostedRoom::RoomsOfPool(Call& call, const QString& pool)
+QStringList HostedRoom::RoomsOfPool(Call& call, const QString& pool, bool openOnly)
 {
     QStringList ids;
-    Query query(call.db, "SELECT id FROM rooms WHERE pool = ? ORDER BY seq", pool);
+    Query query(call.db, "SELECT id FROM rooms WHERE pool = ? AND (? = 0 OR status != ?) ORDER BY seq", pool, openOnly,
+                RoundBasedCommands::FinishedStatus);
     while (query.Next())
         ids.append(query.Text(0));
     return ids;

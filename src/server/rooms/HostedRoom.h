@@ -45,10 +45,12 @@ public:
     static std::optional<HostedRoom> Load(Call& call, const QString& id);
     /// Writes the room and lets everyone it concerns know, once committed.
     void Save(Call& call);
+    /// The room is no longer listed for the user.
+    void Forget(Call& call, qint64 userId) const;
     /// The ids of the rooms that concern the user, oldest first.
     static QStringList RoomsOf(Call& call, qint64 userId);
-    /// The rooms of a pool, oldest first.
-    static QStringList RoomsOfPool(Call& call, const QString& pool);
+    /// The rooms of a pool, oldest first; only those not finished yet when asked.
+    static QStringList RoomsOfPool(Call& call, const QString& pool, bool openOnly = false);
 
     /// Whether the user may act in the room: a current member (the player alone in a recorded room).
     bool IsMember(qint64 userId) const;
