@@ -49,7 +49,9 @@ QString ClientFileOf(const Options& options)
 }
 
 /// The push service, and where its poll waits: a new token and poll at every login.
-std::shared_ptr<LocalPushMessagingService> pushService;
+/// Weak, so that the service and its poll thread end with the other services at shut-down, not among the statics
+/// that the thread still uses.
+std::weak_ptr<LocalPushMessagingService> pushService;
 QString pushUrl;
 
 /// The server settings' client properties, for the game's rules.
@@ -120,7 +122,8 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AttributionService>(std::make_shared<FileAttributionService>());
     Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
-    pushService = std::make_shared<LocalPushMessagingService>();
+    const auto push = std::make_shared<LocalPushMessagingService>();
+    pushService = push;
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
         CheckProfileBelongsTo(*config);
@@ -128,7 +131,7 @@ void Game::ProvideServices(const Options& options)
     } else if (!options.backendFile.isEmpty()) {
         throw Exception("The server's client file " + options.backendFile + " cannot be read");
     }
-    Services::Provide<PushMessagingService>(pushService);
+    Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
     Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
@@ -158,8 +161,8 @@ void Game::Start(const Options& options, QSize windowSize)
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())
             user->OnLoginSuccess().Subscribe(backend, [] {
-                if (pushService)
-                    pushService->PollServer(pushUrl);
+                if (const auto push = pushService.lock())
+                    push->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
         // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
