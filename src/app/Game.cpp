@@ -29,7 +29,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
-#include "platform/Store.h"
+#include "platform/StoreService.h"
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
@@ -157,8 +157,8 @@ void Game::Start(const Options& options, QSize windowSize)
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
         // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
         // in the profile for the next start.
-        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
-                                                             Profile::Path("store-pending.json")));
+        Services::Provide<StoreService>(std::make_shared<TestStore>(
+            CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(), Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
