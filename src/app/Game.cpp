@@ -9,6 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "events/GameEventRuntime.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
+#include "events/runtime/LeaderboardManager.h"
 #include "game/dictionary/ClientProperties.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
@@ -123,5 +126,9 @@ void Game::Start(const Options& options, QSize windowSize)
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // The event runtime lives for the whole process and refreshes itself once start-up is complete.
+    EventController::Instance();
+    LeaderboardManager::Instance();
+    DailyChallengeController::Instance();
     Scenes::Load("Start");
 }
