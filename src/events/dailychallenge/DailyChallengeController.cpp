@@ -52,14 +52,20 @@ void DailyChallengeController::CheckResetDate()
     _dailyChallengeSettings = ReadClientProperty<DailyChallengeSettings>("DailyChallengeSettings", _dailyChallengeSettings);
     if (!ServerTimeUtil::ServerTimeReady() || Scenes::ActiveName() != "Default")
         return;
+    if (DayBoundaryPassed())
+        ResetDate();
+}
+
+bool DailyChallengeController::DayBoundaryPassed() const
+{
+    const auto reset = Stored(UserStateUtil::Data()->DailyChallengeResetDate);
+    if (!reset)
+        return true;
     const DateTime now = Clock::Now();
-    if (const auto reset = Stored(UserStateUtil::Data()->DailyChallengeResetDate)) {
-        Log::Info("<color=red>[DailyChallenge] CheckResetDate</color> now: {0} / reset: {1} / diff: {2}", now, *reset,
-                  *reset - now);
-        if (now < *reset && *reset - now <= TimeSpan::FromHours(24))
-            return;
-    }
-    ResetDate();
+    Log::Info("<color=red>[DailyChallenge] CheckResetDate</color> now: {0} / reset: {1} / diff: {2}", now, *reset,
+              *reset - now);
+    // A boundary more than a day ahead means the device's clock was set back.
+    return !(now < *reset && *reset - now <= TimeSpan::FromHours(24));
 }
 
 void DailyChallengeController::ResetDate()

@@ -32,6 +32,8 @@ public:
 
     /// Starts a new day when the boundary has passed, while the home scene is shown and the server clock is ready.
     void CheckResetDate();
+    /// Whether the stored day boundary has passed, or none is stored.
+    bool DayBoundaryPassed() const;
     void ResetDate();
     /// The player completed today's challenge.
     void ChallengeAchieved();
