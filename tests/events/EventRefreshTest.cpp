@@ -62,7 +62,8 @@ TEST(EventRefresh, RefreshesOnlyWithAKnownClockAndOnlineKeepsTheListsOffline)
     EXPECT_EQ(refreshes, 0) << "the server clock is not known yet";
 
     world.Start();
-    ASSERT_TRUE(RunUntil([&] { return controller.ReceivedSettings(); })) << "once the clock is learnt and both backends stand";
+    ASSERT_TRUE(RunUntil([&] { return controller.ReceivedSettings(); }))
+        << "once the clock is learnt and both backends stand";
     controller.RefreshEvents();
     EXPECT_EQ(Names(controller.ActiveEvents()), QStringList{"Cup"});
     EXPECT_EQ(controller.StandardBotEventConfiguration()->EventName, "ServedBot");
@@ -78,7 +79,8 @@ TEST(EventRefresh, RefreshesOnlyWithAKnownClockAndOnlineKeepsTheListsOffline)
     world.player.server.http->reachable = true;
     controller.RefreshEvents();
     EXPECT_EQ(refreshes, online + 1);
-    EXPECT_NE(controller.ActiveEvents().first()->EventID(), Named(controller.AllEvents(), "Cup")->GetEventID("en", true, DateTime()))
+    EXPECT_NE(controller.ActiveEvents().first()->EventID(),
+              Named(controller.AllEvents(), "Cup")->GetEventID("en", true, DateTime()))
         << "the next occurrence";
 }
 
@@ -139,7 +141,8 @@ TEST(EventRefresh, FinishedRoomsAreSortedAndAClaimedOneIsLeftAfterAnHour)
     EXPECT_EQ(Global::Model::getInstance().badgeAlertLevels().value(BadgeType::Events), 1);
 
     world.leaderboards->SetClaimedReward(cup->EventID());
-    ASSERT_TRUE(RunUntil([&] { return world.leaderboards->GetLeaderboardPlayerState(cup.get(), false)->ClaimedRewards; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return world.leaderboards->GetLeaderboardPlayerState(cup.get(), false)->ClaimedRewards; }));
     Clock::Shift(TimeSpan::FromMinutes(59));
     world.RefreshRooms();
     EXPECT_FALSE(room.left.contains(7)) << "claimed 59 minutes ago";

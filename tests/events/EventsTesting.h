@@ -52,7 +52,8 @@ public:
         served.append({key, QString::fromUtf8(json)});
         QByteArray list = "[";
         for (qsizetype at = 0; at < served.size(); ++at)
-            list += (at ? "," : "") + ToJson(OrderedMap<QString, QString>{{"key", served[at].first}, {"value", served[at].second}});
+            list += (at ? "," : "") +
+                    ToJson(OrderedMap<QString, QString>{{"key", served[at].first}, {"value", served[at].second}});
         player.properties = list + "]";
     }
 

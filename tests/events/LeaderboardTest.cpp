@@ -1,7 +1,7 @@
 #include "EventsTesting.h"
 #include "engine/core/Texts.h"
-#include "playerstate/clock/ServerTimeUtil.h"
 #include "game/modes/util/EventUtil.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 
 namespace {
 
@@ -80,8 +80,9 @@ TEST(Leaderboard, AnEventEndingWithinHalfAnHourCancelsItsReminder)
     EventsWorld world;
     world.Start();
     const auto cup = Cup(20.0 / 60);
-    world.notifications->ScheduleNotification("old", "reminder", TimeSpan::FromHours(1), LocalNotificationChannel::Events,
-                                              3, true, LocalNotificationType::Highscore);
+    world.notifications->ScheduleNotification("old", "reminder", TimeSpan::FromHours(1),
+                                              LocalNotificationChannel::Events, 3, true,
+                                              LocalNotificationType::Highscore);
     world.nextRoomEnd = cup->GetEndDate(false);
     world.leaderboards->SubmitLeaderboardScore(cup, 70);
     ASSERT_TRUE(RunUntil([&] { return world.leaderboards->GetMyScore(cup.get(), false) == 70; }));
@@ -140,9 +141,9 @@ TEST(Leaderboard, EveryEventLengthHasALeaderboardOfItsOwn)
 {
     LeaderboardManager& leaderboards = *LeaderboardManager::Instance();
     QStringList ids;
-    for (EventLength length : {EventLength::Daily, EventLength::SixHour, EventLength::Weekly, EventLength::BiWeekly,
-                               EventLength::Monthly, EventLength::Test, EventLength::Hourly, EventLength::HalfDay,
-                               EventLength::TwoDays, EventLength::ThreeDays}) {
+    for (EventLength length :
+         {EventLength::Daily, EventLength::SixHour, EventLength::Weekly, EventLength::BiWeekly, EventLength::Monthly,
+          EventLength::Test, EventLength::Hourly, EventLength::HalfDay, EventLength::TwoDays, EventLength::ThreeDays}) {
         const QString id = leaderboards.GetLeaderboardBaseURL(length);
         EXPECT_FALSE(id.isEmpty()) << EnumName(length);
         EXPECT_FALSE(ids.contains(id)) << id;

@@ -49,7 +49,8 @@ std::shared_ptr<WalletPersistedData> DailyChallengeController::DiamondWallet() c
 
 void DailyChallengeController::CheckResetDate()
 {
-    _dailyChallengeSettings = ReadClientProperty<DailyChallengeSettings>("DailyChallengeSettings", _dailyChallengeSettings);
+    _dailyChallengeSettings =
+        ReadClientProperty<DailyChallengeSettings>("DailyChallengeSettings", _dailyChallengeSettings);
     if (!ServerTimeUtil::ServerTimeReady() || Scenes::ActiveName() != "Default")
         return;
     if (DayBoundaryPassed())
@@ -125,8 +126,8 @@ void DailyChallengeController::UpdateReminders()
     RewardCheck(data->DailyChallengeStreak, *data, days, reward, tile);
     Log::Error("daysUntilNextReward: {0}", days);
     const bool tileTomorrow = days == 1;
-    const QString title = Texts::Get(tileTomorrow ? "daily_challenge_tile_notification_title"
-                                                  : "daily_challenge_notification_title_new");
+    const QString title =
+        Texts::Get(tileTomorrow ? "daily_challenge_tile_notification_title" : "daily_challenge_notification_title_new");
     const QString body =
         Texts::Get(tileTomorrow ? "daily_challenge_tile_notification_body" : "daily_challenge_notification_body_new");
     if (!notifications)
@@ -148,7 +149,8 @@ void DailyChallengeController::RewardCheck(int testStreakCount, const MvPrivateU
     if (!table)
         return;
     for (const Global::DailyChallengeReward& entry : table->DailyChallengeRewards) {
-        const auto tile = Economy::RewardUtil::GetUnlockable(entry.Reward.ItemId, Economy::ProgressionUnlockableType::TileBack);
+        const auto tile =
+            Economy::RewardUtil::GetUnlockable(entry.Reward.ItemId, Economy::ProgressionUnlockableType::TileBack);
         if (!tile)
             continue;
         const int days = entry.ClaimDay - testStreakCount;

@@ -178,12 +178,11 @@ bool EventController::SetupLiveEvents()
             Log::Error("The client property EventConfiguration is not a list");
         return false;
     }
-    const QList<QList<EventConfig>> kinds{
-        ReadKind<StandardEventConfiguration>(**served, EventGameType::Standard),
-        ReadKind<LeaderboardEventConfiguration>(**served, EventGameType::Leaderboard),
-        ReadKind<ShowdownEventConfiguration>(**served, EventGameType::Ladder),
-        ReadKind<SoloEventConfiguration>(**served, EventGameType::Solo),
-        ReadKind<JourneysEventConfiguration>(**served, EventGameType::Journey)};
+    const QList<QList<EventConfig>> kinds{ReadKind<StandardEventConfiguration>(**served, EventGameType::Standard),
+                                          ReadKind<LeaderboardEventConfiguration>(**served, EventGameType::Leaderboard),
+                                          ReadKind<ShowdownEventConfiguration>(**served, EventGameType::Ladder),
+                                          ReadKind<SoloEventConfiguration>(**served, EventGameType::Solo),
+                                          ReadKind<JourneysEventConfiguration>(**served, EventGameType::Journey)};
     for (const QList<EventConfig>& kind : kinds)
         for (const EventConfig& config : kind)
             if (Admitted(*config))
@@ -220,10 +219,9 @@ void EventController::CheckForDuplicateEventsAndAddToAllEvents(const EventConfig
         if (entry == eventConfig || !_allEvents.contains(entry))
             continue;
         if (eventConfig->NeverEnding) {
-            const bool older =
-                !eventConfig->MinimumVersion.isEmpty() &&
-                (entry->MinimumVersion.isEmpty() ||
-                 EventVersions::Compare(entry->MinimumVersion, eventConfig->MinimumVersion) < 0);
+            const bool older = !eventConfig->MinimumVersion.isEmpty() &&
+                               (entry->MinimumVersion.isEmpty() ||
+                                EventVersions::Compare(entry->MinimumVersion, eventConfig->MinimumVersion) < 0);
             if (older)
                 _allEvents.removeAll(entry);
         } else {
@@ -251,7 +249,8 @@ void EventController::SetupActiveEvents(const EventsConfig& eventsConfig)
                 inactive.append(config);
         }
     }
-    StableSort(active, [](const EventConfig& a, const EventConfig& b) { return *a->GetTimeLeft() < *b->GetTimeLeft(); });
+    StableSort(active,
+               [](const EventConfig& a, const EventConfig& b) { return *a->GetTimeLeft() < *b->GetTimeLeft(); });
     const auto holiday = std::find_if(active.begin(), active.end(), [](const EventConfig& config) {
         const auto* journey = dynamic_cast<const JourneysEventConfiguration*>(config.get());
         return config->EventGameType == EventGameType::Journey && journey && IsHolidayTheme(journey->Theme);

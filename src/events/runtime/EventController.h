@@ -33,10 +33,7 @@ public:
     const QList<EventConfig>& InactiveEvents() const { return _inactiveEvents; }
     const QList<EventConfig>& AllEvents() const { return _allEvents; }
     bool ReceivedSettings() const { return _receivedSettings; }
-    const QList<std::shared_ptr<MvEventRoom>>& CompletedLeaderboardRooms() const
-    {
-        return _completedLeaderboardRooms;
-    }
+    const QList<std::shared_ptr<MvEventRoom>>& CompletedLeaderboardRooms() const { return _completedLeaderboardRooms; }
     const QList<std::shared_ptr<MvEventRoom>>& RewardedLeaderboardRooms() const { return _rewardedLeaderboardRooms; }
     const EventSettings& Settings() const { return _eventSettings.Settings(); }
     const ::EventDisplaySettings& EventDisplaySettings() const { return ::EventDisplaySettings::BuiltIn(); }
@@ -88,7 +85,8 @@ public:
 
     // Journey announcements.
     void ScheduleNewJourneyNotification();
-    void ScheduleJourneyHolidayNotification(const Economy::ThemedUnlockableSet& set, const JourneysEventConfiguration& config);
+    void ScheduleJourneyHolidayNotification(const Economy::ThemedUnlockableSet& set,
+                                            const JourneysEventConfiguration& config);
     void ScheduleJourneyGenericNotification(const JourneysEventConfiguration& config);
 
     /// Local event data in place of the server's.

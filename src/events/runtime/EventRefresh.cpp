@@ -196,7 +196,8 @@ void EventController::CleanupRewardedLeaderboardRooms()
         if (room->GetStatus() == EventStatus::Ongoing)
             continue;
         const auto state = LeaderboardManager::GetMyPlayerState(*room);
-        if (!state || !state->ClaimedRewards || ServerTimeUtil::GetServerTime() - state->ClaimTime <= TimeSpan::FromHours(1))
+        if (!state || !state->ClaimedRewards ||
+            ServerTimeUtil::GetServerTime() - state->ClaimTime <= TimeSpan::FromHours(1))
             continue;
         room->Leave();
         _rewardedLeaderboardRooms.removeIf([&](const auto& kept) { return kept->Equals(room.get()); });
@@ -223,9 +224,8 @@ void EventController::LeaveJourneysRooms()
         if (status == RoundStatus::Finished || status == RoundStatus::Declined)
             room->LeaveRoom();
         else
-            room->Resign([this](const BrisolResult<std::shared_ptr<MvRoom>>& result) {
-                LeaveJourneyRoomAfterResign(result);
-            });
+            room->Resign(
+                [this](const BrisolResult<std::shared_ptr<MvRoom>>& result) { LeaveJourneyRoomAfterResign(result); });
     }
 }
 

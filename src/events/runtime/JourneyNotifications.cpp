@@ -82,8 +82,8 @@ void EventController::ScheduleJourneyHolidayNotification(const Economy::ThemedUn
     const QString name = set.TranslatedNameFull();
     const QString title = started ? Translate("journey_new_themed_event_in_progress_title", name)
                                   : Texts::Get("journey_new_themed_event_title");
-    const QString body = Translate(started ? "journey_new_themed_event_in_progress_body" : "journey_new_themed_event_body",
-                                   name);
+    const QString body =
+        Translate(started ? "journey_new_themed_event_in_progress_body" : "journey_new_themed_event_body", name);
     Schedule(title, body, config, LocalNotificationType::JourneyStartingThemed);
 }
 

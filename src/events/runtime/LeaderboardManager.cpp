@@ -108,8 +108,8 @@ std::optional<MvEventPlayerState> LeaderboardManager::GetMyPlayerState(const MvE
     return std::nullopt;
 }
 
-std::optional<MvEventPlayerState> LeaderboardManager::GetLeaderboardPlayerState(const EventConfigurationBase* eventConfig,
-                                                                                bool eventCompleted) const
+std::optional<MvEventPlayerState>
+LeaderboardManager::GetLeaderboardPlayerState(const EventConfigurationBase* eventConfig, bool eventCompleted) const
 {
     const auto room = GetLeaderboard(eventConfig, eventCompleted);
     return room ? GetMyPlayerState(*room) : std::nullopt;
@@ -147,7 +147,8 @@ int LeaderboardManager::GetNewPosition(const EventConfigurationBase* eventConfig
         return 1;
     const qint64 self = CurrentUserId();
     QList<Entry> entries = Entries(*room);
-    const auto own = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.first == self; });
+    const auto own =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.first == self; });
     if (own == entries.end())
         entries.append({self, score});
     else
@@ -187,8 +188,7 @@ void LeaderboardManager::SubmitLeaderboardScore(const EventConfig& eventConfig, 
     // TODO(MatchMain::Controller): ScoreSubmissionComplete(), which shows the result screen at once.
 }
 
-void LeaderboardManager::SubmitScore(const std::shared_ptr<MvEventRoom>& room, const EventConfig& config,
-                                     qint64 score)
+void LeaderboardManager::SubmitScore(const std::shared_ptr<MvEventRoom>& room, const EventConfig& config, qint64 score)
 {
     auto state = GetLeaderboardPlayerState(config.get(), false);
     const auto sent = [this, config](const BrisolResult<std::shared_ptr<MvEventRoom>>& result) {
@@ -230,7 +230,8 @@ void LeaderboardManager::SetClaimedReward(const QString& eventId)
     state.ClaimedRewards = true;
     state.ClaimTime = ServerTimeUtil::GetServerTime();
     room->UpdateMyPlayerState(
-        state, [](const BrisolResult<std::shared_ptr<MvEventRoom>>&) { EventController::getInstance()->RefreshEvents(); },
+        state,
+        [](const BrisolResult<std::shared_ptr<MvEventRoom>>&) { EventController::getInstance()->RefreshEvents(); },
         true);
 }
 
