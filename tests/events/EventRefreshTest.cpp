@@ -17,15 +17,6 @@ std::shared_ptr<LeaderboardEventConfiguration> Leaderboard(const QString& name, 
     return config;
 }
 
-/// The served list of these definitions.
-QByteArray List(const QList<EventConfig>& configs)
-{
-    QByteArray list = "[";
-    for (const EventConfig& config : configs)
-        list += (list.size() > 1 ? "," : "") + EventUtil::GetEventExport(*config).toUtf8();
-    return list + "]";
-}
-
 EventConfig Named(const QList<EventConfig>& events, const QString& name)
 {
     for (const EventConfig& config : events)

@@ -8,6 +8,7 @@
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
 #include "game/dictionary/ClientProperties.h"
+#include "game/modes/util/EventUtil.h"
 #include "multiplayer/RoomServer.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvEventBackend.h"
@@ -115,9 +116,11 @@ private:
     }
 };
 
-/// The served text of a record.
-template <class T>
-QByteArray Served(const QList<std::shared_ptr<T>>& records)
+/// The served "EventConfiguration" of these definitions.
+inline QByteArray List(const QList<EventConfig>& configs)
 {
-    return ToJson(records);
+    QByteArray list = "[";
+    for (const EventConfig& config : configs)
+        list += (list.size() > 1 ? "," : "") + EventUtil::GetEventExport(*config).toUtf8();
+    return list + "]";
 }

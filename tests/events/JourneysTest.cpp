@@ -19,14 +19,6 @@ std::shared_ptr<JourneysEventConfiguration> Journey(const QString& name, Journey
     return journey;
 }
 
-QByteArray List(const QList<EventConfig>& configs)
-{
-    QByteArray list = "[";
-    for (const EventConfig& config : configs)
-        list += (list.size() > 1 ? "," : "") + EventUtil::GetEventExport(*config).toUtf8();
-    return list + "]";
-}
-
 QList<LocalNotification> Announcements(EventsWorld& world)
 {
     QList<LocalNotification> found;
