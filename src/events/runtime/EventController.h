@@ -112,6 +112,7 @@ private:
     static QString RoomEventId(const MvEventRoom& room);
     static bool Admitted(const EventConfigurationBase& config);
     void BindRoomRefresh();
+    void BindReconnection();
     void UnbindRoomRefresh();
 
     bool _useLocalEventData = false;

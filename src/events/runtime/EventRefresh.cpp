@@ -19,11 +19,19 @@ bool StartUpComplete()
 
 } // namespace
 
+void EventController::BindReconnection()
+{
+    // The connectivity watch stands in the first scene, which may come after this.
+    if (auto* connection = Global::ConnectionManager::getInstance()) {
+        connection->AppReConnected.Unsubscribe(this);
+        connection->AppReConnected.Subscribe(this, &EventController::ReconnectionRefresh);
+    }
+}
+
 void EventController::OnEnable()
 {
     Scenes::OnActiveSceneChanged().Subscribe(this, &EventController::OnSceneChanged);
-    if (auto* connection = Global::ConnectionManager::getInstance())
-        connection->AppReConnected.Subscribe(this, &EventController::ReconnectionRefresh);
+    BindReconnection();
     ServerTimeUtil::OnServerOffsetUpdated().Subscribe(this, &EventController::ServerTimeOffsetUpdated);
     Texts::OnLanguageChanged().Subscribe(this, &EventController::RefreshEvents);
 }
@@ -117,6 +125,8 @@ void EventController::UnbindRoomRefresh()
 void EventController::OnSceneChanged(const QString& current, const QString& next)
 {
     (void)current;
+    if (IsActive())
+        BindReconnection();
     if (next.contains("Default")) {
         if (!_listeningToRefresh)
             BindRoomRefresh();
