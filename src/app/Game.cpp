@@ -3,6 +3,8 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "economy/ads/AdManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -13,6 +15,7 @@
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
 #include "game/dictionary/ClientProperties.h"
+#include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
@@ -86,6 +89,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
@@ -126,6 +130,11 @@ void Game::Start(const Options& options, QSize windowSize)
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
+    // TODO(Global.Controller): its start-up calls AdManager::Init once the user states are set and the settings
+    // received.
+    Economy::AdManager::Instance();
+    Economy::RewardUtil::PvPChestController();
     // The event runtime lives for the whole process and refreshes itself once start-up is complete.
     EventController::Instance();
     LeaderboardManager::Instance();
