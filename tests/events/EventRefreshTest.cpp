@@ -230,3 +230,25 @@ TEST(EventProgress, TheSweepKeepsLiveAndRoomEventsAndWipesTheRest)
     EXPECT_FALSE(record->JourneyNeverEndingOrder.contains(trailId)) << "no sibling of the journey is on";
     EXPECT_FALSE(record->JourneyCompletions.contains(trailId));
 }
+
+TEST(EventRefresh, AFinishedRoomWithoutThePlayersEntryIsLeft)
+{
+    EventsWorld world;
+    world.Serve("EventConfiguration", List({WeeklyCup()}));
+    world.Start();
+    world.controller->RefreshEvents();
+    const EventConfig cup = Named(world.controller->ActiveEvents(), "Cup");
+    world.nextRoomEnd = cup->GetEndDate(false);
+    world.leaderboards->JoinLeaderboard(cup->EventLength, cup, 10);
+    ASSERT_TRUE(RunUntil([&] { return !world.rooms.rooms.isEmpty(); }));
+    ServerRoom& room = *world.rooms.rooms.values().first();
+    room.states.remove(7);
+    room.status = "finished";
+    ++room.version;
+    Log::SetPrintLevel(Log::Level::Info);
+    CapturedLog log;
+    world.RefreshRooms();
+    ASSERT_TRUE(RunUntil([&] { return room.left.contains(7); }));
+    EXPECT_TRUE(log.Contains("Leave room 3"));
+    EXPECT_TRUE(world.controller->CompletedLeaderboardRooms().isEmpty());
+}
