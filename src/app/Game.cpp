@@ -10,11 +10,13 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
 #include "game/dictionary/ClientProperties.h"
+#include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
@@ -25,10 +27,12 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
+#include "shell/consent/MVBrennCenter.h"
 #include "shell/sound/AudioManagerSound.h"
 
 namespace {
@@ -89,6 +93,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
     pushUrl.clear();
@@ -110,6 +115,9 @@ void Game::Start(const Options& options, QSize windowSize)
 {
     ProvideServices(options);
     Stage::Open(windowSize);
+    // The help and privacy centre stays over every scene for the whole run.
+    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
+                                                    Stage::At(Layer::Overlay));
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
@@ -127,6 +135,12 @@ void Game::Start(const Options& options, QSize windowSize)
                     pushService->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
+        // start-up controller does, they run here.
+        if (backend) {
+            BrennCenterTool::BrennCenter::Init(backend->QueueExecutor());
+            Global::MVBrennCenter::Instance()->DoTermsOfService();
+        }
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
