@@ -7,6 +7,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -15,6 +16,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
@@ -30,10 +32,15 @@
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
 #include "shell/consent/MVBrennCenter.h"
+#include "shell/model/Model.h"
 #include "shell/sound/AudioManagerSound.h"
+#include "social/applinks/AppLinkSdk.h"
+#include "social/applinks/SocialAppLinkReceiver.h"
+#include "social/upload/PhotoDevice.h"
 
 namespace {
 
@@ -56,6 +63,24 @@ public:
         return common ? common->SettingsData().GetClientProperty<std::optional<JsonValue>>(key) : std::nullopt;
     }
 };
+
+/// Until the start-up sequence exists: once the player is logged in with both user states, the links are read
+/// and the home scene opens. The new layout is the one the game plays with.
+// TODO(Global::Controller): its start-up sequence replaces this, ending in Scenes::Load("Default").
+Routine GoHomeWhenReady()
+{
+    co_await Until([] {
+        Corvane* backend = Corvane::Existing();
+        return backend && backend->IsLoggedIn() && UserStateUtil::UserStatesSet();
+    });
+    Global::Model::getInstance().blastSettings.IsBlast = true;
+    SocialAppLinkReceiver* links = SocialAppLinkReceiver::Instance();
+    links->Init();
+    co_await Until([links] { return links->CheckedLinks(); });
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->HideSpinner();
+    Scenes::Load("Default");
+}
 
 /// A profile keeps the identity of the first server it played on, and is never used on another.
 void CheckProfileBelongsTo(const ClientConfig& server)
@@ -105,6 +130,8 @@ void Game::ProvideServices(const Options& options)
     }
     Services::Provide<PushMessagingService>(pushService);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
+    Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
+    Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
 
     // The outside services start once the first scene stands.
@@ -141,6 +168,7 @@ void Game::Start(const Options& options, QSize windowSize)
             BrennCenterTool::BrennCenter::Init(backend->QueueExecutor());
             Global::MVBrennCenter::Instance()->DoTermsOfService();
         }
+        Routines::Start(Owner::Process(), GoHomeWhenReady());
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
