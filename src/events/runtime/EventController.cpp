@@ -6,6 +6,7 @@
 #include "events/runtime/EventVersions.h"
 #include "game/dictionary/ClientProperties.h"
 #include "game/modes/util/StableSort.h"
+#include "shell/home/DefaultController.h"
 
 #include <algorithm>
 
@@ -273,7 +274,8 @@ void EventController::EventCompleted(const EventConfig& config)
 
 void EventController::EventPanelClicked(const QString& fromLocation)
 {
-    (void)fromLocation;
-    // TODO(Default::Controller): ShowEvent(fromLocation, true, false, nullptr, "") on the home controller, taking
-    // the current instance when none is cached.
+    if (!_controller)
+        _controller = Default::Controller::getInstance();
+    if (_controller)
+        _controller->ShowEvent(fromLocation, true, false, nullptr, "");
 }

@@ -15,6 +15,9 @@
 #include <memory>
 
 class MvRoom;
+namespace Default {
+class Controller;
+}
 namespace Economy {
 class ThemedUnlockableSet;
 }
@@ -115,6 +118,8 @@ private:
     void BindReconnection();
     void UnbindRoomRefresh();
 
+    /// The home controller, taken when first needed.
+    QPointer<Default::Controller> _controller;
     bool _useLocalEventData = false;
     MorvaleEventBuilder _eventsConfig;
     MorvaleEvent _standardBotEventConfiguration;

@@ -8,6 +8,8 @@
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -121,7 +123,7 @@ void Controller::Init()
         chests->CheckPayout(true);
         chests->CheckResetChests();
     }
-    // TODO(DailyChallengeController): CheckResetDate().
+    DailyChallengeController::GetInstance()->CheckResetDate();
     // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
 
     if (!fromEventMatch && !_initializedIntoMatch) {
@@ -145,8 +147,8 @@ void Controller::CheckMatchReports()
     const auto reports = _globalModel->activeMatchReports();
     if (!reports)
         return;
-    // TODO(EventController): StandardBotEventConfiguration's EventID is the bot match's key.
-    const QString botId;
+    const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
+    const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
@@ -168,8 +170,8 @@ void Controller::CheckMatchReports()
         }
         const bool standAlone =
             report.MatchType == MatchType::standAloneOnline || report.MatchType == MatchType::standAloneOffline;
-        // TODO(DailyChallengeController): IsExpiredDailyChallengeId(key) also deletes a past day's challenge.
-        if (!standAlone || report.Version < MatchReport::MinimumVersion)
+        if (!standAlone || report.Version < MatchReport::MinimumVersion ||
+            DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key))
             toDelete.append(key);
     }
     for (const QString& key : std::as_const(toDelete)) {
@@ -179,7 +181,7 @@ void Controller::CheckMatchReports()
     }
     if (!toDelete.isEmpty())
         SaveDataManager::Instance()->SaveActiveMatches(reports);
-    // TODO(EventController): LeaveJourneysRooms().
+    EventController::getInstance()->LeaveJourneysRooms();
 }
 
 void Controller::CheckSocialLinkThenReadyForPopups(const std::shared_ptr<SettingsData>& settings)
