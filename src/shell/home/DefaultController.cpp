@@ -84,7 +84,8 @@ void Controller::OnStart()
 
 void Controller::OnDestroy()
 {
-    // TODO(EventController): unsubscribe CheckMatchReports from OnEventsRefresh while the controller exists.
+    if (EventController* events = EventController::Existing())
+        events->OnEventsRefresh.Unsubscribe(this);
     // TODO(Global.Controller): unsubscribe SetTotalGamesBadgeLevel from MvBackend's refresh while it exists.
     if (_slidesScript) {
         _slidesScript->LastSlideUnloaded.Unsubscribe(this);
@@ -116,8 +117,11 @@ void Controller::Init()
     if (const auto preferences = _globalModel->localPreferences())
         Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
 
-    // TODO(EventController): run CheckMatchReports once receivedSettings is true, else on its OnEventsRefresh.
-    CheckMatchReports();
+    EventController* events = EventController::getInstance();
+    if (events->ReceivedSettings())
+        CheckMatchReports();
+    else
+        events->OnEventsRefresh.Subscribe(this, &Controller::CheckMatchReports);
 
     if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
         chests->CheckPayout(true);
