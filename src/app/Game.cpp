@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "analytics/AnalyticsSetup.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -21,6 +22,7 @@
 #include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
+#include "platform/AttributionService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
 #include "platform/DeviceInfo.h"
@@ -118,6 +120,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<AttributionService>(std::make_shared<FileAttributionService>());
     Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
@@ -172,6 +175,8 @@ void Game::Start(const Options& options, QSize windowSize)
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // Before the first scene, so that the start-up is timed from its login on.
+    AnalyticsSetup::Start();
     // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
     // TODO(Global.Controller): its start-up calls AdManager::Init once the user states are set and the settings
     // received.
