@@ -1,5 +1,6 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "economy/rewards/RewardUtil.h"
@@ -173,11 +174,11 @@ void DailyChallengeController::RecoverStreakDecision(bool recover)
         return;
     }
     const auto data = UserStateUtil::Data();
-    // TODO(AnalyticsInterface): RecoverStreakDecision(recover, data->DailyChallengeOldStreak,
-    // data->DailyChallengeRePurchaseCount + 1, cost)
+    AnalyticsInterface::RecoverStreakDecision(recover, data->DailyChallengeOldStreak,
+                                              data->DailyChallengeRePurchaseCount + 1, cost);
     if (recover) {
         // TODO(MoneyManager): PurchaseProduct("spend_one_gem", spending, cost, no spinner, no completions,
-        // "DailyChallengeStreakRecover", AnalyticsInterface::GetNewLinkID()), which debits the gems at once.
+        // "DailyChallengeStreakRecover", a new analytics link id), which debits the gems at once.
         data->DailyChallengeStreak = data->DailyChallengeOldStreak;
         ++data->DailyChallengeRePurchaseCount;
     } else {

@@ -1,5 +1,6 @@
 #include "events/runtime/LeaderboardManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
@@ -205,7 +206,7 @@ void LeaderboardManager::SubmitScore(const std::shared_ptr<MvEventRoom>& room, c
         return;
     state->Score = score;
     room->UpdateMyPlayerState(*state, sent, true);
-    // TODO(AnalyticsInterface): OnSubmittedLeaderboardScore(room->GetRoomId(), RoomEventId(*room), score)
+    AnalyticsInterface::OnSubmittedLeaderboardScore(room->GetRoomId(), RoomEventId(*room), int(score));
 }
 
 void LeaderboardManager::JoinLeaderboard(EventLength eventLength, const EventConfig& eventConfig, qint64 score)
