@@ -4,6 +4,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
@@ -31,6 +32,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/Store.h"
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
@@ -52,7 +54,9 @@ QString ClientFileOf(const Options& options)
 }
 
 /// The push service, and where its poll waits: a new token and poll at every login.
-std::shared_ptr<LocalPushMessagingService> pushService;
+/// Weak, so that the service and its poll thread end with the other services at shut-down, not among the statics
+/// that the thread still uses.
+std::weak_ptr<LocalPushMessagingService> pushService;
 QString pushUrl;
 
 /// The server settings' client properties, for the game's rules.
@@ -123,7 +127,8 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AttributionService>(std::make_shared<FileAttributionService>());
     Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
-    pushService = std::make_shared<LocalPushMessagingService>();
+    const auto push = std::make_shared<LocalPushMessagingService>();
+    pushService = push;
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
         CheckProfileBelongsTo(*config);
@@ -131,11 +136,12 @@ void Game::ProvideServices(const Options& options)
     } else if (!options.backendFile.isEmpty()) {
         throw Exception("The server's client file " + options.backendFile + " cannot be read");
     }
-    Services::Provide<PushMessagingService>(pushService);
+    Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
     Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
+    EconomySetup::ProvideServices();
 
     // The outside services start once the first scene stands.
     Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);
@@ -152,6 +158,10 @@ void Game::Start(const Options& options, QSize windowSize)
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
+        // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
+        // in the profile for the next start.
+        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
+                                                             Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
@@ -161,10 +171,11 @@ void Game::Start(const Options& options, QSize windowSize)
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())
             user->OnLoginSuccess().Subscribe(backend, [] {
-                if (pushService)
-                    pushService->PollServer(pushUrl);
+                if (const auto push = pushService.lock())
+                    push->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        EconomySetup::Connect();
         // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
         // start-up controller does, they run here.
         if (backend) {
