@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
+#include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -177,8 +178,11 @@ void DailyChallengeController::RecoverStreakDecision(bool recover)
     AnalyticsInterface::RecoverStreakDecision(recover, data->DailyChallengeOldStreak,
                                               data->DailyChallengeRePurchaseCount + 1, cost);
     if (recover) {
-        // TODO(MoneyManager): PurchaseProduct("spend_one_gem", spending, cost, no spinner, no completions,
-        // "DailyChallengeStreakRecover", a new analytics link id), which debits the gems at once.
+        // The gems go at once; the streak comes back without waiting for the backend's answer.
+        if (MoneyManager* money = MoneyManager::Instance())
+            money->PurchaseProduct(true, money->FindProduct("spend_one_gem"), {}, {}, cost, false,
+                                   "DailyChallengeStreakRecover", AnalyticsInterface::GetNewLinkID(), nullptr,
+                                   std::nullopt);
         data->DailyChallengeStreak = data->DailyChallengeOldStreak;
         ++data->DailyChallengeRePurchaseCount;
     } else {

@@ -58,8 +58,8 @@ LeaderboardManager::LeaderboardManager()
           {EventLength::Test, "test_event"},
           // Lengths added later, with leaderboards of their own.
           {EventLength::HalfDay, "half_day_event"},
-          {EventLength::TwoDays, "two_day_event"},
-          {EventLength::ThreeDays, "three_day_event"},
+          {EventLength::TwoDays, "two_days_event"},
+          {EventLength::ThreeDays, "three_days_event"},
       }
 {
 }
