@@ -1,5 +1,6 @@
 #include "economy/progression/ProgressionManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/statistics/StatisticMethods.h"
 #include "economy/rewards/ClientPropertyReader.h"
@@ -113,7 +114,7 @@ void ProgressionManager::LevelUp(MvPrivateUserStateData& data)
         return;
     data.CurrentLevel += 1;
     LeveledUp.Raise(data.CurrentLevel);
-    // TODO(AnalyticsInterface): OnLevelUp(the rewards of the level just left)
+    AnalyticsInterface::OnLevelUp(_levelTable->ProgressionLevels[data.CurrentLevel - 1].Rewards);
     // Events can require a level.
     EventController::getInstance()->RefreshEvents();
 }
@@ -233,9 +234,8 @@ QList<EventReward> ProgressionManager::UpdateMatchCompleteRewards(EventGameType 
         }
     }
 
-    if (type != EventGameType::Standard && !rewards.isEmpty()) {
-        // TODO(AnalyticsInterface): OnEventGameRewardsCollected(current event configuration, rewards, false)
-    }
+    if (type != EventGameType::Standard && !rewards.isEmpty() && event)
+        AnalyticsInterface::OnEventGameRewardsCollected(event, rewards, false);
     SaveDataManager* saveData = SaveDataManager::Instance();
     saveData->SaveLastMatchRewards(rewards);
     saveData->SaveLastMatchGameType(type);
