@@ -15,6 +15,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
+#include "events/runtime/LeaderboardManager.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
@@ -190,5 +193,9 @@ void Game::Start(const Options& options, QSize windowSize)
     // received.
     Economy::AdManager::Instance();
     Economy::RewardUtil::PvPChestController();
+    // The event runtime lives for the whole process and refreshes itself once start-up is complete.
+    EventController::Instance();
+    LeaderboardManager::Instance();
+    DailyChallengeController::Instance();
     Scenes::Load("Start");
 }
