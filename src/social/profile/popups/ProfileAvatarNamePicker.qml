@@ -35,7 +35,6 @@ ProfileAvatarNamePickerPopup {
     PopupFrame {
         id: frame
 
-        cardHeight: 1040
         onCloseClicked: root.Button_ExitPopup()
 
         Column {
@@ -45,7 +44,7 @@ ProfileAvatarNamePickerPopup {
             PopupBanner {
                 id: banner
 
-                y: 0
+                titleKey: "profile_create_title_avatar"
             }
 
             AvatarFace {
@@ -78,14 +77,16 @@ ProfileAvatarNamePickerPopup {
 
                     SecondaryButton {
                         objectName: "takePhoto"
-                        width: 260
+                        width: 270
+                        fontSize: Theme.text
                         textKey: "profile_take_photo"
                         onClicked: root.Button_TakePhoto()
                     }
 
                     SecondaryButton {
                         objectName: "choosePhoto"
-                        width: 260
+                        width: 270
+                        fontSize: Theme.text
                         textKey: "profile_choose_photo"
                         onClicked: root.Button_ChoosePhoto()
                     }
@@ -115,18 +116,20 @@ ProfileAvatarNamePickerPopup {
                         id: pickYourName
 
                         objectName: "pickYourName"
-                        width: 260
+                        width: 270
                         color: typedPanel.visible ? Theme.violet : Theme.sunk
                         textColor: typedPanel.visible ? Theme.onDark : Theme.ink
+                        fontSize: Theme.text
                         textKey: "profile_type_name"
                         onClicked: root.Button_PickYourName()
                     }
 
                     Button {
                         objectName: "pickRandomName"
-                        width: 260
+                        width: 270
                         color: randomPanel.visible ? Theme.violet : Theme.sunk
                         textColor: randomPanel.visible ? Theme.onDark : Theme.ink
+                        fontSize: Theme.text
                         textKey: "profile_random_name"
                         onClicked: root.Button_PickRandomName()
                     }
@@ -161,7 +164,7 @@ ProfileAvatarNamePickerPopup {
                         IconButton {
                             id: editName
 
-                            objectName: "editName"
+                            objectName: "editTypedName"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             icon: "✏️"

@@ -19,6 +19,8 @@ SuggestNameChangePopup {
 
             PopupBanner {
                 id: banner
+
+                titleKey: "popup_suggest_name_title"
             }
 
             BodyLabel {
