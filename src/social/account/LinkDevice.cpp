@@ -33,7 +33,7 @@
 
 #include <QRegularExpression>
 
-QML_TYPE(LinkDeviceSlide)
+QML_TYPE(LinkDeviceSlide, "LinkDeviceMenu")
 QML_TYPE(LinkDeviceCodeDisplay)
 QML_TYPE(LinkDeviceCodeInput)
 QML_TYPE(LinkDeviceRegisterEmail)
