@@ -3,6 +3,7 @@
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
+#include "economy/reveals/CardPackPopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -137,6 +138,15 @@ void PopupManager::ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, floa
 void PopupManager::ShowRenewAdFreePopup()
 {
     Show<Economy::RenewAdFreePopup>(PopupTypes::AdFreeRenewal);
+}
+
+void PopupManager::ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                     const QList<Global::EventReward>& rewards, const QString& fromLocation,
+                                     const QString& linkID, bool autoOpen)
+{
+    Show<Economy::CardPackPopup>(PopupTypes::CardPackPopup, [&](Economy::CardPackPopup& popup) {
+        popup.Initialize(lootboxAndSet, rewards, fromLocation, linkID, autoOpen);
+    });
 }
 
 void PopupManager::ShowPvPChestExplanationPopup()
