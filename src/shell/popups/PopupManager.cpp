@@ -4,6 +4,9 @@
 #include "economy/ads/RenewAdFreePopup.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
 #include "economy/reveals/CardPackPopup.h"
+#include "economy/reveals/CurrencyChestPopup.h"
+#include "economy/reveals/UnlockableChestPopup.h"
+#include "economy/rewards/ProgressionRewardContainers.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -146,6 +149,27 @@ void PopupManager::ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndTh
 {
     Show<Economy::CardPackPopup>(PopupTypes::CardPackPopup, [&](Economy::CardPackPopup& popup) {
         popup.Initialize(lootboxAndSet, rewards, fromLocation, linkID, autoOpen);
+    });
+}
+
+void PopupManager::ShowCurrencyChestBoxPopUp(const QList<Global::EventReward>& rewards,
+                                             const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                             const QString& fromLocation, const QString& linkID, bool autoOpen,
+                                             bool storeMatchRewards)
+{
+    Show<Economy::CurrencyChestPopup>(PopupTypes::CurrencyChestPopup, [&](Economy::CurrencyChestPopup& popup) {
+        popup.Initialize(rewards, lootboxAndSet, fromLocation, linkID, autoOpen, storeMatchRewards);
+    });
+}
+
+void PopupManager::ShowUnlockableChestPopup(const QString& title,
+                                            const std::shared_ptr<Economy::ProgressionRewardUnlockable>& reward,
+                                            const QString& closedSprite, const QString& openSprite)
+{
+    if (!reward)
+        return;
+    Show<Economy::UnlockableChestPopup>(PopupTypes::UnlockableChest, [&](Economy::UnlockableChestPopup& popup) {
+        popup.Initialize(title, *reward->GetContainer(), closedSprite, openSprite);
     });
 }
 
