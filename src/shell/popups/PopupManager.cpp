@@ -7,6 +7,7 @@
 #include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/reveals/UnlockableChestPopup.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
+#include "economy/tiles/TilePopups.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -171,6 +172,37 @@ void PopupManager::ShowUnlockableChestPopup(const QString& title,
     Show<Economy::UnlockableChestPopup>(PopupTypes::UnlockableChest, [&](Economy::UnlockableChestPopup& popup) {
         popup.Initialize(title, *reward->GetContainer(), closedSprite, openSprite);
     });
+}
+
+void PopupManager::ShowTileUnlockedPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable)
+{
+    Show<Economy::TileUnlockedPopupController>(
+        PopupTypes::TileUnlockedPopup,
+        [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowDailyChallengeTileUnlockedPopup(
+    const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable)
+{
+    Show<Economy::TileUnlockedPopupController>(
+        PopupTypes::DailyChallengeTileUnlockedPopup,
+        [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowTileThemedSetPopup(const std::shared_ptr<Economy::ThemedUnlockableSet>& themedSetData,
+                                          const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys)
+{
+    Show<Economy::TileThemedSetPopupController>(
+        PopupTypes::TileThemedSetPopup,
+        [&](Economy::TileThemedSetPopupController& popup) { popup.Initialize(themedSetData, availableInJourneys); });
+}
+
+void PopupManager::ShowTileAlbumPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable,
+                                      const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys)
+{
+    Show<Economy::TileAlbumPopupController>(
+        PopupTypes::TileAlbumPopup,
+        [&](Economy::TileAlbumPopupController& popup) { popup.Initialize(unlockable, availableInJourneys); }, true);
 }
 
 void PopupManager::ShowPvPChestExplanationPopup()
