@@ -141,7 +141,7 @@ void CardPackPopup::OnEnable()
         if (_autoOpen)
             After(2.25, [this] { OpenLootBox(); });
         else
-            SetTrigger(TriggerAppear);
+            SetTrigger(_cardPackAnimAppearClip);
     }
     if (_setIdle) {
         _setIdle = false;

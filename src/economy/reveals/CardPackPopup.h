@@ -36,6 +36,8 @@ class CardPackPopup : public PopUp {
     Q_PROPERTY(QQuickItem* currencyItem MEMBER _currencyItem REQUIRED)
     Q_PROPERTY(QQuickItem* skipButtonAnimRoot MEMBER _skipButtonAnimRoot REQUIRED)
     Q_PROPERTY(QQmlComponent* tileCard2DSimplePrefab MEMBER _tileCard2DSimplePrefab REQUIRED)
+    /// The pack's appear clip, played by its name when the popup shows without opening by itself.
+    Q_PROPERTY(QString cardPackAnimAppearClip MEMBER _cardPackAnimAppearClip)
     Q_PROPERTY(double afterOpenPackWaitTime MEMBER _afterOpenPackWaitTime)
     Q_PROPERTY(double afterFadeInRelevantCardTime MEMBER _afterFadeInRelevantCardTime)
     Q_PROPERTY(double targetCardFlyTime MEMBER _targetCardFlyTime)
@@ -105,6 +107,7 @@ private:
     QPointer<QQuickItem> _currencyItem;
     QPointer<QQuickItem> _skipButtonAnimRoot;
     QPointer<QQmlComponent> _tileCard2DSimplePrefab;
+    QString _cardPackAnimAppearClip = "Appear";
 
     double _afterOpenPackWaitTime = 6.5;
     double _afterFadeInRelevantCardTime = 0.25;

@@ -155,7 +155,7 @@ Routine CurrencyChestPopup::LootBoxSequence()
     _opened = true;
     const auto preferences = Global::Model::getInstance().localPreferences();
     if (!preferences || !preferences->MuteSound)
-        PlayRevealSound("LootBoxOpening");
+        PlayRevealSound(_lootOpenShineAudio);
     co_await Seconds(0.75);
 
     for (int i = 0; i < _rewardObjects.size(); ++i) {

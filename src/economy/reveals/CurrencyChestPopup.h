@@ -25,6 +25,8 @@ class CurrencyChestPopup : public PopUp {
     Q_PROPERTY(QQuickItem* boxRootTransform MEMBER _boxRootTransform REQUIRED)
     /// The chest model; it takes the box's picture in `picture`.
     Q_PROPERTY(QQmlComponent* lootboxPopupPrefab MEMBER _lootboxPopupPrefab REQUIRED)
+    /// The shine's sound as the chest opens.
+    Q_PROPERTY(QString lootOpenShineAudio MEMBER _lootOpenShineAudio)
 
 public:
     using Rewards = QList<Global::EventReward>;
@@ -60,6 +62,7 @@ private:
     QList<QPointer<QQuickItem>> _itemPositions;
     QPointer<QQuickItem> _boxRootTransform;
     QPointer<QQmlComponent> _lootboxPopupPrefab;
+    QString _lootOpenShineAudio = "LootBoxOpening";
     Rewards _storedRewards;
     QList<QPointer<LootboxRewardItem>> _rewardObjects;
     bool _rewardsClaimed = false;

@@ -120,21 +120,21 @@ void TileCardController2D::SetProgressBar(int current, int max)
 
 void TileCardController2D::PlayAnimFadeIn()
 {
-    PlayClip("FadeIn");
+    PlayClip(_fadeInClip);
     _active = true;
     emit activeChanged();
 }
 
 void TileCardController2D::PlayAnimFadeOut()
 {
-    PlayClip("FadeOut");
+    PlayClip(_fadeOutClip);
     _active = false;
     emit activeChanged();
 }
 
 void TileCardController2D::PlayAnimFadeOutCompleted()
 {
-    PlayClip("FadeOutCompleted");
+    PlayClip(_fadeOutCompletedClip);
     _active = false;
     emit activeChanged();
 }
@@ -171,13 +171,13 @@ void TileCardController3D::SetAnimRootActive(bool active)
 
 void TileCardController3D::DimCard()
 {
-    PlayClip("Dim");
+    PlayClip(_dimmerFadeInClip);
     _isDimmed = true;
 }
 
 void TileCardController3D::UndimCard()
 {
-    PlayClip("Undim");
+    PlayClip(_dimmerFadeOutClip);
     _isDimmed = false;
 }
 

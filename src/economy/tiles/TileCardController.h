@@ -42,7 +42,7 @@ protected:
 };
 
 /// A flat card with the card's picture, name, a bar of the cards collected over those needed, and a tick once
-/// complete. Its template has the clips "FadeIn", "FadeOut" and "FadeOutCompleted".
+/// complete. Its template has the fade clips, by default "FadeIn", "FadeOut" and "FadeOutCompleted".
 class TileCardController2D : public TileCardController {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* background MEMBER _background REQUIRED)
@@ -51,6 +51,9 @@ class TileCardController2D : public TileCardController {
     Q_PROPERTY(QQuickItem* completedImage MEMBER _completedImage REQUIRED)
     Q_PROPERTY(ProgressBar* tileProgressBar MEMBER _tileProgressBar REQUIRED)
     Q_PROPERTY(bool active READ Active NOTIFY activeChanged)
+    Q_PROPERTY(QString fadeInClip MEMBER _fadeInClip)
+    Q_PROPERTY(QString fadeOutClip MEMBER _fadeOutClip)
+    Q_PROPERTY(QString fadeOutCompletedClip MEMBER _fadeOutCompletedClip)
 
 public:
     using TileCardController::TileCardController;
@@ -78,12 +81,15 @@ private:
     QPointer<QQuickItem> _text;
     QPointer<QQuickItem> _completedImage;
     QPointer<ProgressBar> _tileProgressBar;
+    QString _fadeInClip = "FadeIn";
+    QString _fadeOutClip = "FadeOut";
+    QString _fadeOutCompletedClip = "FadeOutCompleted";
     int _maxAmount = 0;
     bool _active = false;
 };
 
 /// A face-up stack of cards in a pack: the card's picture, name and rarity, how many the stack holds, and a dimmer.
-/// Its template has the clips "Dim" and "Undim".
+/// Its template has the dimmer's clips, by default "Dim" and "Undim".
 class TileCardController3D : public TileCardController {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* frontCardRenderer MEMBER _frontCardRenderer REQUIRED)
@@ -92,6 +98,8 @@ class TileCardController3D : public TileCardController {
     Q_PROPERTY(QQuickItem* cardNameText MEMBER _cardNameText REQUIRED)
     Q_PROPERTY(QQuickItem* cardAmountText MEMBER _cardAmountText REQUIRED)
     Q_PROPERTY(QQuickItem* animRoot MEMBER _animRoot REQUIRED)
+    Q_PROPERTY(QString dimmerFadeInClip MEMBER _dimmerFadeInClip)
+    Q_PROPERTY(QString dimmerFadeOutClip MEMBER _dimmerFadeOutClip)
 
 public:
     using TileCardController::TileCardController;
@@ -113,6 +121,8 @@ private:
     QPointer<QQuickItem> _cardNameText;
     QPointer<QQuickItem> _cardAmountText;
     QPointer<QQuickItem> _animRoot;
+    QString _dimmerFadeInClip = "Dim";
+    QString _dimmerFadeOutClip = "Undim";
     bool _isDimmed = false;
 };
 

@@ -93,7 +93,7 @@ void TileUnlockedPopupController::OnEnable()
 {
     PopUp::OnEnable();
     const auto data = UserStateUtil::Data();
-    const QString clip = data && data->CompletedFirstChapterTutorial ? "UnlockRegular" : "UnlockTutorial";
+    const QString clip = data && data->CompletedFirstChapterTutorial ? _unlockSequenceRegular : _unlockSequenceTutorial;
     if (FindClip(clip))
         PlayClip(clip);
 }
@@ -126,12 +126,13 @@ void DailyChallengeTileUnlockedPopupController::Initialize(
     TileUnlockedPopupController::Initialize(unlockableData);
     connect(_equipBtn, SIGNAL(clicked()), this, SLOT(EquipTileAndDismiss()), Qt::UniqueConnection);
     const int streak = UserStateUtil::Data()->DailyChallengeStreak;
-    QPointer<QQuickItem> days = _daysCount;
-    days->setProperty("text", "0");
-    Tween::Value(this, 0, streak, 2.2, [days](double value) {
-        if (days)
-            days->setProperty("text", QString::number(qRound(value)));
-    }).Ease(QEasingCurve::Linear);
+    TickUp(0);
+    Tween::Value(this, 0, streak, 2.2, [this](double value) { TickUp(value); }).Ease(QEasingCurve::Linear);
+}
+
+void DailyChallengeTileUnlockedPopupController::TickUp(double value)
+{
+    _daysCount->setProperty("text", QString::number(qRound(value)));
 }
 
 void TileThemedSetButtonController::Initialize(const std::shared_ptr<ProgressionRewardUnlockable>& data,

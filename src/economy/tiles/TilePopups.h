@@ -24,6 +24,8 @@ class TileUnlockedPopupController : public PopUp {
     Q_PROPERTY(QQuickItem* tileName MEMBER _tileName REQUIRED)
     Q_PROPERTY(QQuickItem* rariteIcon MEMBER _rariteIcon)
     Q_PROPERTY(RewardTileItem* rewardTileItem MEMBER _rewardTileItem)
+    Q_PROPERTY(QString unlockSequenceRegular MEMBER _unlockSequenceRegular)
+    Q_PROPERTY(QString unlockSequenceTutorial MEMBER _unlockSequenceTutorial)
 
 public:
     virtual void Initialize(const std::shared_ptr<ProgressionRewardUnlockable>& unlockableData);
@@ -40,6 +42,8 @@ protected:
     QPointer<QQuickItem> _tileName;
     QPointer<QQuickItem> _rariteIcon;
     QPointer<RewardTileItem> _rewardTileItem;
+    QString _unlockSequenceRegular = "UnlockRegular";
+    QString _unlockSequenceTutorial = "UnlockTutorial";
     std::shared_ptr<ProgressionRewardUnlockableContainer> _unlockableData;
     std::shared_ptr<ProgressionRewardUnlockable> _tile;
     QList<QPointer<TileCardController>> _tileCardUnlockedPopupControllers;
@@ -55,6 +59,8 @@ public:
     void Initialize(const std::shared_ptr<ProgressionRewardUnlockable>& unlockableData) override;
 
 private:
+    void TickUp(double value);
+
     QPointer<QQuickItem> _daysCount;
     QPointer<QQuickItem> _equipBtn;
 };

@@ -204,6 +204,12 @@ CardPackPopup {
     Clip {
         name: "TriggerAppear"
 
+        Pop { target: pack; amount: 1.08 }
+    }
+
+    Clip {
+        name: "Appear"
+
         ParallelAnimation {
             NumberAnimation { target: pack; property: "scale"; from: 0.4; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
             NumberAnimation { target: pack; property: "rotation"; from: -14; to: 0; duration: Theme.slow; easing.type: Easing.OutBack }
