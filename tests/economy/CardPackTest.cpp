@@ -92,8 +92,14 @@ TEST(CardPack, TheFirstPackFillsTheDiplomaOnceAndCannotBeSkipped)
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/card-pack-dealing.png");
     driver.Back(); // the reveal only replays what was granted
-    EXPECT_FALSE(fixture.Popups().HasPopup());
     EXPECT_EQ(fixture.Data()->Shards, afterGrant);
+    // The diploma, complete, waited behind the pack in its tile chest.
+    EXPECT_EQ(fixture.Popups().CurrentPopupType(), PopupTypes::UnlockableChest);
+    RunSeconds(1.5);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/card-pack-then-tile-chest.png");
+    ASSERT_TRUE(driver.Tap("claim"));
+    EXPECT_FALSE(fixture.Popups().HasPopup());
 }
 
 TEST(CardPack, APackThatLeavesUnopenedStillPaysOnceWhateverClosesIt)

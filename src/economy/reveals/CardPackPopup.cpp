@@ -1,5 +1,6 @@
 #include "economy/reveals/CardPackPopup.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "economy/collection/RewardTileItem.h"
 #include "economy/reveals/RevealGrant.h"
@@ -130,7 +131,8 @@ void CardPackPopup::Initialize(std::shared_ptr<LootboxAndThemedSet> lootboxAndSe
         if (_lootboxAndSet->ThemedSet)
             _cardPackLogoRenderer->setProperty("name", _lootboxAndSet->ThemedSet->CardPackStickerSprite);
     }
-    // TODO(AnalyticsInterface): OnCardPackAwarded(_lootboxAndSet, fromLocation, linkID)
+    if (_lootboxAndSet)
+        AnalyticsInterface::OnCardPackAwarded(*_lootboxAndSet, fromLocation, linkID);
     _initialized = true;
 }
 
@@ -205,8 +207,9 @@ void CardPackPopup::ClaimRewards()
 void CardPackPopup::GrantPrepared(MvPrivateUserStateData& data)
 {
     const QString boxID = _lootboxAndSet && _lootboxAndSet->LootBox ? _lootboxAndSet->LootBox->LootboxID() : QString();
-    // TODO(AnalyticsInterface): OnLootboxOpen(boxID, _storedRewards), then
-    // OnCardsReceived(_cardRewardsForAnalytics, _lootboxAndSet, _tile, _fromLocation, _linkID)
+    AnalyticsInterface::OnLootboxOpen(boxID, _storedRewards);
+    if (_lootboxAndSet && _tile)
+        AnalyticsInterface::OnCardsReceived(_cardRewardsForAnalytics, *_lootboxAndSet, *_tile, _fromLocation, _linkID);
     if (!data.ClaimedFirstCardPack) {
         // The first pack ever cannot be skipped.
         data.ClaimedFirstCardPack = true;

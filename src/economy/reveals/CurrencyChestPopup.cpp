@@ -1,5 +1,7 @@
 #include "economy/reveals/CurrencyChestPopup.h"
 
+#include "analytics/AnalyticsInterface.h"
+
 #include "economy/reveals/LootboxRewardItem.h"
 #include "economy/reveals/RevealGrant.h"
 #include "economy/rewards/RewardTerms.h"
@@ -108,8 +110,8 @@ void CurrencyChestPopup::Grant()
     const auto data = UserStateUtil::Data();
     if (_lootboxAndSet && !_storedRewards.isEmpty()) {
         const QString boxID = BoxID();
-        // TODO(AnalyticsInterface): OnLootboxOpen(boxID, _storedRewards), then
-        // OnCurrencyChestAwarded(_storedRewards, _lootboxAndSet, _fromLocation, _linkID)
+        AnalyticsInterface::OnLootboxOpen(boxID, _storedRewards);
+        AnalyticsInterface::OnCurrencyChestAwarded(_storedRewards, *_lootboxAndSet, _fromLocation, _linkID);
         if (_storeMatchRewards) {
             Rewards rest = _storedRewards;
             const auto gem = std::find_if(rest.begin(), rest.end(), [](const Global::EventReward& reward) {

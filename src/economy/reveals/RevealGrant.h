@@ -16,10 +16,9 @@ using Rewards = QList<Global::EventReward>;
 using Grant = std::function<void(const Rewards& rewards, const QString& fromLocation, const QString& linkID,
                                  MvPrivateUserStateData& data)>;
 
-/// TODO(RewardManager): set this to AwardVariousDirect(rewards, fromLocation, linkID, data, triggerUiUpdate false)
-/// when the manager starts, so that the reveals grant through it.
+/// Puts another grant in place of the reward manager's; an empty one puts the reward manager back.
 void SetGrant(Grant grant);
-/// Grants through the grant set; until one is set, books the cards and tiles into the record and stores it.
+/// Grants through the reward manager (AwardVariousDirect, without a display update), or the grant set in its place.
 void AwardVariousDirect(const Rewards& rewards, const QString& fromLocation, const QString& linkID,
                         MvPrivateUserStateData& data);
 

@@ -1,5 +1,7 @@
 #include "economy/reveals/UnlockableChestPopup.h"
 
+#include "analytics/AnalyticsInterface.h"
+
 #include "economy/collection/RewardTileItem.h"
 #include "economy/reveals/RevealGrant.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
@@ -26,7 +28,7 @@ void UnlockableChestPopup::Initialize(const QString& titleKey, const Progression
         _rewardsClaimed = true;
         // When the reward manager unlocked the tile already, it finds it owned and leaves it.
         const auto data = UserStateUtil::Data();
-        const QString linkID; // TODO(AnalyticsInterface): AnalyticsInterface::GetNewLinkID()
+        const QString linkID = AnalyticsInterface::GetNewLinkID();
         RevealGrant::AwardVariousDirect(
             {Global::EventReward(Global::EventCurrencies::TileBack, 0, reward.UnlockableName)}, "TileChest", linkID,
             *data);

@@ -1,5 +1,8 @@
 #include "economy/tiles/TilePopups.h"
 
+#include "analytics/AnalyticsInterface.h"
+#include "economy/rewards/RewardManager.h"
+
 #include "economy/rewards/RewardUtil.h"
 #include "economy/rewards/ThemedUnlockableSet.h"
 #include "economy/tiles/RevealSound.h"
@@ -57,8 +60,9 @@ bool EquipTile(const ProgressionRewardUnlockable& tile)
     const auto publicData = UserStateUtil::PublicData();
     publicData->CurrentTileback = tile.UnlockableID();
     UserStateUtil::WriteToDiskAndServer(publicData);
-    // TODO(RewardManager): raise EquippedTileChanged when anything listens.
-    // TODO(AnalyticsInterface): OnTilebackEquipped(tile.UnlockableName)
+    if (RewardManager* rewards = RewardManager::Instance(); rewards && rewards->EquippedTileChanged.HasListeners())
+        rewards->EquippedTileChanged.Raise();
+    AnalyticsInterface::OnTilebackEquipped(tile.UnlockableName);
     return true;
 }
 
