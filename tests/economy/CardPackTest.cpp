@@ -108,11 +108,11 @@ TEST(CardPack, APackThatLeavesUnopenedStillPaysOnceWhateverClosesIt)
     RevealsFixture fixture;
     Driver driver;
     QList<QList<EventReward>> granted;
-    RevealGrant::SetGrant(
-        [&](const QList<EventReward>& rewards, const QString& from, const QString&, MvPrivateUserStateData&) {
-            granted.append(rewards);
-            EXPECT_EQ(from, RewardTerms::ID_STATIC_CARD_PACK_COMMON);
-        });
+    RevealGrant::SetGrant([&](const QList<EventReward>& rewards, const QString& from, const QString&,
+                              const std::shared_ptr<MvPrivateUserStateData>&) {
+        granted.append(rewards);
+        EXPECT_EQ(from, RewardTerms::ID_STATIC_CARD_PACK_COMMON);
+    });
     const QList<EventReward> handed = {Card("Cat_1", 5), EventReward(EventCurrencies::CraftingDust, 4, ""),
                                        EventReward(EventCurrencies::CraftingDust, 6, "")};
 
@@ -139,7 +139,8 @@ TEST(CardPack, DuplicatesFlyToTheDustWalletWhichCountsBothDustEntries)
     Stage::Open(QSize(750, 1334));
     RevealsFixture fixture;
     Driver driver;
-    RevealGrant::SetGrant([](const QList<EventReward>&, const QString&, const QString&, MvPrivateUserStateData&) {});
+    RevealGrant::SetGrant([](const QList<EventReward>&, const QString&, const QString&,
+                             const std::shared_ptr<MvPrivateUserStateData>&) {});
     // The first card of the cat is complete, so its cards are all duplicates.
     fixture.Data()->Shards.insert("Shard_Cat_1", -1);
     const QList<EventReward> handed = {Card("Cat_1", 3), Card("Cat_2", 2),

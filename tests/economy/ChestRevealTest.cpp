@@ -20,11 +20,11 @@ namespace {
 struct Grants {
     Grants()
     {
-        RevealGrant::SetGrant(
-            [this](const QList<EventReward>& rewards, const QString& from, const QString&, MvPrivateUserStateData&) {
-                lists.append(rewards);
-                froms.append(from);
-            });
+        RevealGrant::SetGrant([this](const QList<EventReward>& rewards, const QString& from, const QString&,
+                                     const std::shared_ptr<MvPrivateUserStateData>&) {
+            lists.append(rewards);
+            froms.append(from);
+        });
     }
     ~Grants() { RevealGrant::SetGrant({}); }
 

@@ -201,18 +201,18 @@ void CardPackPopup::ClaimRewards()
         return;
     const auto data = UserStateUtil::Data();
     PrepareRewards(*data);
-    GrantPrepared(*data);
+    GrantPrepared(data);
 }
 
-void CardPackPopup::GrantPrepared(MvPrivateUserStateData& data)
+void CardPackPopup::GrantPrepared(const std::shared_ptr<MvPrivateUserStateData>& data)
 {
     const QString boxID = _lootboxAndSet && _lootboxAndSet->LootBox ? _lootboxAndSet->LootBox->LootboxID() : QString();
     AnalyticsInterface::OnLootboxOpen(boxID, _storedRewards);
     if (_lootboxAndSet && _tile)
         AnalyticsInterface::OnCardsReceived(_cardRewardsForAnalytics, *_lootboxAndSet, *_tile, _fromLocation, _linkID);
-    if (!data.ClaimedFirstCardPack) {
+    if (!data->ClaimedFirstCardPack) {
         // The first pack ever cannot be skipped.
-        data.ClaimedFirstCardPack = true;
+        data->ClaimedFirstCardPack = true;
         if (_skipButtonAnimRoot)
             _skipButtonAnimRoot->setVisible(false);
     }
@@ -230,7 +230,7 @@ void CardPackPopup::OpenLootBox()
         const auto data = UserStateUtil::Data();
         PrepareRewards(*data);
         InitRewardsAndUI();
-        GrantPrepared(*data);
+        GrantPrepared(data);
     }
     _startedSequence = true;
     // TODO(TutorialManager): AddOrModifyCurrentStepConditions("CardPackOpenClicked")

@@ -88,7 +88,7 @@ private:
     void PrepareRewards(MvPrivateUserStateData& data);
     /// Prepares and grants, once.
     void ClaimRewards();
-    void GrantPrepared(MvPrivateUserStateData& data);
+    void GrantPrepared(const std::shared_ptr<MvPrivateUserStateData>& data);
     void InitRewardsAndUI();
     Routine LootBoxSequence();
     void SetTrigger(const QString& trigger);

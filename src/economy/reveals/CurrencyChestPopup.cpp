@@ -120,11 +120,11 @@ void CurrencyChestPopup::Grant()
             if (gem != rest.end()) {
                 const Global::EventReward first = *gem;
                 rest.erase(gem);
-                RevealGrant::AwardVariousDirect({first}, boxID, _linkID, *data);
+                RevealGrant::AwardVariousDirect({first}, boxID, _linkID, data);
             }
             SaveDataManager::Instance()->SaveLastMatchRewards(rest);
         } else {
-            RevealGrant::AwardVariousDirect(_storedRewards, boxID, _linkID, *data);
+            RevealGrant::AwardVariousDirect(_storedRewards, boxID, _linkID, data);
         }
     }
     UserStateUtil::WriteToDiskAndServer(data);

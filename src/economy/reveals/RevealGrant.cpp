@@ -1,8 +1,6 @@
 #include "economy/reveals/RevealGrant.h"
 
 #include "economy/rewards/RewardManager.h"
-#include "engine/core/Faults.h"
-#include "playerstate/userstate/UserStateUtil.h"
 
 namespace Economy::RevealGrant {
 
@@ -22,16 +20,13 @@ void SetGrant(Grant grant)
 }
 
 void AwardVariousDirect(const Rewards& rewards, const QString& fromLocation, const QString& linkID,
-                        MvPrivateUserStateData& data)
+                        const std::shared_ptr<MvPrivateUserStateData>& data)
 {
     if (Current()) {
         Current()(rewards, fromLocation, linkID, data);
         return;
     }
-    // The reveals grant into the player's own record, which the reward manager takes by its handle.
-    const auto stored = UserStateUtil::Data();
-    Require(stored.get() == &data, "A reveal grants into the player's record");
-    RewardManager::Instance()->AwardVariousDirect(rewards, fromLocation, linkID, stored, false);
+    RewardManager::Instance()->AwardVariousDirect(rewards, fromLocation, linkID, data, false);
 }
 
 } // namespace Economy::RevealGrant

@@ -24,14 +24,15 @@ void UnlockableChestPopup::Initialize(const QString& titleKey, const Progression
     _title->SetText(Translate(titleKey));
     _nameText->setProperty("text", reward.TranslatedDisplayName());
     _rewardItem->Initialize(reward, nullptr, true);
-    if (!_rewardsClaimed) {
+    // Without the player's records there is nobody to grant to.
+    if (!_rewardsClaimed && UserStateUtil::UserStatesSet()) {
         _rewardsClaimed = true;
         // When the reward manager unlocked the tile already, it finds it owned and leaves it.
         const auto data = UserStateUtil::Data();
         const QString linkID = AnalyticsInterface::GetNewLinkID();
         RevealGrant::AwardVariousDirect(
             {Global::EventReward(Global::EventCurrencies::TileBack, 0, reward.UnlockableName)}, "TileChest", linkID,
-            *data);
+            data);
         UserStateUtil::WriteToDiskAndServer(data);
     }
     After(0.35, [this] { OpenChest(); });
