@@ -2,10 +2,12 @@
 #include "drive/Driver.h"
 #include "economy/reveals/CardPackPopup.h"
 #include "economy/reveals/RevealGrant.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "playerstate/records/MvPublicUserStateData.h"
 #include "shell/model/Model.h"
 #include "support/Testing.h"
 
@@ -157,4 +159,26 @@ TEST(CardPack, DuplicatesFlyToTheDustWalletWhichCountsBothDustEntries)
         driver.Shot(Shots() + "/card-pack-dust.png");
     ASSERT_TRUE(RunUntil([&] { return !fixture.Popups().HasPopup(); }, 20));
     RevealGrant::SetGrant({});
+}
+
+TEST(CardPack, ThePackFromTheRewardManagerPaysOnTheBackKeyAndItsDiplomaIsWornOnceEquipped)
+{
+    Stage::Open(QSize(750, 1334));
+    RevealsFixture fixture;
+    Driver driver;
+    Global::Model::getInstance().onboardingSettings.GraduationCardPackEnabled = true;
+    RewardManager::Instance()->AwardRollLootBox(
+        RewardUtil::GetLootboxAndSetFromID(RewardTerms::ID_STATIC_CARD_PACK_COMMON), "Level", "", false, true);
+    ASSERT_EQ(fixture.Popups().CurrentPopupType(), PopupTypes::CardPackPopup);
+    RunSeconds(0.5);
+    driver.Back(); // never opened
+    RunFrames(2);
+    ASSERT_TRUE(RewardUtil::UnlockableAcquired("TileBack_Diploma", *fixture.Data()));
+    EXPECT_EQ(fixture.Popups().CurrentPopupType(), PopupTypes::UnlockableChest);
+    fixture.Popups().DismissAllPopups();
+
+    fixture.Popups().ShowTileAlbumPopup(RewardUtil::GetUnlockable("TileBack_Diploma"), nullptr);
+    RunSeconds(0.5);
+    ASSERT_TRUE(driver.Tap("equip"));
+    EXPECT_EQ(UserStateUtil::PublicData()->CurrentTileback, "TileBack_Diploma");
 }
