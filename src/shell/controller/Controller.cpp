@@ -1,0 +1,573 @@
+#include "shell/controller/Controller.h"
+
+#include "backend/CommonMethods.h"
+#include "backend/CorePlayerData.h"
+#include "backend/Corvane.h"
+#include "backend/CorvaneRequestException.h"
+#include "backend/UserMethods.h"
+#include "backend/commerce/CommerceMethods.h"
+#include "debug/DebuggerController.h"
+#include "debug/SuperUser.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
+#include "game/dictionary/DictionaryManager.h"
+#include "game/dictionary/WordUtil.h"
+#include "multiplayer/adapter/MvBackend.h"
+#include "multiplayer/adapter/MvEventBackend.h"
+#include "platform/DeviceInfo.h"
+#include "platform/wrappers/AnalyticsServiceWrapper.h"
+#include "platform/wrappers/CrashReportWrapper.h"
+#include "platform/wrappers/ServicesAppWrapper.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/records/MvPublicUserStateData.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/stats/StatRecords.h"
+#include "playerstate/stats/StatsManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/connection/ConnectionManager.h"
+#include "shell/notifications/LocalNotificationController.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/popups/generic/WhatsNewPopup.h"
+#include "shell/popups/generic/WhatsNewSettings.h"
+
+QML_TYPE(Global::Controller, "GlobalController")
+
+namespace Global {
+
+namespace {
+
+QPointer<Controller> _instance;
+std::unique_ptr<DebuggerController> _debuggerController;
+
+constexpr double ServicesTimeout = 5;
+constexpr double PauseAfterPlayerRecord = 1.5;
+constexpr float AutoRefreshSeconds = 30;
+
+UserMethods* PlayerModule()
+{
+    Corvane* backend = Corvane::Existing();
+    return backend ? backend->Get<UserMethods>() : nullptr;
+}
+
+CommonMethods* Common()
+{
+    Corvane* backend = Corvane::Existing();
+    return backend ? backend->Get<CommonMethods>() : nullptr;
+}
+
+CommerceMethods* Commerce()
+{
+    Corvane* backend = Corvane::Existing();
+    return backend ? backend->Get<CommerceMethods>() : nullptr;
+}
+
+template <class T>
+T ClientProperty(const QString& key, const T& fallback)
+{
+    CommonMethods* common = Common();
+    if (!common || !common->SettingsData().HasClientProperty(key))
+        return fallback;
+    return common->SettingsData().GetClientProperty<T>(key, fallback);
+}
+
+bool WalletLoaded(CorvaneConfig::CurrencyId currency)
+{
+    CommerceMethods* commerce = Commerce();
+    const auto wallet = commerce ? commerce->GetPersistedWalletData(currency) : nullptr;
+    return wallet && wallet->Get() != nullptr;
+}
+
+/// The wait for the analytics and crash services: over when both are available, or after `timeout` seconds of
+/// frame time.
+Wait InitServicesModule(double timeout)
+{
+    auto left = std::make_shared<double>(timeout);
+    return Until([left] {
+        *left -= Clock::DeltaTime();
+        return *left <= 0 || (ServiceWrappers::ServicesAppWrapper::IsAvailable() &&
+                              ServiceWrappers::CrashReportWrapper::IsAvailable());
+    });
+}
+
+/// Starts the social login service and waits for its start. This build has none, which counts as started.
+Wait InitSocialSdkModule()
+{
+    auto completed = std::make_shared<bool>(false);
+    const auto onInitialised = [completed] {
+        // TODO(SocialAppLinkReceiver): Init(), once the app activation has been reported.
+        *completed = true;
+    };
+    onInitialised();
+    return Until([completed] { return *completed; });
+}
+
+/// Whether the social login service has started; the desktop has none to wait for.
+bool SocialSdkInitialised()
+{
+    return true;
+}
+
+QList<int> VersionParts(const QString& version)
+{
+    QList<int> parts;
+    for (const QString& part : version.split('.'))
+        parts.append(part.trimmed().toInt());
+    return parts;
+}
+
+} // namespace
+
+Controller::Controller() = default;
+
+Controller::~Controller() = default;
+
+Controller* Controller::getInstance()
+{
+    return _instance;
+}
+
+CorePlayerPersistedData* Controller::PlayerData() const
+{
+    UserMethods* user = PlayerModule();
+    return user ? &user->CorePlayerData() : nullptr;
+}
+
+DebuggerController& Controller::GetDebuggerController()
+{
+    if (!_debuggerController)
+        _debuggerController = std::make_unique<DebuggerController>();
+    return *_debuggerController;
+}
+
+void Controller::OnCreate()
+{
+    _instance = this;
+    SuperUser::SetSuperUserStatus();
+    GetDebuggerController().SetLoggingEnabled();
+    // A desktop has one pointer, so there is no multi-touch to turn off.
+    _model = &Model::getInstance();
+    if (UserMethods* user = PlayerModule()) {
+        user->OnLoginSuccess().Subscribe(this, [this] { OnLoginSuccess(); });
+        user->OnLoginError().Subscribe(this, [this](const std::exception_ptr& error) { OnLoginFailed(error); });
+    }
+    SubscribeSettingsReceived();
+    if (CommonMethods* common = Common())
+        // The server clock follows the same answers; the player state subscribed it when the backend was made.
+        common->OnSettingsUpdated().Subscribe(
+            this, [this](const std::shared_ptr<SettingsData>& settings) { _settingsAnswerOfThisRun = settings; });
+    Application::SetTargetFrameRate(60);
+    if (QQuickItem* version = FindNamed(Stage::Root(), "VersionText"))
+        version->setProperty("args", QVariantList{Application::Version()});
+    _spinner = SpinnerCanvasScript::Instance();
+}
+
+void Controller::OnStart()
+{
+    if (parentItem() != Stage::At(Layer::Managers))
+        ReparentInPlace(this, Stage::At(Layer::Managers));
+    StartRoutine(StartUpRoutine());
+}
+
+void Controller::OnUpdate()
+{
+    if (_mvBackend)
+        _mvBackend->Update();
+    if (_debuggerController)
+        _debuggerController->OnUpdate();
+}
+
+void Controller::OnDestroy()
+{
+    _mvEventBackend.reset();
+    _mvBackend.reset();
+}
+
+void Controller::SubscribeSettingsReceived()
+{
+    if (CommonMethods* common = Common())
+        _settingsReceivedSubscription = common->OnSettingsUpdated().Subscribe(
+            this, [this](const std::shared_ptr<SettingsData>& settings) { SettingsReceived(settings); });
+}
+
+Routine Controller::StartUpRoutine()
+{
+    Log::Info("<color=cyan>Global.Controller Load - Start</color>");
+    const double startedAt = Clock::RealTime();
+    if (ConnectionManager* connection = ConnectionManager::getInstance())
+        connection->CoreDataLoadingStart(false);
+    // The bridge to the help centre, the dictionary, the spinner and the match overlay are managers already.
+    co_await InitServicesModule(ServicesTimeout);
+
+    co_await InitSocialSdkModule();
+
+    // TODO(BrennCenter): when the centre has no privacy manager, or it is not initialised, Init with the backend
+    // facade's request queue.
+    co_await NextFrame();
+
+    // TODO(MVBrennCenter): DoTermsOfService(), then wait until BRENNCenterHasAcceptedToS. Once it has subscribed to
+    // the settings, hand SettingsAnswerOfThisRun(), when there is one, to the privacy manager's OnSettingsReceived:
+    // an answer that came before this step would otherwise never count for the terms.
+
+    Log::Info("<color=cyan>Global.Controller Load - SettingsData setting</color>");
+    co_await Until([] { return Common() && Common()->SettingsData().IsSet(); });
+    co_await Until([] { return Common()->SettingsData().Get()->HasProperties(); });
+
+    // TODO(MVBrennCenter): DoIDFAOptInCheck(NEW_USER, the privacy manager's new-user flag), then wait until its
+    // consent sequence is complete.
+    co_await NextFrame();
+
+    Log::Info("<color=cyan>Global.Controller Load - Waiting on userstate</color>");
+    co_await Until([] { return UserStateUtil::UserStatesSet(); });
+
+    SettingsReceived(Common()->SettingsData().Get());
+    // TODO(AdManager): find the scene's ad manager, keep it and initialise it.
+    co_await Until([] { return PlayerModule() && PlayerModule()->HasLocalUserData(); });
+
+    ServiceWrappers::CrashReportWrapper::SetUserId(PlayerModule()->GetUserId());
+    ServiceWrappers::AnalyticsServiceWrapper::SetUserId(PlayerModule()->GetUserId());
+    co_await Seconds(PauseAfterPlayerRecord);
+
+    co_await Until([] { return Commerce() && Commerce()->CommerceData().HasProducts(); });
+    co_await Until([] { return UserStateUtil::Data() && UserStateUtil::Data()->TutorialMigrationPhase != 0; });
+    co_await Until([] { return WalletLoaded(CorvaneConfig::CurrencyId::Gem); });
+    co_await Until([] { return WalletLoaded(CorvaneConfig::CurrencyId::Coin); });
+    co_await Until([] { return WalletLoaded(CorvaneConfig::CurrencyId::CustomCurrency1); });
+    // TODO(SocialAppLinkReceiver): or until it has checked both the deferred link and the launch app link.
+    co_await Until([] { return SocialSdkInitialised(); });
+
+    Log::Info("<color=magenta>INIT WAITING DONE</color>");
+    if (ConnectionManager* connection = ConnectionManager::getInstance())
+        connection->CoreDataLoadingComplete();
+    UserStateUtil::MigrateToNewTilesSystem(UserStateUtil::Data());
+    Corvane* backend = Corvane::Existing();
+    _mvBackend =
+        std::make_unique<MvBackend>(*backend->Multiplayer(), *backend->ClientPushHandler(), AutoRefreshSeconds);
+    _mvEventBackend = std::make_unique<MvEventBackend>(*backend->Multiplayer());
+    SetupLocale(UserStateUtil::Data()->Preferences->PlayerLocale);
+    SetupGuestModeProfile();
+    co_await Until([] { return PlayerModule()->CorePlayerData().HasUsername(); });
+
+    SetFirstLaunchTime();
+    Log::Info("<color=cyan>Global.Controller Load - Backend loading</color>");
+    co_await Until([] { return MvBackend::getInstance() && MvEventBackend::getInstance(); });
+
+    // TODO(AdsApi): Init with the backend facade's request queue.
+    Log::Info("<color=cyan>Global.Controller Load - DONE. Load Time (sec): {0}</color>", Clock::RealTime() - startedAt);
+    TestLoadingComplete(false);
+    SuperUser::SetSuperUserStatus();
+    GetDebuggerController().SetLoggingEnabled();
+    _startUpDone = true;
+}
+
+void Controller::ResetSettingsReceived()
+{
+    _receivedSettings = false;
+    if (CommonMethods* common = Common())
+        common->OnSettingsUpdated().Unsubscribe(_settingsReceivedSubscription);
+    SubscribeSettingsReceived();
+}
+
+void Controller::SettingsReceived(const std::shared_ptr<SettingsData>& /*settings*/)
+{
+    _receivedSettings = true;
+    Log::Info("Global SettingsReceived()");
+    SuperUser::SetSuperUserStatus();
+    GetDebuggerController().SetLoggingEnabled();
+    if (CommonMethods* common = Common())
+        common->OnSettingsUpdated().Unsubscribe(_settingsReceivedSubscription);
+    _settingsReceivedSubscription = Subscription::None;
+    UpdateHighestPlayedVersion();
+    SetClassicAndBlastAvailability();
+}
+
+bool Controller::IsVersionGreater(const QString& a, const QString& b)
+{
+    const QList<int> left = VersionParts(a);
+    const QList<int> right = VersionParts(b);
+    for (qsizetype index = 0; index < std::max(left.size(), right.size()); ++index) {
+        const int x = index < left.size() ? left[index] : 0;
+        const int y = index < right.size() ? right[index] : 0;
+        if (x != y)
+            return x > y;
+    }
+    return false;
+}
+
+void Controller::UpdateHighestPlayedVersion()
+{
+    const auto data = UserStateUtil::Data();
+    if (!data)
+        return;
+    const QString version = Application::Version();
+    if (data->HighestPlayedGameVersion.isEmpty() || IsVersionGreater(version, data->HighestPlayedGameVersion)) {
+        data->HighestPlayedGameVersion = version;
+        UserStateUtil::WriteDataToDisk(data);
+    }
+}
+
+void Controller::SetClassicAndBlastAvailability()
+{
+    _model->playerOrderSetting = ClientProperty("PlayerOrderSetting", PlayerOrderSetting());
+    Log::Info("PlayerOrderSetting.OpponentPlaysFirst: {0}",
+              _model->playerOrderSetting.OpponentPlaysFirst ? "True" : "False");
+    BlastSettings blast = ClientProperty("BlastSettings", BlastSettings());
+    // The game always plays with IsBlast on, whatever the server sends.
+    blast.IsBlast = true;
+    _model->blastSettings = blast;
+    _model->classicGamesAvailability = ClientProperty("ClassicGamesAvailability", ClassicGamesAvailability());
+
+    const bool hasClassicGames = _model->HasClassicGames();
+    const auto publicData = UserStateUtil::PublicData();
+    if (publicData && publicData->IsPlayable != hasClassicGames) {
+        publicData->IsPlayable = hasClassicGames;
+        UserStateUtil::WriteToDiskAndServer(publicData);
+    }
+    Log::Info("classicGamesAvailability.HasClassicGames: {0}. data.IsPlayable: {1}",
+              _model->classicGamesAvailability.HasClassicGames ? "True" : "False",
+              publicData && publicData->IsPlayable ? "True" : "False");
+}
+
+void Controller::TestLoadingComplete(bool forceReinit)
+{
+    Log::Info("TestLoadingComplete initialized: {0} MvBackend: {1} MvEventBackend: {2}",
+              _initialized ? "True" : "False", MvBackend::getInstance() ? "True" : "False",
+              MvEventBackend::getInstance() ? "True" : "False");
+    if ((_initialized && !forceReinit) || !MvBackend::getInstance() || !MvEventBackend::getInstance())
+        return;
+    _initialized = true;
+
+    _model->resignCooldownSettings = ClientProperty("ResignCooldownSettings", ResignCooldownSettings());
+    _model->swapAndHintSettings = ClientProperty("SwapSettings", SwapAndHintSettings());
+    _model->onboardingSettings = ClientProperty("OnboardingSettings", OnboardingSettings());
+    SetClassicAndBlastAvailability();
+
+    const auto data = UserStateUtil::Data();
+    DictionaryManager::getInstance().InitializeDictionary(
+        WordUtil::GetDictionaryCodeForLocale(int(data->Preferences->PlayerLocale)));
+    // TODO(AttributionManager): EventForName("app open"); when it exists, track it with the attribution service and
+    // log the analytics event "f_" + its name without blanks.
+    SetupLocalPreferences();
+    SetupIOSPermissionChecks();
+    if (forceReinit)
+        return;
+
+    CorePlayerPersistedData& player = PlayerModule()->CorePlayerData();
+    if (!data->CompletedGameTutorial) {
+        SaveDataManager::Instance()->WipeAllData();
+        ToggleLanguage(LocaleUtil::LOCALE::en_US);
+        data->SelectedLanguageFirstTime = true;
+        UserStateUtil::WriteDataToDisk(data);
+        // TODO(TutorialManager): StartGameTutorial(); until the match scenes exist, the player goes home.
+        Scenes::Load("Default");
+    } else if (data->TotalGamesPlayed <= 0) {
+        // TODO(TutorialManager): StartSecondGameTutorial(); until the match scenes exist, the player goes home.
+        Scenes::Load("Default");
+    } else if (player.HasUsername() && !data->ResettingTutorial) {
+        Scenes::Load("Default");
+    } else if (data->TotalExp > 0) {
+        // TODO(AnalyticsInterface): the failed fresh-user detection, with the user name's presence, the user name and
+        // ResettingTutorial.
+        Log::Error("Failed fresh user detection. hasUsername: {0} username: {1} resettingTutorial: {2}",
+                   player.HasUsername() ? "True" : "False", player.GetUsername(),
+                   data->ResettingTutorial ? "True" : "False");
+        Scenes::Load("Default");
+    } else {
+        // TODO(TutorialManager): StartGameTutorial(); until the match scenes exist, the player goes home.
+        Scenes::Load("Default");
+    }
+}
+
+void Controller::SetupLocalPreferences()
+{
+    _model->setLocalPreferences(UserStateUtil::Data()->Preferences);
+}
+
+void Controller::SetupIOSPermissionChecks()
+{
+    _model->setIOSPermissionChecks(SaveDataManager::Instance()->IosPermissionChecks());
+}
+
+void Controller::SetupGuestModeProfile()
+{
+    UserMethods* user = PlayerModule();
+    if (!user || user->CorePlayerData().HasUsername())
+        return;
+    // TODO(ImageUploader): UploadTextureDirectly with a premade avatar of the avatar table, picked by shuffling the
+    // table on fresh random numbers.
+    user->RequestUpdateUsername(Translate("guest_name"))
+        .Then(this,
+              [](const std::shared_ptr<CorePlayerData>&) {
+                  const auto data = UserStateUtil::Data();
+                  data->LastUpdateNotesSeen = WhatsNewPopup::Settings().UpdateNotesID;
+                  UserStateUtil::WriteDataToDisk(data);
+              })
+        .Catch(this, [](const std::exception& error) { Log::Error("{0}", QString::fromUtf8(error.what())); });
+}
+
+void Controller::SetFirstLaunchTime()
+{
+    const auto data = UserStateUtil::Data();
+    if (data->FirstLaunchDate != DateTime::MinValue())
+        return;
+    data->FirstLaunchDate = ServerTimeUtil::GetServerTime();
+    UserStateUtil::WriteDataToDisk(data);
+}
+
+void Controller::OnLoginSuccess()
+{
+    auto transaction = StatsManager::Instance()->TransactionToUpdateStats<LoginStatTransaction>();
+    auto& stats = transaction.GetStatTransaction();
+    stats.LoginsSuccessful = stats.LoginsSuccessful + CorvaneApi::StatisticEntry::Create(1);
+    transaction.Commit();
+}
+
+void Controller::OnLoginFailed(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        if (!CorvaneRequestException::IsServerError(failure, "Player banned"))
+            return;
+    } catch (...) {
+        return;
+    }
+    CorePlayerPersistedData* player = PlayerData();
+    const QString who = player ? player->GetUsername() + " (" + QString::number(player->GetUserId()) + ")" : "";
+    PopupManager::Instance()->ShowUnDismissablePopup(Translate("error_account_banned") + "\n\n" + who, true);
+}
+
+void Controller::GoToMatchIntroScene()
+{
+    Scenes::Load("MatchIntro");
+}
+
+void Controller::GotoFirstTimeLanguageSelectScene()
+{
+    Scenes::Load("FirstLanguageSelect");
+}
+
+void Controller::SetupLocale(LocaleUtil::LOCALE playerLocale)
+{
+    using LocaleUtil::LOCALE;
+    LOCALE locale = playerLocale;
+    if (locale == LOCALE::none) {
+        const DeviceInfo* device = Services::Find<DeviceInfo>();
+        const QString deviceLocale = device ? const_cast<DeviceInfo*>(device)->Locale() : QString();
+        locale = LocaleUtil::GetSuggestedFirstRunLocale(deviceLocale);
+        // TODO(AnalyticsInterface): the first-run locale event with the chosen locale's name and the device locale.
+    }
+    if (!LocaleUtil::SUPPORTED_LOCALES().contains(locale))
+        locale = LOCALE::en_GB;
+    const auto data = UserStateUtil::Data();
+    if (data && locale != data->Preferences->PlayerLocale) {
+        Log::Info("Locale ENUM: {0}", int(locale));
+        data->Preferences->PlayerLocale = locale;
+        data->Preferences->MarkModified();
+        UserStateUtil::WriteDataToDisk(data);
+    }
+    Texts::SetLanguage(LocaleUtil::GetSpreadsheetLanguageName(locale));
+}
+
+void Controller::ToggleLanguage(LocaleUtil::LOCALE localeCode)
+{
+    SetupLocale(localeCode);
+    DictionaryManager::getInstance().InitializeDictionary(WordUtil::GetDictionaryCodeForLocale(int(localeCode)));
+    // TODO(EventController): RefreshEvents().
+}
+
+void Controller::SettingsClosedWithNewLanguage()
+{
+    // TODO(JustForYouController): LanguageChanged().
+}
+
+void Controller::SoundToggle()
+{
+    const auto data = UserStateUtil::Data();
+    const auto preferences = _model->localPreferences();
+    preferences->MuteSound = !preferences->MuteSound;
+    preferences->MarkModified();
+    data->Preferences = preferences;
+    UserStateUtil::WriteDataToDisk(data);
+}
+
+void Controller::ToggleChat()
+{
+    const auto publicData = UserStateUtil::PublicData();
+    publicData->ChatPermissionLevel = publicData->ChatPermissionLevel == 1 ? 0 : 1;
+    UserStateUtil::WriteDataToDisk(publicData);
+    // TODO(AnalyticsInterface): the chat-permission event with enabled = (ChatPermissionLevel == 1).
+}
+
+void Controller::JFYChallengeToggle()
+{
+    // TODO(JustForYouController): UpdateJFYPreferences(!ReceiveJFYChallenges, no snooze date), then tell it that the
+    // opt-in status changed.
+    JFYResetConsecutiveRejections();
+    // TODO(AnalyticsInterface): the suggested-challenges event with the new ReceiveJFYChallenges.
+}
+
+void Controller::JFYChallengeSnooze()
+{
+    const DateTime snoozeEnd = ServerTimeUtil::GetServerTime() + TimeSpan::FromDays(1);
+    // TODO(JustForYouController): UpdateJFYPreferences(false, snoozeEnd).
+    Log::Info("Snooze end: {0}", snoozeEnd.ToString());
+    JFYResetConsecutiveRejections();
+    // TODO(AnalyticsInterface): the suggested-challenges snooze event.
+}
+
+void Controller::JFYResetConsecutiveRejections()
+{
+    const auto data = UserStateUtil::Data();
+    data->ConsecutiveJFYRejections = 0;
+    UserStateUtil::WriteDataToDisk(data);
+}
+
+void Controller::IncrementEventPermissionAskCount()
+{
+    const auto checks = SaveDataManager::Instance()->IosPermissionChecks();
+    ++checks->CountsToEventAsk;
+    SaveDataManager::Instance()->SaveIOSPermissionChecks(checks);
+}
+
+void Controller::IncrementPvPPermissionAskCount()
+{
+    const auto checks = SaveDataManager::Instance()->IosPermissionChecks();
+    ++checks->CountsToPvPAsk;
+    SaveDataManager::Instance()->SaveIOSPermissionChecks(checks);
+}
+
+void Controller::IOSPermissionYes(bool isPvP)
+{
+    const auto checks = SaveDataManager::Instance()->IosPermissionChecks();
+    checks->HasSaidYes = true;
+    isPvP ? IncrementPvPPermissionAskCount() : IncrementEventPermissionAskCount();
+    NotificationAlertController::ShowNotificationSystemPopup();
+}
+
+void Controller::IOSPermissionLater(bool isPvP)
+{
+    isPvP ? IncrementPvPPermissionAskCount() : IncrementEventPermissionAskCount();
+}
+
+void Controller::SetBadgeAlertLevel(BadgeType type, int level)
+{
+    if (type != BadgeType::None)
+        Model::getInstance().badgeAlertLevels()[type] = level;
+    BadgeAlertsRefreshed.Raise();
+}
+
+int Controller::GetBadgeAlertLevel(BadgeType type) const
+{
+    return Model::getInstance().badgeAlertLevels().value(type, 0);
+}
+
+} // namespace Global
