@@ -39,7 +39,11 @@ void SuperUser::SetSuperUserStatus()
     }
     const QStringList names = _GetSuperUserNames();
     const QString me = _GetMyUsername();
-    const bool allowed = names.contains(me);
+    // The game server lists its super users by user id, so an entry may also name the player's id.
+    Corvane* backend = Corvane::Existing();
+    UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
+    const qint64 userId = user && user->CorePlayerData().Get() ? user->GetUserId() : 0;
+    const bool allowed = names.contains(me) || (userId != 0 && names.contains(QString::number(userId)));
     Log::Info("IsConsoleAllowed() myUsername: {0} superUserList.Count: {1} allowed?: {2}", me, names.size(),
               allowed ? "True" : "False");
     IS_SUPER_USER = allowed;

@@ -8,11 +8,66 @@
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
+
+#include "engine/core/Files.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
+#include "platform/Network.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "server/ServerSettings.h"
+#include "shell/connection/OfflineErrorPopup.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/settings/SettingsSlide.h"
+#include "shell/slides/SlidesScript.h"
+
+// The real game against its built-in server. Tests of several runs give each run a process of its own, as a player's
+// restart is.
 
 namespace {
 
-UserMethods& StartGame(const QString& profile)
+const char* const PhaseProfile = "LETTARO_STARTUP_PROFILE";
+
+int RunPhase(const QString& phase, const QString& profile)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(PhaseProfile, profile);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=StartUpPhase." + phase});
+    run.waitForFinished(120'000);
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+bool IsHome()
+{
+    return Scenes::ActiveName() == "Default";
+}
+
+/// Runs until start-up has gone home, and lifts the spinner as the home scene does.
+bool ReachHome()
+{
+    if (!RunUntil(&IsHome, 60))
+        return false;
+    RunFrames(2);
+    SpinnerCanvasScript::Instance()->HideSpinner();
+    return true;
+}
+
+/// Changes the built-in server's settings, which it reads when the game starts it.
+void EditServerSettings(const QString& profile, const std::function<void(ServerSettings&)>& edit)
+{
+    ServerSettings settings = ServerSettings::Load(profile + "/server");
+    edit(settings);
+    ASSERT_TRUE(Files::Write(profile + "/server/settings.json", ToJson(settings)));
+}
+
+UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfile))
 {
     Game::Start(Options{.profile = profile}, QSize(375, 667));
     auto* user = Corvane::Existing()->Get<UserMethods>();
@@ -39,4 +94,136 @@ TEST(StartUp, ANewPlayerIsGivenAGuestNameAndGoesHome)
     EXPECT_TRUE(UserStateUtil::Data()->SelectedLanguageFirstTime);
     EXPECT_NE(UserStateUtil::Data()->FirstLaunchDate, DateTime::MinValue());
     EXPECT_TRUE(log.Contains("INIT WAITING DONE"));
+}
+
+TEST(StartUp, AReturningPlayerGoesStraightHomeWithTheSettingsAndADeviceWithoutItsFilesGetsItsProgressBack)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("FirstVisit", profile), 0);
+    ASSERT_EQ(RunPhase("Return", profile), 0);
+    // The client's stores go; the device id and the server stay.
+    ASSERT_TRUE(QDir(profile + "/corvane").removeRecursively());
+    QDir(profile + "/cache").removeRecursively();
+    ASSERT_EQ(RunPhase("Recovered", profile), 0);
+}
+
+TEST(StartUpPhase, FirstVisit)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    ASSERT_TRUE(ReachHome());
+    const auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->TotalGamesPlayed = 3;
+    data->TotalExp = 120;
+    UserStateUtil::WriteToDiskAndServer(data);
+
+    Driver driver;
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("settingsButton")) << driver.Look().toStdString();
+    ASSERT_TRUE(driver.Until("soundToggle", 5)) << driver.Look().toStdString();
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Tap("soundToggle"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
+    EXPECT_TRUE(UserStateUtil::Data()->Preferences->MuteSound);
+    // Only sound is offered: classic games, and with them the challenges and the chat, are off.
+    EXPECT_EQ(driver.Find("challengesToggle"), nullptr);
+    EXPECT_EQ(driver.Find("chatToggle"), nullptr);
+    const QString shot = qEnvironmentVariable("LETTARO_SETTINGS_SHOT");
+    if (!shot.isEmpty())
+        EXPECT_TRUE(driver.Shot(shot));
+    RunSeconds(3); // the records reach the server
+}
+
+TEST(StartUpPhase, Return)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    CapturedLog log;
+    StartGame();
+    ASSERT_TRUE(ReachHome());
+    EXPECT_FALSE(log.Contains("identify"));
+    EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("settingsButton"));
+    ASSERT_TRUE(driver.Until("soundToggle", 5));
+    RunSeconds(1);
+    EXPECT_FALSE(driver.Find("soundToggle")->property("checked").toBool());
+}
+
+TEST(StartUpPhase, Recovered)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    ASSERT_TRUE(RunUntil(&IsHome, 60));
+    EXPECT_EQ(UserStateUtil::Data()->TotalExp, 120);
+    EXPECT_TRUE(UserStateUtil::Data()->Preferences->MuteSound);
+}
+
+TEST(StartUp, ABannedPlayerAndAnOldGameEachSeeTheirPopup)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("Register", profile), 0);
+    const QString userId = QString::fromLatin1(Files::Read(profile + "/test-user-id").value_or(""));
+    ASSERT_FALSE(userId.isEmpty());
+    EditServerSettings(profile, [&](ServerSettings& settings) { settings.bannedUsers = {userId.toLongLong()}; });
+    ASSERT_EQ(RunPhase("Banned", profile), 0);
+    EditServerSettings(profile, [&](ServerSettings& settings) {
+        settings.bannedUsers.clear();
+        settings.minimumVersion = "99.0";
+    });
+    ASSERT_EQ(RunPhase("TooOld", profile), 0);
+}
+
+TEST(StartUpPhase, Register)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    UserMethods& user = StartGame();
+    ASSERT_TRUE(RunUntil(&IsHome, 60));
+    ASSERT_TRUE(
+        Files::Write(qEnvironmentVariable(PhaseProfile) + "/test-user-id", QByteArray::number(user.GetUserId())));
+}
+
+TEST(StartUpPhase, Banned)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    Driver driver;
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->HasPopupTypeActive(PopupTypes::UnDissmissableMessage); }, 30));
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Look().contains("This account has been banned.")) << driver.Look().toStdString();
+    driver.Back();
+    RunSeconds(1);
+    RunSeconds(10); // whatever start-up does with the stored records, the message stays
+    EXPECT_TRUE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::UnDissmissableMessage));
+}
+
+TEST(StartUpPhase, TooOld)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    EXPECT_TRUE(RunUntil([] { return PopupManager::Instance()->HasPopupTypeActive(PopupTypes::ForceUpdate); }, 30));
+}
+
+TEST(StartUp, AFirstLaunchOfflineShowsOneOfflinePopupAndGoesOnWhenTheNetworkReturns)
+{
+    Network::SetOffline(true);
+    StartGame(Profile::Folder());
+    const auto shown = [] { return FindAllBelow<OfflineErrorPopup>(Stage::At(Layer::Popups)).size(); };
+    RunSeconds(14);
+    EXPECT_EQ(shown(), 0);
+    RunSeconds(2);
+    EXPECT_EQ(shown(), 1);
+    RunSeconds(20);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(IsHome());
+    Network::SetOffline(false);
+    EXPECT_TRUE(RunUntil(&IsHome, 60));
 }

@@ -92,7 +92,8 @@ void ConnectionManager::ReportProblem()
 {
     if (++_failedActivityCount < 4)
         return;
-    if (!_coreDataCached)
+    // One offline popup at a time: a check that fails while it is still up adds no other.
+    if (!_coreDataCached && !PopupManager::Instance()->HasPopupTypeActive(PopupTypes::OfflineError))
         ShowPopup();
     if (_connected) {
         AppLostConnection.Raise();

@@ -73,3 +73,15 @@ struct BlastSettings {
 
     void Members(JsonMembers& member) { member("IsBlast", IsBlast); }
 };
+
+/// "ChatSettings": whether the chat can be switched in the settings, and the level it opens at (0-based).
+struct ChatSettings {
+    bool LocalChatSettingEnabled = false;
+    int ChatXPLevelRequired = 4;
+
+    void Members(JsonMembers& member)
+    {
+        member("LocalChatSettingEnabled", LocalChatSettingEnabled);
+        member("ChatXPLevelRequired", ChatXPLevelRequired);
+    }
+};

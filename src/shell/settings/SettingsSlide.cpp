@@ -1,0 +1,246 @@
+#include "shell/settings/SettingsSlide.h"
+
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "backend/CorvaneConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/QmlType.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/records/MvPublicUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/controller/BuildMetadata.h"
+#include "shell/controller/Controller.h"
+#include "shell/slides/SlidesScript.h"
+#include "shell/sound/AudioManager.h"
+
+QML_TYPE(SettingsSlide, "SettingsSlideScript")
+QML_TYPE(SettingsButton)
+
+namespace {
+
+constexpr double MutedDecibels = -80;
+
+void Show(QQuickItem* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+QString EnvironmentLetter()
+{
+    switch (CorvaneConfig::Instance().GetEnvironment()) {
+    case CorvaneConfig::Environment::Staging:
+        return "S";
+    case CorvaneConfig::Environment::Beta:
+        return "B";
+    case CorvaneConfig::Environment::Production:
+        break;
+    }
+    return "P";
+}
+
+} // namespace
+
+void SettingsSlide::OnStart()
+{
+    _globalModel = &Global::Model::getInstance();
+    _globalController = Global::Controller::getInstance();
+    SetBrennCenterLanguage();
+    SetSoundToggleState();
+    SetChallengesToggleState();
+    SetChatToggleState();
+
+    // TODO(MatchController): GetRecentAverageScore() without a board. TODO(JustForYouController): the player's
+    // suggestion rating, rounded to 2 decimals.
+    const double recentAverageScore = 0;
+    const double suggestionRating = 0;
+    const QString version =
+        Format("Version No {0} / {1} ", Application::Version(), BuildMetadata::Instance().BuildNumber) + "(" +
+        CorvaneConfig::Instance().GetApplicationName() + " " + Format("{0}. ", EnvironmentLetter()) +
+        Format("{0} / {1})", recentAverageScore, QString::number(suggestionRating, 'f', 2));
+    if (_versionText)
+        _versionText->setProperty("text", version);
+
+    const auto data = UserStateUtil::Data();
+    Show(_adFreeObj, false);
+    if (data && data->AdFreeEndTime > ServerTimeUtil::GetServerTime()) {
+        Show(_adFreeObj, true);
+        _adFreeTimeRoutine = StartRoutine(AdFreeTimer());
+    }
+    // TODO(AnalyticsInterface): the settings-page-open event.
+    Texts::OnLanguageChanged().Subscribe(this, [this] {
+        SetBrennCenterLanguage();
+        ResetAdFreeTime();
+        SetChatText();
+    });
+}
+
+void SettingsSlide::OnDestroy()
+{
+    Texts::OnLanguageChanged().Unsubscribe(this);
+    _adFreeTimeRoutine.Stop();
+    if (_savePublicDataToServerOnExit)
+        UserStateUtil::WriteToDiskAndServer(UserStateUtil::PublicData());
+}
+
+void SettingsSlide::SetBrennCenterLanguage()
+{
+    const auto preferences = _globalModel->localPreferences();
+    QString code =
+        LocaleUtil::GetSpreadsheetLanguageCode(preferences ? preferences->PlayerLocale : LocaleUtil::LOCALE::en_GB);
+    if (code.contains("en") || code.contains("us"))
+        code = "en_us";
+    // TODO(BrennCenter): parse the code as the centre's language, and on failure log "Could not parse" and keep the
+    // buttons as they were.
+    _centreLanguage = code.toUpper();
+}
+
+void SettingsSlide::OpenBrennCenter(const QString& language)
+{
+    // TODO(AnalyticsInterface): the help-centre-open event.
+    // TODO(BrennCenter): open the help centre for the player's user id, `language` and the player's user name.
+    Log::Info("Help centre in {0}", language);
+}
+
+void SettingsSlide::OpenPrivacyControls(const QString& language)
+{
+    // TODO(BrennCenter): open the data-management screen for the player's user id, `language` and user name.
+    Log::Info("Privacy controls in {0}", language);
+}
+
+void SettingsSlide::SetSoundToggleState()
+{
+    const bool muted = _globalModel->localPreferences()->MuteSound;
+    Show(_soundOnGO, !muted);
+    Show(_soundOffGO, muted);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->SetMixerGroupVolume(MixerGroup::Master, muted ? MutedDecibels : 0);
+    // TODO(AnalyticsInterface): the sound-change event with the muted flag.
+}
+
+void SettingsSlide::SetChallengesToggleState()
+{
+    const bool receive = _globalModel->localPreferences()->ReceiveJFYChallenges;
+    Show(_challengesOnGO, receive);
+    Show(_challengesOffGO, !receive);
+    Show(_challengesRootObject, _globalModel->HasClassicGames() && !_globalModel->IsBlast());
+}
+
+bool SettingsSlide::ChatDisabled() const
+{
+    const auto publicData = UserStateUtil::PublicData();
+    const auto data = UserStateUtil::Data();
+    return publicData && data && publicData->ChatPermissionLevel <= 0 &&
+           data->CurrentLevel < _chatSettings.ChatXPLevelRequired;
+}
+
+void SettingsSlide::SetChatToggleState()
+{
+    if (CommonMethods* common = Corvane::Existing() ? Corvane::Existing()->Get<CommonMethods>() : nullptr;
+        common && common->SettingsData().HasClientProperty("ChatSettings"))
+        _chatSettings = common->SettingsData().GetClientProperty<ChatSettings>("ChatSettings", _chatSettings);
+    Show(_chatRootObject,
+         _chatSettings.LocalChatSettingEnabled && _globalModel->HasClassicGames() && !_globalModel->IsBlast());
+    if (!_chatRootObject || !_chatRootObject->isVisible())
+        return;
+    const bool disabled = ChatDisabled();
+    const auto publicData = UserStateUtil::PublicData();
+    const bool on = publicData && publicData->ChatPermissionLevel > 0;
+    Show(_chatOnGO, !disabled && on);
+    Show(_chatOffGO, !disabled && !on);
+    Show(_chatDisabledGO, disabled);
+    if (_chatTitleText)
+        _chatTitleText->setProperty("color", disabled ? _toggleTitleColorFaded : _toggleTitleColor);
+    if (_chatDescriptionText)
+        _chatDescriptionText->setProperty("color", disabled ? _toggleDescColorFaded : _toggleDescColor);
+    if (_chatToggleButton)
+        _chatToggleButton->setEnabled(!disabled);
+    SetChatText();
+}
+
+QString SettingsSlide::GetChatText() const
+{
+    return ChatDisabled() ? Translate("chat_setting_requirement_description", _chatSettings.ChatXPLevelRequired + 1)
+                          : Translate("chat_setting_description");
+}
+
+void SettingsSlide::SetChatText()
+{
+    if (_chatDescriptionText)
+        _chatDescriptionText->setProperty("text", GetChatText());
+}
+
+void SettingsSlide::SoundToggleClick()
+{
+    _globalController->SoundToggle();
+    SetSoundToggleState();
+    AudioManager::Instance()->PlaySound("UIClickForward", AudioSourceChannel::Primary);
+}
+
+void SettingsSlide::ChallengesToggleClick()
+{
+    _globalController->JFYChallengeToggle();
+    SetChallengesToggleState();
+    AudioManager::Instance()->PlaySound("UIClickForward", AudioSourceChannel::Primary);
+}
+
+void SettingsSlide::ChatToggleClick()
+{
+    _globalController->ToggleChat();
+    SetChatToggleState();
+    AudioManager::Instance()->PlaySound("UIClickForward", AudioSourceChannel::Primary);
+    _savePublicDataToServerOnExit = true;
+}
+
+void SettingsSlide::DeviceSyncClick()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowLinkDeviceMain();
+}
+
+QString SettingsSlide::GetTimeRemainingText(TimeSpan span)
+{
+    if (span.Days() != 0)
+        return Translate("time_days_hours", span.Days(), span.Hours());
+    if (span.Hours() <= 0)
+        return Translate("time_minutes_seconds", span.Minutes(), span.Seconds());
+    return Translate("time_hours_minutes", span.Hours(), span.Minutes());
+}
+
+double SettingsSlide::NextTick(TimeSpan remaining)
+{
+    return remaining.Hours() > 0 ? remaining.Seconds() : remaining.Milliseconds() / 1000.0;
+}
+
+void SettingsSlide::ResetAdFreeTime()
+{
+    if (!_adFreeTimeRoutine.IsRunning())
+        return;
+    _adFreeTimeRoutine.Stop();
+    _adFreeTimeRoutine = StartRoutine(AdFreeTimer());
+}
+
+Routine SettingsSlide::AdFreeTimer()
+{
+    while (true) {
+        const auto data = UserStateUtil::Data();
+        const TimeSpan remaining = data->AdFreeEndTime - ServerTimeUtil::GetServerTime();
+        // The ad-free time is over: the panel goes rather than count below zero.
+        if (remaining <= TimeSpan()) {
+            Show(_adFreeObj, false);
+            co_return;
+        }
+        if (_adFreeTimeLeftText)
+            _adFreeTimeLeftText->setProperty("text", GetTimeRemainingText(remaining));
+        co_await Seconds(NextTick(remaining));
+    }
+}
+
+void SettingsButton::Click()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowSettings();
+}
