@@ -90,6 +90,10 @@ SettingsSlideScript {
                 }
             }
 
+            LanguageSelector {
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+
             PrimaryButton {
                 objectName: "helpCentre"
                 width: parent.width
