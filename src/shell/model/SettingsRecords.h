@@ -76,7 +76,7 @@ struct BlastSettings {
 
 /// "ChatSettings": whether the chat can be switched in the settings, and the level it opens at (0-based).
 struct ChatSettings {
-    bool LocalChatSettingEnabled = false;
+    bool LocalChatSettingEnabled = true;
     int ChatXPLevelRequired = 4;
 
     void Members(JsonMembers& member)
