@@ -28,6 +28,7 @@ DebugPanelScript {
             TitleLabel {
                 width: parent.width
                 textKey: "debug_panel_title"
+                color: Theme.ink
             }
 
             Repeater {
