@@ -23,6 +23,7 @@
 #include "playerstate/PlayerStateSetup.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
+#include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
 
 namespace {
@@ -94,6 +95,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<PushMessagingService>(pushService);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     PlayerStateSetup::ProvideServices();
+    Services::Provide<PlayerStateShell>(std::make_shared<Global::ShellForPlayerState>());
 
     // The outside services start once the first scene stands.
     Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);

@@ -227,3 +227,25 @@ TEST(StartUp, AFirstLaunchOfflineShowsOneOfflinePopupAndGoesOnWhenTheNetworkRetu
     Network::SetOffline(false);
     EXPECT_TRUE(RunUntil(&IsHome, 60));
 }
+
+TEST(StartUp, BackClosesThePopupFirstAndThenTheSlide)
+{
+    StartGame(Profile::Folder());
+    ASSERT_TRUE(ReachHome());
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("settingsButton"));
+    ASSERT_TRUE(driver.Until("soundToggle", 5));
+    PopupManager::Instance()->ShowGenericPopup("A message", false);
+    RunSeconds(1);
+    ASSERT_TRUE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::GenericMessage));
+
+    driver.Back();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::GenericMessage));
+    EXPECT_FALSE(SlidesScript::getInstance()->isEmpty());
+
+    driver.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(SlidesScript::getInstance()->isEmpty());
+    EXPECT_TRUE(IsHome());
+}
