@@ -89,6 +89,12 @@ TEST(SettingsSlide, WithClassicGamesTheChallengeAndChatRowsShowAndChatWaitsForIt
     Driver driver;
     SettingsSlide& first = OpenSettings(driver);
     EXPECT_EQ(first.CentreLanguage(), "EN_US");
+    {
+        CapturedLog log;
+        EXPECT_TRUE(driver.Tap("helpCentre"));
+        RunFrames(2);
+        EXPECT_TRUE(log.Contains("Help centre in EN_US")) << log.Text();
+    }
     EXPECT_EQ(driver.Find("chatToggle"), nullptr);
     SlidesScript::getInstance()->GoBack();
     RunSeconds(1);

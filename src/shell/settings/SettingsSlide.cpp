@@ -52,6 +52,8 @@ void SettingsSlide::OnStart()
     SetSoundToggleState();
     SetChallengesToggleState();
     SetChatToggleState();
+    if (_deviceSyncButton)
+        connect(_deviceSyncButton, SIGNAL(clicked()), this, SLOT(DeviceSyncClicked()));
 
     // TODO(MatchController): GetRecentAverageScore() without a board. TODO(JustForYouController): the player's
     // suggestion rating, rounded to 2 decimals.
@@ -96,6 +98,13 @@ void SettingsSlide::SetBrennCenterLanguage()
     // TODO(BrennCenter): parse the code as the centre's language, and on failure log "Could not parse" and keep the
     // buttons as they were.
     _centreLanguage = code.toUpper();
+    disconnect(_helpCentreClick);
+    disconnect(_privacyControlsClick);
+    if (_helpCentreButton)
+        _helpCentreClick = connect(_helpCentreButton, SIGNAL(clicked()), this, SLOT(HelpCentreClicked()));
+    if (_privacyControlsButton)
+        _privacyControlsClick =
+            connect(_privacyControlsButton, SIGNAL(clicked()), this, SLOT(PrivacyControlsClicked()));
 }
 
 void SettingsSlide::OpenBrennCenter(const QString& language)

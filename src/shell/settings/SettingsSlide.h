@@ -31,6 +31,9 @@ class SettingsSlide : public SlideBase {
     Q_PROPERTY(QColor toggleTitleColorFaded MEMBER _toggleTitleColorFaded)
     Q_PROPERTY(QColor toggleDescColor MEMBER _toggleDescColor)
     Q_PROPERTY(QColor toggleDescColorFaded MEMBER _toggleDescColorFaded)
+    Q_PROPERTY(QQuickItem* helpCentreButton MEMBER _helpCentreButton REQUIRED)
+    Q_PROPERTY(QQuickItem* privacyControlsButton MEMBER _privacyControlsButton REQUIRED)
+    Q_PROPERTY(QQuickItem* deviceSyncButton MEMBER _deviceSyncButton REQUIRED)
     Q_PROPERTY(QQuickItem* versionText MEMBER _versionText REQUIRED)
     Q_PROPERTY(QQuickItem* adFreeObj MEMBER _adFreeObj REQUIRED)
     Q_PROPERTY(QQuickItem* adFreeTimeLeftText MEMBER _adFreeTimeLeftText REQUIRED)
@@ -39,9 +42,7 @@ public:
     Q_INVOKABLE void SoundToggleClick();
     Q_INVOKABLE void ChallengesToggleClick();
     Q_INVOKABLE void ChatToggleClick();
-    Q_INVOKABLE void DeviceSyncClick();
-    Q_INVOKABLE void HelpCentreClick() { OpenBrennCenter(_centreLanguage); }
-    Q_INVOKABLE void PrivacyControlsClick() { OpenPrivacyControls(_centreLanguage); }
+    void DeviceSyncClick();
 
     void OpenBrennCenter(const QString& language);
     void OpenPrivacyControls(const QString& language);
@@ -60,6 +61,11 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
 
+private slots:
+    void HelpCentreClicked() { OpenBrennCenter(_centreLanguage); }
+    void PrivacyControlsClicked() { OpenPrivacyControls(_centreLanguage); }
+    void DeviceSyncClicked() { DeviceSyncClick(); }
+
 private:
     void SetBrennCenterLanguage();
     void SetSoundToggleState();
@@ -77,6 +83,8 @@ private:
         _chatDescriptionText;
     QColor _toggleTitleColor = Qt::black, _toggleTitleColorFaded = Qt::gray, _toggleDescColor = Qt::black,
            _toggleDescColorFaded = Qt::gray;
+    QPointer<QQuickItem> _helpCentreButton, _privacyControlsButton, _deviceSyncButton;
+    QMetaObject::Connection _helpCentreClick, _privacyControlsClick;
     QPointer<QQuickItem> _versionText;
     QPointer<QQuickItem> _adFreeObj, _adFreeTimeLeftText;
     RoutineHandle _adFreeTimeRoutine;

@@ -24,6 +24,9 @@ SettingsSlideScript {
     toggleTitleColorFaded: Theme.inkSoft
     toggleDescColor: Theme.inkSoft
     toggleDescColorFaded: Qt.rgba(Theme.inkSoft.r, Theme.inkSoft.g, Theme.inkSoft.b, 0.5)
+    helpCentreButton: helpCentre
+    privacyControlsButton: privacyControls
+    deviceSyncButton: deviceSync
     versionText: version
     adFreeObj: adFree
     adFreeTimeLeftText: adFreeTime
@@ -95,24 +98,27 @@ SettingsSlideScript {
             }
 
             PrimaryButton {
+                id: helpCentre
+
                 objectName: "helpCentre"
                 width: parent.width
                 textKey: "settings_help_centre"
-                onClicked: root.HelpCentreClick()
             }
 
             SecondaryButton {
+                id: privacyControls
+
                 objectName: "privacyControls"
                 width: parent.width
                 textKey: "settings_privacy_controls"
-                onClicked: root.PrivacyControlsClick()
             }
 
             SecondaryButton {
+                id: deviceSync
+
                 objectName: "deviceSync"
                 width: parent.width
                 textKey: "settings_link_device"
-                onClicked: root.DeviceSyncClick()
             }
 
             Veil {
