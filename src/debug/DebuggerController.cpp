@@ -31,19 +31,6 @@ UserMethods* PlayerModule()
     return backend ? backend->Get<UserMethods>() : nullptr;
 }
 
-QString EnvironmentName()
-{
-    switch (CorvaneConfig::Instance().GetEnvironment()) {
-    case CorvaneConfig::Environment::Staging:
-        return "Staging";
-    case CorvaneConfig::Environment::Beta:
-        return "Beta";
-    case CorvaneConfig::Environment::Production:
-        break;
-    }
-    return "Production";
-}
-
 /// The pointer area that a press at this window point lands on, or null.
 QObject* ControlAt(QQuickItem* item, QPointF scenePoint)
 {
@@ -182,7 +169,7 @@ void DebuggerController::InitDebuggerInfoPane()
     Corvane* backend = Corvane::Existing();
     const auto data = UserStateUtil::Data();
     panel.AddSystemInfo(Category, "Jenkins Build No", QString::number(BuildMetadata::Instance().BuildNumber));
-    panel.AddSystemInfo(Category, "Environment", EnvironmentName());
+    panel.AddSystemInfo(Category, "Environment", EnumName(CorvaneConfig::Instance().GetEnvironment()));
     panel.AddSystemInfo(Category, "URL", backend && backend->QueueExecutor() ? backend->QueueExecutor()->ApiUrl : "");
     panel.AddSystemInfo(Category, "User ID", user ? QString::number(user->GetUserId()) : "0");
     panel.AddSystemInfo(Category, "Push Token", user ? user->CorePlayerData().GetPushToken() : "");

@@ -1,3 +1,4 @@
+#include "PhaseTesting.h"
 #include "app/Game.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
@@ -24,14 +25,7 @@ const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
 
 int RunPhase(const QString& phase, const QString& profile)
 {
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AccountPhase." + phase});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    return RunTestPhase("AccountPhase." + phase, PhaseProfile, profile);
 }
 
 /// Starts the game on the phase's profile and, as the terms of service would, registers a guest when asked.

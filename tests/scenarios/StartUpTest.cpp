@@ -1,3 +1,4 @@
+#include "PhaseTesting.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -34,14 +35,7 @@ const char* const PhaseProfile = "LETTARO_STARTUP_PROFILE";
 
 int RunPhase(const QString& phase, const QString& profile)
 {
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=StartUpPhase." + phase});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    return RunTestPhase("StartUpPhase." + phase, PhaseProfile, profile);
 }
 
 bool IsHome()

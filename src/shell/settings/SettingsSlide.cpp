@@ -4,6 +4,7 @@
 #include "backend/Corvane.h"
 #include "backend/CorvaneConfig.h"
 #include "engine/core/Application.h"
+#include "engine/core/Enums.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
@@ -29,19 +30,6 @@ void Show(QQuickItem* item, bool visible)
         item->setVisible(visible);
 }
 
-QString EnvironmentLetter()
-{
-    switch (CorvaneConfig::Instance().GetEnvironment()) {
-    case CorvaneConfig::Environment::Staging:
-        return "S";
-    case CorvaneConfig::Environment::Beta:
-        return "B";
-    case CorvaneConfig::Environment::Production:
-        break;
-    }
-    return "P";
-}
-
 } // namespace
 
 void SettingsSlide::OnStart()
@@ -61,7 +49,8 @@ void SettingsSlide::OnStart()
     const double suggestionRating = 0;
     const QString version =
         Format("Version No {0} / {1} ", Application::Version(), BuildMetadata::Instance().BuildNumber) + "(" +
-        CorvaneConfig::Instance().GetApplicationName() + " " + Format("{0}. ", EnvironmentLetter()) +
+        CorvaneConfig::Instance().GetApplicationName() + " " +
+        Format("{0}. ", EnumName(CorvaneConfig::Instance().GetEnvironment()).left(1)) +
         Format("{0} / {1})", recentAverageScore, QString::number(suggestionRating, 'f', 2));
     if (_versionText)
         _versionText->setProperty("text", version);
