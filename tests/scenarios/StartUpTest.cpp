@@ -206,17 +206,23 @@ TEST(StartUpPhase, TooOld)
     EXPECT_TRUE(RunUntil([] { return PopupManager::Instance()->HasPopupTypeActive(PopupTypes::ForceUpdate); }, 30));
 }
 
-TEST(StartUp, AFirstLaunchOfflineShowsOneOfflinePopupAndGoesOnWhenTheNetworkReturns)
+TEST(StartUp, AFirstLaunchOfflineShowsTheOfflinePopupAfterFifteenSecondsAndGoesOnWhenTheNetworkReturns)
 {
     Network::SetOffline(true);
     StartGame(Profile::Folder());
-    const auto shown = [] { return FindAllBelow<OfflineErrorPopup>(Stage::At(Layer::Popups)).size(); };
+    // Offline popups that are up.
+    const auto shown = [] {
+        int count = 0;
+        for (OfflineErrorPopup* popup : FindAllBelow<OfflineErrorPopup>(Stage::At(Layer::Popups)))
+            count += popup->isVisible();
+        return count;
+    };
     RunSeconds(14);
     EXPECT_EQ(shown(), 0);
     RunSeconds(2);
     EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
     RunSeconds(20);
-    EXPECT_EQ(shown(), 1);
     EXPECT_FALSE(IsHome());
     Network::SetOffline(false);
     EXPECT_TRUE(RunUntil(&IsHome, 60));

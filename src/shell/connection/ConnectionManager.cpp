@@ -92,8 +92,7 @@ void ConnectionManager::ReportProblem()
 {
     if (++_failedActivityCount < 4)
         return;
-    // One offline popup at a time: a check that fails while it is still up adds no other.
-    if (!_coreDataCached && !PopupManager::Instance()->HasPopupTypeActive(PopupTypes::OfflineError))
+    if (!_coreDataCached)
         ShowPopup();
     if (_connected) {
         AppLostConnection.Raise();
