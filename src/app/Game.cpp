@@ -3,6 +3,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "debug/DebuggerController.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -68,6 +69,7 @@ void Game::ProvideServices(const Options& options)
 {
     if (options.verbose)
         Log::SetPrintLevel(Log::Level::Info);
+    DebuggerController::PrintFullLog = options.verbose;
     if (!options.profile.isEmpty())
         Profile::SetFolder(options.profile);
     // Without a server of its own, the game runs one on loopback, which writes Profile::Path("server/client.json").

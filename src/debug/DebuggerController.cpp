@@ -187,7 +187,7 @@ void DebuggerController::SetLoggingEnabled()
 {
     const bool superUser = SuperUser::IsSuperUser();
     Log::Warning("Runtime logging enabled: {0}", superUser ? "True" : "False");
-    Log::SetPrintLevel(superUser ? Log::Level::Info : Log::Level::Error);
+    Log::SetPrintLevel(superUser || PrintFullLog ? Log::Level::Info : Log::Level::Error);
     Corvane* backend = Corvane::Existing();
     if (backend && backend->QueueExecutor())
         backend->QueueExecutor()->LogHTTPBodies = superUser && Preferences::GetInt("LogHTTPBodies") > 0;

@@ -36,6 +36,9 @@ public:
     /// Waits in steps of a second until the player has a push token.
     void DisplayPushToken();
 
+    /// Set when the game was started to print its whole log; logging then never narrows to errors.
+    static inline bool PrintFullLog = false;
+
     Input input;
     const QString& Log() const { return _builder; }
     const QString& ErrorLog() const { return _errorBuilder; }
