@@ -140,6 +140,8 @@ TEST(StartUpPhase, Return)
     ASSERT_TRUE(ReachHome());
     EXPECT_FALSE(log.Contains("identify"));
     EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
+    // The stored settings came from the last run; this run's answer is kept apart for the terms.
+    EXPECT_NE(Global::Controller::getInstance()->SettingsAnswerOfThisRun(), nullptr);
     Driver driver;
     ASSERT_TRUE(driver.Tap("settingsButton"));
     ASSERT_TRUE(driver.Until("soundToggle", 5));

@@ -7,6 +7,10 @@
 #include "engine/scene/Stage.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+
 namespace {
 
 /// A super user's controller: every player on the staging backend is one.
@@ -85,6 +89,15 @@ TEST(DebuggerController, EveryFifthStrongShakeTogglesThePanel)
         shake(5, 0.25);
     EXPECT_EQ(controller.ShakeCount(), 10);
     EXPECT_FALSE(DebugPanel::Instance().IsVisible()); // opened at five, closed at ten
+
+    // On the desktop F9 stands in for a shake.
+    for (int index = 0; index < 5; ++index) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+        QCoreApplication::sendEvent(Stage::Window(), &press);
+        Frames(controller, 0.25);
+    }
+    EXPECT_EQ(controller.ShakeCount(), 15);
+    EXPECT_TRUE(DebugPanel::Instance().IsVisible());
 }
 
 TEST(DebuggerController, TheLogCopyIsColouredAndEmptiedPastItsLimit)

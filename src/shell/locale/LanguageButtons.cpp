@@ -1,15 +1,10 @@
 #include "shell/locale/LanguageButtons.h"
 
-#include "backend/Corvane.h"
-#include "backend/UserMethods.h"
-#include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
-#include "engine/scene/Scenes.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/controller/Controller.h"
-#include "shell/popups/generic/WhatsNewPopup.h"
-#include "shell/popups/generic/WhatsNewSettings.h"
 
 QML_TYPE(LanguageSelectorButton)
 QML_TYPE(LanguageToggleButton)
@@ -99,6 +94,9 @@ void LanguageToggleButton::ShowFlag(LOCALE locale)
 
 void FirstLanguageSelectController::OnCreate()
 {
+    // The choice is the whole scene: nothing is loading behind it.
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->HideSpinner();
     if (_languageSelectPanel)
         _languageSelectPanel->setVisible(true);
 }

@@ -21,10 +21,12 @@ Item {
 
             anchors.centerIn: parent
             width: parent.width - 120
-            height: 520
+            height: choices.height + 120
             visible: false
 
             Column {
+                id: choices
+
                 anchors.centerIn: parent
                 width: parent.width - 80
                 spacing: 40
@@ -32,10 +34,22 @@ Item {
                 TitleLabel {
                     width: parent.width
                     textKey: "language_select_title"
+                    color: Theme.ink
+                    font.pixelSize: Theme.textLarge + 6
                 }
 
                 LanguageSelector {
+                    id: selector
+
                     anchors.horizontalCenter: parent.horizontalCenter
+                }
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !selector.visible
+                    text: Engine.language
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.textLarge
                 }
 
                 PrimaryButton {
