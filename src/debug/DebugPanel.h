@@ -21,8 +21,6 @@ public:
     bool IsVisible() const;
     void Show();
     void Hide();
-    /// Whether the panel asks for an entry code before it opens.
-    bool RequiresEntryCode() const { return false; }
 
     void AddSystemInfo(const QString& category, const QString& label, const QString& value);
     const QList<InfoRow>& SystemInfo() const { return _rows; }
