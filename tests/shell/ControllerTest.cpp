@@ -1,4 +1,5 @@
 #include "shell/controller/Controller.h"
+#include "StartedGame.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -12,21 +13,6 @@
 
 using Global::Controller;
 using LocaleUtil::LOCALE;
-
-namespace {
-
-/// The real game on the test's profile, started up to home.
-Controller& StartedGame()
-{
-    Game::Start(Options{.profile = Profile::Folder()}, QSize(375, 667));
-    auto* user = Corvane::Existing()->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
-    Require(RunUntil([] { return Controller::getInstance() && Controller::getInstance()->StartUpDone(); }, 60),
-            "Start-up never ended");
-    return *Controller::getInstance();
-}
-
-} // namespace
 
 TEST(Controller, VersionsCompareAsDottedNumbers)
 {

@@ -1,3 +1,4 @@
+#include "StartedGame.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -13,11 +14,7 @@
 
 TEST(Language, TheFirstLanguageSceneOffersOnlyEnglishAndMarksTheChoice)
 {
-    Game::Start(Options{.profile = Profile::Folder()}, QSize(750, 1334));
-    auto* user = Corvane::Existing()->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
-    ASSERT_TRUE(RunUntil(
-        [] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); }, 60));
+    StartedGame();
     const auto data = UserStateUtil::Data();
     data->SelectedLanguageFirstTime = false;
 

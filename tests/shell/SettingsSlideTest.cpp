@@ -1,4 +1,5 @@
 #include "shell/settings/SettingsSlide.h"
+#include "StartedGame.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -26,13 +27,7 @@ bool Visible(const QString& name)
 /// The real game started up to home, with the settings screen open.
 SettingsSlide& OpenSettings(Driver& driver)
 {
-    Game::Start(Options{.profile = Profile::Folder()}, QSize(750, 1334));
-    auto* user = Corvane::Existing()->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
-    Require(
-        RunUntil([] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); },
-                 60),
-        "Start-up never ended");
+    StartedGame();
     RunFrames(2);
     SpinnerCanvasScript::Instance()->HideSpinner(); // as the home scene does
     Require(driver.Tap("settingsButton"), "No settings button");
@@ -61,11 +56,7 @@ TEST(SettingsSlide, TheAdFreeTimeCountsDownAndThePanelGoesAtZero)
 {
     Driver driver;
     // The ad-free time is set before the screen opens.
-    Game::Start(Options{.profile = Profile::Folder()}, QSize(750, 1334));
-    auto* user = Corvane::Existing()->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
-    ASSERT_TRUE(RunUntil(
-        [] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); }, 60));
+    StartedGame();
     RunFrames(2);
     SpinnerCanvasScript::Instance()->HideSpinner();
     UserStateUtil::Data()->AdFreeEndTime = ServerTimeUtil::GetServerTime() + TimeSpan::FromSeconds(65);
