@@ -4,6 +4,8 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "debug/DebuggerController.h"
+#include "economy/ads/AdManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "events/GameEventRuntime.h"
 #include "game/dictionary/ClientProperties.h"
+#include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
@@ -86,6 +89,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
@@ -127,5 +131,9 @@ void Game::Start(const Options& options, QSize windowSize)
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
+    // The start-up initialises the ad manager once the user states are set and the settings applied.
+    Economy::AdManager::Instance();
+    Economy::RewardUtil::PvPChestController();
     Scenes::Load("Start");
 }

@@ -1,5 +1,7 @@
 #include "shell/slides/SlidesScript.h"
 #include "drive/Driver.h"
+#include "economy/ads/AdManager.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -109,4 +111,23 @@ TEST(SlidesScript, AShowOfTheKindOnTopChangesNothingButTheLook)
     slides.LockLevelTree();
     slides.ShowLevelTree();
     EXPECT_EQ(slides.CurrentScreen(), top);
+}
+
+TEST(SlidesScript, ComingBackFromAnAdvertisementKeepsTheSlidesOnce)
+{
+    SlidesScript& slides = OpenStack();
+    slides.ShowSlideNoInit(Slide("FirstTestSlide"), SlideType::Settings);
+    RunSeconds(0.5);
+    Economy::AdManager::Instance()->SetJustWatchedAd(true);
+    const auto awayAndBack = [] {
+        Application::SetPaused(true);
+        RunFrames(2);
+        Application::SetPaused(false);
+        RunSeconds(0.5);
+    };
+    awayAndBack();
+    EXPECT_FALSE(slides.isEmpty());
+    EXPECT_FALSE(Economy::AdManager::Instance()->JustWatchedAd());
+    awayAndBack();
+    EXPECT_TRUE(slides.isEmpty());
 }

@@ -124,10 +124,13 @@ public:
     }
 };
 
-/// A box and the themed set its cards belong to, if any.
+/// A box and the themed set its cards belong to, if any. A reward shown as a box without a box asset, such as a
+/// tier of the daily chest, names its popup template and id in the two backups.
 struct LootboxAndThemedSet {
     std::shared_ptr<Economy::LootBox> LootBox;
     std::shared_ptr<ThemedUnlockableSet> ThemedSet;
+    QString LootBoxBackupPrefab;
+    QString LootboxBackupID;
 };
 
 /// One tier of the daily player-versus-player chest.
@@ -137,8 +140,10 @@ public:
     int Threshold = 0;
     QList<Global::EventReward> Rewards;
     QString ChestSprite;
+    /// The template of the popup that reveals the tier's rewards.
+    QString LootboxPopupPrefab;
 
-    /// Takes the server's threshold and rewards; the name and picture stay.
+    /// Takes the server's threshold and rewards; the name, picture and popup stay.
     void ImportSettings(const PvPChest& incoming)
     {
         Threshold = incoming.Threshold;
@@ -151,6 +156,7 @@ public:
         member("Threshold", Threshold);
         member("Rewards", Rewards);
         member("ChestSprite", ChestSprite);
+        member("LootboxPopupPrefab", LootboxPopupPrefab);
     }
 };
 

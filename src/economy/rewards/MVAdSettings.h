@@ -26,8 +26,8 @@ struct AdSettings {
     }
 };
 
-/// The settings of one kind of advertisement, as the game ships them; the server's property replaces them.
-/// TODO(AdManager): hold one for each kind and import "PvpRewardedVideoSettings" and its siblings into them.
+/// The settings of one kind of advertisement, as the game ships them; the server's property replaces them. The ad
+/// manager holds one for each kind.
 class MVAdSettings {
 public:
     /// The game's own settings of that client property, content/properties/<property>.json.

@@ -1,5 +1,6 @@
 #include "economy/rewards/RewardUtil.h"
 
+#include "economy/recurring/PvPChestController.h"
 #include "economy/rewards/RewardTerms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,6 +148,11 @@ std::shared_ptr<ProgressionRewardTable> RewardTable()
 void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table)
 {
     Table() = std::move(table);
+}
+
+Economy::PvPChestController* PvPChestController()
+{
+    return Economy::PvPChestController::Instance();
 }
 
 int AcquiredTiles(const MvPrivateUserStateData& data)

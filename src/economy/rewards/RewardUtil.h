@@ -15,6 +15,8 @@ class Random;
 
 namespace Economy {
 
+class PvPChestController;
+
 /// The static reward toolkit: kinds and conversions of rewards, list validation, collection lookups, thresholds
 /// and the generic tile buckets. It keeps no state beyond the catalogue it reads.
 namespace RewardUtil {
@@ -29,6 +31,8 @@ std::shared_ptr<ProgressionRewardTable> RewardTable();
 /// TotalRewardsClaimable, the daily, chest and seasonal controllers and SetTotalRewardBadgeLevel from it.
 /// TODO(ProgressionManager): ProgressionSettings and AvatarDataTable from its `_settings` and `_avatarTable`.
 void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table);
+/// The daily chest's rules. TODO(RewardManager): the manager's `_pvpChestController`.
+Economy::PvPChestController* PvPChestController();
 int AcquiredTiles(const MvPrivateUserStateData& data);
 
 // Ids (the vocabulary is RewardTerms).

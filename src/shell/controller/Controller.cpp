@@ -8,6 +8,7 @@
 #include "backend/commerce/CommerceMethods.h"
 #include "debug/DebuggerController.h"
 #include "debug/SuperUser.h"
+#include "economy/ads/AdManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -229,7 +230,8 @@ Routine Controller::StartUpRoutine()
     co_await Until([] { return UserStateUtil::UserStatesSet(); });
 
     SettingsReceived(Common()->SettingsData().Get());
-    // TODO(AdManager): find the scene's ad manager, keep it and initialise it.
+    _adManager = Economy::AdManager::Instance();
+    _adManager->Init();
     co_await Until([] { return PlayerModule() && PlayerModule()->HasLocalUserData(); });
 
     ServiceWrappers::CrashReportWrapper::SetUserId(PlayerModule()->GetUserId());

@@ -8,6 +8,9 @@
 #include <memory>
 
 class CorePlayerPersistedData;
+namespace Economy {
+class AdManager;
+}
 class DebuggerController;
 class MvBackend;
 class MvEventBackend;
@@ -97,6 +100,7 @@ private:
 
     Model* _model = nullptr;
     QPointer<SpinnerCanvasScript> _spinner;
+    QPointer<Economy::AdManager> _adManager;
     std::unique_ptr<MvBackend> _mvBackend;
     std::unique_ptr<MvEventBackend> _mvEventBackend;
     bool _initialized = false;

@@ -1,5 +1,8 @@
 #include "shell/popups/PopupManager.h"
 
+#include "economy/ads/AdFreeAfterPurchasePopup.h"
+#include "economy/ads/RenewAdFreePopup.h"
+#include "economy/recurring/PvPChestExplanationPopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -122,6 +125,24 @@ void PopupManager::ShowWhatsNewPopup(bool forceOpen)
         UserStateUtil::WriteDataToDisk(data);
     }
     Show<WhatsNewPopup>(PopupTypes::WhatsNewPopup);
+}
+
+void PopupManager::ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime)
+{
+    Show<Economy::AdFreeAfterPurchasePopup>(
+        PopupTypes::AdFreeAfterPurchase,
+        [&](Economy::AdFreeAfterPurchasePopup& popup) { popup.Init(state, adFreeTime); });
+}
+
+void PopupManager::ShowRenewAdFreePopup()
+{
+    Show<Economy::RenewAdFreePopup>(PopupTypes::AdFreeRenewal);
+}
+
+void PopupManager::ShowPvPChestExplanationPopup()
+{
+    Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
+                                            [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
 }
 
 void PopupManager::ShowPaged(PopupTypes type)

@@ -9,6 +9,10 @@
 
 class QQmlComponent;
 
+namespace Economy {
+enum class AdFreeState;
+}
+
 /// The popup layer: one current popup and a queue of hidden ones that follow it, first in, first out. Every popup
 /// is made here from its kind's template and leaves through DismissPopup. A feature brings its popups by showing
 /// them with Show and initialising the result; a forced one comes to the front.
@@ -65,6 +69,12 @@ public:
     /// Once for each release's notes, after the first chapter's tutorial, within the notes' dates; always when forced.
     void ShowWhatsNewPopup(bool forceOpen);
     void ShowForceUpdate(const QString& description);
+
+    // The economy's popups.
+    /// Adds a gem pack's ad-free days as it is made, then shows or queues the news.
+    void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
+    void ShowRenewAdFreePopup();
+    void ShowPvPChestExplanationPopup();
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }

@@ -1,5 +1,6 @@
 #include "shell/slides/SlidesScript.h"
 
+#include "economy/ads/AdManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -343,7 +344,11 @@ void SlidesScript::OnPause(bool paused)
 {
     if (paused || isEmpty())
         return;
-    // TODO(AdvertisementManager): keep the slides once, clearing _justWatchedAd, after a rewarded video.
+    // Coming back from an advertisement keeps the slides, once.
+    if (Economy::AdManager* ads = Economy::AdManager::Existing(); ads && ads->JustWatchedAd()) {
+        ads->SetJustWatchedAd(false);
+        return;
+    }
     // TODO(TutorialManager): and while a tutorial or a handy hint runs.
     if (_closeSlidesOnPause)
         CloseAllSlides();
