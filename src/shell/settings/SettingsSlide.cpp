@@ -73,8 +73,8 @@ void SettingsSlide::OnDestroy()
 {
     Texts::OnLanguageChanged().Unsubscribe(this);
     _adFreeTimeRoutine.Stop();
-    if (_savePublicDataToServerOnExit)
-        UserStateUtil::WriteToDiskAndServer(UserStateUtil::PublicData());
+    if (const auto publicData = UserStateUtil::PublicData(); _savePublicDataToServerOnExit && publicData)
+        UserStateUtil::WriteToDiskAndServer(publicData);
 }
 
 void SettingsSlide::SetBrennCenterLanguage()
