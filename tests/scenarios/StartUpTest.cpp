@@ -1,10 +1,11 @@
-#include "PhaseTesting.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
+#include "helpcenter/TermsWrapper.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/Phases.h"
 #include "shell/controller/Controller.h"
 #include "support/Testing.h"
 
@@ -30,13 +31,6 @@
 // restart is.
 
 namespace {
-
-const char* const PhaseProfile = "LETTARO_STARTUP_PROFILE";
-
-int RunPhase(const QString& phase, const QString& profile)
-{
-    return RunTestPhase("StartUpPhase." + phase, PhaseProfile, profile);
-}
 
 bool IsHome()
 {
@@ -64,10 +58,13 @@ void EditServerSettings(const QString& profile, const std::function<void(ServerS
 UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfile))
 {
     Game::Start(Options{.profile = profile}, QSize(375, 667));
-    auto* user = Corvane::Existing()->Get<UserMethods>();
-    // As the terms of service would: a new player accepts them and is registered.
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
-    return *user;
+    // A new player accepts the terms of service whenever they are shown.
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    return *Corvane::Existing()->Get<UserMethods>();
 }
 
 } // namespace
@@ -93,12 +90,12 @@ TEST(StartUp, ANewPlayerIsGivenAGuestNameAndGoesHome)
 TEST(StartUp, AReturningPlayerGoesStraightHomeWithTheSettingsAndADeviceWithoutItsFilesGetsItsProgressBack)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("FirstVisit", profile), 0);
-    ASSERT_EQ(RunPhase("Return", profile), 0);
+    ASSERT_EQ(RunPhase("StartUpPhase.FirstVisit", profile), 0);
+    ASSERT_EQ(RunPhase("StartUpPhase.Return", profile), 0);
     // The client's stores go; the device id and the server stay.
     ASSERT_TRUE(QDir(profile + "/corvane").removeRecursively());
     QDir(profile + "/cache").removeRecursively();
-    ASSERT_EQ(RunPhase("Recovered", profile), 0);
+    ASSERT_EQ(RunPhase("StartUpPhase.Recovered", profile), 0);
 }
 
 TEST(StartUpPhase, FirstVisit)
@@ -140,8 +137,6 @@ TEST(StartUpPhase, Return)
     ASSERT_TRUE(ReachHome());
     EXPECT_FALSE(log.Contains("identify"));
     EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
-    // The stored settings came from the last run; this run's answer is kept apart for the terms.
-    EXPECT_NE(Global::Controller::getInstance()->SettingsAnswerOfThisRun(), nullptr);
     Driver driver;
     ASSERT_TRUE(driver.Tap("settingsButton"));
     ASSERT_TRUE(driver.Until("soundToggle", 5));
@@ -162,16 +157,16 @@ TEST(StartUpPhase, Recovered)
 TEST(StartUp, ABannedPlayerAndAnOldGameEachSeeTheirPopup)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("Register", profile), 0);
+    ASSERT_EQ(RunPhase("StartUpPhase.Register", profile), 0);
     const QString userId = QString::fromLatin1(Files::Read(profile + "/test-user-id").value_or(""));
     ASSERT_FALSE(userId.isEmpty());
     EditServerSettings(profile, [&](ServerSettings& settings) { settings.bannedUsers = {userId.toLongLong()}; });
-    ASSERT_EQ(RunPhase("Banned", profile), 0);
+    ASSERT_EQ(RunPhase("StartUpPhase.Banned", profile), 0);
     EditServerSettings(profile, [&](ServerSettings& settings) {
         settings.bannedUsers.clear();
         settings.minimumVersion = "99.0";
     });
-    ASSERT_EQ(RunPhase("TooOld", profile), 0);
+    ASSERT_EQ(RunPhase("StartUpPhase.TooOld", profile), 0);
 }
 
 TEST(StartUpPhase, Register)

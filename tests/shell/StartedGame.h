@@ -4,16 +4,20 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "engine/core/Files.h"
+#include "helpcenter/TermsWrapper.h"
 #include "shell/controller/Controller.h"
 #include "support/Testing.h"
 
-/// The real game on the test's profile, started up to its end (home), a new player accepting the terms as the
-/// terms screen would.
+/// The real game on the test's profile, started up to its end (home), a new player accepting the terms of service
+/// whenever they are shown.
 inline Global::Controller& StartedGame(QSize window = QSize(750, 1334))
 {
     Game::Start(Options{.profile = Profile::Folder()}, window);
-    auto* user = Corvane::Existing()->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
     Require(
         RunUntil([] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); },
                  60),

@@ -21,6 +21,8 @@
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/DictionaryManager.h"
 #include "game/dictionary/WordUtil.h"
+#include "helpcenter/BrennCenter.h"
+#include "helpcenter/PrivacyManager.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvEventBackend.h"
 #include "platform/DeviceInfo.h"
@@ -35,6 +37,7 @@
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
+#include "shell/consent/MVBrennCenter.h"
 #include "shell/notifications/LocalNotificationController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/generic/WhatsNewPopup.h"
@@ -161,10 +164,6 @@ void Controller::OnCreate()
         user->OnLoginError().Subscribe(this, [this](const std::exception_ptr& error) { OnLoginFailed(error); });
     }
     SubscribeSettingsReceived();
-    if (CommonMethods* common = Common())
-        // The server clock follows the same answers; the player state subscribed it when the backend was made.
-        common->OnSettingsUpdated().Subscribe(
-            this, [this](const std::shared_ptr<SettingsData>& settings) { _settingsAnswerOfThisRun = settings; });
     Application::SetTargetFrameRate(60);
     if (QQuickItem* version = FindNamed(Stage::Root(), "VersionText"))
         version->setProperty("args", QVariantList{Application::Version()});
@@ -210,21 +209,26 @@ Routine Controller::StartUpRoutine()
 
     co_await InitSocialSdkModule();
 
-    // TODO(BrennCenter): when the centre has no privacy manager, or it is not initialised, Init with the backend
-    // facade's request queue.
+    BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing();
+    if (!centre || !centre->PrivacyManager() || !centre->PrivacyManager()->IsInitialized())
+        BrennCenterTool::BrennCenter::Init(Corvane::Existing() ? Corvane::Existing()->QueueExecutor() : nullptr);
     co_await NextFrame();
 
-    // TODO(MVBrennCenter): DoTermsOfService(), then wait until BRENNCenterHasAcceptedToS. Once it has subscribed to
-    // the settings, hand SettingsAnswerOfThisRun(), when there is one, to the privacy manager's OnSettingsReceived:
-    // an answer that came before this step would otherwise never count for the terms.
+    // The bridge also hands this run's last settings answer to the privacy manager, when one came before.
+    MVBrennCenter::Instance()->DoTermsOfService();
+    co_await Until([] { return MVBrennCenter::Instance()->BRENNCenterHasAcceptedToS(); });
 
     Log::Info("<color=cyan>Global.Controller Load - SettingsData setting</color>");
     co_await Until([] { return Common() && Common()->SettingsData().IsSet(); });
     co_await Until([] { return Common()->SettingsData().Get()->HasProperties(); });
 
-    // TODO(MVBrennCenter): DoIDFAOptInCheck(NEW_USER, the privacy manager's new-user flag), then wait until its
-    // consent sequence is complete.
+    {
+        BrennCenterTool::BrennCenter* settled = BrennCenterTool::BrennCenter::Existing();
+        const bool isNewUser = settled && settled->PrivacyManager() && settled->PrivacyManager()->IsNewUser();
+        MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::NEW_USER, isNewUser);
+    }
     co_await NextFrame();
+    co_await Until([] { return MVBrennCenter::Instance()->BRENNCenterHasCompletedIDFA(); });
 
     Log::Info("<color=cyan>Global.Controller Load - Waiting on userstate</color>");
     co_await Until([] { return UserStateUtil::UserStatesSet(); });

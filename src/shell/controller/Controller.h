@@ -70,10 +70,6 @@ public:
     int GetBadgeAlertLevel(BadgeType type) const;
     Event<> BadgeAlertsRefreshed;
 
-    /// This run's last settings answer from the server, or null before one came. Stored settings of earlier runs
-    /// are never it.
-    std::shared_ptr<SettingsData> SettingsAnswerOfThisRun() const { return _settingsAnswerOfThisRun; }
-
     /// Applies server settings: the first time after start or ResetSettingsReceived, and from start-up.
     void SettingsReceived(const std::shared_ptr<SettingsData>& settings);
     void SetClassicAndBlastAvailability();
@@ -106,7 +102,6 @@ private:
     bool _initialized = false;
     bool _receivedSettings = false;
     bool _startUpDone = false;
-    std::shared_ptr<SettingsData> _settingsAnswerOfThisRun;
     Subscription _settingsReceivedSubscription = Subscription::None;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/consent/IOSPermissionPopup.h"
 #include "shell/popups/generic/GenericMessagePopup.h"
 #include "shell/popups/generic/GenericYesNoPopup.h"
 #include "shell/popups/generic/PaginatedSlidesPopup.h"
@@ -108,6 +109,12 @@ void PopupManager::ShowOfflineErrorPopup()
 void PopupManager::ShowForceUpdate(const QString& description)
 {
     Show<ForceUpdatePopup>(PopupTypes::ForceUpdate, [&](ForceUpdatePopup& popup) { popup.Initialize(description); });
+}
+
+void PopupManager::ShowIOSPermissionPopup(bool IsPvP)
+{
+    Show<IOSPermissionPopup>(PopupTypes::IOSPermissionPopup,
+                             [&](IOSPermissionPopup& popup) { popup.Initialize(IsPvP); });
 }
 
 void PopupManager::ShowWhatsNewPopup(bool forceOpen)
