@@ -7,6 +7,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
+#include "helpcenter/BrennCenter.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -85,6 +86,9 @@ TEST(SettingsSlide, WithClassicGamesTheChallengeAndChatRowsShowAndChatWaitsForIt
         EXPECT_TRUE(driver.Tap("helpCentre"));
         RunFrames(2);
         EXPECT_TRUE(log.Contains("Help centre in EN_US")) << log.Text();
+        EXPECT_TRUE(BrennCenterTool::BrennCenter::IsOpen());
+        BrennCenterTool::BrennCenter::Instance()->CloseBrennCenter();
+        RunSeconds(1);
     }
     EXPECT_EQ(driver.Find("chatToggle"), nullptr);
     SlidesScript::getInstance()->GoBack();

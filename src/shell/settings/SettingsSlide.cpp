@@ -3,11 +3,13 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/CorvaneConfig.h"
+#include "backend/UserMethods.h"
 #include "engine/core/Application.h"
 #include "engine/core/Enums.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "helpcenter/BrennCenter.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -84,8 +86,10 @@ void SettingsSlide::SetBrennCenterLanguage()
         LocaleUtil::GetSpreadsheetLanguageCode(preferences ? preferences->PlayerLocale : LocaleUtil::LOCALE::en_GB);
     if (code.contains("en") || code.contains("us"))
         code = "en_us";
-    // TODO(BrennCenter): parse the code as the centre's language, and on failure log "Could not parse" and keep the
-    // buttons as they were.
+    if (!ParseEnum<BrennCenterTool::Language>(code.toUpper())) {
+        Log::Info("Could not parse");
+        return;
+    }
     _centreLanguage = code.toUpper();
     disconnect(_helpCentreClick);
     disconnect(_privacyControlsClick);
@@ -99,13 +103,17 @@ void SettingsSlide::SetBrennCenterLanguage()
 void SettingsSlide::OpenBrennCenter(const QString& language)
 {
     // TODO(AnalyticsInterface): the help-centre-open event.
-    // TODO(BrennCenter): open the help centre for the player's user id, `language` and the player's user name.
     Log::Info("Help centre in {0}", language);
+    UserMethods* user = Corvane::Existing() ? Corvane::Existing()->Get<UserMethods>() : nullptr;
+    if (auto* centre = BrennCenterTool::BrennCenter::Instance(); centre && user)
+        centre->OpenBrennCenter(user->GetUserId(), *ParseEnum<BrennCenterTool::Language>(language),
+                                user->CorePlayerData().GetUsername());
 }
 
 void SettingsSlide::OpenPrivacyControls(const QString& language)
 {
-    // TODO(BrennCenter): open the data-management screen for the player's user id, `language` and user name.
+    // TODO(DataManagementWrapper): open the data copy and removal screen for the player's user id, `language` and
+    // user name.
     Log::Info("Privacy controls in {0}", language);
 }
 
