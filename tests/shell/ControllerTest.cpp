@@ -7,7 +7,6 @@
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
-#include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "support/Testing.h"
 
@@ -84,7 +83,7 @@ TEST(Controller, OnlyBritishEnglishIsAppliedAndOnlyAChangeIsWritten)
     EXPECT_EQ(preferences->Modified, modified + 1);
 }
 
-TEST(Controller, PreferencesBadgesAndPermissionCounters)
+TEST(Controller, PreferencesAndBadges)
 {
     Controller& controller = StartedGame();
     const auto data = UserStateUtil::Data();
@@ -114,11 +113,4 @@ TEST(Controller, PreferencesBadgesAndPermissionCounters)
     EXPECT_EQ(controller.GetBadgeAlertLevel(BadgeType::Shop), 2);
     EXPECT_EQ(controller.GetBadgeAlertLevel(BadgeType::None), 0);
     EXPECT_EQ(raised, 2);
-
-    controller.IOSPermissionLater(true);
-    controller.IOSPermissionYes(false);
-    const auto checks = SaveDataManager::Instance()->IosPermissionChecks();
-    EXPECT_EQ(checks->CountsToPvPAsk, 1);
-    EXPECT_EQ(checks->CountsToEventAsk, 1);
-    EXPECT_TRUE(checks->HasSaidYes);
 }

@@ -37,8 +37,8 @@
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
+#include "shell/consent/IOSPermissionPopup.h"
 #include "shell/consent/MVBrennCenter.h"
-#include "shell/notifications/LocalNotificationController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/popups/generic/WhatsNewSettings.h"
@@ -537,31 +537,25 @@ void Controller::JFYResetConsecutiveRejections()
     UserStateUtil::WriteDataToDisk(data);
 }
 
+// The notification pre-prompt keeps its own counters; these are the controller's names for them.
 void Controller::IncrementEventPermissionAskCount()
 {
-    const auto checks = SaveDataManager::Instance()->IosPermissionChecks();
-    ++checks->CountsToEventAsk;
-    SaveDataManager::Instance()->SaveIOSPermissionChecks(checks);
+    NotificationPermissionAsk::IncrementEventPermissionAskCount();
 }
 
 void Controller::IncrementPvPPermissionAskCount()
 {
-    const auto checks = SaveDataManager::Instance()->IosPermissionChecks();
-    ++checks->CountsToPvPAsk;
-    SaveDataManager::Instance()->SaveIOSPermissionChecks(checks);
+    NotificationPermissionAsk::IncrementPvPPermissionAskCount();
 }
 
 void Controller::IOSPermissionYes(bool isPvP)
 {
-    const auto checks = SaveDataManager::Instance()->IosPermissionChecks();
-    checks->HasSaidYes = true;
-    isPvP ? IncrementPvPPermissionAskCount() : IncrementEventPermissionAskCount();
-    NotificationAlertController::ShowNotificationSystemPopup();
+    NotificationPermissionAsk::IOSPermissionYes(isPvP);
 }
 
 void Controller::IOSPermissionLater(bool isPvP)
 {
-    isPvP ? IncrementPvPPermissionAskCount() : IncrementEventPermissionAskCount();
+    NotificationPermissionAsk::IOSPermissionLater(isPvP);
 }
 
 void Controller::SetBadgeAlertLevel(BadgeType type, int level)
