@@ -43,6 +43,8 @@
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/popups/generic/WhatsNewSettings.h"
 
+#include <QVersionNumber>
+
 QML_TYPE(Global::Controller, "GlobalController")
 
 namespace Global {
@@ -118,14 +120,6 @@ Wait InitSocialSdkModule()
 bool SocialSdkInitialised()
 {
     return true;
-}
-
-QList<int> VersionParts(const QString& version)
-{
-    QList<int> parts;
-    for (const QString& part : version.split('.'))
-        parts.append(part.trimmed().toInt());
-    return parts;
 }
 
 } // namespace
@@ -297,15 +291,8 @@ void Controller::SettingsReceived(const std::shared_ptr<SettingsData>& /*setting
 
 bool Controller::IsVersionGreater(const QString& a, const QString& b)
 {
-    const QList<int> left = VersionParts(a);
-    const QList<int> right = VersionParts(b);
-    for (qsizetype index = 0; index < std::max(left.size(), right.size()); ++index) {
-        const int x = index < left.size() ? left[index] : 0;
-        const int y = index < right.size() ? right[index] : 0;
-        if (x != y)
-            return x > y;
-    }
-    return false;
+    return QVersionNumber::compare(QVersionNumber::fromString(a).normalized(),
+                                   QVersionNumber::fromString(b).normalized()) > 0;
 }
 
 void Controller::UpdateHighestPlayedVersion()

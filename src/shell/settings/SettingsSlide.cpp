@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "game/modes/util/EventUtil.h"
 #include "helpcenter/BrennCenter.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -209,11 +210,7 @@ void SettingsSlide::DeviceSyncClick()
 
 QString SettingsSlide::GetTimeRemainingText(TimeSpan span)
 {
-    if (span.Days() != 0)
-        return Translate("time_days_hours", span.Days(), span.Hours());
-    if (span.Hours() <= 0)
-        return Translate("time_minutes_seconds", span.Minutes(), span.Seconds());
-    return Translate("time_hours_minutes", span.Hours(), span.Minutes());
+    return EventUtil::GetTimeRemainingText(span);
 }
 
 double SettingsSlide::NextTick(TimeSpan remaining)
