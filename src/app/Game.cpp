@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "analytics/AnalyticsSetup.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -8,15 +9,18 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
+#include "platform/AttributionService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
 #include "platform/DeviceInfo.h"
@@ -28,10 +32,14 @@
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
 #include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
+#include "social/applinks/AppLinkSdk.h"
+#include "social/applinks/SocialAppLinkReceiver.h"
+#include "social/upload/PhotoDevice.h"
 
 namespace {
 
@@ -92,6 +100,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<AttributionService>(std::make_shared<FileAttributionService>());
     Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
     pushService = std::make_shared<LocalPushMessagingService>();
@@ -104,6 +113,8 @@ void Game::ProvideServices(const Options& options)
     }
     Services::Provide<PushMessagingService>(pushService);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
+    Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
+    Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
     Services::Provide<PlayerStateShell>(std::make_shared<Global::ShellForPlayerState>());
 
@@ -138,6 +149,8 @@ void Game::Start(const Options& options, QSize windowSize)
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // Before the first scene, so that the start-up is timed from its login on.
+    AnalyticsSetup::Start();
     // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
     // The start-up initialises the ad manager once the user states are set and the settings applied.
     Economy::AdManager::Instance();

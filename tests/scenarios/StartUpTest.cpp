@@ -17,7 +17,6 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
-#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "platform/Network.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "server/ServerSettings.h"
@@ -37,13 +36,12 @@ bool IsHome()
     return Scenes::ActiveName() == "Default";
 }
 
-/// Runs until start-up has gone home, and lifts the spinner as the home scene does.
+/// Runs until start-up has gone home and the home scene stands.
 bool ReachHome()
 {
     if (!RunUntil(&IsHome, 60))
         return false;
-    RunFrames(2);
-    SpinnerCanvasScript::Instance()->HideSpinner();
+    RunSeconds(1.5); // the home scene's first block
     return true;
 }
 
@@ -112,7 +110,7 @@ TEST(StartUpPhase, FirstVisit)
 
     Driver driver;
     RunSeconds(1);
-    ASSERT_TRUE(driver.Tap("settingsButton")) << driver.Look().toStdString();
+    ASSERT_TRUE(driver.Tap("settings")) << driver.Look().toStdString();
     ASSERT_TRUE(driver.Until("soundToggle", 5)) << driver.Look().toStdString();
     RunSeconds(1);
     EXPECT_TRUE(driver.Tap("soundToggle"));
@@ -138,7 +136,7 @@ TEST(StartUpPhase, Return)
     EXPECT_FALSE(log.Contains("identify"));
     EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
     Driver driver;
-    ASSERT_TRUE(driver.Tap("settingsButton"));
+    ASSERT_TRUE(driver.Tap("settings"));
     ASSERT_TRUE(driver.Until("soundToggle", 5));
     RunSeconds(1);
     EXPECT_FALSE(driver.Find("soundToggle")->property("checked").toBool());
@@ -230,7 +228,7 @@ TEST(StartUp, BackClosesThePopupFirstAndThenTheSlide)
     StartGame(Profile::Folder());
     ASSERT_TRUE(ReachHome());
     Driver driver;
-    ASSERT_TRUE(driver.Tap("settingsButton"));
+    ASSERT_TRUE(driver.Tap("settings"));
     ASSERT_TRUE(driver.Until("soundToggle", 5));
     PopupManager::Instance()->ShowGenericPopup("A message", false);
     RunSeconds(1);

@@ -6,7 +6,6 @@
 #include "drive/Driver.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
-#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "helpcenter/BrennCenter.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -26,12 +25,11 @@ bool Visible(const QString& name)
 }
 
 /// The real game started up to home, with the settings screen open.
-SettingsSlide& OpenSettings(Driver& driver)
+SettingsSlide& OpenSettings()
 {
     StartedGame();
-    RunFrames(2);
-    SpinnerCanvasScript::Instance()->HideSpinner(); // as the home scene does
-    Require(driver.Tap("settingsButton"), "No settings button");
+    Driver driver; // after the window opened
+    Require(driver.Tap("settings"), "No settings button");
     Require(driver.Until("soundToggle", 5), "No settings screen");
     RunSeconds(1);
     return *qobject_cast<SettingsSlide*>(SlidesScript::getInstance()->CurrentScreen());
@@ -55,13 +53,11 @@ TEST(SettingsSlide, TimeLeftIsWrittenInTheTwoLargestUnits)
 
 TEST(SettingsSlide, TheAdFreeTimeCountsDownAndThePanelGoesAtZero)
 {
+    StartedGame();
     Driver driver;
     // The ad-free time is set before the screen opens.
-    StartedGame();
-    RunFrames(2);
-    SpinnerCanvasScript::Instance()->HideSpinner();
     UserStateUtil::Data()->AdFreeEndTime = ServerTimeUtil::GetServerTime() + TimeSpan::FromSeconds(65);
-    ASSERT_TRUE(driver.Tap("settingsButton"));
+    ASSERT_TRUE(driver.Tap("settings"));
     ASSERT_TRUE(RunUntil([] { return Visible("adFreeTime"); }, 5));
     auto& slide = *qobject_cast<SettingsSlide*>(SlidesScript::getInstance()->CurrentScreen());
     EXPECT_TRUE(slide.AdFreeTimerRunning());
@@ -78,8 +74,8 @@ TEST(SettingsSlide, TheAdFreeTimeCountsDownAndThePanelGoesAtZero)
 
 TEST(SettingsSlide, WithClassicGamesTheChallengeAndChatRowsShowAndChatWaitsForItsLevel)
 {
+    SettingsSlide& first = OpenSettings();
     Driver driver;
-    SettingsSlide& first = OpenSettings(driver);
     EXPECT_EQ(first.CentreLanguage(), "EN_US");
     {
         CapturedLog log;
@@ -100,7 +96,7 @@ TEST(SettingsSlide, WithClassicGamesTheChallengeAndChatRowsShowAndChatWaitsForIt
     model.classicGamesAvailability.HasClassicGames = true;
     UserStateUtil::PublicData()->ChatPermissionLevel = -1;
     UserStateUtil::Data()->CurrentLevel = 0;
-    ASSERT_TRUE(driver.Tap("settingsButton"));
+    ASSERT_TRUE(driver.Tap("settings"));
     ASSERT_TRUE(RunUntil([] { return Visible("chatToggle"); }, 5));
     RunSeconds(1);
     EXPECT_TRUE(Visible("challengesToggle"));
@@ -114,7 +110,7 @@ TEST(SettingsSlide, WithClassicGamesTheChallengeAndChatRowsShowAndChatWaitsForIt
     UserStateUtil::Data()->CurrentLevel = 10;
     SlidesScript::getInstance()->GoBack();
     RunSeconds(1);
-    ASSERT_TRUE(driver.Tap("settingsButton"));
+    ASSERT_TRUE(driver.Tap("settings"));
     ASSERT_TRUE(driver.Until("chatToggle", 5));
     RunSeconds(1);
     slide = qobject_cast<SettingsSlide*>(SlidesScript::getInstance()->CurrentScreen());

@@ -4,6 +4,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Scenes.h"
 #include "helpcenter/TermsWrapper.h"
 #include "shell/controller/Controller.h"
 #include "support/Testing.h"
@@ -22,5 +23,7 @@ inline Global::Controller& StartedGame(QSize window = QSize(750, 1334))
         RunUntil([] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); },
                  60),
         "Start-up never ended");
+    Require(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 5), "Start-up did not go home");
+    RunSeconds(1.5); // the home scene's first block
     return *Global::Controller::getInstance();
 }

@@ -42,6 +42,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/popups/generic/WhatsNewSettings.h"
+#include "social/applinks/SocialAppLinkReceiver.h"
 
 #include <QVersionNumber>
 
@@ -104,22 +105,23 @@ Wait InitServicesModule(double timeout)
     });
 }
 
-/// Starts the social login service and waits for its start. This build has none, which counts as started.
+/// Whether the social login service has started. The desktop has none, so the app links decide alone.
+bool SocialSdkInitialised()
+{
+    return false;
+}
+
+/// Starts the social login service and waits for its start. Without one to start, what its start would do runs at
+/// once: the app activation (nothing to report here) and the app-link receiver.
 Wait InitSocialSdkModule()
 {
     auto completed = std::make_shared<bool>(false);
     const auto onInitialised = [completed] {
-        // TODO(SocialAppLinkReceiver): Init(), once the app activation has been reported.
+        SocialAppLinkReceiver::Instance()->Init();
         *completed = true;
     };
     onInitialised();
     return Until([completed] { return *completed; });
-}
-
-/// Whether the social login service has started; the desktop has none to wait for.
-bool SocialSdkInitialised()
-{
-    return true;
 }
 
 } // namespace
@@ -241,8 +243,7 @@ Routine Controller::StartUpRoutine()
     co_await Until([] { return WalletLoaded(CorvaneConfig::CurrencyId::Gem); });
     co_await Until([] { return WalletLoaded(CorvaneConfig::CurrencyId::Coin); });
     co_await Until([] { return WalletLoaded(CorvaneConfig::CurrencyId::CustomCurrency1); });
-    // TODO(SocialAppLinkReceiver): or until it has checked both the deferred link and the launch app link.
-    co_await Until([] { return SocialSdkInitialised(); });
+    co_await Until([] { return SocialSdkInitialised() || SocialAppLinkReceiver::Instance()->CheckedLinks(); });
 
     Log::Info("<color=magenta>INIT WAITING DONE</color>");
     if (ConnectionManager* connection = ConnectionManager::getInstance())
@@ -352,6 +353,9 @@ void Controller::TestLoadingComplete(bool forceReinit)
     SetupIOSPermissionChecks();
     if (forceReinit)
         return;
+    // Loading is over: whichever scene comes next shows itself.
+    if (_spinner)
+        _spinner->HideSpinner();
 
     CorePlayerPersistedData& player = PlayerModule()->CorePlayerData();
     if (!data->CompletedGameTutorial) {

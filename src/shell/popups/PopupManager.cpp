@@ -1,5 +1,6 @@
 #include "shell/popups/PopupManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
@@ -172,19 +173,18 @@ void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool
     if (_currentPopup.popup && !forceActive) {
         _popupQueue.enqueue({newPopup, popupType});
         SetPopupActive(newPopup, false);
-        // TODO(AnalyticsInterface): OnOpenPopup(popupType)
+        AnalyticsInterface::OnOpenPopup(popupType);
         return;
     }
     if (_currentPopup.popup)
         _popupQueue.enqueue(_currentPopup); // the displaced popup stays in sight
     _currentPopup = {newPopup, popupType};
     _currentPopupType = popupType;
-    if (popupType == PopupTypes::Shop) {
-        // TODO(AnalyticsInterface): OnShopOpened(true, false), opened from a popup
-    }
+    if (popupType == PopupTypes::Shop)
+        AnalyticsInterface::OnShopOpened(true, false);
     SetPopupActive(newPopup, true);
     OnPopupDisplayed.Raise(popupType);
-    // TODO(AnalyticsInterface): OnOpenPopup(popupType)
+    AnalyticsInterface::OnOpenPopup(popupType);
 }
 
 void PopupManager::DismissPopup()
