@@ -2,6 +2,7 @@
 
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "debug/DebuggerController.h"
 #include "economy/recurring/PvPChestController.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/consent/MVBrennCenter.h"
+#include "shell/controller/Controller.h"
 #include "shell/home/MainCanvasScript.h"
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
@@ -126,9 +128,10 @@ void Controller::Init()
 
     if (!fromEventMatch && !_initializedIntoMatch) {
         Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
-        // TODO(Global.Controller): ReceivedSettings decides; until then a stored settings answer does.
+        // The application controller says whether the settings were applied; without one a stored answer does.
         SettingsPersistedData* settings = Settings();
-        if (!settings || settings->Get())
+        const Global::Controller* global = Global::Controller::getInstance();
+        if (!settings || (global ? global->ReceivedSettings() : settings->Get() != nullptr))
             CheckSocialLinkThenReadyForPopups(nullptr);
         else
             settings->OnUpdated.Subscribe(
@@ -137,7 +140,7 @@ void Controller::Init()
     }
 
     // TODO(MatchController): RefreshBackend(); TODO(Global.Controller): lift the pause of MvBackend's refresh.
-    // TODO(DebuggerController): InitDebuggerInfoPane().
+    Global::Controller::GetDebuggerController().InitDebuggerInfoPane();
 }
 
 void Controller::CheckMatchReports()
