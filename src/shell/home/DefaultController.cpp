@@ -13,6 +13,7 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -85,7 +86,8 @@ void Controller::OnStart()
 void Controller::OnDestroy()
 {
     // TODO(EventController): unsubscribe CheckMatchReports from OnEventsRefresh while the controller exists.
-    // TODO(Global.Controller): unsubscribe SetTotalGamesBadgeLevel from MvBackend's refresh while it exists.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Unsubscribe(this);
     if (_slidesScript) {
         _slidesScript->LastSlideUnloaded.Unsubscribe(this);
         _slidesScript->SlideUnloaded.Unsubscribe(this);
@@ -124,7 +126,8 @@ void Controller::Init()
         chests->CheckResetChests();
     }
     // TODO(DailyChallengeController): CheckResetDate().
-    // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Subscribe(this, &Controller::SetTotalGamesBadgeLevel);
 
     if (!fromEventMatch && !_initializedIntoMatch) {
         Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
@@ -139,7 +142,9 @@ void Controller::Init()
         // TODO(RewardManager): AwardMatchRewards(0.5, true), the last match's rewards with the screen blocked.
     }
 
-    // TODO(MatchController): RefreshBackend(); TODO(Global.Controller): lift the pause of MvBackend's refresh.
+    // TODO(MatchController): RefreshBackend().
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->UnpauseAutomaticRefresh();
     Global::Controller::GetDebuggerController().InitDebuggerInfoPane();
 }
 
@@ -320,8 +325,13 @@ void Controller::RefreshProfile()
 
 void Controller::SetTotalGamesBadgeLevel()
 {
-    // TODO(Global.Controller): MvBackend's received invites count; none are received while classic games are off.
-    _globalModel->badgeAlertLevels()[BadgeType::Home] = 0;
+    // None are received while classic games are off.
+    const MvBackend* backend = MvBackend::getInstance();
+    const int invites = backend ? int(backend->GetAllReceivedInvites().size()) : 0;
+    if (Global::Controller* global = Global::Controller::getInstance())
+        global->SetBadgeAlertLevel(BadgeType::Home, invites);
+    else
+        _globalModel->badgeAlertLevels()[BadgeType::Home] = invites;
 }
 
 void Controller::OnSlideUnloaded(SlideType slideType)
