@@ -5,6 +5,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "debug/DebuggerController.h"
+#include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
@@ -29,6 +30,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/Store.h"
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
@@ -49,7 +51,9 @@ QString ClientFileOf(const Options& options)
 }
 
 /// The push service, and where its poll waits: a new token and poll at every login.
-std::shared_ptr<LocalPushMessagingService> pushService;
+/// Weak, so that the service and its poll thread end with the other services at shut-down, not among the statics
+/// that the thread still uses.
+std::weak_ptr<LocalPushMessagingService> pushService;
 QString pushUrl;
 
 /// The server settings' client properties, for the game's rules.
@@ -103,7 +107,8 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AttributionService>(std::make_shared<FileAttributionService>());
     Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
-    pushService = std::make_shared<LocalPushMessagingService>();
+    const auto push = std::make_shared<LocalPushMessagingService>();
+    pushService = push;
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
         CheckProfileBelongsTo(*config);
@@ -111,12 +116,13 @@ void Game::ProvideServices(const Options& options)
     } else if (!options.backendFile.isEmpty()) {
         throw Exception("The server's client file " + options.backendFile + " cannot be read");
     }
-    Services::Provide<PushMessagingService>(pushService);
+    Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
     Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
     Services::Provide<PlayerStateShell>(std::make_shared<Global::ShellForPlayerState>());
+    EconomySetup::ProvideServices();
 
     // The outside services start once the first scene stands.
     Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);
@@ -133,6 +139,10 @@ void Game::Start(const Options& options, QSize windowSize)
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
+        // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
+        // in the profile for the next start.
+        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
+                                                             Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
@@ -142,10 +152,11 @@ void Game::Start(const Options& options, QSize windowSize)
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())
             user->OnLoginSuccess().Subscribe(backend, [] {
-                if (pushService)
-                    pushService->PollServer(pushUrl);
+                if (const auto push = pushService.lock())
+                    push->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        EconomySetup::Connect();
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Routine.h"
+#include "helpcenter/TermsWrapper.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
@@ -20,4 +23,14 @@ inline int RunPhase(const QString& suitePhase, const QString& profile)
     run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suitePhase});
     run.waitForFinished(120'000);
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+/// Accepts the terms of service whenever they are shown, as a new player does before the game registers them.
+inline void AcceptTermsWhenShown()
+{
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
 }

@@ -3,7 +3,9 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -208,13 +210,16 @@ void PopupManager::DismissPopup()
     switch (kind) {
     case PopupTypes::LevelUp:
     case PopupTypes::LevelUp_Blast:
-        // TODO(ProgressionManager): CashOutLevelRewards(no observed reward, cash-out level 0)
+        if (auto* progression = Economy::ProgressionManager::Existing())
+            progression->CashOutLevelRewards(std::nullopt, 0);
         break;
     case PopupTypes::CurrencyChestPopup:
-        // TODO(RewardManager): raise RewardUiUpdated(RewardLocation::PvpChest) when it has listeners
+        if (RewardManager* rewards = RewardManager::Existing())
+            rewards->RewardUiUpdated.Raise(RewardLocation::PvpChest, nullptr);
         break;
     case PopupTypes::DailyReward:
-        // TODO(RewardManager): raise RewardUiUpdated(RewardLocation::Shop) when it has listeners
+        if (RewardManager* rewards = RewardManager::Existing())
+            rewards->RewardUiUpdated.Raise(RewardLocation::Shop, nullptr);
         break;
     default:
         break;
