@@ -1,5 +1,6 @@
 #include "shell/hints/ToolTip.h"
 #include "drive/Driver.h"
+#include "economy/progression/ProgressionManager.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -41,6 +42,11 @@ TEST(ToolTip, ATapShowsTheBubbleAndTheNextTapAnywhereHidesIt)
     ASSERT_TRUE(driver.TapAt(QPointF(100, 1200)));
     RunFrames(2);
     EXPECT_FALSE(tip.IsShowing());
+
+    // A level-up moves the content on to the level after the new one.
+    Economy::ProgressionManager::Instance()->LeveledUp.Raise(4);
+    EXPECT_EQ(tip.Title(), "Level 6");
+    EXPECT_EQ(tip.Name(), "3 tickets");
 }
 
 TEST(ToolTip, ALevelWithoutARewardTellsOfWhatItOpensOrCannotBeShown)

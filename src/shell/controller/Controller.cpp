@@ -1,5 +1,7 @@
 #include "shell/controller/Controller.h"
 
+#include "analytics/AnalyticsInterface.h"
+#include "analytics/AttributionManager.h"
 #include "backend/CommonMethods.h"
 #include "backend/CorePlayerData.h"
 #include "backend/Corvane.h"
@@ -347,8 +349,10 @@ void Controller::TestLoadingComplete(bool forceReinit)
     const auto data = UserStateUtil::Data();
     DictionaryManager::getInstance().InitializeDictionary(
         WordUtil::GetDictionaryCodeForLocale(int(data->Preferences->PlayerLocale)));
-    // TODO(AttributionManager): EventForName("app open"); when it exists, track it with the attribution service and
-    // log the analytics event "f_" + its name without blanks.
+    if (const AttributionEvent* appOpen = AttributionManager::EventForName("app open")) {
+        AttributionManager::Track(*appOpen, appOpen->GetEvent());
+        AnalyticsInterface::LogEvent("f_" + QString(appOpen->Name).remove(' '));
+    }
     SetupLocalPreferences();
     SetupIOSPermissionChecks();
     if (forceReinit)
@@ -371,8 +375,7 @@ void Controller::TestLoadingComplete(bool forceReinit)
     } else if (player.HasUsername() && !data->ResettingTutorial) {
         Scenes::Load("Default");
     } else if (data->TotalExp > 0) {
-        // TODO(AnalyticsInterface): the failed fresh-user detection, with the user name's presence, the user name and
-        // ResettingTutorial.
+        AnalyticsInterface::OnFreshUserDetectFail(player.HasUsername(), player.GetUsername(), data->ResettingTutorial);
         Log::Error("Failed fresh user detection. hasUsername: {0} username: {1} resettingTutorial: {2}",
                    player.HasUsername() ? "True" : "False", player.GetUsername(),
                    data->ResettingTutorial ? "True" : "False");
@@ -460,7 +463,7 @@ void Controller::SetupLocale(LocaleUtil::LOCALE playerLocale)
         const DeviceInfo* device = Services::Find<DeviceInfo>();
         const QString deviceLocale = device ? const_cast<DeviceInfo*>(device)->Locale() : QString();
         locale = LocaleUtil::GetSuggestedFirstRunLocale(deviceLocale);
-        // TODO(AnalyticsInterface): the first-run locale event with the chosen locale's name and the device locale.
+        AnalyticsInterface::FirstRunLocale(LocaleUtil::GetSpreadsheetLanguageName(locale), deviceLocale);
     }
     if (!LocaleUtil::SUPPORTED_LOCALES().contains(locale))
         locale = LOCALE::en_GB;
@@ -501,7 +504,7 @@ void Controller::ToggleChat()
     const auto publicData = UserStateUtil::PublicData();
     publicData->ChatPermissionLevel = publicData->ChatPermissionLevel == 1 ? 0 : 1;
     UserStateUtil::WriteDataToDisk(publicData);
-    // TODO(AnalyticsInterface): the chat-permission event with enabled = (ChatPermissionLevel == 1).
+    AnalyticsInterface::OnChatPermissionChanged(publicData->ChatPermissionLevel == 1);
 }
 
 void Controller::JFYChallengeToggle()
@@ -509,7 +512,7 @@ void Controller::JFYChallengeToggle()
     // TODO(JustForYouController): UpdateJFYPreferences(!ReceiveJFYChallenges, no snooze date), then tell it that the
     // opt-in status changed.
     JFYResetConsecutiveRejections();
-    // TODO(AnalyticsInterface): the suggested-challenges event with the new ReceiveJFYChallenges.
+    AnalyticsInterface::OnChangeJFYSetting(_model->localPreferences()->ReceiveJFYChallenges);
 }
 
 void Controller::JFYChallengeSnooze()
@@ -518,7 +521,7 @@ void Controller::JFYChallengeSnooze()
     // TODO(JustForYouController): UpdateJFYPreferences(false, snoozeEnd).
     Log::Info("Snooze end: {0}", snoozeEnd.ToString());
     JFYResetConsecutiveRejections();
-    // TODO(AnalyticsInterface): the suggested-challenges snooze event.
+    AnalyticsInterface::OnSnoozeJFYSetting();
 }
 
 void Controller::JFYResetConsecutiveRejections()

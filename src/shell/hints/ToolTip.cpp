@@ -1,6 +1,8 @@
 #include "shell/hints/ToolTip.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/ProgressionChapterTable.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/ProgressionRewardTable.h"
@@ -14,6 +16,8 @@
 #include "game/modes/assets/EventSettings.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/slides/SlidesScript.h"
 
 #include <QQuickWindow>
@@ -25,23 +29,9 @@ using Global::EventReward;
 
 namespace {
 
-/// One level of the game's own level table.
-struct LevelEntry {
-    int ExpToNextLevel = 0;
-    QList<EventReward> Rewards;
-
-    void Members(JsonMembers& member)
-    {
-        member("ExpToNextLevel", ExpToNextLevel);
-        member("Rewards", Rewards);
-    }
-};
-
-const QList<LevelEntry>& BuiltInLevels()
+const Economy::ProgressionManager* Progression()
 {
-    // TODO(ProgressionManager): its level table, which the server's "LevelTable_Blast" replaces.
-    static const QList<LevelEntry> levels = Resources::Table<QList<LevelEntry>>("properties/LevelTable_Blast");
-    return levels;
+    return Economy::ProgressionManager::Instance();
 }
 
 void Show(QQuickItem* item, bool visible)
@@ -50,37 +40,30 @@ void Show(QQuickItem* item, bool visible)
         item->setVisible(visible);
 }
 
-/// The chapter whose levels hold `level`, by its index.
-int ChapterOf(const Economy::ProgressionChapterTable& chapters, int level, bool* startsThere)
-{
-    int found = 0;
-    for (int index = 0; index < chapters.ProgressionChapters.size(); ++index)
-        if (chapters.ProgressionChapters[index]->LevelStartIndex <= level)
-            found = index;
-    *startsThere =
-        !chapters.ProgressionChapters.isEmpty() && chapters.ProgressionChapters[found]->LevelStartIndex == level;
-    return found;
-}
-
 } // namespace
 
 std::function<QList<EventReward>(int)> ToolTip::LevelRewards = [](int level) {
-    const QList<LevelEntry>& levels = BuiltInLevels();
-    return level >= 0 && level < levels.size() ? levels[level].Rewards : QList<EventReward>();
+    const auto table = Progression()->LevelTable();
+    return table && level >= 0 && level < table->ProgressionLevels.size() ? table->ProgressionLevels[level].Rewards
+                                                                          : QList<EventReward>();
 };
 
-std::function<int()> ToolTip::LevelCount = [] { return int(BuiltInLevels().size()); };
+std::function<int()> ToolTip::LevelCount = [] {
+    const auto table = Progression()->LevelTable();
+    return table ? int(table->ProgressionLevels.size()) : 0;
+};
 
 void ToolTip::OnEnable()
 {
-    // TODO(ProgressionManager): a reward tooltip subscribes PostLevelUpUiUpdated to the level-up event.
+    if (_rewardTooltip)
+        Economy::ProgressionManager::Instance()->LeveledUp.Subscribe(this, &ToolTip::PostLevelUpUiUpdated);
     if (_button)
         _clickConnection = connect(_button, SIGNAL(clicked()), this, SLOT(ShowToolTip()));
     if (QQuickWindow* window = Stage::Window())
         window->installEventFilter(this);
     if (_rewardTooltip) {
-        // TODO(ProgressionManager): the player's current level index.
-        RewardInit(0);
+        const auto data = UserStateUtil::Data();
+        RewardInit(data ? data->CurrentLevel : 0);
     }
     _interactivityTimer = 0;
     HideToolTip();
@@ -90,6 +73,8 @@ void ToolTip::OnDisable()
 {
     if (SlidesScript* slides = SlidesScript::getInstance())
         slides->UnlockLevelTree();
+    if (auto* progression = Economy::ProgressionManager::Existing())
+        progression->LeveledUp.Unsubscribe(this);
     disconnect(_clickConnection);
     if (QQuickWindow* window = Stage::Window())
         window->removeEventFilter(this);
@@ -120,7 +105,7 @@ void ToolTip::ShowToolTip()
     Show(_tooltip, true);
     _showingTooltip = true;
     _released = false;
-    // TODO(AnalyticsInterface): the tooltip-shown event with _tooltipID.
+    AnalyticsInterface::OnTooltipShown(_tooltipID);
     if (SlidesScript* slides = SlidesScript::getInstance())
         slides->LockLevelTree();
 }
@@ -184,13 +169,12 @@ void ToolTip::RewardInit(int level)
     }
 
     const int next = level + 1;
-    const auto chapters = Economy::ProgressionChapterTable::BuiltIn();
-    bool startsAtNext = false;
-    const int chapter = ChapterOf(*chapters, next, &startsAtNext);
+    const auto chapter = Progression()->GetChapterForLevel(next);
+    const bool startsAtNext = chapter && chapter->LevelStartIndex == next;
     if (level != 0 && (startsAtNext || level == LevelCount() - 1)) {
         _canShowTooltip = true;
         ShowIcon("📖");
-        _name = Translate("chapter_title_generic", chapter + 1);
+        _name = Translate("chapter_title_generic", Progression()->GetChapterIndexForLevel(next) + 1);
         _description = Translate("tooltip_reward_desc_chapter");
     }
     // TODO(EventController): the daily challenge's and the events' unlock levels as the server sets them.

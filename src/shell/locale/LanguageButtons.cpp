@@ -1,5 +1,7 @@
 #include "shell/locale/LanguageButtons.h"
 
+#include "analytics/AnalyticsInterface.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -52,7 +54,7 @@ void LanguageSelectorButton::Move(int step)
         return;
     _currentTogglePos = int((_currentTogglePos + step + locales.size()) % locales.size());
     const LOCALE locale = locales[_currentTogglePos];
-    // TODO(AnalyticsInterface): the language-change event, old Texts::Language(), new the locale's spreadsheet name.
+    AnalyticsInterface::OnChangeLanguage(Texts::Language(), LocaleUtil::GetSpreadsheetLanguageName(locale));
     Toggle(locale);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/settings/SettingsSlide.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/CorvaneConfig.h"
@@ -64,7 +65,7 @@ void SettingsSlide::OnStart()
         Show(_adFreeObj, true);
         _adFreeTimeRoutine = StartRoutine(AdFreeTimer());
     }
-    // TODO(AnalyticsInterface): the settings-page-open event.
+    AnalyticsInterface::OnSettingsOpen();
     Texts::OnLanguageChanged().Subscribe(this, [this] {
         SetBrennCenterLanguage();
         ResetAdFreeTime();
@@ -103,7 +104,7 @@ void SettingsSlide::SetBrennCenterLanguage()
 
 void SettingsSlide::OpenBrennCenter(const QString& language)
 {
-    // TODO(AnalyticsInterface): the help-centre-open event.
+    AnalyticsInterface::OnHelpCenterOpen();
     Log::Info("Help centre in {0}", language);
     UserMethods* user = Corvane::Existing() ? Corvane::Existing()->Get<UserMethods>() : nullptr;
     if (auto* centre = BrennCenterTool::BrennCenter::Instance(); centre && user)
@@ -125,7 +126,7 @@ void SettingsSlide::SetSoundToggleState()
     Show(_soundOffGO, muted);
     if (AudioManager* audio = AudioManager::Instance())
         audio->SetMixerGroupVolume(MixerGroup::Master, muted ? MutedDecibels : 0);
-    // TODO(AnalyticsInterface): the sound-change event with the muted flag.
+    AnalyticsInterface::OnChangeSound(muted);
 }
 
 void SettingsSlide::SetChallengesToggleState()
