@@ -25,6 +25,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/upload/ImageUploader.h"
 
 // The real game against its built-in server. Tests of several runs give each run a process of its own, as a player's
 // restart is.
@@ -67,9 +68,11 @@ UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfil
 
 } // namespace
 
-TEST(StartUp, ANewPlayerIsGivenAGuestNameAndGoesHome)
+TEST(StartUp, ANewPlayerIsGivenAGuestNameAndPictureAndGoesHome)
 {
     CapturedLog log;
+    int pictures = 0;
+    ImageUploader::OnPlayerChangedProfilePicture().Subscribe(Owner::Process(), [&] { ++pictures; });
     UserMethods& user = StartGame(Profile::Folder());
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 60)) << log.Text().toStdString();
     auto* controller = Global::Controller::getInstance();
@@ -83,6 +86,7 @@ TEST(StartUp, ANewPlayerIsGivenAGuestNameAndGoesHome)
     EXPECT_TRUE(UserStateUtil::Data()->SelectedLanguageFirstTime);
     EXPECT_NE(UserStateUtil::Data()->FirstLaunchDate, DateTime::MinValue());
     EXPECT_TRUE(log.Contains("INIT WAITING DONE"));
+    EXPECT_TRUE(RunUntil([&] { return pictures == 1; }, 10)); // a premade avatar
 }
 
 TEST(StartUp, AReturningPlayerGoesStraightHomeWithTheSettingsAndADeviceWithoutItsFilesGetsItsProgressBack)

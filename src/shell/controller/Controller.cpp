@@ -11,15 +11,18 @@
 #include "debug/DebuggerController.h"
 #include "debug/SuperUser.h"
 #include "economy/ads/AdManager.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "foundation/ui/images/Texture.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/DictionaryManager.h"
 #include "game/dictionary/WordUtil.h"
@@ -45,6 +48,8 @@
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/popups/generic/WhatsNewSettings.h"
 #include "social/applinks/SocialAppLinkReceiver.h"
+#include "social/avatar/ProfileAvatarData.h"
+#include "social/upload/ImageUploader.h"
 
 #include <QVersionNumber>
 
@@ -401,8 +406,15 @@ void Controller::SetupGuestModeProfile()
     UserMethods* user = PlayerModule();
     if (!user || user->CorePlayerData().HasUsername())
         return;
-    // TODO(ImageUploader): UploadTextureDirectly with a premade avatar of the avatar table, picked by shuffling the
-    // table on fresh random numbers.
+    // A premade avatar, by ordering them on a fresh random number each, as the player's picture.
+    Random random(Random::NewSeed());
+    QList<std::pair<double, ProfileAvatarData>> shuffled;
+    for (const ProfileAvatarData& avatar : AvatarDataTable::BuiltIn()->AvatarData)
+        shuffled.append({random.NextDouble(), avatar});
+    std::sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!shuffled.isEmpty())
+        ImageUploader::Instance()->UploadTextureDirectly(
+            Texture::Make(Pictures::Render(shuffled.first().second.AvatarSprite, QSize(256, 256))));
     user->RequestUpdateUsername(Translate("guest_name"))
         .Then(this,
               [](const std::shared_ptr<CorePlayerData>&) {
