@@ -1,5 +1,6 @@
 #include "economy/progression/ProgressionManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/statistics/StatisticMethods.h"
 #include "economy/rewards/ClientPropertyReader.h"
@@ -112,7 +113,7 @@ void ProgressionManager::LevelUp(MvPrivateUserStateData& data)
         return;
     data.CurrentLevel += 1;
     LeveledUp.Raise(data.CurrentLevel);
-    // TODO(AnalyticsInterface): OnLevelUp(the rewards of the level just left)
+    AnalyticsInterface::OnLevelUp(_levelTable->ProgressionLevels[data.CurrentLevel - 1].Rewards);
     // TODO(EventController): RefreshEvents, since events can require a level
 }
 
@@ -231,9 +232,8 @@ QList<EventReward> ProgressionManager::UpdateMatchCompleteRewards(EventGameType 
         }
     }
 
-    if (type != EventGameType::Standard && !rewards.isEmpty()) {
-        // TODO(AnalyticsInterface): OnEventGameRewardsCollected(current event configuration, rewards, false)
-    }
+    if (type != EventGameType::Standard && !rewards.isEmpty() && event)
+        AnalyticsInterface::OnEventGameRewardsCollected(event, rewards, false);
     SaveDataManager* saveData = SaveDataManager::Instance();
     saveData->SaveLastMatchRewards(rewards);
     saveData->SaveLastMatchGameType(type);
