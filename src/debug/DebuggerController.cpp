@@ -14,6 +14,7 @@
 #include "engine/input/PointerArea.h"
 #include "engine/scene/Stage.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/consent/IDFAOptInConfig.h"
 #include "shell/controller/BuildMetadata.h"
 
 #include <QCoreApplication>
@@ -177,8 +178,9 @@ void DebuggerController::InitDebuggerInfoPane()
     panel.AddSystemInfo(Category, "IDFA Opt-In", Preferences::GetInt("CoreIdfaOptInConfig") == 1 ? "True" : "False");
     panel.AddSystemInfo(Category, "IDFA Opt-In Enable For New Users",
                         Preferences::GetInt("CoreIdfaOptInConfig_OnlyEnableForNewUsers", 1) == 1 ? "True" : "False");
-    // TODO(IdfaOptInPlacementConfig): the tracking-consent placement configuration's placement name.
-    panel.AddSystemInfo(Category, "IDFA Opt-In Placement", "");
+    const IDFAOptInPlacement placement = IDFAOptInConfig::Get().placement;
+    panel.AddSystemInfo(Category, "IDFA Opt-In Placement",
+                        placement == IDFAOptInPlacement::NOT_DETERMINED ? QString() : EnumName(placement));
     _lastVisibleState = panel.IsVisible();
     _isInited = true;
 }

@@ -1,5 +1,6 @@
 #include "shell/controller/Controller.h"
 
+#include "analytics/AdsApi.h"
 #include "analytics/AnalyticsInterface.h"
 #include "analytics/AttributionManager.h"
 #include "backend/CommonMethods.h"
@@ -268,7 +269,7 @@ Routine Controller::StartUpRoutine()
     Log::Info("<color=cyan>Global.Controller Load - Backend loading</color>");
     co_await Until([] { return MvBackend::getInstance() && MvEventBackend::getInstance(); });
 
-    // TODO(AdsApi): Init with the backend facade's request queue.
+    AdsApi::Instance()->Init(Corvane::Existing()->QueueExecutor());
     Log::Info("<color=cyan>Global.Controller Load - DONE. Load Time (sec): {0}</color>", Clock::RealTime() - startedAt);
     TestLoadingComplete(false);
     SuperUser::SetSuperUserStatus();

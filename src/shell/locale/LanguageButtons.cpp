@@ -1,12 +1,18 @@
 #include "shell/locale/LanguageButtons.h"
 
 #include "analytics/AnalyticsInterface.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "economy/progression/ProgressionManager.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/controller/Controller.h"
+#include "shell/popups/generic/WhatsNewPopup.h"
+#include "shell/popups/generic/WhatsNewSettings.h"
 
 QML_TYPE(LanguageSelectorButton)
 QML_TYPE(LanguageToggleButton)
@@ -108,8 +114,17 @@ void FirstLanguageSelectController::DoneClick()
     const auto data = UserStateUtil::Data();
     data->SelectedLanguageFirstTime = true;
     UserStateUtil::WriteDataToDisk(data);
-    // TODO(ProgressionSettings): when SkipGameTutorialSequence is set, also set CompletedGameTutorial and
-    // LastUpdateNotesSeen (WhatsNewPopup::Settings().UpdateNotesID), write again, and go home ("Default") when the
-    // player has a proper user name and is not resetting the tutorial.
+    const auto settings = Economy::ProgressionManager::Instance()->Settings();
+    if (settings && settings->SkipGameTutorialSequence) {
+        data->CompletedGameTutorial = true;
+        data->LastUpdateNotesSeen = WhatsNewPopup::Settings().UpdateNotesID;
+        UserStateUtil::WriteDataToDisk(data);
+        Corvane* backend = Corvane::Existing();
+        UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
+        if (user && user->CorePlayerData().HasUsername() && !data->ResettingTutorial) {
+            Scenes::Load("Default");
+            return;
+        }
+    }
     // TODO(TutorialManager): StartGameTutorial().
 }
