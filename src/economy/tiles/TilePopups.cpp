@@ -12,7 +12,9 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "events/runtime/EventController.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
@@ -40,9 +42,10 @@ void GoToEvent(const std::shared_ptr<JourneysEventConfiguration>& journey)
     if (!journey)
         return;
     PopupManager::Instance()->DismissAllPopups();
-    // TODO(EventController): find the running event EventUtil::GetEventFromID(journey->EventID(), ActiveEvents),
-    // then TODO(SlidesScript): CloseSlidesAndOpenEvent(that event, "TilesAlbum").
-    Log::Info("[TilePopups] To the journey {0}", journey->EventID());
+    EventController* events = EventController::getInstance();
+    const auto event = events ? EventUtil::GetEventFromID(journey->EventID(), events->ActiveEvents()) : nullptr;
+    // TODO(SlidesScript): CloseSlidesAndOpenEvent(event, "TilesAlbum"), closing every slide and opening the event.
+    Log::Info("[TilePopups] To the journey {0}: {1}", journey->EventID(), event ? "running" : "not running");
 }
 
 void AfterEquipping()
@@ -112,7 +115,8 @@ void TileUnlockedPopupController::EquipTileAndDismiss()
 
 void TileUnlockedPopupController::DismissPopup()
 {
-    // TODO(EventController): RefreshEvents()
+    if (EventController* events = EventController::getInstance())
+        events->RefreshEvents();
     PopupManager::Instance()->DismissPopup();
 }
 
