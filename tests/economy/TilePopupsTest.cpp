@@ -5,6 +5,7 @@
 #include "economy/rewards/ThemedUnlockableSet.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "support/Testing.h"
 
@@ -135,4 +136,22 @@ TEST(TilePopups, TheStreakTileCountsItsDaysUpAndEquipsFromItsButton)
     EXPECT_EQ(unlocked->Cards()[2]->CardData()->ConsumableID(), "Shard_Cat_3");
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/tile-unlocked.png");
+}
+
+TEST(TilePopups, AThemedTileOfferedByAJourneyLeadsToItAndTheLinkClosesEveryPopup)
+{
+    Stage::Open(QSize(750, 1334));
+    RevealsFixture fixture;
+    Driver driver;
+    auto journey = std::make_shared<JourneysEventConfiguration>();
+    journey->EventName = "themedset_winter_name";
+    fixture.Popups().ShowTileThemedSetPopup(RewardUtil::GetThemedSet("ThemedSet_Winter"), journey);
+    fixture.Popups().ShowTileAlbumPopup(RewardUtil::GetUnlockable("TileBack_Mitten"), journey);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shown(Current<TileAlbumPopupController>(fixture), "go_to_event"));
+    EXPECT_TRUE(driver.Look().contains("Winter Wonder"));
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/tile-album-journey.png");
+    Current<TileAlbumPopupController>(fixture)->Button_GoToEvent();
+    EXPECT_FALSE(fixture.Popups().HasPopup());
 }
