@@ -1,0 +1,81 @@
+import QtQuick
+import Lettaro
+
+// A wallet on a dark pill: the currency's icon, the balance and a green plus that opens the shop. It swells when
+// the first flying icon lands and pulses as the count runs up.
+CurrencyItem {
+    id: root
+
+    property bool showShopButton: true
+
+    iconImg: icon
+    amountTxt: amountLabel
+    shopButton: showShopButton ? plus : null
+    particleTarget: icon
+    width: 230
+    height: 72
+
+    Rectangle {
+        id: pill
+
+        anchors.fill: parent
+        anchors.leftMargin: 28
+        radius: height / 2
+        color: Theme.chip
+
+        Label {
+            id: amountLabel
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: 48
+            width: parent.width - x - (plus.visible ? plus.width + 8 : 16)
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.onDark
+            font.pixelSize: Theme.text
+        }
+    }
+
+    Picture {
+        id: icon
+
+        width: 72
+        height: 72
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    IconButton {
+        id: plus
+
+        objectName: "currency_shop_" + root.currencyType
+        visible: root.showShopButton
+        icon: "➕"
+        color: Theme.go
+        width: 60
+        height: 60
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        onClicked: if (!root.customButtonFunctionality) root.ShopClicked()
+    }
+
+    Clip {
+        name: "PreUpdate"
+
+        Pop { target: icon; amount: 1.12 }
+    }
+
+    Clip {
+        name: "PostUpdate"
+
+        SequentialAnimation {
+            Pop { target: icon; amount: 1.3 }
+            Pop { target: pill; amount: 1.06 }
+        }
+    }
+
+    Clip {
+        name: "Idle"
+
+        NumberAnimation { target: icon; property: "scale"; to: 1; duration: Theme.press }
+    }
+}
