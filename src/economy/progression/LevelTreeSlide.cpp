@@ -133,7 +133,7 @@ void LevelTreeSlide::OnLateUpdate()
     const double offset = ScrollOffset();
     for (int i = 0; i + 1 < _chapterBackgroundItems.size() && i + 1 < _chapterTitleItems.size(); ++i) {
         const QQuickItem* next = _chapterTitleItems[i + 1];
-        const double inset = std::max(0.0, next->y() + next->height() / 2 - offset);
+        const double inset = std::max(0.0, _chapterItemsRoot->y() + next->y() + next->height() / 2 - offset);
         _chapterBackgroundItems[i]->RectMask()->setProperty("topInset", inset);
     }
 }
@@ -147,7 +147,7 @@ void LevelTreeSlide::ScrollTo(QQuickItem* element, double t, double duration, QE
 {
     if (!element)
         return;
-    const double y = element->y();
+    const double y = _chapterItemsRoot->y() + element->y();
     const double h = element->height();
     const double view = _scrollRect->height();
     const double longest = std::max(0.0, _scrollRect->property("contentHeight").toDouble() - view);
@@ -249,8 +249,7 @@ Routine LevelTreeSlide::RevealChapter(int chapterIndex, bool firstTimeFlow)
         PlaySound("SwooshToTitle");
         co_await Seconds(_resetToTitleTiming.duration);
     }
-    Tween::Scale(_closeBtn, 1, _closeBtnGrowTiming.duration).Ease(_closeBtnGrowTiming.easing);
-    co_await Seconds(_closeBtnGrowTiming.duration);
+    co_await Tween::Scale(_closeBtn, 1, _closeBtnGrowTiming.duration).Ease(_closeBtnGrowTiming.easing);
     SetScrollEnabled(true);
     _revealSequencePlaying = false;
     SaveDataManager::Instance()->SaveLastChapterRevealed(chapterIndex);

@@ -7,7 +7,7 @@ import Lettaro
 LevelTreeSlideScript {
     id: root
 
-    closeBtn: close
+    closeBtn: closeHolder
     darkOverlay: overlay
     chapterBackgroundPrefab: backgroundPrefab
     chapterBackgroundsRoot: backgrounds
@@ -112,17 +112,21 @@ LevelTreeSlideScript {
         }
     }
 
-    IconButton {
-        id: close
+    Item {
+        id: closeHolder
 
-        objectName: "level_tree_close"
-        icon: "ui/close"
-        color: Theme.violet
         width: 88
         height: 88
         x: root.width - width - 28
         y: 32
-        sound: "PopupClose"
-        onClicked: root.CloseLevelTree()
+
+        IconButton {
+            objectName: "level_tree_close"
+            anchors.fill: parent
+            icon: "ui/close"
+            color: Theme.violet
+            sound: "PopupClose"
+            onClicked: root.CloseLevelTree()
+        }
     }
 }

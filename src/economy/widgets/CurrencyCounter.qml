@@ -7,6 +7,7 @@ CurrencyItem {
     id: root
 
     property bool showShopButton: true
+    property string shopButtonName: "currency_shop"
 
     iconImg: icon
     amountTxt: amountLabel
@@ -46,7 +47,7 @@ CurrencyItem {
     IconButton {
         id: plus
 
-        objectName: "currency_shop_" + root.currencyType
+        objectName: root.shopButtonName
         visible: root.showShopButton
         icon: "➕"
         color: Theme.go

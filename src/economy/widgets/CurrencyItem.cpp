@@ -23,17 +23,19 @@ namespace {
 struct CurrencyLook {
     ProgressionConsumableType icon;
     QString sound;
+    /// The wallet the backend keeps for it: tickets are coins, and the dust has a wallet of its own id.
+    CorvaneConfig::CurrencyId wallet;
 };
 
 CurrencyLook LookOf(int currencyType)
 {
     switch (currencyType) {
     case 1:
-        return {ProgressionConsumableType::Ticket, "LootBoxItemGetTicket"};
+        return {ProgressionConsumableType::Ticket, "LootBoxItemGetTicket", CorvaneConfig::CurrencyId::Coin};
     case 30:
-        return {ProgressionConsumableType::CraftingDust, {}};
+        return {ProgressionConsumableType::CraftingDust, {}, CorvaneConfig::CurrencyId::Dust};
     default:
-        return {ProgressionConsumableType::Gem, "LootBoxItemGetGem"};
+        return {ProgressionConsumableType::Gem, "LootBoxItemGetGem", CorvaneConfig::CurrencyId::Gem};
     }
 }
 
@@ -57,7 +59,7 @@ void CurrencyItem::OnCreate()
         // TODO(MoneyManager): GetWallet(currency) of the money manager.
         if (Corvane* backend = Corvane::Existing())
             if (auto* commerce = backend->Get<CommerceMethods>())
-                _wallet = commerce->GetPersistedWalletData(CorvaneConfig::CurrencyId(_currencyType));
+                _wallet = commerce->GetPersistedWalletData(LookOf(_currencyType).wallet);
     }
     if (_wallet)
         _currentAmount = double(WalletAmount());
