@@ -1,6 +1,7 @@
 #include "LevelsTesting.h"
 #include "economy/progression/ExperienceBar.h"
 #include "economy/progression/LevelUpPopup_Blast.h"
+#include "economy/progression/LevelUpPopup_BlastLEGACY.h"
 #include "economy/widgets/TargetParticlesManager.h"
 #include "engine/scene/Templates.h"
 #include "shell/blockers/ScreenBlockerManager.h"
@@ -253,4 +254,33 @@ TEST(ExperienceBar, AtTheTopLevelTheBarStaysFullAndUnlocks)
     EXPECT_FALSE(PopupManager::Instance()->HasPopup());
     bar->RewardUiUpdated(RewardLocation::None, nullptr); // nothing left to show
     EXPECT_FALSE(bar->IsLocked());
+}
+
+TEST(LevelUp, TheStepThroughPopupShowsEachRewardThenTheLevelAndPaysOnce)
+{
+    UseLevels({10, 10, 10, 10, 10, 10});
+    LevelsFixture fixture;
+    fixture.SetLevel(3, 4, 1);
+    PopupManager& popups = *PopupManager::Instance();
+    auto* popup = Templates::Create<LevelUpPopup_BlastLEGACY>("LevelUpStepThrough", Stage::At(Layer::Popups));
+    popup->Initialize(1, 3);
+    popups.CheckDisplayPopup(popup, PopupTypes::LevelUp_Blast, true);
+    EXPECT_EQ(Amounts(popup->StoredRewards()), (QList<int>{2, 3}));
+    Driver driver;
+    RunSeconds(1);
+    EXPECT_EQ(popup->CurrentLevelIndex(), 1);
+    EXPECT_TRUE(driver.Tap("level_up_step_continue"));
+    RunSeconds(1);
+    EXPECT_EQ(popup->CurrentLevelIndex(), 2);
+    EXPECT_FALSE(popup->Switch(LevelUpPopup_BlastLEGACY::ReadyToShowLevelSequence));
+    EXPECT_TRUE(driver.Tap("level_up_step_continue"));
+    EXPECT_TRUE(popup->Switch(LevelUpPopup_BlastLEGACY::ReadyToShowLevelSequence));
+    RunSeconds(2);
+    EXPECT_TRUE(driver.Look().contains("4")); // the level reached
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/level-up-step-through.png");
+    EXPECT_TRUE(driver.Tap("level_up_step_continue"));
+    EXPECT_TRUE(popup->RewardsClaimed());
+    EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 3);
+    EXPECT_FALSE(popups.HasPopup());
 }

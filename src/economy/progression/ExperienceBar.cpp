@@ -219,7 +219,7 @@ void ExperienceBar::OnFillUpdate(double value)
         popups->DismissAllPopups();
     if (_onSlide)
         popups->OnLastPopupDismissed.Subscribe(this, &ExperienceBar::OnPopupDismissedSlideOnly);
-    PlayClip("LevelUpPartOne");
+    PlayClip(_levelUpPartOneClip);
     PlaySound("LevelUpBlast_XpBarFilled");
     PlaySound("LevelUpBlast_RewardJingle");
     if (popups->HasPopup())
@@ -278,9 +278,9 @@ void ExperienceBar::OnLastPopupDismissed(PopupTypes popupType)
 
 Routine ExperienceBar::LevelUpSequence()
 {
-    const Clip two = PlayClip("LevelUpPartTwo");
+    const Clip two = PlayClip(_levelUpPartTwoClip);
     co_await Seconds(two.Length() + 0.5);
-    PlayClip("LevelUpPartThree");
+    PlayClip(_levelUpPartThreeClip);
     _currentExp = 0;
     _xpToTween = float(UserStateUtil::Data()->CurrentExp);
     if (!UpdateXpBar()) {

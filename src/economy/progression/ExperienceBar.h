@@ -31,6 +31,9 @@ class ExperienceBar : public Node {
     Q_PROPERTY(Economy::RewardTileItem* rewardSectionTileItem MEMBER _rewardSectionTileItem)
     Q_PROPERTY(QQuickItem* rewardSectionCanvas MEMBER _rewardSectionCanvas)
     Q_PROPERTY(QQuickItem* showChapterScreenBtn MEMBER _showChapterScreenBtn)
+    Q_PROPERTY(QString levelUpPartOneClip MEMBER _levelUpPartOneClip)
+    Q_PROPERTY(QString levelUpPartTwoClip MEMBER _levelUpPartTwoClip)
+    Q_PROPERTY(QString levelUpPartThreeClip MEMBER _levelUpPartThreeClip)
     Q_PROPERTY(QEasingCurve barFillEase MEMBER _barFillEase)
     Q_PROPERTY(double barFillTime MEMBER _barFillTime)
     Q_PROPERTY(QEasingCurve rewardTweenToCenterVelocity MEMBER _rewardTweenToCenterVelocity)
@@ -94,6 +97,9 @@ private:
     QPointer<RewardTileItem> _rewardSectionTileItem;
     QPointer<QQuickItem> _rewardSectionCanvas;
     QPointer<QQuickItem> _showChapterScreenBtn;
+    QString _levelUpPartOneClip = "LevelUpPartOne";
+    QString _levelUpPartTwoClip = "LevelUpPartTwo";
+    QString _levelUpPartThreeClip = "LevelUpPartThree";
     QEasingCurve _barFillEase = QEasingCurve::OutQuad;
     double _barFillTime = 1;
 

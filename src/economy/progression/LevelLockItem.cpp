@@ -78,7 +78,7 @@ void LevelLockItem::CheckUnlock(int currentLevel, bool playAnim, double deactiva
         _unlockedAnimThisLifetime = true;
         if (_glowObject && _glowPositionTarget && _glowObject->parentItem())
             SetCentre(_glowObject, FromScreen(_glowObject->parentItem(), ScreenCentre(_glowPositionTarget)));
-        PlayClip("Unlock");
+        PlayClip(_unlockAnimClip);
     } else if (!reached && !_updatedLockedStateThisLifetime) {
         _updatedLockedStateThisLifetime = true;
         ApplyState(false);

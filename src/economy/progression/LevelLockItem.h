@@ -19,6 +19,7 @@ class LevelLockItem : public Node {
     Q_PROPERTY(bool useEventsUnlockLevel MEMBER _useEventsUnlockLevel)
     Q_PROPERTY(int unlockLevel MEMBER _unlockLevel)
     Q_PROPERTY(bool listenForLevelUp MEMBER _listenForLevelUp)
+    Q_PROPERTY(QString unlockAnimClip MEMBER _unlockAnimClip)
     Q_PROPERTY(QQuickItem* glowObject MEMBER _glowObject)
     Q_PROPERTY(QQuickItem* glowPositionTarget MEMBER _glowPositionTarget)
     Q_PROPERTY(QQuickItem* unlockScalePulseTarget MEMBER _unlockScalePulseTarget)
@@ -55,6 +56,7 @@ private:
     bool _useEventsUnlockLevel = false;
     int _unlockLevel = 0;
     bool _listenForLevelUp = false;
+    QString _unlockAnimClip = "Unlock";
     QPointer<QQuickItem> _glowObject;
     QPointer<QQuickItem> _glowPositionTarget;
     QPointer<QQuickItem> _unlockScalePulseTarget;

@@ -27,9 +27,9 @@ namespace Economy {
 QList<Global::EventReward> LevelUpPopup_Blast::TakeUnpaidRewards(MvPrivateUserStateData& data)
 {
     QList<Global::EventReward> rewards;
-    for (int level = std::max(0, data.LastLevelCashedOut); level < data.CurrentLevel; ++level)
-        if (level <= LevelProgress::MaxLevel())
-            rewards.append(LevelProgress::Levels().at(level).Rewards);
+    const QList<LevelRow>& levels = LevelProgress::Levels();
+    for (int level = std::max(0, data.LastLevelCashedOut); level < data.CurrentLevel && level < levels.size(); ++level)
+        rewards.append(levels.at(level).Rewards);
     data.LastLevelCashedOut = std::max(data.LastLevelCashedOut, data.CurrentLevel);
     return rewards;
 }
@@ -39,6 +39,7 @@ void LevelUpPopup_Blast::Initialize(const std::optional<Global::EventReward>& ob
     TargetParticlesManager::Instance()->ClearAllFlyingParticles();
     _observedReward = observedReward;
     _cashoutLevel = cashoutLevel;
+    _levelTable = &LevelProgress::Levels();
     const auto data = UserStateUtil::Data();
     // Always from the last level paid, whichever level the caller shows: so nothing is lost or paid twice.
     _storedRewards = TakeUnpaidRewards(*data);
@@ -46,7 +47,8 @@ void LevelUpPopup_Blast::Initialize(const std::optional<Global::EventReward>& ob
     // TODO(AnalyticsInterface): GetNewLinkID(), data, false), which writes the record to disk and server.
     UserStateUtil::WriteDataToDisk(data);
     InitUI();
-    PlayClip("Appear");
+    PlayClip(_popupAppearAnim);
+    After(0.45, [this] { PlayClip(_buttonFadeIn); }); // the buttons come in once the reward has landed
 }
 
 void LevelUpPopup_Blast::InitUI()
@@ -112,7 +114,7 @@ void LevelUpPopup_Blast::Close()
 
 Routine LevelUpPopup_Blast::Closing()
 {
-    const Clip disappear = PlayClip("Disappear");
+    const Clip disappear = PlayClip(_popupDisappearAnim);
     co_await Seconds(disappear.Length());
     // TODO(RewardManager): RewardUiUpdated.Raise(RewardLocation::LevelUp, nullptr), so the counters count the pay.
     PopupManager::Instance()->DismissPopup();

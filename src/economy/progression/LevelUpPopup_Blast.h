@@ -7,6 +7,10 @@
 class MvPrivateUserStateData;
 
 namespace Economy {
+struct LevelRow;
+}
+
+namespace Economy {
 
 /// The level-up popup: it pays every level passed since the last one paid, the moment it is made, and shows the
 /// first reward of the level it is given, or what that level unlocks.
@@ -18,6 +22,9 @@ class LevelUpPopup_Blast : public PopUp {
     Q_PROPERTY(QQuickItem* rewardDescText MEMBER _rewardDescText REQUIRED)
     Q_PROPERTY(QQuickItem* levelText MEMBER _levelText)
     Q_PROPERTY(Economy::RewardTileItem* tileReward MEMBER _tileReward)
+    Q_PROPERTY(QString popupAppearAnim MEMBER _popupAppearAnim)
+    Q_PROPERTY(QString popupDisappearAnim MEMBER _popupDisappearAnim)
+    Q_PROPERTY(QString buttonFadeIn MEMBER _buttonFadeIn)
 
 public:
     /// The rewards of the levels passed and not yet paid, in level order; the record is marked paid up to its
@@ -46,9 +53,13 @@ private:
     QPointer<QQuickItem> _rewardDescText;
     QPointer<QQuickItem> _levelText;
     QPointer<RewardTileItem> _tileReward;
+    QString _popupAppearAnim = "Appear";
+    QString _popupDisappearAnim = "Disappear";
+    QString _buttonFadeIn = "ButtonFadeIn";
     QList<Global::EventReward> _storedRewards;
     std::optional<Global::EventReward> _observedReward;
     int _cashoutLevel = 0;
+    const QList<LevelRow>* _levelTable = nullptr;
     QString _latestTileUnlock;
     bool _closing = false;
 };
@@ -60,6 +71,7 @@ class LevelUpPopup : public PopUp {
     Q_PROPERTY(QQmlComponent* rewardItemPrefab MEMBER _rewardItemPrefab REQUIRED)
     Q_PROPERTY(QQuickItem* descriptionTest MEMBER _descriptionTest REQUIRED)
     Q_PROPERTY(QQuickItem* levelCoinText MEMBER _levelCoinText REQUIRED)
+    Q_PROPERTY(QQuickItem* dismissBtn MEMBER _dismissBtn REQUIRED)
 
 public:
     void Initialize(const QList<Global::EventReward>& rewards, int currentLevel);
@@ -74,6 +86,7 @@ private:
     QPointer<QQmlComponent> _rewardItemPrefab;
     QPointer<QQuickItem> _descriptionTest;
     QPointer<QQuickItem> _levelCoinText;
+    QPointer<QQuickItem> _dismissBtn;
     QList<Global::EventReward> _storedRewards;
     bool _rewardsClaimed = false;
     int _level = 0;

@@ -14,7 +14,7 @@ void TargetParticlesManager::OnCreate()
 void TargetParticlesManager::GenerateParticleObjects(int amount)
 {
     for (int i = 0; i < amount; ++i) {
-        auto* particle = Templates::Create<TargetParticle>("FlyingIcon", _poolRoot);
+        auto* particle = Templates::Create<TargetParticle>(_targetParticlePrefab, _poolRoot);
         particle->SetActive(false);
         _inactiveParticles.append(particle);
     }

@@ -48,6 +48,7 @@ protected:
 
 private:
     QPointer<QQuickItem> _poolRoot;
+    QString _targetParticlePrefab = "FlyingIcon";
     QList<QPointer<TargetParticle>> _inactiveParticles;
     QList<QPointer<TargetParticle>> _activeParticles;
     TargetParticleFlySettings _defaultFlySettings;

@@ -9,6 +9,7 @@ LevelUpPopup {
     rewardItemPrefab: rewardPrefab
     descriptionTest: description
     levelCoinText: coinLabel
+    dismissBtn: collect
     anchors.fill: parent
 
     Component {
@@ -67,6 +68,8 @@ LevelUpPopup {
             }
 
             PrimaryButton {
+                id: collect
+
                 objectName: "level_up_collect"
                 width: parent.width
                 textKey: "level_up_collect"

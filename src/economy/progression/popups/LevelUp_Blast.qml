@@ -146,6 +146,7 @@ LevelUpPopup_Blast {
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.y + card.height + 28
             spacing: Theme.gap
+            opacity: 0
 
             SecondaryButton {
                 id: equipButton
@@ -190,9 +191,14 @@ LevelUpPopup_Blast {
             SequentialAnimation {
                 PauseAnimation { duration: 420 }
                 ScriptAction { script: reward.PlayAnim() }
-                NumberAnimation { target: buttons; property: "opacity"; from: 0; to: 1; duration: Theme.ease }
             }
         }
+    }
+
+    Clip {
+        name: "ButtonFadeIn"
+
+        NumberAnimation { target: buttons; property: "opacity"; from: 0; to: 1; duration: Theme.ease }
     }
 
     Clip {
