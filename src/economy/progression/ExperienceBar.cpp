@@ -32,12 +32,6 @@ void Unblock()
         blockers->UnblockArea();
 }
 
-void PlaySound(const QString& tag, AudioSourceChannel channel = AudioSourceChannel::Primary)
-{
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySound(tag, channel);
-}
-
 } // namespace
 
 bool ExperienceBar::TutorialRunning()
@@ -220,8 +214,8 @@ void ExperienceBar::OnFillUpdate(double value)
     if (_onSlide)
         popups->OnLastPopupDismissed.Subscribe(this, &ExperienceBar::OnPopupDismissedSlideOnly);
     PlayClip(_levelUpPartOneClip);
-    PlaySound("LevelUpBlast_XpBarFilled");
-    PlaySound("LevelUpBlast_RewardJingle");
+    AudioManager::Play("LevelUpBlast_XpBarFilled");
+    AudioManager::Play("LevelUpBlast_RewardJingle");
     if (popups->HasPopup())
         popups->DismissAllPopups();
     // TODO(ProgressionManager): CashOutLevelRewards(_currentlyObservedReward, _currentLevel), which opens the
@@ -365,9 +359,9 @@ void ExperienceBar::AnimateRewardOff()
         tag = "areaHomeStartButton";
     FlyReward(FindWithTag(tag), _rewardTweenOffScreenTime, _rewardTweenOffCenterVelocity, false);
     if (tile)
-        PlaySound("LevelUpBlast_TileGet");
+        AudioManager::Play("LevelUpBlast_TileGet");
     else if (_currentlyObservedReward)
-        PlaySound("LevelUpBlast_RewardGet");
+        AudioManager::Play("LevelUpBlast_RewardGet");
 }
 
 void ExperienceBar::ShowChapterScreen()

@@ -30,12 +30,6 @@ void Show(QQuickItem* item, bool visible)
         item->setVisible(visible);
 }
 
-void PlaySound(const QString& tag, double volume = -1)
-{
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySound(tag, AudioSourceChannel::Primary, volume);
-}
-
 Tween Grow(QQuickItem* item, double scale, const AnimParam& timing)
 {
     return Tween::Scale(item, scale, timing.duration).Ease(timing.easing);
@@ -332,18 +326,18 @@ Routine ChapterTitleItem::RevealTitle(int chapterIndex)
     _glowImage->setOpacity(0);
     if (_showXpBar) {
         Tween::Property(_xpFill, "fillAmount", 1.0, _xpBarFillTiming.duration).Ease(_xpBarFillTiming.easing);
-        PlaySound("XpBarFill");
+        AudioManager::Play("XpBarFill");
     }
     co_await Seconds(_xpBarFillTiming.duration);
 
-    PlaySound("TitleColourFade", 0.67);
+    AudioManager::Play("TitleColourFade", AudioSourceChannel::Primary, 0.67);
     Tween::Property(_titleBG, "color", QColor(Qt::white), _titleFadeUpTiming.duration);
     co_await Seconds(_titleFadeUpTiming.duration + _titleFadeUpPauseDelay);
 
     QQuickItem* expandPoint = _slide ? _slide->TitleExpandPointRect() : nullptr;
     if (_slide)
         _slide->PlayOverlayFadeSequence(0.67, _pictureGrowDuration, QEasingCurve::Linear);
-    PlaySound("PhotoGrow");
+    AudioManager::Play("PhotoGrow");
     if (expandPoint) {
         ReparentInPlace(_chapterPictureRect, expandPoint);
         Tween::Move(
@@ -359,7 +353,7 @@ Routine ChapterTitleItem::RevealTitle(int chapterIndex)
         _chapterPictureRect->setScale(_pictureExpandScaleCurve.Evaluate(p));
         if (!revealed && elapsed >= _pictureRevealDelay) {
             revealed = true;
-            PlaySound("PhotoReveal");
+            AudioManager::Play("PhotoReveal");
             Tween::Fade(_hiddenImage, 0, _pictureRevealTiming.duration).Ease(_pictureRevealTiming.easing);
             const QPointer<QQuickItem> glow(_glowImage);
             const double half = _glowDuration / 2;
@@ -379,7 +373,7 @@ Routine ChapterTitleItem::RevealTitle(int chapterIndex)
         co_await Until([slide] { return !slide || !slide->SlidingTitleSequencePlaying(); });
         _slide->PlayOverlayFadeSequence(0, _pictureShrinkTiming.duration, _pictureShrinkTiming.easing);
     }
-    PlaySound("PhotoShrink");
+    AudioManager::Play("PhotoShrink");
     Tween::Rotate(_chapterPictureRect, _pictureExpandRotationCurve.Evaluate(0), _pictureShrinkTiming.duration);
     Tween::Scale(_chapterPictureRect, _pictureExpandScaleCurve.Evaluate(0), _pictureShrinkTiming.duration)
         .Ease(_pictureShrinkTiming.easing);

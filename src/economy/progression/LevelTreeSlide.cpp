@@ -20,16 +20,6 @@ QML_TYPE(Economy::LevelTreeSlide, "LevelTreeSlideScript")
 
 namespace Economy {
 
-namespace {
-
-void PlaySound(const QString& tag)
-{
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySound(tag, AudioSourceChannel::Primary);
-}
-
-} // namespace
-
 LevelTreeSlide* LevelTreeSlide::Instance()
 {
     return _instance;
@@ -241,12 +231,12 @@ Routine LevelTreeSlide::RevealChapter(int chapterIndex, bool firstTimeFlow)
                 ScrollToChapter(chapterIndex + 1, 0, total - total / count * _waitForReward,
                                 _scrollThroughRewardsTiming.easing);
             entries[i]->PlayRevealRewardSequence();
-            PlaySound(Format("RewardReveal_{0}", entries[i]->LevelIndex() % 10));
+            AudioManager::Play(Format("RewardReveal_{0}", entries[i]->LevelIndex() % 10));
             co_await Seconds(interval);
         }
         co_await Seconds(_holdOnLastRewardDelay);
         ScrollToChapter(chapterIndex, 1, _resetToTitleTiming.duration, _resetToTitleTiming.easing);
-        PlaySound("SwooshToTitle");
+        AudioManager::Play("SwooshToTitle");
         co_await Seconds(_resetToTitleTiming.duration);
     }
     co_await Tween::Scale(_closeBtn, 1, _closeBtnGrowTiming.duration).Ease(_closeBtnGrowTiming.easing);
@@ -268,10 +258,10 @@ Routine LevelTreeSlide::SlidingTitle(QString text)
     _slidingTitleRect->setX(-width);
     _slidingTitleText->setProperty("text", text);
     Tween::MoveX(_slidingTitleRect, 0, _slidingInTiming.duration).Ease(_slidingInTiming.easing);
-    PlaySound("SlidingTitle");
+    AudioManager::Play("SlidingTitle");
     co_await Seconds(_slidingInTiming.duration + _slidingPause);
     Tween::MoveX(_slidingTitleRect, width, _slidingOutTiming.duration).Ease(_slidingOutTiming.easing);
-    PlaySound("SlidingTitle");
+    AudioManager::Play("SlidingTitle");
     co_await Seconds(_slidingOutTiming.duration);
     _slidingTitleRect->setVisible(false);
     _slidingTitleSequencePlaying = false;

@@ -128,8 +128,7 @@ void LevelUpPopup_Blast::Button_EquipTileClicked()
     // TODO(RewardManager): EquippedTileChanged.Raise()
     // TODO(AnalyticsInterface): OnTilebackEquipped(_latestTileUnlock)
     // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TileUnlockEquipped", none)
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySound("EquipTile", AudioSourceChannel::Primary);
+    AudioManager::Play("EquipTile");
     Close();
 }
 

@@ -150,8 +150,7 @@ void LevelUpPopup_BlastLEGACY::EquipLatestTile()
     // TODO(RewardManager): EquippedTileChanged.Raise()
     // TODO(AnalyticsInterface): OnTilebackEquipped(_latestTileUnlock)
     // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TileUnlockEquipped", none)
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySound("EquipTile", AudioSourceChannel::Primary);
+    AudioManager::Play("EquipTile");
 }
 
 void LevelUpPopup_BlastLEGACY::Button_EquipTileClicked()

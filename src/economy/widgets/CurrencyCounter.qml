@@ -44,6 +44,49 @@ CurrencyItem {
         anchors.verticalCenter: parent.verticalCenter
     }
 
+    TargetParticleImpactFx {
+        id: impact
+
+        impactParticles: sparks
+        anchors.fill: icon
+
+        Item {
+            id: sparks
+
+            property int count: 5
+
+            anchors.centerIn: parent
+            opacity: 0
+
+            Repeater {
+                model: sparks.count
+
+                Rectangle {
+                    required property int index
+
+                    width: 12
+                    height: 12
+                    radius: 6
+                    color: Theme.gold
+                    x: Math.cos(index * 2 * Math.PI / sparks.count) * 46 - 6
+                    y: Math.sin(index * 2 * Math.PI / sparks.count) * 46 - 6
+                }
+            }
+
+            Clip {
+                name: "Burst"
+
+                ParallelAnimation {
+                    NumberAnimation { target: sparks; property: "scale"; from: 0.2; to: 1; duration: 280; easing.type: Easing.OutQuad }
+                    SequentialAnimation {
+                        NumberAnimation { target: sparks; property: "opacity"; from: 0; to: 1; duration: 60 }
+                        NumberAnimation { target: sparks; property: "opacity"; to: 0; duration: 260 }
+                    }
+                }
+            }
+        }
+    }
+
     IconButton {
         id: plus
 
@@ -69,6 +112,7 @@ CurrencyItem {
         name: "PostUpdate"
 
         SequentialAnimation {
+            ScriptAction { script: impact.PlayImpactFx() }
             Pop { target: icon; amount: 1.3 }
             Pop { target: pill; amount: 1.06 }
         }

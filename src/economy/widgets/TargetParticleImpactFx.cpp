@@ -13,8 +13,7 @@ void TargetParticleImpactFx::PlayImpactFx()
 {
     if (PopupManager::Instance()->HasPopup() && !_playOnTopOfPopups)
         return;
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySound(_impactAudioClip, AudioSourceChannel::Secondary, 0.3, Random::Shared().Range(0.8f, 1.0f));
+    AudioManager::Play(_impactAudioClip, AudioSourceChannel::Secondary, 0.3, Random::Shared().Range(0.8f, 1.0f));
     if (_impactParticles) {
         _impactParticles->setProperty("count", _burstEmitCount);
         if (Clip burst = Clip::Find(_impactParticles, "Burst"))
