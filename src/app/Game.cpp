@@ -1,19 +1,26 @@
 #include "app/Game.h"
 
+#include "analytics/AnalyticsSetup.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
+#include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
+#include "platform/AttributionService.h"
 #include "platform/CrashReporter.h"
 #include "platform/Desktop.h"
 #include "platform/DeviceInfo.h"
@@ -22,11 +29,19 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
+#include "platform/Store.h"
+#include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
+#include "shell/consent/MVBrennCenter.h"
+#include "shell/model/Model.h"
 #include "shell/sound/AudioManagerSound.h"
+#include "social/applinks/AppLinkSdk.h"
+#include "social/applinks/SocialAppLinkReceiver.h"
+#include "social/upload/PhotoDevice.h"
 
 namespace {
 
@@ -36,7 +51,9 @@ QString ClientFileOf(const Options& options)
 }
 
 /// The push service, and where its poll waits: a new token and poll at every login.
-std::shared_ptr<LocalPushMessagingService> pushService;
+/// Weak, so that the service and its poll thread end with the other services at shut-down, not among the statics
+/// that the thread still uses.
+std::weak_ptr<LocalPushMessagingService> pushService;
 QString pushUrl;
 
 /// The server settings' client properties, for the game's rules.
@@ -49,6 +66,24 @@ public:
         return common ? common->SettingsData().GetClientProperty<std::optional<JsonValue>>(key) : std::nullopt;
     }
 };
+
+/// Until the start-up sequence exists: once the player is logged in with both user states, the links are read
+/// and the home scene opens. The new layout is the one the game plays with.
+// TODO(Global::Controller): its start-up sequence replaces this, ending in Scenes::Load("Default").
+Routine GoHomeWhenReady()
+{
+    co_await Until([] {
+        Corvane* backend = Corvane::Existing();
+        return backend && backend->IsLoggedIn() && UserStateUtil::UserStatesSet();
+    });
+    Global::Model::getInstance().blastSettings.IsBlast = true;
+    SocialAppLinkReceiver* links = SocialAppLinkReceiver::Instance();
+    links->Init();
+    co_await Until([links] { return links->CheckedLinks(); });
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->HideSpinner();
+    Scenes::Load("Default");
+}
 
 /// A profile keeps the identity of the first server it played on, and is never used on another.
 void CheckProfileBelongsTo(const ClientConfig& server)
@@ -86,8 +121,11 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<ServicesApp>(std::make_shared<DesktopServicesApp>());
     Services::Provide<AnalyticsService>(std::make_shared<FileAnalyticsService>());
     Services::Provide<CrashReporter>(std::make_shared<FileCrashReporter>());
+    Services::Provide<AttributionService>(std::make_shared<FileAttributionService>());
+    Services::Provide<TrackingAuthorisation>(std::make_shared<DesktopTrackingAuthorisation>());
     Services::Provide<AdService>(std::make_shared<LocalAdService>());
-    pushService = std::make_shared<LocalPushMessagingService>();
+    const auto push = std::make_shared<LocalPushMessagingService>();
+    pushService = push;
     pushUrl.clear();
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
         CheckProfileBelongsTo(*config);
@@ -95,9 +133,12 @@ void Game::ProvideServices(const Options& options)
     } else if (!options.backendFile.isEmpty()) {
         throw Exception("The server's client file " + options.backendFile + " cannot be read");
     }
-    Services::Provide<PushMessagingService>(pushService);
+    Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
+    Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
+    Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
+    EconomySetup::ProvideServices();
 
     // The outside services start once the first scene stands.
     Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), &ServiceWrappers::RunLoadTimeHooks);
@@ -107,10 +148,17 @@ void Game::Start(const Options& options, QSize windowSize)
 {
     ProvideServices(options);
     Stage::Open(windowSize);
+    // The help and privacy centre stays over every scene for the whole run.
+    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
+                                                    Stage::At(Layer::Overlay));
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
+        // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
+        // in the profile for the next start.
+        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
+                                                             Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
@@ -120,13 +168,23 @@ void Game::Start(const Options& options, QSize windowSize)
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())
             user->OnLoginSuccess().Subscribe(backend, [] {
-                if (pushService)
-                    pushService->PollServer(pushUrl);
+                if (const auto push = pushService.lock())
+                    push->PollServer(pushUrl);
             });
         PlayerStateSetup::Connect();
+        EconomySetup::Connect();
+        // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
+        // start-up controller does, they run here.
+        if (backend) {
+            BrennCenterTool::BrennCenter::Init(backend->QueueExecutor());
+            Global::MVBrennCenter::Instance()->DoTermsOfService();
+        }
+        Routines::Start(Owner::Process(), GoHomeWhenReady());
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
+    // Before the first scene, so that the start-up is timed from its login on.
+    AnalyticsSetup::Start();
     // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
     // TODO(Global.Controller): its start-up calls AdManager::Init once the user states are set and the settings
     // received.

@@ -37,11 +37,11 @@ struct Call {
 
 using Handler = std::function<JsonValue(Call&)>;
 
-/// The answer record, with status "ok", as the JSON that goes back.
+/// The answer record, with its status ("ok" unless given), as the JSON that goes back.
 template <class R>
-JsonValue Answer(R record)
+JsonValue Answer(R record, const QString& status = "ok")
 {
-    record.status = "ok";
+    record.status = status;
     JsonValue value;
     WriteJson(*value, record);
     return value;

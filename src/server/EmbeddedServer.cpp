@@ -1,6 +1,7 @@
 #include "server/EmbeddedServer.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Services.h"
 #include "server/GameServer.h"
 #include "server/HttpFront.h"
 
@@ -32,5 +33,7 @@ int EmbeddedServer::Port() const
 
 void EmbeddedServer::Start()
 {
-    static const std::unique_ptr<EmbeddedServer> running = std::make_unique<EmbeddedServer>(Profile::Path("server"));
+    // A service, so that it stops with the others at shut-down, while everything its threads use still stands.
+    if (!Services::Find<EmbeddedServer>())
+        Services::Provide<EmbeddedServer>(std::make_shared<EmbeddedServer>(Profile::Path("server")));
 }

@@ -20,7 +20,7 @@ public:
     QString ClientConfigPath() const;
     int Port() const;
 
-    /// The one the game runs; started by Start, stopped when the process ends.
+    /// The one the game runs; started by Start, stopped with the other services when the game shuts down.
     static void Start();
 
 private:

@@ -46,6 +46,7 @@ GameServer::GameServer(const QString& folder)
     AddStatisticHandlers(*this);
     AddSocialHandlers(*this);
     AddPrivacyHandlers(*this);
+    AddMultiplayerHandlers(*this);
 }
 
 void GameServer::Route(const QString& path, Handler handler, bool requiresLogin)

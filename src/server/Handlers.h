@@ -10,3 +10,4 @@ void AddCommerceHandlers(GameServer& server);
 void AddStatisticHandlers(GameServer& server);
 void AddSocialHandlers(GameServer& server);
 void AddPrivacyHandlers(GameServer& server);
+void AddMultiplayerHandlers(GameServer& server);

@@ -65,6 +65,18 @@ const char* const Migrations[] = {
     CREATE TABLE privacy (userId INTEGER NOT NULL, kind TEXT NOT NULL, state TEXT NOT NULL, email TEXT,
         created INTEGER NOT NULL, PRIMARY KEY (userId, kind));
     CREATE TABLE pushTokens (token TEXT PRIMARY KEY, userId INTEGER NOT NULL, created INTEGER NOT NULL);)",
+    R"(CREATE TABLE rooms (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, gameType TEXT NOT NULL,
+        template TEXT NOT NULL, kind TEXT NOT NULL, pool TEXT, status TEXT NOT NULL, participants TEXT NOT NULL,
+        history TEXT NOT NULL, state TEXT NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL,
+        version INTEGER NOT NULL);
+    CREATE INDEX roomsByPool ON rooms(pool, seq);
+    CREATE TABLE roomUsers (roomId TEXT NOT NULL, userId INTEGER NOT NULL, PRIMARY KEY (userId, roomId));
+    CREATE TABLE recordings (id INTEGER PRIMARY KEY AUTOINCREMENT, template TEXT NOT NULL, namespace TEXT NOT NULL,
+        quality INTEGER NOT NULL, seed TEXT NOT NULL, recorderId INTEGER NOT NULL, playerState BLOB,
+        rounds TEXT NOT NULL, roomId TEXT NOT NULL UNIQUE, created INTEGER NOT NULL);
+    CREATE INDEX recordingsByQuality ON recordings(template, namespace, quality);
+    CREATE TABLE recordingsServed (recordingId INTEGER NOT NULL, userId INTEGER NOT NULL,
+        PRIMARY KEY (userId, recordingId));)",
 };
 
 } // namespace

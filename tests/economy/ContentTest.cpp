@@ -184,4 +184,22 @@ TEST(Content, LevelsAndChaptersFitTheModesExperience)
             EXPECT_TRUE(xp) << mode << " " << list;
         }
     }
+    // Every round of the served events pays experience for a win, and a journey round for a loss too.
+    const auto experience = [](const nlohmann::json& rewards) {
+        int xp = 0;
+        for (const auto& reward : rewards)
+            if (reward["Currency"] == int(EventCurrencies::XP))
+                xp += int(reward["Amount"]);
+        return xp;
+    };
+    for (const auto& event : Property("EventConfiguration"))
+        for (const char* rounds : {"RoundConfigurations", "ShowdownConfigurations", "SoloConfigurations"})
+            if (event.contains(rounds) && event[rounds].is_array())
+                for (size_t i = 0; i < event[rounds].size(); ++i) {
+                    const auto& round = event[rounds][i];
+                    const std::string where = std::string(event["EventName"]) + " round " + std::to_string(i);
+                    EXPECT_GT(experience(round.value("Rewards", nlohmann::json::array())), 0) << where;
+                    if (std::string(rounds) == "RoundConfigurations")
+                        EXPECT_GT(experience(round.value("DefeatRewards", nlohmann::json::array())), 0) << where;
+                }
 }

@@ -4,16 +4,31 @@
 #include "playerstate/needs/PlayerStateEconomy.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 
+/// A catalogue tile of that name and rarity with cards of the given names and rarities.
+inline CatalogueTile FakeTile(const QString& name, Economy::Rarity rarity,
+                              const QList<std::pair<QString, Economy::Rarity>>& cards = {})
+{
+    auto tile = std::make_shared<Economy::ProgressionRewardUnlockable>();
+    tile->UnlockableName = name;
+    tile->Rarity = rarity;
+    for (const auto& [cardName, cardRarity] : cards) {
+        auto card = std::make_shared<Economy::ProgressionRewardConsumable>();
+        card->ConsumableName = cardName;
+        card->Rarity = cardRarity;
+        tile->ShardsToUnlock.append(card);
+    }
+    return tile;
+}
+
 /// A small catalogue: a common tile with two shards, a rare one with one, and the classic tile.
 class FakeEconomy : public PlayerStateEconomy {
 public:
-    QList<ProgressionRewardUnlockable> unlockables{
-        {"TileBack_Classic", ProgressionRarity::Common, {}},
-        {"TileBack_Leaf",
-         ProgressionRarity::Common,
-         {{"Leaf_1", ProgressionRarity::Common}, {"Leaf_2", ProgressionRarity::Rare}}},
-        {"TileBack_Comet", ProgressionRarity::Rare, {{"Comet_1", ProgressionRarity::Rare}}},
-        {"TileBack_Diploma", ProgressionRarity::Epic, {}},
+    QList<CatalogueTile> unlockables{
+        FakeTile("Classic", Economy::Rarity::Common),
+        FakeTile("Leaf", Economy::Rarity::Common,
+                 {{"Leaf_1", Economy::Rarity::Common}, {"Leaf_2", Economy::Rarity::Rare}}),
+        FakeTile("Comet", Economy::Rarity::Rare, {{"Comet_1", Economy::Rarity::Rare}}),
+        FakeTile("Diploma", Economy::Rarity::Epic),
     };
     QList<HandyHintSettings> hints{{"EditProfile", {1, 2, 3}, false}, {"FindFriend", {1, 2, 3}, true}};
     QList<QList<Global::EventReward>> levels;
@@ -23,12 +38,12 @@ public:
     QStringList rolled;
     QList<QPair<QString, QList<Global::EventReward>>> grants;
 
-    QList<ProgressionRewardUnlockable> Unlockables() const override { return unlockables; }
-    QList<ProgressionRewardConsumable> Shards() const override
+    QList<CatalogueTile> Unlockables() const override { return unlockables; }
+    QList<CatalogueCard> Shards() const override
     {
-        QList<ProgressionRewardConsumable> shards;
+        QList<CatalogueCard> shards;
         for (const auto& unlockable : unlockables)
-            shards.append(unlockable.ShardsToUnlock);
+            shards.append(unlockable->ShardsToUnlock);
         return shards;
     }
     std::optional<ShardRarityThresholdSettings>

@@ -14,7 +14,7 @@ TEST(Validation, ADamagedCollectionIsRepairedAgainstTheCatalogue)
     data.Unlockables = {
         {"TileBack_Classic", false}, {"TileBack_Leaf", false}, {"TileBack_Comet", true}, {"TileBack_Gone", true}};
     data.UnlockableUnlockDates.insert("TileBack_Gone", std::make_shared<SerializableDateTime>(DateTime(2024, 1, 2)));
-    data.Shards = {{"Leaf_1", 4}, {"Leaf_2", 6}, {"Comet_1", 3}, {"Old_1", 2}};
+    data.Shards = {{"Shard_Leaf_1", 4}, {"Shard_Leaf_2", 6}, {"Shard_Comet_1", 3}, {"Old_1", 2}};
     CapturedLog log;
 
     module.ValidateUnlockablesData(data);
@@ -25,9 +25,10 @@ TEST(Validation, ADamagedCollectionIsRepairedAgainstTheCatalogue)
     EXPECT_TRUE(log.Contains("Removed unlockable 'TileBack_Gone' from UserState - does not exist in game DB!"));
     EXPECT_FALSE(data.Shards.contains("Old_1"));
     // Both leaf shards reached their thresholds, so the tile is complete; the owned comet's open shard closes.
-    EXPECT_EQ(data.Shards, (OrderedMap<QString, int>{{"Leaf_1", -1}, {"Leaf_2", -1}, {"Comet_1", -1}}));
+    EXPECT_EQ(data.Shards,
+              (OrderedMap<QString, int>{{"Shard_Leaf_1", -1}, {"Shard_Leaf_2", -1}, {"Shard_Comet_1", -1}}));
     EXPECT_TRUE(data.Unlockables.value("TileBack_Leaf"));
-    EXPECT_TRUE(log.Contains("Validated completed shard - Leaf_2"));
+    EXPECT_TRUE(log.Contains("Validated completed shard - Shard_Leaf_2"));
     EXPECT_EQ(data.UnlockableUnlockDates.value("TileBack_Comet")->Date(),
               Clock::Now().WithKind(DateTimeKind::Unspecified));
 }
@@ -120,7 +121,7 @@ TEST(Validation, TheTilesMigrationOwnsOldAlbumsAndPaysOutLootBoxes)
                                    {"TileBack_Diploma", 0, false},
                                    {"TileBack_Classic", 0, false}};
     data->Unlockables = {{"TileBack_Leaf", false}, {"TileBack_Comet", false}};
-    data->Shards = {{"Leaf_1", 2}, {"Leaf_2", 0}};
+    data->Shards = {{"Shard_Leaf_1", 2}, {"Shard_Leaf_2", 0}};
     data->Lootboxes = {{"box_gems", 3}, {"box_gone", 1}};
 
     UserStateUtil::MigrateToNewTilesSystem(data);
@@ -129,7 +130,8 @@ TEST(Validation, TheTilesMigrationOwnsOldAlbumsAndPaysOutLootBoxes)
     EXPECT_TRUE(data->Lootboxes.isEmpty());
     EXPECT_TRUE(data->Unlockables.value("TileBack_Leaf"));
     EXPECT_TRUE(data->Unlockables.value("TileBack_Comet"));
-    EXPECT_EQ(data->Shards, (OrderedMap<QString, int>{{"Leaf_1", -1}, {"Leaf_2", -1}, {"Comet_1", -1}}));
+    EXPECT_EQ(data->Shards,
+              (OrderedMap<QString, int>{{"Shard_Leaf_1", -1}, {"Shard_Leaf_2", -1}, {"Shard_Comet_1", -1}}));
     EXPECT_EQ(economy.rolled, QStringList({"box_gems", "box_gems", "box_gems", "box_gone"}));
     ASSERT_EQ(economy.grants.size(), 1);
     EXPECT_EQ(economy.grants[0].first, "TilesMigration");

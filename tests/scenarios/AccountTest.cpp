@@ -5,44 +5,33 @@
 #include "backend/UserMethods.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "engine/core/Files.h"
+#include "helpcenter/TermsWrapper.h"
 #include "platform/Network.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/Phases.h"
 #include "support/Testing.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-// The real game against its real, built-in server, over several runs of the game on one profile. Each run is a
-// process of its own, as a player's restart is.
+// The real game against its real, built-in server, over several runs of the game on one profile.
 
 namespace {
 
-const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
-
-int RunPhase(const QString& phase, const QString& profile)
-{
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AccountPhase." + phase});
-    run.waitForFinished(120'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-}
-
-/// Starts the game on the phase's profile and, as the terms of service would, registers a guest when asked.
+/// Starts the game on the phase's profile and accepts the terms of service whenever they are shown, as a new
+/// player does before the game registers them.
 UserMethods& StartGame()
 {
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, QSize(375, 667));
     Corvane* backend = Corvane::Existing();
     Require(backend, "The game should have made its backend");
-    auto* user = backend->Get<UserMethods>();
-    user->OnRegistrationRequired().Subscribe(Owner::Process(), [user] { user->RequestAutoRegister(true); });
-    return *user;
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    return *backend->Get<UserMethods>();
 }
 
 /// The push token that the server holds for the profile's player.
@@ -63,16 +52,16 @@ QString UserIdFile()
 TEST(Account, ARestartLogsInAtOnceAndADeviceWithoutItsFilesGetsItsAccountBack)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("FirstStart", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase.FirstStart", profile), 0);
     const QString firstToken = PushToken(profile);
-    ASSERT_EQ(RunPhase("Restart", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase.Restart", profile), 0);
     EXPECT_FALSE(firstToken.isEmpty());
     EXPECT_NE(PushToken(profile), firstToken); // every login polls for pushes with a token of its own
     // The client's stores go; the device id and the server stay.
     ASSERT_TRUE(QDir(profile + "/corvane").removeRecursively());
     QDir(profile + "/cache").removeRecursively();
     ASSERT_TRUE(QFile::exists(profile + "/device-id"));
-    ASSERT_EQ(RunPhase("Recovered", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase.Recovered", profile), 0);
 }
 
 TEST(AccountPhase, FirstStart)
@@ -125,8 +114,8 @@ TEST(AccountPhase, Recovered)
 TEST(Account, RequestsMadeOfflineReachTheServerOnceEachAndInOrderAfterARestart)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("OfflineThenKilled", profile), 0);
-    ASSERT_EQ(RunPhase("BackOnline", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase.OfflineThenKilled", profile), 0);
+    ASSERT_EQ(RunPhase("AccountPhase.BackOnline", profile), 0);
 
     SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement read(store, "SELECT name FROM events WHERE name LIKE 'offline_%' ORDER BY id");

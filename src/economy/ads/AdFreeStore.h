@@ -12,9 +12,8 @@ namespace Economy {
 
 /// What the ad-free screens need of the store purchaser: the backend's ad-free product, the store's price of a
 /// product, the purchase of the ad-free product, and the news of ad-free time gained: true after a store purchase
-/// of the product (one calendar month), false after a gem pack's bonus. Provided through Services.
-/// TODO(IAPPurchaser): the store purchaser provides this, answering with its AdFreeProduct, GetProduct(store
-/// id)'s localised price and PurchaseAdFreePack, and raising AdFreePurchased where it raises its own.
+/// of the product (one calendar month), false after a gem pack's bonus. Provided through Services; the store
+/// purchaser's IAPAdFreeStore is the game's.
 class AdFreeStore {
 public:
     virtual ~AdFreeStore() = default;

@@ -2,6 +2,7 @@
 
 #include "economy/collection/RewardTileItem.h"
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/widgets/IconRewardItem.h"
 #include "economy/widgets/TargetParticlesManager.h"
@@ -63,14 +64,14 @@ void ExperienceBar::Initialize()
     SetFillBar(_currentExp, _requiredExp);
     // The rewards of levels passed while no bar was shown are still owed: the cash-out pays them from the last
     // level paid, and shows that level's first reward.
-    // TODO(ProgressionManager): CashOutLevelRewards(LevelProgress::FirstReward(data->LastLevelCashedOut),
-    // data->LastLevelCashedOut)
+    ProgressionManager::Instance()->CashOutLevelRewards(LevelProgress::FirstReward(data->LastLevelCashedOut),
+                                                        data->LastLevelCashedOut);
 }
 
 void ExperienceBar::OnEnable()
 {
-    // TODO(ProgressionManager): ExpAdded.Subscribe(this, &ExperienceBar::OnExpAdded)
-    // TODO(RewardManager): RewardUiUpdated.Subscribe(this, &ExperienceBar::RewardUiUpdated)
+    ProgressionManager::Instance()->ExpAdded.Subscribe(this, [this](int xp) { OnExpAdded(float(xp)); });
+    RewardManager::Instance()->RewardUiUpdated.Subscribe(this, &ExperienceBar::RewardUiUpdated);
     PopupManager* popups = PopupManager::Instance();
     popups->OnPopupDismissed.Subscribe(this, &ExperienceBar::OnPopupDismissed);
     popups->OnLastPopupDismissed.Subscribe(this, &ExperienceBar::OnLastPopupDismissed);
@@ -78,8 +79,10 @@ void ExperienceBar::OnEnable()
 
 void ExperienceBar::OnDisable()
 {
-    // TODO(ProgressionManager): ExpAdded.Unsubscribe(this) while the progression manager exists
-    // TODO(RewardManager): RewardUiUpdated.Unsubscribe(this) while the reward manager exists
+    if (ProgressionManager* progression = ProgressionManager::Existing())
+        progression->ExpAdded.Unsubscribe(this);
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->RewardUiUpdated.Unsubscribe(this);
     if (PopupManager* popups = PopupManager::Existing()) {
         popups->OnPopupDismissed.Unsubscribe(this);
         popups->OnLastPopupDismissed.Unsubscribe(this);
@@ -218,8 +221,7 @@ void ExperienceBar::OnFillUpdate(double value)
     AudioManager::Play("LevelUpBlast_RewardJingle");
     if (popups->HasPopup())
         popups->DismissAllPopups();
-    // TODO(ProgressionManager): CashOutLevelRewards(_currentlyObservedReward, _currentLevel), which opens the
-    // level-up popup in the home scene.
+    ProgressionManager::Instance()->CashOutLevelRewards(_currentlyObservedReward, _currentLevel); // the popup
     if (!TutorialRunning())
         Unblock();
     _xpBarAnimCompleted = false;

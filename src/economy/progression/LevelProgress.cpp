@@ -1,5 +1,7 @@
 #include "economy/progression/LevelProgress.h"
 
+#include "economy/progression/ProgressionManager.h"
+
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "engine/core/Files.h"
@@ -19,37 +21,11 @@ struct ChatUnlock {
     void Members(JsonMembers& member) { member.WithDefault("ChatXPLevelRequired", ChatXPLevelRequired, 6); }
 };
 
-struct Tables {
-    std::shared_ptr<QList<LevelRow>> levels;
-    std::shared_ptr<ProgressionChapterTable> chapters;
-};
-
-Tables& Current()
-{
-    static Tables tables;
-    if (!tables.levels)
-        tables.levels =
-            std::make_shared<QList<LevelRow>>(Resources::Table<QList<LevelRow>>("properties/LevelTable_Blast"));
-    if (!tables.chapters)
-        tables.chapters = ProgressionChapterTable::BuiltIn();
-    return tables;
-}
-
 } // namespace
 
-const QList<LevelRow>& Levels()
+const QList<ProgressionLevel>& Levels()
 {
-    return *Current().levels;
-}
-
-std::shared_ptr<ProgressionChapterTable> Chapters()
-{
-    return Current().chapters;
-}
-
-void SetTables(std::shared_ptr<QList<LevelRow>> levels, std::shared_ptr<ProgressionChapterTable> chapters)
-{
-    Current() = {std::move(levels), std::move(chapters)};
+    return ProgressionManager::Instance()->LevelTable()->ProgressionLevels;
 }
 
 int MaxLevel()
@@ -57,17 +33,10 @@ int MaxLevel()
     return int(Levels().size()) - 1;
 }
 
-const LevelRow& Level(int level)
-{
-    static const LevelRow none;
-    if (Levels().isEmpty())
-        return none;
-    return Levels().at(std::clamp(level, 0, MaxLevel()));
-}
-
 int ExpToNextLevel(int level)
 {
-    return Level(level).ExpToNextLevel;
+    const auto& levels = Levels();
+    return levels.isEmpty() ? 0 : levels.at(std::clamp(level, 0, MaxLevel())).ExpToNextLevel;
 }
 
 std::optional<Global::EventReward> FirstReward(int level)
@@ -75,55 +44,6 @@ std::optional<Global::EventReward> FirstReward(int level)
     if (level < 0 || level > MaxLevel() || Levels().at(level).Rewards.isEmpty())
         return std::nullopt;
     return Levels().at(level).Rewards.first();
-}
-
-std::shared_ptr<ProgressionChapter> GetChapterForLevel(int level)
-{
-    const auto& chapters = Chapters()->ProgressionChapters;
-    if (chapters.isEmpty())
-        return nullptr;
-    if (level < 0)
-        return chapters.first();
-    for (int i = 0; i + 1 < chapters.size(); ++i)
-        if (chapters[i]->LevelStartIndex <= level && level <= chapters[i + 1]->LevelStartIndex - 1)
-            return chapters[i];
-    return chapters.last();
-}
-
-QList<std::shared_ptr<ProgressionChapter>> GetChaptersUptoLevel(int level)
-{
-    const auto& chapters = Chapters()->ProgressionChapters;
-    const int last = GetChapterIndexForLevel(level);
-    return chapters.mid(0, last + 1);
-}
-
-int GetChapterIndex(const std::shared_ptr<ProgressionChapter>& chapter)
-{
-    return int(Chapters()->ProgressionChapters.indexOf(chapter));
-}
-
-int GetChapterIndexForLevel(int level)
-{
-    return GetChapterIndex(GetChapterForLevel(level));
-}
-
-int GetChapterLastLevel(const std::shared_ptr<ProgressionChapter>& chapter)
-{
-    const auto& chapters = Chapters()->ProgressionChapters;
-    const int index = GetChapterIndex(chapter);
-    if (index >= 0 && index + 1 < chapters.size())
-        return chapters[index + 1]->LevelStartIndex - 1;
-    return int(Levels().size()) - 1;
-}
-
-QList<LevelRow> GetChapterLevels(const std::shared_ptr<ProgressionChapter>& chapter)
-{
-    if (!chapter)
-        return {};
-    QList<LevelRow> levels;
-    for (int level = chapter->LevelStartIndex; level <= GetChapterLastLevel(chapter) && level <= MaxLevel(); ++level)
-        levels.append(Levels().at(level));
-    return levels;
 }
 
 int DailyChallengeUnlockLevel()

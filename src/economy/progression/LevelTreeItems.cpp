@@ -1,6 +1,7 @@
 #include "economy/progression/LevelTreeItems.h"
 
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/progression/LevelTreeSlide.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
@@ -116,7 +117,7 @@ void UnlockItemBranch::SetReward(const std::optional<Global::EventReward>& rewar
             return; // the template's own icon and text stay
         }
     }
-    const auto chapter = LevelProgress::GetChapterForLevel(_levelIndex);
+    const auto chapter = ProgressionManager::Instance()->GetChapterForLevel(_levelIndex);
     if (_levelIndex == LevelProgress::DailyChallengeUnlockLevel()) {
         SetActiveRewardIcon(BranchReward::DailyChallenge);
         SetRewardText("Daily Challenge");
@@ -239,7 +240,7 @@ Routine UnlockItemBranch::Reveal()
 
 // Level entries.
 
-void ChapterUnlockItem::Initialise(const LevelRow& level, int levelIndex, bool isHidden)
+void ChapterUnlockItem::Initialise(const ProgressionLevel& level, int levelIndex, bool isHidden)
 {
     const auto data = UserStateUtil::Data();
     _levelIndex = levelIndex;

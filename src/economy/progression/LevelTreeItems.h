@@ -15,7 +15,7 @@
 namespace Economy {
 
 struct ProgressionChapter;
-struct LevelRow;
+struct ProgressionLevel;
 class LevelTreeSlide;
 
 /// A duration and its easing, for each timed step of the tree.
@@ -134,7 +134,7 @@ class ChapterUnlockItem : public Node {
     Q_PROPERTY(Economy::UnlockItemBranch* rightBranch MEMBER _rightBranch REQUIRED)
 
 public:
-    void Initialise(const LevelRow& level, int levelIndex, bool isHidden);
+    void Initialise(const ProgressionLevel& level, int levelIndex, bool isHidden);
     void PlayRevealRewardSequence();
 
     UnlockItemBranch* ActiveBranch() const { return _activeBranch; }

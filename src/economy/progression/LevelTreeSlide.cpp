@@ -1,6 +1,8 @@
 #include "economy/progression/LevelTreeSlide.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
@@ -51,7 +53,7 @@ Routine LevelTreeSlide::BuildTree()
 {
     const int currentLevel = UserStateUtil::Data()->CurrentLevel;
     Log::Info("Level Tree Slide Opened");
-    // TODO(AnalyticsInterface): OnProgressionTreeSlideOpened(currentLevel, _openedFromLevelUp)
+    AnalyticsInterface::OnProgressionTreeSlideOpened(currentLevel, _openedFromLevelUp);
     _scaledScreenSize = size();
     _slidingTitleRect->setVisible(false);
     _darkOverlay->setOpacity(0);
@@ -60,9 +62,9 @@ Routine LevelTreeSlide::BuildTree()
     _chapterTitleItems.clear();
     _chapterUnlockItems.clear();
     _chapterBackgroundItems.clear();
-    _chapterTable = LevelProgress::Chapters();
+    _chapterTable = ProgressionManager::Instance()->ChapterTable();
 
-    const auto reached = LevelProgress::GetChaptersUptoLevel(currentLevel);
+    const auto reached = ProgressionManager::Instance()->GetChaptersUptoLevel(currentLevel);
     for (int k = 0; k < reached.size(); ++k) {
         _chapterTitleItems.append(CreateTitleItemForChapter(reached[k], k, false));
         _chapterUnlockItems.append(CreateUnlockItemsForChapter(reached[k], false));
@@ -109,7 +111,7 @@ QList<ChapterUnlockItem*>
 LevelTreeSlide::CreateUnlockItemsForChapter(const std::shared_ptr<ProgressionChapter>& chapter, bool isChapterHidden)
 {
     QList<ChapterUnlockItem*> entries;
-    const QList<LevelRow> levels = LevelProgress::GetChapterLevels(chapter);
+    const QList<ProgressionLevel> levels = ProgressionManager::Instance()->GetChapterLevels(chapter);
     for (int i = 0; i < levels.size(); ++i) {
         auto* entry = Templates::Create<ChapterUnlockItem>(_chapterUnlockItemPrefab.data(), _chapterItemsRoot);
         entry->Initialise(levels[i], chapter->LevelStartIndex + i + 1, isChapterHidden);
@@ -160,8 +162,8 @@ void LevelTreeSlide::ScrollToChapter(int chapterIndex, double titleInterpolation
 void LevelTreeSlide::ScrollToLevel(int level, double duration, QEasingCurve ease)
 {
     level = std::clamp(level, 1, std::max(1, LevelProgress::MaxLevel()));
-    const auto chapter = LevelProgress::GetChapterForLevel(level);
-    const int chapterIndex = LevelProgress::GetChapterIndex(chapter);
+    const auto chapter = ProgressionManager::Instance()->GetChapterForLevel(level);
+    const int chapterIndex = ProgressionManager::Instance()->GetChapterIndex(chapter);
     if (!chapter || chapterIndex < 0 || chapterIndex >= _chapterUnlockItems.size())
         return;
     const auto& entries = _chapterUnlockItems[chapterIndex];

@@ -1,6 +1,9 @@
 #include "economy/progression/LevelUpPopup_Blast.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/widgets/TargetParticlesManager.h"
 #include "engine/core/Texts.h"
@@ -27,7 +30,7 @@ namespace Economy {
 QList<Global::EventReward> LevelUpPopup_Blast::TakeUnpaidRewards(MvPrivateUserStateData& data)
 {
     QList<Global::EventReward> rewards;
-    const QList<LevelRow>& levels = LevelProgress::Levels();
+    const QList<ProgressionLevel>& levels = LevelProgress::Levels();
     for (int level = std::max(0, data.LastLevelCashedOut); level < data.CurrentLevel && level < levels.size(); ++level)
         rewards.append(levels.at(level).Rewards);
     data.LastLevelCashedOut = std::max(data.LastLevelCashedOut, data.CurrentLevel);
@@ -43,9 +46,8 @@ void LevelUpPopup_Blast::Initialize(const std::optional<Global::EventReward>& ob
     const auto data = UserStateUtil::Data();
     // Always from the last level paid, whichever level the caller shows: so nothing is lost or paid twice.
     _storedRewards = TakeUnpaidRewards(*data);
-    // TODO(RewardManager): AwardVariousDirect(_storedRewards, "LevelUpBlast",
-    // TODO(AnalyticsInterface): GetNewLinkID(), data, false), which writes the record to disk and server.
-    UserStateUtil::WriteDataToDisk(data);
+    RewardManager::Instance()->AwardVariousDirect(_storedRewards, "LevelUpBlast", AnalyticsInterface::GetNewLinkID(),
+                                                  data, false);
     InitUI();
     PlayClip(_popupAppearAnim);
     After(0.45, [this] { PlayClip(_buttonFadeIn); }); // the buttons come in once the reward has landed
@@ -87,9 +89,9 @@ void LevelUpPopup_Blast::InitUI()
     _equipTileButton->setVisible(false);
     QString text;
     const int reached = _cashoutLevel + 1;
-    const auto chapter = LevelProgress::GetChapterForLevel(reached);
+    const auto chapter = ProgressionManager::Instance()->GetChapterForLevel(reached);
     if (_cashoutLevel != 0 && chapter && chapter->LevelStartIndex == reached)
-        text = Translate("level_up_blast_chapter_desc", LevelProgress::GetChapterIndex(chapter) + 1);
+        text = Translate("level_up_blast_chapter_desc", ProgressionManager::Instance()->GetChapterIndex(chapter) + 1);
     if (const auto mode = EventUtil::GetInstantPvpConfigUnlockedAtLevel(_cashoutLevel + 2))
         text = Translate("mode_unlocked", Translate(LevelProgress::BoardDisplayOf(*mode).NameTranslationString()));
     else if (reached == LevelProgress::DailyChallengeUnlockLevel())
@@ -116,7 +118,7 @@ Routine LevelUpPopup_Blast::Closing()
 {
     const Clip disappear = PlayClip(_popupDisappearAnim);
     co_await Seconds(disappear.Length());
-    // TODO(RewardManager): RewardUiUpdated.Raise(RewardLocation::LevelUp, nullptr), so the counters count the pay.
+    RewardManager::Instance()->RewardUiUpdated.Raise(RewardLocation::LevelUp, nullptr); // the counters count it
     PopupManager::Instance()->DismissPopup();
 }
 
@@ -125,8 +127,8 @@ void LevelUpPopup_Blast::Button_EquipTileClicked()
     const auto data = UserStateUtil::PublicData();
     data->CurrentTileback = _latestTileUnlock;
     UserStateUtil::WriteToDiskAndServer(data);
-    // TODO(RewardManager): EquippedTileChanged.Raise()
-    // TODO(AnalyticsInterface): OnTilebackEquipped(_latestTileUnlock)
+    RewardManager::Instance()->EquippedTileChanged.Raise();
+    AnalyticsInterface::OnTilebackEquipped(_latestTileUnlock);
     // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TileUnlockEquipped", none)
     AudioManager::Play("EquipTile");
     Close();
@@ -151,8 +153,8 @@ void LevelUpPopup::DismissPopup()
         _rewardsClaimed = true;
         const auto data = UserStateUtil::Data();
         data->LastLevelCashedOut = _level;
-        // TODO(RewardManager): AwardVariousDirect(_storedRewards, "LevelUp",
-        // TODO(AnalyticsInterface): GetNewLinkID(), data, false)
+        RewardManager::Instance()->AwardVariousDirect(_storedRewards, "LevelUp", AnalyticsInterface::GetNewLinkID(),
+                                                      data, false);
         UserStateUtil::WriteDataToServer(data);
     }
     PopupManager* popups = PopupManager::Instance();

@@ -7,7 +7,7 @@
 class MvPrivateUserStateData;
 
 namespace Economy {
-struct LevelRow;
+struct ProgressionLevel;
 }
 
 namespace Economy {
@@ -59,7 +59,7 @@ private:
     QList<Global::EventReward> _storedRewards;
     std::optional<Global::EventReward> _observedReward;
     int _cashoutLevel = 0;
-    const QList<LevelRow>* _levelTable = nullptr;
+    const QList<ProgressionLevel>* _levelTable = nullptr;
     QString _latestTileUnlock;
     bool _closing = false;
 };

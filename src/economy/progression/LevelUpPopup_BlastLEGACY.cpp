@@ -1,6 +1,9 @@
 #include "economy/progression/LevelUpPopup_BlastLEGACY.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/widgets/TargetParticlesManager.h"
 #include "engine/core/Texts.h"
@@ -89,11 +92,11 @@ void LevelUpPopup_BlastLEGACY::InitializeNextLevelReward()
     }
     // A level without rewards shows what it opens.
     _nextLevelUpReward->Initialize(std::nullopt, true, _currentLevelIndex);
-    const auto chapter = LevelProgress::GetChapterForLevel(_currentLevelIndex);
+    const auto chapter = ProgressionManager::Instance()->GetChapterForLevel(_currentLevelIndex);
     bool described = false;
     if (_currentLevelIndex != 0 && chapter && chapter->LevelStartIndex == _currentLevelIndex) {
         _rewardTitle->SetText(Translate("level_up_blast_reward_title").toUpper());
-        _rewardDesc->SetText(Translate("level_up_blast_chapter_desc", LevelProgress::GetChapterIndex(chapter) + 1));
+        _rewardDesc->SetText(Translate("level_up_blast_chapter_desc", ProgressionManager::Instance()->GetChapterIndex(chapter) + 1));
         described = true;
     }
     for (const auto& mode : EventUtil::GetListOfAllInstantPvpConfigs()) {
@@ -147,8 +150,8 @@ void LevelUpPopup_BlastLEGACY::EquipLatestTile()
     const auto data = UserStateUtil::PublicData();
     data->CurrentTileback = _latestTileUnlock;
     UserStateUtil::WriteToDiskAndServer(data);
-    // TODO(RewardManager): EquippedTileChanged.Raise()
-    // TODO(AnalyticsInterface): OnTilebackEquipped(_latestTileUnlock)
+    RewardManager::Instance()->EquippedTileChanged.Raise();
+    AnalyticsInterface::OnTilebackEquipped(_latestTileUnlock);
     // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TileUnlockEquipped", none)
     AudioManager::Play("EquipTile");
 }
@@ -206,8 +209,8 @@ void LevelUpPopup_BlastLEGACY::DismissPopup()
         _rewardsClaimed = true;
         const auto data = UserStateUtil::Data();
         data->LastLevelCashedOut = _levelNow;
-        // TODO(RewardManager): AwardVariousDirect(_storedRewards, "LevelUpBlast",
-        // TODO(AnalyticsInterface): GetNewLinkID(), data, false)
+        RewardManager::Instance()->AwardVariousDirect(_storedRewards, "LevelUpBlast",
+                                                      AnalyticsInterface::GetNewLinkID(), data, false);
         UserStateUtil::WriteDataToServer(data);
     }
     PopupManager::Instance()->DismissPopup(this);

@@ -8,7 +8,7 @@
 
 namespace Economy {
 
-struct LevelRow;
+struct ProgressionLevel;
 
 /// The step-through level-up: each passed level's rewards one at a time, then the level climbing on its bar. It
 /// pays when it closes. It has no popup kind of its own; a caller shows it with PopupManager::Show.
@@ -80,7 +80,7 @@ private:
     int _levelNow = 0;
     int _currentLevelIndex = 0;
     int _currentRewardIndex = 0;
-    const QList<LevelRow>* _levelTable = nullptr;
+    const QList<ProgressionLevel>* _levelTable = nullptr;
     QString _latestTileUnlock;
     QHash<QString, bool> _switches;
 };

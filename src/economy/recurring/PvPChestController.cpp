@@ -1,5 +1,7 @@
 #include "economy/recurring/PvPChestController.h"
 
+#include "analytics/AnalyticsInterface.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -106,18 +108,17 @@ float PvPChestController::CheckPayout(bool cashOutAndReset)
             data->PvPChestValue = 0;
         }
         const QString fromLocation = "PvPChest";
-        const QString linkID; // TODO(AnalyticsInterface): AnalyticsInterface::GetNewLinkID()
+        const QString linkID = AnalyticsInterface::GetNewLinkID();
         if (chest->Rewards.size() == 1 && RewardUtil::IsRewardLootboxType(chest->Rewards.first())) {
             const auto box = RewardUtil::GetLootboxAndSetFromEventReward(chest->Rewards.first());
             Log::Info("[PvPChestController] Paying out {0} as a box to roll", chest->ChestName);
-            // TODO(RewardManager): AwardRollLootBox(box, fromLocation, linkID, autoOpen true, delayAwardRoll true)
+            RewardManager::Instance()->AwardRollLootBox(box, fromLocation, linkID, true, true);
         } else {
             auto box = std::make_shared<LootboxAndThemedSet>();
             box->LootBoxBackupPrefab = chest->LootboxPopupPrefab;
             box->LootboxBackupID = chest->ChestName;
             Log::Info("[PvPChestController] Paying out {0} in {1}", box->LootboxBackupID, box->LootBoxBackupPrefab);
-            // TODO(RewardManager): AwardVariousLootbox(chest->Rewards, fromLocation, linkID, box, autoOpen true,
-            // storeMatchRewards true)
+            RewardManager::Instance()->AwardVariousLootbox(chest->Rewards, fromLocation, linkID, box, true, true);
         }
         PopupManager::Instance()->OnLastPopupDismissed.Subscribe(this, &PvPChestController::UpdateUIAfterAward);
         UpdateReminders(data->PvPChestValue, CurrentChest());
@@ -129,7 +130,8 @@ float PvPChestController::CheckPayout(bool cashOutAndReset)
 void PvPChestController::UpdateUIAfterAward()
 {
     PopupManager::Instance()->OnLastPopupDismissed.Unsubscribe(this);
-    // TODO(RewardManager): raise RewardUiUpdated(RewardLocation::PvpChest, no transform)
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->RewardUiUpdated.Raise(RewardLocation::PvpChest, nullptr);
 }
 
 } // namespace Economy

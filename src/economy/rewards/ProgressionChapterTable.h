@@ -39,7 +39,6 @@ public:
     /// An absent list (the property missing or unreadable) keeps the current chapters. Pictures follow positions.
     void ImportTable(const std::optional<QList<ProgressionChapter>>& data);
     /// Reads the raw client property; empty or unreadable text keeps the current chapters.
-    /// TODO(ProgressionManager): InitializeWithSettings calls this with "ChapterTable" before "LevelTable_Blast".
     void ImportTable(const QString& raw);
     void ExportTable();
 };

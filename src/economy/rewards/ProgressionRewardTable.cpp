@@ -1,5 +1,6 @@
 #include "economy/rewards/ProgressionRewardTable.h"
 
+#include "economy/rewards/ClientPropertyReader.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
@@ -17,15 +18,9 @@ void WarnEmpty(const QString& id)
 }
 
 template <class T>
-std::optional<T> ReadProperty(const std::function<QString(const QString&)>& property, const QString& key)
+std::optional<T> ReadProperty(const ClientPropertySource& property, const QString& key)
 {
-    const QString raw = property(key);
-    if (raw.isEmpty())
-        return std::nullopt;
-    const auto value = TryFromJson<T>(raw.toUtf8());
-    if (!value)
-        Log::Warning("ProgressionRewardTable: client property {0} is unreadable; keeping the current table", key);
-    return value;
+    return ReadClientProperty<T>(property, key);
 }
 
 } // namespace

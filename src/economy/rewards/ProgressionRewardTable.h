@@ -67,7 +67,6 @@ public:
     void ImportUnlockablesConfigurationData(const std::optional<Economy::UnlockablesConfigurationData>& data);
     /// The four imports in order, from "NewLootboxTable", "NewPvPChestTable", "DailyChallengeRewardTable" and
     /// "UnlockablesConfigurationData"; `property` gives a client property's raw text, empty when absent.
-    /// TODO(RewardManager): ClientSettingsReceived calls this with the settings store's raw client properties.
     void ImportClientProperties(const std::function<QString(const QString&)>& property);
 
     // Authoring: the tables in the form the imports read, and a report of broken sets and tiles.

@@ -1,6 +1,8 @@
 #include "economy/rewards/RewardUtil.h"
 
+#include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/PvPChestController.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -150,9 +152,21 @@ void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table)
     Table() = std::move(table);
 }
 
+RewardManager* Manager()
+{
+    return RewardManager::Instance();
+}
+
+std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings()
+{
+    ProgressionManager* progression = ProgressionManager::Instance();
+    return progression ? progression->Settings() : nullptr;
+}
+
 Economy::PvPChestController* PvPChestController()
 {
-    return Economy::PvPChestController::Instance();
+    RewardManager* manager = Manager();
+    return manager ? manager->PvPChestController() : nullptr;
 }
 
 int AcquiredTiles(const MvPrivateUserStateData& data)

@@ -12,6 +12,11 @@
 class EventConfigurationBase;
 class MvPrivateUserStateData;
 class Random;
+class RewardManager;
+
+namespace Economy {
+class ProgressionSettings;
+}
 
 namespace Economy {
 
@@ -27,11 +32,15 @@ using Rewards = QList<Global::EventReward>;
 
 /// The catalogue; the game's own until one is set.
 std::shared_ptr<ProgressionRewardTable> RewardTable();
-/// TODO(RewardManager): hand over `_rewardTable` here when the manager exists, and serve Manager,
-/// TotalRewardsClaimable, the daily, chest and seasonal controllers and SetTotalRewardBadgeLevel from it.
-/// TODO(ProgressionManager): ProgressionSettings and AvatarDataTable from its `_settings` and `_avatarTable`.
+/// The reward manager serves this same catalogue.
 void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table);
-/// The daily chest's rules. TODO(RewardManager): the manager's `_pvpChestController`.
+/// The reward manager, made on first use.
+RewardManager* Manager();
+/// The progression manager's settings.
+std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings();
+// TODO(DailyRewardController), TODO(SeasonalRewardController): their shortcuts, from the reward manager's
+// controllers.
+/// The daily chest's rules, the reward manager's chest controller.
 Economy::PvPChestController* PvPChestController();
 int AcquiredTiles(const MvPrivateUserStateData& data);
 
@@ -113,8 +122,10 @@ int GetAlbumIndex(const QString& unlockableID, const MvPrivateUserStateData& dat
 int GetAcquiredAlbumIndex(const MvPrivateUserStateData& data);
 int GetUnlockedAlbumIndex(const MvPrivateUserStateData& data);
 Tiles GetTilesAvailableInDailyChallenge(QList<int>& claimDays);
-/// `levelRewards` is each level's rewards, level 0 first. TODO(ProgressionManager): read its level table here.
+/// `levelRewards` is each level's rewards, level 0 first.
 Tiles GetTilesAvailableInLeveling(const QList<Rewards>& levelRewards);
+/// The tiles of the progression manager's level table.
+Tiles GetTilesAvailableInLeveling();
 Tiles GetAllAvailableGenericBlastTiles(const MvPrivateUserStateData& data, bool removeCollected,
                                        const QList<Rewards>& levelRewards);
 Tile GetCurrentBlastJourneysTile(const MvPrivateUserStateData& data, const QList<Rewards>& levelRewards);
@@ -145,6 +156,12 @@ Tile GetCurrentTileForBucketType(TileBucketType bucketType, const MvPrivateUserS
 const TileBucket* GetCurrentGenericBucketForTile(const ProgressionRewardUnlockable& unlockable,
                                                  const MvPrivateUserStateData& data);
 Tiles GetTilesInCurrentGenericBuckets(const MvPrivateUserStateData& data);
+
+// The shop's card stacks.
+/// (shard id, cards still missing) for each shard of that rarity on the tiles in progress.
+QList<std::pair<QString, int>> GetShardsAndAmountsCollectible(Rarity rarity, const MvPrivateUserStateData& data);
+/// The new offer; empties the record's stacks, which the caller replaces with the offer and stores.
+QList<CardStackData> GenerateNewCardStacks(MvPrivateUserStateData& data);
 
 } // namespace RewardUtil
 

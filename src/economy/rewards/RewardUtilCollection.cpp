@@ -1,4 +1,5 @@
 // The collection half of the reward toolkit: lookups, thresholds, progress and the generic tile buckets.
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
@@ -339,6 +340,12 @@ Tiles GetTilesAvailableInLeveling(const QList<Rewards>& levelRewards)
             if (reward.Currency == EventCurrencies::TileBack)
                 tiles.append(GetUnlockable(reward.ItemId));
     return tiles;
+}
+
+Tiles GetTilesAvailableInLeveling()
+{
+    ProgressionManager* progression = ProgressionManager::Instance();
+    return GetTilesAvailableInLeveling(progression ? progression->LevelRewards() : QList<Rewards>());
 }
 
 Tiles GetAllAvailableGenericBlastTiles(const MvPrivateUserStateData& data, bool removeCollected,

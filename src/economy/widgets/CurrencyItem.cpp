@@ -1,8 +1,7 @@
 #include "economy/widgets/CurrencyItem.h"
 
-#include "backend/Corvane.h"
-#include "backend/commerce/CommerceMethods.h"
 #include "backend/commerce/WalletPersistedData.h"
+#include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/widgets/TargetParticlesManager.h"
 #include "engine/scene/Items.h"
@@ -23,19 +22,17 @@ namespace {
 struct CurrencyLook {
     ProgressionConsumableType icon;
     QString sound;
-    /// The wallet the backend keeps for it: tickets are coins, and the dust has a wallet of its own id.
-    CorvaneConfig::CurrencyId wallet;
 };
 
 CurrencyLook LookOf(int currencyType)
 {
     switch (currencyType) {
     case 1:
-        return {ProgressionConsumableType::Ticket, "LootBoxItemGetTicket", CorvaneConfig::CurrencyId::Coin};
+        return {ProgressionConsumableType::Ticket, "LootBoxItemGetTicket"};
     case 30:
-        return {ProgressionConsumableType::CraftingDust, {}, CorvaneConfig::CurrencyId::Dust};
+        return {ProgressionConsumableType::CraftingDust, {}};
     default:
-        return {ProgressionConsumableType::Gem, "LootBoxItemGetGem", CorvaneConfig::CurrencyId::Gem};
+        return {ProgressionConsumableType::Gem, "LootBoxItemGetGem"};
     }
 }
 
@@ -56,10 +53,8 @@ void CurrencyItem::OnCreate()
 {
     _iconImg->setProperty("name", RewardUtil::GetConsumableImageSmall(LookOf(_currencyType).icon, {}));
     if (!_wallet) {
-        // TODO(MoneyManager): GetWallet(currency) of the money manager.
-        if (Corvane* backend = Corvane::Existing())
-            if (auto* commerce = backend->Get<CommerceMethods>())
-                _wallet = commerce->GetPersistedWalletData(LookOf(_currencyType).wallet);
+        if (MoneyManager* money = MoneyManager::Instance())
+            _wallet = money->GetWalletByCurrencyID(CorvaneConfig::CurrencyId(_currencyType));
     }
     if (_wallet)
         _currentAmount = double(WalletAmount());
@@ -71,7 +66,7 @@ void CurrencyItem::OnEnable()
 {
     if (_wallet)
         _wallet->OnUpdated.Subscribe(this, &CurrencyItem::WalletUpdated);
-    // TODO(RewardManager): RewardUiUpdated.Subscribe(this, &CurrencyItem::OnRewardUiUpdated)
+    RewardManager::Instance()->RewardUiUpdated.Subscribe(this, &CurrencyItem::OnRewardUiUpdated);
     if (Clip stop = Clip::Find(this, "Idle"))
         stop.Play();
     if (_updateOnEnable)
@@ -82,7 +77,8 @@ void CurrencyItem::OnDisable()
 {
     if (_wallet)
         _wallet->OnUpdated.Unsubscribe(this);
-    // TODO(RewardManager): RewardUiUpdated.Unsubscribe(this) while the reward manager exists
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->RewardUiUpdated.Unsubscribe(this);
 }
 
 void CurrencyItem::OnDestroy()

@@ -1,6 +1,7 @@
 #include "economy/widgets/IconRewardItem.h"
 
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/scene/QmlType.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
@@ -18,7 +19,7 @@ void IconRewardItem::Initialize(const std::optional<Global::EventReward>& reward
     const auto& sprites = RewardUtil::RewardTable()->RewardSprites;
     if (levelReward) {
         const int level = levelIndex + 1;
-        const auto chapter = LevelProgress::GetChapterForLevel(level);
+        const auto chapter = ProgressionManager::Instance()->GetChapterForLevel(level);
         if (levelIndex > 0 &&
             ((chapter && chapter->LevelStartIndex == level) || levelIndex == LevelProgress::MaxLevel())) {
             SetRewardSprite(sprites.value("ChapterRewardIcon"));

@@ -1,5 +1,6 @@
 #include "economy/widgets/LootboxController.h"
 
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/scene/QmlType.h"
 #include "shell/connection/ConnectionManager.h"
@@ -15,12 +16,13 @@ void LootboxController::OnStart()
 
 void LootboxController::OnEnable()
 {
-    // TODO(RewardManager): ConsumableAwarded.Subscribe(this, &LootboxController::UpdateLootboxObjectWithAnims)
+    RewardManager::Instance()->ConsumableAwarded.Subscribe(this, &LootboxController::UpdateLootboxObjectWithAnims);
 }
 
 void LootboxController::OnDisable()
 {
-    // TODO(RewardManager): ConsumableAwarded.Unsubscribe(this) while the reward manager exists
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->ConsumableAwarded.Unsubscribe(this);
 }
 
 void LootboxController::UpdateLootBoxObject(bool playAnim)

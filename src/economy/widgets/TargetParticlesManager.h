@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/widgets/RewardLocation.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/widgets/TargetParticle.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Singleton.h"

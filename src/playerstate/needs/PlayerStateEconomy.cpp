@@ -4,18 +4,18 @@
 #include "engine/core/Services.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 
-std::optional<ProgressionRewardUnlockable> PlayerStateEconomy::GetUnlockable(const QString& id) const
+CatalogueTile PlayerStateEconomy::GetUnlockable(const QString& id) const
 {
-    for (const ProgressionRewardUnlockable& unlockable : Unlockables())
-        if (unlockable.UnlockableID == id)
+    for (const CatalogueTile& unlockable : Unlockables())
+        if (unlockable->UnlockableID() == id)
             return unlockable;
-    return std::nullopt;
+    return nullptr;
 }
 
 bool PlayerStateEconomy::ShardExists(const QString& id) const
 {
-    for (const ProgressionRewardConsumable& shard : Shards())
-        if (shard.ConsumableID == id)
+    for (const CatalogueCard& shard : Shards())
+        if (shard->ConsumableID() == id)
             return true;
     return false;
 }
@@ -41,16 +41,16 @@ PlayerStateEconomy::GetCurrentShardsForUnlockable(const QString& id, const MvPri
     if (!unlockable || !data.Unlockables.contains(id))
         return std::nullopt;
     QList<QString> shards;
-    for (const ProgressionRewardConsumable& shard : unlockable->ShardsToUnlock)
-        shards.append(shard.ConsumableID);
+    for (const CatalogueCard& shard : unlockable->ShardsToUnlock)
+        shards.append(shard->ConsumableID());
     return shards;
 }
 
-bool PlayerStateEconomy::IsShardListCompleted(const ProgressionRewardUnlockable& unlockable,
+bool PlayerStateEconomy::IsShardListCompleted(const Economy::ProgressionRewardUnlockable& unlockable,
                                               const MvPrivateUserStateData& data) const
 {
-    for (const ProgressionRewardConsumable& shard : unlockable.ShardsToUnlock)
-        if (GetShardAmount(shard.ConsumableID, data) >= 0)
+    for (const CatalogueCard& shard : unlockable.ShardsToUnlock)
+        if (GetShardAmount(shard->ConsumableID(), data) >= 0)
             return false;
     return true;
 }

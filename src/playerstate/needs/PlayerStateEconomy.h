@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/ProgressionRewardUnlockable.h"
 #include "game/modes/rewards/EventReward.h"
 #include "playerstate/records/CollectionRecords.h"
 
@@ -11,41 +12,40 @@
 
 class MvPrivateUserStateData;
 
-enum class ProgressionRarity { Common = 0, Rare = 1, Epic = 2 };
+using CatalogueTile = std::shared_ptr<Economy::ProgressionRewardUnlockable>;
+using CatalogueCard = std::shared_ptr<Economy::ProgressionRewardConsumable>;
 
-/// A shard of the reward catalogue.
-struct ProgressionRewardConsumable {
-    QString ConsumableID;
-    ProgressionRarity Rarity = ProgressionRarity::Common;
-};
-
-/// A tile design of the reward catalogue, with the shards that complete it.
-struct ProgressionRewardUnlockable {
-    QString UnlockableID;
-    ProgressionRarity Rarity = ProgressionRarity::Common;
-    QList<ProgressionRewardConsumable> ShardsToUnlock;
-};
-
-/// A tiered handy hint's settings, as far as the user state reads them.
+/// A tiered handy hint's settings, as the progression settings carry them.
 struct HandyHintSettings {
     QString HintName;
     QList<int> Tiers;
     bool LoopLastTier = false;
+    bool Enabled = true;
+    QString TierDescription;
+    bool AllowDisplayOnPopups = false;
+    QList<QString> CompletionDependencies;
+
+    void Members(JsonMembers& member)
+    {
+        member("HintName", HintName);
+        member("Enabled", Enabled);
+        member("TierDescription", TierDescription);
+        member("Tiers", Tiers);
+        member("LoopLastTier", LoopLastTier);
+        member("AllowDisplayOnPopups", AllowDisplayOnPopups);
+        member("CompletionDependencies", CompletionDependencies);
+    }
 };
 
 /// What the player state needs of the economy: the reward catalogue, the level table, the hint settings, the
 /// wallets and the grants. The game provides it through Services; until it does, nothing that needs the catalogue
 /// is repaired, so a record is never trimmed against an empty one.
-/// TODO(RewardUtil): RewardTable, the thresholds, ProgressionSettings,
-/// ValidateGenericTileBuckets, ValidateMergeRewardsList, GetUnlockedAlbumIndex, GetLootboxAndSetFromID with
-/// LootBox.Roll, AllGenericTilesWithShardsAcquired, SetTotalRewardBadgeLevel; TODO(RewardManager): AwardVariousDirect;
-/// TODO(ProgressionManager): the level table; TODO(MoneyManager): the three wallets and the catalogue's products.
 class PlayerStateEconomy {
 public:
     virtual ~PlayerStateEconomy() = default;
 
-    virtual QList<ProgressionRewardUnlockable> Unlockables() const = 0;
-    virtual QList<ProgressionRewardConsumable> Shards() const = 0;
+    virtual QList<CatalogueTile> Unlockables() const = 0;
+    virtual QList<CatalogueCard> Shards() const = 0;
     /// The thresholds that apply to the unlockable for this player; none for the independent collection.
     virtual std::optional<ShardRarityThresholdSettings>
     GetCurrentThresholdSettingsForUnlockable(const QString& unlockableId, const MvPrivateUserStateData& data) const = 0;
@@ -70,8 +70,9 @@ public:
                                     bool triggerUiUpdate) = 0;
 
     // Catalogue look-ups on top of the lists above.
-    std::optional<ProgressionRewardUnlockable> GetUnlockable(const QString& id) const;
-    bool UnlockableExists(const QString& id) const { return GetUnlockable(id).has_value(); }
+    /// Null when the catalogue lacks the id.
+    CatalogueTile GetUnlockable(const QString& id) const;
+    bool UnlockableExists(const QString& id) const { return GetUnlockable(id) != nullptr; }
     bool ShardExists(const QString& id) const;
     /// False, with a warning, when the catalogue or the record lacks the id.
     bool UnlockableAcquired(const QString& id, const MvPrivateUserStateData& data) const;
@@ -81,7 +82,8 @@ public:
     std::optional<QList<QString>> GetCurrentShardsForUnlockable(const QString& id,
                                                                 const MvPrivateUserStateData& data) const;
     /// True when every shard of the unlockable is complete (at -1), or it has none.
-    bool IsShardListCompleted(const ProgressionRewardUnlockable& unlockable, const MvPrivateUserStateData& data) const;
+    bool IsShardListCompleted(const Economy::ProgressionRewardUnlockable& unlockable,
+                              const MvPrivateUserStateData& data) const;
     /// Owned tilebacks other than the classic ones.
     QList<QString> GetAllAcquiredUnlockables(const MvPrivateUserStateData& data) const;
 };

@@ -4,8 +4,8 @@
 
 #include <source_location>
 
-/// What the player state reports to analytics and attribution. The game provides it through Services; without one
-/// the reports are only logged.
+/// What the player state reports to analytics and attribution. A test may provide another through Services; the
+/// default one sends them.
 class PlayerStateReports {
 public:
     virtual ~PlayerStateReports() = default;
@@ -14,15 +14,14 @@ public:
     static QString Place(std::source_location place = std::source_location::current());
 
     // A device that has played much shows a new player's record: a suspected loss of progress.
-    // TODO(AnalyticsInterface): OnUserStateDefaultSet, OnPlayerResetCatchDisk, OnPlayerResetCatchServer.
     virtual void OnUserStateDefaultSet(const QString& stackTrace);
     virtual void OnPlayerResetCatchDisk(const QString& stackTrace);
     virtual void OnPlayerResetCatchServer(const QString& stackTrace);
-    /// TODO(AnalyticsInterface): OnAchievementComplete(statName, level, currency, amount).
+    /// `currency` is the name of the reward's currency.
     virtual void OnAchievementComplete(const QString& statName, int level, const QString& currency, int amount);
-    /// Posts an install-attribution event at most once per player. TODO(AttributionManager): PostUniqueEvent.
+    /// Posts an install-attribution event at most once per player.
     virtual void PostUniqueEvent(const QString& name);
 };
 
-/// The provided one, or the logging one.
+/// The provided one, or the one that sends the reports.
 PlayerStateReports& PlayerReports();

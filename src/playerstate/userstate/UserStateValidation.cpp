@@ -26,16 +26,16 @@ void MvUserStateMethods::ValidateUnlockablesData(MvPrivateUserStateData& data)
     PlayerStateEconomy* economy = PlayerEconomy();
     // Without the catalogue nothing is added or removed: an empty one would strip the collection.
     if (economy)
-        for (const ProgressionRewardUnlockable& unlockable : economy->Unlockables())
-            if (!data.Unlockables.contains(unlockable.UnlockableID)) {
-                data.Unlockables.insert(unlockable.UnlockableID, false);
-                Log::Info("<color=yellow>UserStateManager(VALIDATION): " + unlockable.UnlockableID +
+        for (const CatalogueTile& unlockable : economy->Unlockables())
+            if (!data.Unlockables.contains(unlockable->UnlockableID())) {
+                data.Unlockables.insert(unlockable->UnlockableID(), false);
+                Log::Info("<color=yellow>UserStateManager(VALIDATION): " + unlockable->UnlockableID() +
                           " does not exist in UnlockablesAndShards, adding it!</color>");
             }
     if (economy)
-        for (const ProgressionRewardConsumable& shard : economy->Shards())
-            if (!data.Shards.contains(shard.ConsumableID))
-                data.Shards.insert(shard.ConsumableID, 0);
+        for (const CatalogueCard& shard : economy->Shards())
+            if (!data.Shards.contains(shard->ConsumableID()))
+                data.Shards.insert(shard->ConsumableID(), 0);
 
     for (const auto& [id, acquired] : data.Unlockables)
         if (acquired && !data.UnlockableUnlockDates.contains(id))
@@ -61,14 +61,14 @@ void MvUserStateMethods::ValidateUnlockablesData(MvPrivateUserStateData& data)
             const auto thresholds = economy->GetCurrentThresholdSettingsForUnlockable(id, data);
             if (!unlockable || !thresholds)
                 continue;
-            for (const ProgressionRewardConsumable& shard : unlockable->ShardsToUnlock) {
-                const int threshold = shard.Rarity == ProgressionRarity::Epic   ? thresholds->EpicShardThreshold
-                                      : shard.Rarity == ProgressionRarity::Rare ? thresholds->RareShardThreshold
-                                                                                : thresholds->CommonShardThreshold;
-                if (economy->GetShardAmount(shard.ConsumableID, data) >= threshold) {
-                    data.Shards.insert(shard.ConsumableID, -1);
+            for (const CatalogueCard& shard : unlockable->ShardsToUnlock) {
+                const int threshold = shard->Rarity == Economy::Rarity::Epic   ? thresholds->EpicShardThreshold
+                                      : shard->Rarity == Economy::Rarity::Rare ? thresholds->RareShardThreshold
+                                                                               : thresholds->CommonShardThreshold;
+                if (economy->GetShardAmount(shard->ConsumableID(), data) >= threshold) {
+                    data.Shards.insert(shard->ConsumableID(), -1);
                     Log::Info("<color=yellow>UserStateManager(VALIDATION): Validated completed shard - " +
-                              shard.ConsumableID + "</color>");
+                              shard->ConsumableID() + "</color>");
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "shell/connection/ConnectionManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
@@ -82,7 +83,7 @@ void ConnectionManager::AllClear()
         return;
     if (_hasBeenConnected && AppReConnected.HasListeners()) {
         AppReConnected.Raise();
-        // TODO(AnalyticsInterface): the connection status changed, online true.
+        AnalyticsInterface::OnConnectionStatusChanged(true);
     }
     _connected = true;
     _hasBeenConnected = true;
@@ -96,7 +97,7 @@ void ConnectionManager::ReportProblem()
         ShowPopup();
     if (_connected) {
         AppLostConnection.Raise();
-        // TODO(AnalyticsInterface): the connection status changed, online false.
+        AnalyticsInterface::OnConnectionStatusChanged(false);
         _connected = false;
     }
 }

@@ -14,7 +14,7 @@
 class EventConfigurationBase;
 
 /// The badges over the home tabs.
-enum class BadgeType { None, Home, TilesHub, Events, Rewards, Shop, Social };
+enum class BadgeType { None = 0, Rewards = 1, Events = 2, Home = 3, Social = 4, Shop = 5, TilesHub = 6 };
 
 /// The tiles hub's filters.
 enum class TilesFilterType { AllTiles, Chapter, Journey, DailyChallenge };

@@ -1,16 +1,21 @@
 #include "shell/popups/PopupManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
 #include "economy/progression/LevelFeatureUnlockedPopup.h"
+#include "economy/progression/LevelProgress.h"
 #include "economy/progression/LevelUpPopup_Blast.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/consent/IOSPermissionPopup.h"
 #include "shell/popups/generic/GenericMessagePopup.h"
 #include "shell/popups/generic/GenericYesNoPopup.h"
 #include "shell/popups/generic/PaginatedSlidesPopup.h"
@@ -112,6 +117,12 @@ void PopupManager::ShowForceUpdate(const QString& description)
     Show<ForceUpdatePopup>(PopupTypes::ForceUpdate, [&](ForceUpdatePopup& popup) { popup.Initialize(description); });
 }
 
+void PopupManager::ShowIOSPermissionPopup(bool IsPvP)
+{
+    Show<IOSPermissionPopup>(PopupTypes::IOSPermissionPopup,
+                             [&](IOSPermissionPopup& popup) { popup.Initialize(IsPvP); });
+}
+
 void PopupManager::ShowWhatsNewPopup(bool forceOpen)
 {
     const WhatsNewSettings settings = WhatsNewPopup::Settings();
@@ -192,19 +203,18 @@ void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool
     if (_currentPopup.popup && !forceActive) {
         _popupQueue.enqueue({newPopup, popupType});
         SetPopupActive(newPopup, false);
-        // TODO(AnalyticsInterface): OnOpenPopup(popupType)
+        AnalyticsInterface::OnOpenPopup(popupType);
         return;
     }
     if (_currentPopup.popup)
         _popupQueue.enqueue(_currentPopup); // the displaced popup stays in sight
     _currentPopup = {newPopup, popupType};
     _currentPopupType = popupType;
-    if (popupType == PopupTypes::Shop) {
-        // TODO(AnalyticsInterface): OnShopOpened(true, false), opened from a popup
-    }
+    if (popupType == PopupTypes::Shop)
+        AnalyticsInterface::OnShopOpened(true, false);
     SetPopupActive(newPopup, true);
     OnPopupDisplayed.Raise(popupType);
-    // TODO(AnalyticsInterface): OnOpenPopup(popupType)
+    AnalyticsInterface::OnOpenPopup(popupType);
 }
 
 void PopupManager::DismissPopup()
@@ -228,15 +238,19 @@ void PopupManager::DismissPopup()
     switch (kind) {
     case PopupTypes::LevelUp:
     case PopupTypes::LevelUp_Blast:
-        // Re-checks for levels gained meanwhile; the cash-out pays from the last level paid, never from level 0.
-        // TODO(ProgressionManager): CashOutLevelRewards(Economy::LevelProgress::FirstReward(lastLevelCashedOut),
-        // lastLevelCashedOut), with lastLevelCashedOut of UserStateUtil::Data()
+        // Re-checks for levels gained meanwhile: from the last level paid, never from level 0.
+        if (auto* progression = Economy::ProgressionManager::Existing()) {
+            const int paid = UserStateUtil::Data()->LastLevelCashedOut;
+            progression->CashOutLevelRewards(Economy::LevelProgress::FirstReward(paid), paid);
+        }
         break;
     case PopupTypes::CurrencyChestPopup:
-        // TODO(RewardManager): raise RewardUiUpdated(RewardLocation::PvpChest) when it has listeners
+        if (RewardManager* rewards = RewardManager::Existing())
+            rewards->RewardUiUpdated.Raise(RewardLocation::PvpChest, nullptr);
         break;
     case PopupTypes::DailyReward:
-        // TODO(RewardManager): raise RewardUiUpdated(RewardLocation::Shop) when it has listeners
+        if (RewardManager* rewards = RewardManager::Existing())
+            rewards->RewardUiUpdated.Raise(RewardLocation::Shop, nullptr);
         break;
     default:
         break;

@@ -75,6 +75,8 @@ public:
     /// Once for each release's notes, after the first chapter's tutorial, within the notes' dates; always when forced.
     void ShowWhatsNewPopup(bool forceOpen);
     void ShowForceUpdate(const QString& description);
+    /// The notification pre-prompt, in match or event wording.
+    void ShowIOSPermissionPopup(bool IsPvP);
 
     // The economy's popups.
     /// Adds a gem pack's ad-free days as it is made, then shows or queues the news.

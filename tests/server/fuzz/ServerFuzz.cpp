@@ -72,6 +72,15 @@ struct Setup {
                                  "privacy/requestDataRemoval",
                                  "privacy/cancelDataRemoval",
                                  "privacy/getPrivacyRequestStatus",
+                                 "multiplayer/refresh",
+                                 "multiplayer/createRoom",
+                                 "multiplayer/inviteToRoom",
+                                 "multiplayer/declineRoomInvite",
+                                 "multiplayer/joinRoom",
+                                 "multiplayer/leaveRoom",
+                                 "multiplayer/invokeEngineCommands",
+                                 "multiplayer/startMatchmaking",
+                                 "multiplayer/peekMatchmaking",
                                  "no/suchPath"})
             paths << path;
     }

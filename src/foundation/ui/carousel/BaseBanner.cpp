@@ -13,3 +13,11 @@ void BaseBanner::SetTint(double alpha)
     _tintImage->setProperty("color", colour);
     _tintColor = colour;
 }
+
+bool BaseBanner::SendClickAnalytics()
+{
+    if (!_isInCarousel)
+        return false;
+    // TODO(AnalyticsInterface): OnCarouselBannerClicked(_analyticsPosition, _sortOrderTag, _analyticsName).
+    return true;
+}

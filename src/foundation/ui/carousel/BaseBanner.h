@@ -11,16 +11,24 @@ class BaseBanner : public Node {
     /// Darkens the banner as it moves away from the centre; without one the banner is never darkened.
     Q_PROPERTY(QQuickItem* tintImage MEMBER _tintImage)
     Q_PROPERTY(int analyticsPosition MEMBER _analyticsPosition)
+    Q_PROPERTY(QString analyticsName MEMBER _analyticsName)
 
 public:
     /// Gives the tint picture this alpha, keeping its red, green and blue, and remembers the colour.
     void SetTint(double alpha);
     QColor TintColor() const { return _tintColor; }
+    void Init(bool isInCarousel) { _isInCarousel = isInCarousel; }
+    bool IsInCarousel() const { return _isInCarousel; }
+    /// Reports a tap on a banner of the carousel; a banner elsewhere reports nothing. Subclasses call it on a tap.
+    /// Whether it reported.
+    bool SendClickAnalytics();
 
     QString _sortOrderTag;
     /// The banner's index in its carousel, for the analytics of a tap.
     int _analyticsPosition = 0;
     QPointer<QQuickItem> _tintImage;
+    QString _analyticsName;
+    bool _isInCarousel = false;
 
 private:
     QColor _tintColor;

@@ -5,8 +5,8 @@
 #include <QList>
 
 /// The home screen's tab bar, as the widgets use it. Views are the home screen's view numbers: none 0, events 1,
-/// daily 2, home 3, friends 4, shop 5, rewards 6, tiles hub 7.
-// TODO(Default.TabsScript): provide this through Services; TODO(Default.Controller): raise OnTabClicked.
+/// daily 2, home 3, friends 4, shop 5, rewards 6, tiles hub 7. The home scene's tab bar in use provides it, and its
+/// controller raises OnTabClicked.
 class HomeTabs {
 public:
     virtual ~HomeTabs() = default;

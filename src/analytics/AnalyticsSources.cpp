@@ -1,0 +1,159 @@
+#include "analytics/AnalyticsSources.h"
+
+#include "backend/Corvane.h"
+#include "backend/commerce/CommerceMethods.h"
+#include "multiplayer/adapter/MvBackend.h"
+#include "multiplayer/adapter/MvRoom.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+
+namespace AnalyticsSources {
+
+std::shared_ptr<MvPrivateUserStateData> QuietData()
+{
+    const auto holder = UserStateUtil::PersistedData();
+    if (auto stored = holder ? holder->Get() : nullptr)
+        return stored;
+    return std::make_shared<MvPrivateUserStateData>();
+}
+
+int PlayerLevel()
+{
+    return QuietData()->CurrentLevel + 1;
+}
+
+qint64 LoggedInUserId()
+{
+    const Corvane* backend = Corvane::Existing();
+    return backend && backend->QueueExecutor() ? backend->QueueExecutor()->UserId : 0;
+}
+
+qint64 WalletBalance(CorvaneConfig::CurrencyId currency)
+{
+    // The wallet manager reads the same stored wallets.
+    const Corvane* backend = Corvane::Existing();
+    const CommerceMethods* commerce = backend ? backend->Get<CommerceMethods>() : nullptr;
+    const auto wallet = commerce ? commerce->GetPersistedWalletData(currency) : nullptr;
+    return wallet ? wallet->GetAmount() : 0;
+}
+
+qint64 GemBalance()
+{
+    return WalletBalance(CorvaneConfig::CurrencyId::Gem);
+}
+
+qint64 TicketBalance()
+{
+    return WalletBalance(CorvaneConfig::CurrencyId::Coin);
+}
+
+qint64 DustBalance()
+{
+    // The game keeps crafting dust in its first custom currency.
+    return WalletBalance(CorvaneConfig::CurrencyId::CustomCurrency1);
+}
+
+std::shared_ptr<MvRoom> CurrentRoom()
+{
+    // TODO(MatchController): GetCurrentRoom, once the match session manager exists; until then the same look-up.
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    const MvBackend* backend = MvBackend::getInstance();
+    return report && backend ? backend->GetRoom(report->RoomId) : nullptr;
+}
+
+bool IsFriend(qint64)
+{
+    // TODO(FriendsListController): whether the user id is among the friends list's user ids.
+    return false;
+}
+
+int FriendCount()
+{
+    // TODO(FriendsListController): the number of friends in the list, when it exists.
+    return 0;
+}
+
+std::optional<LeaderboardRoom> GetLeaderboard(const EventConfigurationBase&, bool)
+{
+    // TODO(LeaderboardManager): GetLeaderboard(config, eventFinished, "") with its event id and room id.
+    return std::nullopt;
+}
+
+int GetMyPosition(const EventConfigurationBase&, bool)
+{
+    // TODO(LeaderboardManager): GetMyPosition(config, finishedGame).
+    return -1;
+}
+
+int GetNewPosition(const EventConfigurationBase&, int, bool)
+{
+    // TODO(LeaderboardManager): GetNewPosition(config, score, null, eventFinished).
+    return 1;
+}
+
+int GetLeaderboardSize(const EventConfigurationBase&, bool)
+{
+    // TODO(LeaderboardManager): GetLeaderboardSize(config, finishedGame).
+    return -1;
+}
+
+int GetMyScore(const EventConfigurationBase&, bool)
+{
+    // TODO(LeaderboardManager): GetMyScore(config, eventCompleted).
+    return 0;
+}
+
+int TutorialFunnelStepValue()
+{
+    // TODO(TutorialManager): instance.currentTotalTutorialFunnelStepValue.
+    return 0;
+}
+
+bool MatchScreenLoaded()
+{
+    // TODO(MatchMain.Controller): whether the match screen's controller exists.
+    return false;
+}
+
+EventConfig LeaderboardCompletePopupConfig()
+{
+    const PopupManager* popups = PopupManager::Existing();
+    if (!popups || popups->CurrentPopupType() != PopupTypes::LeaderboardComplete)
+        return nullptr;
+    // TODO(EventCompletedPopup): the eventConfig of the EventCompletedPopup on the current popup object.
+    return nullptr;
+}
+
+bool SlideShown()
+{
+    const SlidesScript* slides = SlidesScript::getInstance();
+    return slides && slides->CurrentScreen();
+}
+
+EventConfig EventSlideConfig()
+{
+    // TODO(ShowdownEventSlide): the eventConfig of the first of ShowdownEventSlide, JourneysEventSlide and EventSlide
+    // on the current slide.
+    return nullptr;
+}
+
+int RoundsCompleted(const QString& eventId)
+{
+    const auto data = QuietData();
+    for (const auto& [id, amount] : data->EventCompletionAmounts)
+        if (id == eventId)
+            return amount;
+    return 0;
+}
+
+int SecondsSince1970(const std::optional<DateTime>& date)
+{
+    if (!date || *date == DateTime())
+        return 0;
+    return int(date->ToUnixMilliseconds() / 1000);
+}
+
+} // namespace AnalyticsSources

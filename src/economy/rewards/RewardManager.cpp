@@ -1,0 +1,427 @@
+#include "economy/rewards/RewardManager.h"
+
+#include "economy/widgets/TargetParticlesManager.h"
+
+#include "analytics/AnalyticsInterface.h"
+#include "economy/money/MoneyManager.h"
+#include "economy/progression/ProgressionManager.h"
+#include "economy/recurring/PvPChestController.h"
+#include "economy/rewards/ClientPropertyReader.h"
+#include "economy/rewards/RewardTerms.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Enums.h"
+#include "engine/core/Log.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/stats/StatsManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/popups/PopupManager.h"
+
+using namespace Economy;
+using Global::EventCurrencies;
+using Global::EventReward;
+using T = ProgressionConsumableType;
+
+namespace {
+
+QString BucketName(TileBucketType type)
+{
+    switch (type) {
+    case TileBucketType::CommonA:
+        return "CommonA";
+    case TileBucketType::CommonBAndRare:
+        return "CommonBAndRare";
+    case TileBucketType::Rare:
+        return "Rare";
+    case TileBucketType::Epic:
+        return "Epic";
+    }
+    return "None";
+}
+
+QString NewLinkID()
+{
+    return AnalyticsInterface::GetNewLinkID();
+}
+
+/// A tutorial that guides the player's taps, which lifts the screen block itself.
+bool TutorialRunning(const MvPrivateUserStateData& data)
+{
+    // TODO(TutorialManager): ask whether a tutorial step is running.
+    return !data.CompletedFirstChapterTutorial;
+}
+
+} // namespace
+
+std::shared_ptr<ProgressionRewardTable> RewardManager::RewardTable() const
+{
+    return RewardUtil::RewardTable();
+}
+
+Economy::PvPChestController* RewardManager::PvPChestController() const
+{
+    return Economy::PvPChestController::Instance();
+}
+
+void RewardManager::OnCreate()
+{
+    FollowSettings(this, [this](const std::shared_ptr<SettingsData>& settings) { ClientSettingsReceived(settings); });
+}
+
+void RewardManager::OnEnable()
+{
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OnPopupDismissed.Subscribe(this, [this](PopupTypes type) { SetTotalRewardBadgeLevel(type); });
+}
+
+void RewardManager::OnDisable()
+{
+    if (PopupManager* popups = PopupManager::Existing())
+        popups->OnPopupDismissed.Unsubscribe(this);
+}
+
+// --- Direct grants ---
+
+void RewardManager::AwardVariousDirect(Rewards rewards, const QString& fromLocation, const QString& linkID,
+                                       const Data& data, bool triggerUiUpdate)
+{
+    const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *data);
+    AwardItems(RewardUtil::ConvertToProgressionRewardContainer(merged), fromLocation, linkID, data, triggerUiUpdate);
+}
+
+void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardContainer>>& rewards,
+                               const QString& fromLocation, const QString& linkID, const Data& data,
+                               bool triggerUiUpdate)
+{
+    for (const auto& container : rewards) {
+        if (!container)
+            continue;
+        if (container->GetRewardType() == ProgressionRewardType::Unlockable) {
+            AwardUnlockable(static_cast<const ProgressionRewardUnlockableContainer&>(*container), fromLocation, linkID,
+                            data, false);
+        } else if (container->GetRewardType() == ProgressionRewardType::Consumable) {
+            const auto& consumable = static_cast<const ProgressionRewardConsumableContainer&>(*container);
+            const EventReward reward = RewardUtil::ConvertToEventReward(consumable);
+            if (RewardUtil::IsRewardLootboxType(reward)) {
+                // One popup a box.
+                for (int unit = 0; unit < reward.Amount; ++unit)
+                    AwardConsumable(consumable, fromLocation, linkID, data);
+            } else {
+                AwardConsumable(consumable, fromLocation, linkID, data);
+            }
+        }
+    }
+    UserStateUtil::WriteToDiskAndServer(data);
+    ItemsAwarded.Raise();
+    if (triggerUiUpdate)
+        RewardUiUpdated.Raise(RewardLocation::None, nullptr);
+}
+
+void RewardManager::AwardConsumable(const ProgressionRewardConsumableContainer& consumable, const QString& fromLocation,
+                                    const QString& linkID, const Data& data)
+{
+    const auto give = [&](const QString& productName) {
+        MoneyManager* money = MoneyManager::Instance();
+        if (!money)
+            return;
+        money->PurchaseProduct(
+            false, money->FindProduct(productName),
+            [this](const QString& product, QQuickItem* from) { CurrencyAwardCallback(product, from); }, {},
+            consumable.Amount, false, fromLocation, linkID, nullptr, std::nullopt);
+    };
+    switch (consumable.ConsumableType) {
+    case T::Ticket:
+        give("product_coins_1");
+        break;
+    case T::Gem:
+        give("product_gems_1");
+        break;
+    case T::CraftingDust:
+        give("product_dust_1");
+        break;
+    case T::XP:
+        if (ProgressionManager* progression = ProgressionManager::Instance())
+            progression->AddExp(consumable.Amount, data);
+        break;
+    case T::ShardRare:
+    case T::ShardEpic:
+    case T::Shard:
+    case T::ShardCommon:
+        AwardShards(consumable.ConsumableID(), consumable.Amount, fromLocation, linkID, data);
+        break;
+    case T::Lootbox:
+    case T::CardPackCommon:
+    case T::CardPackRare:
+    case T::CardPackEpic:
+        // The popup rolls the box when it opens.
+        AwardRollLootBox(RewardUtil::GetLootboxAndSetFromID(consumable.ConsumableID()), fromLocation, linkID, true,
+                         true);
+        break;
+    case T::CurrencyChestBronze:
+    case T::CurrencyChestSilver:
+    case T::CurrencyChestGold:
+    case T::CurrencyChestPlatinum:
+        AwardRollLootBox(RewardUtil::GetLootboxAndSetFromID(consumable.ConsumableID()), fromLocation, linkID, true,
+                         false);
+        break;
+    default:
+        Log::Error(Format("Consumable type {0} appeared in AwardConsumableCurrencies. Not good!",
+                          int(consumable.ConsumableType)));
+        break;
+    }
+    ConsumableAwarded.Raise();
+}
+
+void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& unlockable, const QString& fromLocation,
+                                    const QString& linkID, const Data& data, bool showPopup)
+{
+    const QString id = unlockable.UnlockableID();
+    // A tile the catalogue lacks is never stored as owned.
+    if (!RewardUtil::UnlockableExists(id) || RewardUtil::UnlockableAcquired(id, *data)) {
+        Log::Warning("RewardManager: Failed to acquire unlockable - Already unlocked or doesn't exist! " + id);
+        return;
+    }
+    const auto tile = RewardUtil::GetUnlockable(id);
+    if (unlockable.UnlockableType == ProgressionUnlockableType::TileBack) {
+        const auto set = RewardUtil::GetThemedSetFromUnlockable(id);
+        const TileBucket* bucket = RewardUtil::GetCurrentGenericBucketForTile(*tile, *data);
+        AnalyticsInterface::OnTilebackUnlocked(
+            id, fromLocation, linkID, set ? set->Name : "Generic", bucket ? EnumName(bucket->BucketType) : "None",
+            QString::number(RewardUtil::GetCurrentIndexForGenericBucket(bucket, *data)));
+        // TODO(TutorialManager): UpdateHandyHint("UnlockedTiles", 1)
+        if (StatsManager* stats = StatsManager::Instance())
+            stats->UpdateTrackedStat("achievement_collectedtilebacks", 1, *data);
+    }
+    data->Unlockables.insert(id, true);
+    data->UnlockableUnlockDates.insert(id, std::make_shared<SerializableDateTime>(Clock::Now()));
+    for (const auto& shard : tile->ShardsToUnlock)
+        data->Shards.insert(shard->ConsumableID(), -1);
+    if (tile->UnlockableName != "Classic") {
+        // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::TilesHub, 1)
+    }
+    if (showPopup) {
+        if (id.contains("BirthdayCake") || id.contains("BirthdayGold")) {
+            // TODO(SeasonalRewardBrennBirthdayPopup): ShowBrennBirthdaySeasonalRewardPopup with a bundle of one
+            // TileBack reward of the tile's name, "seasonal_reward_brennBirthday_title" and
+            // "seasonal_reward_brennBirthday_desc"
+        } else if (id.contains("Santa")) {
+            // TODO(SeasonalRewardGenericTilePopup): ShowXmasSeasonalBundlePopup with a bundle of one TileBack reward
+            // of the tile's name, "seasonal_reward_xmas_title" and "seasonal_reward_xmas_desc"
+        } else if (id.contains("DailyChallenge")) {
+            // TODO(DailyChallengeTileUnlockedPopup): ShowDailyChallengeTileUnlockedPopup(container)
+        } else {
+            // TODO(UnlockableChestPopup): ShowUnlockableChestPopup("tile_unlocked", container,
+            // RewardTable()->ChestDefaultClosed, RewardTable()->ChestDefaultOpen)
+        }
+        Log::Info("RewardManager: tile popup due for " + id + " from " + fromLocation);
+    }
+    if (!data->ClaimedFirstTileback)
+        data->ClaimedFirstTileback = true;
+    RewardUtil::ValidateGenericTileBuckets(*data);
+    UserStateUtil::WriteDataToDisk(data);
+    UnlockableAwarded.Raise();
+}
+
+void RewardManager::AwardShards(const QString& shardID, int amount, const QString& fromLocation, const QString& linkID,
+                                const Data& data)
+{
+    if (shardID.isEmpty()) {
+        Log::Warning("[RewardManager]:<color=red> shardID is null/empty - returning.</color>");
+        return;
+    }
+    const auto tile = RewardUtil::GetUnlockableFromShard(shardID);
+    auto cards = RewardUtil::GetShardList(tile, *data);
+    if (RewardUtil::IsShardListCompleted(cards)) {
+        Log::Warning("[RewardManager]:<color=red>ShardList is completed, returning from awarding.</color>");
+        return;
+    }
+    const auto settings = RewardUtil::GetCurrentThresholdSettingsForUnlockable(*tile, *data);
+    const auto shard = RewardUtil::GetShard(shardID);
+    int threshold = 0;
+    if (settings && shard)
+        threshold = shard->Rarity == Rarity::Epic   ? settings->EpicShardThreshold
+                    : shard->Rarity == Rarity::Rare ? settings->RareShardThreshold
+                                                    : settings->CommonShardThreshold;
+
+    // A shard missing from the record counts as a completed card.
+    const int held = data->Shards.value(shardID, -1);
+    if (held >= 0) {
+        data->Shards.insert(shardID, held + amount);
+        if (StatsManager* stats = StatsManager::Instance())
+            stats->UpdateTrackedStat("gameplay_collectshards", amount, *data);
+    }
+    if (data->Shards.value(shardID, -1) >= threshold && held >= 0) {
+        // Cards beyond the threshold are not kept.
+        data->Shards.insert(shardID, -1);
+        for (ShardAndAmount& card : *cards)
+            if (card.ShardID == shardID)
+                card.ShardAmount = -1;
+        AnalyticsInterface::OnShardCompleted(shardID, threshold);
+    }
+    if (RewardUtil::IsShardListCompleted(cards)) {
+        const TileBucket* bucket = RewardUtil::GetCurrentGenericBucketForTile(*tile, *data);
+        const std::optional<TileBucketType> bucketType =
+            bucket ? std::optional(bucket->BucketType) : std::optional<TileBucketType>();
+        AwardUnlockable(ProgressionRewardUnlockableContainer(*tile), fromLocation, linkID, data, true);
+        if (bucketType)
+            Log::Info("[RewardManager]: completed the generic bucket " + BucketName(*bucketType) + " with " +
+                      tile->UnlockableID());
+    }
+    UserStateUtil::WriteDataToDisk(data);
+    ShardsAwarded.Raise();
+}
+
+void RewardManager::AwardSingleTilebackStandard(const EventReward& reward, const QString& fromLocation,
+                                                const QString& linkID, bool showPopup)
+{
+    if (RewardUtil::GetRewardType(reward) != ProgressionRewardType::Unlockable)
+        return;
+    const auto data = UserStateUtil::Data();
+    if (const auto tile = std::dynamic_pointer_cast<ProgressionRewardUnlockableContainer>(
+            RewardUtil::ConvertToProgressionRewardContainer(reward)))
+        AwardUnlockable(*tile, fromLocation, linkID, data, showPopup);
+    UserStateUtil::WriteDataToServer(data);
+}
+
+void RewardManager::AwardSingleTilebackStandard(const QString& unlockableID, const QString& fromLocation,
+                                                const QString& linkID, bool showPopup)
+{
+    const auto data = UserStateUtil::Data();
+    if (!RewardUtil::UnlockableExists(unlockableID, *data))
+        return;
+    const auto tile = RewardUtil::GetUnlockable(unlockableID, ProgressionUnlockableType::TileBack);
+    AwardUnlockable(ProgressionRewardUnlockableContainer(*tile), fromLocation, linkID, data, showPopup);
+    UserStateUtil::WriteDataToServer(data);
+}
+
+// --- Popup grants ---
+
+void RewardManager::AwardVariousLootbox(Rewards rewards, const QString& fromLocation, const QString& linkID,
+                                        const std::shared_ptr<LootboxAndThemedSet>& lootboxAndSet, bool autoOpen,
+                                        bool storeMatchRewards)
+{
+    const bool suitsCardPack = RewardUtil::IsRewardListSuitableForCardPack(rewards);
+    if (!rewards.isEmpty())
+        rewards = RewardUtil::ValidateMergeRewardsList(rewards, *UserStateUtil::Data());
+    LootboxPopupRequest request{lootboxAndSet, rewards, fromLocation, linkID, autoOpen, storeMatchRewards, false};
+    request.CardPack =
+        suitsCardPack || (lootboxAndSet && lootboxAndSet->LootBox && lootboxAndSet->LootBox->IsCardPackType());
+    if (request.CardPack) {
+        // TODO(CardPackPopup): PopupManager ShowCardPackPopup(lootboxAndSet, rewards, fromLocation, linkID, autoOpen)
+    } else {
+        // TODO(CurrencyChestPopup): PopupManager ShowCurrencyChestBoxPopUp(rewards, lootboxAndSet, fromLocation,
+        // linkID, autoOpen, storeMatchRewards)
+    }
+    LootboxPopupRequested.Raise(request);
+    // TODO(RateGameController): when CanRateGame and not _subscribedToRateGame, set it and subscribe ShowRateGame
+    // to PopupManager::OnLastPopupDismissed.
+    // TODO(MagicTracker): DoMagicOnLootBox(fromLocation)
+}
+
+void RewardManager::AwardRollLootBox(const std::shared_ptr<LootboxAndThemedSet>& lootboxAndSet,
+                                     const QString& fromLocation, const QString& linkID, bool autoOpen,
+                                     bool delayAwardRoll)
+{
+    Rewards rolled;
+    if (!lootboxAndSet || !lootboxAndSet->LootBox)
+        Log::Warning("[RewardManager]: no such loot box; it opens empty");
+    else if (!delayAwardRoll)
+        rolled = lootboxAndSet->LootBox->Roll(lootboxAndSet->ThemedSet);
+    AwardVariousLootbox(rolled, fromLocation, linkID, lootboxAndSet, autoOpen, false);
+}
+
+void RewardManager::AwardVariousLevelUp(Rewards rewards, int level)
+{
+    const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *UserStateUtil::Data());
+    PopupManager::Instance()->ShowLevelPopup(merged, level);
+}
+
+void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& observedReward, int cashoutLevel)
+{
+    PopupManager::Instance()->ShowLevelPopup_Blast(observedReward, cashoutLevel);
+    // TODO(MagicTracker): DoMagicOnLevelUp(cashoutLevel)
+}
+
+// --- Match rewards ---
+
+void RewardManager::AwardMatchRewards(double delay, bool blockScreen)
+{
+    const auto pending = SaveDataManager::Instance()->LastMatchRewards();
+    if (!pending || pending->isEmpty())
+        return;
+    Routines::Start(this, AwardMatchRewardsSequence(delay, blockScreen));
+}
+
+Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
+{
+    co_await NextFrame();
+    if (blockScreen)
+        if (ScreenBlockerManager* blocker = ScreenBlockerManager::getInstance())
+            blocker->BlockArea("areaFullScreen", false);
+    co_await Seconds(delay);
+
+    // Read and cleared in one frame: what was saved during the wait is granted too, and once.
+    SaveDataManager* saveData = SaveDataManager::Instance();
+    const auto pending = saveData->LastMatchRewards();
+    const Rewards rewards = pending ? *pending : Rewards();
+    const EventGameType gameType = saveData->LastMatchGameType();
+    saveData->SaveLastMatchRewards(std::nullopt);
+    saveData->SaveLastMatchGameType(EventGameType::None);
+    const auto data = UserStateUtil::Data();
+    if (!rewards.isEmpty()) {
+        AwardVariousDirect(rewards, "MatchComplete", NewLinkID(), data, false);
+        RewardUiUpdated.Raise(TargetParticlesManager::GetRewardLocationTag(gameType), nullptr);
+    }
+    // The experience bar lifts the block when it has filled; a running tutorial lifts its own.
+    const bool grantedExperience = std::any_of(rewards.begin(), rewards.end(), [](const EventReward& reward) {
+        return reward.Currency == EventCurrencies::XP && reward.Amount > 0;
+    });
+    if (blockScreen && !grantedExperience && !TutorialRunning(*data))
+        if (ScreenBlockerManager* blocker = ScreenBlockerManager::getInstance())
+            blocker->UnblockArea();
+}
+
+// --- UI and badges ---
+
+void RewardManager::TriggerRewardUiUpdate()
+{
+    RewardUiUpdated.Raise(RewardLocation::None, nullptr);
+}
+
+void RewardManager::TriggerRewardUiUpdate(PopupTypes)
+{
+    TriggerRewardUiUpdate();
+}
+
+void RewardManager::SetTotalRewardBadgeLevel(PopupTypes)
+{
+    if (StatsManager* stats = StatsManager::Existing())
+        _totalRewardsClaimable = stats->GetClaimableTrackedStatAmount();
+    // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::Rewards, _totalRewardsClaimable)
+}
+
+void RewardManager::ShowRateGame(PopupTypes)
+{
+    _subscribedToRateGame = false;
+    if (PopupManager* popups = PopupManager::Existing())
+        popups->OnLastPopupDismissed.Unsubscribe(this);
+    // TODO(RateGameController): when CanRateGame, show the rate-game popup.
+}
+
+void RewardManager::CurrencyAwardCallback(const QString& purchasedProduct, QQuickItem*)
+{
+    Log::Info("Currency Awarded " + purchasedProduct);
+    RemoteItemsAwarded.Raise();
+}
+
+// --- Settings ---
+
+void RewardManager::ClientSettingsReceived(const std::shared_ptr<SettingsData>& settingsData)
+{
+    const ClientPropertySource property = PropertiesOf(settingsData);
+    if (ProgressionManager* progression = ProgressionManager::Instance())
+        progression->Settings()->Import(
+            ReadClientProperty<ProgressionSettingsSerializable>(property, "NewProgressionSettings"));
+    RewardTable()->ImportClientProperties(property);
+}

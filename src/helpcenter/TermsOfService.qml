@@ -1,0 +1,80 @@
+import QtQuick
+import Lettaro
+import Templates
+
+// The terms of service: it stays until the player accepts.
+TermsWrapper {
+    id: root
+
+    title: title
+    termsDescription: description
+    openTermsButton: openTerms
+    acceptTermsButton: accept
+    anchors.fill: parent
+
+    Rectangle {
+        id: shade
+
+        anchors.fill: parent
+    }
+
+    OverlayBackground {
+        overlay: shade
+    }
+
+    // Nothing below the screen takes a press while it is up.
+    PointerArea {
+        anchors.fill: parent
+    }
+
+    // Anchored one below the other, so that the places are right in the same frame as the texts.
+    Item {
+        id: stack
+
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin - 40
+        height: accept.y + accept.height
+
+        CentreLogo {
+            id: logo
+
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+
+        CentreTitle {
+            id: title
+
+            objectName: "TermsTitle"
+            anchors.top: logo.bottom
+            anchors.topMargin: 36
+            width: parent.width
+        }
+
+        CentreText {
+            id: description
+
+            objectName: "TermsDescription"
+            anchors.top: title.bottom
+            anchors.topMargin: 36
+            width: parent.width
+        }
+
+        CentreButton {
+            id: openTerms
+
+            objectName: "OpenTermsPage"
+            anchors.top: description.bottom
+            anchors.topMargin: 36
+            width: parent.width
+        }
+
+        CentreButton {
+            id: accept
+
+            objectName: "AcceptTerms"
+            anchors.top: openTerms.bottom
+            anchors.topMargin: 36
+            width: parent.width
+        }
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "helpcenter/Views.h"
+
+#include <functional>
+
+namespace BrennCenterTool {
+
+class PrivacyManager;
+
+/// Asks the player to accept the terms of service and privacy policy. It can only be left by accepting.
+class TermsWrapper : public AbstractViewWrapper {
+    Q_OBJECT
+    Q_PROPERTY(BrennCenterTool::TitleElement* title MEMBER _title REQUIRED)
+    Q_PROPERTY(BrennCenterTool::TextElement* termsDescription MEMBER _termsDescription REQUIRED)
+    Q_PROPERTY(BrennCenterTool::ButtonElement* openTermsButton MEMBER _openTermsButton REQUIRED)
+    Q_PROPERTY(BrennCenterTool::ButtonElement* acceptTermsButton MEMBER _acceptTermsButton REQUIRED)
+    Q_PROPERTY(BrennCenterTool::PrivacyManager* privacyManager MEMBER _privacyManager REQUIRED)
+
+public:
+    using AcceptCallback = std::function<void(bool)>;
+
+    /// User id 0: a player without an account.
+    void OpenForNewPlayer(BrennCenterTool::Language language, AcceptCallback callback);
+    void OpenForExistingPlayer(qint64 userId, BrennCenterTool::Language language, AcceptCallback callback);
+    /// An absent callback clears the one of an earlier opening.
+    void Open(qint64 userId, BrennCenterTool::Language language, AcceptCallback callback);
+    void Open(qint64 userId, BrennCenterTool::Language language, const QString& username) override;
+
+    bool HasBeenAccepted() const;
+    /// Raised when a settings answer shows the terms not accepted.
+    Event<>& OnNeedsAccepting();
+    void UpdateUi();
+    void OpenTermsPageUrl();
+    /// What the accept button does.
+    void Accept();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { UpdateUi(); }
+
+private:
+    QPointer<TitleElement> _title;
+    QPointer<TextElement> _termsDescription;
+    QPointer<ButtonElement> _openTermsButton, _acceptTermsButton;
+    QPointer<PrivacyManager> _privacyManager;
+    AcceptCallback _acceptCallback;
+};
+
+} // namespace BrennCenterTool

@@ -1,0 +1,8 @@
+#include "shell/consent/IDFAOptInConfig.h"
+
+#include "game/dictionary/ClientProperties.h"
+
+IDFAOptInConfig IDFAOptInConfig::Get()
+{
+    return ReadClientProperty<IDFAOptInConfig>(PropertyKey, IDFAOptInConfig{});
+}

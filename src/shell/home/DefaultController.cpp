@@ -1,0 +1,342 @@
+#include "shell/home/DefaultController.h"
+
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "economy/recurring/PvPChestController.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/QmlType.h"
+#include "foundation/ui/neighbours/HomeTabs.h"
+#include "game/modes/EventRuntime.h"
+#include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/util/EventUtil.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/connection/ConnectionManager.h"
+#include "shell/consent/MVBrennCenter.h"
+#include "shell/home/MainCanvasScript.h"
+#include "shell/home/ViewContainerScript.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "social/applinks/SocialAppLinkReceiver.h"
+
+QML_TYPE(Default::Controller, "HomeSceneController")
+
+namespace Default {
+
+namespace {
+
+QPointer<Controller> instance;
+
+SettingsPersistedData* Settings()
+{
+    Corvane* backend = Corvane::Existing();
+    CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
+    return common ? &common->SettingsData() : nullptr;
+}
+
+} // namespace
+
+Controller* Controller::getInstance()
+{
+    return instance;
+}
+
+Event<>& Controller::OnReadyForPopups()
+{
+    static Event<> event;
+    return event;
+}
+
+void Controller::OnCreate()
+{
+    instance = this;
+}
+
+void Controller::OnStart()
+{
+    if (ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance())
+        blockers->TempBlockAll(1);
+    _model = &Model::getInstance();
+    _globalModel = &Global::Model::getInstance();
+    // TODO(Global.Controller): take the application controller as _globalController.
+    // TODO(MatchController): take the match session manager as _globalMatchController.
+    _slidesScript = SlidesScript::getInstance();
+    _viewContainerScript = ViewContainerScript::getInstance();
+
+    _model->setCurrentView(Model::View::home);
+    _isReadyForPopups = false;
+    if (_viewContainerScript)
+        _viewContainerScript->ChangeView();
+    if (MainCanvasScript* canvas = MainCanvasScript::Existing())
+        canvas->UpdateTabs(Model::View::none);
+    if (_slidesScript)
+        _slidesScript->SlideUnloaded.Subscribe(this, &Controller::OnSlideUnloaded);
+    Init();
+}
+
+void Controller::OnDestroy()
+{
+    // TODO(EventController): unsubscribe CheckMatchReports from OnEventsRefresh while the controller exists.
+    // TODO(Global.Controller): unsubscribe SetTotalGamesBadgeLevel from MvBackend's refresh while it exists.
+    if (_slidesScript) {
+        _slidesScript->LastSlideUnloaded.Unsubscribe(this);
+        _slidesScript->SlideUnloaded.Unsubscribe(this);
+    }
+    if (SettingsPersistedData* settings = Settings())
+        settings->OnUpdated.Unsubscribe(this);
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool Controller::FromEventMatch() const
+{
+    const auto report = _globalModel->currentMatchReport();
+    return report && report->IsMatchTypeEvent() && report->AnalyticsGameStartLocation != StartLocation::Tutorial;
+}
+
+void Controller::Init()
+{
+    const bool fromEventMatch = FromEventMatch();
+    if (fromEventMatch) {
+        ShowEvent("FinishedGame", false, false, nullptr, "");
+        if (_slidesScript)
+            _slidesScript->LastSlideUnloaded.Subscribe(this, &Controller::ReadyForPopups);
+        const auto event = _globalModel->CurrentEventConfig();
+        if (!Global::ConnectionManager::HasConnection() && event && event->EventGameType == EventGameType::Leaderboard)
+            PopupManager::Instance()->ShowGenericPopup(Translate("score_submit_offline_error"), true);
+    }
+    if (const auto preferences = _globalModel->localPreferences())
+        Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
+
+    // TODO(EventController): run CheckMatchReports once receivedSettings is true, else on its OnEventsRefresh.
+    CheckMatchReports();
+
+    if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
+        chests->CheckPayout(true);
+        chests->CheckResetChests();
+    }
+    // TODO(DailyChallengeController): CheckResetDate().
+    // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
+
+    if (!fromEventMatch && !_initializedIntoMatch) {
+        Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
+        // TODO(Global.Controller): ReceivedSettings decides; until then a stored settings answer does.
+        SettingsPersistedData* settings = Settings();
+        if (!settings || settings->Get())
+            CheckSocialLinkThenReadyForPopups(nullptr);
+        else
+            settings->OnUpdated.Subscribe(
+                this, [this](const std::shared_ptr<SettingsData>& data) { CheckSocialLinkThenReadyForPopups(data); });
+        // TODO(RewardManager): AwardMatchRewards(0.5, true), the last match's rewards with the screen blocked.
+    }
+
+    // TODO(MatchController): RefreshBackend(); TODO(Global.Controller): lift the pause of MvBackend's refresh.
+    // TODO(DebuggerController): InitDebuggerInfoPane().
+}
+
+void Controller::CheckMatchReports()
+{
+    const auto reports = _globalModel->activeMatchReports();
+    if (!reports)
+        return;
+    // TODO(EventController): StandardBotEventConfiguration's EventID is the bot match's key.
+    const QString botId;
+    const auto activeEvents = EventsRuntime().ActiveEvents();
+    QStringList toDelete;
+    for (const auto& [key, report] : *reports) {
+        if (report.Version >= MatchReport::MinimumVersion) {
+            if (!botId.isEmpty() && key == botId) {
+                // TODO(MatchController): ContinueBotMatch(botId, StartLocation::GameLaunch, StartState::Continue).
+                _initializedIntoMatch = true;
+                return;
+            }
+            for (const auto& event : activeEvents) {
+                if (event && event->EventID() == key) {
+                    _globalModel->setCurrentEventConfig(event);
+                    // TODO(MatchController): ContinueEvent(key, StartLocation::GameLaunch, StartState::Continue).
+                    // TODO(TutorialManager): SetFastForwardCurrentHint().
+                    _initializedIntoMatch = true;
+                    return;
+                }
+            }
+        }
+        const bool standAlone =
+            report.MatchType == MatchType::standAloneOnline || report.MatchType == MatchType::standAloneOffline;
+        // TODO(DailyChallengeController): IsExpiredDailyChallengeId(key) also deletes a past day's challenge.
+        if (!standAlone || report.Version < MatchReport::MinimumVersion)
+            toDelete.append(key);
+    }
+    for (const QString& key : std::as_const(toDelete)) {
+        Log::Info("[Default.Controller] Deleting the stale match report {0}", key);
+        // TODO(MatchController): DeleteMatchReport(report, key), which saves the rest.
+        reports->remove(key);
+    }
+    if (!toDelete.isEmpty())
+        SaveDataManager::Instance()->SaveActiveMatches(reports);
+    // TODO(EventController): LeaveJourneysRooms().
+}
+
+void Controller::CheckSocialLinkThenReadyForPopups(const std::shared_ptr<SettingsData>& settings)
+{
+    if (settings)
+        if (SettingsPersistedData* store = Settings())
+            store->OnUpdated.Unsubscribe(this);
+    if (SocialAppLinkReceiver* links = SocialAppLinkReceiver::Instance(); links && links->ConsumeAppLink())
+        return;
+    ReadyForPopups();
+    LoadedSceneWithoutEvent.Raise();
+}
+
+void Controller::ReadyForPopups()
+{
+    if (_slidesScript)
+        _slidesScript->LastSlideUnloaded.Unsubscribe(this);
+    const auto data = UserStateUtil::Data();
+    UserStateUtil::TryMigrateTutorialPhaseTEMPORARY(data);
+    PopupManager::Instance()->ShowWhatsNewPopup(false);
+    if (!data->ClaimedStarterCoinsNew) {
+        // The flag is set together with the grant, so that no player loses the starter dust meanwhile.
+        // TODO(RewardManager): set ClaimedStarterCoinsNew, then AwardVariousDirect([CraftingDust ×
+        // ProgressionSettings.NewUserCoins], "StarterDust", AnalyticsInterface.GetNewLinkID(), data, false).
+    }
+    if (data->CompletedFirstChapterTutorial) {
+        // TODO(DailyRewardController): canShowPopup = true, then CheckDisplayDailyGift().
+        // TODO(SeasonalRewardController): CheckAwardSeasonalBundles().
+    }
+    _isReadyForPopups = true;
+    OnReadyForPopups().Raise();
+}
+
+void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
+                           std::shared_ptr<EventConfigurationBase> config, const QString& eventID)
+{
+    if (!config) {
+        // TODO(MatchController): GetCurrentEvent(); the global model holds it meanwhile.
+        config = _globalModel->CurrentEventConfig();
+        if (!config || (!config->IsActive() && !completedEvent))
+            return;
+    }
+    const MVEventType type = EventUtil::GetEventType(*config);
+    Log::Info("Showing slide for event type: {0}", ToText(type));
+    Q_UNUSED(location);
+    Q_UNUSED(eventID);
+    switch (type) {
+    case MVEventType::Highscore:
+        // TODO(EventSlide): the high-score slide, Init(location, completedEvent, config, eventID).
+        break;
+    case MVEventType::Showdown:
+        // TODO(ShowdownEventSlide): the showdown slide, Init(location).
+        break;
+    case MVEventType::Blitz:
+        // TODO(EventSlide): the blitz slide, with (location).
+        break;
+    case MVEventType::Totaliser:
+        // TODO(EventSlide): the totaliser slide, Init(location, completedEvent, config, eventID).
+        break;
+    case MVEventType::Solo:
+        // TODO(SoloEventSlide): the solo slide, Init(location, true).
+        break;
+    case MVEventType::Journey:
+        // TODO(JourneysEventSlide): the journeys slide, Init(location, true).
+        break;
+    case MVEventType::None:
+        break;
+    }
+}
+
+void Controller::TabClicked(Model::View newView)
+{
+    if (_viewContainerScript && _viewContainerScript->ViewLocked())
+        return;
+    _model->setCurrentView(newView);
+    if (_viewContainerScript)
+        _viewContainerScript->ChangeView();
+    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TabClicked").
+    OnTabClicked.Raise(newView);
+    if (HomeTabs* tabs = Services::Find<HomeTabs>())
+        tabs->OnTabClicked.Raise(int(newView));
+}
+
+void Controller::ShowCreateGame()
+{
+    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StartClicked").
+    if (_globalModel->HasClassicGames()) {
+        if (_slidesScript)
+            _slidesScript->ShowCreateGame();
+        return;
+    }
+    if (Global::ConnectionManager::HasConnection()) {
+        // TODO(MatchController): StartOrRejoinInstantMatch(StartLocation::HomeScreen, StartState::Random).
+        Log::Info("[Default.Controller] Starting an instant match from the home screen");
+    } else {
+        // TODO(MatchController): StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Regular).
+        Log::Info("[Default.Controller] Starting an offline bot match from the home screen");
+    }
+}
+
+void Controller::ShowTilesHub()
+{
+    if (_slidesScript)
+        _slidesScript->ShowTilesHub();
+}
+
+void Controller::ShowInventory()
+{
+    if (_slidesScript)
+        _slidesScript->ShowInventory();
+}
+
+void Controller::ShowSettings()
+{
+    if (_slidesScript)
+        _slidesScript->ShowSettings();
+}
+
+void Controller::ShowChat()
+{
+    if (_slidesScript)
+        _slidesScript->ShowChat();
+}
+
+bool Controller::ChatIsOnScreen() const
+{
+    return _slidesScript && _slidesScript->ChatIsVisible();
+}
+
+void Controller::RefreshProfile()
+{
+    if (_myProfile)
+        QMetaObject::invokeMethod(_myProfile, "Refresh");
+}
+
+void Controller::SetTotalGamesBadgeLevel()
+{
+    // TODO(Global.Controller): MvBackend's received invites count; none are received while classic games are off.
+    _globalModel->badgeAlertLevels()[BadgeType::Home] = 0;
+}
+
+void Controller::OnSlideUnloaded(SlideType slideType)
+{
+    if (!ServerTimeUtil::ServerTimeReady() || slideType != SlideType::Journeys)
+        return;
+    SettingsPersistedData* settings = Settings();
+    if (!settings || !settings->GetClientProperty<bool>("EnableBrennSocialMediaPopup", false))
+        return;
+    SaveDataManager& save = *SaveDataManager::Instance();
+    if (save.FollowedBrennBirthdaySocialPopup())
+        return;
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    const auto next = save.NextBrennBirthdaySocialPopupAvailableDate();
+    if (next && next->Date() && now <= *next->Date())
+        return;
+    // TODO(PopupManager): ShowBrennBirthdaySocialMediaPopup(), the anniversary social-media popup.
+    save.SaveBrennBirthdaySocialPopupAvailableDate(std::make_shared<SerializableDateTime>(now.Date().AddDays(1)));
+}
+
+} // namespace Default

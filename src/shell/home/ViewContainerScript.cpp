@@ -1,0 +1,148 @@
+#include "shell/home/ViewContainerScript.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Templates.h"
+#include "shell/home/views/View.h"
+#include "shell/sound/AudioManager.h"
+
+QML_TYPE(ViewSource)
+QML_TYPE(ViewContainerScript)
+
+namespace {
+
+QPointer<ViewContainerScript> instance;
+
+} // namespace
+
+ViewContainerScript* ViewContainerScript::getInstance()
+{
+    return instance;
+}
+
+QQmlListProperty<ViewSource> ViewContainerScript::ViewSources()
+{
+    return QQmlListProperty<ViewSource>(this, &_viewSources);
+}
+
+void ViewContainerScript::OnCreate()
+{
+    instance = this;
+    for (const ViewSource* source : std::as_const(_viewSources))
+        _views.append(Default::Model::View(source->viewType));
+}
+
+void ViewContainerScript::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void ViewContainerScript::OnPause(bool paused)
+{
+    if (!paused && _currentScreen && _currentScreen->isVisible())
+        RefreshView();
+}
+
+void ViewContainerScript::SetCurrentScreen(QQuickItem* screen)
+{
+    _currentScreen = screen;
+    emit currentScreenChanged();
+}
+
+int ViewContainerScript::IndexOfCurrentView(const char* error) const
+{
+    const Default::Model::View view = Default::Model::getInstance().currentView();
+    const int index = int(_views.indexOf(view));
+    if (index < 0 || index >= _viewSources.size()) {
+        Log::Error(error, ToText(view), index, _viewSources.size());
+        return -1;
+    }
+    return index;
+}
+
+QQuickItem* ViewContainerScript::CreateView(int index)
+{
+    return Templates::Create(_viewSources[index]->source.data(), this);
+}
+
+void ViewContainerScript::Place(QQuickItem* screen, double x) const
+{
+    if (!screen)
+        return;
+    screen->setX(x);
+    screen->setY(0);
+    screen->setWidth(width());
+    screen->setHeight(height());
+}
+
+void ViewContainerScript::ChangeView()
+{
+    if (_lockView)
+        return;
+    _slideCo.Stop();
+    const int index = IndexOfCurrentView("ChangeView: ViewType={0}, screenIndex={1}, _viewSources.Length={2}");
+    if (index < 0)
+        return;
+    const Default::Model::View view = Default::Model::getInstance().currentView();
+    if (view == Default::Model::View::shop)
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->PlaySound("EnterShop", AudioSourceChannel::Primary);
+    if (_ourView == Default::Model::View::none || _ourView != view)
+        _slideCo = StartRoutine(SlideView(index, false));
+    _ourView = view;
+}
+
+Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
+{
+    _lockView = true;
+    QPointer<QQuickItem> next;
+    if (!_currentScreen) {
+        next = CreateView(index);
+        Place(next, 0);
+        SetCurrentScreen(next);
+        _prevScreenIndex = index;
+        co_await NextFrame();
+    } else {
+        if (_prevScreen)
+            DestroyImmediately(_prevScreen);
+        _prevScreen = _currentScreen;
+        next = CreateView(index);
+        const double w = index < _prevScreenIndex ? -width() : width();
+        _prevScreenIndex = index;
+        SetCurrentScreen(next);
+        double t = skipAnimation ? 1 : 0;
+        while (t < 1) {
+            const double eased = _screenTransitionCurve.valueForProgress(t);
+            Place(next, w * (1 - eased));
+            Place(_prevScreen, -w * eased);
+            co_await NextFrame();
+            t += Clock::DeltaTime() * _screenTransitionSpeed;
+        }
+        Place(next, 0);
+        Destroy(_prevScreen);
+        _prevScreen = nullptr;
+    }
+    _lockView = false;
+    if (auto* view = qobject_cast<View*>(next.data()))
+        view->OnViewLoaded();
+}
+
+void ViewContainerScript::RefreshView()
+{
+    if (_lockView)
+        return;
+    _slideCo.Stop();
+    const int index = IndexOfCurrentView("RefreshView: ViewType={0}, screenIndex={1}, _viewSources.Length={2}");
+    if (index < 0)
+        return;
+    if (_prevScreen)
+        DestroyImmediately(_prevScreen);
+    if (_currentScreen)
+        DestroyImmediately(_currentScreen);
+    QQuickItem* view = CreateView(index);
+    Place(view, 0);
+    SetCurrentScreen(view);
+    _ourView = Default::Model::getInstance().currentView();
+}

@@ -1,0 +1,26 @@
+#include "shell/home/header/HeaderCanvasScript.h"
+
+#include "backend/CorePlayerData.h"
+#include "engine/scene/QmlType.h"
+#include "shell/home/header/HeaderSources.h"
+
+QML_TYPE(HeaderCanvasScript)
+
+void HeaderCanvasScript::OnStart()
+{
+    SetUsernameText();
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
+        data->OnUpdated.Subscribe(this, [this] { SetUsernameText(); });
+}
+
+void HeaderCanvasScript::OnDestroy()
+{
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
+        data->OnUpdated.Unsubscribe(this);
+}
+
+void HeaderCanvasScript::SetUsernameText()
+{
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
+        usernameTxt->setProperty("text", data->GetUsername());
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Layouts
+import Lettaro
+import Templates
+
+// The home scene: the header, the tab views between it and the tab bar, and the slides over all of them. Popups,
+// blockers and guidance have layers of their own above the scene.
+HomeMainCanvas {
+    id: canvas
+
+    anchors.fill: parent
+    topBar: classicTop
+    topBarBlast: blastTop
+    tabsBar: classicTabs
+    tabsBarBlast: blastTabs
+    profileView: blastTop.profile
+
+    Ground {
+        anchors.fill: parent
+    }
+
+    // Soft rings of light on the ground, as on the start screen.
+    Rectangle {
+        x: -220
+        y: -160
+        width: 620
+        height: width
+        radius: width / 2
+        color: Qt.rgba(1, 1, 1, 0.05)
+    }
+
+    Rectangle {
+        x: canvas.width - 260
+        y: canvas.height * 0.52
+        width: 520
+        height: width
+        radius: width / 2
+        color: Qt.rgba(1, 1, 1, 0.04)
+    }
+
+    ViewContainerScript {
+        id: container
+
+        objectName: "views"
+        anchors.top: blastTop.bottom
+        anchors.bottom: blastTabs.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        clip: true
+        screenTransitionSpeed: 3.5
+        // In the order the views slide: one earlier in the list comes in from the left.
+        viewSources: [
+            ViewSource { viewType: 5; source: Component { ShopTabPage {} } },
+            ViewSource { viewType: 7; source: Component { TilesHubTabPage {} } },
+            ViewSource { viewType: 3; source: Component { HomePageBlast {} } },
+            ViewSource { viewType: 1; source: Component { EventsTabPage {} } },
+            ViewSource { viewType: 6; source: Component { RewardsTabPage {} } },
+            ViewSource { viewType: 4; source: Component { FriendsTabPage {} } }
+        ]
+    }
+
+    HomeHeader {
+        id: blastTop
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        onSettingsClicked: controller.ShowSettings()
+    }
+
+    ClassicHomeHeader {
+        id: classicTop
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: false
+    }
+
+    HomeTabBar {
+        id: blastTabs
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+    }
+
+    // The classic layout's bar has no tiles hub; it is shown only when the newer layout is off.
+    HomeTabBar {
+        id: classicTabs
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: false
+        classic: true
+    }
+
+    Item {
+        id: slideParent
+
+        anchors.fill: parent
+    }
+
+    SlidesScript {
+        objectName: "slides"
+        screenParent: slideParent
+        backButton: back
+    }
+
+    SlideBack {
+        id: back
+    }
+
+    RemoteImageCache {}
+
+    HomeSceneController {
+        id: controller
+
+        myProfile: blastTop.profile
+    }
+}

@@ -1,0 +1,236 @@
+import QtQuick
+import Lettaro
+import Templates
+
+// The home page: the name in tiles, the chapter the player is in, the live event, the daily challenge and the
+// tiles, and the big play button.
+HomeViewBlast {
+    id: root
+
+    viewType: 3
+    startNewGameButton: play
+    chapterText: chapterName
+    chapterBackground: chapterPicture
+    progressionTreeBtn: chapter
+    eventButton: eventCard
+    dcButton: daily
+    claimEventRewardsButton: claim
+    // TODO(LevelLockItem): the locks over the features that open at later levels go in homeLevelLocks.
+
+    Column {
+        id: column
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        y: Math.max(12, (play.y - implicitHeight) / 2 - 10)
+        spacing: Math.max(28, Math.min(56, (play.y - 760) / 5))
+
+        Row {
+            id: logo
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+
+            Repeater {
+                model: ["L", "E", "T", "T", "A", "R", "O"]
+
+                LetterTile {
+                    required property string modelData
+                    required property int index
+
+                    letter: modelData
+                    showValue: false
+                    width: 84
+                    height: 92
+                    rotation: [-4, 3, -2, 4, -3, 2, -4][index]
+                }
+            }
+        }
+
+        Button {
+            id: chapter
+
+            property int levelInChapter: 1
+            property int chapterLevels: 10
+            property int level: 1
+
+            objectName: "chapter"
+            width: parent.width
+            height: 170
+            color: "#4A36B8"
+            sound: "ButtonClick"
+
+            Label {
+                id: chapterName
+
+                x: 32
+                y: 26
+                width: parent.width - 160
+                color: Theme.onDark
+                font.pixelSize: Theme.text
+            }
+
+            Label {
+                anchors.right: chapterPicture.left
+                anchors.rightMargin: 24
+                anchors.verticalCenter: chapterName.verticalCenter
+                textKey: "header_level"
+                args: [chapter.level]
+                color: Theme.onDarkSoft
+                font.pixelSize: Theme.textSmall
+            }
+
+            Bar {
+                x: 32
+                y: 92
+                width: parent.width - 176
+                height: 30
+                value: chapter.levelInChapter / chapter.chapterLevels
+            }
+
+            Picture {
+                id: chapterPicture
+
+                anchors.right: parent.right
+                anchors.rightMargin: 28
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -4
+                width: 96
+                height: 96
+            }
+        }
+
+        // TODO(HomePageEventView): fill the carousel with the banners named by "CarouselBannerOrder", in its order,
+        // and give it its height while it holds any; without them it stays out of the way.
+        BannerCarousel {
+            id: carousel
+
+            objectName: "bannerCarousel"
+            width: parent.width
+            height: 0
+            visible: false
+        }
+
+        Button {
+            id: eventCard
+
+            property string eventId
+
+            objectName: "eventButton"
+            visible: false
+            width: parent.width
+            height: 190
+            color: Theme.rose
+            radius: Theme.radiusLarge
+
+            Label {
+                x: 36
+                y: 38
+                textKey: "home_event_live"
+                color: Theme.onDark
+                font.pixelSize: Theme.textLarge
+            }
+
+            Label {
+                x: 36
+                y: 96
+                textKey: "home_event_open"
+                color: Qt.rgba(1, 1, 1, 0.85)
+                font.pixelSize: Theme.textSmall
+            }
+
+            Picture {
+                anchors.right: parent.right
+                anchors.rightMargin: 36
+                anchors.verticalCenter: parent.verticalCenter
+                width: 120
+                height: 120
+                name: "🏆"
+            }
+            // TODO(EventController): EventPanelClicked("HomeScreen") on a tap, through HomePageEventButton.
+        }
+
+        Button {
+            id: claim
+
+            objectName: "claimEventRewards"
+            visible: false
+            width: parent.width
+            height: 110
+            color: Theme.gold
+            textKey: "home_claim_event_rewards"
+            fontSize: Theme.text
+            icon: "🎁"
+            onClicked: root.Button_ClaimEventRewardsClick()
+        }
+
+        Row {
+            width: parent.width
+            spacing: Theme.gap
+
+            HomeFeatureButton {
+                id: daily
+
+                objectName: "dailyChallenge"
+                height: 210 + Math.max(0, (root.height - 980) * 0.25)
+                width: (parent.width - parent.spacing) / 2
+                color: Theme.sky
+                picture: "📅"
+                labelKey: "home_daily_challenge"
+                // TODO(DailyChallengeController): open the daily challenge on a tap.
+            }
+
+            HomeFeatureButton {
+                objectName: "tiles"
+                height: daily.height
+                width: (parent.width - parent.spacing) / 2
+                color: Theme.accent
+                picture: "🎴"
+                labelKey: "home_tiles"
+                onClicked: root.Button_CollectionsClicked()
+
+                Area { tag: "areaCollectionsButton" }
+            }
+        }
+    }
+
+    PrimaryButton {
+        id: play
+
+        objectName: "play"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Math.max(36, (root.height - 960) / 4)
+        width: 450
+        height: 150
+        radius: 60
+        textKey: "home_play"
+        fontSize: Theme.huge * 0.8
+
+        Area { tag: "areaHomeStartButton" }
+
+        PlayButtonAnimController {
+            anim: wiggle
+        }
+
+        Node {
+            id: wiggle
+
+            Clip {
+                name: "Attention"
+
+                SequentialAnimation {
+                    NumberAnimation { target: play; property: "rotation"; to: -3; duration: 90 }
+                    NumberAnimation { target: play; property: "rotation"; to: 3; duration: 120 }
+                    NumberAnimation { target: play; property: "rotation"; to: -2; duration: 110 }
+                    NumberAnimation { target: play; property: "rotation"; to: 0; duration: 100 }
+                    NumberAnimation { target: play; property: "scale"; to: 1.06; duration: 140; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: play; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutBack }
+                }
+            }
+        }
+    }
+
+}

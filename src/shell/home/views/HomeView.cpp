@@ -1,0 +1,62 @@
+#include "shell/home/views/HomeView.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/QmlType.h"
+#include "shell/home/DefaultController.h"
+#include "shell/slides/SlidesScript.h"
+
+QML_TYPE(HomeView)
+
+void HomeView::OnCreate()
+{
+    connect(_startNewGameButton, SIGNAL(clicked()), this, SLOT(CreateGameClick()));
+}
+
+void HomeView::OnStart()
+{
+    Log::Info("[HomeView] Start");
+    // TODO(Global.Controller): subscribe ShowEmptyGamesMessage to MvBackend's refresh event.
+    // TODO(FriendsListController): subscribe ShowEmptyGamesMessage to friendsRefreshed.
+    ShowEmptyGamesMessage();
+}
+
+void HomeView::OnDestroy()
+{
+    // TODO(Global.Controller): unsubscribe from MvBackend's refresh; TODO(FriendsListController): from
+    // friendsRefreshed.
+}
+
+void HomeView::ShowEmptyGamesMessage()
+{
+    // The match lists fill the container. TODO(MatchController): the home match list.
+    _emptyListExplanation->setVisible(_yourGamesContainer && _yourGamesContainer->childItems().isEmpty());
+}
+
+void HomeView::CreateGameClick()
+{
+    if (Default::Controller* controller = Default::Controller::getInstance())
+        controller->ShowCreateGame();
+}
+
+void HomeView::SettingsClicked()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowSettings();
+}
+
+void HomeView::CollectionsClicked()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowTilesHub();
+}
+
+void HomeView::ChatClicked()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowChat();
+}
+
+void HomeView::AlertCallback()
+{
+    Log::Info("callback!");
+}

@@ -1,0 +1,221 @@
+#include "shell/home/views/HomeViewBlast.h"
+
+#include "economy/rewards/ProgressionChapterTable.h"
+#include "engine/core/Log.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/QmlType.h"
+#include "game/modes/EventRuntime.h"
+#include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/util/EventUtil.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/home/DefaultController.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+
+QML_TYPE(HomeViewBlast)
+
+namespace HomeChapters {
+
+namespace {
+
+// TODO(ProgressionManager): its chapter table, with the server's "ChapterTable"; the game's own one meanwhile.
+const std::shared_ptr<Economy::ProgressionChapterTable>& Table()
+{
+    static const auto table = Economy::ProgressionChapterTable::BuiltIn();
+    return table;
+}
+
+} // namespace
+
+std::shared_ptr<Economy::ProgressionChapter> ChapterForLevel(int level)
+{
+    const auto& chapters = Table()->ProgressionChapters;
+    if (chapters.isEmpty())
+        return nullptr;
+    std::shared_ptr<Economy::ProgressionChapter> found = chapters.first();
+    for (const auto& chapter : chapters)
+        if (chapter->LevelStartIndex <= level)
+            found = chapter;
+    return found;
+}
+
+int ChapterIndex(const std::shared_ptr<Economy::ProgressionChapter>& chapter)
+{
+    return int(Table()->ProgressionChapters.indexOf(chapter));
+}
+
+int ChapterEnd(const std::shared_ptr<Economy::ProgressionChapter>& chapter)
+{
+    const auto& chapters = Table()->ProgressionChapters;
+    const qsizetype index = chapters.indexOf(chapter);
+    return index >= 0 && index + 1 < chapters.size() ? chapters[index + 1]->LevelStartIndex
+                                                     : chapter->LevelStartIndex + 10;
+}
+
+} // namespace HomeChapters
+
+QQmlListProperty<QQuickItem> HomeViewBlast::HomeLevelLocks()
+{
+    return QQmlListProperty<QQuickItem>(this, &_homeLevelLocks);
+}
+
+void HomeViewBlast::OnCreate()
+{
+    // TODO(DailyRewardController): CheckDisplayDailyGift(), which decides whether a gift is due.
+}
+
+void HomeViewBlast::OnStart()
+{
+    Log::Info("[HomeViewBlast] Start");
+    UpdateChapterHeader();
+}
+
+void HomeViewBlast::OnEnable()
+{
+    // TODO(EventController): subscribe SpawnEventButton to OnEventsRefresh and CheckForLeaderboardToReward to
+    // OnLeaderboardRewardToCollect, then RefreshEvents().
+    PopupManager::Instance()->OnPopupDismissed.Subscribe(this, &HomeViewBlast::OnPopupDismissed);
+    connect(_startNewGameButton, SIGNAL(clicked()), this, SLOT(Button_CreateGameClick()), Qt::UniqueConnection);
+    connect(_progressionTreeBtn, SIGNAL(clicked()), this, SLOT(Button_ShowLevelTree()), Qt::UniqueConnection);
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->SlideLoaded.Subscribe(this, &HomeViewBlast::SlideLoaded);
+    SpawnEventButton();
+    CheckForLeaderboardToReward();
+}
+
+void HomeViewBlast::OnDisable()
+{
+    if (PopupManager* popups = PopupManager::Existing())
+        popups->OnPopupDismissed.Unsubscribe(this);
+    disconnect(_startNewGameButton, SIGNAL(clicked()), this, SLOT(Button_CreateGameClick()));
+    disconnect(_progressionTreeBtn, SIGNAL(clicked()), this, SLOT(Button_ShowLevelTree()));
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->SlideLoaded.Unsubscribe(this);
+}
+
+void HomeViewBlast::UpdateChapterHeader()
+{
+    const auto chapter = HomeChapters::ChapterForLevel(UserStateUtil::Data()->CurrentLevel);
+    if (!chapter)
+        return;
+    _chapterText->setProperty("text", Translate(chapter->ChapterNameLocKey));
+    _chapterBackground->setProperty("name", chapter->BackgroundSprite);
+    // How far the player is through the chapter's levels, for its bar.
+    const int level = UserStateUtil::Data()->CurrentLevel;
+    const int end = HomeChapters::ChapterEnd(chapter);
+    _progressionTreeBtn->setProperty("level", level + 1);
+    _progressionTreeBtn->setProperty("levelInChapter", level - chapter->LevelStartIndex + 1);
+    _progressionTreeBtn->setProperty("chapterLevels", end - chapter->LevelStartIndex);
+}
+
+void HomeViewBlast::SlideLoaded(SlideType type)
+{
+    if (type == SlideType::LevelTree)
+        UpdateChapterHeader();
+}
+
+void HomeViewBlast::CheckForLeaderboardToReward()
+{
+    // TODO(EventController): completedLeaderboardRooms; for each room whose own player state
+    // (LeaderboardManager.GetMyPlayerState) has not ClaimedRewards, EventUtil::GetEventID(name and length, false,
+    // end time), then show the button and HomePageEventRewardsButton.Init(ids). No rooms are completed meanwhile.
+    _claimEventRewardsButton->setVisible(false);
+}
+
+void HomeViewBlast::SpawnEventButton()
+{
+    const auto& events = EventsRuntime();
+    const auto active = events.ActiveEvents();
+    const auto inactive = events.InactiveEvents();
+    std::shared_ptr<EventConfigurationBase> shown;
+    if (!active.isEmpty()) {
+        shown = active.first();
+    } else if (!inactive.isEmpty()) {
+        int lowest = 99;
+        for (const auto& event : inactive)
+            if (event && event->IsActive() && !event->HasRequiredLevel() && event->GetRequiredLevel() < lowest) {
+                lowest = event->GetRequiredLevel();
+                shown = event;
+            }
+        if (!shown)
+            if (const auto upcoming = EventUtil::GetUpcomingEvents(TimeSpan::FromDays(3));
+                upcoming && !upcoming->isEmpty())
+                shown = upcoming->first().first;
+        if (!shown) {
+            _eventButton->setVisible(false);
+            return;
+        }
+    } else {
+        return;
+    }
+    _eventButton->setVisible(true);
+    _eventButton->setProperty("eventId", shown->EventID());
+    // TODO(HomePageEventButton): Init(shown), which dresses the button for the event.
+}
+
+void HomeViewBlast::OnPopupDismissed(PopupTypes type)
+{
+    const SlidesScript* slides = SlidesScript::getInstance();
+    if (type == PopupTypes::LevelUp_Blast && IsActive() && (!slides || slides->isEmpty()))
+        _postLevelUp = StartRoutine(PostLevelUp());
+}
+
+Routine HomeViewBlast::PostLevelUp()
+{
+    const int level = UserStateUtil::Data()->CurrentLevel;
+    ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+    if (blockers)
+        blockers->BlockArea("areaFullScreen", false);
+    if (level == 1) {
+        // TODO(TutorialManager): start the first-chapter tutorial.
+    }
+    co_await Seconds(3);
+    // TODO(LevelLockItem): CheckUnlock(level, true, 0) on each of _homeLevelLocks.
+    if (level >= 2) {
+        co_await Seconds(1);
+        const auto before = HomeChapters::ChapterForLevel(level - 1);
+        const auto now = HomeChapters::ChapterForLevel(level);
+        SlidesScript* slides = SlidesScript::getInstance();
+        const int index = HomeChapters::ChapterIndex(now);
+        if (before && now && before->LevelStartIndex != now->LevelStartIndex) {
+            if (slides)
+                slides->ShowLevelTree();
+            // TODO(LevelTreeSlide): StartChapterRevealAnimation(index, false).
+            After(1, [this] { UpdateChapterHeader(); });
+        } else if (index > SaveDataManager::Instance()->LastChapterRevealed()) {
+            if (slides)
+                slides->ShowLevelTree();
+            // TODO(LevelTreeSlide): StartChapterRevealAnimation(index, index == 0).
+        }
+    }
+    // The screen was left blocked at level 1 for the first-chapter tutorial, which may not start at all.
+    // TODO(TutorialManager): keep it blocked at level 1 while that tutorial is running.
+    if (blockers)
+        blockers->UnblockArea();
+}
+
+void HomeViewBlast::Button_CreateGameClick()
+{
+    if (Default::Controller* controller = Default::Controller::getInstance())
+        controller->ShowCreateGame();
+}
+
+void HomeViewBlast::Button_SettingsClicked()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowSettings();
+}
+
+void HomeViewBlast::Button_CollectionsClicked()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowTilesHub();
+}
+
+void HomeViewBlast::Button_ShowLevelTree()
+{
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowLevelTree();
+}

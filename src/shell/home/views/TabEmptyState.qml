@@ -1,0 +1,57 @@
+import QtQuick
+import Lettaro
+
+// What a tab shows while it has nothing to list: a big picture in a soft ring, a title and a line of help.
+Item {
+    id: root
+
+    property string picture
+    property string titleKey
+    property string bodyKey
+
+    anchors.fill: parent
+
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -40
+        width: parent.width - 2 * Theme.margin
+        spacing: 28
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 260
+            height: 260
+            radius: width / 2
+            color: Theme.veil
+
+            Picture {
+                anchors.centerIn: parent
+                width: 150
+                height: 150
+                name: root.picture
+            }
+        }
+
+        TitleLabel {
+            width: parent.width
+            textKey: root.titleKey
+            font.pixelSize: Theme.textLarge + 4
+            wrapMode: Text.WordWrap
+        }
+
+        Panel {
+            width: parent.width
+            height: body.implicitHeight + 64
+
+            BodyLabel {
+                id: body
+
+                x: 36
+                y: 28
+                width: parent.width - 72
+                textKey: root.bodyKey
+                color: Theme.inkSoft
+            }
+        }
+    }
+}

@@ -1,0 +1,219 @@
+#include "social/avatar/Avatar.h"
+
+#include "analytics/AnalyticsInterface.h"
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "backend/social/FriendMethods.h"
+#include "engine/scene/QmlType.h"
+#include "foundation/ui/images/RemoteImageCache.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
+#include "playerstate/profile/DisplayUser.h"
+#include "playerstate/profile/LocalProfileManager.h"
+#include "social/upload/ImageUploader.h"
+
+QML_TYPE(Avatar, "PlayerAvatar")
+QML_TYPE(PlayerPortrait)
+
+namespace {
+
+QUrl PictureUrl(const QString& name)
+{
+    return QUrl("image://picture/" + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+}
+
+void HideSpinner()
+{
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->HideSpinner();
+}
+
+SettingsPersistedData* SettingsStore()
+{
+    Corvane* backend = Corvane::Existing();
+    CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
+    return common ? &common->SettingsData() : nullptr;
+}
+
+} // namespace
+
+void Avatar::OnEnable()
+{
+    if (_isMine && !_subscribed) {
+        _subscribed = true;
+        ImageUploader::OnPlayerChangedProfilePicture().Subscribe(this, &Avatar::SetImageFromTexture);
+        ImageUploader::OnPlayerDeletedProfilePicture().Subscribe(this, &Avatar::Reset);
+        if (SettingsPersistedData* settings = SettingsStore())
+            settings->OnUpdated.Subscribe(this, &Avatar::SettingsRefresh);
+    }
+    Refresh();
+}
+
+void Avatar::OnDestroy()
+{
+    if (!_isMine)
+        return;
+    ImageUploader::OnPlayerChangedProfilePicture().Unsubscribe(this);
+    ImageUploader::OnPlayerDeletedProfilePicture().Unsubscribe(this);
+    if (SettingsPersistedData* settings = SettingsStore())
+        settings->OnUpdated.Unsubscribe(this);
+}
+
+void Avatar::OnPause(bool paused)
+{
+    if (!paused && _isMine)
+        Refresh();
+}
+
+void Avatar::TrySetProfileImageFromDisplayUser(const DisplayUser& user)
+{
+    if (user.ID == 0 && user.displayName == "Tavik") {
+        SetupTavikAvatar(user);
+        return;
+    }
+    if (_playerAvatar)
+        _playerAvatar->setVisible(true);
+    if (_tavikAvatar)
+        _tavikAvatar->setVisible(false);
+    _isNameSetExternally = true;
+    UpdateFallbackLetterImage(user.displayName, false);
+    if (!user.imageURL.isEmpty()) {
+        if (RemoteImageCache* cache = RemoteImageCache::Instance())
+            if (const TexturePtr cached = cache->GetImage(
+                    user.imageURL,
+                    [self = QPointer<Avatar>(this)](const TexturePtr& texture) {
+                        if (self)
+                            self->SetImageFromTexture(texture);
+                    },
+                    false, _isMine))
+                SetImageFromTexture(cached);
+    } else if (!user.imageSprite.isEmpty()) {
+        SetImageFromSprite(user.imageSprite);
+    }
+}
+
+void Avatar::SetupTavikAvatar(const DisplayUser& user)
+{
+    if (_playerAvatar)
+        _playerAvatar->setVisible(false);
+    if (_tavikAvatar)
+        _tavikAvatar->setVisible(true);
+    if (_tavikImage && !user.imageSprite.isEmpty())
+        _tavikImage->setProperty("source", PictureUrl(user.imageSprite));
+}
+
+void Avatar::UpdateFallbackLetterImage(const QString& userName, bool)
+{
+    _avatarImage->setVisible(false);
+    _avatarLetterObj->setVisible(true);
+    if (userName.isEmpty())
+        return;
+    _avatarLetterText->setProperty("text", QString(userName.toUpper().at(0)));
+    if (_avatarColours.isEmpty() || !_backgroundImage)
+        return;
+    const int code = userName.at(0).unicode();
+    _backgroundImage->setProperty("color", _avatarColours.at(code % _avatarColours.size()));
+}
+
+void Avatar::SetTextName(const QString& userName, bool isMe)
+{
+    _isNameSetExternally = true;
+    UpdateFallbackLetterImage(userName, isMe);
+}
+
+bool Avatar::TrySetProfileImage(const QString& url, bool forceUpdate)
+{
+    if (url.isEmpty())
+        return false;
+    if (RemoteImageCache* cache = RemoteImageCache::Instance())
+        if (const TexturePtr cached = cache->GetImage(
+                url,
+                [self = QPointer<Avatar>(this)](const TexturePtr& texture) {
+                    if (self)
+                        self->SetImageFromTexture(texture);
+                },
+                forceUpdate, _isMine))
+            SetImageFromTexture(cached);
+    return true;
+}
+
+void Avatar::ShowImage(const QUrl& source)
+{
+    _avatarImage->setProperty("source", source);
+    _avatarLetterObj->setVisible(false);
+    _avatarImage->setVisible(true);
+}
+
+void Avatar::SetImageFromTexture(const TexturePtr& texture)
+{
+    if (texture && !texture->IsReleased() && texture->Size().width() > 0 && texture->Size().height() > 0) {
+        _shownTexture = texture;
+        ShowImage(texture->Url());
+    }
+    // The spinner shown while the player's own picture is uploaded ends here.
+    HideSpinner();
+}
+
+void Avatar::SetImageFromSprite(const QString& sprite)
+{
+    _shownTexture.reset();
+    ShowImage(PictureUrl(sprite));
+}
+
+void Avatar::SetProfileImageFromUsername(const QString& username)
+{
+    if (username.contains('#')) {
+        const QString full = username.endsWith('#') ? username.chopped(1) : username;
+        Corvane* backend = Corvane::Existing();
+        FriendMethods* friends = backend ? backend->Get<FriendMethods>() : nullptr;
+        if (!friends)
+            return;
+        friends->FindFriend(full).Then(this, [this](const CorePlayerData& found) {
+            TrySetProfileImageFromDisplayUser(*LocalProfileManager::GetDisplayUserFromCorePlayerData(found));
+        });
+        return;
+    }
+    const auto bot = LocalProfileManager::Instance()->GetDisplayUserForConcealedBotFromName(username);
+    if (bot)
+        TrySetProfileImageFromDisplayUser(*bot);
+    else
+        SetToBlank();
+}
+
+void Avatar::SetToBlank()
+{
+    if (_tavikAvatar)
+        _tavikAvatar->setVisible(false);
+    SetImageFromSprite(_anonymousSprite);
+}
+
+void Avatar::Refresh()
+{
+    if (_isMine) {
+        if (const auto local = LocalProfileManager::GetLocalDisplayUser())
+            TrySetProfileImageFromDisplayUser(*local);
+        return;
+    }
+    if (_autoSet && !_isNameSetExternally)
+        if (LocalProfileManager* profiles = LocalProfileManager::Instance())
+            if (const auto opponent = profiles->GetDisplayUserForCurrentMatch(false))
+                TrySetProfileImageFromDisplayUser(*opponent);
+}
+
+void Avatar::Reset()
+{
+    AnalyticsInterface::OnProfilePictureSet();
+    _isNameSetExternally = false;
+    Refresh();
+}
+
+void Avatar::SetLevel(int level)
+{
+    if (_levelText)
+        _levelText->setProperty("text", QString::number(level));
+}
+
+void PlayerPortrait::SetDisplayUser(const DisplayUser& user)
+{
+    _avatar->TrySetProfileImageFromDisplayUser(user);
+}

@@ -1,0 +1,178 @@
+#include "social/profile/ProfileViews.h"
+
+#include "analytics/AnalyticsInterface.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "economy/rewards/ProgressionRewardContainers.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/scene/QmlType.h"
+#include "foundation/ui/activators/SceneObjectExtensions.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/connection/ConnectionManager.h"
+#include "shell/home/DefaultController.h"
+#include "shell/home/header/HeaderSources.h"
+#include "shell/slides/SlidesScript.h"
+#include "social/upload/ImageUploader.h"
+
+QML_TYPE(ProfileView)
+QML_TYPE(ProfileViewBlast)
+QML_TYPE(ProfileDropDown)
+
+namespace {
+
+QString StoredUsername()
+{
+    CorePlayerPersistedData* data = HeaderSources::PlayerData();
+    return data ? data->GetUsername() : QString();
+}
+
+} // namespace
+
+void ProfileView::OnCreate()
+{
+    Bind();
+    _playerNameText->setProperty("text", StoredUsername());
+}
+
+void ProfileView::Bind()
+{
+    if (_addedListeners)
+        return;
+    connect(_statsButton, SIGNAL(clicked()), this, SLOT(StatsButtonClick()), Qt::UniqueConnection);
+    connect(_collectionsButton, SIGNAL(clicked()), this, SLOT(CollectionsButtonClick()), Qt::UniqueConnection);
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
+        data->OnUpdated.Subscribe(this, &ProfileView::PlayerDataUpdated);
+    _addedListeners = true;
+}
+
+void ProfileView::OnDisable()
+{
+    disconnect(_statsButton, SIGNAL(clicked()), this, SLOT(StatsButtonClick()));
+    disconnect(_collectionsButton, SIGNAL(clicked()), this, SLOT(CollectionsButtonClick()));
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
+        data->OnUpdated.Unsubscribe(this);
+    _addedListeners = false;
+}
+
+void ProfileView::Refresh()
+{
+    Bind();
+    _playerNameText->setProperty("text", StoredUsername());
+    _myAvatar->Refresh();
+}
+
+void ProfileView::PlayerDataUpdated(const std::shared_ptr<CorePlayerData>& record)
+{
+    if (record)
+        _playerNameText->setProperty("text", record->_username);
+}
+
+void ProfileView::StatsButtonClick()
+{
+    // The statistics page cannot be opened: the slide stack's ShowStats is empty.
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowStats();
+    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StatsClicked"), and UpdateHandyHint("ViewStats", 0,
+    // set directly, no show check, the private user state).
+}
+
+void ProfileView::CollectionsButtonClick()
+{
+    if (!Global::ConnectionManager::HasConnectionElsePopup())
+        return;
+    if (Default::Controller* controller = Default::Controller::getInstance())
+        controller->ShowTilesHub();
+    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("CollectionsClicked").
+}
+
+void ProfileViewBlast::OnEnable()
+{
+    if (!_addedListeners) {
+        if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
+            data->OnUpdated.Subscribe(this, &ProfileViewBlast::PlayerDataUpdated);
+        // TODO(RewardManager): subscribe UpdateEquippedTile to EquippedTileChanged.
+        _addedListeners = true;
+    }
+    _playerNameText->setProperty("text", StoredUsername());
+    UpdateEquippedTile();
+}
+
+void ProfileViewBlast::OnDisable()
+{
+    if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
+        data->OnUpdated.Unsubscribe(this);
+    _addedListeners = false;
+}
+
+void ProfileViewBlast::Refresh()
+{
+    _playerNameText->setProperty("text", StoredUsername());
+    _myAvatar->Refresh();
+    UpdateEquippedTile();
+}
+
+void ProfileViewBlast::PlayerDataUpdated(const std::shared_ptr<CorePlayerData>& record)
+{
+    if (record)
+        _playerNameText->setProperty("text", record->_username);
+}
+
+void ProfileViewBlast::UpdateEquippedTile()
+{
+    HeaderSources::ShowEquippedTile(_rewardTileItem);
+}
+
+void ProfileDropDown::Button_DropdownPressed()
+{
+    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("ProfileClicked").
+    if (!_avatarDropDown->isVisible()) {
+        AnalyticsInterface::OnClickedProfilePicture();
+        SceneObjectExtensions::CustomActivate(_avatarDropDown, true);
+    } else {
+        SceneObjectExtensions::CustomActivate(_avatarDropDown, false);
+    }
+    if (_playerProfileAnchor && _avatarDropDown->parentItem())
+        _avatarDropDown->setPosition(_avatarDropDown->parentItem()->mapFromItem(
+            _playerProfileAnchor, QPointF(0, _playerProfileAnchor->height())));
+}
+
+void ProfileDropDown::Button_EditAvatar()
+{
+    _holder->setVisible(false);
+    // TODO(PopupManager): ShowProfileAvatarNamePicker(Avatar mode, no callbacks, exit button, not from the
+    // suggestion, not forced), the profile picker.
+}
+
+void ProfileDropDown::Button_EditName()
+{
+    _holder->setVisible(false);
+    // TODO(PopupManager): ShowProfileAvatarNamePicker(Name mode, no callbacks, exit button, not from the
+    // suggestion, not forced), the profile picker.
+}
+
+void ProfileDropDown::Close()
+{
+    _holder->setVisible(false);
+}
+
+void ProfileDropDown::OnFocus(bool hasFocus)
+{
+    if (hasFocus)
+        Close();
+}
+
+void ProfileDropDown::DeleteAvatar()
+{
+    if (!Global::ConnectionManager::HasConnectionElsePopup())
+        return;
+    AnalyticsInterface::OnProfileDeletePhoto();
+    CorePlayerPersistedData* data = HeaderSources::PlayerData();
+    const auto record = data ? data->Get() : nullptr;
+    if (!record || record->_applicationAvatarUrl.isEmpty())
+        return;
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->ShowSpinner();
+    ImageUploader::Instance()->RemoveImage();
+    _holder->setVisible(false);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "economy/collection/RewardTileItem.h"
+#include "engine/scene/Node.h"
+#include "social/avatar/Avatar.h"
+
+struct CorePlayerData;
+
+/// The classic home header: the player's name and picture, with buttons to the statistics and the collections.
+class ProfileView : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* playerNameText MEMBER _playerNameText REQUIRED)
+    Q_PROPERTY(QQuickItem* statsButton MEMBER _statsButton REQUIRED)
+    Q_PROPERTY(QQuickItem* collectionsButton MEMBER _collectionsButton REQUIRED)
+    Q_PROPERTY(Avatar* myAvatar MEMBER _myAvatar REQUIRED)
+
+public:
+    Q_INVOKABLE void Refresh();
+    void PlayerDataUpdated(const std::shared_ptr<CorePlayerData>& record);
+    Q_INVOKABLE void StatsButtonClick();
+    Q_INVOKABLE void CollectionsButtonClick();
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    void Bind();
+
+    QPointer<QQuickItem> _playerNameText;
+    QPointer<QQuickItem> _statsButton;
+    QPointer<QQuickItem> _collectionsButton;
+    QPointer<Avatar> _myAvatar;
+    bool _addedListeners = false;
+};
+
+/// The home header of the layout in use: the player's name, picture and equipped tile design.
+class ProfileViewBlast : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* playerNameText MEMBER _playerNameText REQUIRED)
+    Q_PROPERTY(Avatar* myAvatar MEMBER _myAvatar REQUIRED)
+    Q_PROPERTY(Economy::RewardTileItem* rewardTileItem MEMBER _rewardTileItem)
+
+public:
+    void PlayerDataUpdated(const std::shared_ptr<CorePlayerData>& record);
+    void UpdateEquippedTile();
+    Q_INVOKABLE void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    QPointer<QQuickItem> _playerNameText;
+    QPointer<Avatar> _myAvatar;
+    QPointer<Economy::RewardTileItem> _rewardTileItem;
+    bool _addedListeners = false;
+};
+
+/// The small menu under the player's picture: edit the picture or the name, delete the picture, close.
+class ProfileDropDown : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* holder MEMBER _holder REQUIRED)
+    Q_PROPERTY(QQuickItem* avatarDropDown MEMBER _avatarDropDown REQUIRED)
+    Q_PROPERTY(QQuickItem* playerProfileAnchor MEMBER _playerProfileAnchor)
+
+public:
+    Q_INVOKABLE void Button_DropdownPressed();
+    Q_INVOKABLE void Button_EditAvatar();
+    Q_INVOKABLE void Button_EditName();
+    Q_INVOKABLE void Close();
+    Q_INVOKABLE void DeleteAvatar();
+
+protected:
+    void OnFocus(bool hasFocus) override;
+
+private:
+    QPointer<QQuickItem> _holder;
+    QPointer<QQuickItem> _avatarDropDown;
+    QPointer<QQuickItem> _playerProfileAnchor;
+};

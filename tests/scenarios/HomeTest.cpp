@@ -1,0 +1,170 @@
+#include "app/Game.h"
+#include "backend/Corvane.h"
+#include "drive/Driver.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "helpcenter/TermsWrapper.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "scenarios/Phases.h"
+#include "shell/home/DefaultController.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "social/upload/PhotoPermissionsPopup.h"
+#include "support/Testing.h"
+
+#include <QImage>
+
+// The home scene of the real game on its built-in server. A returning player's launch is a second run of the game
+// on the same profile, in a process of its own.
+
+namespace {
+
+/// Starts the game, accepting the terms of service whenever they are shown as a new player does; true once home.
+bool StartGameAndGoHome(const QString& profile, const QStringList& links = {}, QSize size = {375, 667})
+{
+    Game::Start(Options{.profile = profile, .links = links}, size);
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    const bool home = RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60);
+    RunSeconds(1.5); // the home scene's first block, and the link it may open
+    return home;
+}
+
+int Mentions(const QStringList& faults, const QString& part)
+{
+    return int(std::count_if(faults.begin(), faults.end(), [&](const QString& fault) { return fault.contains(part); }));
+}
+
+} // namespace
+
+TEST(Home, AReturningPlayersLaunchLinkOpensItsSlideOnceAndOthersAreNotRead)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("HomePhase.FirstStart", profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase.SettingsLink", profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase.LinkWithoutType", profile), 0);
+    ASSERT_EQ(RunPhase("HomePhase.LinkWithoutQuery", profile), 0);
+}
+
+TEST(HomePhase, FirstStart)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Home";
+    ASSERT_TRUE(StartGameAndGoHome(qEnvironmentVariable(PhaseProfile)));
+    EXPECT_TRUE(Default::Controller::getInstance()->IsReadyForPopups());
+}
+
+TEST(HomePhase, SettingsLink)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Home";
+    // The settings slide is not built yet: asking for it is reported, and that tells that the link was carried out.
+    ExpectedFaults faults;
+    ASSERT_TRUE(StartGameAndGoHome(qEnvironmentVariable(PhaseProfile), {"lettaro://Slide/Settings?x"}));
+    RunSeconds(3);
+    EXPECT_EQ(Mentions(faults.seen, "There is no slide template SettingsSlide"), 1) << faults.seen.join("\n");
+    EXPECT_TRUE(SaveDataManager::Instance()->AppLinks()->isEmpty());
+    // The link's screen takes the place of the home scene's popups.
+    EXPECT_FALSE(Default::Controller::getInstance()->IsReadyForPopups());
+}
+
+TEST(HomePhase, LinkWithoutType)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Home";
+    ASSERT_TRUE(StartGameAndGoHome(qEnvironmentVariable(PhaseProfile), {"lettaro://Settings?x"}));
+    EXPECT_TRUE(SaveDataManager::Instance()->AppLinks()->isEmpty());
+    EXPECT_TRUE(Default::Controller::getInstance()->IsReadyForPopups());
+    EXPECT_TRUE(SlidesScript::getInstance()->isEmpty());
+}
+
+TEST(HomePhase, LinkWithoutQuery)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Home";
+    ASSERT_TRUE(StartGameAndGoHome(qEnvironmentVariable(PhaseProfile), {"lettaro://Slide/Settings"}));
+    EXPECT_TRUE(SaveDataManager::Instance()->AppLinks()->isEmpty());
+    EXPECT_TRUE(Default::Controller::getInstance()->IsReadyForPopups());
+    EXPECT_TRUE(SlidesScript::getInstance()->isEmpty());
+}
+
+TEST(Home, TheBackKeyClosesAPopupThenASlideThenGoesHomeThenQuits)
+{
+    ASSERT_TRUE(StartGameAndGoHome(Profile::Folder()));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("Shop"));
+    RunSeconds(1);
+    ASSERT_NE(driver.Find("The shop is stocking up"), nullptr);
+    SlidesScript& slides = *SlidesScript::getInstance();
+    slides.InstantiateAndLoadScreen(Templates::Load("FirstTestSlide"), SlideType::Inventory, false, {}, {}, true);
+    RunSeconds(1);
+    PopupManager::Instance()->ShowGenericPopup("A word from the game", false);
+    RunSeconds(1);
+
+    driver.Back();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    EXPECT_FALSE(slides.isEmpty());
+    driver.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(slides.isEmpty());
+    ASSERT_NE(driver.Find("The shop is stocking up"), nullptr);
+    driver.Back();
+    RunSeconds(1);
+    EXPECT_EQ(driver.Find("The shop is stocking up"), nullptr);
+    EXPECT_NE(driver.Find("play"), nullptr);
+    EXPECT_FALSE(Application::IsQuitting());
+    driver.Back();
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_TRUE(driver.IsSound());
+}
+
+namespace {
+
+/// Each tab of the home scene, shot at the stage's own size; to $LETTARO_SHOTS when it is set.
+void ShootEveryTab(QSize size)
+{
+    ASSERT_TRUE(StartGameAndGoHome(Profile::Folder(), {}, size));
+    const QString folder = qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
+    Driver driver;
+    RunSeconds(2);
+    const QString suffix = QString::number(size.height());
+    ASSERT_TRUE(driver.Shot(folder + "/home-" + suffix + ".png"));
+    EXPECT_EQ(QImage(folder + "/home-" + suffix + ".png").size(), size);
+    for (const QString& tab : {"ShopTab", "TilesTab", "EventsTab", "RewardsTab", "FriendsTab"}) {
+        ASSERT_TRUE(driver.Tap(tab)) << tab;
+        RunSeconds(1);
+        ASSERT_TRUE(driver.Shot(folder + "/" + tab + "-" + suffix + ".png"));
+    }
+    driver.Tap("HomeTab");
+    RunSeconds(1);
+    driver.Tap("profilePicture");
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(folder + "/profile-menu-" + suffix + ".png"));
+    driver.Tap("closeProfileMenu");
+    PopupManager::Instance()->Show<PhotoPermissionsPopup>(PopupTypes::NeedPermissionsToTakePhoto,
+                                                          [](PhotoPermissionsPopup& popup) { popup.Init(true); });
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(folder + "/photo-permissions-" + suffix + ".png"));
+    driver.Tap("later");
+    RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    EXPECT_TRUE(driver.IsSound());
+}
+
+} // namespace
+
+TEST(Home, EveryTabAtTheShortestHeight)
+{
+    ShootEveryTab({750, 1334});
+}
+
+TEST(Home, EveryTabAtTheTallestHeight)
+{
+    ShootEveryTab({750, 1692});
+}

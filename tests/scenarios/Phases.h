@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "helpcenter/TermsWrapper.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+
+// Tests over several runs of the game on one profile. Each run is a process of its own, as a player's restart is:
+// the test program runs itself again with one phase, a test that skips itself unless the profile is set.
+
+inline const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
+
+/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed.
+inline int RunPhase(const QString& suitePhase, const QString& profile)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(PhaseProfile, profile);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suitePhase});
+    run.waitForFinished(120'000);
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+/// Accepts the terms of service whenever they are shown, as a new player does before the game registers them.
+inline void AcceptTermsWhenShown()
+{
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+}

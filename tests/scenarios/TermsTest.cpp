@@ -1,0 +1,86 @@
+#include "app/Game.h"
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "drive/Driver.h"
+#include "engine/core/Preferences.h"
+#include "helpcenter/BrennCenter.h"
+#include "scenarios/Phases.h"
+#include "support/Testing.h"
+
+#include <QFile>
+#include <QImage>
+
+// The terms of service through the real game and its built-in server: a first launch shows them, and once they are
+// accepted no later launch does.
+
+namespace {
+
+/// Counts the openings of the terms screen in this run.
+int& TermsOpenings()
+{
+    static int openings = 0;
+    return openings;
+}
+
+Corvane& Launch()
+{
+    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, QSize(750, 1334));
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                ++TermsOpenings();
+        });
+    Corvane* backend = Corvane::Existing();
+    Require(backend, "The game should have made its backend");
+    return *backend;
+}
+
+} // namespace
+
+TEST(Terms, AFirstLaunchShowsTheTermsAndOnceAcceptedNoLaunchShowsThemAgain)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("TermsPhase.FirstLaunch", profile), 0);
+    EXPECT_TRUE(QImage(profile + "/terms.png").size() == QSize(750, 1334));
+    ASSERT_EQ(RunPhase("TermsPhase.NextLaunch", profile), 0);
+}
+
+TEST(TermsPhase, FirstLaunch)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Terms";
+    Corvane& backend = Launch();
+    Driver driver;
+    ASSERT_TRUE(driver.Until("AcceptTerms", 30)) << driver.Look().toStdString();
+    driver.Wait(0.5);
+    const QString screen = driver.Look();
+    EXPECT_TRUE(screen.contains("Before you play")) << screen;
+    EXPECT_TRUE(screen.contains("Read the terms")) << screen;
+    EXPECT_FALSE(backend.IsLoggedIn()); // no account until the terms are accepted
+    ASSERT_TRUE(driver.Shot(qEnvironmentVariable(PhaseProfile) + "/terms.png"));
+
+    ASSERT_TRUE(driver.Tap("AcceptTerms"));
+    ASSERT_TRUE(RunUntil([&] { return backend.IsLoggedIn(); }, 30));
+    EXPECT_TRUE(backend.Get<UserMethods>()->CorePlayerData().GetUsername().startsWith("auto_"));
+    EXPECT_FALSE(BrennCenterTool::BrennCenter::IsOpen());
+    auto* common = backend.Get<CommonMethods>();
+    ASSERT_TRUE(RunUntil([&] { return common->SettingsAge().has_value(); }, 30));
+    RunSeconds(2); // the acceptance reaches the server too
+    EXPECT_EQ(TermsOpenings(), 1);
+    EXPECT_TRUE(BrennCenterTool::BrennCenter::TermsOfService()->HasBeenAccepted());
+}
+
+TEST(TermsPhase, NextLaunch)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of Terms";
+    Corvane& backend = Launch();
+    ASSERT_TRUE(RunUntil([&] { return backend.IsLoggedIn(); }, 30));
+    auto* common = backend.Get<CommonMethods>();
+    ASSERT_TRUE(RunUntil([&] { return common->SettingsAge().has_value(); }, 30));
+    RunSeconds(2);
+    EXPECT_EQ(TermsOpenings(), 0);
+    EXPECT_EQ(Driver().Find("AcceptTerms"), nullptr);
+    EXPECT_TRUE(BrennCenterTool::BrennCenter::TermsOfService()->HasBeenAccepted());
+}
