@@ -19,9 +19,7 @@ void UseTenChapters()
     for (int chapter = 0; chapter < 10; ++chapter)
         starts.append(chapter * 3);
     UseLevels(QList<int>(30, 100), starts);
-    auto levels = std::make_shared<QList<LevelRow>>(LevelProgress::Levels());
-    levels->last().Rewards.clear();
-    LevelProgress::SetTables(levels, LevelProgress::Chapters());
+    ProgressionManager::Instance()->LevelTable()->ProgressionLevels.last().Rewards.clear();
 }
 
 LevelTreeSlide* OpenTree()

@@ -85,13 +85,7 @@ TEST(LevelUp, ThePopupPaysTheUnpaidLevelsWhateverLevelItIsShown)
 TEST(LevelUp, ALevelWithoutRewardsSaysWhatItOpens)
 {
     LevelsFixture fixture;
-    auto levels = std::make_shared<QList<LevelRow>>(QList<LevelRow>(12, LevelRow{10, {}}));
-    auto chapters = std::make_shared<ProgressionChapterTable>();
-    for (int start : {0, 3, 9}) {
-        chapters->ProgressionChapters.append(std::make_shared<ProgressionChapter>());
-        chapters->ProgressionChapters.last()->LevelStartIndex = start;
-    }
-    LevelProgress::SetTables(levels, chapters);
+    UseTables(QList<ProgressionLevel>(12, ProgressionLevel{10, {}}), {0, 3, 9});
     PopupManager& popups = *PopupManager::Instance();
     const auto shown = [&](int cashout) {
         popups.ShowLevelPopup_Blast(std::nullopt, cashout);

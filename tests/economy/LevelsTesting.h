@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "playerstate/PlayerStateTesting.h"
@@ -14,20 +15,28 @@ using namespace Economy;
 using Global::EventCurrencies;
 using Global::EventReward;
 
-/// Levels of `needs` experience each, every level paying (index + 1) gems; chapters start at the given levels.
-inline void UseLevels(const QList<int>& needs, const QList<int>& chapterStarts = {0})
+/// The progression manager's tables: these levels, and chapters that start at the given levels.
+inline void UseTables(const QList<ProgressionLevel>& levels, const QList<int>& chapterStarts)
 {
-    auto levels = std::make_shared<QList<LevelRow>>();
-    for (int i = 0; i < needs.size(); ++i)
-        levels->append({needs[i], {EventReward(EventCurrencies::Gem, i + 1)}});
-    auto chapters = std::make_shared<ProgressionChapterTable>();
+    ProgressionManager* progression = ProgressionManager::Instance();
+    progression->LevelTable()->ProgressionLevels = levels;
+    auto& chapters = progression->ChapterTable()->ProgressionChapters;
+    chapters.clear();
     for (int start : chapterStarts) {
         auto chapter = std::make_shared<ProgressionChapter>();
         chapter->LevelStartIndex = start;
         chapter->BackgroundSprite = "🌱";
-        chapters->ProgressionChapters.append(chapter);
+        chapters.append(chapter);
     }
-    LevelProgress::SetTables(levels, chapters);
+}
+
+/// Levels of `needs` experience each, every level paying (index + 1) gems; chapters start at the given levels.
+inline void UseLevels(const QList<int>& needs, const QList<int>& chapterStarts = {0})
+{
+    QList<ProgressionLevel> levels;
+    for (int i = 0; i < needs.size(); ++i)
+        levels.append({needs[i], {EventReward(EventCurrencies::Gem, i + 1)}});
+    UseTables(levels, chapterStarts);
 }
 
 inline QString Shots()

@@ -1,8 +1,8 @@
 #include "economy/progression/LevelTreeItems.h"
 
 #include "economy/progression/LevelProgress.h"
-#include "economy/progression/ProgressionManager.h"
 #include "economy/progression/LevelTreeSlide.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Texts.h"

@@ -96,7 +96,8 @@ void LevelUpPopup_BlastLEGACY::InitializeNextLevelReward()
     bool described = false;
     if (_currentLevelIndex != 0 && chapter && chapter->LevelStartIndex == _currentLevelIndex) {
         _rewardTitle->SetText(Translate("level_up_blast_reward_title").toUpper());
-        _rewardDesc->SetText(Translate("level_up_blast_chapter_desc", ProgressionManager::Instance()->GetChapterIndex(chapter) + 1));
+        _rewardDesc->SetText(
+            Translate("level_up_blast_chapter_desc", ProgressionManager::Instance()->GetChapterIndex(chapter) + 1));
         described = true;
     }
     for (const auto& mode : EventUtil::GetListOfAllInstantPvpConfigs()) {
