@@ -23,22 +23,27 @@ LevelLockItem {
         radius: Theme.radius
         color: Theme.hush
 
-        Picture {
-            id: padlock
+        Row {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 14
+            spacing: 6
 
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -14
-            width: Math.min(parent.height * 0.6, 96)
-            height: width
-            name: "ui/lock"
-        }
+            Chip {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "⭐"
+                text: levelLabel.text
+                fontSize: Theme.textSmall
+            }
 
-        Chip {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: padlock.bottom
-            anchors.topMargin: -10
-            icon: "⭐"
-            text: levelLabel.text
+            Picture {
+                id: padlock
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: 60
+                height: 60
+                name: "ui/lock"
+            }
         }
     }
 
