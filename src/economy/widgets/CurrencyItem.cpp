@@ -118,7 +118,7 @@ void CurrencyItem::OnRewardUiUpdated(RewardLocation rewardLocation, QQuickItem* 
     _tweener.Kill();
     if (_currentAmount >= amount)
         return;
-    if (Clip pre = Clip::Find(this, "PreUpdate"))
+    if (Clip pre = Clip::Find(this, _preUIUpdateAnimClip))
         pre.Play();
     QQuickItem* start = startObj ? startObj : FindWithTag(TargetParticlesManager::GetRewardLocationTag(rewardLocation));
     const QPointF from = start ? ScreenCentre(start) : QPointF(Stage::Width / 2, Stage::Height() / 2);
@@ -165,7 +165,7 @@ void CurrencyItem::CompletedCurrencyUpdate()
 
 void CurrencyItem::ParticlesComplete()
 {
-    if (Clip post = Clip::Find(this, "PostUpdate"))
+    if (Clip post = Clip::Find(this, _postUIUpdateAnimClip))
         post.Play();
     // TODO(TutorialManager): only while no tutorial is running.
     if (_lastMatchRewards.size() == 1)

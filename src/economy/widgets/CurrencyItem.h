@@ -23,6 +23,8 @@ class CurrencyItem : public Node {
     Q_PROPERTY(bool customButtonFunctionality MEMBER _customButtonFunctionality)
     Q_PROPERTY(bool enableParticlesAndAudio MEMBER _enableParticlesAndAudio)
     Q_PROPERTY(bool updateOnEnable MEMBER _updateOnEnable)
+    Q_PROPERTY(QString preUIUpdateAnimClip MEMBER _preUIUpdateAnimClip)
+    Q_PROPERTY(QString postUIUpdateAnimClip MEMBER _postUIUpdateAnimClip)
     Q_PROPERTY(QQuickItem* particleTarget MEMBER _particleTarget)
 
 public:
@@ -64,6 +66,8 @@ private:
     bool _customButtonFunctionality = false;
     bool _enableParticlesAndAudio = true;
     bool _updateOnEnable = false;
+    QString _preUIUpdateAnimClip = "PreUpdate";
+    QString _postUIUpdateAnimClip = "PostUpdate";
     QPointer<QQuickItem> _particleTarget;
     double _currentAmount = 0;
     double _displayAmount = 0;
