@@ -15,6 +15,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
+#include "events/runtime/LeaderboardManager.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
@@ -29,7 +32,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
-#include "platform/Store.h"
+#include "platform/StoreService.h"
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
@@ -157,8 +160,8 @@ void Game::Start(const Options& options, QSize windowSize)
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
         // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
         // in the profile for the next start.
-        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
-                                                             Profile::Path("store-pending.json")));
+        Services::Provide<StoreService>(std::make_shared<TestStore>(
+            CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(), Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
@@ -190,5 +193,9 @@ void Game::Start(const Options& options, QSize windowSize)
     // received.
     Economy::AdManager::Instance();
     Economy::RewardUtil::PvPChestController();
+    // The event runtime lives for the whole process and refreshes itself once start-up is complete.
+    EventController::Instance();
+    LeaderboardManager::Instance();
+    DailyChallengeController::Instance();
     Scenes::Load("Start");
 }

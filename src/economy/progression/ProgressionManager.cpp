@@ -9,6 +9,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "events/runtime/EventController.h"
 #include "game/modes/records/DailyChallengeEventConfiguration.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
@@ -114,7 +115,8 @@ void ProgressionManager::LevelUp(MvPrivateUserStateData& data)
     data.CurrentLevel += 1;
     LeveledUp.Raise(data.CurrentLevel);
     AnalyticsInterface::OnLevelUp(_levelTable->ProgressionLevels[data.CurrentLevel - 1].Rewards);
-    // TODO(EventController): RefreshEvents, since events can require a level
+    // Events can require a level.
+    EventController::getInstance()->RefreshEvents();
 }
 
 void ProgressionManager::CashOutLevelRewards(const std::optional<EventReward>& observedRewardBlast,

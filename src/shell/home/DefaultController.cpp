@@ -8,6 +8,8 @@
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -82,7 +84,8 @@ void Controller::OnStart()
 
 void Controller::OnDestroy()
 {
-    // TODO(EventController): unsubscribe CheckMatchReports from OnEventsRefresh while the controller exists.
+    if (EventController* events = EventController::Existing())
+        events->OnEventsRefresh.Unsubscribe(this);
     // TODO(Global.Controller): unsubscribe SetTotalGamesBadgeLevel from MvBackend's refresh while it exists.
     if (_slidesScript) {
         _slidesScript->LastSlideUnloaded.Unsubscribe(this);
@@ -114,14 +117,17 @@ void Controller::Init()
     if (const auto preferences = _globalModel->localPreferences())
         Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
 
-    // TODO(EventController): run CheckMatchReports once receivedSettings is true, else on its OnEventsRefresh.
-    CheckMatchReports();
+    EventController* events = EventController::getInstance();
+    if (events->ReceivedSettings())
+        CheckMatchReports();
+    else
+        events->OnEventsRefresh.Subscribe(this, &Controller::CheckMatchReports);
 
     if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
         chests->CheckPayout(true);
         chests->CheckResetChests();
     }
-    // TODO(DailyChallengeController): CheckResetDate().
+    DailyChallengeController::GetInstance()->CheckResetDate();
     // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
 
     if (!fromEventMatch && !_initializedIntoMatch) {
@@ -145,8 +151,8 @@ void Controller::CheckMatchReports()
     const auto reports = _globalModel->activeMatchReports();
     if (!reports)
         return;
-    // TODO(EventController): StandardBotEventConfiguration's EventID is the bot match's key.
-    const QString botId;
+    const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
+    const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
@@ -168,8 +174,8 @@ void Controller::CheckMatchReports()
         }
         const bool standAlone =
             report.MatchType == MatchType::standAloneOnline || report.MatchType == MatchType::standAloneOffline;
-        // TODO(DailyChallengeController): IsExpiredDailyChallengeId(key) also deletes a past day's challenge.
-        if (!standAlone || report.Version < MatchReport::MinimumVersion)
+        if (!standAlone || report.Version < MatchReport::MinimumVersion ||
+            DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key))
             toDelete.append(key);
     }
     for (const QString& key : std::as_const(toDelete)) {
@@ -179,7 +185,7 @@ void Controller::CheckMatchReports()
     }
     if (!toDelete.isEmpty())
         SaveDataManager::Instance()->SaveActiveMatches(reports);
-    // TODO(EventController): LeaveJourneysRooms().
+    EventController::getInstance()->LeaveJourneysRooms();
 }
 
 void Controller::CheckSocialLinkThenReadyForPopups(const std::shared_ptr<SettingsData>& settings)
