@@ -4,6 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "events/runtime/EventController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
@@ -61,7 +62,9 @@ void LevelLockItem::ApplyState(bool unlocked)
 
 void LevelLockItem::RefreshEvents()
 {
-    // TODO(EventController): clear the events button theme's lock-changes flag and RefreshEvents().
+    // TODO(HomePageEventButton): clear its theme's lock-changes flag, once the home events button has a theme.
+    if (EventController* events = EventController::Existing())
+        events->RefreshEvents();
 }
 
 void LevelLockItem::CheckUnlock(int currentLevel, bool playAnim, double deactivateDelay)

@@ -5,9 +5,9 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "engine/core/Files.h"
+#include "events/dailychallenge/DailyChallengeController.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
 #include "game/modes/EventRuntime.h"
-#include "game/modes/assets/DailyChallengeSettings.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
 
@@ -48,8 +48,7 @@ std::optional<Global::EventReward> FirstReward(int level)
 
 int DailyChallengeUnlockLevel()
 {
-    static const int level = Resources::Table<DailyChallengeSettings>("properties/DailyChallengeSettings").UnlockLevel;
-    return level;
+    return DailyChallengeController::Instance()->UnlockLevel();
 }
 
 int EventsUnlockLevel()

@@ -23,7 +23,6 @@ int ExpToNextLevel(int level);
 std::optional<Global::EventReward> FirstReward(int level);
 
 // Level gates, all level indices.
-/// TODO(DailyChallengeController): UnlockLevel.
 int DailyChallengeUnlockLevel();
 /// The event controller settings' UnlockLevel.
 int EventsUnlockLevel();
