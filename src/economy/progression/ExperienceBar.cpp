@@ -15,6 +15,7 @@
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/home/ViewContainerScript.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
@@ -179,7 +180,8 @@ bool ExperienceBar::UpdateXpBar()
     const double amount = _xpToTween;
     _requiredExp = LevelProgress::ExpToNextLevel(_currentLevel);
     _xpToTween = 0;
-    // TODO(ViewContainerScript): LockView()
+    if (ViewContainerScript* views = ViewContainerScript::getInstance())
+        views->LockView();
     _lockXpBar = true;
     if (AudioManager* audio = AudioManager::Instance())
         audio->RepeatPlayOverTime("LootBoxItemGetExp", _barFillTime, 0.06, 0, AudioSourceChannel::Teritary, 0.65, 1,
@@ -242,7 +244,8 @@ void ExperienceBar::OnBarAnimFinished()
 void ExperienceBar::UnlockXpBar()
 {
     _lockXpBar = false;
-    // TODO(ViewContainerScript): UnlockView()
+    if (ViewContainerScript* views = ViewContainerScript::getInstance())
+        views->UnlockView();
 }
 
 void ExperienceBar::OnPopupDismissed(PopupTypes popupType)

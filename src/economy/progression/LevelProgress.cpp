@@ -6,6 +6,7 @@
 #include "backend/Corvane.h"
 #include "engine/core/Files.h"
 #include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -68,7 +69,7 @@ int ChatLevelRequired()
 
 const PvpBoardDisplayObject& BoardDisplayOf(const EventConfigurationBase& config)
 {
-    return PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromEventConfig(
+    return EventController::Instance()->PvpBoardDisplaySettings().GetBoardDisplayObjectFromEventConfig(
         BoardModeFacts{config.EventTagline, EventUtil::GetEventType(config) == MVEventType::Totaliser});
 }
 

@@ -29,7 +29,7 @@ int EventsUnlockLevel();
 /// The level index from which chat opens: "ChatXPLevelRequired" of the client property "ChatSettings".
 /// TODO(ChatSettings): read it through the chat settings record once the social screens bring it.
 int ChatLevelRequired();
-/// How a board mode is shown. TODO(EventController): its board display settings.
+/// How a board mode is shown, by the event controller's board display settings.
 const PvpBoardDisplayObject& BoardDisplayOf(const EventConfigurationBase& config);
 
 } // namespace LevelProgress

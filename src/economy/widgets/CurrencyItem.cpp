@@ -10,6 +10,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
+#include "shell/home/TabsScript.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
 
@@ -206,7 +207,8 @@ void CurrencyItem::ShopClicked()
     if (_useShopPopup) {
         // TODO(PopupManager): ShowShopPopup(false), once the shop popup exists.
     } else {
-        // TODO(TabsScript): ShopClicked() of the scene's tab bar, once the home tabs exist.
+        if (TabsScript* tabs = FindBelow<TabsScript>(Stage::At(Layer::Scene)))
+            tabs->ShopClicked();
     }
 }
 
