@@ -16,6 +16,7 @@
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/controller/Controller.h"
 #include "shell/popups/PopupManager.h"
 
 using namespace Economy;
@@ -197,9 +198,9 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
     data->UnlockableUnlockDates.insert(id, std::make_shared<SerializableDateTime>(Clock::Now()));
     for (const auto& shard : tile->ShardsToUnlock)
         data->Shards.insert(shard->ConsumableID(), -1);
-    if (tile->UnlockableName != "Classic") {
-        // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::TilesHub, 1)
-    }
+    if (tile->UnlockableName != "Classic")
+        if (Global::Controller* controller = Global::Controller::getInstance())
+            controller->SetBadgeAlertLevel(BadgeType::TilesHub, 1);
     if (showPopup) {
         if (id.contains("BirthdayCake") || id.contains("BirthdayGold")) {
             // TODO(SeasonalRewardBrennBirthdayPopup): ShowBrennBirthdaySeasonalRewardPopup with a bundle of one
@@ -398,7 +399,8 @@ void RewardManager::SetTotalRewardBadgeLevel(PopupTypes)
 {
     if (StatsManager* stats = StatsManager::Existing())
         _totalRewardsClaimable = stats->GetClaimableTrackedStatAmount();
-    // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::Rewards, _totalRewardsClaimable)
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->SetBadgeAlertLevel(BadgeType::Rewards, _totalRewardsClaimable);
 }
 
 void RewardManager::ShowRateGame(PopupTypes)

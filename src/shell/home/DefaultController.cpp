@@ -2,6 +2,7 @@
 
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "debug/DebuggerController.h"
 #include "economy/recurring/PvPChestController.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
@@ -14,12 +15,14 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/consent/MVBrennCenter.h"
+#include "shell/controller/Controller.h"
 #include "shell/home/MainCanvasScript.h"
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
@@ -86,7 +89,8 @@ void Controller::OnDestroy()
 {
     if (EventController* events = EventController::Existing())
         events->OnEventsRefresh.Unsubscribe(this);
-    // TODO(Global.Controller): unsubscribe SetTotalGamesBadgeLevel from MvBackend's refresh while it exists.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Unsubscribe(this);
     if (_slidesScript) {
         _slidesScript->LastSlideUnloaded.Unsubscribe(this);
         _slidesScript->SlideUnloaded.Unsubscribe(this);
@@ -128,13 +132,15 @@ void Controller::Init()
         chests->CheckResetChests();
     }
     DailyChallengeController::GetInstance()->CheckResetDate();
-    // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Subscribe(this, &Controller::SetTotalGamesBadgeLevel);
 
     if (!fromEventMatch && !_initializedIntoMatch) {
         Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
-        // TODO(Global.Controller): ReceivedSettings decides; until then a stored settings answer does.
+        // The application controller says whether the settings were applied; without one a stored answer does.
         SettingsPersistedData* settings = Settings();
-        if (!settings || settings->Get())
+        const Global::Controller* global = Global::Controller::getInstance();
+        if (!settings || (global ? global->ReceivedSettings() : settings->Get() != nullptr))
             CheckSocialLinkThenReadyForPopups(nullptr);
         else
             settings->OnUpdated.Subscribe(
@@ -142,8 +148,10 @@ void Controller::Init()
         // TODO(RewardManager): AwardMatchRewards(0.5, true), the last match's rewards with the screen blocked.
     }
 
-    // TODO(MatchController): RefreshBackend(); TODO(Global.Controller): lift the pause of MvBackend's refresh.
-    // TODO(DebuggerController): InitDebuggerInfoPane().
+    // TODO(MatchController): RefreshBackend().
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->UnpauseAutomaticRefresh();
+    Global::Controller::GetDebuggerController().InitDebuggerInfoPane();
 }
 
 void Controller::CheckMatchReports()
@@ -323,8 +331,13 @@ void Controller::RefreshProfile()
 
 void Controller::SetTotalGamesBadgeLevel()
 {
-    // TODO(Global.Controller): MvBackend's received invites count; none are received while classic games are off.
-    _globalModel->badgeAlertLevels()[BadgeType::Home] = 0;
+    // None are received while classic games are off.
+    const MvBackend* backend = MvBackend::getInstance();
+    const int invites = backend ? int(backend->GetAllReceivedInvites().size()) : 0;
+    if (Global::Controller* global = Global::Controller::getInstance())
+        global->SetBadgeAlertLevel(BadgeType::Home, invites);
+    else
+        _globalModel->badgeAlertLevels()[BadgeType::Home] = invites;
 }
 
 void Controller::OnSlideUnloaded(SlideType slideType)
