@@ -11,6 +11,8 @@ ChapterUnlockItem {
     lockedLevelGO: lockedBadge
     unlockLevelText: unlockedLabel
     lockedLevelText: lockedLabel
+    rewardTooltip: tip
+    rewardTooltipRoot: tip
     leftBranch: left
     rightBranch: right
     width: parent ? parent.width : 686
@@ -92,5 +94,20 @@ ChapterUnlockItem {
         pointsLeft: false
         x: root.width / 2 + 70
         anchors.verticalCenter: parent.verticalCenter
+    }
+
+    PointerArea {
+        objectName: "level_entry"
+        anchors.fill: parent
+        onTapped: tip.ShowToolTip()
+    }
+
+    LevelRewardTip {
+        id: tip
+
+        width: 96
+        height: 96
+        anchors.centerIn: parent
+        z: 5
     }
 }

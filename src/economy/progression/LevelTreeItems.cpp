@@ -265,7 +265,8 @@ void ChapterUnlockItem::Initialise(const ProgressionLevel& level, int levelIndex
     _activeBranch->Initialise(state, levelIndex, isHidden ? false : _unlocked, reward);
     _activeBranch->SetAnimationTimings(_rewardGrowDuration, _rewardShrinkDuration, _rewardScaleFactor,
                                        _fadeToUnlockedDuration, _fadeToLockedDelay, _fadeToLockedDuration);
-    // TODO(ToolTip): _rewardTooltip.RewardInit(levelIndex - 1), once the reward tooltip exists.
+    if (_rewardTooltip)
+        _rewardTooltip->RewardInit(levelIndex - 1);
     Show(_rewardTooltipRoot, !isHidden);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "game/modes/rewards/EventReward.h"
+#include "shell/hints/ToolTip.h"
 
 #include <QColor>
 #include <QEasingCurve>
@@ -129,6 +130,7 @@ class ChapterUnlockItem : public Node {
     Q_PROPERTY(QQuickItem* lockedLevelGO MEMBER _lockedLevelGO REQUIRED)
     Q_PROPERTY(QQuickItem* unlockLevelText MEMBER _unlockLevelText REQUIRED)
     Q_PROPERTY(QQuickItem* lockedLevelText MEMBER _lockedLevelText REQUIRED)
+    Q_PROPERTY(ToolTip* rewardTooltip MEMBER _rewardTooltip)
     Q_PROPERTY(QQuickItem* rewardTooltipRoot MEMBER _rewardTooltipRoot)
     Q_PROPERTY(Economy::UnlockItemBranch* leftBranch MEMBER _leftBranch REQUIRED)
     Q_PROPERTY(Economy::UnlockItemBranch* rightBranch MEMBER _rightBranch REQUIRED)
@@ -148,6 +150,7 @@ private:
     QPointer<QQuickItem> _lockedLevelGO;
     QPointer<QQuickItem> _unlockLevelText;
     QPointer<QQuickItem> _lockedLevelText;
+    QPointer<ToolTip> _rewardTooltip;
     QPointer<QQuickItem> _rewardTooltipRoot;
     QPointer<UnlockItemBranch> _leftBranch;
     QPointer<UnlockItemBranch> _rightBranch;
