@@ -159,7 +159,7 @@ TEST(ChestReveal, TheTileChestGrantsItsTileOnceAndOpens)
     EXPECT_FALSE(popup->StartedSequence());
     RunSeconds(1.5);
     EXPECT_TRUE(popup->StartedSequence());
-    EXPECT_TRUE(driver.Look().contains("New tile!"));
+    EXPECT_TRUE(driver.Look().contains("Tile unlocked"));
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/tile-chest.png");
     EXPECT_TRUE(driver.Tap("claim"));

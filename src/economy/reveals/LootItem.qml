@@ -42,7 +42,7 @@ LootboxRewardItem {
                 y: parent.height * 0.1
             }
 
-            TilePreview {
+            TileShowcase {
                 id: tile
 
                 width: parent.width * 0.5

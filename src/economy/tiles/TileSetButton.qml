@@ -23,7 +23,7 @@ TileThemedSetButtonController {
             xScale: Math.cos((root.animOffset + spin.phase) * 2 * Math.PI) * 0.18 + 0.82
         }
 
-        TilePreview {
+        TileShowcase {
             anchors.fill: parent
         }
     }

@@ -9,6 +9,8 @@
 
 class QQmlComponent;
 
+class EventConfigurationBase;
+
 namespace Global {
 class EventReward;
 }
@@ -105,6 +107,12 @@ public:
     /// In front of the current popup, which waits behind it.
     void ShowTileAlbumPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable,
                             const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys);
+    /// The classic level-up popup; nothing for a level without rewards.
+    void ShowLevelPopup(const QList<Global::EventReward>& rewards, int level);
+    /// Made current at once: a popup that is showing goes to the back of the queue.
+    void ShowLevelPopup_Blast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel);
+    void ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
+                                       bool chatUnlock);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
@@ -120,6 +128,9 @@ public:
     /// Destroys the current popup and shows the next one that waits.
     Q_INVOKABLE void DismissPopup();
     void DismissAllPopups();
+    /// Closes a popup wherever it is: the current one is dismissed, a queued or not yet shown one just goes. A popup
+    /// that finds, while it is initialised, that it has nothing to show uses this.
+    void DismissPopup(PopUp* popup);
 
     bool HasPopup() const;
     bool HasPopupTypeActive(PopupTypes popupType) const;

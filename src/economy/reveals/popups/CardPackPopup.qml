@@ -39,7 +39,7 @@ CardPackPopup {
         spacing: 28
         opacity: 0
 
-        TilePreview {
+        TileShowcase {
             id: tilePreview
 
             width: 176

@@ -57,7 +57,7 @@ UnlockableChestPopup {
                     anchors.bottom: parent.bottom
                 }
 
-                TilePreview {
+                TileShowcase {
                     id: tile
 
                     width: 200

@@ -47,7 +47,7 @@ DailyChallengeTileUnlockedPopupController {
                 }
             }
 
-            TilePreview {
+            TileShowcase {
                 id: tile
 
                 width: 200

@@ -37,7 +37,7 @@ TileAlbumPopupController {
                     anchors.fill: parent
                 }
 
-                TilePreview {
+                TileShowcase {
                     width: 220
                     height: 238
                     anchors.centerIn: parent

@@ -20,7 +20,7 @@ TileUnlockedPopupController {
             width: parent.width
             spacing: Theme.gap
 
-            TilePreview {
+            TileShowcase {
                 id: tile
 
                 width: 200

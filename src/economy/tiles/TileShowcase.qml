@@ -1,7 +1,7 @@
 import QtQuick
 import Lettaro
 
-// A tile design at full size: its picture on a cream tile, with a letter and its value in the design's colours.
+// A tile design at full size, for the reveals and the tile popups: its picture on a cream tile, with a letter and its value in the design's colours.
 RewardTileItem {
     id: root
 
