@@ -239,8 +239,10 @@ void CardPackPopup::OpenLootBox()
 
 void CardPackPopup::InitRewardsAndUI()
 {
-    _currentDustAmount = int(WalletPersistedData(CorvaneConfig::CurrencyId::Dust).GetAmount());
-    _currencyItem->setProperty("text", QString::number(_currentDustAmount));
+    const auto wallet = _currencyItem->Wallet();
+    _currentDustAmount =
+        int(wallet ? wallet->GetAmount() : WalletPersistedData(CorvaneConfig::CurrencyId::Dust).GetAmount());
+    _currencyItem->SetAmountText(_currentDustAmount);
     _currentTile->setVisible(bool(_tileContainer));
     if (_tileContainer)
         _currentTile->Initialize(*_tileContainer, nullptr, true);
@@ -358,7 +360,7 @@ Routine CardPackPopup::LootBoxSequence()
             return;
         Tween::Value(self.data(), from, to, countTime, [self](double value) {
             if (self)
-                self->_currencyItem->setProperty("text", QString::number(int(value)));
+                self->_currencyItem->SetAmountText(int(value));
         }).InRealTime();
     });
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/LootBox.h"
+#include "economy/widgets/CurrencyItem.h"
 #include "game/modes/rewards/EventReward.h"
 #include "shell/popups/PopUp.h"
 
@@ -32,8 +33,8 @@ class CardPackPopup : public PopUp {
     Q_PROPERTY(QQuickItem* openButton MEMBER _openButton REQUIRED)
     Q_PROPERTY(QQuickItem* tileCardTweenRoot MEMBER _tileCardTweenRoot REQUIRED)
     Q_PROPERTY(QQuickItem* dustWalletIconTransform MEMBER _dustWalletIconTransform REQUIRED)
-    /// The dust counter's text. TODO(CurrencyItem): the dust wallet's counter widget in its place.
-    Q_PROPERTY(QQuickItem* currencyItem MEMBER _currencyItem REQUIRED)
+    /// The dust wallet's counter, which counts the pack's dust up.
+    Q_PROPERTY(CurrencyItem* currencyItem MEMBER _currencyItem REQUIRED)
     Q_PROPERTY(QQuickItem* skipButtonAnimRoot MEMBER _skipButtonAnimRoot REQUIRED)
     Q_PROPERTY(QQmlComponent* tileCard2DSimplePrefab MEMBER _tileCard2DSimplePrefab REQUIRED)
     /// The pack's appear clip, played by its name when the popup shows without opening by itself.
@@ -104,7 +105,7 @@ private:
     QPointer<QQuickItem> _openButton;
     QPointer<QQuickItem> _tileCardTweenRoot;
     QPointer<QQuickItem> _dustWalletIconTransform;
-    QPointer<QQuickItem> _currencyItem;
+    QPointer<CurrencyItem> _currencyItem;
     QPointer<QQuickItem> _skipButtonAnimRoot;
     QPointer<QQmlComponent> _tileCard2DSimplePrefab;
     QString _cardPackAnimAppearClip = "Appear";

@@ -14,7 +14,7 @@ CardPackPopup {
     openButton: openButton
     tileCardTweenRoot: flights
     dustWalletIconTransform: dustIcon
-    currencyItem: dustAmount
+    currencyItem: dustWallet
     skipButtonAnimRoot: skipButton
     tileCard2DSimplePrefab: Component { TileCardSimple {} }
     afterOpenPackWaitTime: 1.9
@@ -138,11 +138,12 @@ CardPackPopup {
         }
     }
 
-    Chip {
+    CurrencyCounter {
         id: dustWallet
 
-        icon: "✨"
-        text: dustAmount.text
+        currencyType: 30
+        showShopButton: false
+        enableParticlesAndAudio: false
         x: parent.width - width - Theme.margin
         y: Theme.margin
         opacity: 0
@@ -150,17 +151,9 @@ CardPackPopup {
         Item {
             id: dustIcon
 
-            width: 56
-            height: 56
-            x: 8
-            anchors.verticalCenter: parent.verticalCenter
+            width: 72
+            height: 72
         }
-    }
-
-    Label {
-        id: dustAmount
-
-        visible: false
     }
 
     Item {
