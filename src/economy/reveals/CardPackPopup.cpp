@@ -350,7 +350,6 @@ Routine CardPackPopup::LootBoxSequence()
 
     SetTrigger(TriggerDustWallet);
     co_await Seconds(_afterShowingDustWalletTime);
-    // TODO(TargetParticlesManager): the dust sparkles around the wallet while the duplicates land.
     QPointer<CardPackPopup> self = this;
     const int from = _currentDustAmount;
     const int to = _currentDustAmount + _dustReward;

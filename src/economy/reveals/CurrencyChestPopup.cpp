@@ -173,7 +173,7 @@ Routine CurrencyChestPopup::LootBoxSequence()
         if (RewardUtil::IsRewardShardType(reward)) {
             const int emitCount = std::clamp(reward.Amount, 1, 10);
             item->AnimationPlayBloop(emitCount, 0.05);
-            // TODO(TargetParticlesManager): one card particle a step; the card's own bloop shows it meanwhile.
+            // One card a step, shown by the card's own bloop: the screen draws no particle systems.
             for (int p = 0; p < emitCount; ++p) {
                 co_await Seconds(0.05);
                 PlayRevealSound("LootBoxItemGetCard", AudioSourceChannel::Secondary, 1, 1 + 0.05 * p);

@@ -52,7 +52,7 @@ void CollectionsAlbumCharacter::SetFill(double percent, bool playParticles)
         _progressCompleteObject->setVisible(true);
         _progressIncompleteObject->setVisible(false);
         if (playParticles) {
-            // TODO(TargetParticlesManager): the completed burst; the template's "Completed" clip stands in.
+            // The template's "Completed" clip is the burst: the screen draws no particle systems.
             if (FindClip("Completed"))
                 PlayClip("Completed");
             PlayRevealSound("LootboxUnlockCharacter");
