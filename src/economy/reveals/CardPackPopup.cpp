@@ -241,7 +241,7 @@ void CardPackPopup::InitRewardsAndUI()
 {
     const auto wallet = _currencyItem->Wallet();
     _currentDustAmount =
-        int(wallet ? wallet->GetAmount() : WalletPersistedData(CorvaneConfig::CurrencyId::Dust).GetAmount());
+        int(wallet ? wallet->GetAmount() : WalletPersistedData(CorvaneConfig::CurrencyId::CustomCurrency1).GetAmount());
     _currencyItem->SetAmountText(_currentDustAmount);
     _currentTile->setVisible(bool(_tileContainer));
     if (_tileContainer)
