@@ -1,5 +1,7 @@
 #include "economy/rewards/RewardManager.h"
 
+#include "economy/widgets/TargetParticlesManager.h"
+
 #include "analytics/AnalyticsInterface.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
@@ -14,6 +16,7 @@
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/controller/Controller.h"
 #include "shell/popups/PopupManager.h"
 
 using namespace Economy;
@@ -195,9 +198,9 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
     data->UnlockableUnlockDates.insert(id, std::make_shared<SerializableDateTime>(Clock::Now()));
     for (const auto& shard : tile->ShardsToUnlock)
         data->Shards.insert(shard->ConsumableID(), -1);
-    if (tile->UnlockableName != "Classic") {
-        // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::TilesHub, 1)
-    }
+    if (tile->UnlockableName != "Classic")
+        if (Global::Controller* controller = Global::Controller::getInstance())
+            controller->SetBadgeAlertLevel(BadgeType::TilesHub, 1);
     if (showPopup) {
         if (id.contains("BirthdayCake") || id.contains("BirthdayGold")) {
             // TODO(SeasonalRewardBrennBirthdayPopup): ShowBrennBirthdaySeasonalRewardPopup with a bundle of one
@@ -207,10 +210,10 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
             // TODO(SeasonalRewardGenericTilePopup): ShowXmasSeasonalBundlePopup with a bundle of one TileBack reward
             // of the tile's name, "seasonal_reward_xmas_title" and "seasonal_reward_xmas_desc"
         } else if (id.contains("DailyChallenge")) {
-            // TODO(DailyChallengeTileUnlockedPopup): ShowDailyChallengeTileUnlockedPopup(container)
+            PopupManager::Instance()->ShowDailyChallengeTileUnlockedPopup(tile);
         } else {
-            // TODO(UnlockableChestPopup): ShowUnlockableChestPopup("tile_unlocked", container,
-            // RewardTable()->ChestDefaultClosed, RewardTable()->ChestDefaultOpen)
+            PopupManager::Instance()->ShowUnlockableChestPopup("tile_unlocked", tile, RewardTable()->ChestDefaultClosed,
+                                                               RewardTable()->ChestDefaultOpen);
         }
         Log::Info("RewardManager: tile popup due for " + id + " from " + fromLocation);
     }
@@ -306,10 +309,10 @@ void RewardManager::AwardVariousLootbox(Rewards rewards, const QString& fromLoca
     request.CardPack =
         suitsCardPack || (lootboxAndSet && lootboxAndSet->LootBox && lootboxAndSet->LootBox->IsCardPackType());
     if (request.CardPack) {
-        // TODO(CardPackPopup): PopupManager ShowCardPackPopup(lootboxAndSet, rewards, fromLocation, linkID, autoOpen)
+        PopupManager::Instance()->ShowCardPackPopup(lootboxAndSet, rewards, fromLocation, linkID, autoOpen);
     } else {
-        // TODO(CurrencyChestPopup): PopupManager ShowCurrencyChestBoxPopUp(rewards, lootboxAndSet, fromLocation,
-        // linkID, autoOpen, storeMatchRewards)
+        PopupManager::Instance()->ShowCurrencyChestBoxPopUp(rewards, lootboxAndSet, fromLocation, linkID, autoOpen,
+                                                            storeMatchRewards);
     }
     LootboxPopupRequested.Raise(request);
     // TODO(RateGameController): when CanRateGame and not _subscribedToRateGame, set it and subscribe ShowRateGame
@@ -332,16 +335,13 @@ void RewardManager::AwardRollLootBox(const std::shared_ptr<LootboxAndThemedSet>&
 void RewardManager::AwardVariousLevelUp(Rewards rewards, int level)
 {
     const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *UserStateUtil::Data());
-    // TODO(LevelUpPopup): PopupManager ShowLevelPopup(merged, level)
-    Log::Info(Format("[RewardManager]: level-up popup due for level {0} with {1} rewards", level, merged.size()));
+    PopupManager::Instance()->ShowLevelPopup(merged, level);
 }
 
 void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& observedReward, int cashoutLevel)
 {
-    // TODO(LevelUpPopup_Blast): PopupManager ShowLevelPopup_Blast(observedReward, cashoutLevel)
+    PopupManager::Instance()->ShowLevelPopup_Blast(observedReward, cashoutLevel);
     // TODO(MagicTracker): DoMagicOnLevelUp(cashoutLevel)
-    Q_UNUSED(observedReward);
-    Log::Info(Format("[RewardManager]: level-up popup due for level {0}", cashoutLevel));
 }
 
 // --- Match rewards ---
@@ -372,9 +372,7 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     const auto data = UserStateUtil::Data();
     if (!rewards.isEmpty()) {
         AwardVariousDirect(rewards, "MatchComplete", NewLinkID(), data, false);
-        // TODO(TargetParticlesManager): GetRewardLocationTag(game type)
-        RewardUiUpdated.Raise(
-            gameType == EventGameType::Journey ? RewardLocation::JourneysGame : RewardLocation::PvpGame, nullptr);
+        RewardUiUpdated.Raise(TargetParticlesManager::GetRewardLocationTag(gameType), nullptr);
     }
     // The experience bar lifts the block when it has filled; a running tutorial lifts its own.
     const bool grantedExperience = std::any_of(rewards.begin(), rewards.end(), [](const EventReward& reward) {
@@ -401,7 +399,8 @@ void RewardManager::SetTotalRewardBadgeLevel(PopupTypes)
 {
     if (StatsManager* stats = StatsManager::Existing())
         _totalRewardsClaimable = stats->GetClaimableTrackedStatAmount();
-    // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::Rewards, _totalRewardsClaimable)
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->SetBadgeAlertLevel(BadgeType::Rewards, _totalRewardsClaimable);
 }
 
 void RewardManager::ShowRateGame(PopupTypes)

@@ -1,8 +1,12 @@
 #include "shell/home/DefaultController.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "debug/DebuggerController.h"
+#include "economy/progression/ProgressionSettings.h"
 #include "economy/recurring/PvPChestController.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -14,12 +18,14 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/consent/MVBrennCenter.h"
+#include "shell/controller/Controller.h"
 #include "shell/home/MainCanvasScript.h"
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
@@ -86,7 +92,8 @@ void Controller::OnDestroy()
 {
     if (EventController* events = EventController::Existing())
         events->OnEventsRefresh.Unsubscribe(this);
-    // TODO(Global.Controller): unsubscribe SetTotalGamesBadgeLevel from MvBackend's refresh while it exists.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Unsubscribe(this);
     if (_slidesScript) {
         _slidesScript->LastSlideUnloaded.Unsubscribe(this);
         _slidesScript->SlideUnloaded.Unsubscribe(this);
@@ -128,22 +135,27 @@ void Controller::Init()
         chests->CheckResetChests();
     }
     DailyChallengeController::GetInstance()->CheckResetDate();
-    // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Subscribe(this, &Controller::SetTotalGamesBadgeLevel);
 
     if (!fromEventMatch && !_initializedIntoMatch) {
         Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
-        // TODO(Global.Controller): ReceivedSettings decides; until then a stored settings answer does.
+        // The application controller says whether the settings were applied; without one a stored answer does.
         SettingsPersistedData* settings = Settings();
-        if (!settings || settings->Get())
+        const Global::Controller* global = Global::Controller::getInstance();
+        if (!settings || (global ? global->ReceivedSettings() : settings->Get() != nullptr))
             CheckSocialLinkThenReadyForPopups(nullptr);
         else
             settings->OnUpdated.Subscribe(
                 this, [this](const std::shared_ptr<SettingsData>& data) { CheckSocialLinkThenReadyForPopups(data); });
-        // TODO(RewardManager): AwardMatchRewards(0.5, true), the last match's rewards with the screen blocked.
+        // The last match's rewards, with the screen blocked until they have been shown.
+        RewardManager::Instance()->AwardMatchRewards(0.5, true);
     }
 
-    // TODO(MatchController): RefreshBackend(); TODO(Global.Controller): lift the pause of MvBackend's refresh.
-    // TODO(DebuggerController): InitDebuggerInfoPane().
+    // TODO(MatchController): RefreshBackend().
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->UnpauseAutomaticRefresh();
+    Global::Controller::GetDebuggerController().InitDebuggerInfoPane();
 }
 
 void Controller::CheckMatchReports()
@@ -207,9 +219,11 @@ void Controller::ReadyForPopups()
     UserStateUtil::TryMigrateTutorialPhaseTEMPORARY(data);
     PopupManager::Instance()->ShowWhatsNewPopup(false);
     if (!data->ClaimedStarterCoinsNew) {
-        // The flag is set together with the grant, so that no player loses the starter dust meanwhile.
-        // TODO(RewardManager): set ClaimedStarterCoinsNew, then AwardVariousDirect([CraftingDust ×
-        // ProgressionSettings.NewUserCoins], "StarterDust", AnalyticsInterface.GetNewLinkID(), data, false).
+        data->ClaimedStarterCoinsNew = true;
+        RewardManager::Instance()->AwardVariousDirect(
+            {Global::EventReward(Global::EventCurrencies::CraftingDust,
+                                 Economy::RewardUtil::ProgressionSettings()->NewUserCoins)},
+            "StarterDust", AnalyticsInterface::GetNewLinkID(), data, false);
     }
     if (data->CompletedFirstChapterTutorial) {
         // TODO(DailyRewardController): canShowPopup = true, then CheckDisplayDailyGift().
@@ -323,8 +337,13 @@ void Controller::RefreshProfile()
 
 void Controller::SetTotalGamesBadgeLevel()
 {
-    // TODO(Global.Controller): MvBackend's received invites count; none are received while classic games are off.
-    _globalModel->badgeAlertLevels()[BadgeType::Home] = 0;
+    // None are received while classic games are off.
+    const MvBackend* backend = MvBackend::getInstance();
+    const int invites = backend ? int(backend->GetAllReceivedInvites().size()) : 0;
+    if (Global::Controller* global = Global::Controller::getInstance())
+        global->SetBadgeAlertLevel(BadgeType::Home, invites);
+    else
+        _globalModel->badgeAlertLevels()[BadgeType::Home] = invites;
 }
 
 void Controller::OnSlideUnloaded(SlideType slideType)

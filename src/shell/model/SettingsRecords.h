@@ -36,3 +36,14 @@ struct ResignCooldownSettings {
     }
 };
 
+/// "ChatSettings": whether the chat can be switched in the settings, and the level it opens at (0-based).
+struct ChatSettings {
+    bool LocalChatSettingEnabled = true;
+    int ChatXPLevelRequired = 4;
+
+    void Members(JsonMembers& member)
+    {
+        member("LocalChatSettingEnabled", LocalChatSettingEnabled);
+        member("ChatXPLevelRequired", ChatXPLevelRequired);
+    }
+};

@@ -3,9 +3,17 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
+#include "economy/progression/LevelFeatureUnlockedPopup.h"
+#include "economy/progression/LevelProgress.h"
+#include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
+#include "economy/reveals/CardPackPopup.h"
+#include "economy/reveals/CurrencyChestPopup.h"
+#include "economy/reveals/UnlockableChestPopup.h"
+#include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/tiles/TilePopups.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -149,10 +157,94 @@ void PopupManager::ShowRenewAdFreePopup()
     Show<Economy::RenewAdFreePopup>(PopupTypes::AdFreeRenewal);
 }
 
+void PopupManager::ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                     const QList<Global::EventReward>& rewards, const QString& fromLocation,
+                                     const QString& linkID, bool autoOpen)
+{
+    Show<Economy::CardPackPopup>(PopupTypes::CardPackPopup, [&](Economy::CardPackPopup& popup) {
+        popup.Initialize(lootboxAndSet, rewards, fromLocation, linkID, autoOpen);
+    });
+}
+
+void PopupManager::ShowCurrencyChestBoxPopUp(const QList<Global::EventReward>& rewards,
+                                             const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                             const QString& fromLocation, const QString& linkID, bool autoOpen,
+                                             bool storeMatchRewards)
+{
+    Show<Economy::CurrencyChestPopup>(PopupTypes::CurrencyChestPopup, [&](Economy::CurrencyChestPopup& popup) {
+        popup.Initialize(rewards, lootboxAndSet, fromLocation, linkID, autoOpen, storeMatchRewards);
+    });
+}
+
+void PopupManager::ShowUnlockableChestPopup(const QString& title,
+                                            const std::shared_ptr<Economy::ProgressionRewardUnlockable>& reward,
+                                            const QString& closedSprite, const QString& openSprite)
+{
+    if (!reward)
+        return;
+    Show<Economy::UnlockableChestPopup>(PopupTypes::UnlockableChest, [&](Economy::UnlockableChestPopup& popup) {
+        popup.Initialize(title, *reward->GetContainer(), closedSprite, openSprite);
+    });
+}
+
+void PopupManager::ShowTileUnlockedPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable)
+{
+    Show<Economy::TileUnlockedPopupController>(
+        PopupTypes::TileUnlockedPopup,
+        [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowDailyChallengeTileUnlockedPopup(
+    const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable)
+{
+    Show<Economy::TileUnlockedPopupController>(
+        PopupTypes::DailyChallengeTileUnlockedPopup,
+        [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowTileThemedSetPopup(const std::shared_ptr<Economy::ThemedUnlockableSet>& themedSetData,
+                                          const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys)
+{
+    Show<Economy::TileThemedSetPopupController>(
+        PopupTypes::TileThemedSetPopup,
+        [&](Economy::TileThemedSetPopupController& popup) { popup.Initialize(themedSetData, availableInJourneys); });
+}
+
+void PopupManager::ShowTileAlbumPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable,
+                                      const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys)
+{
+    Show<Economy::TileAlbumPopupController>(
+        PopupTypes::TileAlbumPopup,
+        [&](Economy::TileAlbumPopupController& popup) { popup.Initialize(unlockable, availableInJourneys); }, true);
+}
+
 void PopupManager::ShowPvPChestExplanationPopup()
 {
     Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
                                             [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
+}
+
+void PopupManager::ShowLevelPopup(const QList<Global::EventReward>& rewards, int level)
+{
+    if (rewards.isEmpty())
+        return;
+    Show<Economy::LevelUpPopup>(PopupTypes::LevelUp,
+                                [&](Economy::LevelUpPopup& popup) { popup.Initialize(rewards, level); });
+}
+
+void PopupManager::ShowLevelPopup_Blast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel)
+{
+    Show<Economy::LevelUpPopup_Blast>(
+        PopupTypes::LevelUp_Blast,
+        [&](Economy::LevelUpPopup_Blast& popup) { popup.Initialize(observedReward, cashoutLevel); }, true);
+}
+
+void PopupManager::ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
+                                                 bool chatUnlock)
+{
+    Show<Economy::LevelFeatureUnlockedPopup>(
+        PopupTypes::LevelFeatureUnlockedPopup,
+        [&](Economy::LevelFeatureUnlockedPopup& popup) { popup.InitializeUnlockedFeatures(eventUnlocks, chatUnlock); });
 }
 
 void PopupManager::ShowPaged(PopupTypes type)
@@ -172,6 +264,8 @@ bool PopupManager::ShowPopup(PopupTypes type, PopUp*& instance)
 
 void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool forceActive)
 {
+    if (!newPopup || IsDestroyed(newPopup))
+        return; // it closed itself while it was initialised
     if (_currentPopup.popup && !forceActive) {
         _popupQueue.enqueue({newPopup, popupType});
         SetPopupActive(newPopup, false);
@@ -210,8 +304,11 @@ void PopupManager::DismissPopup()
     switch (kind) {
     case PopupTypes::LevelUp:
     case PopupTypes::LevelUp_Blast:
-        if (auto* progression = Economy::ProgressionManager::Existing())
-            progression->CashOutLevelRewards(std::nullopt, 0);
+        // Re-checks for levels gained meanwhile: from the last level paid, never from level 0.
+        if (auto* progression = Economy::ProgressionManager::Existing()) {
+            const int paid = UserStateUtil::Data()->LastLevelCashedOut;
+            progression->CashOutLevelRewards(Economy::LevelProgress::FirstReward(paid), paid);
+        }
         break;
     case PopupTypes::CurrencyChestPopup:
         if (RewardManager* rewards = RewardManager::Existing())
@@ -224,6 +321,18 @@ void PopupManager::DismissPopup()
     default:
         break;
     }
+}
+
+void PopupManager::DismissPopup(PopUp* popup)
+{
+    if (!popup)
+        return;
+    if (_currentPopup.popup == popup) {
+        DismissPopup();
+        return;
+    }
+    _popupQueue.removeIf([&](const Entry& entry) { return entry.popup == popup; });
+    Destroy(popup);
 }
 
 void PopupManager::DismissAllPopups()
