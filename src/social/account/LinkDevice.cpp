@@ -8,6 +8,7 @@
 #include "backend/UserMethods.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "connector/wire/records/user/SessionUser.h"
+#include "economy/money/MoneyManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -389,7 +390,8 @@ void LinkDeviceCodeInput::UpdateUser()
     Popups()->ShowGenericPopup(Translate("syncing_succeeded"), Translate("syncing_success"), false);
     if (SlidesScript* slides = Slides())
         slides->CloseAllSlides();
-    // TODO(CurrencyWalletDisplay): arm the wallet displays' one-shot refresh.
+    if (MoneyManager* money = MoneyManager::getInstance())
+        money->UpdateUiOnWalletUpdate();
     if (Corvane* backend = Corvane::Existing())
         if (CommerceMethods* commerce = backend->Get<CommerceMethods>())
             commerce->RequestGetAllBalancesBatch();
