@@ -30,6 +30,8 @@
 #include "shell/sound/AudioManager.h"
 #include "social/profile/NameGenerator.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <random>
 
@@ -81,10 +83,16 @@ QString DisplayName()
     return user ? user->displayName : QString();
 }
 
-/// A premade avatar's picture, drawn at the size of an uploaded one.
+/// A premade avatar's picture, drawn at the size of an uploaded one on the light ground of the picker's banners
+/// (an uploaded picture keeps no transparency).
 TexturePtr PremadeTexture(const QString& sprite)
 {
-    return Texture::Make(Pictures::Render(sprite, QSize(256, 256)));
+    QImage image(256, 256, QImage::Format_RGBA8888);
+    image.fill(QColor("#E2DCF8"));
+    QPainter painter(&image);
+    painter.drawImage(QRect(24, 24, 208, 208), Pictures::Render(sprite, QSize(208, 208)));
+    painter.end();
+    return Texture::Make(image);
 }
 
 } // namespace

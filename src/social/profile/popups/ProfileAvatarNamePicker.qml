@@ -161,6 +161,19 @@ ProfileAvatarNamePickerPopup {
                             input.onEditingFinished: root.OnUsernameEndEdit(text)
                         }
 
+                        // Covers the input until the player taps it, so that no keyboard opens by chance.
+                        PointerArea {
+                            id: inputFieldBlocker
+
+                            objectName: "nameFieldBlocker"
+                            width: nameField.width
+                            height: nameField.height
+                            onTapped: {
+                                visible = false
+                                root.OnInputFieldClicked()
+                            }
+                        }
+
                         IconButton {
                             id: editName
 
