@@ -6,6 +6,8 @@
 #include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/shop/IncentivisedAdPopup.h"
+#include "economy/shop/ShopBundle.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -153,6 +155,19 @@ void PopupManager::ShowPvPChestExplanationPopup()
 {
     Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
                                             [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
+}
+
+void PopupManager::ShowCardPackShopPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                         const Economy::ShopItem& shopItem)
+{
+    Show<Economy::CardPackShopPopup>(PopupTypes::CardPackShopPopup,
+                                     [&](Economy::CardPackShopPopup& popup) { popup.Init(lootboxAndSet, shopItem); });
+}
+
+void PopupManager::ShowWatchAdPopup(RewardedAdType adType, Global::EventCurrencies currency, int amount)
+{
+    Show<Economy::IncentivisedAdPopup>(
+        PopupTypes::WatchAd, [&](Economy::IncentivisedAdPopup& popup) { popup.Init(adType, currency, amount); });
 }
 
 void PopupManager::ShowPaged(PopupTypes type)

@@ -11,6 +11,12 @@ class QQmlComponent;
 
 namespace Economy {
 enum class AdFreeState;
+struct LootboxAndThemedSet;
+struct ShopItem;
+} // namespace Economy
+enum class RewardedAdType;
+namespace Global {
+enum class EventCurrencies;
 }
 
 /// The popup layer: one current popup and a queue of hidden ones that follow it, first in, first out. Every popup
@@ -77,6 +83,11 @@ public:
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();
     void ShowPvPChestExplanationPopup();
+    /// What a card pack on offer in the shop holds.
+    void ShowCardPackShopPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                               const Economy::ShopItem& shopItem);
+    /// The offer of a reward for a rewarded video.
+    void ShowWatchAdPopup(RewardedAdType adType, Global::EventCurrencies currency, int amount);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
