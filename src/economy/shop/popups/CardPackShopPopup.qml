@@ -88,6 +88,8 @@ CardPackShopPopupScript {
     }
 
     component Chance: Slab {
+        id: chance
+
         property string titleKey
         property color colour
         property alias text: value.text
@@ -103,7 +105,7 @@ CardPackShopPopupScript {
 
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                textKey: parent.parent.titleKey
+                textKey: chance.titleKey
                 color: Theme.onDark
                 font.pixelSize: Theme.textSmall
             }

@@ -50,6 +50,7 @@ ShopItemScript {
             spacing: 6
 
             Row {
+                width: parent.width
                 spacing: 10
 
                 Picture {
@@ -74,8 +75,11 @@ ShopItemScript {
                 Label {
                     id: name
 
+                    width: parent.width - gem.width - parent.spacing
                     textKey: "shop_gem_pack_name"
                     font.pixelSize: Theme.text
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.textSmall
                 }
             }
 
