@@ -290,3 +290,51 @@ TEST(ShopGame, TheVideoOfferCountsOffersAndWatchesAndItsConfirmationOutlivesTheP
     ASSERT_TRUE(RunUntil([&] { return MoneyManager::Instance()->DiamondWalletData()->GetAmount() == gems + 5; }, 25));
     EXPECT_NE(popups->CurrentPopupType(), PopupTypes::WatchAd);
 }
+
+TEST(ShopGame, TheShopPopupOffersAVideoWhenClosedShortOfASwapButNotByTheBackKeyOrAfterAPurchase)
+{
+    const QString profile = TemporaryFolder();
+    OpenShop(profile);
+    AdManager* ads = AdManager::Instance();
+    ads->Init();
+    UserStateUtil::Data()->CompletedGameTutorial = true;
+    ASSERT_TRUE(RunUntil([ads] { return ads->AdAvailable(); }, 15));
+    ASSERT_LT(Gems(),
+              MoneyManager::Instance()->FindProduct(MoneyManager::SWAP_TILES_PRODUCT_ID)->Prices().first().Amount());
+    PopupManager* popups = PopupManager::Instance();
+    const auto openPopup = [popups] {
+        popups->Show<ShopPopup>(PopupTypes::Shop);
+        RunSeconds(1);
+        auto* popup = qobject_cast<ShopPopup*>(popups->CurrentPopup().popup);
+        Require(popup && popup->Shop()->IsPopup(), "No shop popup");
+        return popup;
+    };
+
+    // The back key closes it without an offer.
+    ShopPopup* popup = openPopup();
+    int closed = 0;
+    popup->Shop()->ShopClosed.Subscribe(popup, [&] { ++closed; });
+    popup->EscapeClicked();
+    RunSeconds(1);
+    EXPECT_EQ(popups->CurrentPopupType(), PopupTypes::None);
+    EXPECT_EQ(closed, 0);
+
+    // The close button offers the shop-close video.
+    popup = openPopup();
+    popup->Shop()->ShopClosed.Subscribe(popup, [&] { ++closed; });
+    QMetaObject::invokeMethod(FindNamed(popup, "close_shop"), "clicked");
+    RunSeconds(1);
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(popups->CurrentPopupType(), PopupTypes::WatchAd);
+    auto* offer = qobject_cast<IncentivisedAdPopup*>(popups->CurrentPopup().popup);
+    EXPECT_EQ(offer->AdType(), RewardedAdType::ShopClose);
+    EXPECT_EQ(offer->Reward().Currency, ads->ShopCloseAdRewardedVideoSettings()->Settings()->RewardCurrency);
+    offer->ClosePopup();
+    RunSeconds(1);
+
+    // A purchase in the popup closes it without the offer.
+    popup = openPopup();
+    popup->Shop()->BoughtItem(nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(popups->CurrentPopupType(), PopupTypes::None);
+}

@@ -100,6 +100,20 @@ Outcome Buy(const ShopItem& item, const std::shared_ptr<LootboxAndThemedSet>& bo
     return Outcome::Started;
 }
 
+QString PackPictureOf(EventCurrencies sold)
+{
+    switch (sold) {
+    case EventCurrencies::CardPackCommon:
+        return "cards/common";
+    case EventCurrencies::CardPackRare:
+        return "cards/rare";
+    case EventCurrencies::CardPackEpic:
+        return "cards/epic";
+    default:
+        return {};
+    }
+}
+
 int ShardCount(const LootboxAndThemedSet& box)
 {
     int count = 0;
@@ -152,6 +166,8 @@ void ShopBundle::ConfigureDisplay()
     _bundleHolder->setVisible(!cardPack);
     _cardPackHolder->setVisible(cardPack);
     _cardPackHolder->setProperty("spinStart", _spinStartOffset);
+    if (const QString picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency); !picture.isEmpty())
+        _cardPackHolder->setProperty("picture", picture);
     // The pack's sticker: its themed set's, else the generic one.
     _cardPackHolder->setProperty(
         "sticker", _lootboxAndSet && _lootboxAndSet->ThemedSet ? _lootboxAndSet->ThemedSet->Name : QString());
@@ -257,7 +273,8 @@ void CardPackShopPopup::ConfigureBanner()
 {
     if (!_lootboxAndSet || !_lootboxAndSet->LootBox)
         return;
-    _bannerImage->setProperty("name", _lootboxAndSet->LootBox->LootBoxImage);
+    const QString picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency);
+    _bannerImage->setProperty("name", picture.isEmpty() ? _lootboxAndSet->LootBox->LootBoxImage : picture);
     _bannerText->setProperty("text", Translate(_lootboxAndSet->LootBox->NameTranslationKey).toUpper());
 }
 

@@ -20,6 +20,8 @@ enum class Outcome { Started, Offline, ShortWallet, NotForSale };
 /// Checks the connection and the wallet, then spends and rolls the pack. `done` runs after a success or an error.
 Outcome Buy(const ShopItem& item, const std::shared_ptr<LootboxAndThemedSet>& box, const QString& fromLocation,
             int rewardLocation, QQuickItem* transform, const std::function<void()>& done);
+/// The picture of a card pack by its kind; empty for other boxes.
+QString PackPictureOf(Global::EventCurrencies sold);
 /// The number of cards a box holds, by its card entries.
 int ShardCount(const LootboxAndThemedSet& box);
 } // namespace CardPackPurchase

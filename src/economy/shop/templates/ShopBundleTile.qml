@@ -27,6 +27,7 @@ ShopBundle {
 
             property real spinStart: 0
             property string sticker
+            property string picture: "cards/epic"
 
             width: 130
             height: 170
@@ -35,7 +36,7 @@ ShopBundle {
 
             Picture {
                 anchors.fill: parent
-                name: "cards/epic"
+                name: pack.picture
                 transform: Rotation {
                     origin.x: 65
                     axis { x: 0; y: 1; z: 0 }
