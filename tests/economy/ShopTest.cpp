@@ -76,8 +76,9 @@ TEST(Shop, CardPackOffersShowEpicThenRareThenCommonThenBoxesWhateverTheirOrder)
     EXPECT_EQ(CardPackPurchase::SpendProductOf(CurrencyId::Gem), "spend_one_gem");
     EXPECT_EQ(CardPackPurchase::SpendProductOf(CurrencyId::CustomCurrency1), "spend_one_dust");
     EXPECT_EQ(CardPackPurchase::SpendProductOf(CurrencyId::Coin), "");
-    EXPECT_EQ(CardPackPurchase::IconOf(CurrencyId::Coin, true), "🎟️");
-    EXPECT_EQ(CardPackPurchase::IconOf(CurrencyId::Coin, false), "");
+    EXPECT_EQ(CardPackPurchase::IconOf(CurrencyId::Coin, "g", "d", "t"), "t");
+    EXPECT_EQ(CardPackPurchase::IconOf(CurrencyId::Coin, "g", "d"), "");
+    EXPECT_EQ(CardPackPurchase::IconOf(CurrencyId::IAP, "g", "d", "t"), "");
 }
 
 TEST(Shop, APacksCardCountAddsItsCardEntriesAndLeavesOutDust)

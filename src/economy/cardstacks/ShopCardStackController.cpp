@@ -213,7 +213,8 @@ void ShopItemCardStack::Initialize(const CardStackData& stackData, ShopCardStack
 
     _costText->setProperty("text", QString::number(_stackData.PurchaseCost));
     if (_stackData.PurchaseCurrency == CurrencyId::CustomCurrency1 || _stackData.PurchaseCurrency == CurrencyId::Gem)
-        _currencyIconImage->setProperty("name", CardPackPurchase::IconOf(_stackData.PurchaseCurrency, false));
+        _currencyIconImage->setProperty("name",
+                                        CardPackPurchase::IconOf(_stackData.PurchaseCurrency, _gemSprite, _dustSprite));
 
     const auto shard = RewardUtil::GetShard(_stackData.CardID);
     const auto tile = shard ? RewardUtil::GetUnlockableFromShard(shard->ConsumableID()) : nullptr;
@@ -222,6 +223,9 @@ void ShopItemCardStack::Initialize(const CardStackData& stackData, ShopCardStack
             preview->Initialize(*tile->GetContainer(), nullptr, true);
     // TODO(TileCardController2D_Simple): the front card and the cards behind it show the tile and the shard with
     // its collection progress.
+    // Behind the front card, one card for each further card of the stack, as many as the template draws.
+    for (qsizetype i = 0; i < _backgroundCards.size(); ++i)
+        _backgroundCards[i]->setVisible(i < _stackData.AmountOfCards - 1);
     TweenToCurrentProgress();
 
     const QString name = shard ? shard->TranslatedDisplayName() : QString();

@@ -74,6 +74,9 @@ class ShopItemCardStack : public Node {
     Q_PROPERTY(QQuickItem* buyBtn MEMBER _buyBtn REQUIRED)
     Q_PROPERTY(QQuickItem* costText MEMBER _costText REQUIRED)
     Q_PROPERTY(QQuickItem* currencyIconImage MEMBER _currencyIconImage REQUIRED)
+    Q_PROPERTY(QList<QQuickItem*> backgroundCards MEMBER _backgroundCards)
+    Q_PROPERTY(QString gemSprite MEMBER _gemSprite)
+    Q_PROPERTY(QString dustSprite MEMBER _dustSprite)
 
 public:
     void Initialize(const CardStackData& stackData, ShopCardStackController* controller);
@@ -94,6 +97,9 @@ private:
     QPointer<QQuickItem> _buyBtn;
     QPointer<QQuickItem> _costText;
     QPointer<QQuickItem> _currencyIconImage;
+    QList<QQuickItem*> _backgroundCards;
+    QString _gemSprite = "💎";
+    QString _dustSprite = "✨";
     QPointer<ShopCardStackController> _controller;
     CardStackData _stackData;
     bool _buying = false;

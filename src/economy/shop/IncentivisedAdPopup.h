@@ -12,6 +12,8 @@ class IncentivisedAdPopup : public PopUp {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* rewardItem MEMBER _rewardItem REQUIRED)
     Q_PROPERTY(QQuickItem* watchAdButton MEMBER _watchAdButton REQUIRED)
+    /// Every button that closes the popup; each calls ClosePopup.
+    Q_PROPERTY(QList<QQuickItem*> closeButtons MEMBER _closeButtons)
     Q_PROPERTY(QQuickItem* title MEMBER _title REQUIRED)
     Q_PROPERTY(QQuickItem* bodyText MEMBER _bodyText REQUIRED)
     Q_PROPERTY(QString fromShopAdTitle MEMBER _fromShopAdTitle)
@@ -40,6 +42,7 @@ public:
 private:
     QPointer<QQuickItem> _rewardItem;
     QPointer<QQuickItem> _watchAdButton;
+    QList<QQuickItem*> _closeButtons;
     QPointer<QQuickItem> _title;
     QPointer<QQuickItem> _bodyText;
     QString _fromShopAdTitle = "watch_ad_shop_title";

@@ -23,6 +23,7 @@
 QML_TYPE(Economy::ShopBundle, "ShopBundle")
 QML_TYPE(Economy::ShopBundleController, "ShopBundleController")
 QML_TYPE(Economy::CardPackShopPopup, "CardPackShopPopupScript")
+QML_TYPE(Economy::ShopItemCardPack, "ShopItemCardPack")
 
 using CurrencyId = CorvaneConfig::CurrencyId;
 using Global::EventCurrencies;
@@ -40,14 +41,14 @@ QString SpendProductOf(CurrencyId currency)
     return {};
 }
 
-QString IconOf(CurrencyId currency, bool withTickets)
+QString IconOf(CurrencyId currency, const QString& gem, const QString& dust, const QString& ticket)
 {
     if (currency == CurrencyId::Gem)
-        return "💎";
+        return gem;
     if (currency == CurrencyId::CustomCurrency1)
-        return "✨";
-    if (withTickets && currency == CurrencyId::Coin)
-        return "🎟️";
+        return dust;
+    if (currency == CurrencyId::Coin)
+        return ticket;
     return {};
 }
 
@@ -129,6 +130,11 @@ int ShardCount(const LootboxAndThemedSet& box)
 
 } // namespace CardPackPurchase
 
+void ShopItemCardPack::OnClick()
+{
+    Log::Error("ShopItemCardPack. OnClick()");
+}
+
 // The offer tile.
 
 void ShopBundle::Init(const ShopItem& shopItem)
@@ -183,7 +189,7 @@ void ShopBundle::ConfigureText()
 
 void ShopBundle::ConfigurePrice()
 {
-    const QString icon = CardPackPurchase::IconOf(_shopItem.PurchaseCurrency, true);
+    const QString icon = CardPackPurchase::IconOf(_shopItem.PurchaseCurrency, _gemSprite, _dustSprite, _ticketSprite);
     if (!icon.isEmpty())
         _currencyIconImage->setProperty("name", icon);
     _costText->setProperty("text", QString::number(_shopItem.Cost));
@@ -294,7 +300,7 @@ void CardPackShopPopup::ConfigureDescription()
 void CardPackShopPopup::ConfigureCost()
 {
     _costText->setProperty("text", QString::number(_shopItem.Cost));
-    const QString icon = CardPackPurchase::IconOf(_shopItem.PurchaseCurrency, false);
+    const QString icon = CardPackPurchase::IconOf(_shopItem.PurchaseCurrency, _gemSprite, _dustSprite);
     if (!icon.isEmpty())
         _currencyIconImage->setProperty("name", icon);
 }

@@ -14,8 +14,8 @@ struct LootboxAndThemedSet;
 namespace CardPackPurchase {
 /// The spend product of the price currency: "spend_one_gem" for gems, "spend_one_dust" for dust, else empty.
 QString SpendProductOf(CorvaneConfig::CurrencyId currency);
-/// The picture of the price currency; empty for one without a picture of its own.
-QString IconOf(CorvaneConfig::CurrencyId currency, bool withTickets);
+/// The picture of the price currency among the three given; empty for another currency.
+QString IconOf(CorvaneConfig::CurrencyId currency, const QString& gem, const QString& dust, const QString& ticket = {});
 enum class Outcome { Started, Offline, ShortWallet, NotForSale };
 /// Checks the connection and the wallet, then spends and rolls the pack. `done` runs after a success or an error.
 Outcome Buy(const ShopItem& item, const std::shared_ptr<LootboxAndThemedSet>& box, const QString& fromLocation,
@@ -25,6 +25,14 @@ QString PackPictureOf(Global::EventCurrencies sold);
 /// The number of cards a box holds, by its card entries.
 int ShardCount(const LootboxAndThemedSet& box);
 } // namespace CardPackPurchase
+
+/// Marks a card-pack tile of a template; its click is only logged.
+class ShopItemCardPack : public Node {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void OnClick();
+};
 
 /// One offer tile of the card-pack row.
 class ShopBundle : public Node {
@@ -38,6 +46,9 @@ class ShopBundle : public Node {
     Q_PROPERTY(QQuickItem* costText MEMBER _costText REQUIRED)
     Q_PROPERTY(QQuickItem* currencyIconImage MEMBER _currencyIconImage REQUIRED)
     Q_PROPERTY(double spinStartOffset MEMBER _spinStartOffset)
+    Q_PROPERTY(QString gemSprite MEMBER _gemSprite)
+    Q_PROPERTY(QString dustSprite MEMBER _dustSprite)
+    Q_PROPERTY(QString ticketSprite MEMBER _ticketSprite)
 
 public:
     void Init(const ShopItem& shopItem);
@@ -64,6 +75,9 @@ private:
     QPointer<QQuickItem> _costText;
     QPointer<QQuickItem> _currencyIconImage;
     double _spinStartOffset = 0;
+    QString _gemSprite = "💎";
+    QString _dustSprite = "✨";
+    QString _ticketSprite = "🎟️";
     ShopItem _shopItem;
     std::shared_ptr<LootboxAndThemedSet> _lootboxAndSet;
     bool _initialized = false;
@@ -104,6 +118,8 @@ class CardPackShopPopup : public PopUp {
     Q_PROPERTY(QQuickItem* buyBtn MEMBER _buyBtn REQUIRED)
     Q_PROPERTY(QQuickItem* costText MEMBER _costText REQUIRED)
     Q_PROPERTY(QQuickItem* currencyIconImage MEMBER _currencyIconImage REQUIRED)
+    Q_PROPERTY(QString gemSprite MEMBER _gemSprite)
+    Q_PROPERTY(QString dustSprite MEMBER _dustSprite)
 
 public:
     void Init(const std::shared_ptr<LootboxAndThemedSet>& lootBoxAndSet, const ShopItem& shopItem);
@@ -126,6 +142,8 @@ private:
     QPointer<QQuickItem> _buyBtn;
     QPointer<QQuickItem> _costText;
     QPointer<QQuickItem> _currencyIconImage;
+    QString _gemSprite = "💎";
+    QString _dustSprite = "✨";
     std::shared_ptr<LootboxAndThemedSet> _lootboxAndSet;
     ShopItem _shopItem;
 };

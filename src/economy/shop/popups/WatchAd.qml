@@ -8,6 +8,7 @@ IncentivisedAdPopup {
 
     rewardItem: reward
     watchAdButton: watch
+    closeButtons: [noThanks]
     title: titleText
     bodyText: body
     anchors.fill: parent
@@ -74,6 +75,8 @@ IncentivisedAdPopup {
             }
 
             SecondaryButton {
+                id: noThanks
+
                 objectName: "no_thanks"
                 width: parent.width
                 textKey: "watch_ad_no_thanks"

@@ -34,6 +34,12 @@ ShopBundle {
             y: 24
             anchors.horizontalCenter: parent.horizontalCenter
 
+            ShopItemCardPack {
+                id: marker
+
+                anchors.fill: parent
+            }
+
             Picture {
                 anchors.fill: parent
                 name: pack.picture

@@ -13,6 +13,7 @@ ShopItemCardStack {
     buyBtn: buy
     costText: buy
     currencyIconImage: buy
+    backgroundCards: [backOne, backTwo]
     width: 212
     height: 400
 
@@ -27,20 +28,8 @@ ShopItemCardStack {
             y: 24
             anchors.horizontalCenter: parent.horizontalCenter
 
-            Repeater {
-                model: 2
-
-                Slab {
-                    width: 130
-                    height: 170
-                    x: 10 + (index - 1) * 12
-                    y: 10
-                    rotation: (index - 1) * 8 - 4
-                    color: Theme.violet
-                    radius: Theme.radiusSmall
-                    lip: 4
-                }
-            }
+            BackCard { id: backOne; rotation: -6; x: -2 }
+            BackCard { id: backTwo; rotation: 6; x: 22 }
 
             Slab {
                 id: front
@@ -116,5 +105,14 @@ ShopItemCardStack {
             anchors.horizontalCenter: buy.horizontalCenter
             anchors.verticalCenter: buy.verticalCenter
         }
+    }
+
+    component BackCard: Slab {
+        width: 130
+        height: 170
+        y: 10
+        color: Theme.violet
+        radius: Theme.radiusSmall
+        lip: 4
     }
 }
