@@ -17,7 +17,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "platform/AdPlaybackScreen.h"
-#include "platform/Store.h"
+#include "platform/StoreService.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
@@ -102,7 +102,7 @@ TEST(ShopGame, AGemPackFromTheStoreArrivesOnceAlsoOnTheServerAndACancelledOneCha
     ShopItemScript* pouch = PackNamed(shop, "lx_gem_pack_2");
     ASSERT_TRUE(pouch);
 
-    auto& store = static_cast<TestStore&>(Services::Get<Store>());
+    auto& store = static_cast<TestStore&>(Services::Get<StoreService>());
     const qint64 before = Gems();
     ASSERT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10"), before);
     store.decide = [](const StoreProduct&) { return TestStore::Outcome::Cancel; };
