@@ -303,7 +303,7 @@ TEST(ShopGame, TheShopPopupOffersAVideoWhenClosedShortOfASwapButNotByTheBackKeyO
               MoneyManager::Instance()->FindProduct(MoneyManager::SWAP_TILES_PRODUCT_ID)->Prices().first().Amount());
     PopupManager* popups = PopupManager::Instance();
     const auto openPopup = [popups] {
-        popups->Show<ShopPopup>(PopupTypes::Shop);
+        popups->ShowShopPopup(false);
         RunSeconds(1);
         auto* popup = qobject_cast<ShopPopup*>(popups->CurrentPopup().popup);
         Require(popup && popup->Shop()->IsPopup(), "No shop popup");

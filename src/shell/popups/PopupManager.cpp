@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/shop/IncentivisedAdPopup.h"
 #include "economy/shop/ShopBundle.h"
+#include "economy/shop/ShopContainer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -155,6 +156,11 @@ void PopupManager::ShowPvPChestExplanationPopup()
 {
     Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
                                             [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
+}
+
+void PopupManager::ShowShopPopup(bool forceActive)
+{
+    Show<Economy::ShopPopup>(PopupTypes::Shop, {}, forceActive);
 }
 
 void PopupManager::ShowCardPackShopPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,

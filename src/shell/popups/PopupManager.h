@@ -79,6 +79,8 @@ public:
     void ShowIOSPermissionPopup(bool IsPvP);
 
     // The economy's popups.
+    /// The shop over the current screen.
+    void ShowShopPopup(bool forceActive);
     /// Adds a gem pack's ad-free days as it is made, then shows or queues the news.
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();

@@ -6,5 +6,4 @@ import Templates
 ShopContent {
     objectName: "ShopView"
     viewType: 5
-    anchors.fill: parent
 }
