@@ -18,6 +18,7 @@
 #include "engine/scene/Templates.h"
 #include "platform/AdPlaybackScreen.h"
 #include "platform/StoreService.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
@@ -167,6 +168,23 @@ TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing
     EXPECT_TRUE(std::any_of(UserStateUtil::Data()->CardStacks.begin(), UserStateUtil::Data()->CardStacks.end(),
                             [&](const CardStackData& each) { return each.CardID == stack.CardID && each.Purchased; }));
     EXPECT_FALSE(FindNamed(item, "buy_card_stack")->isVisible());
+
+    // A paid refresh: new stacks until the next midnight of the server clock, and no second one before then.
+    auto* section = FindBelow<ShopCardStackController>(shop);
+    const int cost = RewardUtil::RewardTable()->UnlockablesConfigurationData->CardStackManualRefreshGemCost;
+    Grant(EventReward(EventCurrencies::Gem, cost));
+    const qint64 gems = Gems();
+    EXPECT_FALSE(Shows(shop, "You have refreshed the stacks already"));
+    section->Button_PurchaseRefreshPressed();
+    RunSeconds(3);
+    const auto data = UserStateUtil::Data();
+    EXPECT_EQ(Gems(), gems - cost);
+    EXPECT_EQ(data->CardStacksManualRefreshAmount, 1);
+    EXPECT_EQ(data->CardStackResetDate->Date(), ServerTimeUtil::GetServerTime().AddDays(1).Date());
+    EXPECT_TRUE(std::none_of(data->CardStacks.begin(), data->CardStacks.end(),
+                             [](const CardStackData& each) { return each.Purchased; }));
+    EXPECT_EQ(section->CardStacks().size(), data->CardStacks.size());
+    EXPECT_TRUE(Shows(shop, "You have refreshed the stacks already"));
 }
 
 TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)

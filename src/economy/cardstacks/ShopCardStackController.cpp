@@ -125,10 +125,10 @@ void ShopCardStackController::Init()
     _refreshPurchaseText->setVisible(canRefresh);
     _refreshedAlreadyText->setVisible(!canRefresh);
 
+    // A section hidden for want of stacks comes back with the next ones.
+    setVisible(!data->CardStacks.isEmpty());
     if (!data->CardStacks.isEmpty())
         GenerateStackObjects(*data);
-    else
-        setVisible(false);
 }
 
 void ShopCardStackController::GenerateStackObjects(const MvPrivateUserStateData& data)
