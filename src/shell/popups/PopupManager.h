@@ -13,7 +13,8 @@ class EventConfigurationBase;
 
 namespace Global {
 class EventReward;
-}
+enum class EventCurrencies;
+} // namespace Global
 
 namespace Economy {
 enum class AdFreeState;
@@ -21,9 +22,6 @@ struct LootboxAndThemedSet;
 struct ShopItem;
 } // namespace Economy
 enum class RewardedAdType;
-namespace Global {
-enum class EventCurrencies;
-}
 
 /// The popup layer: one current popup and a queue of hidden ones that follow it, first in, first out. Every popup
 /// is made here from its kind's template and leaves through DismissPopup. A feature brings its popups by showing
