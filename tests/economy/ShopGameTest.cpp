@@ -43,7 +43,9 @@ ShopContainer* OpenShop(const QString& profile)
     Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
     Require(RunUntil([] { return IAPPurchaser::Instance()->IsInitialized(); }, 30), "The store never opened");
     Require(RunUntil([] { return MoneyManager::Instance()->DustWalletData()->IsSet(); }, 30), "No wallets");
-    RunSeconds(1.5);
+    // The starter dust is paid at home: let it settle first.
+    Require(RunUntil([] { return UserStateUtil::Data()->ClaimedStarterCoinsNew; }, 30), "No starter dust");
+    RunSeconds(3);
     Default::Controller::getInstance()->TabClicked(Default::Model::View::shop);
     ShopContainer* shop = nullptr;
     Require(RunUntil(
@@ -90,6 +92,20 @@ void Grant(const EventReward& reward)
     RunSeconds(3);
 }
 
+/// Brings the dust wallet to `amount`, on the server too.
+void SetDust(qint64 amount)
+{
+    const qint64 change = amount - Dust();
+    if (change > 0) {
+        Grant(EventReward(EventCurrencies::CraftingDust, int(change)));
+    } else if (change < 0) {
+        MoneyManager* money = MoneyManager::Instance();
+        money->PurchaseProduct(true, money->FindProduct("spend_one_dust"), {}, {}, int(-change), false, "Test", "link",
+                               nullptr, std::nullopt);
+        RunSeconds(3);
+    }
+}
+
 } // namespace
 
 TEST(ShopGame, AGemPackFromTheStoreArrivesOnceAlsoOnTheServerAndACancelledOneChangesNothing)
@@ -110,7 +126,7 @@ TEST(ShopGame, AGemPackFromTheStoreArrivesOnceAlsoOnTheServerAndACancelledOneCha
     pouch->BuyProduct();
     RunSeconds(3);
     EXPECT_EQ(Gems(), before);
-    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases"), 0);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_gem_pack_2'"), 0);
     EXPECT_FALSE(shop->BoughtSomething());
 
     // A popup over the tab stays: the tab's close path after a purchase dismisses only a popup that is the shop.
@@ -142,7 +158,7 @@ TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing
     PopupManager* popups = PopupManager::Instance();
 
     // Too little dust: the dust shortage message, no charge.
-    Grant(EventReward(EventCurrencies::CraftingDust, stack.PurchaseCost - 1 - int(Dust())));
+    SetDust(stack.PurchaseCost - 1);
     ASSERT_EQ(Dust(), stack.PurchaseCost - 1);
     item->PurchaseCardStack();
     ASSERT_EQ(popups->CurrentPopupType(), PopupTypes::GenericMessage);
@@ -212,7 +228,7 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     ASSERT_EQ(common->Item().PurchaseCurrency, CorvaneConfig::CurrencyId::CustomCurrency1);
     EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("text").toString(), QString::number(common->Item().Cost));
 
-    Grant(EventReward(EventCurrencies::CraftingDust, common->Item().Cost - int(Dust())));
+    SetDust(common->Item().Cost);
     ASSERT_EQ(Dust(), common->Item().Cost);
     QMetaObject::invokeMethod(FindNamed(common, "buy_card_pack"), "clicked");
     RunSeconds(3);
