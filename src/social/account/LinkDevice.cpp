@@ -32,6 +32,8 @@
 #include "shell/popups/generic/GenericYesNoPopup.h"
 #include "shell/slides/SlidesScript.h"
 
+#include "social/SocialScreens.h"
+
 #include <QRegularExpression>
 
 QML_TYPE(LinkDeviceSlide, "LinkDeviceMenu")
@@ -39,6 +41,8 @@ QML_TYPE(LinkDeviceCodeDisplay)
 QML_TYPE(LinkDeviceCodeInput)
 QML_TYPE(LinkDeviceRegisterEmail)
 QML_TYPE(LinkDeviceRecoverFromEmail)
+
+using namespace SocialScreens;
 
 namespace {
 
@@ -49,24 +53,6 @@ struct EmailUpdate {
 
     void Members(JsonMembers& member) { member("email", email); }
 };
-
-UserMethods* Account()
-{
-    Corvane* backend = Corvane::Existing();
-    return backend ? backend->Get<UserMethods>() : nullptr;
-}
-
-void ShowSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->ShowSpinner();
-}
-
-void HideSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->HideSpinner();
-}
 
 PopupManager* Popups()
 {
@@ -92,12 +78,6 @@ void AskYesNo(const QString& description, std::function<void()> confirm, std::fu
 SlidesScript* Slides()
 {
     return SlidesScript::getInstance();
-}
-
-void SetVisible(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
 }
 
 QString InputText(QQuickItem* field)

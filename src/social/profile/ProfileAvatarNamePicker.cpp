@@ -30,6 +30,8 @@
 #include "shell/sound/AudioManager.h"
 #include "social/profile/NameGenerator.h"
 
+#include "social/SocialScreens.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -39,6 +41,8 @@ QML_TYPE(AvatarPickerBanner)
 QML_TYPE(ProfileAvatarNamePickerPopup)
 QML_TYPE(SuggestNameChangePopup)
 
+using namespace SocialScreens;
+
 namespace {
 
 void Play(const QString& tag)
@@ -47,34 +51,10 @@ void Play(const QString& tag)
         audio->PlaySound(tag);
 }
 
-void ShowSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->ShowSpinner();
-}
-
-void HideSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->HideSpinner();
-}
-
-void SetVisible(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
-
 void SetEnabled(QQuickItem* item, bool enabled)
 {
     if (item)
         item->setEnabled(enabled);
-}
-
-UserMethods* Account()
-{
-    Corvane* backend = Corvane::Existing();
-    return backend ? backend->Get<UserMethods>() : nullptr;
 }
 
 QString DisplayName()
