@@ -18,6 +18,7 @@
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
+#include "match/session/MatchStateShell.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/AttributionService.h"
@@ -138,6 +139,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
     Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
+    Services::Provide<PlayerStateShell>(std::make_shared<MatchStateShell>());
     EconomySetup::ProvideServices();
 
     // The outside services start once the first scene stands.

@@ -1,6 +1,7 @@
 #include "events/GameEventRuntime.h"
 
 #include "economy/rewards/RewardUtil.h"
+#include "match/session/MatchController.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 
@@ -27,4 +28,13 @@ bool GameEventRuntime::UnlockableAcquired(const QString& id) const
 bool GameEventRuntime::IsBlast() const
 {
     return Global::Model::getInstance().IsBlast();
+}
+
+std::optional<CurrentRoomInfo> GameEventRuntime::CurrentRoom() const
+{
+    const auto room = MatchController::GetCurrentRoom();
+    if (!room)
+        return std::nullopt;
+    return CurrentRoomInfo{room->Id(), room->HasOpponent(), room->IsClientBotRoom(), room->IsRecordedGame(),
+                           room->GetClientParameter("roomTemplateNames")};
 }

@@ -9,6 +9,7 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "match/session/MatchController.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "shell/model/Model.h"
 #include "shell/slides/SlidesScript.h"
@@ -232,8 +233,7 @@ void SocialAppLinkReceiver::CarryOut(DynamicLinkTypes type, const QString& targe
         }
         if (SlidesScript* slides = SlidesScript::getInstance())
             slides->CloseAllSlides();
-        // TODO(MatchController): SetEvent(events.first()); the global model holds it meanwhile.
-        Global::Model::getInstance().setCurrentEventConfig(events.first());
+        MatchController::SetEvent(events.first());
         // TODO(EventController): EventPanelClicked("AppLink"), which opens the event's slide.
         break;
     }
