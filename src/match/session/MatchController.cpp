@@ -507,9 +507,12 @@ void MatchController::OnBackendRefresh()
 void MatchController::RejoinRoom(const std::shared_ptr<MvRoom>& room, StartLocation location, StartState state)
 {
     EventConfig mode;
-    if (room->IsRecordedGame())
+    if (room->IsRecordedGame()) {
         mode = EventUtil::GetPvpConfigFromRoom(InfoOf(*room));
-    else
+        // TODO(EventController): the instant modes; until they are there, the classic board is the built-in one.
+        if (!mode && room->GetClientParameter("roomTemplateNames") == MvBackend::RecordedGameClassic.Identifier)
+            mode = StandardPvpMode();
+    } else
         mode = StandardPvpMode();
     std::shared_ptr<MatchReport> report = StoredReport(room->Id());
     if (!report || !MatchReportUtil::ValidateLocalMatchReport(*room, *report))
@@ -889,10 +892,14 @@ void MatchController::SendRound(const MvRound& round, bool shouldSkipRecording)
         Log::Error("[MatchController] No room to send the round to");
         return;
     }
+    // The rows of the player's card: the match scene's, else the match configuration's, else one a round.
     int rows = int(MatchMain::Model::getInstance().scoreLines1().size());
-    if (rows == 0)
-        if (const auto mode = GetCurrentEvent(); mode && mode->BoardRows)
-            rows = int(mode->BoardRows->size());
+    if (const auto config = Global::Model::getInstance().currentMatchConfig(); rows == 0 && config)
+        rows = int(config->BoardRows().size());
+    if (const auto mode = GetCurrentEvent(); rows == 0 && mode && mode->BoardRows && !mode->BoardRows->isEmpty())
+        rows = int(mode->BoardRows->size());
+    if (const auto mode = GetCurrentEvent(); rows == 0 && mode && mode->RoundMultipliers)
+        rows = int(mode->RoundMultipliers->size());
     if (room->IsRecordedGame() && report->RoundData1.size() == 1)
         SendRoundAndPlayerState(round);
     else if (report->RoundData1.size() == rows)
