@@ -21,19 +21,18 @@ namespace {
 
 const char* const ServerFile = "LETTARO_MATCH_SERVER";
 
-/// Starts the game on the phase's profile and server, and makes the round-based backend the game will own.
-std::unique_ptr<MvBackend> StartGame()
+/// Starts the game on the phase's profile and server, and gives its round-based backend.
+MvBackend* StartGame()
 {
     AcceptTermsWhenShown();
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
                 QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
-    Corvane* corvane = Corvane::Existing();
-    auto backend = std::make_unique<MvBackend>(*corvane->Multiplayer(), *corvane->ClientPushHandler());
-    Require(RunUntil([] { return MatchController::getInstance() != nullptr; }, 5), "No match session");
+    Require(RunUntil([] { return MvBackend::getInstance() != nullptr; }, 30), "No round-based backend");
+    Require(MatchController::getInstance() != nullptr, "No match session");
     RunSeconds(2); // the first refresh
-    return backend;
+    return MvBackend::getInstance();
 }
 
 /// One round of the player, as the match scene records it and hands it on.
@@ -111,7 +110,10 @@ TEST(MatchPhase, FirstPlayerStartsAndIsKilled)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of MatchGame";
-    const auto backend = StartGame();
+    StartGame();
+    // Past the first tutorial game, whose start forgets the device's matches.
+    UserStateUtil::Data()->CompletedGameTutorial = true;
+    UserStateUtil::WriteDataToDisk(UserStateUtil::Data());
     MatchController* matches = MatchController::getInstance();
     matches->StartOrRejoinInstantMatch(StartLocation::HomeScreen, StartState::Random);
     // The intro waits for the room; nobody has played yet, so the player meets a bot inside an online room.
@@ -137,7 +139,7 @@ TEST(MatchPhase, FirstPlayerResumesAndFinishes)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of MatchGame";
-    const auto backend = StartGame();
+    MvBackend* backend = StartGame();
     const QString profile = qEnvironmentVariable(PhaseProfile);
     const QString roomId = Noted(profile, "room");
     const auto stored = Global::Model::getInstance().activeMatchReports()->value(roomId);
@@ -164,7 +166,7 @@ TEST(MatchPhase, SecondPlayerMeetsTheRecordingAndResigns)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of MatchGame";
-    const auto backend = StartGame();
+    StartGame();
     MatchController* matches = MatchController::getInstance();
     matches->StartOrRejoinInstantMatch(StartLocation::HomeScreen, StartState::Random);
     ASSERT_TRUE(RunUntil([] { return MatchController::GetCurrentRoom() != nullptr; }, 20));

@@ -27,10 +27,9 @@ public:
 
     /// Starts a search for the day that `dailyChallengeResetDate` (the player's) falls on, counted from the start
     /// of the competition. A running search is stopped first.
-    // TODO(DailyChallengeController): pass the private state's dailyChallengeResetDate and competitionStartDate.
+    /// The match session starts it with the player's reset date and the competition's start.
     void GetDailyChallengeWord(DateTime dailyChallengeResetDate, DateTime competitionStartDate);
-    /// Forgets the letters.
-    // TODO(DailyChallengeController): call ResetWord at every ResetDate, not only when a streak is lost.
+    /// Forgets the letters; the daily challenge controller calls it at every new day and completion.
     void ResetWord() { _dailyChallengeLetters = QString(); }
     /// Stops a running search and waits for its thread.
     void AbortCreation();

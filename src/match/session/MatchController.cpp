@@ -10,9 +10,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "foundation/ui/carousel/BaseBanner.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
+#include "debug/SuperUser.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
 #include "game/dictionary/ClientProperties.h"
+#include "game/dictionary/DailyChallengeWordFinder.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
 #include "game/dictionary/WordUtil.h"
 #include "game/modes/EventRuntime.h"
@@ -34,6 +39,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 
@@ -147,28 +153,25 @@ std::shared_ptr<StandardEventConfiguration> MatchController::StandardPvpMode()
 
 std::shared_ptr<StandardEventConfiguration> MatchController::StandardBotMode()
 {
-    // TODO(EventController): StandardBotEventConfiguration, with the server's override; the built-in one till then.
+    if (EventController* events = EventController::getInstance())
+        if (auto mode = events->StandardBotEventConfiguration())
+            return mode;
     static const auto builtIn = BuiltInMode<StandardEventConfiguration>("properties/StandardBotEvent");
     return builtIn;
 }
 
 std::shared_ptr<EventConfigurationBase> MatchController::DailyChallengeMode()
 {
-    // TODO(EventController): DailyChallengeEventConfiguration, with the server's override; the built-in one till
-    // then.
+    if (EventController* events = EventController::getInstance())
+        if (auto mode = events->DailyChallengeEventConfiguration())
+            return mode;
     static const auto builtIn = MorvaleEvent::FromTable("properties/DailyChallengeEvent").EventConfig();
     return builtIn;
 }
 
 QString MatchController::DailyMatchId()
 {
-    // TODO(DailyChallengeController): GetDailyMatchId(); until then the same reading of the stored reset date.
-    const auto data = UserStateUtil::Data();
-    const auto reset = data && data->DailyChallengeResetDate ? data->DailyChallengeResetDate->Date() : std::nullopt;
-    if (!reset)
-        return "DailyChallenge";
-    const QDate day = reset->ToQDate();
-    return Format("DailyChallenge;{0},{1},{2}", day.day(), day.month(), day.year());
+    return DailyChallengeController::GetInstance()->GetDailyMatchId();
 }
 
 // Life.
@@ -182,7 +185,7 @@ void MatchController::OnStart()
 {
     StartRoutine([this]() -> Routine {
         _model = &Global::Model::getInstance();
-        // TODO(Global.Controller): take the application controller as _globalController.
+        _globalController = Global::Controller::getInstance();
         while (true) {
             Corvane* backend = Corvane::Existing();
             UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
@@ -192,7 +195,6 @@ void MatchController::OnStart()
         }
         while (!UserStateUtil::UserStatesSet())
             co_await NextFrame();
-        // TODO(Global.Controller): its MvBackend; until then the one that exists.
         while (!Backend())
             co_await NextFrame();
         _subscribedBackend = Backend();
@@ -295,8 +297,12 @@ void MatchController::Begin(EventConfig config, std::shared_ptr<MatchReport> rep
 
 void MatchController::GoToMatchIntroScene()
 {
-    // TODO(Global.Controller): GoToMatchIntroScene(), which loads the scene "MatchIntro".
-    Log::Info("[MatchController] Going to the match intro");
+    Global::Controller* root = Global::Controller::getInstance();
+    // TODO(MatchIntro.Controller): the scene "MatchIntro"; until it exists the player stays where they are.
+    if (root && Templates::Exists("scenes/MatchIntroScene"))
+        root->GoToMatchIntroScene();
+    else
+        Log::Info("[MatchController] The match intro is not there yet");
 }
 
 void MatchController::ShowResetPopup(const QString& errorMessage, const QString& serverMessage)
@@ -442,9 +448,9 @@ void MatchController::AcceptRoomInvite(const std::shared_ptr<MvRoom>& room, Star
     const auto publicData = UserStateUtil::PublicData();
     room->AcceptInvite(MvPlayer{publicData ? publicData->CurrentTileback : QString()},
                        [this](const RoomResult& result) { InviteAcceptedResponse(result); });
-    if (room->GetClientParameter("challengeType") == JustForYou) {
-        // TODO(Global.Controller): JFYResetConsecutiveRejections().
-    }
+    if (room->GetClientParameter("challengeType") == JustForYou)
+        if (Global::Controller* root = Global::Controller::getInstance())
+            root->JFYResetConsecutiveRejections();
     GoToMatchIntroScene();
 }
 
@@ -628,11 +634,8 @@ void MatchController::StartDailyChallenge(StartLocation location)
     const auto mode = DailyChallengeMode();
     SetEvent(mode);
     const QString key = DailyMatchId();
-    // TODO(DailyChallengeController): HasCompletedToday(); until then the last completion on today's server date.
-    const auto data = UserStateUtil::Data();
-    const auto completed =
-        data && data->DailyChallengeLastCompletedDate ? data->DailyChallengeLastCompletedDate->Date() : std::nullopt;
-    if (completed && completed->ToQDate() == ServerTimeUtil::GetServerTime().ToQDate()) {
+    DailyChallengeController* daily = DailyChallengeController::GetInstance();
+    if (daily->HasCompletedToday()) {
         // TODO(PopupManager): ShowDailyChallengeCompletedPopup().
         return;
     }
@@ -645,6 +648,10 @@ void MatchController::StartDailyChallenge(StartLocation location)
         report->AnalyticsGameStartState = StartState::Regular;
         AddMatchReport(key, report);
     }
+    // The intro waits for the day's letters.
+    if (const auto data = UserStateUtil::Data(); data && data->DailyChallengeResetDate)
+        DailyChallengeWordFinder::GetInstance().GetDailyChallengeWord(
+            data->DailyChallengeResetDate->Date().value_or(DateTime()), daily->CompetitionStartDate());
     report->AnalyticsGameStartLocation = location;
     Begin(mode, report);
     GoToMatchIntroScene();

@@ -20,8 +20,9 @@ class StandardEventConfiguration;
 class SpinnerCanvasScript;
 
 namespace Global {
+class Controller;
 class Model;
-}
+} // namespace Global
 
 /// The one way into a match: starts, continues, accepts, declines and rejoins matches of every kind, keeps one
 /// report per unfinished match in the device's file, sends the played rounds and resignations to the match's room,
@@ -142,6 +143,7 @@ private:
     void Resign(std::function<void(const RoomResult&)> answer);
 
     Global::Model* _model = nullptr;
+    Global::Controller* _globalController = nullptr;
     SpinnerCanvasScript* _spinner = nullptr;
     MvBackend* _subscribedBackend = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "match/session/RandomMatchmakerHandler.h"
 
+#include "backend/CorvaneConfig.h"
+#include "debug/SuperUser.h"
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
 #include "match/session/ResignCooldownUtils.h"
@@ -41,8 +43,11 @@ void RandomMatchmakerHandler::UpdateDisabledCover()
             if (removed)
                 UserStateUtil::WriteDataToDisk(data);
         }
-        // TODO(SuperUser): a super user on the production backend is never over the limit ("SuperUser in
-        // production, ignoring resignations").
+        if (over && SuperUser::IsSuperUser() &&
+            CorvaneConfig::Instance().GetEnvironment() == CorvaneConfig::Environment::Production) {
+            Log::Info("<color=cyan>[RandomMatchmakerHandler]:</color> SuperUser in production, ignoring resignations");
+            over = false;
+        }
     }
     if (_disabledCover)
         _disabledCover->setVisible(over);
