@@ -5,17 +5,17 @@
 #include "backend/UserMethods.h"
 #include "backend/Utils.h"
 #include "connector/wire/ServerError.h"
+#include "debug/SuperUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "foundation/ui/carousel/BaseBanner.h"
-#include "foundation/ui/widgets/SpinnerCanvasScript.h"
-#include "debug/SuperUser.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
+#include "foundation/ui/carousel/BaseBanner.h"
+#include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/ClientProperties.h"
 #include "game/dictionary/DailyChallengeWordFinder.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
@@ -101,35 +101,6 @@ int CompletedRounds(const EventConfigurationBase& config)
 {
     const auto data = UserStateUtil::Data();
     return data ? data->EventCompletionAmounts.value(config.EventID(), 0) : 0;
-}
-
-QString StartLocationName(StartLocation location)
-{
-    switch (location) {
-    case StartLocation::HomeScreen:
-        return "HomeScreen";
-    case StartLocation::SocialScreen:
-        return "SocialScreen";
-    case StartLocation::MoreGamesPopup:
-        return "MoreGamesPopup";
-    case StartLocation::GameLaunch:
-        return "GameLaunch";
-    case StartLocation::DynamicLink:
-        return "DynamicLink";
-    case StartLocation::CreateGameSlide:
-        return "CreateGameSlide";
-    case StartLocation::OutroScreen:
-        return "OutroScreen";
-    case StartLocation::Tutorial:
-        return "Tutorial";
-    case StartLocation::EventScreen:
-        return "EventScreen";
-    case StartLocation::AddedFriendPopup:
-        return "AddedFriendPopup";
-    case StartLocation::StatsScreen:
-        return "StatsScreen";
-    }
-    return {};
 }
 
 void LogRounds(const QString& whose, const QList<Round<MvRound>>& rounds)
@@ -394,7 +365,7 @@ void MatchController::SendChallenge(const std::shared_ptr<IParticipant>& opponen
     Begin(mode, report);
     if (MvBackend* backend = Backend())
         backend->CreateNewFriendGame(WordUtil::GetDictionaryCodeAsString(code), AppVersion(), opponent,
-                                     report->MasterSeed, report->ChallengerUserId, StartLocationName(location),
+                                     report->MasterSeed, report->ChallengerUserId, ToText(location),
                                      [this, data](const RoomResult& result) {
                                          if (data) {
                                              if (StatsManager* stats = StatsManager::Instance()) {
@@ -570,6 +541,21 @@ void MatchController::StartRandomRecordingMatch(StartLocation location, StartSta
     GoToMatchIntroScene();
 }
 
+bool MatchController::TakeRecordingSeed(MatchReport& report, const MvRoom& room)
+{
+    if (Global::Model::getInstance().playerOrderSetting.OpponentPlaysFirst) {
+        report.MasterSeed = MatchReportUtil::GetSimpleSeed();
+        return true;
+    }
+    if (const auto seed = ParseSeed(room.GetClientParameter("seed"))) {
+        report.MasterSeed = *seed;
+        return true;
+    }
+    report.RoomId = room.Id();
+    CorruptGameAbort();
+    return false;
+}
+
 void MatchController::StartRandomRecordingMatchResponse(const RoomResult& result)
 {
     if (result.HasError()) {
@@ -580,15 +566,8 @@ void MatchController::StartRandomRecordingMatchResponse(const RoomResult& result
     if (!report)
         return;
     const auto& room = *result.Result();
-    if (Global::Model::getInstance().playerOrderSetting.OpponentPlaysFirst) {
-        report->MasterSeed = MatchReportUtil::GetSimpleSeed();
-    } else if (const auto seed = ParseSeed(room.GetClientParameter("seed"))) {
-        report->MasterSeed = *seed;
-    } else {
-        report->RoomId = room.Id();
-        CorruptGameAbort();
+    if (!TakeRecordingSeed(*report, room))
         return;
-    }
     if (room.IsClientBotRoom()) {
         const auto mode = GetCurrentEvent();
         report->AIDifficulty = mode ? ClientBotDifficulty(*mode) : BotUtil::GetBotDifficulty(0);
@@ -749,15 +728,8 @@ void MatchController::StartRandomRecordingEventMatch(const RoomResult& result, c
     if (!report)
         return;
     const auto& room = *result.Result();
-    if (Global::Model::getInstance().playerOrderSetting.OpponentPlaysFirst) {
-        report->MasterSeed = MatchReportUtil::GetSimpleSeed();
-    } else if (const auto seed = ParseSeed(room.GetClientParameter("seed"))) {
-        report->MasterSeed = *seed;
-    } else {
-        report->RoomId = room.Id();
-        CorruptGameAbort();
+    if (!TakeRecordingSeed(*report, room))
         return;
-    }
     if (room.IsClientBotRoom())
         if (const auto mode = GetCurrentEvent())
             report->AIDifficulty = JourneyInstantBotDifficulty(*mode);

@@ -137,6 +137,9 @@ private:
     /// Whether the answer can go into the current report; an answer to a report that is no longer current is let
     /// go, as another match has started since.
     bool AnswerIsCurrent(const std::shared_ptr<MatchReport>& report) const;
+    /// The seed of a recording's answer: a fresh one when the opponent plays first, else the room's; false, after
+    /// a corrupt-game abort, when the room's does not read.
+    bool TakeRecordingSeed(MatchReport& report, const MvRoom& room);
     void StoreAnsweredRoom(const std::shared_ptr<MatchReport>& report, const MvRoom& room, const QString& key);
     void ShowResetPopup(const QString& errorMessage, const QString& serverMessage);
     void OnBackendRefresh();

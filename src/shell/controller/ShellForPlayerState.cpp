@@ -17,8 +17,8 @@ std::shared_ptr<MvRoom> ShellForPlayerState::FindRoom(const QString& id) const
     return backend ? backend->GetRoom(id) : nullptr;
 }
 
-QList<SerializableDateTime> ShellForPlayerState::RemoveExpiredAndExcessResignations(
-    const QList<SerializableDateTime>& dates)
+QList<SerializableDateTime>
+ShellForPlayerState::RemoveExpiredAndExcessResignations(const QList<SerializableDateTime>& dates)
 {
     return ResignCooldownUtils::RemoveExpiredAndExcessResignations(Model::getInstance().resignCooldownSettings, &dates);
 }

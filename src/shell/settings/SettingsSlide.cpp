@@ -1,6 +1,5 @@
 #include "shell/settings/SettingsSlide.h"
 
-#include "match/session/MatchController.h"
 #include "analytics/AnalyticsInterface.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/QmlType.h"
 #include "game/modes/util/EventUtil.h"
 #include "helpcenter/BrennCenter.h"
+#include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
