@@ -1,9 +1,13 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
+#include "connector/FakeServer.h"
 #include "drive/Driver.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "game/modes/records/StandardEventConfiguration.h"
+#include "match/session/MatchController.h"
 #include "match/session/RandomMatchmakerHandler.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "playerstate/clock/ServerTimeUtil.h"
@@ -12,27 +16,60 @@
 #include "shell/model/Model.h"
 #include "support/Testing.h"
 
-// The cover over the home page's play button while random matches rest after too many resignations.
+// The home page's play button: a bot match when offline, and a cover while random matches rest after too many
+// resignations.
 
-TEST(PlayCover, CoversThePlayButtonOnlyWhileThePlayerIsOverTheLimit)
+namespace {
+
+/// A device that knows it has no network.
+class NoNetwork : public FakeServer {
+public:
+    bool Reachable() const override { return false; }
+};
+
+/// The home scene on a backend that never logs in, with the player's record as given.
+void OpenHome(const MvPrivateUserStateData& record)
 {
-    BackendServer server;
     CorvaneModules modules = CorvaneModules::Default();
     PlayerStateSetup::AddModules(modules);
     PlayerStateSetup::ProvideServices();
     Corvane::SetModules(modules);
     Corvane::Instance();
-    MvPrivateUserStateData record;
-    const DateTime now = ServerTimeUtil::GetServerTime();
-    for (int hour = 1; hour <= 5; ++hour)
-        record.ResignationDates.append(SerializableDateTime(now.AddHours(-hour)));
     UserStateUtil::PersistedData()->Set(record);
     Global::Model::getInstance().blastSettings.IsBlast = true;
-    Global::Model::getInstance().resignCooldownSettings = {true, 5, 24};
     Stage::Open({375, 667});
     Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
     Scenes::Load("Default");
     RunSeconds(1.2);
+}
+
+} // namespace
+
+TEST(HomePlay, OfflinePlayStartsABotMatch)
+{
+    BackendServer server;
+    Services::Provide<Http>(std::make_shared<NoNetwork>());
+    OpenHome(MvPrivateUserStateData());
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("play"));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->MatchType, MatchType::standAloneOffline);
+    EXPECT_EQ(report->Opponent, OpponentType::Bot);
+    EXPECT_EQ(report->AnalyticsGameStartLocation, StartLocation::HomeScreen);
+    EXPECT_EQ(Global::Model::getInstance().activeMatchReports()->value(MatchController::StandardBotMode()->EventID()),
+              report);
+}
+
+TEST(HomePlay, TheCoverHidesThePlayButtonOnlyWhileThePlayerIsOverTheLimit)
+{
+    BackendServer server;
+    MvPrivateUserStateData record;
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    for (int hour = 1; hour <= 5; ++hour)
+        record.ResignationDates.append(SerializableDateTime(now.AddHours(-hour)));
+    Global::Model::getInstance().resignCooldownSettings = {true, 5, 24};
+    OpenHome(record);
 
     Driver driver;
     auto* cover = Scenes::Active()->findChild<QQuickItem*>("playCover");
