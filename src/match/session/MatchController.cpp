@@ -486,7 +486,7 @@ void MatchController::RejoinRoom(const std::shared_ptr<MvRoom>& room, StartLocat
     EventConfig mode;
     if (room->IsRecordedGame()) {
         mode = EventUtil::GetPvpConfigFromRoom(InfoOf(*room));
-        // TODO(EventController): the instant modes; until they are there, the classic board is the built-in one.
+        // Before the event controller holds its records, the classic board is the built-in one.
         if (!mode && room->GetClientParameter("roomTemplateNames") == MvBackend::RecordedGameClassic.Identifier)
             mode = StandardPvpMode();
     } else
@@ -867,8 +867,8 @@ void MatchController::SendRound(const MvRound& round, bool shouldSkipRecording)
 {
     const auto room = GetCurrentRoom();
     const auto report = Global::Model::getInstance().currentMatchReport();
-    if (!room || !report) {
-        Log::Error("[MatchController] No room to send the round to");
+    if (!room || !report || room->GetStatus() == RoundStatus::Finished) {
+        Log::Error("[MatchController] No open room to send the round to");
         return;
     }
     // The rows of the player's card: the match scene's, else the match configuration's, else one a round.
@@ -930,8 +930,8 @@ void MatchController::RoundPlayed(const RoomResult& result, const QString& roomI
 void MatchController::Resign(std::function<void(const RoomResult&)> answer)
 {
     const auto room = GetCurrentRoom();
-    if (!room) {
-        Log::Error("[MatchController] No room to resign");
+    if (!room || room->GetStatus() == RoundStatus::Finished) {
+        Log::Error("[MatchController] No open room to resign");
         return;
     }
     room->Resign(std::move(answer));
