@@ -49,16 +49,13 @@ HomeViewBlast {
             }
         }
 
+        // The chapter the player is in, over the experience bar, which opens the level tree.
         Button {
             id: chapter
 
-            property int levelInChapter: 1
-            property int chapterLevels: 10
-            property int level: 1
-
             objectName: "chapter"
             width: parent.width
-            height: 170
+            height: 194
             color: "#4A36B8"
             sound: "ButtonClick"
 
@@ -66,39 +63,27 @@ HomeViewBlast {
                 id: chapterName
 
                 x: 32
-                y: 26
-                width: parent.width - 160
+                y: 14
+                width: parent.width - 120
                 color: Theme.onDark
                 font.pixelSize: Theme.text
-            }
-
-            Label {
-                anchors.right: chapterPicture.left
-                anchors.rightMargin: 24
-                anchors.verticalCenter: chapterName.verticalCenter
-                textKey: "header_level"
-                args: [chapter.level]
-                color: Theme.onDarkSoft
-                font.pixelSize: Theme.textSmall
-            }
-
-            Bar {
-                x: 32
-                y: 92
-                width: parent.width - 176
-                height: 30
-                value: chapter.levelInChapter / chapter.chapterLevels
             }
 
             Picture {
                 id: chapterPicture
 
                 anchors.right: parent.right
-                anchors.rightMargin: 28
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: -4
-                width: 96
-                height: 96
+                anchors.rightMargin: 32
+                y: 6
+                width: 52
+                height: 52
+            }
+
+            XpBar {
+                x: 12
+                y: 60
+                width: parent.width - 24
+                height: 124
             }
         }
 

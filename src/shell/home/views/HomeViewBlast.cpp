@@ -2,6 +2,7 @@
 
 #include "economy/progression/LevelLockItem.h"
 #include "economy/progression/LevelTreeSlide.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/ProgressionChapterTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
@@ -18,46 +19,6 @@
 #include "shell/slides/SlidesScript.h"
 
 QML_TYPE(HomeViewBlast)
-
-namespace HomeChapters {
-
-namespace {
-
-// TODO(ProgressionManager): its chapter table, with the server's "ChapterTable"; the game's own one meanwhile.
-const std::shared_ptr<Economy::ProgressionChapterTable>& Table()
-{
-    static const auto table = Economy::ProgressionChapterTable::BuiltIn();
-    return table;
-}
-
-} // namespace
-
-std::shared_ptr<Economy::ProgressionChapter> ChapterForLevel(int level)
-{
-    const auto& chapters = Table()->ProgressionChapters;
-    if (chapters.isEmpty())
-        return nullptr;
-    std::shared_ptr<Economy::ProgressionChapter> found = chapters.first();
-    for (const auto& chapter : chapters)
-        if (chapter->LevelStartIndex <= level)
-            found = chapter;
-    return found;
-}
-
-int ChapterIndex(const std::shared_ptr<Economy::ProgressionChapter>& chapter)
-{
-    return int(Table()->ProgressionChapters.indexOf(chapter));
-}
-
-int ChapterEnd(const std::shared_ptr<Economy::ProgressionChapter>& chapter)
-{
-    const auto& chapters = Table()->ProgressionChapters;
-    const qsizetype index = chapters.indexOf(chapter);
-    return index >= 0 && index + 1 < chapters.size() ? chapters[index + 1]->LevelStartIndex
-                                                     : chapter->LevelStartIndex + 10;
-}
-
-} // namespace HomeChapters
 
 QQmlListProperty<QQuickItem> HomeViewBlast::HomeLevelLocks()
 {
@@ -106,17 +67,12 @@ void HomeViewBlast::OnDisable()
 
 void HomeViewBlast::UpdateChapterHeader()
 {
-    const auto chapter = HomeChapters::ChapterForLevel(UserStateUtil::Data()->CurrentLevel);
+    const auto chapter =
+        Economy::ProgressionManager::Instance()->GetChapterForLevel(UserStateUtil::Data()->CurrentLevel);
     if (!chapter)
         return;
     _chapterText->setProperty("text", Translate(chapter->ChapterNameLocKey));
     _chapterBackground->setProperty("name", chapter->BackgroundSprite);
-    // How far the player is through the chapter's levels, for its bar.
-    const int level = UserStateUtil::Data()->CurrentLevel;
-    const int end = HomeChapters::ChapterEnd(chapter);
-    _progressionTreeBtn->setProperty("level", level + 1);
-    _progressionTreeBtn->setProperty("levelInChapter", level - chapter->LevelStartIndex + 1);
-    _progressionTreeBtn->setProperty("chapterLevels", end - chapter->LevelStartIndex);
 }
 
 void HomeViewBlast::SlideLoaded(SlideType type)
@@ -186,10 +142,10 @@ Routine HomeViewBlast::PostLevelUp()
             lock->CheckUnlock(level, true, 0);
     if (level >= 2) {
         co_await Seconds(1);
-        const auto before = HomeChapters::ChapterForLevel(level - 1);
-        const auto now = HomeChapters::ChapterForLevel(level);
+        const auto before = Economy::ProgressionManager::Instance()->GetChapterForLevel(level - 1);
+        const auto now = Economy::ProgressionManager::Instance()->GetChapterForLevel(level);
         SlidesScript* slides = SlidesScript::getInstance();
-        const int index = HomeChapters::ChapterIndex(now);
+        const int index = Economy::ProgressionManager::Instance()->GetChapterIndex(now);
         if (before && now && before->LevelStartIndex != now->LevelStartIndex) {
             if (slides)
                 slides->ShowLevelTree();

@@ -58,14 +58,3 @@ private:
     QList<QQuickItem*> _homeLevelLocks;
     RoutineHandle _postLevelUp;
 };
-
-namespace HomeChapters {
-
-/// The chapter whose levels hold `level`: the first for a negative level, the last beyond the table.
-std::shared_ptr<Economy::ProgressionChapter> ChapterForLevel(int level);
-/// Its index in the chapter table, -1 when it is not there.
-int ChapterIndex(const std::shared_ptr<Economy::ProgressionChapter>& chapter);
-/// The first level after the chapter's; ten levels on for the last chapter.
-int ChapterEnd(const std::shared_ptr<Economy::ProgressionChapter>& chapter);
-
-} // namespace HomeChapters
