@@ -414,8 +414,7 @@ void Controller::SetupGuestModeProfile()
         shuffled.append({random.NextDouble(), avatar});
     std::sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     if (!shuffled.isEmpty())
-        ImageUploader::Instance()->UploadTextureDirectly(
-            Texture::Make(Pictures::Render(shuffled.first().second.AvatarSprite, QSize(256, 256))));
+        ImageUploader::Instance()->UploadTextureDirectly(PremadeAvatarTexture(shuffled.first().second.AvatarSprite));
     user->RequestUpdateUsername(Translate("guest_name"))
         .Then(this,
               [](const std::shared_ptr<CorePlayerData>&) {

@@ -12,10 +12,31 @@
 #include "playerstate/profile/LocalProfileManager.h"
 #include "social/upload/ImageUploader.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 QML_TYPE(Avatar, "PlayerAvatar")
 QML_TYPE(PlayerPortrait)
 
 namespace {
+
+/// The picture's centre square, cut round, so that a photo sits inside the round frame it is shown in.
+TexturePtr RoundCentre(const Texture& texture)
+{
+    const QImage& source = texture.Image();
+    const int side = std::min(source.width(), source.height());
+    QImage round(side, side, QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath circle;
+    circle.addEllipse(0, 0, side, side);
+    painter.setClipPath(circle);
+    painter.drawImage(QRect(0, 0, side, side), source,
+                      QRect((source.width() - side) / 2, (source.height() - side) / 2, side, side));
+    painter.end();
+    return Texture::Make(round);
+}
 
 QUrl PictureUrl(const QString& name)
 {
@@ -147,8 +168,8 @@ void Avatar::ShowImage(const QUrl& source)
 void Avatar::SetImageFromTexture(const TexturePtr& texture)
 {
     if (texture && !texture->IsReleased() && texture->Size().width() > 0 && texture->Size().height() > 0) {
-        _shownTexture = texture;
-        ShowImage(texture->Url());
+        _shownTexture = RoundCentre(*texture);
+        ShowImage(_shownTexture->Url());
     }
     // The spinner shown while the player's own picture is uploaded ends here.
     HideSpinner();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "foundation/ui/images/Texture.h"
 
 #include <QList>
 #include <QString>
@@ -33,3 +34,7 @@ struct AvatarDataTable {
     /// TODO(ProgressionManager): hold this as `_avatarTable`, served by RewardUtil.AvatarDataTable.
     static std::shared_ptr<AvatarDataTable> BuiltIn();
 };
+
+/// A premade avatar's picture, drawn at the size of an uploaded one on the light ground of the picker's banners
+/// (an uploaded picture keeps no transparency).
+TexturePtr PremadeAvatarTexture(const QString& sprite);

@@ -63,18 +63,6 @@ QString DisplayName()
     return user ? user->displayName : QString();
 }
 
-/// A premade avatar's picture, drawn at the size of an uploaded one on the light ground of the picker's banners
-/// (an uploaded picture keeps no transparency).
-TexturePtr PremadeTexture(const QString& sprite)
-{
-    QImage image(256, 256, QImage::Format_RGBA8888);
-    image.fill(QColor("#E2DCF8"));
-    QPainter painter(&image);
-    painter.drawImage(QRect(24, 24, 208, 208), Pictures::Render(sprite, QSize(208, 208)));
-    painter.end();
-    return Texture::Make(image);
-}
-
 } // namespace
 
 int NameChangeRecommendationRewardGems()
@@ -318,7 +306,7 @@ void ProfileAvatarNamePickerPopup::Button_UseAvatar()
             _avatarPickedCallback("PremadeAvatar", sprite);
         AnalyticsInterface::OnAvatarPickerDismissed("PremadeAvatar", sprite);
         if (ImageUploader* uploader = ImageUploader::Existing())
-            uploader->UploadTextureDirectly(PremadeTexture(sprite));
+            uploader->UploadTextureDirectly(PremadeAvatarTexture(sprite));
     } else if (_selectedAvatarBanner) {
         const QString how = _photoButtons.LastCustomAvatarChooseType();
         if (_avatarPickedCallback)
