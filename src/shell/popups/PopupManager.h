@@ -9,6 +9,12 @@
 
 class QQmlComponent;
 
+class MvPrivateUserStateData;
+
+namespace Global {
+class EventReward;
+}
+
 namespace Economy {
 enum class AdFreeState;
 }
@@ -77,6 +83,11 @@ public:
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();
     void ShowPvPChestExplanationPopup();
+    /// The new tiles' welcome, which grants `rewards` as it is made.
+    void ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
+                                      const std::shared_ptr<MvPrivateUserStateData>& data);
+    void ShowTilesMigrationInProgressGiftPopup();
+    void ShowTilesOverviewPopup();
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
