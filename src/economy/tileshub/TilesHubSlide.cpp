@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/collection/InventoryTileItem.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileEquipping.h"
 #include "economy/collection/TileTexts.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
@@ -199,11 +200,7 @@ void TilesHubSlide::RefreshSort(TilesSortType targetSortType, const MvPrivateUse
 
 void TilesHubSlide::SelectTile(InventoryTileItem* tileSelected)
 {
-    const auto publicData = UserStateUtil::PublicData();
-    publicData->CurrentTileback = tileSelected->Unlockable()->UnlockableID();
-    UserStateUtil::WriteToDiskAndServer(publicData);
-    RewardManager::Instance()->EquippedTileChanged.Raise();
-    AnalyticsInterface::OnTilebackEquipped(tileSelected->Unlockable()->UnlockableName);
+    TileEquipping::Equip(tileSelected->Unlockable()->UnlockableID(), tileSelected->Unlockable()->UnlockableName);
     for (const auto& item : _inventoryTileItems)
         if (item)
             item->UpdateGraphicsSelected(item == tileSelected);

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsInterface.h"
 #include "economy/collection/InventoryTileItemBlast.h"
+#include "economy/collection/TileEquipping.h"
 #include "economy/collection/TileTexts.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardManager.h"
@@ -241,11 +242,7 @@ void TilesHubView::NextFilter()
 
 void TilesHubView::EquipTile(InventoryTileItemBlast* tileEquipped)
 {
-    const auto publicData = UserStateUtil::PublicData();
-    publicData->CurrentTileback = tileEquipped->Unlockable()->UnlockableID();
-    UserStateUtil::WriteToDiskAndServer(publicData);
-    RewardManager::Instance()->EquippedTileChanged.Raise();
-    AnalyticsInterface::OnTilebackEquipped(tileEquipped->Unlockable()->UnlockableName);
+    TileEquipping::Equip(tileEquipped->Unlockable()->UnlockableID(), tileEquipped->Unlockable()->UnlockableName);
     for (InventoryTileItemBlast* item : AllItems())
         item->SetTileEquippedState(item == tileEquipped);
 }
