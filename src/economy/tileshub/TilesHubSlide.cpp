@@ -16,6 +16,7 @@
 #include "foundation/ui/carousel/ScrollSnapNew.h"
 #include "game/modes/EventRuntime.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 
@@ -105,9 +106,8 @@ QList<int> TilesHubSlide::SortOrder(const QStringList& tileIds, TilesSortType so
 void TilesHubSlide::OnStart()
 {
     AnalyticsInterface::OnPageOpened("TilesHub");
-    // TODO(Global::Controller): SetBadgeAlertLevel(BadgeType::TilesHub, 0), which also raises the badge refresh;
-    // until then the level is set in the model that keeps it.
-    Global::Model::getInstance().badgeAlertLevels()[BadgeType::TilesHub] = 0;
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->SetBadgeAlertLevel(BadgeType::TilesHub, 0);
     RewardManager::Instance()->EquippedTileChanged.Subscribe(this, &TilesHubSlide::OnTilebackEquipped);
     Initialize();
 }

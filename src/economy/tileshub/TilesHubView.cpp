@@ -16,6 +16,7 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/controller/Controller.h"
 
 #include <stdexcept>
 
@@ -44,11 +45,10 @@ void TilesHubView::OnStart()
 {
     View::OnStart();
     AnalyticsInterface::OnPageOpened("TilesHub");
-    // TODO(Global::Controller): GetBadgeAlertLevel(BadgeType::TilesHub) and SetBadgeAlertLevel(BadgeType::TilesHub,
-    // 0), which also raises the badge refresh; until then the model that keeps the levels is read and set.
-    int& badge = Global::Model::getInstance().badgeAlertLevels()[BadgeType::TilesHub];
-    AnalyticsInterface::OnOpenTilesHub(badge);
-    badge = 0;
+    Global::Controller* controller = Global::Controller::getInstance();
+    AnalyticsInterface::OnOpenTilesHub(controller ? controller->GetBadgeAlertLevel(BadgeType::TilesHub) : 0);
+    if (controller)
+        controller->SetBadgeAlertLevel(BadgeType::TilesHub, 0);
 
     const auto data = UserStateUtil::Data();
     for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {
