@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "economy/collection/CollectionsSlide.h"
 #include "economy/collection/InventoryTileItem.h"
 #include "economy/collection/InventoryTileItemBlast.h"
 #include "economy/collection/TilesPopups.h"
@@ -345,4 +346,23 @@ TEST(TilesPopups, TheMigrationGrantsAtOnceAndAGiftFollowsOnlyAGrant)
         EXPECT_TRUE(driver.Tap("ok"));
         EXPECT_FALSE(popups.HasPopup());
     }
+}
+
+TEST(CollectionsSlide, ShowsTheEquippedTileAgainAfterEveryPopup)
+{
+    HubFixture fixture(3, {"Fox"});
+    auto* slide = Templates::Create<CollectionsSlide>("CollectionsSlide", Stage::At(Layer::Scene));
+    RunFrames(2);
+    auto* tile = qobject_cast<RewardTileItem*>(FindNamed(slide, "equipped"));
+    EXPECT_EQ(tile->CurrentTile(), "TileBack_Classic");
+    UserStateUtil::PublicData()->CurrentTileback = "TileBack_Fox";
+    PopupManager::Instance()->ShowTilesOverviewPopup();
+    PopupManager::Instance()->DismissPopup();
+    EXPECT_EQ(tile->CurrentTile(), "TileBack_Fox");
+    if (!Shots().isEmpty())
+        Driver().Shot(Shots() + "/collections.png");
+
+    // The offset steps down by 0.05 and wraps into [0, 1).
+    slide->IncrementAnimOffsetTime();
+    EXPECT_NEAR(slide->AnimOffsetTime(), 0.95, 1e-9);
 }

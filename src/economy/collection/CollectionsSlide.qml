@@ -31,6 +31,7 @@ CollectionsSlideScript {
             EquippedTile {
                 id: equipped
 
+                objectName: "equipped"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 260
                 height: 260
