@@ -10,6 +10,7 @@
 class QQmlComponent;
 
 class MvPrivateUserStateData;
+class EventConfigurationBase;
 
 namespace Global {
 class EventReward;
@@ -88,6 +89,12 @@ public:
                                       const std::shared_ptr<MvPrivateUserStateData>& data);
     void ShowTilesMigrationInProgressGiftPopup();
     void ShowTilesOverviewPopup();
+    /// The classic level-up popup; nothing for a level without rewards.
+    void ShowLevelPopup(const QList<Global::EventReward>& rewards, int level);
+    /// Made current at once: a popup that is showing goes to the back of the queue.
+    void ShowLevelPopup_Blast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel);
+    void ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
+                                       bool chatUnlock);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
@@ -103,6 +110,9 @@ public:
     /// Destroys the current popup and shows the next one that waits.
     Q_INVOKABLE void DismissPopup();
     void DismissAllPopups();
+    /// Closes a popup wherever it is: the current one is dismissed, a queued or not yet shown one just goes. A popup
+    /// that finds, while it is initialised, that it has nothing to show uses this.
+    void DismissPopup(PopUp* popup);
 
     bool HasPopup() const;
     bool HasPopupTypeActive(PopupTypes popupType) const;
