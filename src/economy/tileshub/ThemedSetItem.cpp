@@ -7,6 +7,7 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "shell/popups/PopupManager.h"
 
 QML_TYPE(Economy::ThemedSetItem, "ThemedSetItem")
 
@@ -43,7 +44,7 @@ void ThemedSetItem::Initialize(std::shared_ptr<ThemedUnlockableSet> themedSet, c
 
 void ThemedSetItem::Button_GoToThemedSetScreen()
 {
-    // TODO(TileThemedSetPopup): PopupManager::Instance()->ShowTileThemedSetPopup(_themedSet, _availableInJourneys).
+    PopupManager::Instance()->ShowTileThemedSetPopup(_themedSet, _availableInJourneys);
 }
 
 } // namespace Economy

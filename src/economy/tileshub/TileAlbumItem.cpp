@@ -48,8 +48,8 @@ void TileAlbumItem::Initialize(std::shared_ptr<ProgressionRewardUnlockable> unlo
     if (_availableInJourneys)
         _themedEventThumbnail->setProperty("name", EventUtil::GetThumbIcon(*_availableInJourneys).value_or(""));
 
-    // TODO(TileCardController2D_Simple): for each shard i of ShardsToUnlock, Initialize(a copy of the tile, shard i)
-    // on card widget i of the template's four, which shows the card and the player's count against its threshold.
+    for (int i = 0; i < _unlockable->ShardsToUnlock.size() && i < _tileCards.size(); ++i)
+        _tileCards[i]->Initialize(*_unlockable->GetContainer(), _unlockable->ShardsToUnlock[i]);
     const auto data = UserStateUtil::Data();
     int held = 0, needed = 0;
     for (const auto& shard : _unlockable->ShardsToUnlock) {
@@ -65,7 +65,7 @@ void TileAlbumItem::Button_GoToTileAlbumScreen()
 {
     if (PopupManager::Instance()->CurrentPopupType() == PopupTypes::TileAlbumPopup)
         return;
-    // TODO(TileAlbumPopup): PopupManager::Instance()->ShowTileAlbumPopup(_unlockable, _availableInJourneys).
+    PopupManager::Instance()->ShowTileAlbumPopup(_unlockable, _availableInJourneys);
 }
 
 void TileAlbumItem::Button_GoToEvent()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/collection/RewardTileItem.h"
+#include "economy/tiles/TileCardController.h"
 #include "engine/scene/Node.h"
 
 #include <memory>
@@ -30,12 +31,15 @@ class TileAlbumItem : public Node {
     Q_PROPERTY(QQuickItem* themedEventThumbnail MEMBER _themedEventThumbnail REQUIRED)
     /// The cards held and needed in all, and the share of them, as `held`, `needed` and `value`.
     Q_PROPERTY(QQuickItem* progress MEMBER _progress REQUIRED)
+    /// One card widget for each of the tile's cards.
+    Q_PROPERTY(QQmlListProperty<Economy::TileCardController2D_Simple> tileCards READ TileCards)
 
 public:
     void Initialize(std::shared_ptr<ProgressionRewardUnlockable> unlockable, double animOffsetTime);
     const std::shared_ptr<ProgressionRewardUnlockable>& Unlockable() const { return _unlockable; }
     const std::shared_ptr<JourneysEventConfiguration>& AvailableInJourneys() const { return _availableInJourneys; }
 
+    QQmlListProperty<TileCardController2D_Simple> TileCards() { return {this, &_tileCards}; }
     Q_INVOKABLE void Button_GoToTileAlbumScreen();
     Q_INVOKABLE void Button_GoToEvent();
 
@@ -52,6 +56,7 @@ private:
     QPointer<QQuickItem> _findCardsInThemedRoot;
     QPointer<QQuickItem> _themedEventThumbnail;
     QPointer<QQuickItem> _progress;
+    QList<TileCardController2D_Simple*> _tileCards;
     std::shared_ptr<ProgressionRewardUnlockable> _unlockable;
     std::shared_ptr<JourneysEventConfiguration> _availableInJourneys;
 };

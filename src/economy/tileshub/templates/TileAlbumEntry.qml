@@ -8,7 +8,7 @@ TileAlbumItem {
     id: root
 
     width: 702
-    height: 250
+    height: 300
     tileNameTitle: name
     tileItem: preview
     genericBackgroundObject: genericBackground
@@ -21,6 +21,7 @@ TileAlbumItem {
     findCardsInThemedRoot: themedHint
     themedEventThumbnail: thumbnail
     progress: bar
+    tileCards: [slot1.card, slot2.card, slot3.card, slot4.card]
 
     Slab {
         id: genericBackground
@@ -107,6 +108,29 @@ TileAlbumItem {
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
             }
+        }
+
+        Row {
+            spacing: 12
+
+            component SmallCard: Item {
+                property alias card: inner
+
+                width: 60
+                height: 84
+
+                TileCardSimple {
+                    id: inner
+
+                    scale: 0.4
+                    transformOrigin: Item.TopLeft
+                }
+            }
+
+            SmallCard { id: slot1 }
+            SmallCard { id: slot2 }
+            SmallCard { id: slot3 }
+            SmallCard { id: slot4 }
         }
 
         Item {
