@@ -1,5 +1,6 @@
 #include "FakeEconomy.h"
 #include "PlayerStateTesting.h"
+#include "playerstate/needs/PlayerStateShell.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
@@ -109,9 +110,25 @@ TEST(Validation, AnEquippedTilebackThePlayerDoesNotOwnFallsBackToTheClassic)
     EXPECT_EQ(shown.CurrentTileback, "TileBack_Classic");
 }
 
+namespace {
+
+/// The shell's migration popup, which grants what it is given.
+class GrantingShell : public PlayerStateShell {
+public:
+    void ShowTilesMigrationIntroPopup(const QList<EventReward>& rewards,
+                                      const std::shared_ptr<MvPrivateUserStateData>& data) override
+    {
+        if (!rewards.isEmpty())
+            PlayerEconomy()->AwardVariousDirect(rewards, "TilesMigration", {}, data, true);
+    }
+};
+
+} // namespace
+
 TEST(Validation, TheTilesMigrationOwnsOldAlbumsAndPaysOutLootBoxes)
 {
     FakeEconomy& economy = ProvideEconomy();
+    Services::Provide<PlayerStateShell>(std::make_shared<GrantingShell>());
     economy.albumIndex = 3;
     economy.lootBoxes.insert("box_gems", {{EventCurrencies::Gem, 2}, {EventCurrencies::TileBack, 0, "TileBack_X"}});
     auto data = std::make_shared<MvPrivateUserStateData>();

@@ -5,14 +5,12 @@
 #include "engine/core/Services.h"
 #include "foundation/ui/neighbours/Connectivity.h"
 #include "game/dictionary/SettingRecords.h"
-#include "playerstate/needs/PlayerStateEconomy.h"
+#include "shell/popups/PopupManager.h"
 
 void PlayerStateShell::ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
                                                     const std::shared_ptr<MvPrivateUserStateData>& data)
 {
-    if (!rewards.isEmpty())
-        if (PlayerStateEconomy* economy = PlayerEconomy())
-            economy->AwardVariousDirect(rewards, "TilesMigration", {}, data, true);
+    PopupManager::Instance()->ShowTilesMigrationIntroPopup(rewards, data);
 }
 
 bool PlayerStateShell::HasClassicGames() const

@@ -48,8 +48,7 @@ public:
     virtual std::optional<CurrentMatchView> CurrentMatch() const { return std::nullopt; }
     /// The player's round-based room of that id, or null; the shell asks its backend.
     virtual std::shared_ptr<MvRoom> FindRoom(const QString&) const { return nullptr; }
-    /// Introduces the new tiles and grants what the old ones were worth.
-    /// TODO(TilesMigrationPopup): ShowTilesMigrationIntroPopup; until then the rewards are granted at once.
+    /// Introduces the new tiles in a popup, which grants what the old ones were worth.
     virtual void ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
                                               const std::shared_ptr<MvPrivateUserStateData>& data);
 };

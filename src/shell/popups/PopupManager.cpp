@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
+#include "economy/collection/TilesPopups.h"
 #include "economy/progression/LevelFeatureUnlockedPopup.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/progression/LevelUpPopup_Blast.h"
@@ -225,6 +226,23 @@ void PopupManager::ShowPvPChestExplanationPopup()
 {
     Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
                                             [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
+}
+
+void PopupManager::ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
+                                                const std::shared_ptr<MvPrivateUserStateData>& data)
+{
+    Show<Economy::TilesMigrationPopup>(PopupTypes::TilesMigrationIntroPopup,
+                                       [&](Economy::TilesMigrationPopup& popup) { popup.Initialize(rewards, data); });
+}
+
+void PopupManager::ShowTilesMigrationInProgressGiftPopup()
+{
+    Show<Economy::TilesMigrationAwardPopup>(PopupTypes::TilesMigrationInProgressGiftPopup);
+}
+
+void PopupManager::ShowTilesOverviewPopup()
+{
+    Show<Economy::TilesOverviewPopup>(PopupTypes::TilesOverviewPopup);
 }
 
 void PopupManager::ShowShopPopup(bool forceActive)

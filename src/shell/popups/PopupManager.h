@@ -9,6 +9,7 @@
 
 class QQmlComponent;
 
+class MvPrivateUserStateData;
 class EventConfigurationBase;
 
 namespace Global {
@@ -93,6 +94,11 @@ public:
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();
     void ShowPvPChestExplanationPopup();
+    /// The new tiles' welcome, which grants `rewards` as it is made.
+    void ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
+                                      const std::shared_ptr<MvPrivateUserStateData>& data);
+    void ShowTilesMigrationInProgressGiftPopup();
+    void ShowTilesOverviewPopup();
     // The reveals of packs, chests and tiles, and the tile popups.
     void ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
                            const QList<Global::EventReward>& rewards, const QString& fromLocation,

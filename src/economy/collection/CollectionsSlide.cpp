@@ -1,0 +1,51 @@
+#include "economy/collection/CollectionsSlide.h"
+
+#include "analytics/AnalyticsInterface.h"
+#include "economy/collection/RewardTileItem.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/scene/QmlType.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/home/DefaultController.h"
+#include "shell/popups/PopupManager.h"
+
+QML_TYPE(Economy::CollectionsSlide, "CollectionsSlideScript")
+
+namespace Economy {
+
+void CollectionsSlide::OnEnable()
+{
+    Refresh();
+    _popupDismissed = PopupManager::Instance()->OnPopupDismissed.Subscribe(
+        this, [this](PopupTypes popupType) { Refresh(popupType); });
+    // TODO(TutorialManager): UpdateHandyHint("UnlockedTiles", 0, true, false, UserStateUtil::Data(), none), which
+    // sets the hint's value to 0 without showing it.
+}
+
+void CollectionsSlide::OnDisable()
+{
+    if (PopupManager* popups = PopupManager::Existing())
+        popups->OnPopupDismissed.Unsubscribe(_popupDismissed);
+}
+
+void CollectionsSlide::Refresh(PopupTypes)
+{
+    AnalyticsInterface::OnPageOpened("CollectionsPage");
+    const auto tile = RewardUtil::GetUnlockable(UserStateUtil::PublicData()->CurrentTileback);
+    if (tile)
+        _equippedTile->Initialize(*tile->GetContainer(), nullptr, true);
+}
+
+void CollectionsSlide::GoToInventory()
+{
+    if (Default::Controller* controller = Default::Controller::getInstance())
+        controller->ShowInventory();
+}
+
+void CollectionsSlide::IncrementAnimOffsetTime()
+{
+    _animOffsetTime -= 0.05;
+    if (_animOffsetTime < 0)
+        _animOffsetTime += 1;
+}
+
+} // namespace Economy

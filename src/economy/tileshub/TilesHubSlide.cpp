@@ -1,0 +1,260 @@
+#include "economy/tileshub/TilesHubSlide.h"
+
+#include "analytics/AnalyticsInterface.h"
+#include "economy/collection/InventoryTileItem.h"
+#include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileEquipping.h"
+#include "economy/collection/TileTexts.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
+#include "economy/tileshub/ThemedSetItem.h"
+#include "economy/tileshub/TileAlbumItem.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Templates.h"
+#include "foundation/ui/carousel/ScrollSnapNew.h"
+#include "game/modes/EventRuntime.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/controller/Controller.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+
+#include <stdexcept>
+
+QML_TYPE(Economy::TilesHubSlide, "TilesHubSlide")
+
+namespace Economy {
+
+namespace {
+
+QString SortLabelKey(TilesHubSlide::TilesSortType sortType)
+{
+    switch (sortType) {
+    case TilesHubSlide::TilesSortType::CompletionPercent:
+        return "tiles_hub_sorting_completion";
+    case TilesHubSlide::TilesSortType::RarityAscending:
+        return "tiles_hub_sorting_rarity_ascending";
+    case TilesHubSlide::TilesSortType::RarityDescending:
+        return "tiles_hub_sorting_rarity_descending";
+    case TilesHubSlide::TilesSortType::NameAtoZ:
+        return "tiles_hub_sorting_name_az";
+    case TilesHubSlide::TilesSortType::NameZtoA:
+        return "tiles_hub_sorting_name_za";
+    }
+    throw std::out_of_range("targetSortType");
+}
+
+/// Puts the items in the order given and their objects in the same order among their siblings.
+template <class Item>
+void Reorder(QList<QPointer<Item>>& items, const QList<int>& order)
+{
+    QList<QPointer<Item>> sorted;
+    for (const int index : order)
+        sorted.append(items[index]);
+    items = sorted;
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i])
+            SetSiblingIndex(items[i], i);
+}
+
+} // namespace
+
+QList<int> TilesHubSlide::SortOrder(const QStringList& tileIds, TilesSortType sortType,
+                                    const MvPrivateUserStateData& data)
+{
+    SortLabelKey(sortType); // refuses a value that is no sort
+    struct Key {
+        int index;
+        float progress;
+        int rarity;
+        QString name;
+    };
+    QList<Key> keys;
+    for (int i = 0; i < tileIds.size(); ++i) {
+        const auto tile = RewardUtil::GetUnlockable(tileIds[i]);
+        keys.append({i, RewardUtil::GetUnlockableProgressPercent(tileIds[i], data), tile ? int(tile->Rarity) : 0,
+                     tile ? TileTexts::DisplayName(*tile) : tileIds[i]});
+    }
+    // Negative when a comes first, positive when b does; 0 keeps their order.
+    const auto compare = [sortType](const Key& a, const Key& b) -> int {
+        const int byName = QString::localeAwareCompare(a.name, b.name);
+        switch (sortType) {
+        case TilesSortType::CompletionPercent:
+            return a.progress != b.progress ? (a.progress > b.progress ? -1 : 1) : byName;
+        case TilesSortType::RarityAscending:
+            return a.rarity != b.rarity ? a.rarity - b.rarity : byName;
+        case TilesSortType::RarityDescending:
+            return a.rarity != b.rarity ? b.rarity - a.rarity : byName;
+        case TilesSortType::NameAtoZ:
+            return byName;
+        case TilesSortType::NameZtoA:
+            return -byName;
+        }
+        return 0;
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        const int order = compare(a, b);
+        return order != 0 ? order < 0 : a.index < b.index;
+    });
+    QList<int> order;
+    for (const Key& key : keys)
+        order.append(key.index);
+    return order;
+}
+
+void TilesHubSlide::OnStart()
+{
+    AnalyticsInterface::OnPageOpened("TilesHub");
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->SetBadgeAlertLevel(BadgeType::TilesHub, 0);
+    RewardManager::Instance()->EquippedTileChanged.Subscribe(this, &TilesHubSlide::OnTilebackEquipped);
+    Initialize();
+}
+
+void TilesHubSlide::OnDisable()
+{
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->EquippedTileChanged.Unsubscribe(Owner(this));
+}
+
+void TilesHubSlide::ShowEquippedTile()
+{
+    if (const auto tile = RewardUtil::GetUnlockable(UserStateUtil::PublicData()->CurrentTileback))
+        _equippedTileItem->Initialize(*tile->GetContainer(), nullptr, true);
+}
+
+void TilesHubSlide::Initialize()
+{
+    const auto data = UserStateUtil::Data();
+    ShowPage(false);
+    ShowEquippedTile();
+    _maxTilesSortIndex = 4;
+
+    // The banners of the sets still to complete; those a live journey offers come first.
+    for (const auto& [eventId, set] : RewardUtil::GetCurrentEventsForThemedSets(EventsRuntime().AllEvents())) {
+        if (RewardUtil::IsThemedSetCompleted(set, *data) || (set->IsEventDriven && eventId.isEmpty()))
+            continue;
+        auto* banner = Templates::Create<ThemedSetItem>(_themedSetPrefab.data(), _themedSetSpawnRoot);
+        _themedSetItems.append(banner);
+        banner->Initialize(set, eventId);
+    }
+    // Those with a live journey first, each group in catalogue order.
+    QList<QPointer<ThemedSetItem>> ordered;
+    for (const int index : {0, 1})
+        for (const auto& banner : _themedSetItems)
+            if ((banner->SortingIndex() == 0) == (index == 0))
+                ordered.append(banner);
+    _themedSetItems = ordered;
+    QList<BaseBanner*> banners;
+    for (int i = 0; i < _themedSetItems.size(); ++i) {
+        SetSiblingIndex(_themedSetItems[i], i);
+        banners.append(_themedSetItems[i]);
+    }
+    _themedSetScroll->AddBanners(banners);
+    if (banners.isEmpty())
+        _themedSetContainer->setVisible(false);
+
+    // The tiles whose four cards the player is collecting.
+    double offset = 0;
+    for (const auto& tile : RewardUtil::GetAllTilesInProgress(*data)) {
+        if (tile->ShardsToUnlock.size() != 4 || RewardUtil::UnlockableAcquired(tile->UnlockableID(), *data))
+            continue;
+        auto* album = Templates::Create<TileAlbumItem>(_tileAlbumPrefab.data(), _tileAlbumSpawnRoot);
+        _tileAlbumItems.append(album);
+        album->Initialize(tile, offset);
+        offset += 0.05;
+    }
+    const int albums = int(_tileAlbumItems.size());
+    if (albums == 0)
+        _allCompletedObject->setVisible(true);
+
+    // Every tile design, owned or not.
+    for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {
+        if (tile->UnlockableType != ProgressionUnlockableType::TileBack)
+            continue;
+        auto* item = Templates::Create<InventoryTileItem>(_inventoryItemPrefab.data(), _inventoryItemSpawnRoot);
+        item->Initialize(tile->GetContainer(), this, data->Unlockables.value(tile->UnlockableID(), false));
+        _inventoryTileItems.append(item);
+    }
+
+    _inProgressTabText->setProperty("text", Translate("tiles_hub_in_progress", albums));
+    RefreshSort(TilesSortType::CompletionPercent, *data);
+    // TODO(TutorialManager): UpdateHandyHint("TilesHubArrival", 1, false, true, data, none).
+}
+
+void TilesHubSlide::RefreshSort(TilesSortType targetSortType, const MvPrivateUserStateData& data)
+{
+    _currentTilesSortType = targetSortType;
+    _sortingTypeText->setProperty("text",
+                                  Translate("tiles_hub_sorting") + " " + Translate(SortLabelKey(targetSortType)));
+    QStringList inventoryIds;
+    for (const auto& item : _inventoryTileItems)
+        inventoryIds.append(item->Unlockable()->UnlockableID());
+    QStringList albumIds;
+    for (const auto& item : _tileAlbumItems)
+        albumIds.append(item->Unlockable()->UnlockableID());
+    Reorder(_inventoryTileItems, SortOrder(inventoryIds, targetSortType, data));
+    Reorder(_tileAlbumItems, SortOrder(albumIds, targetSortType, data));
+}
+
+void TilesHubSlide::SelectTile(InventoryTileItem* tileSelected)
+{
+    TileEquipping::Equip(tileSelected->Unlockable()->UnlockableID(), tileSelected->Unlockable()->UnlockableName);
+    for (const auto& item : _inventoryTileItems)
+        if (item)
+            item->UpdateGraphicsSelected(item == tileSelected);
+}
+
+void TilesHubSlide::OnTilebackEquipped()
+{
+    ShowEquippedTile();
+}
+
+void TilesHubSlide::ShowPage(bool inventory)
+{
+    _inventoryLayoutObject->setVisible(inventory);
+    _inProgressLayoutObject->setVisible(!inventory);
+}
+
+void TilesHubSlide::Button_InventoryClicked()
+{
+    if (_inventoryLayoutObject->isVisible())
+        return;
+    ShowPage(true);
+    _inventoryAnimation->PlayClip(_tabActivateClip);
+    _inProgressAnimation->PlayClip(_tabDeactivateClip);
+}
+
+void TilesHubSlide::Button_InProgressClicked()
+{
+    if (_inProgressLayoutObject->isVisible())
+        return;
+    ShowPage(false);
+    _inProgressAnimation->PlayClip(_tabActivateClip);
+    _inventoryAnimation->PlayClip(_tabDeactivateClip);
+}
+
+void TilesHubSlide::Button_AboutTilesClicked()
+{
+    PopupManager::Instance()->ShowAboutTilesPopup();
+}
+
+void TilesHubSlide::Button_EquippedTileClicked()
+{
+    Button_InventoryClicked();
+}
+
+void TilesHubSlide::Button_PreviousSortClicked()
+{
+    const int index = int(_currentTilesSortType) - 1;
+    RefreshSort(TilesSortType(index < 0 ? _maxTilesSortIndex : index), *UserStateUtil::Data());
+}
+
+void TilesHubSlide::Button_NextSortClicked()
+{
+    const int index = int(_currentTilesSortType) + 1;
+    RefreshSort(TilesSortType(index > _maxTilesSortIndex ? 0 : index), *UserStateUtil::Data());
+}
+
+} // namespace Economy
