@@ -25,6 +25,13 @@ void FollowSettings(QObject* owner, const std::function<void(const std::shared_p
         apply(common->SettingsData().Get());
 }
 
+bool SettingsReceived()
+{
+    Corvane* corvane = Corvane::Existing();
+    CommonMethods* common = corvane ? corvane->Get<CommonMethods>() : nullptr;
+    return common && common->SettingsData().Get();
+}
+
 void UnfollowSettings(QObject* owner)
 {
     if (Corvane* corvane = Corvane::Existing())

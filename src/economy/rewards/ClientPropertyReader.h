@@ -25,6 +25,9 @@ ClientPropertySource PropertiesOf(const std::shared_ptr<SettingsData>& settings)
 void FollowSettings(QObject* owner, const std::function<void(const std::shared_ptr<SettingsData>&)>& apply);
 /// Stops that.
 void UnfollowSettings(QObject* owner);
+/// Whether settings are at hand, from the server or from an earlier start.
+/// TODO(Global.Controller): its ReceivedSettings decides.
+bool SettingsReceived();
 
 /// The property decoded; none when it is missing or unreadable (logged), so the caller keeps its current table.
 template <class T>

@@ -3,6 +3,8 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "economy/recurring/PvPChestController.h"
+#include "economy/recurring/DailyRewardController.h"
+#include "economy/recurring/SeasonalRewardController.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -206,8 +208,10 @@ void Controller::ReadyForPopups()
         // ProgressionSettings.NewUserCoins], "StarterDust", AnalyticsInterface.GetNewLinkID(), data, false).
     }
     if (data->CompletedFirstChapterTutorial) {
-        // TODO(DailyRewardController): canShowPopup = true, then CheckDisplayDailyGift().
-        // TODO(SeasonalRewardController): CheckAwardSeasonalBundles().
+        if (Economy::DailyRewardController* daily = Economy::RewardUtil::DailyRewardController())
+            daily->AllowAndCheckDailyGiftPopup();
+        if (Economy::SeasonalRewardController* seasonal = Economy::RewardUtil::SeasonalRewardController())
+            seasonal->CheckAwardSeasonalBundles();
     }
     _isReadyForPopups = true;
     OnReadyForPopups().Raise();
