@@ -2,8 +2,8 @@
 
 #include "economy/EconomyPlayerState.h"
 #include "economy/money/MoneyManager.h"
-#include "economy/recurring/ReturnGiftController.h"
 #include "economy/progression/ProgressionManager.h"
+#include "economy/recurring/ReturnGiftController.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/store/IAPPurchaser.h"

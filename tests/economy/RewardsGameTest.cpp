@@ -38,10 +38,11 @@ void StartAtHome(QSize size = {750, 1334})
     Game::Start(Options{.profile = TemporaryFolder()}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");
-    Require(RunUntil([] { return Default::Controller::getInstance() &&
-                                 Default::Controller::getInstance()->IsReadyForPopups(); },
-                     60),
-            "Never at home");
+    Require(
+        RunUntil(
+            [] { return Default::Controller::getInstance() && Default::Controller::getInstance()->IsReadyForPopups(); },
+            60),
+        "Never at home");
     PopupManager::Instance()->DismissAllPopups();
     // Past the tutorials only now, so that the home screen's own check has shown nothing yet.
     const auto data = UserStateUtil::Data();
@@ -118,13 +119,17 @@ TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMis
     EXPECT_EQ(data->DailyRewardStreak, 1);
     ASSERT_TRUE(driver.Tap("doubleDailyReward"));
     ASSERT_TRUE(RunUntil([&] { return popup->StoredRewards().first().Amount == 200; }, 20));
+    EXPECT_FALSE(driver.Find("×2")) << "the doubled amounts show a moment later";
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Find("×2"));
     Shot(driver, "daily-gift-day2-doubled");
     coins = Coins();
     ASSERT_TRUE(driver.Tap("claimDailyReward"));
     RunSeconds(1);
     EXPECT_EQ(Coins(), coins + 200);
-    EXPECT_EQ(RewardUtil::DailyRewardController()->GetDailyGiftTable().GiftsPerDay.RewardsPerDay[1].Rewards.first().Amount,
-              100)
+    EXPECT_EQ(
+        RewardUtil::DailyRewardController()->GetDailyGiftTable().GiftsPerDay.RewardsPerDay[1].Rewards.first().Amount,
+        100)
         << "the table keeps its amounts";
 
     // A missed day starts the streak again; a video closed early pays nothing extra; the popup closed by
@@ -176,22 +181,20 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
     const QString goal = stats->GetCurrentTimedGoal(TrackedStatType::TimedGoalGameplay);
     ASSERT_FALSE(goal.isEmpty());
     const int goalLevel = int(data->GetTrackedStatData(goal, "currentLevel"));
-    data->SetTrackedStatData(goal, "currentValue",
-                             stats->GetTrackedStatInfo(goal)->Levels.at(goalLevel).Threshold);
+    data->SetTrackedStatData(goal, "currentValue", stats->GetTrackedStatInfo(goal)->Levels.at(goalLevel).Threshold);
 
     int uiUpdates = 0;
-    RewardManager::Instance()->RewardUiUpdated.Subscribe(RewardManager::Instance(),
-                                                         [&](RewardLocation where, QQuickItem*) {
-                                                             uiUpdates += where == RewardLocation::TrackedStatReward;
-                                                         });
-    Default::Controller::getInstance()->TabClicked(Default::Model::View::rewards);
+    RewardManager::Instance()->RewardUiUpdated.Subscribe(
+        RewardManager::Instance(),
+        [&](RewardLocation where, QQuickItem*) { uiUpdates += where == RewardLocation::TrackedStatReward; });
+    ASSERT_TRUE(driver.Tap("Rewards"));
     ASSERT_TRUE(driver.Until("claim_" + achievement, 5));
+    RunSeconds(1);
     Shot(driver, "rewards-tab");
 
     const qint64 before = reward.Currency == EventCurrencies::Gem ? Gems() : Coins();
     ASSERT_TRUE(driver.Tap("claim_" + achievement));
-    RunSeconds(0.2);
-    EXPECT_FALSE(driver.Tap("claim_" + achievement)) << "the button goes as the claim starts";
+    driver.Tap("claim_" + achievement); // a second tap during the claim changes nothing
     RunSeconds(2);
     EXPECT_EQ((reward.Currency == EventCurrencies::Gem ? Gems() : Coins()), before + reward.Amount);
     EXPECT_EQ(data->GetTrackedStatData(achievement, "lastLevelUpgrade"), level);
@@ -270,7 +273,7 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
     CheckGift();
     Shot(driver, "daily-gift-tall");
     PopupManager::Instance()->DismissAllPopups();
-    Default::Controller::getInstance()->TabClicked(Default::Model::View::rewards);
+    ASSERT_TRUE(driver.Tap("Rewards"));
     RunSeconds(1);
     Shot(driver, "rewards-tab-tall");
 }

@@ -40,7 +40,7 @@ DailyRewardDayItem {
             spacing: 2
 
             Repeater {
-                model: day.rewardIcons
+                model: day.rewardItems
 
                 Row {
                     required property var modelData
@@ -79,7 +79,7 @@ DailyRewardDayItem {
 
     Chip {
         objectName: "dayDoubled"
-        visible: day.doubled
+        visible: day.doubleRewardObj
         text: "×2"
         fontSize: Theme.textSmall
         anchors.horizontalCenter: parent.horizontalCenter

@@ -37,7 +37,8 @@ void DailyRewardController::OnDisable()
 void DailyRewardController::InitializeWithSettings(const std::shared_ptr<SettingsData>& settings)
 {
     _receivedServerSettings = true;
-    _dailyGiftTable.ImportTable(ReadClientProperty<DailyGiftTableSerializable>(PropertiesOf(settings), "NewDailyGifts"));
+    _dailyGiftTable.ImportTable(
+        ReadClientProperty<DailyGiftTableSerializable>(PropertiesOf(settings), "NewDailyGifts"));
     CheckDisplayDailyGift();
 }
 

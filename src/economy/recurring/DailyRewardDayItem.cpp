@@ -10,22 +10,6 @@ QML_TYPE(Economy::DailyRewardDayItem, "DailyRewardDayItem")
 
 namespace Economy {
 
-namespace {
-
-/// The picture of a reward: the catalogue's for a currency or box, a card for a tile design.
-QString RewardPicture(const Global::EventReward& reward)
-{
-    const auto container = RewardUtil::ConvertToProgressionRewardContainer(reward);
-    if (container && container->GetRewardType() == ProgressionRewardType::Consumable) {
-        const QString picture = static_cast<const ProgressionRewardConsumableContainer&>(*container).ConsumableImage;
-        if (!picture.isEmpty())
-            return picture;
-    }
-    return "🎴";
-}
-
-} // namespace
-
 void DailyRewardDayItem::Initialize(const QList<Global::EventReward>& rewards, bool completed, bool today,
                                     bool tomorrow, bool awardMode)
 {
@@ -35,7 +19,7 @@ void DailyRewardDayItem::Initialize(const QList<Global::EventReward>& rewards, b
     _completedState = completed && !today;
     _todayTomorrowText = today ? Translate("daily_reward_today") : tomorrow ? Translate("daily_reward_tomorrow") : "";
     _todayState = completed && today;
-    _doubled = false;
+    _doubleRewardObj = false;
     emit changed();
     if (_todayState && awardMode && FindClip("DailyRewardCollected"))
         PlayClip("DailyRewardCollected");
@@ -43,7 +27,7 @@ void DailyRewardDayItem::Initialize(const QList<Global::EventReward>& rewards, b
 
 void DailyRewardDayItem::DoubleRewardUI()
 {
-    _doubled = true;
+    _doubleRewardObj = true;
     ShowRewards(2);
     emit changed();
 }
@@ -51,12 +35,12 @@ void DailyRewardDayItem::DoubleRewardUI()
 void DailyRewardDayItem::ShowRewards(int factor)
 {
     // TODO(IconRewardItem): one IconRewardItem per reward slot, Initialize(reward, false, 0).
-    _rewardIcons.clear();
+    _rewardItems.clear();
     for (const auto& reward : _storedRewards) {
         QVariantMap icon;
-        icon["picture"] = RewardPicture(reward);
+        icon["picture"] = RewardUtil::GetRewardPicture(reward);
         icon["amount"] = reward.Amount * factor;
-        _rewardIcons.append(icon);
+        _rewardItems.append(icon);
     }
 }
 
@@ -72,8 +56,8 @@ QList<DailyRewardDayItem*> DailyRewardDayItem::LayOutDays(QQuickItem* row, const
     const auto& entries = table.GiftsPerDay.RewardsPerDay;
     const int rewardIndex = std::min(streak, 4);
     for (int j = 0; j < days.size(); ++j) {
-        const QList<Global::EventReward> rewards = j < entries.size() ? entries.at(j).Rewards
-                                                                      : QList<Global::EventReward>();
+        const QList<Global::EventReward> rewards =
+            j < entries.size() ? entries.at(j).Rewards : QList<Global::EventReward>();
         days[j]->Initialize(rewards, j <= rewardIndex, j == rewardIndex, j == rewardIndex + 1,
                             j == rewardIndex ? awardToday : true);
     }

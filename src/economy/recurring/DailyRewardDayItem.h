@@ -12,12 +12,12 @@ namespace Economy {
 class DailyRewardDayItem : public Node {
     Q_OBJECT
     Q_PROPERTY(int dayNumber MEMBER _dayNumber)
-    Q_PROPERTY(QVariantList rewardIcons READ RewardIcons NOTIFY changed)
+    Q_PROPERTY(QVariantList rewardItems READ RewardItems NOTIFY changed)
     Q_PROPERTY(QString dayText READ DayText NOTIFY changed)
     Q_PROPERTY(QString todayTomorrowText READ TodayTomorrowText NOTIFY changed)
     Q_PROPERTY(bool completedState READ CompletedState NOTIFY changed)
     Q_PROPERTY(bool todayState READ TodayState NOTIFY changed)
-    Q_PROPERTY(bool doubled READ Doubled NOTIFY changed)
+    Q_PROPERTY(bool doubleRewardObj READ DoubleRewardObj NOTIFY changed)
 
 public:
     void Initialize(const QList<Global::EventReward>& rewards, bool completed, bool today, bool tomorrow,
@@ -30,12 +30,12 @@ public:
     static QList<DailyRewardDayItem*> LayOutDays(QQuickItem* row, const DailyGiftTable& table, int streak,
                                                  bool awardToday);
 
-    QVariantList RewardIcons() const { return _rewardIcons; }
+    QVariantList RewardItems() const { return _rewardItems; }
     QString DayText() const { return _dayText; }
     QString TodayTomorrowText() const { return _todayTomorrowText; }
     bool CompletedState() const { return _completedState; }
     bool TodayState() const { return _todayState; }
-    bool Doubled() const { return _doubled; }
+    bool DoubleRewardObj() const { return _doubleRewardObj; }
 
 signals:
     void changed();
@@ -45,12 +45,12 @@ private:
 
     int _dayNumber = 1;
     QList<Global::EventReward> _storedRewards;
-    QVariantList _rewardIcons;
+    QVariantList _rewardItems;
     QString _dayText;
     QString _todayTomorrowText;
     bool _completedState = false;
     bool _todayState = false;
-    bool _doubled = false;
+    bool _doubleRewardObj = false;
 };
 
 } // namespace Economy

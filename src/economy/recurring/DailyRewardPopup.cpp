@@ -100,15 +100,19 @@ void DailyRewardPopup::DoubleDailyReward()
 {
     if (_doubledReward || _claimed)
         return;
+    StartRoutine(DoubleDailyRewardSequence());
+}
+
+Routine DailyRewardPopup::DoubleDailyRewardSequence()
+{
     // The gift doubles at once, so that closing the popup during the reveal pays what it reports.
     _doubledReward = true;
     _doubleVideoRewardBtn->setVisible(false);
     for (auto& reward : _storedRewards)
         reward.Amount *= 2;
-    After(0.75, [this] {
-        if (_rewardIndex < _dayItems.size())
-            _dayItems.at(_rewardIndex)->DoubleRewardUI();
-    });
+    co_await Seconds(0.75);
+    if (_rewardIndex < _dayItems.size())
+        _dayItems.at(_rewardIndex)->DoubleRewardUI();
 }
 
 void DailyRewardPopup::TryClaimAndDismiss()

@@ -42,6 +42,7 @@ protected:
 private:
     /// Grants the stored rewards once, in award mode.
     void Claim();
+    Routine DoubleDailyRewardSequence();
 
     QList<DailyRewardDayItem*> _dayItems;
     QPointer<QQuickItem> _dayRow;

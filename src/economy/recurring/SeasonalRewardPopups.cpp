@@ -4,8 +4,12 @@
 #include "economy/collection/RewardTileItem.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/core/Files.h"
+#include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "platform/Desktop.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
@@ -14,6 +18,7 @@ QML_TYPE(Economy::SeasonalRewardGenericPopup, "SeasonalRewardGenericPopup")
 QML_TYPE(Economy::SeasonalRewardGenericTilePopup, "SeasonalRewardGenericTilePopup")
 QML_TYPE(Economy::SeasonalRewardBrennBirthdayPopup, "SeasonalRewardBrennBirthdayPopup")
 QML_TYPE(Economy::BrennBirthdayIntroPopup, "BrennBirthdayIntroPopup")
+QML_TYPE(Economy::BrennBirthdaySocialMediaPopup, "BrennBirthdaySocialMediaPopup")
 
 namespace Economy {
 
@@ -112,6 +117,26 @@ void SeasonalRewardBrennBirthdayPopup::Initialize(const SeasonalRewardBundle& bu
 void BrennBirthdayIntroPopup::DismissPopup()
 {
     RewardManager::Instance()->AwardVariousSeasonalRewardBrennBirthday(_storedBundle, UserStateUtil::Data());
+    PopupManager::Instance()->DismissPopup();
+}
+
+void BrennBirthdaySocialMediaPopup::OnCreate()
+{
+    AnalyticsInterface::OnBrennBirthdaySocialMediaPopupDisplayed();
+}
+
+void BrennBirthdaySocialMediaPopup::GoToSocialPage()
+{
+    AnalyticsInterface::OnBrennBirthdaySocialMediaFollowClicked();
+    SaveDataManager::Instance()->SaveFollowedBrennBirthdaySocialPopup();
+    const auto settings = Resources::Table<BrennBirthdaySocialMediaSettings>("economy/BrennBirthdaySocialMedia");
+    if (Desktop* desktop = Services::Find<Desktop>())
+        desktop->OpenUrl(QUrl(settings.SocialPageUrl));
+    DismissPopup();
+}
+
+void BrennBirthdaySocialMediaPopup::DismissPopup()
+{
     PopupManager::Instance()->DismissPopup();
 }
 

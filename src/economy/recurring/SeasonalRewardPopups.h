@@ -85,6 +85,26 @@ private:
     SeasonalRewardBundle _storedBundle;
 };
 
+/// Where the follow button of the anniversary's social popup leads (content/economy/BrennBirthdaySocialMedia.json).
+struct BrennBirthdaySocialMediaSettings {
+    QString SocialPageUrl;
+
+    void Members(JsonMembers& member) { member("SocialPageUrl", SocialPageUrl); }
+};
+
+/// The anniversary's invitation to follow the game on the social network.
+class BrennBirthdaySocialMediaPopup : public PopUp {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void GoToSocialPage();
+    Q_INVOKABLE void DismissPopup();
+    void EscapeClicked() override { DismissPopup(); }
+
+protected:
+    void OnCreate() override;
+};
+
 /// Shows the reward popups of a bundle whose merged rewards are not empty.
 namespace SeasonalRewardPopups {
 void ShowGeneric(const SeasonalRewardBundle& bundle);

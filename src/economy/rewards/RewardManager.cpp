@@ -240,8 +240,8 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
     }
     if (showPopup) {
         if (id.contains("BirthdayCake") || id.contains("BirthdayGold")) {
-            SeasonalRewardPopups::ShowBrennBirthday(TileBundle(tile->UnlockableName, "seasonal_reward_brennBirthday_title",
-                                                               "seasonal_reward_brennBirthday_desc"));
+            SeasonalRewardPopups::ShowBrennBirthday(TileBundle(
+                tile->UnlockableName, "seasonal_reward_brennBirthday_title", "seasonal_reward_brennBirthday_desc"));
         } else if (id.contains("Santa")) {
             SeasonalRewardPopups::ShowXmas(
                 TileBundle(tile->UnlockableName, "seasonal_reward_xmas_title", "seasonal_reward_xmas_desc"));

@@ -20,7 +20,7 @@ class DailyRewardController;
 class SeasonalRewardController;
 struct DailyGiftTable;
 struct SeasonalRewardBundle;
-}
+} // namespace Economy
 struct SettingsData;
 
 /// Where a reward display update comes from, for the flying icons and the counters.

@@ -88,7 +88,8 @@ Routine RewardsView::InitializeAchievements()
             data->GetTrackedStatData(name, "lastLevelUpgrade") >= info.MaxLevel() ||
             !StatsManager::IsTrackedStatValidBasedOnClassic(name))
             continue;
-        auto* row = Templates::Create<TrackedStatRewardController>(TrackedStatPrefab, _achievementSpawnTransform);
+        auto* row =
+            Templates::Create<TrackedStatRewardController>(_trackedStatPrefab.data(), _achievementSpawnTransform);
         if (!row)
             continue;
         row->InitAchievement(name);

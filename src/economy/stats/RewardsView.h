@@ -2,6 +2,8 @@
 
 #include "shell/home/views/View.h"
 
+#include <QQmlComponent>
+
 namespace Economy {
 
 class DailyRewardDayItem;
@@ -12,14 +14,12 @@ class TrackedStatRewardController;
 class RewardsView : public View {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* dayRow MEMBER _dayRow REQUIRED)
+    Q_PROPERTY(QQmlComponent* trackedStatPrefab MEMBER _trackedStatPrefab REQUIRED)
     Q_PROPERTY(QQuickItem* achievementSpawnTransform MEMBER _achievementSpawnTransform REQUIRED)
     Q_PROPERTY(QQuickItem* offlinePanel MEMBER _offlinePanel)
     Q_PROPERTY(QQuickItem* allAchievementsCompletedObject MEMBER _allAchievementsCompletedObject REQUIRED)
 
 public:
-    /// The template of one achievement row.
-    static inline const QString TrackedStatPrefab = "TrackedStatRow";
-
     void InitializeDailyRewards();
     Routine InitializeAchievements();
     void OnSettingsReceived();
@@ -34,6 +34,8 @@ protected:
 
 private:
     QPointer<QQuickItem> _dayRow;
+    /// The template of one achievement row.
+    QPointer<QQmlComponent> _trackedStatPrefab;
     QPointer<QQuickItem> _achievementSpawnTransform;
     QPointer<QQuickItem> _offlinePanel;
     QPointer<QQuickItem> _allAchievementsCompletedObject;

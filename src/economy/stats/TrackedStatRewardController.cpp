@@ -29,21 +29,11 @@ bool IsDailyGoal(TrackedStatType type)
     return type == TrackedStatType::TimedGoalSocial || type == TrackedStatType::TimedGoalGameplay;
 }
 
-/// Tells the reward displays once the grant's popups are gone, or at once when it opened none.
-void UpdateRewardUiAfterGrant(QPointer<QQuickItem> origin)
+/// The reward displays update with the claim button as the reward's origin.
+void OnFinishedAwarding(const QPointer<QQuickItem>& origin)
 {
-    RewardManager* rewards = RewardManager::Existing();
-    PopupManager* popups = PopupManager::Existing();
-    if (!rewards)
-        return;
-    if (!popups || popups->CurrentPopupType() == PopupTypes::None) {
+    if (RewardManager* rewards = RewardManager::Existing())
         rewards->RewardUiUpdated.Raise(RewardLocation::TrackedStatReward, origin.data());
-        return;
-    }
-    popups->OnLastPopupDismissed.SubscribeOnce(rewards, [origin](PopupTypes) {
-        if (RewardManager* manager = RewardManager::Existing())
-            manager->RewardUiUpdated.Raise(RewardLocation::TrackedStatReward, origin.data());
-    });
 }
 
 /// The grant of a claimed level, owned by the reward manager so that it outlives the row. A box waits for the
@@ -57,7 +47,12 @@ Routine GrantClaimedReward(Global::EventReward reward, QPointer<QQuickItem> orig
         co_return;
     rewards->AwardVariousDirect({reward}, "Achievement", AnalyticsInterface::GetNewLinkID(), UserStateUtil::Data(),
                                 false);
-    UpdateRewardUiAfterGrant(origin);
+    // Once the grant's popups are gone, or at once when it opened none.
+    PopupManager* popups = PopupManager::Existing();
+    if (!popups || popups->CurrentPopupType() == PopupTypes::None)
+        OnFinishedAwarding(origin);
+    else
+        popups->OnLastPopupDismissed.SubscribeOnce(rewards, [origin](PopupTypes) { OnFinishedAwarding(origin); });
 }
 
 } // namespace
@@ -173,8 +168,8 @@ bool TrackedStatRewardController::CheckDailyGoalDay()
         }
     }
     if (!resetDate) {
-        Log::Info("[TrackedStatRewardController]:<color=yellow> Validated daily goal, date broken! - " +
-                  _trackedStat + "</color>");
+        Log::Info("[TrackedStatRewardController]:<color=yellow> Validated daily goal, date broken! - " + _trackedStat +
+                  "</color>");
         StatsManager::Instance()->SetNewTimedGoal(_type, data);
         return true;
     }
@@ -198,14 +193,7 @@ bool TrackedStatRewardController::CheckDailyGoalDay()
 void TrackedStatRewardController::ShowReward(const Global::EventReward& reward)
 {
     // TODO(IconRewardItem): Initialize(reward, false, 0) on the row's reward icon.
-    QString picture = "🎴";
-    if (const auto container = RewardUtil::ConvertToProgressionRewardContainer(reward);
-        container && container->GetRewardType() == ProgressionRewardType::Consumable) {
-        const QString image = static_cast<const ProgressionRewardConsumableContainer&>(*container).ConsumableImage;
-        if (!image.isEmpty())
-            picture = image;
-    }
-    _rewardItem->setProperty("picture", picture);
+    _rewardItem->setProperty("picture", RewardUtil::GetRewardPicture(reward));
     _rewardItem->setProperty("amount", reward.Amount);
 }
 
@@ -229,8 +217,8 @@ Routine TrackedStatRewardController::ClaimSequence()
         audio->PlaySound(dailyGoal ? "LootBoxOpening" : "AchievementClaim");
 
     const auto data = UserStateUtil::Data();
-    const int claimedLevel = std::clamp(int(data->GetTrackedStatData(_trackedStat, "currentLevel")), 0,
-                                        _trackedStatInfo->MaxLevel());
+    const int claimedLevel =
+        std::clamp(int(data->GetTrackedStatData(_trackedStat, "currentLevel")), 0, _trackedStatInfo->MaxLevel());
     const Global::EventReward reward = _trackedStatInfo->Levels.at(claimedLevel).Reward;
     StatsManager::Instance()->ResetUpgradeTrackedStat(_trackedStat, data, true, false);
     AnalyticsInterface::OnAchievementCollected(_trackedStat, claimedLevel, reward.Currency, reward.Amount);

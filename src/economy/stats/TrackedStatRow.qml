@@ -30,15 +30,17 @@ TrackedStatRewardController {
             property string picture
             property int amount
 
-            width: 96
-            height: 96
+            width: 104
+            height: 124
             x: 20
             anchors.verticalCenter: parent.verticalCenter
 
             Picture {
                 name: reward.picture
-                anchors.fill: parent
-                anchors.margins: 6
+                width: 72
+                height: 72
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
             }
 
             Chip {
@@ -46,7 +48,6 @@ TrackedStatRewardController {
                 fontSize: Theme.textSmall
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: -10
             }
         }
 

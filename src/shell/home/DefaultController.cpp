@@ -2,9 +2,10 @@
 
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
-#include "economy/recurring/PvPChestController.h"
 #include "economy/recurring/DailyRewardController.h"
+#include "economy/recurring/PvPChestController.h"
 #include "economy/recurring/SeasonalRewardController.h"
+#include "economy/recurring/SeasonalRewardPopups.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -339,7 +340,7 @@ void Controller::OnSlideUnloaded(SlideType slideType)
     const auto next = save.NextBrennBirthdaySocialPopupAvailableDate();
     if (next && next->Date() && now <= *next->Date())
         return;
-    // TODO(PopupManager): ShowBrennBirthdaySocialMediaPopup(), the anniversary social-media popup.
+    PopupManager::Instance()->Show<Economy::BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia);
     save.SaveBrennBirthdaySocialPopupAvailableDate(std::make_shared<SerializableDateTime>(now.Date().AddDays(1)));
 }
 

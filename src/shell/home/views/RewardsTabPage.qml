@@ -9,6 +9,7 @@ RewardsView {
     objectName: "RewardsView"
     viewType: 6
     dayRow: days
+    trackedStatPrefab: Component { TrackedStatRow {} }
     achievementSpawnTransform: achievements
     offlinePanel: offline
     allAchievementsCompletedObject: allDone
