@@ -2,6 +2,8 @@
 
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
+#include "events/runtime/LeaderboardManager.h"
+#include "game/modes/util/EventUtil.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -76,34 +78,32 @@ int FriendCount()
     return 0;
 }
 
-std::optional<LeaderboardRoom> GetLeaderboard(const EventConfigurationBase&, bool)
+std::optional<LeaderboardRoom> GetLeaderboard(const EventConfigurationBase& config, bool eventFinished)
 {
-    // TODO(LeaderboardManager): GetLeaderboard(config, eventFinished, "") with its event id and room id.
-    return std::nullopt;
+    const auto room = LeaderboardManager::getInstance()->GetLeaderboard(&config, eventFinished);
+    if (!room)
+        return std::nullopt;
+    return LeaderboardRoom{EventUtil::GetEventID(room->GetEventId(), false, room->GetEndTime()), room->GetRoomId()};
 }
 
-int GetMyPosition(const EventConfigurationBase&, bool)
+int GetMyPosition(const EventConfigurationBase& config, bool finishedGame)
 {
-    // TODO(LeaderboardManager): GetMyPosition(config, finishedGame).
-    return -1;
+    return LeaderboardManager::getInstance()->GetMyPosition(&config, finishedGame);
 }
 
-int GetNewPosition(const EventConfigurationBase&, int, bool)
+int GetNewPosition(const EventConfigurationBase& config, int score, bool eventFinished)
 {
-    // TODO(LeaderboardManager): GetNewPosition(config, score, null, eventFinished).
-    return 1;
+    return LeaderboardManager::getInstance()->GetNewPosition(&config, score, eventFinished);
 }
 
-int GetLeaderboardSize(const EventConfigurationBase&, bool)
+int GetLeaderboardSize(const EventConfigurationBase& config, bool finishedGame)
 {
-    // TODO(LeaderboardManager): GetLeaderboardSize(config, finishedGame).
-    return -1;
+    return LeaderboardManager::getInstance()->GetLeaderboardSize(&config, finishedGame);
 }
 
-int GetMyScore(const EventConfigurationBase&, bool)
+int GetMyScore(const EventConfigurationBase& config, bool eventCompleted)
 {
-    // TODO(LeaderboardManager): GetMyScore(config, eventCompleted).
-    return 0;
+    return LeaderboardManager::getInstance()->GetMyScore(&config, eventCompleted);
 }
 
 int TutorialFunnelStepValue()

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "events/runtime/EventController.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/userstate/MvUserStateMethods.h"
 
@@ -150,8 +151,8 @@ Event<>* StartupTracker::BackendRefreshed() const
 
 Event<>* StartupTracker::EventsRefreshed() const
 {
-    // TODO(EventController): the instance's OnEventsRefresh, once the event runtime exists.
-    return nullptr;
+    EventController* events = EventController::Existing();
+    return events ? &events->OnEventsRefresh : nullptr;
 }
 
 bool StartupTracker::FriendsListReceived() const

@@ -4,18 +4,20 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "debug/DebuggerController.h"
 #include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/GameEventRuntime.h"
-#include "foundation/ui/widgets/SpinnerCanvasScript.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
+#include "events/runtime/LeaderboardManager.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
@@ -29,18 +31,15 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
-#include "platform/Store.h"
+#include "platform/StoreService.h"
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
-#include "playerstate/userstate/UserStateUtil.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
-#include "shell/consent/MVBrennCenter.h"
-#include "shell/model/Model.h"
+#include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
 #include "social/applinks/AppLinkSdk.h"
-#include "social/applinks/SocialAppLinkReceiver.h"
 #include "social/upload/PhotoDevice.h"
 
 namespace {
@@ -67,24 +66,6 @@ public:
     }
 };
 
-/// Until the start-up sequence exists: once the player is logged in with both user states, the links are read
-/// and the home scene opens. The new layout is the one the game plays with.
-// TODO(Global::Controller): its start-up sequence replaces this, ending in Scenes::Load("Default").
-Routine GoHomeWhenReady()
-{
-    co_await Until([] {
-        Corvane* backend = Corvane::Existing();
-        return backend && backend->IsLoggedIn() && UserStateUtil::UserStatesSet();
-    });
-    Global::Model::getInstance().blastSettings.IsBlast = true;
-    SocialAppLinkReceiver* links = SocialAppLinkReceiver::Instance();
-    links->Init();
-    co_await Until([links] { return links->CheckedLinks(); });
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->HideSpinner();
-    Scenes::Load("Default");
-}
-
 /// A profile keeps the identity of the first server it played on, and is never used on another.
 void CheckProfileBelongsTo(const ClientConfig& server)
 {
@@ -105,6 +86,7 @@ void Game::ProvideServices(const Options& options)
 {
     if (options.verbose)
         Log::SetPrintLevel(Log::Level::Info);
+    DebuggerController::PrintFullLog = options.verbose;
     if (!options.profile.isEmpty())
         Profile::SetFolder(options.profile);
     // Without a server of its own, the game runs one on loopback, which writes Profile::Path("server/client.json").
@@ -138,6 +120,7 @@ void Game::ProvideServices(const Options& options)
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
     Services::Provide<PhotoDevice>(std::make_shared<DesktopPhotoDevice>());
     PlayerStateSetup::ProvideServices();
+    Services::Provide<PlayerStateShell>(std::make_shared<Global::ShellForPlayerState>());
     EconomySetup::ProvideServices();
 
     // The outside services start once the first scene stands.
@@ -157,8 +140,8 @@ void Game::Start(const Options& options, QSize windowSize)
         CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
         // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
         // in the profile for the next start.
-        Services::Provide<Store>(std::make_shared<TestStore>(CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(),
-                                                             Profile::Path("store-pending.json")));
+        Services::Provide<StoreService>(std::make_shared<TestStore>(
+            CorvaneConfig::Instance().GetSecrets().SharedKeyBytes(), Profile::Path("store-pending.json")));
         // The game's wallets: tickets, gems and crafting dust.
         CorvaneModules modules =
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
@@ -173,22 +156,18 @@ void Game::Start(const Options& options, QSize windowSize)
             });
         PlayerStateSetup::Connect();
         EconomySetup::Connect();
-        // TODO(Global::Controller): start-up step 3 initialises the centre and step 4 arms the terms; until the
-        // start-up controller does, they run here.
-        if (backend) {
-            BrennCenterTool::BrennCenter::Init(backend->QueueExecutor());
-            Global::MVBrennCenter::Instance()->DoTermsOfService();
-        }
-        Routines::Start(Owner::Process(), GoHomeWhenReady());
     } else {
         Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
     }
     // Before the first scene, so that the start-up is timed from its login on.
     AnalyticsSetup::Start();
     // The managers that listen from the start: the ad manager to the settings, the daily chest to the server clock.
-    // TODO(Global.Controller): its start-up calls AdManager::Init once the user states are set and the settings
-    // received.
+    // The start-up initialises the ad manager once the user states are set and the settings applied.
     Economy::AdManager::Instance();
     Economy::RewardUtil::PvPChestController();
+    // The event runtime lives for the whole process and refreshes itself once start-up is complete.
+    EventController::Instance();
+    LeaderboardManager::Instance();
+    DailyChallengeController::Instance();
     Scenes::Load("Start");
 }

@@ -2,10 +2,22 @@
 
 #include "game/modes/EventRuntime.h"
 
-/// What the game-mode records ask of the game: the reward catalogue and the player's collection, and whether the
-/// game plays with its instant board modes.
+/// What the game-mode records ask of the game: the event controller's lists and modes, the leaderboard rooms, the
+/// reward catalogue and the player's collection, and whether the game plays with its instant board modes.
 class GameEventRuntime : public EventRuntime {
 public:
+    QList<std::shared_ptr<EventConfigurationBase>> AllEvents() const override;
+    QList<std::shared_ptr<EventConfigurationBase>> ActiveEvents() const override;
+    QList<std::shared_ptr<EventConfigurationBase>> InactiveEvents() const override;
+    EventSettings Settings() const override;
+    void CleanEventData(const QString& id) override;
+    std::shared_ptr<StandardEventConfiguration> StandardPvpEventConfiguration() const override;
+    std::shared_ptr<StandardEventConfiguration> TriplePlayPvpEventConfiguration() const override;
+    std::shared_ptr<StandardEventConfiguration> BonusBonanzaPvpEventConfiguration() const override;
+    std::shared_ptr<StandardEventConfiguration> SuperHighFivesPvpEventConfiguration() const override;
+    std::shared_ptr<StandardEventConfiguration> FoursomeShortPvpEventConfiguration() const override;
+    std::optional<DateTime> LeaderboardRoomEnd(const EventConfigurationBase& config, bool eventFinished) const override;
+
     bool ThemedSetExists(const QString& id) const override;
     bool IsThemedSetCompleted(const QString& id) const override;
     bool UnlockableExists(const QString& id) const override;

@@ -231,7 +231,7 @@ TEST(EconomyPhase, BuyStarterPackThenKilled)
     Network::SetOffline(true);
     store->PurchaseStarterPack();
     RunSeconds(2);
-    EXPECT_EQ(static_cast<TestStore&>(Services::Get<Store>()).Pending().size(), 1);
+    EXPECT_EQ(static_cast<TestStore&>(Services::Get<StoreService>()).Pending().size(), 1);
     EXPECT_FALSE(UserStateUtil::Data()->PurchasedStarterPack);
     Kill();
 }
@@ -241,7 +241,7 @@ TEST(EconomyPhase, StoreAfterRestart)
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of EconomyGame";
     StartGame(ProfileOfPhase());
-    auto& store = static_cast<TestStore&>(Services::Get<Store>());
+    auto& store = static_cast<TestStore&>(Services::Get<StoreService>());
     EXPECT_TRUE(RunUntil([&] { return store.Pending().isEmpty(); }, 30));
     RunSeconds(3);
     const auto data = UserStateUtil::Data();

@@ -37,18 +37,18 @@ void StartAtHome(QSize size = {750, 1334})
         });
     Game::Start(Options{.profile = TemporaryFolder()}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
+    const auto data = UserStateUtil::Data();
+    data->CompletedFirstChapterTutorial = true;
+    data->CompletedGameTutorial = true;
     Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");
     Require(
         RunUntil(
             [] { return Default::Controller::getInstance() && Default::Controller::getInstance()->IsReadyForPopups(); },
             60),
         "Never at home");
-    PopupManager::Instance()->DismissAllPopups();
-    // Past the tutorials only now, so that the home screen's own check has shown nothing yet.
-    const auto data = UserStateUtil::Data();
-    data->CompletedFirstChapterTutorial = true;
-    data->CompletedGameTutorial = true;
-    AdManager::Instance()->Init();
+    RunSeconds(1.5); // the home scene's first block
+    if (!RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 5))
+        AdManager::Instance()->Init();
     Require(RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 30), "No video");
 }
 
@@ -62,6 +62,7 @@ qint64 Gems()
     return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
 }
 
+/// The daily gift's popup in front; null when none is.
 DailyRewardPopup* DailyPopup()
 {
     PopupManager* popups = PopupManager::Instance();
@@ -99,9 +100,10 @@ TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMis
     Driver driver;
     const auto data = UserStateUtil::Data();
 
-    // Day 1: the first gift, claimed by its button.
-    DailyRewardPopup* popup = CheckGift();
-    ASSERT_TRUE(popup);
+    // Day 1: the first gift, shown by the home screen and claimed by its button.
+    ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
+    DailyRewardPopup* popup = DailyPopup();
+    ASSERT_TRUE(driver.Until("claimDailyReward", 5));
     EXPECT_EQ(data->DailyRewardStreak, 0);
     EXPECT_EQ(popup->StoredRewards(), QList<EventReward>{EventReward(EventCurrencies::Ticket, 50)});
     Shot(driver, "daily-gift-day1");
@@ -155,6 +157,10 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
 {
     StartAtHome();
     Driver driver;
+    ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
+    ASSERT_TRUE(driver.Until("claimDailyReward", 5));
+    ASSERT_TRUE(driver.Tap("claimDailyReward"));
+    RunSeconds(1);
     const auto data = UserStateUtil::Data();
     StatsManager* stats = StatsManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return stats->CurrentTrackedStats() != nullptr; }));
@@ -217,6 +223,12 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
 {
     StartAtHome({750, 1692});
     Driver driver;
+    // The daily gift's popup at the taller size.
+    ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
+    RunSeconds(1);
+    Shot(driver, "daily-gift-tall");
+    ASSERT_TRUE(driver.Tap("claimDailyReward"));
+    RunSeconds(1);
     const auto data = UserStateUtil::Data();
     SeasonalRewardController* seasonal = RewardUtil::SeasonalRewardController();
     const DateTime now = ServerTimeUtil::GetServerTime();
@@ -269,10 +281,7 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
     RunSeconds(0.5);
     EXPECT_EQ(Gems(), gems + 20);
 
-    // The daily gift's popup and the rewards tab at the taller size.
-    CheckGift();
-    Shot(driver, "daily-gift-tall");
-    PopupManager::Instance()->DismissAllPopups();
+    // The rewards tab at the taller size.
     ASSERT_TRUE(driver.Tap("Rewards"));
     RunSeconds(1);
     Shot(driver, "rewards-tab-tall");

@@ -1,5 +1,5 @@
-#include "platform/Store.h"
 #include "economy/money/MoneyManager.h"
+#include "platform/StoreService.h"
 #include "server/Receipts.h"
 #include "support/Testing.h"
 

@@ -35,11 +35,6 @@ bool StartGameAndGoHome(const QString& profile, const QStringList& links = {}, Q
     return home;
 }
 
-int Mentions(const QStringList& faults, const QString& part)
-{
-    return int(std::count_if(faults.begin(), faults.end(), [&](const QString& fault) { return fault.contains(part); }));
-}
-
 } // namespace
 
 TEST(Home, AReturningPlayersLaunchLinkOpensItsSlideOnceAndOthersAreNotRead)
@@ -63,11 +58,9 @@ TEST(HomePhase, SettingsLink)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of Home";
-    // The settings slide is not built yet: asking for it is reported, and that tells that the link was carried out.
-    ExpectedFaults faults;
     ASSERT_TRUE(StartGameAndGoHome(qEnvironmentVariable(PhaseProfile), {"lettaro://Slide/Settings?x"}));
     RunSeconds(3);
-    EXPECT_EQ(Mentions(faults.seen, "There is no slide template SettingsSlide"), 1) << faults.seen.join("\n");
+    EXPECT_EQ(SlidesScript::getInstance()->CurrentSlideType(), SlideType::Settings);
     EXPECT_TRUE(SaveDataManager::Instance()->AppLinks()->isEmpty());
     // The link's screen takes the place of the home scene's popups.
     EXPECT_FALSE(Default::Controller::getInstance()->IsReadyForPopups());

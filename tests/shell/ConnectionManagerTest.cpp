@@ -30,9 +30,13 @@ TEST(ConnectionManager, OfflineDuringStartUpShowsThePopupFromTheFourthCheck)
     EXPECT_FALSE(PopupManager::Instance()->HasPopup());
     RunSeconds(1);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
-    RunSeconds(5);
-    EXPECT_EQ(PopupManager::Instance()->Queue().size(), 1); // again, in front of the last
-    EXPECT_EQ(lost, 0);                                     // it was never connected
+    RunSeconds(30); // the checks go on, but one offline popup is enough
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    EXPECT_TRUE(PopupManager::Instance()->Queue().isEmpty());
+    PopupManager::Instance()->DismissPopup();
+    RunSeconds(5.5); // dismissed while still offline: the next check shows it again
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    EXPECT_EQ(lost, 0); // it was never connected
     EXPECT_FALSE(Global::ConnectionManager::HasConnectionElsePopup());
 }
 

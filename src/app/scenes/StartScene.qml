@@ -56,6 +56,8 @@ Item {
         opacity: 0.7
     }
 
+    GlobalController {}
+
     AudioManager {}
 
     ConnectionManager {}

@@ -1,5 +1,7 @@
 #include "economy/ads/AdManager.h"
 
+#include "analytics/AnalyticsInterface.h"
+#include "analytics/AttributionManager.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "engine/core/Clock.h"
@@ -184,7 +186,7 @@ void AdManager::OnRewardedVideoAdClosed()
         _rewardedVideoAdClosed = false;
         _rewardedVideoAdRewarded = false;
     }
-    // TODO(AnalyticsInterface): OnShowAd(false, "RewardedVideoRewardedEvent", "videos")
+    AnalyticsInterface::OnShowAd(false, "RewardedVideoRewardedEvent", "videos");
 }
 
 void AdManager::OnRewardedVideoAdRewarded(const QString& placement)
@@ -224,14 +226,15 @@ void AdManager::OnRewardedVideoClicked(const QString& placement)
 {
     Log::Info("[AdManager] Rewarded video clicked at {0}", placement);
     _rewardedVideoClick = true;
-    // TODO(AttributionManager): PostEventToAttributionAndSocial("ad clicked")
-    // TODO(AnalyticsInterface): OnAdClick("RewardedVideo"), then OnShowAd(false, "RewardedVideoClickedEvent", "videos")
+    AttributionManager::PostEventToAttributionAndSocial("ad clicked");
+    AnalyticsInterface::OnAdClick("RewardedVideo");
+    AnalyticsInterface::OnShowAd(false, "RewardedVideoClickedEvent", "videos");
 }
 
 void AdManager::OnInterstitialClosed()
 {
     InterstitialClosedAction.Raise();
-    // TODO(AnalyticsInterface): OnInterstitialWatched(_interstitialClick)
+    AnalyticsInterface::OnInterstitialWatched(_interstitialClick);
     _interstitialClick = false;
     if (AdService* service = Service())
         service->LoadInterstitial();
@@ -272,7 +275,7 @@ void AdManager::OnInterstitialReady()
 
 void AdManager::OnIntersittialAdShow()
 {
-    // TODO(AnalyticsInterface): OnShowAd(true, "InterstitialShowSucceededEvent", "interstitials")
+    AnalyticsInterface::OnShowAd(true, "InterstitialShowSucceededEvent", "interstitials");
 }
 
 void AdManager::OnInterstitialAdOpened()
@@ -289,8 +292,8 @@ void AdManager::OnInterstitialShowFailed(const AdError& error)
 void AdManager::OnInterstitialAdClicked()
 {
     _interstitialClick = true;
-    // TODO(AnalyticsInterface): OnAdClick("Interstitial"), then OnShowAd(true, "InterstitialClickedEvent",
-    // "interstitials")
+    AnalyticsInterface::OnAdClick("Interstitial");
+    AnalyticsInterface::OnShowAd(true, "InterstitialClickedEvent", "interstitials");
 }
 
 void AdManager::PlayRewardedVideo(const QString& rewardType, const QString& rewardCurrency, int rewardAmount,
@@ -315,9 +318,8 @@ void AdManager::RewardFromAd()
     if (StatsManager* stats = StatsManager::Instance())
         stats->UpdateTrackedStat("gameplay_watchvideo", 1, *data);
     UserStateUtil::WriteToDiskAndServer(data);
-    // TODO(AnalyticsInterface): OnShowAd(true, "RewardedVideoRewardedEvent", "videos"), then
-    // OnRewardedVideoShown(_rewardType, _rewardCurrency, _rewardAmount, _rewardedVideoClick), which also posts the
-    // attribution event "Watched a rewarded video".
+    AnalyticsInterface::OnShowAd(true, "RewardedVideoRewardedEvent", "videos");
+    AnalyticsInterface::OnRewardedVideoShown(_rewardType, _rewardCurrency, _rewardAmount, _rewardedVideoClick);
     Log::Info("[AdManager] Paid {0}: {1} {2}", _rewardType, _rewardAmount, _rewardCurrency);
     _rewardedVideoClick = false;
 }

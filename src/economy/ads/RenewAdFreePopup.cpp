@@ -1,5 +1,6 @@
 #include "economy/ads/RenewAdFreePopup.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
@@ -27,7 +28,7 @@ void RenewAdFreePopup::OnCreate()
     UserStateUtil::WriteToDiskAndServer(data);
     if (const auto price = AdFreeStore::AdFreePrice())
         _priceText->setProperty("text", *price);
-    // TODO(AnalyticsInterface): OnShownRepurchaseAdFree()
+    AnalyticsInterface::OnShownRepurchaseAdFree();
 }
 
 void RenewAdFreePopup::OnEnable()
@@ -73,7 +74,7 @@ void RenewAdFreePopup::Purchase()
 
 void RenewAdFreePopup::OnAdFreePurchased()
 {
-    // TODO(AnalyticsInterface): OnRepurchaseAdFree()
+    AnalyticsInterface::OnRepurchaseAdFree();
     if (AdFreeStore* store = AdFreeStore::Find())
         store->AdFreePurchased.Unsubscribe(_purchased);
     _purchased = Subscription::None;

@@ -1,5 +1,6 @@
 #include "economy/money/MoneyManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "economy/rewards/RewardManager.h"
@@ -174,10 +175,10 @@ void MoneyManager::PurchaseProduct(bool spending, const std::optional<ProductDat
     }
     if (showSpinner)
         ShowSpinner();
-    // TODO(AnalyticsInterface): OnStartSpendCurrency / OnStartGiveCurrency(product, amountToPurchase, fromLocation,
-    // linkID)
-    Q_UNUSED(fromLocation);
-    Q_UNUSED(linkID);
+    if (spending)
+        AnalyticsInterface::OnStartSpendCurrency(&*product, amountToPurchase, fromLocation, linkID);
+    else
+        AnalyticsInterface::OnStartGiveCurrency(&*product, amountToPurchase, fromLocation, linkID);
 
     RequestPurchaseProduct2Params request;
     request.Product = *product;
@@ -200,17 +201,18 @@ void MoneyManager::PurchaseProduct(bool spending, const std::optional<ProductDat
     const ProductData bought = *product;
     commerce->RequestPurchaseProduct2(request, false)
         .Then(this,
-              [bought, callback, showSpinner,
+              [bought, callback, showSpinner, spending, amountToPurchase, request, fromLocation, linkID,
                purchasedFromTransform = QPointer<QQuickItem>(purchasedFromTransform)](const ProductData&) {
                   Log::Info("Purchase Complete!");
                   // Paid is paid: the re-read only corrects the local balances, and its failure is only logged.
-                  RereadBalances().Then(Owner::Process(), [bought, callback, showSpinner, purchasedFromTransform] {
+                  RereadBalances().Then(Owner::Process(), [bought, callback, showSpinner, spending, amountToPurchase,
+                                                           request, fromLocation, linkID, purchasedFromTransform] {
                       if (showSpinner)
                           HideSpinner();
                       if (callback)
                           callback(bought.ForeignId(), purchasedFromTransform.data());
-                      // TODO(AnalyticsInterface): OnSpendCurrencyComplete(spending, product, amountToPurchase,
-                      // request, fromLocation, linkID)
+                      AnalyticsInterface::OnSpendCurrencyComplete(spending, bought, amountToPurchase, &request,
+                                                                  fromLocation, linkID);
                   });
               })
         .Catch(this,
@@ -245,8 +247,7 @@ void MoneyManager::PurchaseProductWithVerify(const std::optional<ProductData>& p
     }
     if (showSpinner)
         ShowSpinner();
-    // TODO(AnalyticsInterface): OnStartPurchase(product, amountToPurchase, location)
-    Q_UNUSED(location);
+    AnalyticsInterface::OnStartPurchase(*product, amountToPurchase, location);
 
     RequestPurchaseProduct2Params request;
     request.Product = *product;
@@ -257,19 +258,20 @@ void MoneyManager::PurchaseProductWithVerify(const std::optional<ProductData>& p
     const auto from = QPointer<QQuickItem>(purchasedFromTransform);
     commerce->RequestPurchaseProduct2(request, true)
         .Then(this,
-              [bought, callback, showSpinner, amountToPurchase, from](const ProductData&) {
-                  RereadBalances().Then(Owner::Process(), [bought, callback, showSpinner, amountToPurchase, from] {
-                      if (showSpinner)
-                          HideSpinner();
-                      if (callback)
-                          callback(bought.ForeignId(), from.data());
-                      // TODO(AnalyticsInterface): OnPurchaseComplete(product, amountToPurchase, request, location)
-                      if (bought.WalletData() && bought.WalletData()->CurrencyId() == CurrencyId::Gem) {
-                          const auto data = UserStateUtil::Data();
-                          data->GemsPurchased += int(bought.WalletData()->Amount() * amountToPurchase);
-                          UserStateUtil::WriteToDiskAndServer(data);
-                      }
-                  });
+              [bought, callback, showSpinner, amountToPurchase, request, location, from](const ProductData&) {
+                  RereadBalances().Then(
+                      Owner::Process(), [bought, callback, showSpinner, amountToPurchase, request, location, from] {
+                          if (showSpinner)
+                              HideSpinner();
+                          if (callback)
+                              callback(bought.ForeignId(), from.data());
+                          AnalyticsInterface::OnPurchaseComplete(bought, amountToPurchase, &request, location);
+                          if (bought.WalletData() && bought.WalletData()->CurrencyId() == CurrencyId::Gem) {
+                              const auto data = UserStateUtil::Data();
+                              data->GemsPurchased += int(bought.WalletData()->Amount() * amountToPurchase);
+                              UserStateUtil::WriteToDiskAndServer(data);
+                          }
+                      });
               })
         .Catch(this, [bought, errorCallback, from](const std::exception& error) {
             if (errorCallback)

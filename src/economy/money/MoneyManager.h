@@ -3,7 +3,7 @@
 #include "backend/commerce/CommerceData.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "engine/scene/Singleton.h"
-#include "platform/Store.h"
+#include "platform/StoreService.h"
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "economy/progression/ProgressionManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/statistics/StatisticMethods.h"
 #include "economy/rewards/ClientPropertyReader.h"
@@ -8,6 +9,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "events/runtime/EventController.h"
 #include "game/modes/records/DailyChallengeEventConfiguration.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
@@ -112,8 +114,9 @@ void ProgressionManager::LevelUp(MvPrivateUserStateData& data)
         return;
     data.CurrentLevel += 1;
     LeveledUp.Raise(data.CurrentLevel);
-    // TODO(AnalyticsInterface): OnLevelUp(the rewards of the level just left)
-    // TODO(EventController): RefreshEvents, since events can require a level
+    AnalyticsInterface::OnLevelUp(_levelTable->ProgressionLevels[data.CurrentLevel - 1].Rewards);
+    // Events can require a level.
+    EventController::getInstance()->RefreshEvents();
 }
 
 void ProgressionManager::CashOutLevelRewards(const std::optional<EventReward>& observedRewardBlast,
@@ -231,9 +234,8 @@ QList<EventReward> ProgressionManager::UpdateMatchCompleteRewards(EventGameType 
         }
     }
 
-    if (type != EventGameType::Standard && !rewards.isEmpty()) {
-        // TODO(AnalyticsInterface): OnEventGameRewardsCollected(current event configuration, rewards, false)
-    }
+    if (type != EventGameType::Standard && !rewards.isEmpty() && event)
+        AnalyticsInterface::OnEventGameRewardsCollected(event, rewards, false);
     SaveDataManager* saveData = SaveDataManager::Instance();
     saveData->SaveLastMatchRewards(rewards);
     saveData->SaveLastMatchGameType(type);

@@ -1,5 +1,6 @@
 #include "economy/recurring/PvPChestController.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
@@ -107,7 +108,7 @@ float PvPChestController::CheckPayout(bool cashOutAndReset)
             data->PvPChestValue = 0;
         }
         const QString fromLocation = "PvPChest";
-        const QString linkID; // TODO(AnalyticsInterface): AnalyticsInterface::GetNewLinkID()
+        const QString linkID = AnalyticsInterface::GetNewLinkID();
         if (chest->Rewards.size() == 1 && RewardUtil::IsRewardLootboxType(chest->Rewards.first())) {
             const auto box = RewardUtil::GetLootboxAndSetFromEventReward(chest->Rewards.first());
             Log::Info("[PvPChestController] Paying out {0} as a box to roll", chest->ChestName);

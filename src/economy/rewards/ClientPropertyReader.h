@@ -25,8 +25,7 @@ ClientPropertySource PropertiesOf(const std::shared_ptr<SettingsData>& settings)
 void FollowSettings(QObject* owner, const std::function<void(const std::shared_ptr<SettingsData>&)>& apply);
 /// Stops that.
 void UnfollowSettings(QObject* owner);
-/// Whether settings are at hand, from the server or from an earlier start.
-/// TODO(Global.Controller): its ReceivedSettings decides.
+/// Whether the application controller has received the server settings (before it exists: settings are at hand).
 bool SettingsReceived();
 
 /// The property decoded; none when it is missing or unreadable (logged), so the caller keeps its current table.

@@ -1,5 +1,6 @@
 #include "economy/rewards/RewardManager.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/DailyRewardController.h"
@@ -11,14 +12,14 @@
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Enums.h"
 #include "engine/core/Log.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/controller/Controller.h"
 #include "shell/popups/PopupManager.h"
-
-#include <QUuid>
 
 using namespace Economy;
 using Global::EventCurrencies;
@@ -44,8 +45,7 @@ QString BucketName(TileBucketType type)
 
 QString NewLinkID()
 {
-    // TODO(AnalyticsInterface): GetNewLinkID
-    return QUuid::createUuid().toString(QUuid::Id128);
+    return AnalyticsInterface::GetNewLinkID();
 }
 
 /// A tutorial that guides the player's taps, which lifts the screen block itself.
@@ -222,11 +222,9 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
     if (unlockable.UnlockableType == ProgressionUnlockableType::TileBack) {
         const auto set = RewardUtil::GetThemedSetFromUnlockable(id);
         const TileBucket* bucket = RewardUtil::GetCurrentGenericBucketForTile(*tile, *data);
-        // TODO(AnalyticsInterface): OnTilebackUnlocked(tile name, fromLocation, linkID, set Name or "Generic",
-        // bucket type name or "None", RewardUtil::GetCurrentIndexForGenericBucket(bucket, data) as text)
-        Q_UNUSED(set);
-        Q_UNUSED(bucket);
-        Q_UNUSED(linkID);
+        AnalyticsInterface::OnTilebackUnlocked(
+            id, fromLocation, linkID, set ? set->Name : "Generic", bucket ? EnumName(bucket->BucketType) : "None",
+            QString::number(RewardUtil::GetCurrentIndexForGenericBucket(bucket, *data)));
         // TODO(TutorialManager): UpdateHandyHint("UnlockedTiles", 1)
         if (StatsManager* stats = StatsManager::Instance())
             stats->UpdateTrackedStat("achievement_collectedtilebacks", 1, *data);
@@ -235,9 +233,9 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
     data->UnlockableUnlockDates.insert(id, std::make_shared<SerializableDateTime>(Clock::Now()));
     for (const auto& shard : tile->ShardsToUnlock)
         data->Shards.insert(shard->ConsumableID(), -1);
-    if (tile->UnlockableName != "Classic") {
-        // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::TilesHub, 1)
-    }
+    if (tile->UnlockableName != "Classic")
+        if (Global::Controller* controller = Global::Controller::getInstance())
+            controller->SetBadgeAlertLevel(BadgeType::TilesHub, 1);
     if (showPopup) {
         if (id.contains("BirthdayCake") || id.contains("BirthdayGold")) {
             SeasonalRewardPopups::ShowBrennBirthday(TileBundle(
@@ -294,7 +292,7 @@ void RewardManager::AwardShards(const QString& shardID, int amount, const QStrin
         for (ShardAndAmount& card : *cards)
             if (card.ShardID == shardID)
                 card.ShardAmount = -1;
-        // TODO(AnalyticsInterface): OnShardCompleted(shardID, threshold)
+        AnalyticsInterface::OnShardCompleted(shardID, threshold);
     }
     if (RewardUtil::IsShardListCompleted(cards)) {
         const TileBucket* bucket = RewardUtil::GetCurrentGenericBucketForTile(*tile, *data);
@@ -473,7 +471,8 @@ void RewardManager::SetTotalRewardBadgeLevel(PopupTypes)
 {
     if (StatsManager* stats = StatsManager::Existing())
         _totalRewardsClaimable = stats->GetClaimableTrackedStatAmount();
-    // TODO(Global.Controller): SetBadgeAlertLevel(BadgeType::Rewards, _totalRewardsClaimable)
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->SetBadgeAlertLevel(BadgeType::Rewards, _totalRewardsClaimable);
 }
 
 void RewardManager::ShowRateGame(PopupTypes)

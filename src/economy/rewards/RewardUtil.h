@@ -116,13 +116,14 @@ Tiles GetAllTilesFromThemedSet(const ThemedUnlockableSet& themedSet);
 bool IsThemedSetCompleted(const std::shared_ptr<ThemedUnlockableSet>& set, const MvPrivateUserStateData& data);
 bool IsThemedSetCompleted(const QString& id, const MvPrivateUserStateData& data);
 bool IsThemedSetStarted(const std::shared_ptr<ThemedUnlockableSet>& set, const MvPrivateUserStateData& data);
-/// `activeEvents` and `allEvents` are the event controller's lists.
-/// TODO(EventController): read ActiveEvents and AllEvents here once the controller exists.
+/// `activeEvents` and `allEvents` are the event controller's lists unless given.
 QString GetCurrentEventForThemedSet(const ThemedUnlockableSet& set,
                                     const QList<std::shared_ptr<EventConfigurationBase>>& activeEvents);
+QString GetCurrentEventForThemedSet(const ThemedUnlockableSet& set);
 /// One (event id, set) pair per catalogue set; the empty id when no journey offers the set.
 QList<std::pair<QString, std::shared_ptr<ThemedUnlockableSet>>>
 GetCurrentEventsForThemedSets(const QList<std::shared_ptr<EventConfigurationBase>>& allEvents);
+QList<std::pair<QString, std::shared_ptr<ThemedUnlockableSet>>> GetCurrentEventsForThemedSets();
 int GetAlbumIndex(const QString& unlockableID, const MvPrivateUserStateData& data);
 int GetAcquiredAlbumIndex(const MvPrivateUserStateData& data);
 int GetUnlockedAlbumIndex(const MvPrivateUserStateData& data);

@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/modes/EventRuntime.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -275,6 +276,16 @@ QString GetCurrentEventForThemedSet(const ThemedUnlockableSet& set,
         if (IsJourneyOf(*event, set.ID()))
             return event->EventID();
     return QString("");
+}
+
+QString GetCurrentEventForThemedSet(const ThemedUnlockableSet& set)
+{
+    return GetCurrentEventForThemedSet(set, EventsRuntime().ActiveEvents());
+}
+
+QList<std::pair<QString, std::shared_ptr<ThemedUnlockableSet>>> GetCurrentEventsForThemedSets()
+{
+    return GetCurrentEventsForThemedSets(EventsRuntime().AllEvents());
 }
 
 QList<std::pair<QString, std::shared_ptr<ThemedUnlockableSet>>>

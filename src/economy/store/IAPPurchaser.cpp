@@ -21,9 +21,9 @@ bool PricedInStore(const ProductData& product)
 
 } // namespace
 
-Store* IAPPurchaser::TheStore()
+StoreService* IAPPurchaser::TheStore()
 {
-    return Services::Find<Store>();
+    return Services::Find<StoreService>();
 }
 
 void IAPPurchaser::OnCreate()
@@ -38,13 +38,13 @@ void IAPPurchaser::OnCreate()
 
 bool IAPPurchaser::IsInitialized() const
 {
-    const Store* store = TheStore();
+    const StoreService* store = TheStore();
     return store && store->IsInitialized();
 }
 
 void IAPPurchaser::InitializePurchasing()
 {
-    Store* store = TheStore();
+    StoreService* store = TheStore();
     MoneyManager* money = MoneyManager::Instance();
     if (!store || !money || IsInitialized() || _initializing)
         return;
@@ -99,7 +99,7 @@ void IAPPurchaser::OnInitializeFailed(const QString& reason)
 
 std::optional<StoreProduct> IAPPurchaser::GetProduct(const QString& productID) const
 {
-    const Store* store = TheStore();
+    const StoreService* store = TheStore();
     return store && IsInitialized() ? store->GetProduct(productID) : std::nullopt;
 }
 
@@ -143,7 +143,7 @@ bool IAPPurchaser::ProcessPurchase(const StoreProduct& purchased)
                 self->PurchasedStarterPack(productID, from);
             else if (!adFree.isEmpty() && productID == adFree)
                 self->PurchasedAdFreePack(productID, from);
-            if (Store* store = TheStore())
+            if (StoreService* store = TheStore())
                 store->ConfirmPendingPurchase(purchased);
         },
         1, true, "IAP", nullptr, purchased);

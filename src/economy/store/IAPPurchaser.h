@@ -5,7 +5,7 @@
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Singleton.h"
-#include "platform/Store.h"
+#include "platform/StoreService.h"
 
 #include <QMap>
 
@@ -47,7 +47,7 @@ protected:
     void OnCreate() override;
 
 private:
-    static Store* TheStore();
+    static StoreService* TheStore();
     void PurchasedStarterPack(const QString& productID, QQuickItem* purchasedFromTransform);
     void PurchasedAdFreePack(const QString& productID, QQuickItem* purchasedFromTransform);
 

@@ -27,10 +27,10 @@ public:
 
     /// Starts a search for the day that `dailyChallengeResetDate` (the player's) falls on, counted from the start
     /// of the competition. A running search is stopped first.
-    // TODO(DailyChallengeController): pass the private state's dailyChallengeResetDate and competitionStartDate.
+    // TODO(MatchController): pass the private state's dailyChallengeResetDate and the daily challenge controller's
+    // CompetitionStartDate when a daily challenge starts.
     void GetDailyChallengeWord(DateTime dailyChallengeResetDate, DateTime competitionStartDate);
-    /// Forgets the letters.
-    // TODO(DailyChallengeController): call ResetWord at every ResetDate, not only when a streak is lost.
+    /// Forgets the letters; the daily challenge controller calls it at every new day and completion.
     void ResetWord() { _dailyChallengeLetters = QString(); }
     /// Stops a running search and waits for its thread.
     void AbortCreation();

@@ -29,8 +29,7 @@ class EventRuntime {
 public:
     virtual ~EventRuntime() = default;
 
-    // TODO(EventController): allEvents, activeEvents, inactiveEvents, Settings, CleanEventData and the five
-    // instant mode records (StandardPvpEventConfiguration ... FoursomeShortPvpEventConfiguration).
+    // The event controller's lists, settings and clean-up, and the five instant mode records.
     virtual QList<std::shared_ptr<EventConfigurationBase>> AllEvents() const { return {}; }
     virtual QList<std::shared_ptr<EventConfigurationBase>> ActiveEvents() const { return {}; }
     virtual QList<std::shared_ptr<EventConfigurationBase>> InactiveEvents() const { return {}; }
@@ -51,7 +50,6 @@ public:
     virtual bool UnlockableAcquired(const QString&) const { return false; }
 
     /// The end, as UTC, of the server leaderboard room of this occurrence; nothing without a room.
-    /// TODO(LeaderboardManager): GetLeaderboard(config, eventFinished, "") and its room's GetEndTime.
     virtual std::optional<DateTime> LeaderboardRoomEnd(const EventConfigurationBase&, bool) const
     {
         return std::nullopt;

@@ -33,8 +33,8 @@ class PlayerStateShell {
 public:
     virtual ~PlayerStateShell() = default;
 
-    /// The stored settings' "ClassicGamesAvailability"; available without settings.
-    /// TODO(Global.Model): HasClassicGames, once the global model keeps it.
+    /// The stored settings' "ClassicGamesAvailability"; available without settings. The shell answers from its
+    /// model.
     virtual bool HasClassicGames() const;
     /// The provided connectivity's answer; online without one.
     virtual bool HasConnection() const;
@@ -46,7 +46,7 @@ public:
     }
     /// TODO(Global.Model): currentMatchConfiguration, the match report and the event configuration.
     virtual std::optional<CurrentMatchView> CurrentMatch() const { return std::nullopt; }
-    /// The player's round-based room of that id, or null. TODO(Global.Controller): its MvBackend's GetRoom.
+    /// The player's round-based room of that id, or null; the shell asks its backend.
     virtual std::shared_ptr<MvRoom> FindRoom(const QString&) const { return nullptr; }
     /// Introduces the new tiles and grants what the old ones were worth.
     /// TODO(TilesMigrationPopup): ShowTilesMigrationIntroPopup; until then the rewards are granted at once.

@@ -93,7 +93,10 @@ void ConnectionManager::ReportProblem()
 {
     if (++_failedActivityCount < 4)
         return;
-    if (!_coreDataCached)
+    // One offline popup at a time: the periodic check never stacks another over one that is up or waiting.
+    PopupManager* popups = PopupManager::Instance();
+    if (!_coreDataCached && !popups->HasPopupTypeActive(PopupTypes::OfflineError) &&
+        !popups->IsPopupQueued(PopupTypes::OfflineError))
         ShowPopup();
     if (_connected) {
         AppLostConnection.Raise();

@@ -2,6 +2,7 @@
 
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "debug/DebuggerController.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/PvPChestController.h"
 #include "economy/recurring/SeasonalRewardController.h"
@@ -11,16 +12,20 @@
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/dailychallenge/DailyChallengeController.h"
+#include "events/runtime/EventController.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/consent/MVBrennCenter.h"
+#include "shell/controller/Controller.h"
 #include "shell/home/MainCanvasScript.h"
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
@@ -85,8 +90,10 @@ void Controller::OnStart()
 
 void Controller::OnDestroy()
 {
-    // TODO(EventController): unsubscribe CheckMatchReports from OnEventsRefresh while the controller exists.
-    // TODO(Global.Controller): unsubscribe SetTotalGamesBadgeLevel from MvBackend's refresh while it exists.
+    if (EventController* events = EventController::Existing())
+        events->OnEventsRefresh.Unsubscribe(this);
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Unsubscribe(this);
     if (_slidesScript) {
         _slidesScript->LastSlideUnloaded.Unsubscribe(this);
         _slidesScript->SlideUnloaded.Unsubscribe(this);
@@ -117,21 +124,26 @@ void Controller::Init()
     if (const auto preferences = _globalModel->localPreferences())
         Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
 
-    // TODO(EventController): run CheckMatchReports once receivedSettings is true, else on its OnEventsRefresh.
-    CheckMatchReports();
+    EventController* events = EventController::getInstance();
+    if (events->ReceivedSettings())
+        CheckMatchReports();
+    else
+        events->OnEventsRefresh.Subscribe(this, &Controller::CheckMatchReports);
 
     if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
         chests->CheckPayout(true);
         chests->CheckResetChests();
     }
-    // TODO(DailyChallengeController): CheckResetDate().
-    // TODO(Global.Controller): subscribe SetTotalGamesBadgeLevel to MvBackend's refresh event.
+    DailyChallengeController::GetInstance()->CheckResetDate();
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Subscribe(this, &Controller::SetTotalGamesBadgeLevel);
 
     if (!fromEventMatch && !_initializedIntoMatch) {
         Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
-        // TODO(Global.Controller): ReceivedSettings decides; until then a stored settings answer does.
+        // The application controller says whether the settings were applied; without one a stored answer does.
         SettingsPersistedData* settings = Settings();
-        if (!settings || settings->Get())
+        const Global::Controller* global = Global::Controller::getInstance();
+        if (!settings || (global ? global->ReceivedSettings() : settings->Get() != nullptr))
             CheckSocialLinkThenReadyForPopups(nullptr);
         else
             settings->OnUpdated.Subscribe(
@@ -139,8 +151,10 @@ void Controller::Init()
         // TODO(RewardManager): AwardMatchRewards(0.5, true), the last match's rewards with the screen blocked.
     }
 
-    // TODO(MatchController): RefreshBackend(); TODO(Global.Controller): lift the pause of MvBackend's refresh.
-    // TODO(DebuggerController): InitDebuggerInfoPane().
+    // TODO(MatchController): RefreshBackend().
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->UnpauseAutomaticRefresh();
+    Global::Controller::GetDebuggerController().InitDebuggerInfoPane();
 }
 
 void Controller::CheckMatchReports()
@@ -148,8 +162,8 @@ void Controller::CheckMatchReports()
     const auto reports = _globalModel->activeMatchReports();
     if (!reports)
         return;
-    // TODO(EventController): StandardBotEventConfiguration's EventID is the bot match's key.
-    const QString botId;
+    const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
+    const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
@@ -171,8 +185,8 @@ void Controller::CheckMatchReports()
         }
         const bool standAlone =
             report.MatchType == MatchType::standAloneOnline || report.MatchType == MatchType::standAloneOffline;
-        // TODO(DailyChallengeController): IsExpiredDailyChallengeId(key) also deletes a past day's challenge.
-        if (!standAlone || report.Version < MatchReport::MinimumVersion)
+        if (!standAlone || report.Version < MatchReport::MinimumVersion ||
+            DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key))
             toDelete.append(key);
     }
     for (const QString& key : std::as_const(toDelete)) {
@@ -182,7 +196,7 @@ void Controller::CheckMatchReports()
     }
     if (!toDelete.isEmpty())
         SaveDataManager::Instance()->SaveActiveMatches(reports);
-    // TODO(EventController): LeaveJourneysRooms().
+    EventController::getInstance()->LeaveJourneysRooms();
 }
 
 void Controller::CheckSocialLinkThenReadyForPopups(const std::shared_ptr<SettingsData>& settings)
@@ -322,8 +336,13 @@ void Controller::RefreshProfile()
 
 void Controller::SetTotalGamesBadgeLevel()
 {
-    // TODO(Global.Controller): MvBackend's received invites count; none are received while classic games are off.
-    _globalModel->badgeAlertLevels()[BadgeType::Home] = 0;
+    // None are received while classic games are off.
+    const MvBackend* backend = MvBackend::getInstance();
+    const int invites = backend ? int(backend->GetAllReceivedInvites().size()) : 0;
+    if (Global::Controller* global = Global::Controller::getInstance())
+        global->SetBadgeAlertLevel(BadgeType::Home, invites);
+    else
+        _globalModel->badgeAlertLevels()[BadgeType::Home] = invites;
 }
 
 void Controller::OnSlideUnloaded(SlideType slideType)

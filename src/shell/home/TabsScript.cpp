@@ -1,5 +1,6 @@
 #include "shell/home/TabsScript.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/collection/RewardTileItem.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/RewardUtil.h"
@@ -93,9 +94,8 @@ void TabsScript::TabClicked(Tabs* tab)
 
 void TabsScript::ChangeToView(Default::Model::View view)
 {
-    if (view == Default::Model::View::shop) {
-        // TODO(AnalyticsInterface): OnShopOpened(false, true), opened from the tab bar.
-    }
+    if (view == Default::Model::View::shop)
+        AnalyticsInterface::OnShopOpened(false, true);
     const Default::Model::View old = Default::Model::getInstance().currentView();
     if (Default::Controller* controller = Default::Controller::getInstance())
         controller->TabClicked(view);
@@ -104,7 +104,7 @@ void TabsScript::ChangeToView(Default::Model::View view)
 
 void TabsScript::ShopClicked()
 {
-    // TODO(AnalyticsInterface): OnShopOpened(false, false).
+    AnalyticsInterface::OnShopOpened(false, false);
     const Default::Model::View old = Default::Model::getInstance().currentView();
     if (Default::Controller* controller = Default::Controller::getInstance())
         controller->TabClicked(Default::Model::View::shop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "game/dictionary/SettingRecords.h"
 
 // The small settings records that the game reads from the server's client properties, with their defaults for when
 // a property is missing or unreadable. The key of each is given beside it.
@@ -35,41 +36,14 @@ struct ResignCooldownSettings {
     }
 };
 
-/// "SwapSettings"
-struct SwapAndHintSettings {
-    bool VideosEnabled = false;
-    int VideoCapPerDay = 4; ///< -1 for no cap
-    bool DayZeroPaidSwapDisablesVideos = false;
-    bool MonetizationCapsVideosDayOnePlus = false;
-    int MonetizationVideoSwapCapPerDay = 0;
+/// "ChatSettings": whether the chat can be switched in the settings, and the level it opens at (0-based).
+struct ChatSettings {
+    bool LocalChatSettingEnabled = true;
+    int ChatXPLevelRequired = 4;
 
     void Members(JsonMembers& member)
     {
-        member("VideosEnabled", VideosEnabled);
-        member("VideoCapPerDay", VideoCapPerDay);
-        member("DayZeroPaidSwapDisablesVideos", DayZeroPaidSwapDisablesVideos);
-        member("MonetizationCapsVideosDayOnePlus", MonetizationCapsVideosDayOnePlus);
-        member("MonetizationVideoSwapCapPerDay", MonetizationVideoSwapCapPerDay);
+        member("LocalChatSettingEnabled", LocalChatSettingEnabled);
+        member("ChatXPLevelRequired", ChatXPLevelRequired);
     }
-};
-
-/// "PlayerOrderSetting"
-struct PlayerOrderSetting {
-    bool OpponentPlaysFirst = false;
-
-    void Members(JsonMembers& member) { member("OpponentPlaysFirst", OpponentPlaysFirst); }
-};
-
-/// "ClassicGamesAvailability"
-struct ClassicGamesAvailability {
-    bool HasClassicGames = true;
-
-    void Members(JsonMembers& member) { member("HasClassicGames", HasClassicGames); }
-};
-
-/// "BlastSettings"; the game always plays with IsBlast on.
-struct BlastSettings {
-    bool IsBlast = false;
-
-    void Members(JsonMembers& member) { member("IsBlast", IsBlast); }
 };

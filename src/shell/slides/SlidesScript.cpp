@@ -70,11 +70,6 @@ void SlidesScript::OnCreate()
     LastSlideUnloaded.Subscribe(this, [this] { _events->LastSlideUnloaded.Raise(); });
 }
 
-void SlidesScript::OnStart()
-{
-    // TODO(Global::Controller): take the application controller.
-}
-
 void SlidesScript::OnDestroy()
 {
     Services::Withdraw<SlideEvents>(_events.get());

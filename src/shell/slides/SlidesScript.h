@@ -76,7 +76,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;
     bool WantsBackKey() const override;

@@ -6,6 +6,7 @@
 #include "engine/core/Enums.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "events/runtime/EventController.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
@@ -234,7 +235,7 @@ void SocialAppLinkReceiver::CarryOut(DynamicLinkTypes type, const QString& targe
             slides->CloseAllSlides();
         // TODO(MatchController): SetEvent(events.first()); the global model holds it meanwhile.
         Global::Model::getInstance().setCurrentEventConfig(events.first());
-        // TODO(EventController): EventPanelClicked("AppLink"), which opens the event's slide.
+        EventController::getInstance()->EventPanelClicked("AppLink");
         break;
     }
     case DynamicLinkTypes::Slide:

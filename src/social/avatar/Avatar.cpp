@@ -1,5 +1,6 @@
 #include "social/avatar/Avatar.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -201,7 +202,7 @@ void Avatar::Refresh()
 
 void Avatar::Reset()
 {
-    // TODO(AnalyticsInterface): OnProfilePictureSet().
+    AnalyticsInterface::OnProfilePictureSet();
     _isNameSetExternally = false;
     Refresh();
 }

@@ -1,5 +1,6 @@
 #include "social/profile/ProfileViews.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
@@ -126,7 +127,7 @@ void ProfileDropDown::Button_DropdownPressed()
 {
     // TODO(TutorialManager): AddOrModifyCurrentStepConditions("ProfileClicked").
     if (!_avatarDropDown->isVisible()) {
-        // TODO(AnalyticsInterface): OnClickedProfilePicture().
+        AnalyticsInterface::OnClickedProfilePicture();
         SceneObjectExtensions::CustomActivate(_avatarDropDown, true);
     } else {
         SceneObjectExtensions::CustomActivate(_avatarDropDown, false);
@@ -165,7 +166,7 @@ void ProfileDropDown::DeleteAvatar()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
-    // TODO(AnalyticsInterface): OnProfileDeletePhoto().
+    AnalyticsInterface::OnProfileDeletePhoto();
     CorePlayerPersistedData* data = HeaderSources::PlayerData();
     const auto record = data ? data->Get() : nullptr;
     if (!record || record->_applicationAvatarUrl.isEmpty())

@@ -1,5 +1,6 @@
 #include "social/upload/ImageUploader.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "connector/UserImageUtils.h"
@@ -377,7 +378,7 @@ void PhotoButtons::Button_TakePhoto()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
-    // TODO(AnalyticsInterface): OnProfileTakePhoto().
+    AnalyticsInterface::OnProfileTakePhoto();
     _lastCustomAvatarChooseType = "TakePhoto";
     if (_takingImage)
         return;
@@ -441,7 +442,7 @@ void PhotoButtons::Button_ChoosePhoto()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
-    // TODO(AnalyticsInterface): OnProfileChoosePhoto().
+    AnalyticsInterface::OnProfileChoosePhoto();
     _lastCustomAvatarChooseType = "ChoosePhoto";
     PhotoDevice* device = Device();
     if (!device)

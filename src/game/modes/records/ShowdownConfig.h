@@ -14,7 +14,7 @@ class ShowdownConfig {
 public:
     float VictoryWaitTimeInMinutes = 60; ///< before the next round, after this one was won
     float DefeatWaitTimeInMinutes = 10;  ///< before this round may be tried again
-    float AIDifficulty = 0.5f;           ///< 0 to 1
+    float AIDifficulty = 0.5f;           ///< 0 to 100, handed straight to the bot
     ShowdownDifficulty DifficultyTag = ShowdownDifficulty::None;
     /// The reward picture's resource path, such as "EventResources/Chest".
     QString RewardSpritePath;

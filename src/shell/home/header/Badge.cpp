@@ -1,6 +1,7 @@
 #include "shell/home/header/Badge.h"
 
 #include "engine/scene/QmlType.h"
+#include "shell/controller/Controller.h"
 #include "shell/sound/AudioManager.h"
 
 QML_TYPE(Badge, "CountBadge")
@@ -8,18 +9,22 @@ QML_TYPE(Badge, "CountBadge")
 void Badge::OnStart()
 {
     Init();
-    // TODO(Global.Controller): subscribe BadgeAlertsRefreshed to its BadgeAlertsRefreshed event.
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->BadgeAlertsRefreshed.Subscribe(this, &Badge::BadgeAlertsRefreshed);
 }
 
 void Badge::OnDestroy()
 {
-    // TODO(Global.Controller): unsubscribe from BadgeAlertsRefreshed.
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->BadgeAlertsRefreshed.Unsubscribe(this);
 }
 
 bool Badge::Show()
 {
-    // TODO(Global.Controller): GetBadgeAlertLevel(View); the global model keeps the levels.
-    const int level = Global::Model::getInstance().badgeAlertLevels().value(View, 0);
+    // The controller keeps the levels in the global model; without one the model is read directly.
+    const Global::Controller* controller = Global::Controller::getInstance();
+    const int level = controller ? controller->GetBadgeAlertLevel(View)
+                                 : Global::Model::getInstance().badgeAlertLevels().value(View, 0);
     _badgeText->setProperty("text", QString::number(level));
     if (level <= 0) {
         _badgeImage->setVisible(false);

@@ -6,11 +6,14 @@
 #include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/RewardUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/controller/Controller.h"
 
 namespace HeaderSources {
 
 CorePlayerPersistedData* PlayerData()
 {
+    if (const Global::Controller* controller = Global::Controller::getInstance())
+        return controller->PlayerData();
     Corvane* backend = Corvane::Existing();
     UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
     return user ? &user->CorePlayerData() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
+#include "multiplayer/adapter/MvBackend.h"
 #include "shell/home/DefaultController.h"
 #include "shell/slides/SlidesScript.h"
 
@@ -15,15 +16,17 @@ void HomeView::OnCreate()
 void HomeView::OnStart()
 {
     Log::Info("[HomeView] Start");
-    // TODO(Global.Controller): subscribe ShowEmptyGamesMessage to MvBackend's refresh event.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Subscribe(this, &HomeView::ShowEmptyGamesMessage);
     // TODO(FriendsListController): subscribe ShowEmptyGamesMessage to friendsRefreshed.
     ShowEmptyGamesMessage();
 }
 
 void HomeView::OnDestroy()
 {
-    // TODO(Global.Controller): unsubscribe from MvBackend's refresh; TODO(FriendsListController): from
-    // friendsRefreshed.
+    if (MvBackend* backend = MvBackend::getInstance())
+        backend->OnRefresh.Unsubscribe(this);
+    // TODO(FriendsListController): unsubscribe from friendsRefreshed.
 }
 
 void HomeView::ShowEmptyGamesMessage()

@@ -1,9 +1,12 @@
 #include "shell/home/views/HomeViewBlast.h"
 
+#include "economy/recurring/DailyRewardController.h"
 #include "economy/rewards/ProgressionChapterTable.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/runtime/EventController.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
@@ -63,7 +66,8 @@ QQmlListProperty<QQuickItem> HomeViewBlast::HomeLevelLocks()
 
 void HomeViewBlast::OnCreate()
 {
-    // TODO(DailyRewardController): CheckDisplayDailyGift(), which decides whether a gift is due.
+    if (Economy::DailyRewardController* daily = Economy::RewardUtil::DailyRewardController())
+        daily->CheckDisplayDailyGift();
 }
 
 void HomeViewBlast::OnStart()
@@ -74,8 +78,10 @@ void HomeViewBlast::OnStart()
 
 void HomeViewBlast::OnEnable()
 {
-    // TODO(EventController): subscribe SpawnEventButton to OnEventsRefresh and CheckForLeaderboardToReward to
-    // OnLeaderboardRewardToCollect, then RefreshEvents().
+    EventController* events = EventController::getInstance();
+    events->OnEventsRefresh.Subscribe(this, &HomeViewBlast::SpawnEventButton);
+    events->OnLeaderboardRewardToCollect.Subscribe(this, &HomeViewBlast::CheckForLeaderboardToReward);
+    events->RefreshEvents();
     PopupManager::Instance()->OnPopupDismissed.Subscribe(this, &HomeViewBlast::OnPopupDismissed);
     connect(_startNewGameButton, SIGNAL(clicked()), this, SLOT(Button_CreateGameClick()), Qt::UniqueConnection);
     connect(_progressionTreeBtn, SIGNAL(clicked()), this, SLOT(Button_ShowLevelTree()), Qt::UniqueConnection);
@@ -87,6 +93,10 @@ void HomeViewBlast::OnEnable()
 
 void HomeViewBlast::OnDisable()
 {
+    if (EventController* events = EventController::Existing()) {
+        events->OnEventsRefresh.Unsubscribe(this);
+        events->OnLeaderboardRewardToCollect.Unsubscribe(this);
+    }
     if (PopupManager* popups = PopupManager::Existing())
         popups->OnPopupDismissed.Unsubscribe(this);
     disconnect(_startNewGameButton, SIGNAL(clicked()), this, SLOT(Button_CreateGameClick()));

@@ -49,9 +49,9 @@ public:
 };
 
 /// The platform's in-app purchase service.
-class Store {
+class StoreService {
 public:
-    virtual ~Store() = default;
+    virtual ~StoreService() = default;
     /// Answers the listener once, on a later frame; then delivers every purchase still unconfirmed.
     virtual void Initialize(StoreListener* listener, const QList<StoreProduct>& catalogue) = 0;
     virtual bool IsInitialized() const = 0;
@@ -66,7 +66,7 @@ public:
 /// The desktop's store: it sells the catalogue at its listed prices without charging anyone, and signs each receipt
 /// as our server checks store receipts (HMAC-SHA-256 under the shared key). Unconfirmed purchases are kept in a file
 /// and delivered again at the next start.
-class TestStore : public Store {
+class TestStore : public StoreService {
 public:
     /// How the store's dialog ends.
     enum class Outcome { Pay, Cancel };

@@ -1,4 +1,4 @@
-#include "platform/Store.h"
+#include "platform/StoreService.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

@@ -1,0 +1,250 @@
+#include "app/Game.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "drive/Driver.h"
+#include "engine/scene/Scenes.h"
+#include "helpcenter/TermsWrapper.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/Phases.h"
+#include "shell/controller/Controller.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+
+#include "engine/core/Files.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
+#include "platform/Network.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "server/ServerSettings.h"
+#include "shell/connection/OfflineErrorPopup.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/settings/SettingsSlide.h"
+#include "shell/slides/SlidesScript.h"
+#include "social/upload/ImageUploader.h"
+
+// The real game against its built-in server. Tests of several runs give each run a process of its own, as a player's
+// restart is.
+
+namespace {
+
+bool IsHome()
+{
+    return Scenes::ActiveName() == "Default";
+}
+
+/// Runs until start-up has gone home and the home scene stands.
+bool ReachHome()
+{
+    if (!RunUntil(&IsHome, 60))
+        return false;
+    RunSeconds(1.5); // the home scene's first block
+    return true;
+}
+
+/// Changes the built-in server's settings, which it reads when the game starts it.
+void EditServerSettings(const QString& profile, const std::function<void(ServerSettings&)>& edit)
+{
+    ServerSettings settings = ServerSettings::Load(profile + "/server");
+    edit(settings);
+    ASSERT_TRUE(Files::Write(profile + "/server/settings.json", ToJson(settings)));
+}
+
+UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfile))
+{
+    Game::Start(Options{.profile = profile}, QSize(375, 667));
+    // A new player accepts the terms of service whenever they are shown.
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    return *Corvane::Existing()->Get<UserMethods>();
+}
+
+} // namespace
+
+TEST(StartUp, ANewPlayerIsGivenAGuestNameAndPictureAndGoesHome)
+{
+    CapturedLog log;
+    int pictures = 0;
+    ImageUploader::OnPlayerChangedProfilePicture().Subscribe(Owner::Process(), [&] { ++pictures; });
+    UserMethods& user = StartGame(Profile::Folder());
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 60)) << log.Text().toStdString();
+    auto* controller = Global::Controller::getInstance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->Initialized());
+    EXPECT_TRUE(controller->ReceivedSettings());
+    EXPECT_TRUE(user.CorePlayerData().HasUsername()) << user.CorePlayerData().GetUsername();
+    EXPECT_TRUE(Global::Model::getInstance().IsBlast());
+    EXPECT_FALSE(Global::Model::getInstance().HasClassicGames());
+    EXPECT_FALSE(UserStateUtil::PublicData()->IsPlayable);
+    EXPECT_TRUE(UserStateUtil::Data()->SelectedLanguageFirstTime);
+    EXPECT_NE(UserStateUtil::Data()->FirstLaunchDate, DateTime::MinValue());
+    EXPECT_TRUE(log.Contains("INIT WAITING DONE"));
+    EXPECT_TRUE(RunUntil([&] { return pictures == 1; }, 10)); // a premade avatar
+}
+
+TEST(StartUp, AReturningPlayerGoesStraightHomeWithTheSettingsAndADeviceWithoutItsFilesGetsItsProgressBack)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("StartUpPhase.FirstVisit", profile), 0);
+    ASSERT_EQ(RunPhase("StartUpPhase.Return", profile), 0);
+    // The client's stores go; the device id and the server stay.
+    ASSERT_TRUE(QDir(profile + "/corvane").removeRecursively());
+    QDir(profile + "/cache").removeRecursively();
+    ASSERT_EQ(RunPhase("StartUpPhase.Recovered", profile), 0);
+}
+
+TEST(StartUpPhase, FirstVisit)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    ASSERT_TRUE(ReachHome());
+    const auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->TotalGamesPlayed = 3;
+    data->TotalExp = 120;
+    UserStateUtil::WriteToDiskAndServer(data);
+
+    Driver driver;
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("settings")) << driver.Look().toStdString();
+    ASSERT_TRUE(driver.Until("soundToggle", 5)) << driver.Look().toStdString();
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Tap("soundToggle"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
+    EXPECT_TRUE(UserStateUtil::Data()->Preferences->MuteSound);
+    // Only sound is offered: classic games, and with them the challenges and the chat, are off.
+    EXPECT_EQ(driver.Find("challengesToggle"), nullptr);
+    EXPECT_EQ(driver.Find("chatToggle"), nullptr);
+    const QString shot = qEnvironmentVariable("LETTARO_SETTINGS_SHOT");
+    if (!shot.isEmpty())
+        EXPECT_TRUE(driver.Shot(shot));
+    RunSeconds(3); // the records reach the server
+}
+
+TEST(StartUpPhase, Return)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    CapturedLog log;
+    StartGame();
+    ASSERT_TRUE(ReachHome());
+    EXPECT_FALSE(log.Contains("identify"));
+    EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("settings"));
+    ASSERT_TRUE(driver.Until("soundToggle", 5));
+    RunSeconds(1);
+    EXPECT_FALSE(driver.Find("soundToggle")->property("checked").toBool());
+}
+
+TEST(StartUpPhase, Recovered)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    ASSERT_TRUE(RunUntil(&IsHome, 60));
+    EXPECT_EQ(UserStateUtil::Data()->TotalExp, 120);
+    EXPECT_TRUE(UserStateUtil::Data()->Preferences->MuteSound);
+}
+
+TEST(StartUp, ABannedPlayerAndAnOldGameEachSeeTheirPopup)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("StartUpPhase.Register", profile), 0);
+    const QString userId = QString::fromLatin1(Files::Read(profile + "/test-user-id").value_or(""));
+    ASSERT_FALSE(userId.isEmpty());
+    EditServerSettings(profile, [&](ServerSettings& settings) { settings.bannedUsers = {userId.toLongLong()}; });
+    ASSERT_EQ(RunPhase("StartUpPhase.Banned", profile), 0);
+    EditServerSettings(profile, [&](ServerSettings& settings) {
+        settings.bannedUsers.clear();
+        settings.minimumVersion = "99.0";
+    });
+    ASSERT_EQ(RunPhase("StartUpPhase.TooOld", profile), 0);
+}
+
+TEST(StartUpPhase, Register)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    UserMethods& user = StartGame();
+    ASSERT_TRUE(RunUntil(&IsHome, 60));
+    ASSERT_TRUE(
+        Files::Write(qEnvironmentVariable(PhaseProfile) + "/test-user-id", QByteArray::number(user.GetUserId())));
+}
+
+TEST(StartUpPhase, Banned)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    Driver driver;
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->HasPopupTypeActive(PopupTypes::UnDissmissableMessage); }, 30));
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Look().contains("This account has been banned.")) << driver.Look().toStdString();
+    driver.Back();
+    RunSeconds(1);
+    RunSeconds(10); // whatever start-up does with the stored records, the message stays
+    EXPECT_TRUE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::UnDissmissableMessage));
+}
+
+TEST(StartUpPhase, TooOld)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of StartUp";
+    StartGame();
+    EXPECT_TRUE(RunUntil([] { return PopupManager::Instance()->HasPopupTypeActive(PopupTypes::ForceUpdate); }, 30));
+}
+
+TEST(StartUp, AFirstLaunchOfflineShowsTheOfflinePopupAfterFifteenSecondsAndGoesOnWhenTheNetworkReturns)
+{
+    Network::SetOffline(true);
+    StartGame(Profile::Folder());
+    // Offline popups that are up.
+    const auto shown = [] {
+        int count = 0;
+        for (OfflineErrorPopup* popup : FindAllBelow<OfflineErrorPopup>(Stage::At(Layer::Popups)))
+            count += popup->isVisible();
+        return count;
+    };
+    RunSeconds(14);
+    EXPECT_EQ(shown(), 0);
+    RunSeconds(2);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    RunSeconds(20);
+    EXPECT_FALSE(IsHome());
+    Network::SetOffline(false);
+    EXPECT_TRUE(RunUntil(&IsHome, 60));
+}
+
+TEST(StartUp, BackClosesThePopupFirstAndThenTheSlide)
+{
+    StartGame(Profile::Folder());
+    ASSERT_TRUE(ReachHome());
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("settings"));
+    ASSERT_TRUE(driver.Until("soundToggle", 5));
+    PopupManager::Instance()->ShowGenericPopup("A message", false);
+    RunSeconds(1);
+    ASSERT_TRUE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::GenericMessage));
+
+    driver.Back();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::GenericMessage));
+    EXPECT_FALSE(SlidesScript::getInstance()->isEmpty());
+
+    driver.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(SlidesScript::getInstance()->isEmpty());
+    EXPECT_TRUE(IsHome());
+}

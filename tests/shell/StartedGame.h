@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Game.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Scenes.h"
+#include "helpcenter/TermsWrapper.h"
+#include "shell/controller/Controller.h"
+#include "support/Testing.h"
+
+/// The real game on the test's profile, started up to its end (home), a new player accepting the terms of service
+/// whenever they are shown.
+inline Global::Controller& StartedGame(QSize window = QSize(750, 1334))
+{
+    Game::Start(Options{.profile = Profile::Folder()}, window);
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    Require(
+        RunUntil([] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); },
+                 60),
+        "Start-up never ended");
+    Require(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 5), "Start-up did not go home");
+    RunSeconds(1.5); // the home scene's first block
+    return *Global::Controller::getInstance();
+}
