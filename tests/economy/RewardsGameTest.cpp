@@ -7,6 +7,7 @@
 #include "economy/recurring/DailyRewardPopup.h"
 #include "economy/recurring/ReturnGiftController.h"
 #include "economy/recurring/SeasonalRewardController.h"
+#include "economy/recurring/SeasonalRewardPopups.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
@@ -280,6 +281,32 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
     gift->CheckGift();
     RunSeconds(0.5);
     EXPECT_EQ(Gems(), gems + 20);
+
+    // The other seasonal popups, as they look.
+    SeasonalRewardBundle tile;
+    tile.BundleTitleKey = "seasonal_reward_xmas_title";
+    tile.BundleDescKey = "seasonal_reward_xmas_desc";
+    tile.Rewards = {EventReward(EventCurrencies::TileBack, 1, "Reindeer")};
+    const struct {
+        QString name;
+        std::function<void()> show;
+    } popups[] = {
+        {"seasonal-tile", [&] { SeasonalRewardPopups::ShowXmas(tile); }},
+        {"seasonal-birthday", [&] { SeasonalRewardPopups::ShowBrennBirthday(tile); }},
+        {"birthday-intro",
+         [&] {
+             PopupManager::Instance()->Show<BrennBirthdayIntroPopup>(
+                 PopupTypes::BrennBirthdayIntro, [&](BrennBirthdayIntroPopup& popup) { popup.Initialize(tile); });
+         }},
+        {"birthday-social",
+         [] { PopupManager::Instance()->Show<BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia); }},
+    };
+    for (const auto& each : popups) {
+        each.show();
+        RunSeconds(1);
+        Shot(driver, each.name);
+        PopupManager::Instance()->DismissAllPopups();
+    }
 
     // The rewards tab at the taller size.
     ASSERT_TRUE(driver.Tap("Rewards"));
