@@ -378,12 +378,13 @@ TEST(EconomyGame, ARefusedSpendIsLeftToTheBalanceReadAndAMissingProductSendsNoth
 
     outcomes.clear();
     CapturedLog log;
+    const qint64 purchases = ServerNumber(profile, "SELECT COUNT(*) FROM purchases"); // the starter dust among them
     money->PurchaseProduct(false, money->FindProduct("no_such_product"), note("paid"), note("refused"), 3, false,
                            "Test", "link", nullptr, std::nullopt);
     EXPECT_EQ(outcomes, QStringList({"refused:"}));
     EXPECT_TRUE(log.Contains("no such product"));
     RunSeconds(2);
-    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases"), 0);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases"), purchases);
 }
 
 TEST(EconomyGame, TheAdFreePackRunsForACalendarMonthAndABuyDuringOneExtendsIt)

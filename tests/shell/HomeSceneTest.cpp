@@ -1,6 +1,7 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "economy/progression/LevelTreeSlide.h"
 #include "engine/core/Application.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
@@ -135,14 +136,16 @@ TEST(HomeScene, AfterALevelUpTheScreenIsFreedAgainAtEveryLevel)
     RunSeconds(3.2);
     EXPECT_FALSE(blockers.IsBlocking());
 
-    // Reaching a new chapter opens the level tree about four seconds after the popup closed.
+    // Reaching a new chapter opens the level tree about four seconds after the popup closed, and reveals it.
     home.SetLevel(10);
-    ExpectedFaults faults;
     popups.OnPopupDismissed.Raise(PopupTypes::LevelUp_Blast);
     RunSeconds(3.8);
-    EXPECT_TRUE(faults.seen.isEmpty());
+    SlidesScript* slides = SlidesScript::getInstance();
+    EXPECT_NE(slides->CurrentSlideType(), SlideType::LevelTree);
     RunSeconds(0.4);
-    EXPECT_EQ(faults.seen, QStringList{"There is no slide template LevelTreeSlide"});
+    EXPECT_EQ(slides->CurrentSlideType(), SlideType::LevelTree);
+    ASSERT_TRUE(Economy::LevelTreeSlide::Instance());
+    EXPECT_TRUE(Economy::LevelTreeSlide::Instance()->RevealSequencePlaying());
     EXPECT_FALSE(blockers.IsBlocking());
 }
 

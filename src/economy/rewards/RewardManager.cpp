@@ -1,5 +1,7 @@
 #include "economy/rewards/RewardManager.h"
 
+#include "economy/widgets/TargetParticlesManager.h"
+
 #include "analytics/AnalyticsInterface.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
@@ -369,8 +371,7 @@ void RewardManager::AwardRollLootBox(const std::shared_ptr<LootboxAndThemedSet>&
 void RewardManager::AwardVariousLevelUp(Rewards rewards, int level)
 {
     const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *UserStateUtil::Data());
-    // TODO(LevelUpPopup): PopupManager ShowLevelPopup(merged, level)
-    Log::Info(Format("[RewardManager]: level-up popup due for level {0} with {1} rewards", level, merged.size()));
+    PopupManager::Instance()->ShowLevelPopup(merged, level);
 }
 
 void RewardManager::AwardDailyReward(Rewards rewards, int streak, const DailyGiftTable& giftTable, const Data& data,
@@ -408,10 +409,8 @@ void RewardManager::AwardVariousSeasonalRewardBrennBirthday(const SeasonalReward
 
 void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& observedReward, int cashoutLevel)
 {
-    // TODO(LevelUpPopup_Blast): PopupManager ShowLevelPopup_Blast(observedReward, cashoutLevel)
+    PopupManager::Instance()->ShowLevelPopup_Blast(observedReward, cashoutLevel);
     // TODO(MagicTracker): DoMagicOnLevelUp(cashoutLevel)
-    Q_UNUSED(observedReward);
-    Log::Info(Format("[RewardManager]: level-up popup due for level {0}", cashoutLevel));
 }
 
 // --- Match rewards ---
@@ -442,9 +441,7 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     const auto data = UserStateUtil::Data();
     if (!rewards.isEmpty()) {
         AwardVariousDirect(rewards, "MatchComplete", NewLinkID(), data, false);
-        // TODO(TargetParticlesManager): GetRewardLocationTag(game type)
-        RewardUiUpdated.Raise(
-            gameType == EventGameType::Journey ? RewardLocation::JourneysGame : RewardLocation::PvpGame, nullptr);
+        RewardUiUpdated.Raise(TargetParticlesManager::GetRewardLocationTag(gameType), nullptr);
     }
     // The experience bar lifts the block when it has filled; a running tutorial lifts its own.
     const bool grantedExperience = std::any_of(rewards.begin(), rewards.end(), [](const EventReward& reward) {

@@ -1,12 +1,15 @@
 #include "shell/home/DefaultController.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "debug/DebuggerController.h"
+#include "economy/progression/ProgressionSettings.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/PvPChestController.h"
 #include "economy/recurring/SeasonalRewardController.h"
 #include "economy/recurring/SeasonalRewardPopups.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -148,7 +151,8 @@ void Controller::Init()
         else
             settings->OnUpdated.Subscribe(
                 this, [this](const std::shared_ptr<SettingsData>& data) { CheckSocialLinkThenReadyForPopups(data); });
-        // TODO(RewardManager): AwardMatchRewards(0.5, true), the last match's rewards with the screen blocked.
+        // The last match's rewards, with the screen blocked until they have been shown.
+        RewardManager::Instance()->AwardMatchRewards(0.5, true);
     }
 
     // TODO(MatchController): RefreshBackend().
@@ -218,9 +222,11 @@ void Controller::ReadyForPopups()
     UserStateUtil::TryMigrateTutorialPhaseTEMPORARY(data);
     PopupManager::Instance()->ShowWhatsNewPopup(false);
     if (!data->ClaimedStarterCoinsNew) {
-        // The flag is set together with the grant, so that no player loses the starter dust meanwhile.
-        // TODO(RewardManager): set ClaimedStarterCoinsNew, then AwardVariousDirect([CraftingDust ×
-        // ProgressionSettings.NewUserCoins], "StarterDust", AnalyticsInterface.GetNewLinkID(), data, false).
+        data->ClaimedStarterCoinsNew = true;
+        RewardManager::Instance()->AwardVariousDirect(
+            {Global::EventReward(Global::EventCurrencies::CraftingDust,
+                                 Economy::RewardUtil::ProgressionSettings()->NewUserCoins)},
+            "StarterDust", AnalyticsInterface::GetNewLinkID(), data, false);
     }
     if (data->CompletedFirstChapterTutorial) {
         if (Economy::DailyRewardController* daily = Economy::RewardUtil::DailyRewardController())

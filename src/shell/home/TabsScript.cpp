@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/collection/RewardTileItem.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Services.h"
 #include "engine/motion/Tween.h"
@@ -58,7 +59,8 @@ void TabsScript::OnEnable()
     if (!_rewardTile)
         return;
     ShowEquippedTile();
-    // TODO(RewardManager): subscribe ShowEquippedTile to EquippedTileChanged.
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->EquippedTileChanged.Subscribe(this, &TabsScript::ShowEquippedTile);
     if (const auto store = UserStateUtil::PublicPersistedData())
         store->OnUpdated.Subscribe(this, [this](const std::shared_ptr<MvPublicUserStateData>& data) {
             if (data && !data->CurrentTileback.isEmpty() && _rewardTile &&
@@ -71,6 +73,8 @@ void TabsScript::OnDisable()
 {
     if (const auto store = UserStateUtil::PublicPersistedData())
         store->OnUpdated.Unsubscribe(this);
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->EquippedTileChanged.Unsubscribe(this);
 }
 
 void TabsScript::OnDestroy()

@@ -3,6 +3,9 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
+#include "economy/progression/LevelFeatureUnlockedPopup.h"
+#include "economy/progression/LevelProgress.h"
+#include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
 #include "economy/rewards/RewardManager.h"
@@ -155,6 +158,29 @@ void PopupManager::ShowPvPChestExplanationPopup()
                                             [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
 }
 
+void PopupManager::ShowLevelPopup(const QList<Global::EventReward>& rewards, int level)
+{
+    if (rewards.isEmpty())
+        return;
+    Show<Economy::LevelUpPopup>(PopupTypes::LevelUp,
+                                [&](Economy::LevelUpPopup& popup) { popup.Initialize(rewards, level); });
+}
+
+void PopupManager::ShowLevelPopup_Blast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel)
+{
+    Show<Economy::LevelUpPopup_Blast>(
+        PopupTypes::LevelUp_Blast,
+        [&](Economy::LevelUpPopup_Blast& popup) { popup.Initialize(observedReward, cashoutLevel); }, true);
+}
+
+void PopupManager::ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
+                                                 bool chatUnlock)
+{
+    Show<Economy::LevelFeatureUnlockedPopup>(
+        PopupTypes::LevelFeatureUnlockedPopup,
+        [&](Economy::LevelFeatureUnlockedPopup& popup) { popup.InitializeUnlockedFeatures(eventUnlocks, chatUnlock); });
+}
+
 void PopupManager::ShowPaged(PopupTypes type)
 {
     Show<PaginatedSlidesPopup>(type, [](PaginatedSlidesPopup& popup) { popup.Initialize(); });
@@ -172,6 +198,8 @@ bool PopupManager::ShowPopup(PopupTypes type, PopUp*& instance)
 
 void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool forceActive)
 {
+    if (!newPopup || IsDestroyed(newPopup))
+        return; // it closed itself while it was initialised
     if (_currentPopup.popup && !forceActive) {
         _popupQueue.enqueue({newPopup, popupType});
         SetPopupActive(newPopup, false);
@@ -210,8 +238,11 @@ void PopupManager::DismissPopup()
     switch (kind) {
     case PopupTypes::LevelUp:
     case PopupTypes::LevelUp_Blast:
-        if (auto* progression = Economy::ProgressionManager::Existing())
-            progression->CashOutLevelRewards(std::nullopt, 0);
+        // Re-checks for levels gained meanwhile: from the last level paid, never from level 0.
+        if (auto* progression = Economy::ProgressionManager::Existing()) {
+            const int paid = UserStateUtil::Data()->LastLevelCashedOut;
+            progression->CashOutLevelRewards(Economy::LevelProgress::FirstReward(paid), paid);
+        }
         break;
     case PopupTypes::CurrencyChestPopup:
         if (RewardManager* rewards = RewardManager::Existing())
@@ -224,6 +255,18 @@ void PopupManager::DismissPopup()
     default:
         break;
     }
+}
+
+void PopupManager::DismissPopup(PopUp* popup)
+{
+    if (!popup)
+        return;
+    if (_currentPopup.popup == popup) {
+        DismissPopup();
+        return;
+    }
+    _popupQueue.removeIf([&](const Entry& entry) { return entry.popup == popup; });
+    Destroy(popup);
 }
 
 void PopupManager::DismissAllPopups()

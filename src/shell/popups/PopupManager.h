@@ -9,6 +9,12 @@
 
 class QQmlComponent;
 
+class EventConfigurationBase;
+
+namespace Global {
+class EventReward;
+}
+
 namespace Economy {
 enum class AdFreeState;
 }
@@ -77,6 +83,12 @@ public:
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();
     void ShowPvPChestExplanationPopup();
+    /// The classic level-up popup; nothing for a level without rewards.
+    void ShowLevelPopup(const QList<Global::EventReward>& rewards, int level);
+    /// Made current at once: a popup that is showing goes to the back of the queue.
+    void ShowLevelPopup_Blast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel);
+    void ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
+                                       bool chatUnlock);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
@@ -92,6 +104,9 @@ public:
     /// Destroys the current popup and shows the next one that waits.
     Q_INVOKABLE void DismissPopup();
     void DismissAllPopups();
+    /// Closes a popup wherever it is: the current one is dismissed, a queued or not yet shown one just goes. A popup
+    /// that finds, while it is initialised, that it has nothing to show uses this.
+    void DismissPopup(PopUp* popup);
 
     bool HasPopup() const;
     bool HasPopupTypeActive(PopupTypes popupType) const;

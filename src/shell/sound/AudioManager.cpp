@@ -44,6 +44,12 @@ AudioManager* AudioManager::Instance()
     return instance;
 }
 
+void AudioManager::Play(const QString& tag, AudioSourceChannel channel, double volume, double pitch)
+{
+    if (AudioManager* audio = Instance())
+        audio->PlaySound(tag, channel, volume, pitch);
+}
+
 void AudioManager::OnCreate()
 {
     instance = this;

@@ -30,6 +30,9 @@ public:
 
     /// Null before the first scene has made it.
     static AudioManager* Instance();
+    /// PlaySound on the one there is; nothing before it exists.
+    static void Play(const QString& tag, AudioSourceChannel channel = AudioSourceChannel::Primary, double volume = -1,
+                     double pitch = -1);
 
     /// A volume or pitch below 0 means 1.
     void PlaySound(const QString& tag, AudioSourceChannel channel = AudioSourceChannel::Primary, double volume = -1,

@@ -4,6 +4,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/scene/QmlType.h"
 #include "foundation/ui/activators/SceneObjectExtensions.h"
@@ -91,7 +92,8 @@ void ProfileViewBlast::OnEnable()
     if (!_addedListeners) {
         if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
             data->OnUpdated.Subscribe(this, &ProfileViewBlast::PlayerDataUpdated);
-        // TODO(RewardManager): subscribe UpdateEquippedTile to EquippedTileChanged.
+        if (RewardManager* rewards = RewardManager::Existing())
+            rewards->EquippedTileChanged.Subscribe(this, &ProfileViewBlast::UpdateEquippedTile);
         _addedListeners = true;
     }
     _playerNameText->setProperty("text", StoredUsername());
@@ -102,6 +104,8 @@ void ProfileViewBlast::OnDisable()
 {
     if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
         data->OnUpdated.Unsubscribe(this);
+    if (RewardManager* rewards = RewardManager::Existing())
+        rewards->EquippedTileChanged.Unsubscribe(this);
     _addedListeners = false;
 }
 

@@ -1,9 +1,9 @@
 #include "shell/home/header/HeaderContainerScript.h"
 
 #include "backend/Corvane.h"
-#include "backend/commerce/CommerceMethods.h"
 #include "economy/collection/RewardTileItem.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/scene/QmlType.h"
 #include "playerstate/records/UserStatePersistedData.h"
@@ -16,32 +16,21 @@ QML_TYPE(HeaderContainerScript)
 
 namespace {
 
-// TODO(MoneyManager): CoinWalletData and DiamondWalletData; the backend's stored wallets meanwhile.
-std::shared_ptr<WalletPersistedData> Wallet(CorvaneConfig::CurrencyId currency)
-{
-    Corvane* backend = Corvane::Existing();
-    CommerceMethods* commerce = backend ? backend->Get<CommerceMethods>() : nullptr;
-    return commerce ? commerce->GetPersistedWalletData(currency) : nullptr;
-}
-
-const std::initializer_list<CorvaneConfig::CurrencyId> Currencies{
-    CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem, CorvaneConfig::CurrencyId::CustomCurrency1};
-
 } // namespace
 
 void HeaderContainerScript::OnEnable()
 {
-    // TODO(RewardManager): subscribe ShardsAwarded, RewardUiUpdated and UpdateEquippedTile to its ShardsAwarded,
-    // RewardUiUpdated and EquippedTileChanged.
+    if (RewardManager* rewards = RewardManager::Existing()) {
+        rewards->ShardsAwarded.Subscribe(this, &HeaderContainerScript::ShardsAwarded);
+        rewards->RewardUiUpdated.Subscribe(this, [this](RewardLocation, QQuickItem*) { RewardUiUpdated(); });
+        rewards->EquippedTileChanged.Subscribe(this, &HeaderContainerScript::UpdateEquippedTile);
+    }
     if (const auto store = UserStateUtil::PublicPersistedData())
         store->OnUpdated.Subscribe(this, &HeaderContainerScript::CheckUpdateTile);
     if (const auto store = UserStateUtil::PersistedData())
-        store->OnUpdated.Subscribe(this, [this] { emit walletsChanged(); });
-    for (const auto currency : Currencies)
-        if (const auto wallet = Wallet(currency))
-            wallet->OnUpdated.Subscribe(this, [this] { emit walletsChanged(); });
+        store->OnUpdated.Subscribe(this, [this] { emit levelChanged(); });
     UpdateEquippedTile();
-    emit walletsChanged();
+    emit levelChanged();
 }
 
 void HeaderContainerScript::OnDisable()
@@ -51,28 +40,12 @@ void HeaderContainerScript::OnDisable()
             store->OnUpdated.Unsubscribe(this);
         if (const auto store = UserStateUtil::PersistedData())
             store->OnUpdated.Unsubscribe(this);
-        for (const auto currency : Currencies)
-            if (const auto wallet = Wallet(currency))
-                wallet->OnUpdated.Unsubscribe(this);
     }
-}
-
-qint64 HeaderContainerScript::Tickets() const
-{
-    const auto wallet = Wallet(CorvaneConfig::CurrencyId::Coin);
-    return wallet ? wallet->GetAmount() : 0;
-}
-
-qint64 HeaderContainerScript::Gems() const
-{
-    const auto wallet = Wallet(CorvaneConfig::CurrencyId::Gem);
-    return wallet ? wallet->GetAmount() : 0;
-}
-
-qint64 HeaderContainerScript::Dust() const
-{
-    const auto wallet = Wallet(CorvaneConfig::CurrencyId::CustomCurrency1);
-    return wallet ? wallet->GetAmount() : 0;
+    if (RewardManager* rewards = RewardManager::Existing()) {
+        rewards->ShardsAwarded.Unsubscribe(this);
+        rewards->RewardUiUpdated.Unsubscribe(this);
+        rewards->EquippedTileChanged.Unsubscribe(this);
+    }
 }
 
 int HeaderContainerScript::Level() const

@@ -5,17 +5,14 @@
 
 class MvPublicUserStateData;
 
-/// The home header: the player's equipped tile design, the wallets, and a sparkle of cards after cards were won.
+/// The home header: the player's equipped tile design and level, and a sparkle of cards after cards were won.
 class HeaderContainerScript : public Node {
     Q_OBJECT
     /// An item with a `running` property; optional.
     Q_PROPERTY(QQuickItem* shardParticles MEMBER _shardParticles)
     Q_PROPERTY(Economy::RewardTileItem* rewardTile MEMBER _rewardTile)
-    Q_PROPERTY(qint64 tickets READ Tickets NOTIFY walletsChanged)
-    Q_PROPERTY(qint64 gems READ Gems NOTIFY walletsChanged)
-    Q_PROPERTY(qint64 dust READ Dust NOTIFY walletsChanged)
     /// The player's level as shown: the stored level + 1.
-    Q_PROPERTY(int level READ Level NOTIFY walletsChanged)
+    Q_PROPERTY(int level READ Level NOTIFY levelChanged)
 
 public:
     void UpdateEquippedTile();
@@ -26,13 +23,10 @@ public:
     void CheckUpdateTile(const std::shared_ptr<MvPublicUserStateData>& data);
     bool CanTriggerShardParticles() const { return _canTriggerShardParticles; }
 
-    qint64 Tickets() const;
-    qint64 Gems() const;
-    qint64 Dust() const;
     int Level() const;
 
 signals:
-    void walletsChanged();
+    void levelChanged();
 
 protected:
     void OnEnable() override;

@@ -65,29 +65,29 @@ HeaderContainerScript {
     Row {
         x: name.x
         y: 96
-        spacing: 12
+        spacing: 6
 
-        Chip {
+        CurrencyCounter {
             objectName: "tickets"
-            icon: "🎟️"
-            text: root.tickets
-            width: 128
+            currencyType: 1
+            showShopButton: false
+            width: 140
             height: 58
         }
 
-        Chip {
+        CurrencyCounter {
             objectName: "gems"
-            icon: "💎"
-            text: root.gems
-            width: 128
+            currencyType: 10
+            shopButtonName: "gemsShop"
+            width: 168
             height: 58
         }
 
-        Chip {
+        CurrencyCounter {
             objectName: "dust"
-            icon: "✨"
-            text: root.dust
-            width: 128
+            currencyType: 30
+            showShopButton: false
+            width: 140
             height: 58
 
             Area { tag: "areaHomeDust" }

@@ -15,7 +15,7 @@ HomeViewBlast {
     eventButton: eventCard
     dcButton: daily
     claimEventRewardsButton: claim
-    // TODO(LevelLockItem): the locks over the features that open at later levels go in homeLevelLocks.
+    homeLevelLocks: [dailyLock, eventLock]
 
     Column {
         id: column
@@ -150,6 +150,13 @@ HomeViewBlast {
                 name: "🏆"
             }
             // TODO(EventController): EventPanelClicked("HomeScreen") on a tap, through HomePageEventButton.
+
+            LevelLock {
+                id: eventLock
+
+                useEventsUnlockLevel: true
+                lockedButton: eventCard
+            }
         }
 
         Button {
@@ -180,6 +187,13 @@ HomeViewBlast {
                 picture: "📅"
                 labelKey: "home_daily_challenge"
                 // TODO(DailyChallengeController): open the daily challenge on a tap.
+
+                LevelLock {
+                    id: dailyLock
+
+                    useDailyChallengeUnlockLevel: true
+                    lockedButton: daily
+                }
             }
 
             HomeFeatureButton {

@@ -1,5 +1,7 @@
 #include "shell/home/views/HomeViewBlast.h"
 
+#include "economy/progression/LevelLockItem.h"
+#include "economy/progression/LevelTreeSlide.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/rewards/ProgressionChapterTable.h"
 #include "economy/rewards/RewardUtil.h"
@@ -182,7 +184,9 @@ Routine HomeViewBlast::PostLevelUp()
         // TODO(TutorialManager): start the first-chapter tutorial.
     }
     co_await Seconds(3);
-    // TODO(LevelLockItem): CheckUnlock(level, true, 0) on each of _homeLevelLocks.
+    for (QQuickItem* item : _homeLevelLocks)
+        if (auto* lock = qobject_cast<Economy::LevelLockItem*>(item))
+            lock->CheckUnlock(level, true, 0);
     if (level >= 2) {
         co_await Seconds(1);
         const auto before = HomeChapters::ChapterForLevel(level - 1);
@@ -192,12 +196,14 @@ Routine HomeViewBlast::PostLevelUp()
         if (before && now && before->LevelStartIndex != now->LevelStartIndex) {
             if (slides)
                 slides->ShowLevelTree();
-            // TODO(LevelTreeSlide): StartChapterRevealAnimation(index, false).
+            if (Economy::LevelTreeSlide* tree = Economy::LevelTreeSlide::Instance())
+                tree->StartChapterRevealAnimation(index, false);
             After(1, [this] { UpdateChapterHeader(); });
         } else if (index > SaveDataManager::Instance()->LastChapterRevealed()) {
             if (slides)
                 slides->ShowLevelTree();
-            // TODO(LevelTreeSlide): StartChapterRevealAnimation(index, index == 0).
+            if (Economy::LevelTreeSlide* tree = Economy::LevelTreeSlide::Instance())
+                tree->StartChapterRevealAnimation(index, index == 0);
         }
     }
     // The screen was left blocked at level 1 for the first-chapter tutorial, which may not start at all.

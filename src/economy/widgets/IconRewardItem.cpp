@@ -1,0 +1,97 @@
+#include "economy/widgets/IconRewardItem.h"
+
+#include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/scene/QmlType.h"
+#include "game/dictionary/PvpBoardDisplaySettings.h"
+#include "game/modes/records/StandardEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
+
+QML_TYPE(Economy::IconRewardItem, "IconRewardItem")
+
+namespace Economy {
+
+void IconRewardItem::Initialize(const std::optional<Global::EventReward>& reward, bool levelReward, int levelIndex)
+{
+    if (_image)
+        _image->setProperty("tint", QColor(Qt::white));
+    const auto& sprites = RewardUtil::RewardTable()->RewardSprites;
+    if (levelReward) {
+        const int level = levelIndex + 1;
+        const auto chapter = ProgressionManager::Instance()->GetChapterForLevel(level);
+        if (levelIndex > 0 &&
+            ((chapter && chapter->LevelStartIndex == level) || levelIndex == LevelProgress::MaxLevel())) {
+            SetRewardSprite(sprites.value("ChapterRewardIcon"));
+            return;
+        }
+        if (const auto mode = EventUtil::GetInstantPvpConfigUnlockedAtLevel(levelIndex + 2)) {
+            SetRewardSprite(LevelProgress::BoardDisplayOf(*mode).BoardIcon());
+            return;
+        }
+        if (level == LevelProgress::DailyChallengeUnlockLevel()) {
+            SetRewardSprite(sprites.value("DailyChallengeRewardIcon"));
+            return;
+        }
+        if (level == LevelProgress::EventsUnlockLevel()) {
+            SetRewardSprite(sprites.value("EventsRewardIcon"));
+            return;
+        }
+    }
+    if (!reward) {
+        SetRewardSprite({});
+        return;
+    }
+    const auto container = RewardUtil::ConvertToProgressionRewardContainer(*reward);
+    if (!container)
+        return;
+    if (const auto* consumable = dynamic_cast<const ProgressionRewardConsumableContainer*>(container.get())) {
+        if (consumable->ConsumableType == ProgressionConsumableType::Shard)
+            SetRewardSprite(_useBigRewardSprites
+                                ? RewardUtil::GetConsumableImageLarge(consumable->ConsumableType, reward->ItemId)
+                                : RewardUtil::GetConsumableImageSmall(consumable->ConsumableType, reward->ItemId));
+        else
+            SetRewardSprite(_useBigRewardSprites ? consumable->ConsumableImageLarge : consumable->ConsumableImageSmall);
+        SetAmountText(QString::number(reward->Amount));
+    } else if (const auto* tile = dynamic_cast<const ProgressionRewardUnlockableContainer*>(container.get())) {
+        SetRewardSprite(
+            sprites.value(_useBigRewardSprites ? "UnlockableShardRewardSpriteLarge" : "UnlockableShardRewardSprite"));
+        SetAmountText(tile->TranslatedDisplayName());
+    }
+}
+
+void IconRewardItem::SetRewardSprite(const QString& sprite)
+{
+    if (_image)
+        _image->setProperty("name", sprite);
+    emit spriteChanged();
+}
+
+QString IconRewardItem::Sprite() const
+{
+    return _image ? _image->property("name").toString() : QString();
+}
+
+void IconRewardItem::UpdateRewardAmount(int amount)
+{
+    SetAmountText(QString::number(amount));
+}
+
+QString IconRewardItem::AmountText() const
+{
+    return _amount ? _amount->property("text").toString() : QString();
+}
+
+void IconRewardItem::SetAmountText(const QString& text)
+{
+    if (_amount)
+        _amount->setProperty("text", text);
+}
+
+void IconRewardItem::PlayAnim()
+{
+    if (Clip clip = Clip::Find(this, "Reward"))
+        clip.Play();
+}
+
+} // namespace Economy

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/modes/rewards/EventReward.h"
+
+#include <optional>
+
+namespace Economy {
+
+/// One reward as an icon with its amount or name. For the reward of a level it may show instead what the level
+/// unlocks: a new chapter, a board mode, the daily challenge or the events.
+class IconRewardItem : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* image MEMBER _image REQUIRED)
+    Q_PROPERTY(QQuickItem* amount MEMBER _amount)
+    Q_PROPERTY(bool useBigRewardSprites MEMBER _useBigRewardSprites)
+    Q_PROPERTY(QString sprite READ Sprite NOTIFY spriteChanged)
+
+public:
+    void Initialize(const std::optional<Global::EventReward>& reward, bool levelReward, int levelIndex);
+    void SetRewardSprite(const QString& sprite);
+    void UpdateRewardAmount(int amount);
+    /// The template's clip "Reward" from its start.
+    Q_INVOKABLE void PlayAnim();
+
+    QString Sprite() const;
+    QString AmountText() const;
+
+signals:
+    void spriteChanged();
+
+private:
+    void SetAmountText(const QString& text);
+
+    QPointer<QQuickItem> _image;
+    QPointer<QQuickItem> _amount;
+    bool _useBigRewardSprites = false;
+};
+
+} // namespace Economy

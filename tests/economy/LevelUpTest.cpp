@@ -1,0 +1,280 @@
+#include "LevelsTesting.h"
+#include "economy/progression/ExperienceBar.h"
+#include "economy/progression/LevelUpPopup_Blast.h"
+#include "economy/progression/LevelUpPopup_BlastLEGACY.h"
+#include "economy/widgets/TargetParticlesManager.h"
+#include "engine/scene/Templates.h"
+#include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/popups/PopupManager.h"
+
+using namespace LevelsTesting;
+
+namespace {
+
+QList<int> Amounts(const QList<EventReward>& rewards)
+{
+    QList<int> amounts;
+    for (const auto& reward : rewards)
+        amounts.append(reward.Amount);
+    return amounts;
+}
+
+ExperienceBar* MakeBar()
+{
+    auto* bar = Templates::Create<ExperienceBar>("XpBar", Stage::At(Layer::Scene));
+    bar->setPosition({32, 120});
+    RunFrames(2);
+    return bar;
+}
+
+QString TextOf(const QQuickItem* root, const QString& name)
+{
+    return root->property(name.toUtf8()).value<QQuickItem*>()->property("text").toString();
+}
+
+} // namespace
+
+TEST(LevelUp, EveryPassedLevelIsPaidOnceFromTheLastLevelPaid)
+{
+    UseLevels({10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
+    struct Case {
+        int lastPaid;
+        int current;
+        QList<int> paid;
+    };
+    for (const Case& test : {Case{4, 7, {5, 6, 7}}, Case{0, 2, {1, 2}}, Case{3, 3, {}}, Case{6, 5, {}}}) {
+        MvPrivateUserStateData data;
+        data.LastLevelCashedOut = test.lastPaid;
+        data.CurrentLevel = test.current;
+        EXPECT_EQ(Amounts(LevelUpPopup_Blast::TakeUnpaidRewards(data)), test.paid) << test.lastPaid;
+        EXPECT_EQ(data.LastLevelCashedOut, std::max(test.lastPaid, test.current));
+        EXPECT_TRUE(LevelUpPopup_Blast::TakeUnpaidRewards(data).isEmpty()); // never twice
+    }
+}
+
+TEST(LevelUp, ThePopupPaysTheUnpaidLevelsWhateverLevelItIsShown)
+{
+    UseLevels({10, 10, 10, 10, 10, 10, 10, 10});
+    LevelsFixture fixture;
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+
+    // Two levels gained at once: the re-check after the popup passes level 0, which must not pay again.
+    fixture.SetLevel(2, 3, 0);
+    popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::Gem, 1), 0);
+    auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Amounts(popup->StoredRewards()), (QList<int>{1, 2}));
+    EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 2);
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Look().contains("Level 3"));
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/level-up.png");
+    EXPECT_TRUE(driver.Tap("level_up_continue"));
+    RunSeconds(1);
+    EXPECT_FALSE(popups.HasPopup());
+
+    popups.ShowLevelPopup_Blast(std::nullopt, 0);
+    popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    EXPECT_TRUE(popup->StoredRewards().isEmpty());
+    popup->EscapeClicked();
+    RunSeconds(1);
+    EXPECT_FALSE(popups.HasPopup());
+}
+
+TEST(LevelUp, ALevelWithoutRewardsSaysWhatItOpens)
+{
+    LevelsFixture fixture;
+    UseTables(QList<ProgressionLevel>(12, ProgressionLevel{10, {}}), {0, 3, 9});
+    PopupManager& popups = *PopupManager::Instance();
+    const auto shown = [&](int cashout) {
+        popups.ShowLevelPopup_Blast(std::nullopt, cashout);
+        auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+        const QString text = popup->Description();
+        popups.DismissPopup();
+        return text;
+    };
+    EXPECT_EQ(shown(8), "Chapter 3 unlocked!"); // level index 9 starts the third chapter
+    EXPECT_EQ(shown(LevelProgress::DailyChallengeUnlockLevel() - 1), "Daily Challenge unlocked!");
+    EXPECT_EQ(shown(LevelProgress::EventsUnlockLevel() - 1), "Events unlocked!");
+    EXPECT_EQ(shown(0), ""); // the first level never announces a chapter
+}
+
+TEST(LevelUp, ATileRewardOffersToEquipItAndEquippingCloses)
+{
+    LevelsFixture fixture;
+    UseLevels({10, 10, 10});
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+    fixture.SetLevel(1, 0, 0);
+    popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::TileBack, "Fox"), 0);
+    auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    RunSeconds(1);
+    EXPECT_EQ(popup->LatestTileUnlock(), "TileBack_Fox");
+    EXPECT_TRUE(popup->Description().contains("TILE UNLOCKED!")) << popup->Description();
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/level-up-tile.png");
+    EXPECT_TRUE(driver.Tap("level_up_equip"));
+    EXPECT_EQ(UserStateUtil::PublicData()->CurrentTileback, "TileBack_Fox");
+    RunSeconds(1);
+    EXPECT_FALSE(popups.HasPopup());
+}
+
+TEST(LevelUp, TheClassicPopupPaysOnceWhenClosedTwice)
+{
+    LevelsFixture fixture;
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+    fixture.SetLevel(4, 0, 3);
+    popups.ShowLevelPopup({}, 3);
+    EXPECT_FALSE(popups.HasPopup()); // nothing for a level without rewards
+    popups.ShowLevelPopup({EventReward(EventCurrencies::Gem, 10), EventReward(EventCurrencies::Ticket, 3)}, 3);
+    auto* popup = qobject_cast<LevelUpPopup*>(popups.CurrentPopup().popup.data());
+    ASSERT_TRUE(popup);
+    RunSeconds(0.6);
+    EXPECT_TRUE(driver.Look().contains("You reached level 4."));
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/level-up-classic.png");
+    fixture.Data()->LastLevelCashedOut = 1;
+    popup->DismissPopup();
+    EXPECT_TRUE(popup->RewardsClaimed());
+    EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 3);
+    fixture.Data()->LastLevelCashedOut = 1;
+    popup->EscapeClicked();
+    EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 1); // the second close pays nothing
+}
+
+TEST(ExperienceBar, FillsLevelsUpAroundThePopupAndRefillsWithTheCarriedExperience)
+{
+    UseLevels({100, 100, 100});
+    LevelsFixture fixture;
+    fixture.SetLevel(0, 90, 0);
+    ExperienceBar* bar = MakeBar();
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+    EXPECT_EQ(TextOf(bar, "xpText"), "90 / 100");
+    EXPECT_EQ(TextOf(bar, "levelText"), "1");
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/experience-bar.png");
+
+    // 30 arrive: the progression has moved the player on to 20 of the next level.
+    fixture.SetLevel(1, 20, 0);
+    bar->OnExpAdded(30);
+    bar->RewardUiUpdated(RewardLocation::PvpGame, nullptr);
+    EXPECT_EQ(TargetParticlesManager::Instance()->ActiveParticles().size(), 15);
+    RunSeconds(3);
+    EXPECT_DOUBLE_EQ(bar->CurrentExp(), 100);
+    EXPECT_TRUE(bar->IsLocked());
+    EXPECT_EQ(TextOf(bar, "levelText"), "1");
+
+    // The cash-out opens the popup, which pays the level.
+    popups.ShowLevelPopup_Blast(bar->CurrentlyObservedReward(), bar->CurrentLevel());
+    EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 1);
+    RunSeconds(1);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/experience-bar-level-up.png");
+    EXPECT_TRUE(driver.Tap("level_up_continue"));
+    RunSeconds(4);
+    EXPECT_FALSE(bar->IsLocked());
+    EXPECT_EQ(bar->CurrentLevel(), 1);
+    EXPECT_EQ(TextOf(bar, "levelText"), "2");
+    EXPECT_DOUBLE_EQ(bar->CurrentExp(), 20);
+    EXPECT_EQ(TextOf(bar, "xpText"), "20 / 100");
+}
+
+TEST(ExperienceBar, APopupHoldsTheFillWithoutBlockingAndTheLastOneToCloseStartsIt)
+{
+    UseLevels({100, 100, 100});
+    LevelsFixture fixture;
+    fixture.SetLevel(0, 10, 0);
+    ExperienceBar* bar = MakeBar();
+    PopupManager& popups = *PopupManager::Instance();
+    popups.ShowGenericPopup("One", false);
+    popups.ShowGenericPopup("Two", false);
+    ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+    bar->OnExpAdded(40);
+    bar->RewardUiUpdated(RewardLocation::None, nullptr);
+    EXPECT_FALSE(bar->IsLocked());
+    EXPECT_FLOAT_EQ(bar->XpToTween(), 40);
+    if (blockers)
+        EXPECT_FALSE(blockers->IsBlocking());
+    popups.DismissPopup();
+    RunSeconds(1.5);
+    EXPECT_DOUBLE_EQ(bar->CurrentExp(), 10); // one popup is still up
+    popups.DismissPopup();
+    RunSeconds(1.5);
+    EXPECT_DOUBLE_EQ(bar->CurrentExp(), 50);
+    EXPECT_FALSE(bar->IsLocked());
+}
+
+TEST(ExperienceBar, TheLevelUpWaitsForABoxThatFollowsThePopup)
+{
+    UseLevels({100, 100, 100});
+    LevelsFixture fixture;
+    fixture.SetLevel(0, 95, 0);
+    ExperienceBar* bar = MakeBar();
+    PopupManager& popups = *PopupManager::Instance();
+    fixture.SetLevel(1, 5, 0);
+    bar->OnExpAdded(10);
+    bar->RewardUiUpdated(RewardLocation::None, nullptr);
+    RunSeconds(2);
+    ASSERT_TRUE(bar->IsLocked());
+    popups.ShowLevelPopup_Blast(bar->CurrentlyObservedReward(), bar->CurrentLevel());
+    popups.ShowGenericPopup("A box of the level's reward", false); // queued behind the level-up
+    RunSeconds(1);
+    popups.CurrentPopup().popup->EscapeClicked();
+    RunSeconds(3);
+    EXPECT_TRUE(bar->IsLocked()); // the box is up
+    popups.DismissPopup();
+    RunSeconds(4);
+    EXPECT_FALSE(bar->IsLocked());
+    EXPECT_DOUBLE_EQ(bar->CurrentExp(), 5);
+}
+
+TEST(ExperienceBar, AtTheTopLevelTheBarStaysFullAndUnlocks)
+{
+    UseLevels({100, 120});
+    LevelsFixture fixture;
+    fixture.SetLevel(1, 56, 1);
+    ExperienceBar* bar = MakeBar();
+    EXPECT_EQ(TextOf(bar, "xpText"), "56 / 120");
+    bar->SetFillBar(56.2, 120);
+    EXPECT_EQ(TextOf(bar, "xpText"), "57 / 120");
+    bar->OnExpAdded(500);
+    bar->RewardUiUpdated(RewardLocation::None, nullptr);
+    RunSeconds(2);
+    EXPECT_DOUBLE_EQ(bar->CurrentExp(), 120);
+    EXPECT_FALSE(bar->IsLocked());
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    bar->RewardUiUpdated(RewardLocation::None, nullptr); // nothing left to show
+    EXPECT_FALSE(bar->IsLocked());
+}
+
+TEST(LevelUp, TheStepThroughPopupShowsEachRewardThenTheLevelAndPaysOnce)
+{
+    UseLevels({10, 10, 10, 10, 10, 10});
+    LevelsFixture fixture;
+    fixture.SetLevel(3, 4, 1);
+    PopupManager& popups = *PopupManager::Instance();
+    auto* popup = Templates::Create<LevelUpPopup_BlastLEGACY>("LevelUpStepThrough", Stage::At(Layer::Popups));
+    popup->Initialize(1, 3);
+    popups.CheckDisplayPopup(popup, PopupTypes::LevelUp_Blast, true);
+    EXPECT_EQ(Amounts(popup->StoredRewards()), (QList<int>{2, 3}));
+    Driver driver;
+    RunSeconds(1);
+    EXPECT_EQ(popup->CurrentLevelIndex(), 1);
+    EXPECT_TRUE(driver.Tap("level_up_step_continue"));
+    RunSeconds(1);
+    EXPECT_EQ(popup->CurrentLevelIndex(), 2);
+    EXPECT_FALSE(popup->Switch(LevelUpPopup_BlastLEGACY::ReadyToShowLevelSequence));
+    EXPECT_TRUE(driver.Tap("level_up_step_continue"));
+    EXPECT_TRUE(popup->Switch(LevelUpPopup_BlastLEGACY::ReadyToShowLevelSequence));
+    RunSeconds(2);
+    EXPECT_TRUE(driver.Look().contains("4")); // the level reached
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/level-up-step-through.png");
+    EXPECT_TRUE(driver.Tap("level_up_step_continue"));
+    EXPECT_TRUE(popup->RewardsClaimed());
+    EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 3);
+    EXPECT_FALSE(popups.HasPopup());
+}
