@@ -1,5 +1,6 @@
 import QtQuick
 import Lettaro
+import Templates
 
 // One day of the daily gift: "Day N" (or "Today"/"Tomorrow"), its rewards, a tick once collected, a glow on today
 // and a "×2" once today's gift was doubled.
@@ -7,7 +8,8 @@ DailyRewardDayItem {
     id: day
 
     width: 112
-    height: 178
+    height: 268
+    rewardRow: rewards
 
     Slab {
         id: face
@@ -34,35 +36,15 @@ DailyRewardDayItem {
         }
 
         Column {
+            id: rewards
+
             anchors.top: title.bottom
-            anchors.topMargin: 6
+            anchors.topMargin: 8
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2
+            spacing: 6
 
-            Repeater {
-                model: day.rewardItems
-
-                Row {
-                    required property var modelData
-
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 4
-
-                    Picture {
-                        name: parent.modelData.picture
-                        width: 44
-                        height: 44
-                    }
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData.amount
-                        color: day.todayState ? Theme.onDark : Theme.ink
-                        font.pixelSize: Theme.textSmall
-                        font.bold: true
-                    }
-                }
-            }
+            RewardIcon { size: 60; discColor: day.todayState ? Qt.rgba(1, 1, 1, 0.35) : Theme.sunk }
+            RewardIcon { size: 60; discColor: day.todayState ? Qt.rgba(1, 1, 1, 0.35) : Theme.sunk }
         }
     }
 

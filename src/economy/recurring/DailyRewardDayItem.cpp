@@ -1,10 +1,8 @@
 #include "economy/recurring/DailyRewardDayItem.h"
 
-#include "economy/rewards/RewardUtil.h"
+#include "economy/widgets/IconRewardItem.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
-
-#include <QVariantMap>
 
 QML_TYPE(Economy::DailyRewardDayItem, "DailyRewardDayItem")
 
@@ -34,13 +32,19 @@ void DailyRewardDayItem::DoubleRewardUI()
 
 void DailyRewardDayItem::ShowRewards(int factor)
 {
-    // TODO(IconRewardItem): one IconRewardItem per reward slot, Initialize(reward, false, 0).
     _rewardItems.clear();
-    for (const auto& reward : _storedRewards) {
-        QVariantMap icon;
-        icon["picture"] = RewardUtil::GetRewardPicture(reward);
-        icon["amount"] = reward.Amount * factor;
-        _rewardItems.append(icon);
+    if (_rewardRow)
+        for (QQuickItem* child : _rewardRow->childItems())
+            if (auto* icon = qobject_cast<IconRewardItem*>(child))
+                _rewardItems.append(icon);
+    for (int slot = 0; slot < _rewardItems.size(); ++slot) {
+        IconRewardItem* icon = _rewardItems.at(slot);
+        icon->setVisible(slot < _storedRewards.size());
+        if (slot >= _storedRewards.size())
+            continue;
+        Global::EventReward reward = _storedRewards.at(slot);
+        reward.Amount *= factor;
+        icon->Initialize(reward, false, 0);
     }
 }
 

@@ -3,16 +3,16 @@
 #include "economy/recurring/DailyGiftTable.h"
 #include "engine/scene/Node.h"
 
-#include <QVariantList>
-
 namespace Economy {
+
+class IconRewardItem;
 
 /// One day of the daily gift, in the popup and on the rewards tab: its rewards, "Day N" or "Today"/"Tomorrow", a
 /// tick once collected and a mark when today's gift was doubled.
 class DailyRewardDayItem : public Node {
     Q_OBJECT
     Q_PROPERTY(int dayNumber MEMBER _dayNumber)
-    Q_PROPERTY(QVariantList rewardItems READ RewardItems NOTIFY changed)
+    Q_PROPERTY(QQuickItem* rewardRow MEMBER _rewardRow REQUIRED)
     Q_PROPERTY(QString dayText READ DayText NOTIFY changed)
     Q_PROPERTY(QString todayTomorrowText READ TodayTomorrowText NOTIFY changed)
     Q_PROPERTY(bool completedState READ CompletedState NOTIFY changed)
@@ -30,7 +30,6 @@ public:
     static QList<DailyRewardDayItem*> LayOutDays(QQuickItem* row, const DailyGiftTable& table, int streak,
                                                  bool awardToday);
 
-    QVariantList RewardItems() const { return _rewardItems; }
     QString DayText() const { return _dayText; }
     QString TodayTomorrowText() const { return _todayTomorrowText; }
     bool CompletedState() const { return _completedState; }
@@ -45,7 +44,9 @@ private:
 
     int _dayNumber = 1;
     QList<Global::EventReward> _storedRewards;
-    QVariantList _rewardItems;
+    /// Holds the reward icons, one slot a reward.
+    QPointer<QQuickItem> _rewardRow;
+    QList<IconRewardItem*> _rewardItems;
     QString _dayText;
     QString _todayTomorrowText;
     bool _completedState = false;

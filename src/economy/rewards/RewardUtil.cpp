@@ -378,17 +378,6 @@ QString GetConsumableImage(T type, const QString& id)
     return Image(type, id, "");
 }
 
-QString GetRewardPicture(const Global::EventReward& reward)
-{
-    const auto container = ConvertToProgressionRewardContainer(reward);
-    if (container && container->GetRewardType() == ProgressionRewardType::Consumable) {
-        const QString picture = static_cast<const ProgressionRewardConsumableContainer&>(*container).ConsumableImage;
-        if (!picture.isEmpty())
-            return picture;
-    }
-    return "🎴";
-}
-
 QString GetConsumableImageSmall(T type, const QString& id)
 {
     return Image(type, id, "Small");

@@ -66,8 +66,6 @@ std::shared_ptr<ProgressionRewardContainer> ConvertToProgressionRewardContainer(
 QList<std::shared_ptr<ProgressionRewardContainer>> ConvertToProgressionRewardContainer(const Rewards& rewards);
 Global::EventReward ConvertToEventReward(const ProgressionRewardContainer& reward);
 QString GetConsumableImage(ProgressionConsumableType type, const QString& id);
-/// The picture of a reward: the catalogue's for a currency, a card or a box, a card's back for a tile design.
-QString GetRewardPicture(const Global::EventReward& reward);
 QString GetConsumableImageSmall(ProgressionConsumableType type, const QString& id);
 QString GetConsumableImageLarge(ProgressionConsumableType type, const QString& id);
 const RarityUiData& GetRarityUiData(Rarity rarity);

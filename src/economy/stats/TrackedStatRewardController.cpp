@@ -1,5 +1,7 @@
 #include "economy/stats/TrackedStatRewardController.h"
 
+#include "economy/widgets/IconRewardItem.h"
+
 #include "analytics/AnalyticsInterface.h"
 #include "economy/rewards/ClientPropertyReader.h"
 #include "economy/rewards/RewardManager.h"
@@ -192,9 +194,8 @@ bool TrackedStatRewardController::CheckDailyGoalDay()
 
 void TrackedStatRewardController::ShowReward(const Global::EventReward& reward)
 {
-    // TODO(IconRewardItem): Initialize(reward, false, 0) on the row's reward icon.
-    _rewardItem->setProperty("picture", RewardUtil::GetRewardPicture(reward));
-    _rewardItem->setProperty("amount", reward.Amount);
+    if (auto* icon = qobject_cast<IconRewardItem*>(_rewardItem.data()))
+        icon->Initialize(reward, false, 0);
 }
 
 void TrackedStatRewardController::ClaimReward()

@@ -1,5 +1,6 @@
 import QtQuick
 import Lettaro
+import Templates
 
 // One achievement or daily goal: its description, the progress to its threshold or the claim button, and the
 // level's reward.
@@ -24,31 +25,12 @@ TrackedStatRewardController {
         color: Theme.panel
         radius: Theme.radius
 
-        Item {
+        RewardIcon {
             id: reward
 
-            property string picture
-            property int amount
-
-            width: 104
-            height: 124
-            x: 20
+            size: 84
+            x: 24
             anchors.verticalCenter: parent.verticalCenter
-
-            Picture {
-                name: reward.picture
-                width: 72
-                height: 72
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-            }
-
-            Chip {
-                text: "×" + reward.amount
-                fontSize: Theme.textSmall
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-            }
         }
 
         Label {
