@@ -25,7 +25,8 @@ void RewardTileItem::Initialize(const ProgressionRewardUnlockableContainer& rewa
 {
     _currentTile = reward.UnlockableID();
     if (_meshRenderer) {
-        _meshRenderer->setProperty("source", "image://picture/" + reward.TilebackMaterial);
+        _meshRenderer->setProperty(
+            "source", reward.TilebackMaterial.isEmpty() ? QString() : "image://picture/" + reward.TilebackMaterial);
         if (_letterText)
             _letterText->setProperty("color", QColor(reward.TilebackTextColor));
         if (_valueText) {

@@ -143,6 +143,11 @@ bool LootBox::IsCardPackType() const
     return RewardUtil::IsRewardListSuitableForCardPack(entries);
 }
 
+QString LootBox::GetTranslatedName() const
+{
+    return Translate(NameTranslationKey);
+}
+
 QString RarityUiData::TranslatedName() const
 {
     return Translate(NameTranslationKey);

@@ -103,6 +103,7 @@ public:
 
     /// "Lootbox_" + name, without collapsing a doubled prefix.
     QString LootboxID() const;
+    QString GetTranslatedName() const;
     /// Takes the server's name, rewards, a copy of its chances and its themed set id.
     void ImportLootbox(const LootBox& incoming);
     void ExportAllCurves();

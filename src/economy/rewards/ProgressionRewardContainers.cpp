@@ -85,7 +85,8 @@ QString ProgressionRewardUnlockableContainer::UnlockableID() const
 
 QString ProgressionRewardUnlockableContainer::TranslatedDisplayName() const
 {
-    return Translate(UnlockableNameTranslationKey);
+    // A tile without a text key goes by its name.
+    return UnlockableNameTranslationKey.isEmpty() ? UnlockableName : Translate(UnlockableNameTranslationKey);
 }
 
 } // namespace Economy

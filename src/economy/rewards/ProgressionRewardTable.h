@@ -31,6 +31,9 @@ public:
     QList<Global::DailyChallengeReward> DailyChallengeRewards;
     /// Reward pictures by field name: "TicketRewardSprite", "TicketRewardSpriteSmall", "GemRewardSpriteLarge" ...
     QMap<QString, QString> RewardSprites;
+    /// The chest a newly unlocked tile rises from, closed and open.
+    QString ChestDefaultClosed = "chests/gold";
+    QString ChestDefaultOpen = "chests/gold-open";
     RarityUiData RarityUiDataCommon;
     RarityUiData RarityUiDataRare;
     RarityUiData RarityUiDataEpic;

@@ -21,7 +21,8 @@ QString ProgressionRewardUnlockable::UnlockableID() const
 
 QString ProgressionRewardUnlockable::TranslatedDisplayName() const
 {
-    return Translate(UnlockableNameTranslationKey);
+    // A tile without a text key goes by its name.
+    return UnlockableNameTranslationKey.isEmpty() ? UnlockableName : Translate(UnlockableNameTranslationKey);
 }
 
 std::shared_ptr<ProgressionRewardUnlockableContainer> ProgressionRewardUnlockable::GetContainer() const

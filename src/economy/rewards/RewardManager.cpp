@@ -246,10 +246,10 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
             SeasonalRewardPopups::ShowXmas(
                 TileBundle(tile->UnlockableName, "seasonal_reward_xmas_title", "seasonal_reward_xmas_desc"));
         } else if (id.contains("DailyChallenge")) {
-            // TODO(DailyChallengeTileUnlockedPopup): ShowDailyChallengeTileUnlockedPopup(container)
+            PopupManager::Instance()->ShowDailyChallengeTileUnlockedPopup(tile);
         } else {
-            // TODO(UnlockableChestPopup): ShowUnlockableChestPopup("tile_unlocked", container,
-            // RewardTable()->ChestDefaultClosed, RewardTable()->ChestDefaultOpen)
+            PopupManager::Instance()->ShowUnlockableChestPopup("tile_unlocked", tile, RewardTable()->ChestDefaultClosed,
+                                                               RewardTable()->ChestDefaultOpen);
         }
         Log::Info("RewardManager: tile popup due for " + id + " from " + fromLocation);
     }
@@ -345,10 +345,10 @@ void RewardManager::AwardVariousLootbox(Rewards rewards, const QString& fromLoca
     request.CardPack =
         suitsCardPack || (lootboxAndSet && lootboxAndSet->LootBox && lootboxAndSet->LootBox->IsCardPackType());
     if (request.CardPack) {
-        // TODO(CardPackPopup): PopupManager ShowCardPackPopup(lootboxAndSet, rewards, fromLocation, linkID, autoOpen)
+        PopupManager::Instance()->ShowCardPackPopup(lootboxAndSet, rewards, fromLocation, linkID, autoOpen);
     } else {
-        // TODO(CurrencyChestPopup): PopupManager ShowCurrencyChestBoxPopUp(rewards, lootboxAndSet, fromLocation,
-        // linkID, autoOpen, storeMatchRewards)
+        PopupManager::Instance()->ShowCurrencyChestBoxPopUp(rewards, lootboxAndSet, fromLocation, linkID, autoOpen,
+                                                            storeMatchRewards);
     }
     LootboxPopupRequested.Raise(request);
     // TODO(RateGameController): when CanRateGame and not _subscribedToRateGame, set it and subscribe ShowRateGame

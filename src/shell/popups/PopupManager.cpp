@@ -8,7 +8,12 @@
 #include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
+#include "economy/reveals/CardPackPopup.h"
+#include "economy/reveals/CurrencyChestPopup.h"
+#include "economy/reveals/UnlockableChestPopup.h"
+#include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/tiles/TilePopups.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -150,6 +155,67 @@ void PopupManager::ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, floa
 void PopupManager::ShowRenewAdFreePopup()
 {
     Show<Economy::RenewAdFreePopup>(PopupTypes::AdFreeRenewal);
+}
+
+void PopupManager::ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                     const QList<Global::EventReward>& rewards, const QString& fromLocation,
+                                     const QString& linkID, bool autoOpen)
+{
+    Show<Economy::CardPackPopup>(PopupTypes::CardPackPopup, [&](Economy::CardPackPopup& popup) {
+        popup.Initialize(lootboxAndSet, rewards, fromLocation, linkID, autoOpen);
+    });
+}
+
+void PopupManager::ShowCurrencyChestBoxPopUp(const QList<Global::EventReward>& rewards,
+                                             const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                             const QString& fromLocation, const QString& linkID, bool autoOpen,
+                                             bool storeMatchRewards)
+{
+    Show<Economy::CurrencyChestPopup>(PopupTypes::CurrencyChestPopup, [&](Economy::CurrencyChestPopup& popup) {
+        popup.Initialize(rewards, lootboxAndSet, fromLocation, linkID, autoOpen, storeMatchRewards);
+    });
+}
+
+void PopupManager::ShowUnlockableChestPopup(const QString& title,
+                                            const std::shared_ptr<Economy::ProgressionRewardUnlockable>& reward,
+                                            const QString& closedSprite, const QString& openSprite)
+{
+    if (!reward)
+        return;
+    Show<Economy::UnlockableChestPopup>(PopupTypes::UnlockableChest, [&](Economy::UnlockableChestPopup& popup) {
+        popup.Initialize(title, *reward->GetContainer(), closedSprite, openSprite);
+    });
+}
+
+void PopupManager::ShowTileUnlockedPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable)
+{
+    Show<Economy::TileUnlockedPopupController>(
+        PopupTypes::TileUnlockedPopup,
+        [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowDailyChallengeTileUnlockedPopup(
+    const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable)
+{
+    Show<Economy::TileUnlockedPopupController>(
+        PopupTypes::DailyChallengeTileUnlockedPopup,
+        [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowTileThemedSetPopup(const std::shared_ptr<Economy::ThemedUnlockableSet>& themedSetData,
+                                          const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys)
+{
+    Show<Economy::TileThemedSetPopupController>(
+        PopupTypes::TileThemedSetPopup,
+        [&](Economy::TileThemedSetPopupController& popup) { popup.Initialize(themedSetData, availableInJourneys); });
+}
+
+void PopupManager::ShowTileAlbumPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable,
+                                      const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys)
+{
+    Show<Economy::TileAlbumPopupController>(
+        PopupTypes::TileAlbumPopup,
+        [&](Economy::TileAlbumPopupController& popup) { popup.Initialize(unlockable, availableInJourneys); }, true);
 }
 
 void PopupManager::ShowPvPChestExplanationPopup()

@@ -15,9 +15,14 @@ namespace Global {
 class EventReward;
 }
 
+class JourneysEventConfiguration;
+
 namespace Economy {
 enum class AdFreeState;
-}
+struct LootboxAndThemedSet;
+class ProgressionRewardUnlockable;
+class ThemedUnlockableSet;
+} // namespace Economy
 
 /// The popup layer: one current popup and a queue of hidden ones that follow it, first in, first out. Every popup
 /// is made here from its kind's template and leaves through DismissPopup. A feature brings its popups by showing
@@ -83,6 +88,25 @@ public:
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();
     void ShowPvPChestExplanationPopup();
+    // The reveals of packs, chests and tiles, and the tile popups.
+    void ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                           const QList<Global::EventReward>& rewards, const QString& fromLocation,
+                           const QString& linkID, bool autoOpen);
+    void ShowCurrencyChestBoxPopUp(const QList<Global::EventReward>& rewards,
+                                   const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                   const QString& fromLocation, const QString& linkID, bool autoOpen,
+                                   bool storeMatchRewards);
+    /// Nothing without a reward.
+    void ShowUnlockableChestPopup(const QString& title,
+                                  const std::shared_ptr<Economy::ProgressionRewardUnlockable>& reward,
+                                  const QString& closedSprite, const QString& openSprite);
+    void ShowTileUnlockedPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable);
+    void ShowDailyChallengeTileUnlockedPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable);
+    void ShowTileThemedSetPopup(const std::shared_ptr<Economy::ThemedUnlockableSet>& themedSetData,
+                                const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys);
+    /// In front of the current popup, which waits behind it.
+    void ShowTileAlbumPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable,
+                            const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys);
     /// The classic level-up popup; nothing for a level without rewards.
     void ShowLevelPopup(const QList<Global::EventReward>& rewards, int level);
     /// Made current at once: a popup that is showing goes to the back of the queue.

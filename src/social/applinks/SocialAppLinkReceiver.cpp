@@ -12,6 +12,7 @@
 #include "game/modes/util/EventUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/applinks/AppLinkSdk.h"
 
@@ -253,7 +254,7 @@ void SocialAppLinkReceiver::CarryOut(DynamicLinkTypes type, const QString& targe
             Log::Info("Couldn't find tile to load");
             break;
         }
-        // TODO(PopupManager): ShowTileAlbumPopup(_unlockableTile, _unlockableTileEvent).
+        PopupManager::Instance()->ShowTileAlbumPopup(_unlockableTile, _unlockableTileEvent);
         break;
     case DynamicLinkTypes::TileFamily:
         Log::Info("Try load tile family: {0}", target);
@@ -261,7 +262,7 @@ void SocialAppLinkReceiver::CarryOut(DynamicLinkTypes type, const QString& targe
             Log::Info("Couldn't find tile family to load");
             break;
         }
-        // TODO(PopupManager): ShowTileThemedSetPopup(_tileFamily, _unlockableTileEvent).
+        PopupManager::Instance()->ShowTileThemedSetPopup(_tileFamily, _unlockableTileEvent);
         break;
     default:
         break;
