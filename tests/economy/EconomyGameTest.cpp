@@ -1,3 +1,4 @@
+#include "EconomyGameTesting.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
@@ -49,14 +50,6 @@ void StartGame(const QString& profile)
                 },
                 30),
             "No wallets or products");
-}
-
-/// The server's stored value of one query with a single number as its answer; 0 when there is no row.
-qint64 ServerNumber(const QString& profile, const QString& query)
-{
-    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement read(store, query.toStdString());
-    return read.executeStep() ? read.getColumn(0).getInt64() : 0;
 }
 
 qint64 ServerGems(const QString& profile)

@@ -92,7 +92,7 @@ TEST(Home, TheBackKeyClosesAPopupThenASlideThenGoesHomeThenQuits)
     Driver driver;
     ASSERT_TRUE(driver.Tap("Shop"));
     RunSeconds(1);
-    ASSERT_NE(driver.Find("The shop is stocking up"), nullptr);
+    ASSERT_NE(driver.Find("Card Stacks"), nullptr);
     SlidesScript& slides = *SlidesScript::getInstance();
     slides.InstantiateAndLoadScreen(Templates::Load("FirstTestSlide"), SlideType::Inventory, false, {}, {}, true);
     RunSeconds(1);
@@ -106,10 +106,10 @@ TEST(Home, TheBackKeyClosesAPopupThenASlideThenGoesHomeThenQuits)
     driver.Back();
     RunSeconds(1);
     EXPECT_TRUE(slides.isEmpty());
-    ASSERT_NE(driver.Find("The shop is stocking up"), nullptr);
+    ASSERT_NE(driver.Find("Card Stacks"), nullptr);
     driver.Back();
     RunSeconds(1);
-    EXPECT_EQ(driver.Find("The shop is stocking up"), nullptr);
+    EXPECT_EQ(driver.Find("Card Stacks"), nullptr);
     EXPECT_NE(driver.Find("play"), nullptr);
     EXPECT_FALSE(Application::IsQuitting());
     driver.Back();

@@ -171,7 +171,7 @@ void DailyChallengeController::RecoverStreakDecision(bool recover)
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
     if (recover && DiamondWallet()->GetAmount() < cost) {
-        // TODO(PopupManager): ShowShopPopup(false).
+        PopupManager::Instance()->ShowShopPopup(false);
         return;
     }
     const auto data = UserStateUtil::Data();

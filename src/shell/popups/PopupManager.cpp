@@ -14,6 +14,9 @@
 #include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/tiles/TilePopups.h"
+#include "economy/shop/IncentivisedAdPopup.h"
+#include "economy/shop/ShopBundle.h"
+#include "economy/shop/ShopContainer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -222,6 +225,24 @@ void PopupManager::ShowPvPChestExplanationPopup()
 {
     Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
                                             [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
+}
+
+void PopupManager::ShowShopPopup(bool forceActive)
+{
+    Show<Economy::ShopPopup>(PopupTypes::Shop, {}, forceActive);
+}
+
+void PopupManager::ShowCardPackShopPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                                         const Economy::ShopItem& shopItem)
+{
+    Show<Economy::CardPackShopPopup>(PopupTypes::CardPackShopPopup,
+                                     [&](Economy::CardPackShopPopup& popup) { popup.Init(lootboxAndSet, shopItem); });
+}
+
+void PopupManager::ShowWatchAdPopup(RewardedAdType adType, Global::EventCurrencies currency, int amount)
+{
+    Show<Economy::IncentivisedAdPopup>(
+        PopupTypes::WatchAd, [&](Economy::IncentivisedAdPopup& popup) { popup.Init(adType, currency, amount); });
 }
 
 void PopupManager::ShowLevelPopup(const QList<Global::EventReward>& rewards, int level)

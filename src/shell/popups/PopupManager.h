@@ -13,7 +13,8 @@ class EventConfigurationBase;
 
 namespace Global {
 class EventReward;
-}
+enum class EventCurrencies;
+} // namespace Global
 
 class JourneysEventConfiguration;
 
@@ -21,8 +22,10 @@ namespace Economy {
 enum class AdFreeState;
 struct LootboxAndThemedSet;
 class ProgressionRewardUnlockable;
+struct ShopItem;
 class ThemedUnlockableSet;
 } // namespace Economy
+enum class RewardedAdType;
 
 /// The popup layer: one current popup and a queue of hidden ones that follow it, first in, first out. Every popup
 /// is made here from its kind's template and leaves through DismissPopup. A feature brings its popups by showing
@@ -84,6 +87,8 @@ public:
     void ShowIOSPermissionPopup(bool IsPvP);
 
     // The economy's popups.
+    /// The shop over the current screen.
+    void ShowShopPopup(bool forceActive);
     /// Adds a gem pack's ad-free days as it is made, then shows or queues the news.
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();
@@ -107,6 +112,11 @@ public:
     /// In front of the current popup, which waits behind it.
     void ShowTileAlbumPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable,
                             const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys);
+    /// What a card pack on offer in the shop holds.
+    void ShowCardPackShopPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
+                               const Economy::ShopItem& shopItem);
+    /// The offer of a reward for a rewarded video.
+    void ShowWatchAdPopup(RewardedAdType adType, Global::EventCurrencies currency, int amount);
     /// The classic level-up popup; nothing for a level without rewards.
     void ShowLevelPopup(const QList<Global::EventReward>& rewards, int level);
     /// Made current at once: a popup that is showing goes to the back of the queue.

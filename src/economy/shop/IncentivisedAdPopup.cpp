@@ -1,0 +1,105 @@
+#include "economy/shop/IncentivisedAdPopup.h"
+
+#include "analytics/AnalyticsInterface.h"
+#include "economy/ads/AdManager.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/QmlType.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/popups/PopupManager.h"
+
+#include <memory>
+
+QML_TYPE(Economy::IncentivisedAdPopup, "IncentivisedAdPopup")
+
+using Global::EventCurrencies;
+
+namespace Economy {
+
+QString IncentivisedAdPopup::RewardTypeOf(RewardedAdType adType)
+{
+    if (adType == RewardedAdType::ShopClose)
+        return "GemsInGame";
+    if (adType == RewardedAdType::Leaderboard)
+        return "Ticket";
+    return {};
+}
+
+void IncentivisedAdPopup::Init(RewardedAdType adType, EventCurrencies currency, int amount)
+{
+    _adType = adType;
+    _reward = Global::EventReward(currency, amount);
+    // TODO(IconRewardItem): Initialize(_reward, false) draws the reward.
+    _rewardItem->setProperty("amount", amount);
+    const char* icon = currency == EventCurrencies::Gem            ? "💎"
+                       : currency == EventCurrencies::Ticket       ? "🎟️"
+                       : currency == EventCurrencies::CraftingDust ? "✨"
+                                                                   : "🎁";
+    _rewardItem->setProperty("icon", QString::fromUtf8(icon));
+    AnalyticsInterface::OnRewardedVideoOffered(adType, currency, amount);
+    if (adType == RewardedAdType::Leaderboard) {
+        _title->setProperty("text", Translate(_fromLeaderboardAdTitle));
+        _bodyText->setProperty("text", Translate(_fromLeaderboardAdBody));
+        if (AdManager* ads = AdManager::Existing())
+            ads->SaveAdOffered(adType);
+    } else if (adType == RewardedAdType::ShopClose) {
+        _title->setProperty("text", Translate(_fromShopAdTitle));
+        _bodyText->setProperty("text", Translate(_fromShopAdBody));
+    }
+}
+
+void IncentivisedAdPopup::WatchAdClick()
+{
+    SaveDataManager* saveData = SaveDataManager::Instance();
+    const auto watches = saveData->RewardedAdWatches();
+    AdManager::RecordAdUsage(*watches, _adType);
+    saveData->SaveRewardedAdWatched(watches);
+    if (_adType != RewardedAdType::ShopClose && _adType != RewardedAdType::Leaderboard)
+        return;
+    QPointer<IncentivisedAdPopup> self(this);
+    AdManager::Instance()->PlayRewardedVideo(RewardTypeOf(_adType), ToText(_reward.Currency), _reward.Amount, _adType,
+                                             [self] {
+                                                 if (self)
+                                                     self->RewardCurrency();
+                                             });
+}
+
+void IncentivisedAdPopup::RewardCurrency()
+{
+    RewardManager* rewards = RewardManager::Instance();
+    const auto data = UserStateUtil::Data();
+    rewards->AwardVariousDirect({_reward}, ToText(_adType), AnalyticsInterface::GetNewLinkID(), data, true);
+    UserStateUtil::WriteToDiskAndServer(data);
+    if (_adType == RewardedAdType::ShopClose || _adType == RewardedAdType::Leaderboard) {
+        // Owned by the reward manager: it runs after this popup is gone, and removes itself the first time.
+        const RewardedAdType adType = _adType;
+        auto subscription = std::make_shared<Subscription>(Subscription::None);
+        *subscription = rewards->RemoteItemsAwarded.Subscribe(rewards, [subscription, adType] {
+            RewardManager::Instance()->RemoteItemsAwarded.Unsubscribe(*subscription);
+            OnRewardedCurrency(adType);
+        });
+    }
+    if (PopupManager::Instance()->CurrentPopup().popup == this)
+        PopupManager::Instance()->DismissPopup();
+}
+
+void IncentivisedAdPopup::OnRewardedCurrency(RewardedAdType adType)
+{
+    Log::Info("[IncentivisedAdPopup] The {0} reward was confirmed", ToText(adType));
+    if (adType == RewardedAdType::Leaderboard) {
+        // TODO(EventSlide): when SlidesScript has a current screen, its event slide's RefreshEntry().
+    } else if (adType == RewardedAdType::ShopClose) {
+        // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match scene is running.
+    }
+}
+
+void IncentivisedAdPopup::ClosePopup()
+{
+    if (PopupManager::Instance()->CurrentPopup().popup == this)
+        PopupManager::Instance()->DismissPopup();
+}
+
+} // namespace Economy

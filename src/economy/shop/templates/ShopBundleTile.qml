@@ -1,0 +1,115 @@
+import QtQuick
+import Lettaro
+import Templates
+
+// One card-pack offer: the pack turning slowly, or the box's picture, its amount and name, its price and an info
+// button.
+ShopBundle {
+    id: root
+
+    cardPackHolder: pack
+    bundleImage: boxPicture
+    bundleHolder: boxHolder
+    productDescriptionText: description
+    infoButton: info
+    buyBtn: buy
+    costText: buy
+    currencyIconImage: buy
+    spinStartOffset: 0
+    width: 212
+    height: 380
+
+    Panel {
+        anchors.fill: parent
+
+        Item {
+            id: pack
+
+            property real spinStart: 0
+            property string sticker
+            property string picture: "cards/epic"
+
+            width: 130
+            height: 170
+            y: 24
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            ShopItemCardPack {
+                id: marker
+
+                anchors.fill: parent
+            }
+
+            Picture {
+                anchors.fill: parent
+                name: pack.picture
+                transform: Rotation {
+                    origin.x: 65
+                    axis { x: 0; y: 1; z: 0 }
+                    NumberAnimation on angle {
+                        from: -14 + pack.spinStart * 28
+                        to: 14
+                        duration: 2400
+                        loops: Animation.Infinite
+                        easing.type: Easing.InOutSine
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: boxHolder
+
+            visible: false
+            anchors.fill: pack
+
+            Picture {
+                id: boxPicture
+
+                anchors.fill: parent
+                name: "chests/gold"
+            }
+        }
+
+        Label {
+            id: description
+
+            y: 210
+            x: 12
+            width: parent.width - 24
+            height: 64
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            font.pixelSize: Theme.textSmall - 2
+        }
+
+        PrimaryButton {
+            id: buy
+
+            property string name: "💎"
+
+            objectName: "buy_card_pack"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 172
+            height: 80
+            fontSize: Theme.text
+            icon: name
+            onClicked: root.PurchaseBundle()
+        }
+
+        IconButton {
+            id: info
+
+            objectName: "card_pack_info"
+            x: parent.width - width - 8
+            y: 8
+            width: 56
+            height: 56
+            icon: "ℹ️"
+            onClicked: root.ShowInfoPopup()
+        }
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+/// The server's stored value of one query with a single number as its answer; 0 when there is no row.
+inline qint64 ServerNumber(const QString& profile, const QString& query)
+{
+    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(store, query.toStdString());
+    return read.executeStep() ? read.getColumn(0).getInt64() : 0;
+}

@@ -1,0 +1,378 @@
+#include "EconomyGameTesting.h"
+#include "app/Game.h"
+#include "backend/Corvane.h"
+#include "economy/ads/AdFreeBanner.h"
+#include "economy/ads/AdManager.h"
+#include "economy/cardstacks/ShopCardStackController.h"
+#include "economy/money/MoneyManager.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
+#include "economy/shop/IncentivisedAdPopup.h"
+#include "economy/shop/ShopBundle.h"
+#include "economy/shop/ShopContainer.h"
+#include "economy/shop/ShopItemScript.h"
+#include "economy/store/IAPPurchaser.h"
+#include "engine/core/Services.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "platform/AdPlaybackScreen.h"
+#include "platform/StoreService.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/Phases.h"
+#include "shell/home/DefaultController.h"
+#include "shell/popups/PopupManager.h"
+#include "support/Testing.h"
+
+// The shop in the real game against its built-in server: gem packs from the desktop store, card stacks for dust,
+// the card-pack offers that the game keeps hidden, and the rewarded-video offer.
+
+using namespace Economy;
+using Global::EventCurrencies;
+using Global::EventReward;
+
+namespace {
+
+/// Starts a new player, goes home and opens the shop tab once the store is open.
+ShopContainer* OpenShop(const QString& profile)
+{
+    AcceptTermsWhenShown();
+    Game::Start(Options{.profile = profile}, QSize(750, 1334));
+    Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
+    Require(RunUntil([] { return IAPPurchaser::Instance()->IsInitialized(); }, 30), "The store never opened");
+    Require(RunUntil([] { return MoneyManager::Instance()->DustWalletData()->IsSet(); }, 30), "No wallets");
+    // The starter dust is paid at home: let it settle first.
+    Require(RunUntil([] { return UserStateUtil::Data()->ClaimedStarterCoinsNew; }, 30), "No starter dust");
+    RunSeconds(3);
+    Default::Controller::getInstance()->TabClicked(Default::Model::View::shop);
+    ShopContainer* shop = nullptr;
+    Require(RunUntil(
+                [&] {
+                    shop = FindBelow<ShopContainer>(Stage::Root());
+                    return shop && !FindAllBelow<ShopItemScript>(shop).isEmpty();
+                },
+                10),
+            "The shop tab shows no gem packs");
+    return shop;
+}
+
+ShopItemScript* PackNamed(ShopContainer* shop, const QString& name)
+{
+    for (ShopItemScript* item : FindAllBelow<ShopItemScript>(shop))
+        if (item->Product().Name() == name)
+            return item;
+    return nullptr;
+}
+
+qint64 Gems()
+{
+    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
+}
+
+qint64 Dust()
+{
+    return MoneyManager::Instance()->DustWalletData()->GetAmount();
+}
+
+/// Whether some text below `root` contains `part`.
+bool Shows(QQuickItem* root, const QString& part)
+{
+    for (QQuickItem* each : FindAllBelow<QQuickItem>(root))
+        if (each->isVisible() && each->property("text").toString().contains(part))
+            return true;
+    return false;
+}
+
+/// Grants and waits until the server's answer has settled in the wallets.
+void Grant(const EventReward& reward)
+{
+    RewardManager::Instance()->AwardVariousDirect({reward}, "Test", "link", UserStateUtil::Data(), false);
+    RunSeconds(3);
+}
+
+/// Brings the dust wallet to `amount`, on the server too.
+void SetDust(qint64 amount)
+{
+    const qint64 change = amount - Dust();
+    if (change > 0) {
+        Grant(EventReward(EventCurrencies::CraftingDust, int(change)));
+    } else if (change < 0) {
+        MoneyManager* money = MoneyManager::Instance();
+        money->PurchaseProduct(true, money->FindProduct("spend_one_dust"), {}, {}, int(-change), false, "Test", "link",
+                               nullptr, std::nullopt);
+        RunSeconds(3);
+    }
+}
+
+} // namespace
+
+TEST(ShopGame, AGemPackFromTheStoreArrivesOnceAlsoOnTheServerAndACancelledOneChangesNothing)
+{
+    const QString profile = TemporaryFolder();
+    ShopContainer* shop = OpenShop(profile);
+    const QList<std::pair<QString, QString>> expected = {
+        {"lx_gem_pack_1", "shop/gems_1"}, {"lx_gem_pack_2", "shop/gems_2"}, {"lx_gem_pack_3", "shop/gems_3"},
+        {"lx_gem_pack_4", "shop/gems_4"}, {"lx_gem_pack_5", "shop/gems_5"}, {"lx_gem_pack_6", "shop/gems_6"}};
+    EXPECT_EQ(shop->ListedPacks(), expected); // neither the starter pack nor the ad-free product
+    ShopItemScript* pouch = PackNamed(shop, "lx_gem_pack_2");
+    ASSERT_TRUE(pouch);
+
+    auto& store = static_cast<TestStore&>(Services::Get<StoreService>());
+    const qint64 before = Gems();
+    ASSERT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10"), before);
+    store.decide = [](const StoreProduct&) { return TestStore::Outcome::Cancel; };
+    pouch->BuyProduct();
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_gem_pack_2'"), 0);
+    EXPECT_FALSE(shop->BoughtSomething());
+
+    // A popup over the tab stays: the tab's close path after a purchase dismisses only a popup that is the shop.
+    PopupManager::Instance()->ShowGenericPopup("Hello", false);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    store.decide = [](const StoreProduct&) { return TestStore::Outcome::Pay; };
+    pouch->BuyProduct();
+    ASSERT_TRUE(RunUntil([&] { return Gems() == before + 500; }, 10));
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), before + 500);
+    EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10"), before + 500);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_gem_pack_2'"), 1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_TRUE(store.Pending().isEmpty());
+}
+
+TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing)
+{
+    const QString profile = TemporaryFolder();
+    ShopContainer* shop = OpenShop(profile);
+    ShopItemCardStack* item = nullptr;
+    for (ShopItemCardStack* each : FindAllBelow<ShopItemCardStack>(shop))
+        if (!item && each->StackData().PurchaseCurrency == CorvaneConfig::CurrencyId::CustomCurrency1 &&
+            !each->StackData().Purchased)
+            item = each;
+    ASSERT_TRUE(item) << "no dust-priced stack on offer";
+    const CardStackData stack = item->StackData();
+    const int cardsBefore = RewardUtil::GetShardAmount(stack.CardID, *UserStateUtil::Data());
+    PopupManager* popups = PopupManager::Instance();
+
+    // Too little dust: the dust shortage message, no charge.
+    SetDust(stack.PurchaseCost - 1);
+    ASSERT_EQ(Dust(), stack.PurchaseCost - 1);
+    item->PurchaseCardStack();
+    ASSERT_EQ(popups->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_TRUE(Shows(popups->CurrentPopup().popup, "Not enough dust"));
+    RunSeconds(2);
+    EXPECT_EQ(Dust(), stack.PurchaseCost - 1);
+    EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 30"), stack.PurchaseCost - 1);
+    popups->DismissAllPopups();
+
+    // Enough: the counter falls at the tap, and a second tap while the spend is answered pays nothing more.
+    Grant(EventReward(EventCurrencies::CraftingDust, 11));
+    const qint64 dust = Dust();
+    item->PurchaseCardStack();
+    EXPECT_EQ(Dust(), dust - stack.PurchaseCost);
+    item->PurchaseCardStack();
+    RunSeconds(3);
+    item->PurchaseCardStack(); // bought: nothing
+    RunSeconds(2);
+    EXPECT_EQ(Dust(), dust - stack.PurchaseCost);
+    EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 30"), dust - stack.PurchaseCost);
+    EXPECT_EQ(RewardUtil::GetShardAmount(stack.CardID, *UserStateUtil::Data()), cardsBefore + stack.AmountOfCards);
+    EXPECT_TRUE(item->StackData().Purchased);
+    EXPECT_TRUE(std::any_of(UserStateUtil::Data()->CardStacks.begin(), UserStateUtil::Data()->CardStacks.end(),
+                            [&](const CardStackData& each) { return each.CardID == stack.CardID && each.Purchased; }));
+    EXPECT_FALSE(FindNamed(item, "buy_card_stack")->isVisible());
+
+    // A paid refresh: new stacks until the next midnight of the server clock, and no second one before then.
+    auto* section = FindBelow<ShopCardStackController>(shop);
+    const int cost = RewardUtil::RewardTable()->UnlockablesConfigurationData->CardStackManualRefreshGemCost;
+    Grant(EventReward(EventCurrencies::Gem, cost));
+    const qint64 gems = Gems();
+    EXPECT_FALSE(Shows(shop, "You have refreshed the stacks already"));
+    section->Button_PurchaseRefreshPressed();
+    RunSeconds(3);
+    const auto data = UserStateUtil::Data();
+    EXPECT_EQ(Gems(), gems - cost);
+    EXPECT_EQ(data->CardStacksManualRefreshAmount, 1);
+    EXPECT_EQ(data->CardStackResetDate->Date(), ServerTimeUtil::GetServerTime().AddDays(1).Date());
+    EXPECT_TRUE(std::none_of(data->CardStacks.begin(), data->CardStacks.end(),
+                             [](const CardStackData& each) { return each.Purchased; }));
+    EXPECT_EQ(section->CardStacks().size(), data->CardStacks.size());
+    EXPECT_TRUE(Shows(shop, "You have refreshed the stacks already"));
+}
+
+TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
+{
+    const QString profile = TemporaryFolder();
+    ShopContainer* shop = OpenShop(profile);
+    // The game plays with the blast setting on: the row stays hidden in the shop.
+    EXPECT_FALSE(FindBelow<ShopBundleController>(shop)->isVisible());
+
+    // The row by itself, as the settings serve it.
+    auto* row = Templates::Create("ShopCardPacks", Stage::Root());
+    auto* controller = FindBelow<ShopBundleController>(row);
+    ASSERT_TRUE(controller);
+    ASSERT_EQ(controller->Items().size(), 3);
+    QList<EventCurrencies> sold;
+    for (const ShopItem& item : controller->Items())
+        sold.append(item.SaleItem.Currency);
+    EXPECT_EQ(sold, QList<EventCurrencies>({EventCurrencies::CardPackEpic, EventCurrencies::CardPackRare,
+                                            EventCurrencies::CardPackCommon}));
+    // Activated again, the row's tiles are initialised again; a tap still buys once.
+    row->setVisible(false);
+    row->setVisible(true);
+    const QList<ShopBundle*> tiles = FindAllBelow<ShopBundle>(row);
+    ShopBundle* common = tiles.last();
+    ASSERT_EQ(common->Item().PurchaseCurrency, CorvaneConfig::CurrencyId::CustomCurrency1);
+    EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("text").toString(), QString::number(common->Item().Cost));
+
+    SetDust(common->Item().Cost);
+    ASSERT_EQ(Dust(), common->Item().Cost);
+    QMetaObject::invokeMethod(FindNamed(common, "buy_card_pack"), "clicked");
+    RunSeconds(3);
+    EXPECT_EQ(Dust(), 0); // exactly the price buys, once: a second purchase would have found the wallet short
+    EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 30"), 0);
+    // The bought pack opens in its reveal, which pays it even when closed unopened.
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
+    PopupManager::Instance()->DismissAllPopups();
+    RunFrames(2);
+
+    // One dust short: the shortage message, nothing spent.
+    common->PurchaseBundle();
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    PopupManager::Instance()->DismissAllPopups();
+
+    // A ticket price shows the ticket and buys nothing.
+    ShopItem tickets = common->Item();
+    tickets.PurchaseCurrency = CorvaneConfig::CurrencyId::Coin;
+    common->Init(tickets);
+    EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("name").toString(), "🎟️");
+    const qint64 ticketsBefore = MoneyManager::Instance()->CoinWalletData()->GetAmount();
+    common->PurchaseBundle();
+    RunSeconds(2);
+    EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), ticketsBefore);
+
+    // The information popup counts the pack's cards and shows its chances.
+    common->Init(controller->Items().last());
+    common->ShowInfoPopup();
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackShopPopup);
+    auto* info = qobject_cast<CardPackShopPopup*>(PopupManager::Instance()->CurrentPopup().popup);
+    ASSERT_TRUE(info);
+    const int cards = CardPackPurchase::ShardCount(*common->LootboxAndSet());
+    EXPECT_GT(cards, 0);
+    EXPECT_TRUE(Shows(info, QString::number(cards) + " cards"));
+    EXPECT_TRUE(Shows(info, QString::number(common->LootboxAndSet()->LootBox->ChanceSettings.EpicChance) + "%"));
+    info->DismissPopup();
+    Destroy(row);
+}
+
+TEST(ShopGame, TheVideoOfferCountsOffersAndWatchesAndItsConfirmationOutlivesThePopupAndAdFreeKeepsVideos)
+{
+    const QString profile = TemporaryFolder();
+    ShopContainer* shop = OpenShop(profile);
+    AdManager* ads = AdManager::Instance();
+    ads->Init();
+    ASSERT_TRUE(RunUntil([ads] { return ads->AdAvailable(); }, 15));
+    UserStateUtil::Data()->CurrentLevel = 3;
+    UserStateUtil::Data()->CompletedGameTutorial = true;
+    ASSERT_TRUE(RunUntil([ads] { return ads->CanWatchRewardedAd(RewardedAdType::Interstitial); }, 10));
+
+    // Ad-free from the shop's banner: the banner goes, interstitials stop, rewarded videos stay.
+    auto* banner = FindBelow<AdFreeBanner>(shop);
+    ASSERT_TRUE(banner && banner->isVisible());
+    banner->Buy();
+    ASSERT_TRUE(RunUntil([] { return UserStateUtil::Data()->PurchasedAdFree; }, 10));
+    RunSeconds(1);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(ads->CanWatchRewardedAd(RewardedAdType::Interstitial));
+    EXPECT_FALSE(ads->ShowInterstitial(InterstitialGameType::Classic, false));
+    EXPECT_TRUE(ads->CanWatchRewardedAd(RewardedAdType::ShopClose));
+    PopupManager::Instance()->DismissAllPopups();
+    PopupManager* popups = PopupManager::Instance();
+    SaveDataManager* saveData = SaveDataManager::Instance();
+    const auto countOf = [](const QList<RewardedAdUsage>& list, RewardedAdType type) {
+        for (const RewardedAdUsage& each : list)
+            if (each.AdType == type)
+                return each.AmountWatched;
+        return 0;
+    };
+    popups->ShowWatchAdPopup(RewardedAdType::Leaderboard, EventCurrencies::Ticket, 3);
+    popups->DismissAllPopups();
+    popups->ShowWatchAdPopup(RewardedAdType::Leaderboard, EventCurrencies::Ticket, 3);
+    EXPECT_EQ(countOf(*saveData->RewardedAdOffers(), RewardedAdType::Leaderboard), 2);
+    auto* offer = qobject_cast<IncentivisedAdPopup*>(popups->CurrentPopup().popup);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Reward(), EventReward(EventCurrencies::Ticket, 3));
+
+    // The reward: granted, the popup gone, and the backend's confirmation then reaches no popup.
+    const qint64 tickets = MoneyManager::Instance()->CoinWalletData()->GetAmount();
+    offer->RewardCurrency();
+    RunSeconds(3);
+    EXPECT_NE(popups->CurrentPopupType(), PopupTypes::WatchAd);
+    EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), tickets + 3);
+    RewardManager::Instance()->RemoteItemsAwarded.Raise(); // a later confirmation finds nothing to call
+
+    // The shop-close offer: watching counts, and the video pays once it has played.
+    popups->ShowWatchAdPopup(RewardedAdType::ShopClose, EventCurrencies::Gem, 5);
+    offer = qobject_cast<IncentivisedAdPopup*>(popups->CurrentPopup().popup);
+    ASSERT_TRUE(offer);
+    const qint64 gems = MoneyManager::Instance()->DiamondWalletData()->GetAmount();
+    offer->WatchAdClick();
+    EXPECT_EQ(countOf(*saveData->RewardedAdWatches(), RewardedAdType::ShopClose), 1);
+    EXPECT_EQ(countOf(*saveData->RewardedAdOffers(), RewardedAdType::ShopClose), 0); // counted by its caller
+    RunSeconds(1);
+    ASSERT_TRUE(FindBelow<AdPlaybackScreen>(Stage::Root())) << "no video played";
+    ASSERT_TRUE(RunUntil([&] { return MoneyManager::Instance()->DiamondWalletData()->GetAmount() == gems + 5; }, 25));
+    EXPECT_NE(popups->CurrentPopupType(), PopupTypes::WatchAd);
+}
+
+TEST(ShopGame, TheShopPopupOffersAVideoWhenClosedShortOfASwapButNotByTheBackKeyOrAfterAPurchase)
+{
+    const QString profile = TemporaryFolder();
+    OpenShop(profile);
+    AdManager* ads = AdManager::Instance();
+    ads->Init();
+    UserStateUtil::Data()->CompletedGameTutorial = true;
+    ASSERT_TRUE(RunUntil([ads] { return ads->AdAvailable(); }, 15));
+    ASSERT_LT(Gems(),
+              MoneyManager::Instance()->FindProduct(MoneyManager::SWAP_TILES_PRODUCT_ID)->Prices().first().Amount());
+    PopupManager* popups = PopupManager::Instance();
+    const auto openPopup = [popups] {
+        popups->ShowShopPopup(false);
+        RunSeconds(1);
+        auto* popup = qobject_cast<ShopPopup*>(popups->CurrentPopup().popup);
+        Require(popup && popup->Shop()->IsPopup(), "No shop popup");
+        return popup;
+    };
+
+    // The back key closes it without an offer.
+    ShopPopup* popup = openPopup();
+    int closed = 0;
+    popup->Shop()->ShopClosed.Subscribe(popup, [&] { ++closed; });
+    popup->EscapeClicked();
+    RunSeconds(1);
+    EXPECT_EQ(popups->CurrentPopupType(), PopupTypes::None);
+    EXPECT_EQ(closed, 0);
+
+    // The close button offers the shop-close video.
+    popup = openPopup();
+    popup->Shop()->ShopClosed.Subscribe(popup, [&] { ++closed; });
+    QMetaObject::invokeMethod(FindNamed(popup, "close_shop"), "clicked");
+    RunSeconds(1);
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(popups->CurrentPopupType(), PopupTypes::WatchAd);
+    auto* offer = qobject_cast<IncentivisedAdPopup*>(popups->CurrentPopup().popup);
+    EXPECT_EQ(offer->AdType(), RewardedAdType::ShopClose);
+    EXPECT_EQ(offer->Reward().Currency, ads->ShopCloseAdRewardedVideoSettings()->Settings()->RewardCurrency);
+    offer->ClosePopup();
+    RunSeconds(1);
+
+    // A purchase in the popup closes it without the offer.
+    popup = openPopup();
+    popup->Shop()->BoughtItem(nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(popups->CurrentPopupType(), PopupTypes::None);
+}
