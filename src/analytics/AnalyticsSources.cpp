@@ -1,4 +1,5 @@
 #include "analytics/AnalyticsSources.h"
+#include "match/session/MatchController.h"
 
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
@@ -60,10 +61,7 @@ qint64 DustBalance()
 
 std::shared_ptr<MvRoom> CurrentRoom()
 {
-    // TODO(MatchController): GetCurrentRoom, once the match session manager exists; until then the same look-up.
-    const auto report = Global::Model::getInstance().currentMatchReport();
-    const MvBackend* backend = MvBackend::getInstance();
-    return report && backend ? backend->GetRoom(report->RoomId) : nullptr;
+    return MatchController::GetCurrentRoom();
 }
 
 bool IsFriend(qint64)

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/rules/MatchModel.h"
+#include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 
@@ -81,8 +82,7 @@ void AnalyticsInterface::OnGameFinished(const EventConfig& eventConfig, bool won
         data.Add("OpponentsScore", match.TotalScore2).Add("OpponentDicaroAchieved", model.HasAchievedDicaroBonus(2));
     const int free = match.TotalSwapsUsed - match.TotalSwapsBought - match.TotalSwapsRewardedVideo;
     data.Add("EndCondition", finishCondition)
-        // TODO(MatchController): GetRecentAverageScore(eventConfig).
-        .Add("MatchmakingAverageScore", 0)
+        .Add("MatchmakingAverageScore", MatchController::GetRecentAverageScore(eventConfig.get()))
         .Add("TotalSwapsUsed", match.TotalSwapsUsed)
         .Add("FreeSwapsUsed", free)
         .Add("PaidSwapsUsed", match.TotalSwapsBought)

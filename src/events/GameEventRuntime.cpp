@@ -3,6 +3,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "match/session/MatchController.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 
@@ -88,4 +89,13 @@ std::optional<DateTime> GameEventRuntime::LeaderboardRoomEnd(const EventConfigur
     if (!room)
         return std::nullopt;
     return room->GetEndTime();
+}
+
+std::optional<CurrentRoomInfo> GameEventRuntime::CurrentRoom() const
+{
+    const auto room = MatchController::GetCurrentRoom();
+    if (!room)
+        return std::nullopt;
+    return CurrentRoomInfo{room->Id(), room->HasOpponent(), room->IsClientBotRoom(), room->IsRecordedGame(),
+                           room->GetClientParameter("roomTemplateNames")};
 }

@@ -3,7 +3,8 @@
 #include "game/modes/EventRuntime.h"
 
 /// What the game-mode records ask of the game: the event controller's lists and modes, the leaderboard rooms, the
-/// reward catalogue and the player's collection, and whether the game plays with its instant board modes.
+/// reward catalogue and the player's collection, whether the game plays with its instant board modes, and the
+/// current match's room.
 class GameEventRuntime : public EventRuntime {
 public:
     QList<std::shared_ptr<EventConfigurationBase>> AllEvents() const override;
@@ -23,4 +24,5 @@ public:
     bool UnlockableExists(const QString& id) const override;
     bool UnlockableAcquired(const QString& id) const override;
     bool IsBlast() const override;
+    std::optional<CurrentRoomInfo> CurrentRoom() const override;
 };

@@ -105,7 +105,7 @@ TEST(SaveData, TheWipeForgetsMatchesAndRivalsButNotTheLastEvent)
     save.SaveLastPlayedPvpEvent("TriplePlay");
     save.VersusInfo()->insert("Ben#0042", UserVersusInfo());
     save.SaveUserVersusInfos(save.VersusInfo());
-    save.ActiveMatches()->insert("room-1", MatchReport());
+    save.ActiveMatches()->insert("room-1", std::make_shared<MatchReport>());
     save.SaveActiveMatches(save.ActiveMatches());
 
     save.WipeAllData();

@@ -269,9 +269,9 @@ TEST(HomeScene, StaleMatchReportsAreDeletedAndStandAloneOnesKept)
     Home home;
     const auto reports = Global::Model::getInstance().activeMatchReports();
     const auto report = [](int version, MatchType type) {
-        MatchReport made;
-        made.Version = version;
-        made.MatchType = type;
+        auto made = std::make_shared<MatchReport>();
+        made->Version = version;
+        made->MatchType = type;
         return made;
     };
     reports->insert("older", report(23, MatchType::standAloneOnline));

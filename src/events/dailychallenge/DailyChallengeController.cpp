@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/dictionary/ClientProperties.h"
 #include "game/dictionary/DailyChallengeWordFinder.h"
+#include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
@@ -195,7 +196,7 @@ void DailyChallengeController::RecoverStreakDecision(bool recover)
         DailyChallengeDateUpdated.Raise();
     if (DailyChallengeStreakRecoveryDecisionMade.HasListeners())
         DailyChallengeStreakRecoveryDecisionMade.Raise();
-    // TODO(MatchController): StartDailyChallenge(HomeScreen).
+    MatchController::getInstance()->StartDailyChallenge(StartLocation::HomeScreen);
 }
 
 int DailyChallengeController::GetRecoveryCost() const

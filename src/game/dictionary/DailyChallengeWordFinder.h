@@ -27,8 +27,7 @@ public:
 
     /// Starts a search for the day that `dailyChallengeResetDate` (the player's) falls on, counted from the start
     /// of the competition. A running search is stopped first.
-    // TODO(MatchController): pass the private state's dailyChallengeResetDate and the daily challenge controller's
-    // CompetitionStartDate when a daily challenge starts.
+    /// The match session starts it with the player's reset date and the competition's start.
     void GetDailyChallengeWord(DateTime dailyChallengeResetDate, DateTime competitionStartDate);
     /// Forgets the letters; the daily challenge controller calls it at every new day and completion.
     void ResetWord() { _dailyChallengeLetters = QString(); }

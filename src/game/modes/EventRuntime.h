@@ -58,7 +58,7 @@ public:
     /// The process-wide model's blastSettings.IsBlast.
     virtual bool IsBlast() const { return false; }
 
-    /// TODO(MatchController): GetCurrentRoom.
+    /// The match session's current room.
     virtual std::optional<CurrentRoomInfo> CurrentRoom() const { return std::nullopt; }
 };
 

@@ -39,7 +39,7 @@ public:
     /// The provided connectivity's answer; online without one.
     virtual bool HasConnection() const;
     /// Drops expired resignations and those beyond the allowed count, oldest first.
-    /// TODO(ResignCooldownUtils): RemoveExpiredAndExcessResignations with the global model's cooldown settings.
+    /// The match session gives the pruning with the global model's cooldown settings.
     virtual QList<SerializableDateTime> RemoveExpiredAndExcessResignations(const QList<SerializableDateTime>& dates)
     {
         return dates;

@@ -25,7 +25,7 @@ class IPersistence;
 class SaveDataManager : public Singleton<SaveDataManager> {
     Q_OBJECT
 public:
-    using ActiveMatchMap = OrderedMap<QString, MatchReport>;
+    using ActiveMatchMap = OrderedMap<QString, std::shared_ptr<MatchReport>>;
     using MessageCountMap = OrderedMap<qint64, qint64>;
     using VersusInfoMap = OrderedMap<QString, UserVersusInfo>;
 

@@ -1,5 +1,6 @@
 #include "shell/controller/ShellForPlayerState.h"
 
+#include "match/session/ResignCooldownUtils.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "shell/model/Model.h"
 
@@ -14,6 +15,12 @@ std::shared_ptr<MvRoom> ShellForPlayerState::FindRoom(const QString& id) const
 {
     MvBackend* backend = MvBackend::getInstance();
     return backend ? backend->GetRoom(id) : nullptr;
+}
+
+QList<SerializableDateTime>
+ShellForPlayerState::RemoveExpiredAndExcessResignations(const QList<SerializableDateTime>& dates)
+{
+    return ResignCooldownUtils::RemoveExpiredAndExcessResignations(Model::getInstance().resignCooldownSettings, &dates);
 }
 
 } // namespace Global

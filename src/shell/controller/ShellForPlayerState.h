@@ -4,11 +4,13 @@
 
 namespace Global {
 
-/// What the player state reads of the shell: classic games from the model, rooms from the controller's backend.
+/// What the player state reads of the shell: classic games from the model, rooms from the controller's backend, and
+/// the pruning of counted resignations with the model's cooldown settings.
 class ShellForPlayerState : public PlayerStateShell {
 public:
     bool HasClassicGames() const override;
     std::shared_ptr<MvRoom> FindRoom(const QString& id) const override;
+    QList<SerializableDateTime> RemoveExpiredAndExcessResignations(const QList<SerializableDateTime>& dates) override;
 };
 
 } // namespace Global

@@ -20,7 +20,9 @@
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -76,7 +78,7 @@ void Controller::OnStart()
     _model = &Model::getInstance();
     _globalModel = &Global::Model::getInstance();
     // TODO(Global.Controller): take the application controller as _globalController.
-    // TODO(MatchController): take the match session manager as _globalMatchController.
+    _globalMatchController = MatchController::getInstance();
     _slidesScript = SlidesScript::getInstance();
     _viewContainerScript = ViewContainerScript::getInstance();
 
@@ -155,7 +157,8 @@ void Controller::Init()
         RewardManager::Instance()->AwardMatchRewards(0.5, true);
     }
 
-    // TODO(MatchController): RefreshBackend().
+    if (_globalMatchController)
+        _globalMatchController->RefreshBackend();
     if (MvBackend* backend = MvBackend::getInstance())
         backend->UnpauseAutomaticRefresh();
     Global::Controller::GetDebuggerController().InitDebuggerInfoPane();
@@ -164,23 +167,27 @@ void Controller::Init()
 void Controller::CheckMatchReports()
 {
     const auto reports = _globalModel->activeMatchReports();
-    if (!reports)
+    if (!reports || !_globalMatchController)
         return;
     const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
     const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
-        if (report.Version >= MatchReport::MinimumVersion) {
+        if (!report) {
+            toDelete.append(key);
+            continue;
+        }
+        if (report->Version >= MatchReport::MinimumVersion) {
             if (!botId.isEmpty() && key == botId) {
-                // TODO(MatchController): ContinueBotMatch(botId, StartLocation::GameLaunch, StartState::Continue).
+                _globalMatchController->ContinueBotMatch(botId, StartLocation::GameLaunch, StartState::Continue);
                 _initializedIntoMatch = true;
                 return;
             }
             for (const auto& event : activeEvents) {
                 if (event && event->EventID() == key) {
-                    _globalModel->setCurrentEventConfig(event);
-                    // TODO(MatchController): ContinueEvent(key, StartLocation::GameLaunch, StartState::Continue).
+                    _globalMatchController->SetEvent(event);
+                    _globalMatchController->ContinueEvent(key, StartLocation::GameLaunch, StartState::Continue);
                     // TODO(TutorialManager): SetFastForwardCurrentHint().
                     _initializedIntoMatch = true;
                     return;
@@ -188,18 +195,15 @@ void Controller::CheckMatchReports()
             }
         }
         const bool standAlone =
-            report.MatchType == MatchType::standAloneOnline || report.MatchType == MatchType::standAloneOffline;
-        if (!standAlone || report.Version < MatchReport::MinimumVersion ||
+            report->MatchType == MatchType::standAloneOnline || report->MatchType == MatchType::standAloneOffline;
+        if (!standAlone || report->Version < MatchReport::MinimumVersion ||
             DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key))
             toDelete.append(key);
     }
     for (const QString& key : std::as_const(toDelete)) {
         Log::Info("[Default.Controller] Deleting the stale match report {0}", key);
-        // TODO(MatchController): DeleteMatchReport(report, key), which saves the rest.
-        reports->remove(key);
+        _globalMatchController->DeleteMatchReport(reports->value(key), key);
     }
-    if (!toDelete.isEmpty())
-        SaveDataManager::Instance()->SaveActiveMatches(reports);
     EventController::getInstance()->LeaveJourneysRooms();
 }
 
@@ -242,8 +246,8 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
                            std::shared_ptr<EventConfigurationBase> config, const QString& eventID)
 {
     if (!config) {
-        // TODO(MatchController): GetCurrentEvent(); the global model holds it meanwhile.
-        config = _globalModel->CurrentEventConfig();
+        config =
+            _globalMatchController ? _globalMatchController->GetCurrentEvent() : _globalModel->CurrentEventConfig();
         if (!config || (!config->IsActive() && !completedEvent))
             return;
     }
@@ -297,11 +301,13 @@ void Controller::ShowCreateGame()
         return;
     }
     if (Global::ConnectionManager::HasConnection()) {
-        // TODO(MatchController): StartOrRejoinInstantMatch(StartLocation::HomeScreen, StartState::Random).
         Log::Info("[Default.Controller] Starting an instant match from the home screen");
+        if (_globalMatchController)
+            _globalMatchController->StartOrRejoinInstantMatch(StartLocation::HomeScreen, StartState::Random);
     } else {
-        // TODO(MatchController): StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Regular).
         Log::Info("[Default.Controller] Starting an offline bot match from the home screen");
+        if (_globalMatchController)
+            _globalMatchController->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Regular);
     }
 }
 

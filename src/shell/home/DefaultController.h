@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class MatchController;
+
 class EventConfigurationBase;
 class SlidesScript;
 class ViewContainerScript;
@@ -66,6 +68,7 @@ private:
 
     Model* _model = nullptr;
     Global::Model* _globalModel = nullptr;
+    MatchController* _globalMatchController = nullptr;
     QPointer<SlidesScript> _slidesScript;
     QPointer<ViewContainerScript> _viewContainerScript;
     QPointer<QQuickItem> _myProfile;

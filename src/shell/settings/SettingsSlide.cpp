@@ -12,6 +12,7 @@
 #include "engine/scene/QmlType.h"
 #include "game/modes/util/EventUtil.h"
 #include "helpcenter/BrennCenter.h"
+#include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -47,9 +48,8 @@ void SettingsSlide::OnStart()
     if (_deviceSyncButton)
         connect(_deviceSyncButton, SIGNAL(clicked()), this, SLOT(DeviceSyncClicked()));
 
-    // TODO(MatchController): GetRecentAverageScore() without a board. TODO(JustForYouController): the player's
-    // suggestion rating, rounded to 2 decimals.
-    const double recentAverageScore = 0;
+    // TODO(JustForYouController): the player's suggestion rating, rounded to 2 decimals.
+    const double recentAverageScore = MatchController::GetRecentAverageScore(nullptr);
     const double suggestionRating = 0;
     const QString version =
         Format("Version No {0} / {1} ", Application::Version(), BuildMetadata::Instance().BuildNumber) + "(" +

@@ -10,6 +10,7 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "match/session/MatchController.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -234,8 +235,7 @@ void SocialAppLinkReceiver::CarryOut(DynamicLinkTypes type, const QString& targe
         }
         if (SlidesScript* slides = SlidesScript::getInstance())
             slides->CloseAllSlides();
-        // TODO(MatchController): SetEvent(events.first()); the global model holds it meanwhile.
-        Global::Model::getInstance().setCurrentEventConfig(events.first());
+        MatchController::SetEvent(events.first());
         EventController::getInstance()->EventPanelClicked("AppLink");
         break;
     }

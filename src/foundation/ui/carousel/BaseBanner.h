@@ -19,6 +19,8 @@ public:
     QColor TintColor() const { return _tintColor; }
     void Init(bool isInCarousel) { _isInCarousel = isInCarousel; }
     bool IsInCarousel() const { return _isInCarousel; }
+    QString AnalyticsName() const { return _analyticsName; }
+    int AnalyticsPosition() const { return _analyticsPosition; }
     /// Reports a tap on a banner of the carousel; a banner elsewhere reports nothing. Subclasses call it on a tap.
     /// Whether it reported.
     bool SendClickAnalytics();

@@ -229,6 +229,26 @@ HomeViewBlast {
             anim: wiggle
         }
 
+        // Random matches rest while the player has resigned too often; a tap says for how long.
+        RandomMatchmakerHandler {
+            id: matchmaker
+
+            disabledCover: playCover
+        }
+
+        Button {
+            id: playCover
+
+            objectName: "playCover"
+            anchors.fill: parent
+            visible: false
+            radius: play.radius
+            color: Theme.inkSoft
+            textKey: "random_match_resting"
+            fontSize: Theme.text
+            onClicked: matchmaker.ShowSuspensionTimeRemainingPopup()
+        }
+
         Node {
             id: wiggle
 
