@@ -17,7 +17,7 @@ GenericYesNoPopup {
     PopupFrame {
         id: frame
 
-        onCloseClicked: root.DismissPopup()
+        onCloseClicked: root.CloseClicked()
 
         Column {
             width: parent.width

@@ -14,6 +14,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/home/header/HeaderSources.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/profile/ProfileAvatarNamePicker.h"
 #include "social/upload/ImageUploader.h"
 
 QML_TYPE(ProfileView)
@@ -144,15 +145,13 @@ void ProfileDropDown::Button_DropdownPressed()
 void ProfileDropDown::Button_EditAvatar()
 {
     _holder->setVisible(false);
-    // TODO(PopupManager): ShowProfileAvatarNamePicker(Avatar mode, no callbacks, exit button, not from the
-    // suggestion, not forced), the profile picker.
+    ShowProfileAvatarNamePicker(int(ProfileAvatarNameInitType::Avatar), {}, {}, true, false, false);
 }
 
 void ProfileDropDown::Button_EditName()
 {
     _holder->setVisible(false);
-    // TODO(PopupManager): ShowProfileAvatarNamePicker(Name mode, no callbacks, exit button, not from the
-    // suggestion, not forced), the profile picker.
+    ShowProfileAvatarNamePicker(int(ProfileAvatarNameInitType::Name), {}, {}, true, false, false);
 }
 
 void ProfileDropDown::Close()

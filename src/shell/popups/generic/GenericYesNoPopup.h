@@ -26,6 +26,9 @@ public:
     Q_INVOKABLE void Confirm();
     Q_INVOKABLE void Deny();
     Q_INVOKABLE void DismissPopup();
+    /// The close button: dismisses the popup, or gives the second answer for questions that must be answered.
+    Q_INVOKABLE void CloseClicked() { _closeDenies ? Deny() : DismissPopup(); }
+    void SetCloseDenies(bool closeDenies) { _closeDenies = closeDenies; }
     void EscapeClicked() override { Deny(); }
 
 private:
@@ -38,4 +41,5 @@ private:
     QPointer<QQuickItem> _denyButtonText;
     std::function<void()> _confirm;
     std::function<void()> _deny;
+    bool _closeDenies = false;
 };
