@@ -19,6 +19,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "social/profile/ProfileAvatarNamePicker.h"
 
 #include <QQmlComponent>
 
@@ -171,9 +172,8 @@ void LevelUpPopup::DismissPopup()
                           !UserStateUtil::Data()->ChangedNameFromGuest;
     if (!unlocked.isEmpty() || chatUnlock)
         popups->ShowLevelFeatureUnlockedPopup(unlocked, chatUnlock);
-    if (nameHint) {
-        // TODO(SuggestNameChangePopup): PopupManager::ShowSuggestNameChangePopup()
-    }
+    if (nameHint)
+        ShowSuggestNameChangePopup();
 }
 
 } // namespace Economy

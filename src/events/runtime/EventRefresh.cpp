@@ -6,6 +6,7 @@
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "shell/connection/ConnectionManager.h"
+#include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 /// Start-up has made both multiplayer backends.
 bool StartUpComplete()
 {
-    // TODO(Global::Controller): read its `initialized` flag.
-    return MvBackend::getInstance() && MvEventBackend::getInstance();
+    const Global::Controller* global = Global::Controller::getInstance();
+    return (!global || global->Initialized()) && MvBackend::getInstance() && MvEventBackend::getInstance();
 }
 
 } // namespace
@@ -186,8 +187,10 @@ void EventController::SetupFinishedLeaderboardEvents()
         else
             _completedLeaderboardRooms.append(room);
     }
-    // TODO(Global::Controller): SetBadgeAlertLevel(BadgeType::Events, count), which also redraws the badges.
-    Global::Model::getInstance().badgeAlertLevels()[BadgeType::Events] = int(_completedLeaderboardRooms.size());
+    if (Global::Controller* global = Global::Controller::getInstance())
+        global->SetBadgeAlertLevel(BadgeType::Events, int(_completedLeaderboardRooms.size()));
+    else
+        Global::Model::getInstance().badgeAlertLevels()[BadgeType::Events] = int(_completedLeaderboardRooms.size());
     CleanupRewardedLeaderboardRooms();
     if (OnLeaderboardRewardToCollect.HasListeners())
         OnLeaderboardRewardToCollect.Raise();

@@ -12,6 +12,7 @@
 #include "game/modes/util/StableSort.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
+#include "shell/controller/Controller.h"
 #include "shell/notifications/LocalNotificationController.h"
 
 namespace {
@@ -159,8 +160,11 @@ int LeaderboardManager::GetNewPosition(const EventConfigurationBase* eventConfig
 
 Routine LeaderboardManager::WaitForBackend(std::function<void()> callback)
 {
-    // TODO(Global::Controller): wait for its `initialized` flag as well.
-    while (!MvBackend::getInstance() || !MvEventBackend::getInstance()) {
+    const auto ready = [] {
+        const Global::Controller* global = Global::Controller::getInstance();
+        return (!global || global->Initialized()) && MvBackend::getInstance() && MvEventBackend::getInstance();
+    };
+    while (!ready()) {
         Log::Info("Waiting for backend");
         co_await NextFrame();
     }

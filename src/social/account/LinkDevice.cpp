@@ -24,6 +24,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
+#include "shell/controller/Controller.h"
 #include "shell/home/DefaultController.h"
 #include "shell/home/DefaultModel.h"
 #include "shell/home/header/HeaderSources.h"
@@ -301,7 +302,9 @@ void LinkDeviceCodeInput::LogoutOldUser()
 
 void LinkDeviceCodeInput::LoginNewUser()
 {
-    // TODO(Global.Controller): ResetSettingsReceived(), so that the new account's settings are waited for.
+    // The new account's settings are waited for again.
+    if (Global::Controller* global = Global::Controller::getInstance())
+        global->ResetSettingsReceived();
     if (UserMethods* account = Account())
         account->RequestLogin(_newUser);
 }
@@ -375,7 +378,10 @@ void LinkDeviceCodeInput::UpdateUser()
     if (Corvane* backend = Corvane::Existing())
         if (CommerceMethods* commerce = backend->Get<CommerceMethods>())
             commerce->RequestGetAllBalancesBatch();
-    // TODO(Global.Controller): SetupLocale(the private state's PlayerLocale) and TestLoadingComplete(true).
+    if (Global::Controller* global = Global::Controller::getInstance()) {
+        global->SetupLocale(UserStateUtil::Data()->Preferences->PlayerLocale);
+        global->TestLoadingComplete(true);
+    }
     if (EventController* events = EventController::getInstance())
         events->FullRefreshEvents();
     SaveDataManager::Instance()->SaveUserVersusInfos(std::make_shared<SaveDataManager::VersusInfoMap>());

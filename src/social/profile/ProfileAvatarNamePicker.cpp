@@ -82,7 +82,7 @@ int NameChangeRecommendationRewardGems()
     const int fromModel = Global::Model::getInstance().onboardingSettings.NameChangeRecommendationRewardGems;
     if (fromModel > 0)
         return fromModel;
-    // TODO(Global.Controller): fill the model's onboarding settings when the server settings arrive.
+    // Until start-up has applied the settings, the served property itself.
     Corvane* backend = Corvane::Existing();
     CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
     return common ? common->SettingsData()
