@@ -3,6 +3,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "playerstate/needs/PlayerStateShell.h"
+#include "shell/controller/Controller.h"
 
 namespace Economy {
 
@@ -23,6 +24,15 @@ void FollowSettings(QObject* owner, const std::function<void(const std::shared_p
     common->OnSettingsUpdated().Subscribe(owner, apply);
     if (!PlayerShell().HasConnection() && common->SettingsData().HasProperties())
         apply(common->SettingsData().Get());
+}
+
+bool SettingsReceived()
+{
+    if (const Global::Controller* global = Global::Controller::getInstance())
+        return global->ReceivedSettings();
+    Corvane* corvane = Corvane::Existing();
+    CommonMethods* common = corvane ? corvane->Get<CommonMethods>() : nullptr;
+    return common && common->SettingsData().Get();
 }
 
 void UnfollowSettings(QObject* owner)

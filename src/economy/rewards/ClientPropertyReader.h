@@ -25,6 +25,8 @@ ClientPropertySource PropertiesOf(const std::shared_ptr<SettingsData>& settings)
 void FollowSettings(QObject* owner, const std::function<void(const std::shared_ptr<SettingsData>&)>& apply);
 /// Stops that.
 void UnfollowSettings(QObject* owner);
+/// Whether the application controller has received the server settings (before it exists: settings are at hand).
+bool SettingsReceived();
 
 /// The property decoded; none when it is missing or unreadable (logged), so the caller keeps its current table.
 template <class T>

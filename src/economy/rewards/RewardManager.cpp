@@ -5,7 +5,11 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
+#include "economy/recurring/DailyRewardController.h"
+#include "economy/recurring/DailyRewardPopup.h"
 #include "economy/recurring/PvPChestController.h"
+#include "economy/recurring/SeasonalRewardController.h"
+#include "economy/recurring/SeasonalRewardPopups.h"
 #include "economy/rewards/ClientPropertyReader.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
@@ -53,6 +57,29 @@ bool TutorialRunning(const MvPrivateUserStateData& data)
     return !data.CompletedFirstChapterTutorial;
 }
 
+/// A bundle of one tile design, for the tile's own seasonal popup.
+SeasonalRewardBundle TileBundle(const QString& tileName, const QString& titleKey, const QString& descKey)
+{
+    SeasonalRewardBundle bundle;
+    bundle.BundleTitleKey = titleKey;
+    bundle.BundleDescKey = descKey;
+    bundle.Rewards = {EventReward(EventCurrencies::TileBack, 1, tileName)};
+    return bundle;
+}
+
+/// The bundle with its rewards validated and merged; none when nothing is left to grant.
+std::optional<SeasonalRewardBundle> MergedBundle(const SeasonalRewardBundle& bundle, MvPrivateUserStateData& data)
+{
+    SeasonalRewardBundle copy = bundle;
+    QList<EventReward> rewards = bundle.Rewards;
+    copy.Rewards = RewardUtil::ValidateMergeRewardsList(rewards, data);
+    if (copy.Rewards.isEmpty()) {
+        Log::Warning("RewardManager: bundle {0} has nothing to grant", bundle.BundleID);
+        return std::nullopt;
+    }
+    return copy;
+}
+
 } // namespace
 
 std::shared_ptr<ProgressionRewardTable> RewardManager::RewardTable() const
@@ -63,6 +90,16 @@ std::shared_ptr<ProgressionRewardTable> RewardManager::RewardTable() const
 Economy::PvPChestController* RewardManager::PvPChestController() const
 {
     return Economy::PvPChestController::Instance();
+}
+
+Economy::DailyRewardController* RewardManager::DailyRewardController() const
+{
+    return Economy::DailyRewardController::Instance();
+}
+
+Economy::SeasonalRewardController* RewardManager::SeasonalRewardController() const
+{
+    return Economy::SeasonalRewardController::Instance();
 }
 
 void RewardManager::OnCreate()
@@ -203,12 +240,11 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
             controller->SetBadgeAlertLevel(BadgeType::TilesHub, 1);
     if (showPopup) {
         if (id.contains("BirthdayCake") || id.contains("BirthdayGold")) {
-            // TODO(SeasonalRewardBrennBirthdayPopup): ShowBrennBirthdaySeasonalRewardPopup with a bundle of one
-            // TileBack reward of the tile's name, "seasonal_reward_brennBirthday_title" and
-            // "seasonal_reward_brennBirthday_desc"
+            SeasonalRewardPopups::ShowBrennBirthday(TileBundle(
+                tile->UnlockableName, "seasonal_reward_brennBirthday_title", "seasonal_reward_brennBirthday_desc"));
         } else if (id.contains("Santa")) {
-            // TODO(SeasonalRewardGenericTilePopup): ShowXmasSeasonalBundlePopup with a bundle of one TileBack reward
-            // of the tile's name, "seasonal_reward_xmas_title" and "seasonal_reward_xmas_desc"
+            SeasonalRewardPopups::ShowXmas(
+                TileBundle(tile->UnlockableName, "seasonal_reward_xmas_title", "seasonal_reward_xmas_desc"));
         } else if (id.contains("DailyChallenge")) {
             PopupManager::Instance()->ShowDailyChallengeTileUnlockedPopup(tile);
         } else {
@@ -336,6 +372,39 @@ void RewardManager::AwardVariousLevelUp(Rewards rewards, int level)
 {
     const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *UserStateUtil::Data());
     PopupManager::Instance()->ShowLevelPopup(merged, level);
+}
+
+void RewardManager::AwardDailyReward(Rewards rewards, int streak, const DailyGiftTable& giftTable, const Data& data,
+                                     bool awardMode)
+{
+    const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *data);
+    PopupManager::Instance()->Show<DailyRewardPopup>(PopupTypes::DailyReward, [&](DailyRewardPopup& popup) {
+        popup.Initialize(merged, streak, giftTable, data, awardMode);
+    });
+}
+
+void RewardManager::AwardVariousSeasonalRewardGeneric(const SeasonalRewardBundle& bundle, const Data& data)
+{
+    if (const auto copy = MergedBundle(bundle, *data))
+        SeasonalRewardPopups::ShowGeneric(*copy);
+}
+
+void RewardManager::AwardVariousSeasonalRewardHalloween(const SeasonalRewardBundle& bundle, const Data& data)
+{
+    if (const auto copy = MergedBundle(bundle, *data))
+        SeasonalRewardPopups::ShowHalloween(*copy);
+}
+
+void RewardManager::AwardVariousSeasonalRewardXmas(const SeasonalRewardBundle& bundle, const Data& data)
+{
+    if (const auto copy = MergedBundle(bundle, *data))
+        SeasonalRewardPopups::ShowXmas(*copy);
+}
+
+void RewardManager::AwardVariousSeasonalRewardBrennBirthday(const SeasonalRewardBundle& bundle, const Data& data)
+{
+    if (const auto copy = MergedBundle(bundle, *data))
+        SeasonalRewardPopups::ShowBrennBirthday(*copy);
 }
 
 void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& observedReward, int cashoutLevel)

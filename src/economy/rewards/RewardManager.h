@@ -16,7 +16,11 @@ class QQuickItem;
 
 namespace Economy {
 class PvPChestController;
-}
+class DailyRewardController;
+class SeasonalRewardController;
+struct DailyGiftTable;
+struct SeasonalRewardBundle;
+} // namespace Economy
 struct SettingsData;
 
 /// Where a reward display update comes from, for the flying icons and the counters.
@@ -62,6 +66,8 @@ public:
     std::shared_ptr<Economy::ProgressionRewardTable> RewardTable() const;
     int TotalRewardsClaimable() const { return _totalRewardsClaimable; }
     Economy::PvPChestController* PvPChestController() const;
+    Economy::DailyRewardController* DailyRewardController() const;
+    Economy::SeasonalRewardController* SeasonalRewardController() const;
 
     // Direct grants.
     void AwardVariousDirect(Rewards rewards, const QString& fromLocation, const QString& linkID, const Data& data,
@@ -87,6 +93,15 @@ public:
     void AwardRollLootBox(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
                           const QString& fromLocation, const QString& linkID, bool autoOpen, bool delayAwardRoll);
     void AwardVariousLevelUp(Rewards rewards, int level);
+    /// The daily gift's popup with a validated and merged copy of the day's rewards.
+    void AwardDailyReward(Rewards rewards, int streak, const Economy::DailyGiftTable& giftTable, const Data& data,
+                          bool awardMode);
+    /// A seasonal bundle's popup, with a copy of the bundle whose rewards are validated and merged; none when that
+    /// leaves nothing to grant.
+    void AwardVariousSeasonalRewardGeneric(const Economy::SeasonalRewardBundle& bundle, const Data& data);
+    void AwardVariousSeasonalRewardHalloween(const Economy::SeasonalRewardBundle& bundle, const Data& data);
+    void AwardVariousSeasonalRewardXmas(const Economy::SeasonalRewardBundle& bundle, const Data& data);
+    void AwardVariousSeasonalRewardBrennBirthday(const Economy::SeasonalRewardBundle& bundle, const Data& data);
     void AwardVariousLevelUpBlast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel);
 
     /// Grants the pending match rewards after `delay` seconds; nothing when none are pending.

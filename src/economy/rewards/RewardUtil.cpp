@@ -169,6 +169,18 @@ Economy::PvPChestController* PvPChestController()
     return manager ? manager->PvPChestController() : nullptr;
 }
 
+Economy::DailyRewardController* DailyRewardController()
+{
+    RewardManager* manager = Manager();
+    return manager ? manager->DailyRewardController() : nullptr;
+}
+
+Economy::SeasonalRewardController* SeasonalRewardController()
+{
+    RewardManager* manager = Manager();
+    return manager ? manager->SeasonalRewardController() : nullptr;
+}
+
 int AcquiredTiles(const MvPrivateUserStateData& data)
 {
     return RewardTable()->AcquiredTiles(data);

@@ -21,6 +21,8 @@ class ProgressionSettings;
 namespace Economy {
 
 class PvPChestController;
+class DailyRewardController;
+class SeasonalRewardController;
 
 /// The static reward toolkit: kinds and conversions of rewards, list validation, collection lookups, thresholds
 /// and the generic tile buckets. It keeps no state beyond the catalogue it reads.
@@ -38,8 +40,9 @@ void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table);
 RewardManager* Manager();
 /// The progression manager's settings.
 std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings();
-// TODO(DailyRewardController), TODO(SeasonalRewardController): their shortcuts, from the reward manager's
-// controllers.
+/// The daily gift and the seasonal bundles, the reward manager's controllers.
+Economy::DailyRewardController* DailyRewardController();
+Economy::SeasonalRewardController* SeasonalRewardController();
 /// The daily chest's rules, the reward manager's chest controller.
 Economy::PvPChestController* PvPChestController();
 int AcquiredTiles(const MvPrivateUserStateData& data);

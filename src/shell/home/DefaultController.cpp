@@ -5,7 +5,10 @@
 #include "backend/Corvane.h"
 #include "debug/DebuggerController.h"
 #include "economy/progression/ProgressionSettings.h"
+#include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/PvPChestController.h"
+#include "economy/recurring/SeasonalRewardController.h"
+#include "economy/recurring/SeasonalRewardPopups.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
@@ -230,8 +233,10 @@ void Controller::ReadyForPopups()
             "StarterDust", AnalyticsInterface::GetNewLinkID(), data, false);
     }
     if (data->CompletedFirstChapterTutorial) {
-        // TODO(DailyRewardController): canShowPopup = true, then CheckDisplayDailyGift().
-        // TODO(SeasonalRewardController): CheckAwardSeasonalBundles().
+        if (Economy::DailyRewardController* daily = Economy::RewardUtil::DailyRewardController())
+            daily->AllowAndCheckDailyGiftPopup();
+        if (Economy::SeasonalRewardController* seasonal = Economy::RewardUtil::SeasonalRewardController())
+            seasonal->CheckAwardSeasonalBundles();
     }
     _isReadyForPopups = true;
     OnReadyForPopups().Raise();
@@ -366,7 +371,7 @@ void Controller::OnSlideUnloaded(SlideType slideType)
     const auto next = save.NextBrennBirthdaySocialPopupAvailableDate();
     if (next && next->Date() && now <= *next->Date())
         return;
-    // TODO(PopupManager): ShowBrennBirthdaySocialMediaPopup(), the anniversary social-media popup.
+    PopupManager::Instance()->Show<Economy::BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia);
     save.SaveBrennBirthdaySocialPopupAvailableDate(std::make_shared<SerializableDateTime>(now.Date().AddDays(1)));
 }
 

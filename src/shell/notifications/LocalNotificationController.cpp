@@ -1,5 +1,6 @@
 #include "shell/notifications/LocalNotificationController.h"
 
+#include "economy/recurring/ReturnGiftController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -247,7 +248,8 @@ void LocalNotificationController::HandToDevice()
                          WithoutMarkup(Texts::Get("return_reminder_two_body_new")), TimeSpan::FromDays(7),
                          LocalNotificationChannel::ReturnReminder, returnPriority, true,
                          LocalNotificationType::ReturnReminder);
-    // TODO(ReturnGiftController): ScheduleReturnGift(), the return gift 14 days ahead with its own reminder.
+    if (Economy::ReturnGiftController* returnGift = Economy::ReturnGiftController::Instance())
+        returnGift->ScheduleReturnGift();
     Prune();
     if (LocalNotifications* device = Device())
         for (LocalNotification& notification : *ScheduledNotifications()) {

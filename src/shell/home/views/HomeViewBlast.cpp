@@ -3,7 +3,9 @@
 #include "economy/progression/LevelLockItem.h"
 #include "economy/progression/LevelTreeSlide.h"
 #include "economy/progression/ProgressionManager.h"
+#include "economy/recurring/DailyRewardController.h"
 #include "economy/rewards/ProgressionChapterTable.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
@@ -27,7 +29,8 @@ QQmlListProperty<QQuickItem> HomeViewBlast::HomeLevelLocks()
 
 void HomeViewBlast::OnCreate()
 {
-    // TODO(DailyRewardController): CheckDisplayDailyGift(), which decides whether a gift is due.
+    if (Economy::DailyRewardController* daily = Economy::RewardUtil::DailyRewardController())
+        daily->CheckDisplayDailyGift();
 }
 
 void HomeViewBlast::OnStart()

@@ -1,0 +1,132 @@
+#include "economy/recurring/DailyRewardController.h"
+
+#include "economy/rewards/ClientPropertyReader.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Texts.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/connection/ConnectionManager.h"
+#include "shell/notifications/LocalNotificationController.h"
+#include "shell/popups/PopupManager.h"
+
+namespace Economy {
+
+namespace {
+const char* const TAG = "[DailyRewardController]";
+}
+
+DailyRewardController::DailyRewardController() : _dailyGiftTable(DailyGiftTable::BuiltIn()) {}
+
+void DailyRewardController::OnEnable()
+{
+    FollowSettings(this, [this](const std::shared_ptr<SettingsData>& settings) { InitializeWithSettings(settings); });
+    ServerTimeUtil::OnServerOffsetUpdated().Subscribe(this, &DailyRewardController::CheckDisplayDailyGift);
+}
+
+void DailyRewardController::OnDisable()
+{
+    UnfollowSettings(this);
+    ServerTimeUtil::OnServerOffsetUpdated().Unsubscribe(this);
+    if (PopupManager* popups = PopupManager::Existing(); popups && _listeningToPopupDismiss)
+        popups->OnLastPopupDismissed.Unsubscribe(this);
+    _listeningToPopupDismiss = false;
+}
+
+void DailyRewardController::InitializeWithSettings(const std::shared_ptr<SettingsData>& settings)
+{
+    _receivedServerSettings = true;
+    _dailyGiftTable.ImportTable(
+        ReadClientProperty<DailyGiftTableSerializable>(PropertiesOf(settings), "NewDailyGifts"));
+    CheckDisplayDailyGift();
+}
+
+void DailyRewardController::AllowAndCheckDailyGiftPopup()
+{
+    _canShowPopup = true;
+    CheckDisplayDailyGift();
+}
+
+void DailyRewardController::CheckDisplayDailyGift()
+{
+    if (const auto pending = SaveDataManager::Instance()->LastMatchRewards(); pending && !pending->isEmpty()) {
+        Log::Warning("LastMatchRewards pending, returning daily reward");
+        return;
+    }
+    if (!UserStateUtil::UserStatesSet() || !UserStateUtil::Data()->CompletedFirstChapterTutorial ||
+        !_receivedServerSettings || !ServerTimeUtil::InitServerOffset() ||
+        !Global::ConnectionManager::HasConnection() || !_canShowPopup)
+        return;
+    CheckAwardDailyGift();
+}
+
+void DailyRewardController::CheckAwardDailyGift()
+{
+    const auto data = UserStateUtil::Data();
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    const auto last = data->DailyRewardLastClaimDate ? data->DailyRewardLastClaimDate->Date() : std::nullopt;
+    const auto next = data->DailyRewardNextClaimDate ? data->DailyRewardNextClaimDate->Date() : std::nullopt;
+    if (last && next) {
+        if (now < *next) {
+            Log::Info("{0} Nothing to claim before {1}", TAG, next->ToString());
+            return;
+        }
+        if (now > next->AddDays(1)) {
+            Log::Info("{0} A day was missed: the streak starts again", TAG);
+            data->DailyRewardStreak = 0;
+        } else {
+            data->DailyRewardStreak += 1;
+            Log::Info("{0} The streak grows to {1}", TAG, data->DailyRewardStreak);
+        }
+    } else {
+        Log::Info("{0} The first daily gift", TAG);
+        data->DailyRewardStreak = 0;
+    }
+    data->DailyRewardLastClaimDate = std::make_shared<SerializableDateTime>(now);
+    data->DailyRewardNextClaimDate = std::make_shared<SerializableDateTime>(now.AddDays(1).Date());
+    Log::Info("{0} Claimed at {1}, next from {2}", TAG, now.ToString(), now.AddDays(1).Date().ToString());
+    UserStateUtil::WriteDataToDisk(data);
+    TryShowDailyGift();
+}
+
+void DailyRewardController::TryShowDailyGift(PopupTypes)
+{
+    PopupManager* popups = PopupManager::Instance();
+    if (popups->CurrentPopupType() == PopupTypes::None) {
+        if (_listeningToPopupDismiss)
+            popups->OnLastPopupDismissed.Unsubscribe(this);
+        _listeningToPopupDismiss = false;
+        ShowDailyGifts(true, UserStateUtil::Data());
+    } else if (!_listeningToPopupDismiss) {
+        popups->OnLastPopupDismissed.Subscribe(this, &DailyRewardController::TryShowDailyGift);
+        _listeningToPopupDismiss = true;
+    }
+}
+
+void DailyRewardController::ShowDailyGifts(bool awardMode, const std::shared_ptr<MvPrivateUserStateData>& data)
+{
+    if (!_canAwardDailyGifts)
+        return;
+    const auto& days = _dailyGiftTable.GiftsPerDay.RewardsPerDay;
+    const int index = RewardIndex(data->DailyRewardStreak);
+    if (index >= days.size()) {
+        Log::Error("{0} The table has no entry {1}", TAG, index);
+        return;
+    }
+    RewardManager::Instance()->AwardDailyReward(days.at(index).Rewards, data->DailyRewardStreak, _dailyGiftTable, data,
+                                                awardMode);
+    if (!awardMode)
+        return;
+    if (LocalNotificationController* notifications = LocalNotificationController::Instance()) {
+        notifications->CancelNotificationsInChannel(LocalNotificationChannel::DailyReward);
+        notifications->ScheduleNotification(
+            Translate("daily_notification_title_new"), Translate("daily_notification_body"),
+            TimeSpan::FromDays(1) - TimeSpan::FromMinutes(15), LocalNotificationChannel::DailyReward,
+            NotificationUtil::NotificationPriority().value(LocalNotificationType::DailyReward), true,
+            LocalNotificationType::DailyReward);
+    }
+    UserStateUtil::WriteDataToServer(data);
+}
+
+} // namespace Economy

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "economy/recurring/DailyGiftTable.h"
+#include "engine/scene/Singleton.h"
+#include "shell/popups/PopupTypes.h"
+
+#include <memory>
+
+class MvPrivateUserStateData;
+struct SettingsData;
+
+namespace Economy {
+
+/// The daily gift: once a day of the server clock, announced by a popup that grants it. Consecutive days form a
+/// streak; days 1 to 4 give their own entry of the table, every later day the fifth.
+class DailyRewardController : public Singleton<DailyRewardController> {
+    Q_OBJECT
+
+public:
+    DailyRewardController();
+
+    DailyGiftTable& GetDailyGiftTable() { return _dailyGiftTable; }
+    /// The table entry of a streak: its day, or the fifth from then on.
+    static int RewardIndex(int streak) { return std::min(streak, 4); }
+
+    /// Runs the gift check when everything it needs is ready.
+    void CheckDisplayDailyGift();
+    /// The home screen is ready for popups.
+    void AllowAndCheckDailyGiftPopup();
+    void InitializeWithSettings(const std::shared_ptr<SettingsData>& settings);
+    /// Moves the dates and the streak when a gift is due, then shows it.
+    void CheckAwardDailyGift();
+    void TryShowDailyGift(PopupTypes popupType = PopupTypes::None);
+    void ShowDailyGifts(bool awardMode, const std::shared_ptr<MvPrivateUserStateData>& data);
+
+    void SetCanAwardDailyGifts(bool can) { _canAwardDailyGifts = can; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    DailyGiftTable _dailyGiftTable;
+    bool _canAwardDailyGifts = true;
+    bool _receivedServerSettings = false;
+    bool _canShowPopup = false;
+    bool _listeningToPopupDismiss = false;
+};
+
+} // namespace Economy

@@ -1,0 +1,315 @@
+#include "app/Game.h"
+#include "backend/Corvane.h"
+#include "drive/Driver.h"
+#include "economy/ads/AdManager.h"
+#include "economy/money/MoneyManager.h"
+#include "economy/recurring/DailyRewardController.h"
+#include "economy/recurring/DailyRewardPopup.h"
+#include "economy/recurring/ReturnGiftController.h"
+#include "economy/recurring/SeasonalRewardController.h"
+#include "economy/recurring/SeasonalRewardPopups.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/core/Clock.h"
+#include "helpcenter/TermsWrapper.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/stats/StatsManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/home/DefaultController.h"
+#include "shell/popups/PopupManager.h"
+#include "support/Testing.h"
+
+// The daily gift, the rewards tab, the seasonal bundles and the return gift in the real game against its built-in
+// server, on the virtual clock.
+
+using namespace Economy;
+using Global::EventCurrencies;
+using Global::EventReward;
+
+namespace {
+
+/// A player past both tutorials at home, with the wallets read and the stand-in ad network filled.
+void StartAtHome(QSize size = {750, 1334})
+{
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    Game::Start(Options{.profile = TemporaryFolder()}, size);
+    Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
+    const auto data = UserStateUtil::Data();
+    data->CompletedFirstChapterTutorial = true;
+    data->CompletedGameTutorial = true;
+    Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");
+    Require(
+        RunUntil(
+            [] { return Default::Controller::getInstance() && Default::Controller::getInstance()->IsReadyForPopups(); },
+            60),
+        "Never at home");
+    RunSeconds(1.5); // the home scene's first block
+    if (!RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 5))
+        AdManager::Instance()->Init();
+    Require(RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 30), "No video");
+}
+
+qint64 Coins()
+{
+    return MoneyManager::Instance()->CoinWalletData()->GetAmount();
+}
+
+qint64 Gems()
+{
+    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
+}
+
+/// The daily gift's popup in front; null when none is.
+DailyRewardPopup* DailyPopup()
+{
+    PopupManager* popups = PopupManager::Instance();
+    return popups->CurrentPopupType() == PopupTypes::DailyReward
+               ? qobject_cast<DailyRewardPopup*>(popups->CurrentPopup().popup.data())
+               : nullptr;
+}
+
+/// Runs the gift check as the home screen does, and gives the popup it opened.
+DailyRewardPopup* CheckGift()
+{
+    RewardUtil::DailyRewardController()->AllowAndCheckDailyGiftPopup();
+    RunSeconds(0.5);
+    return DailyPopup();
+}
+
+/// To `hours` past the next midnight of the server clock.
+void ToNextDay(double hours = 10)
+{
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    Clock::Shift(now.AddDays(1).Date().AddHours(hours) - now);
+}
+
+void Shot(Driver& driver, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
+    EXPECT_TRUE(driver.Shot(folder + "/" + name + ".png")) << name.toStdString();
+}
+
+} // namespace
+
+TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMissedDay)
+{
+    StartAtHome();
+    Driver driver;
+    const auto data = UserStateUtil::Data();
+
+    // Day 1: the first gift, shown by the home screen and claimed by its button.
+    ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
+    DailyRewardPopup* popup = DailyPopup();
+    ASSERT_TRUE(driver.Until("claimDailyReward", 5));
+    EXPECT_EQ(data->DailyRewardStreak, 0);
+    EXPECT_EQ(popup->StoredRewards(), QList<EventReward>{EventReward(EventCurrencies::Ticket, 50)});
+    Shot(driver, "daily-gift-day1");
+    qint64 coins = Coins();
+    ASSERT_TRUE(driver.Tap("claimDailyReward"));
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+    EXPECT_FALSE(CheckGift()) << "a second gift on the same day";
+
+    // Day 2: a video doubles the gift the moment it pays, before the doubled amounts are shown.
+    ToNextDay();
+    popup = CheckGift();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(data->DailyRewardStreak, 1);
+    ASSERT_TRUE(driver.Tap("doubleDailyReward"));
+    ASSERT_TRUE(RunUntil([&] { return popup->StoredRewards().first().Amount == 200; }, 20));
+    EXPECT_FALSE(driver.Find("×2")) << "the doubled amounts show a moment later";
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Find("×2"));
+    Shot(driver, "daily-gift-day2-doubled");
+    coins = Coins();
+    ASSERT_TRUE(driver.Tap("claimDailyReward"));
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_EQ(
+        RewardUtil::DailyRewardController()->GetDailyGiftTable().GiftsPerDay.RewardsPerDay[1].Rewards.first().Amount,
+        100)
+        << "the table keeps its amounts";
+
+    // A missed day starts the streak again; a video closed early pays nothing extra; the popup closed by
+    // dismissing every popup still pays the gift once.
+    ToNextDay();
+    ToNextDay();
+    popup = CheckGift();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(data->DailyRewardStreak, 0);
+    ASSERT_TRUE(driver.Tap("doubleDailyReward"));
+    RunSeconds(3);
+    ASSERT_TRUE(driver.Tap("ad_close"));
+    RunSeconds(2);
+    EXPECT_EQ(popup->StoredRewards().first().Amount, 50);
+    coins = Coins();
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_FALSE(CheckGift());
+}
+
+TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
+{
+    StartAtHome();
+    Driver driver;
+    ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
+    ASSERT_TRUE(driver.Until("claimDailyReward", 5));
+    ASSERT_TRUE(driver.Tap("claimDailyReward"));
+    RunSeconds(1);
+    const auto data = UserStateUtil::Data();
+    StatsManager* stats = StatsManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return stats->CurrentTrackedStats() != nullptr; }));
+
+    // An achievement paid in a currency, made claimable.
+    QString achievement;
+    for (const auto& [name, info] : stats->CurrentTrackedStats()->Infos())
+        if (info.Type == TrackedStatType::Achievement && info.Usable && data->TrackedStats.contains(name) &&
+            StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
+            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel()) {
+            const auto& reward = info.Levels.at(int(data->GetTrackedStatData(name, "currentLevel"))).Reward;
+            if (reward.Currency == EventCurrencies::Ticket || reward.Currency == EventCurrencies::Gem) {
+                achievement = name;
+                break;
+            }
+        }
+    ASSERT_FALSE(achievement.isEmpty());
+    const TrackedStatInfo& info = *stats->CurrentTrackedStats()->GetTrackedStatInfo(achievement);
+    const int level = int(data->GetTrackedStatData(achievement, "currentLevel"));
+    const EventReward reward = info.Levels.at(level).Reward;
+    data->SetTrackedStatData(achievement, "currentValue", info.Levels.at(level).Threshold);
+
+    // The gameplay goal, made claimable; its reward goes to the wallets too or to the record.
+    const QString goal = stats->GetCurrentTimedGoal(TrackedStatType::TimedGoalGameplay);
+    ASSERT_FALSE(goal.isEmpty());
+    const int goalLevel = int(data->GetTrackedStatData(goal, "currentLevel"));
+    data->SetTrackedStatData(goal, "currentValue", stats->GetTrackedStatInfo(goal)->Levels.at(goalLevel).Threshold);
+
+    int uiUpdates = 0;
+    RewardManager::Instance()->RewardUiUpdated.Subscribe(
+        RewardManager::Instance(),
+        [&](RewardLocation where, QQuickItem*) { uiUpdates += where == RewardLocation::TrackedStatReward; });
+    ASSERT_TRUE(driver.Tap("Rewards"));
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5));
+    RunSeconds(1);
+    Shot(driver, "rewards-tab");
+
+    const qint64 before = reward.Currency == EventCurrencies::Gem ? Gems() : Coins();
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    driver.Tap("claim_" + achievement); // a second tap during the claim changes nothing
+    RunSeconds(2);
+    EXPECT_EQ((reward.Currency == EventCurrencies::Gem ? Gems() : Coins()), before + reward.Amount);
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "lastLevelUpgrade"), level);
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "currentLevel"), level + 1);
+    EXPECT_EQ(uiUpdates, 1) << "a grant that opened no popup updates the counters at once";
+
+    ASSERT_TRUE(driver.Until("claim_" + goal, 5));
+    ASSERT_TRUE(driver.Tap("claim_" + goal));
+    RunSeconds(3);
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(1);
+    EXPECT_EQ(data->GetTrackedStatData(goal, "lastLevelUpgrade"), goalLevel);
+    EXPECT_FALSE(driver.Find("claim_" + goal) && driver.Find("claim_" + goal)->isVisible() &&
+                 data->GetTrackedStatData(goal, "currentValue") <
+                     stats->GetTrackedStatInfo(goal)->Levels.at(goalLevel).Threshold);
+    Shot(driver, "rewards-tab-claimed");
+}
+
+TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
+{
+    StartAtHome({750, 1692});
+    Driver driver;
+    // The daily gift's popup at the taller size.
+    ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
+    RunSeconds(1);
+    Shot(driver, "daily-gift-tall");
+    ASSERT_TRUE(driver.Tap("claimDailyReward"));
+    RunSeconds(1);
+    const auto data = UserStateUtil::Data();
+    SeasonalRewardController* seasonal = RewardUtil::SeasonalRewardController();
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    SeasonalRewardBundle bundle;
+    bundle.BundleID = "SpringTest";
+    bundle.BundleTitleKey = "seasonal_reward_winter_title";
+    bundle.BundleDescKey = "seasonal_reward_winter_desc";
+    bundle.Rewards = {EventReward(EventCurrencies::Gem, 15)};
+    bundle.AvailableFromDate = std::make_shared<SerializableDateTime>(now.AddDays(1));
+    bundle.AvailableToDate = std::make_shared<SerializableDateTime>(now.AddDays(3));
+    seasonal->RewardTable().SeasonalRewardBundles = {bundle};
+
+    // Before its window nothing comes; in it, once per visit of the home scene until claimed, then never again.
+    seasonal->OnSceneChanged("Default", "Default");
+    seasonal->CheckAwardSeasonalBundles();
+    RunSeconds(0.5);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+    Clock::Shift(TimeSpan::FromDays(1.5));
+    seasonal->OnSceneChanged("Default", "Default");
+    seasonal->CheckAwardSeasonalBundles();
+    RunSeconds(0.5);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::SeasonalRewards);
+    Shot(driver, "seasonal-generic");
+    ASSERT_TRUE(driver.Tap("claimSeasonalReward"));
+    RunSeconds(1);
+    EXPECT_TRUE(data->SeasonalBundlesRedeemed.contains("SpringTest"));
+    PopupManager::Instance()->DismissAllPopups(); // the chest reveal that grants the gems
+    seasonal->OnSceneChanged("Default", "Default");
+    seasonal->CheckAwardSeasonalBundles();
+    RunSeconds(0.5);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+
+    // The return gift: nothing after 10 days away, 20 gems and a word after 15, once.
+    ReturnGiftController* gift = ReturnGiftController::Instance();
+    gift->ScheduleReturnGift();
+    Clock::Shift(TimeSpan::FromDays(10));
+    qint64 gems = Gems();
+    gift->CheckGift();
+    RunSeconds(0.5);
+    EXPECT_EQ(Gems(), gems);
+    Clock::Shift(TimeSpan::FromDays(5));
+    gift->CheckGift();
+    RunSeconds(0.5);
+    EXPECT_EQ(Gems(), gems + 20);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    Shot(driver, "return-gift");
+    EXPECT_LT(data->ReturnGiftDate, ServerTimeUtil::GetServerTime());
+    PopupManager::Instance()->DismissAllPopups();
+    gift->CheckGift();
+    RunSeconds(0.5);
+    EXPECT_EQ(Gems(), gems + 20);
+
+    // The other seasonal popups, as they look.
+    SeasonalRewardBundle tile;
+    tile.BundleTitleKey = "seasonal_reward_xmas_title";
+    tile.BundleDescKey = "seasonal_reward_xmas_desc";
+    tile.Rewards = {EventReward(EventCurrencies::TileBack, 1, "Reindeer")};
+    const struct {
+        QString name;
+        std::function<void()> show;
+    } popups[] = {
+        {"seasonal-tile", [&] { SeasonalRewardPopups::ShowXmas(tile); }},
+        {"seasonal-birthday", [&] { SeasonalRewardPopups::ShowBrennBirthday(tile); }},
+        {"birthday-intro",
+         [&] {
+             PopupManager::Instance()->Show<BrennBirthdayIntroPopup>(
+                 PopupTypes::BrennBirthdayIntro, [&](BrennBirthdayIntroPopup& popup) { popup.Initialize(tile); });
+         }},
+        {"birthday-social",
+         [] { PopupManager::Instance()->Show<BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia); }},
+    };
+    for (const auto& each : popups) {
+        each.show();
+        RunSeconds(1);
+        Shot(driver, each.name);
+        PopupManager::Instance()->DismissAllPopups();
+    }
+
+    // The rewards tab at the taller size.
+    ASSERT_TRUE(driver.Tap("Rewards"));
+    RunSeconds(1);
+    Shot(driver, "rewards-tab-tall");
+}
