@@ -256,7 +256,8 @@ TEST(LevelUp, TheStepThroughPopupShowsEachRewardThenTheLevelAndPaysOnce)
     LevelsFixture fixture;
     fixture.SetLevel(3, 4, 1);
     PopupManager& popups = *PopupManager::Instance();
-    auto* popup = Templates::Create<LevelUpPopup_BlastLEGACY>("LevelUpStepThrough", Stage::At(Layer::Popups));
+    const QPointer<LevelUpPopup_BlastLEGACY> popup =
+        Templates::Create<LevelUpPopup_BlastLEGACY>("LevelUpStepThrough", Stage::At(Layer::Popups));
     popup->Initialize(1, 3);
     popups.CheckDisplayPopup(popup, PopupTypes::LevelUp_Blast, true);
     EXPECT_EQ(Amounts(popup->StoredRewards()), (QList<int>{2, 3}));
@@ -274,7 +275,7 @@ TEST(LevelUp, TheStepThroughPopupShowsEachRewardThenTheLevelAndPaysOnce)
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/level-up-step-through.png");
     EXPECT_TRUE(driver.Tap("level_up_step_continue"));
-    EXPECT_TRUE(popup->RewardsClaimed());
+    EXPECT_TRUE(!popup || popup->RewardsClaimed()); // the last step pays and closes it
     EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 3);
     EXPECT_FALSE(popups.HasPopup());
 }

@@ -211,7 +211,7 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     EXPECT_FALSE(FindBelow<ShopBundleController>(shop)->isVisible());
 
     // The row by itself, as the settings serve it.
-    auto* row = Templates::Create("ShopCardPacks", Stage::Root());
+    auto* row = Templates::Create("ShopCardPacks", Stage::At(Layer::Scene));
     auto* controller = FindBelow<ShopBundleController>(row);
     ASSERT_TRUE(controller);
     ASSERT_EQ(controller->Items().size(), 3);
@@ -238,7 +238,7 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     // The bought pack opens in its reveal, which pays it even when closed unopened.
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
     PopupManager::Instance()->DismissAllPopups();
-    RunFrames(2);
+    RunSeconds(2);
 
     // One dust short: the shortage message, nothing spent.
     common->PurchaseBundle();

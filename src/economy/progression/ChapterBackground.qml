@@ -45,6 +45,7 @@ ChapterBackgroundItem {
                 Image {
                     id: image
 
+                    cache: false
                     property url blurred
                     property string name
 

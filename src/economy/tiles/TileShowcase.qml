@@ -26,6 +26,7 @@ RewardTileItem {
     Image {
         id: picture
 
+        cache: false
         property color tint: "white"
 
         anchors.fill: parent

@@ -24,6 +24,7 @@ RewardTileItem {
     Image {
         id: face
 
+        cache: false
         property color tint: "white"
 
         width: parent.width

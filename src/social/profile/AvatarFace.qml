@@ -12,6 +12,7 @@ Item {
     }
 
     Image {
+        cache: false
         anchors.fill: parent
         visible: parent.source.indexOf(":") >= 0
         source: visible ? parent.source : ""
