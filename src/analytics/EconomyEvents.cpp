@@ -36,8 +36,7 @@ PriceData FirstPrice(const ProductData& product)
 
 QString LootboxId(const Economy::LootboxAndThemedSet& box)
 {
-    // TODO(LootboxAndThemedSet): LootboxBackupID, the id to report when the box's asset is missing.
-    return box.LootBox ? box.LootBox->LootboxID() : QString("");
+    return box.LootBox ? box.LootBox->LootboxID() : box.LootboxBackupID;
 }
 
 QString ThemedSetName(const Economy::LootboxAndThemedSet& box)

@@ -9,6 +9,7 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
+#include "shell/home/DefaultModel.h"
 #include "shell/slides/SlidesScript.h"
 
 using namespace AnalyticsSources;
@@ -175,8 +176,7 @@ QString MagicTracker::GetMagicLocation()
     const SlidesScript* slides = SlidesScript::getInstance();
     if (slides && slides->CurrentSlideType() != SlideType::None)
         return EnumName(slides->CurrentSlideType());
-    // TODO(Default.Model): the enum name of getInstance().currentView, once the home scene has its model.
-    return "none";
+    return EnumName(Default::Model::getInstance().currentView());
 }
 
 std::optional<QString> MagicTracker::GetMagicGameMode()

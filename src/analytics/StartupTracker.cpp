@@ -5,6 +5,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "backend/commerce/CommerceMethods.h"
+#include "economy/store/IAPPurchaser.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -170,6 +171,8 @@ bool StartupTracker::HasProducts() const
 
 std::optional<StartupTracker::StoreWatch> StartupTracker::StorePurchaser() const
 {
-    // TODO(IAPPurchaser): the instance's InitializeSuccess and InitializeFailed, and whether it already finished.
-    return std::nullopt;
+    IAPPurchaser* purchaser = IAPPurchaser::Existing();
+    if (!purchaser)
+        return std::nullopt;
+    return StoreWatch{&purchaser->InitializeSuccess, &purchaser->InitializeFailed, purchaser->IsInitialized()};
 }
