@@ -1,5 +1,6 @@
 #include "economy/rewards/RewardManager.h"
 
+#include "analytics/MagicTracker.h"
 #include "economy/widgets/TargetParticlesManager.h"
 
 #include "analytics/AnalyticsInterface.h"
@@ -353,7 +354,7 @@ void RewardManager::AwardVariousLootbox(Rewards rewards, const QString& fromLoca
     LootboxPopupRequested.Raise(request);
     // TODO(RateGameController): when CanRateGame and not _subscribedToRateGame, set it and subscribe ShowRateGame
     // to PopupManager::OnLastPopupDismissed.
-    // TODO(MagicTracker): DoMagicOnLootBox(fromLocation)
+    Global::MagicTracker::DoMagicOnLootBox(fromLocation);
 }
 
 void RewardManager::AwardRollLootBox(const std::shared_ptr<LootboxAndThemedSet>& lootboxAndSet,
@@ -410,7 +411,7 @@ void RewardManager::AwardVariousSeasonalRewardBrennBirthday(const SeasonalReward
 void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& observedReward, int cashoutLevel)
 {
     PopupManager::Instance()->ShowLevelPopup_Blast(observedReward, cashoutLevel);
-    // TODO(MagicTracker): DoMagicOnLevelUp(cashoutLevel)
+    Global::MagicTracker::DoMagicOnLevelUp(cashoutLevel);
 }
 
 // --- Match rewards ---

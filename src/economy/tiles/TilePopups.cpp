@@ -124,7 +124,7 @@ void TileUnlockedPopupController::ReadyForHints()
 {
     if (RewardUtil::AcquiredTiles(*UserStateUtil::Data()) == 1) {
         // TODO(TutorialManager): UpdateHandyHint("FirstTileUnlock", modifier 1, set true, check display true)
-        // TODO(TilesOverviewPopup): PopupManager's ShowTilesOverviewPopup, once the overview exists.
+        PopupManager::Instance()->ShowTilesOverviewPopup();
     }
 }
 

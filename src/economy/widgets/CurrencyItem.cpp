@@ -11,6 +11,7 @@
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/home/TabsScript.h"
+#include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
 
@@ -205,7 +206,7 @@ void CurrencyItem::ShopClicked()
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
     if (_useShopPopup) {
-        // TODO(PopupManager): ShowShopPopup(false), once the shop popup exists.
+        PopupManager::Instance()->ShowShopPopup(false);
     } else {
         if (TabsScript* tabs = FindBelow<TabsScript>(Stage::At(Layer::Scene)))
             tabs->ShopClicked();
