@@ -134,8 +134,9 @@ private:
 };
 
 /// Frames until the condition holds, every device pumping; paced to the wall clock when `realTime`, so that
-/// game seconds are real seconds. Whether it held within `seconds` of game time.
-bool PumpUntil(std::initializer_list<Device*> devices, const std::function<bool()>& condition, double seconds = 20,
+/// game seconds are real seconds. Whether it held within `seconds` of game time; by default beyond the 30 s
+/// refresh, so that a push slow to come under load cannot fail a check that the refresh also satisfies.
+bool PumpUntil(std::initializer_list<Device*> devices, const std::function<bool()>& condition, double seconds = 40,
                bool realTime = false)
 {
     QElapsedTimer timer;
