@@ -52,6 +52,11 @@ TEST(HomePhase, FirstStart)
         GTEST_SKIP() << "a phase of Home";
     ASSERT_TRUE(StartGameAndGoHome(qEnvironmentVariable(PhaseProfile)));
     EXPECT_TRUE(Default::Controller::getInstance()->IsReadyForPopups());
+    // A new guest goes by the guest's name, not by the account's generated one.
+    RunSeconds(3);
+    const QByteArray shown = Driver().Look();
+    EXPECT_TRUE(shown.contains("\"Guest\"")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("\"auto_")) << shown.toStdString();
 }
 
 TEST(HomePhase, SettingsLink)

@@ -23,10 +23,17 @@ QML_TYPE(ProfileDropDown)
 
 namespace {
 
+/// The name the player goes by: the chosen one, or the account's own while none is chosen. A guest's account name is
+/// generated ("auto_…") and is no name to show.
+QString ShownName(const QString& username, const QString& chosen)
+{
+    return chosen.isEmpty() ? username : chosen;
+}
+
 QString StoredUsername()
 {
     CorePlayerPersistedData* data = HeaderSources::PlayerData();
-    return data ? data->GetUsername() : QString();
+    return data ? ShownName(data->GetUsername(), data->GetUsernameForTag()) : QString();
 }
 
 } // namespace
@@ -67,7 +74,7 @@ void ProfileView::Refresh()
 void ProfileView::PlayerDataUpdated(const std::shared_ptr<CorePlayerData>& record)
 {
     if (record)
-        _playerNameText->setProperty("text", record->_username);
+        _playerNameText->setProperty("text", ShownName(record->_username, record->_usernameForTag));
 }
 
 void ProfileView::StatsButtonClick()
@@ -120,7 +127,7 @@ void ProfileViewBlast::Refresh()
 void ProfileViewBlast::PlayerDataUpdated(const std::shared_ptr<CorePlayerData>& record)
 {
     if (record)
-        _playerNameText->setProperty("text", record->_username);
+        _playerNameText->setProperty("text", ShownName(record->_username, record->_usernameForTag));
 }
 
 void ProfileViewBlast::UpdateEquippedTile()
