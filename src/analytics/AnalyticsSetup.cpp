@@ -7,11 +7,13 @@
 #include "analytics/StartupTracker.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
+#include "foundation/ui/carousel/BaseBanner.h"
 
 void AnalyticsSetup::Start()
 {
     AnalyticsInterface::Instance();
     AttributionManager::Instance();
+    BaseBanner::OnClicked().Subscribe(Owner::Process(), &AnalyticsInterface::OnCarouselBannerClicked);
     QQuickItem* managers = Stage::At(Layer::Managers);
     Spawn<Global::MagicTracker>(managers);
     Spawn<StartupTracker>(managers);

@@ -16,7 +16,7 @@ void AdFreeBanner::Init(const ProductData* adFreeProduct, bool isInCarousel)
     if (adFreeProduct && store)
         if (const auto price = store->GetProductPrice(adFreeProduct->ForeignId()))
             _currentPrice->setProperty("text", *price);
-    _isInCarousel = isInCarousel;
+    BaseBanner::Init(isInCarousel);
 }
 
 void AdFreeBanner::Buy()
@@ -27,9 +27,7 @@ void AdFreeBanner::Buy()
         store->PurchaseAdFreePack();
     else
         Log::Warning("[AdFreeBanner] There is no store to buy ad-free time in");
-    if (_isInCarousel) {
-        // TODO(AnalyticsInterface): the banner click, as BaseBanner.SendClickAnalytics reports it for the carousel
-    }
+    SendClickAnalytics();
 }
 
 } // namespace Economy

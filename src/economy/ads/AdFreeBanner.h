@@ -17,13 +17,10 @@ public:
     /// Shows the store's price of the product, when there is one and the store knows it.
     void Init(const ProductData* adFreeProduct, bool isInCarousel);
     Q_INVOKABLE void Buy();
-    bool IsInCarousel() const { return _isInCarousel; }
 
 private:
     QPointer<QQuickItem> _currentPrice;
     QPointer<QQuickItem> _buyBtn;
-    /// TODO(BaseBanner): kept by the banner base, with SendClickAnalytics, once the carousel has them.
-    bool _isInCarousel = false;
 };
 
 } // namespace Economy

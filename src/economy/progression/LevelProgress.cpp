@@ -11,18 +11,9 @@
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "shell/model/SettingsRecords.h"
 
 namespace Economy::LevelProgress {
-
-namespace {
-
-struct ChatUnlock {
-    int ChatXPLevelRequired = 6;
-
-    void Members(JsonMembers& member) { member.WithDefault("ChatXPLevelRequired", ChatXPLevelRequired, 6); }
-};
-
-} // namespace
 
 const QList<ProgressionLevel>& Levels()
 {
@@ -62,9 +53,9 @@ int ChatLevelRequired()
     Corvane* backend = Corvane::Existing();
     CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
     if (!common)
-        return ChatUnlock().ChatXPLevelRequired;
-    const auto settings = common->SettingsData().GetClientProperty<std::optional<ChatUnlock>>("ChatSettings");
-    return settings ? settings->ChatXPLevelRequired : ChatUnlock().ChatXPLevelRequired;
+        return ChatSettings().ChatXPLevelRequired;
+    const auto settings = common->SettingsData().GetClientProperty<std::optional<ChatSettings>>("ChatSettings");
+    return settings ? settings->ChatXPLevelRequired : ChatSettings().ChatXPLevelRequired;
 }
 
 const PvpBoardDisplayObject& BoardDisplayOf(const EventConfigurationBase& config)

@@ -27,7 +27,6 @@ int DailyChallengeUnlockLevel();
 /// The event controller settings' UnlockLevel.
 int EventsUnlockLevel();
 /// The level index from which chat opens: "ChatXPLevelRequired" of the client property "ChatSettings".
-/// TODO(ChatSettings): read it through the chat settings record once the social screens bring it.
 int ChatLevelRequired();
 /// How a board mode is shown, by the event controller's board display settings.
 const PvpBoardDisplayObject& BoardDisplayOf(const EventConfigurationBase& config);

@@ -23,6 +23,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "events/runtime/EventController.h"
 #include "foundation/ui/images/Texture.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "game/dictionary/DictionaryManager.h"
@@ -493,7 +494,7 @@ void Controller::ToggleLanguage(LocaleUtil::LOCALE localeCode)
 {
     SetupLocale(localeCode);
     DictionaryManager::getInstance().InitializeDictionary(WordUtil::GetDictionaryCodeForLocale(int(localeCode)));
-    // TODO(EventController): RefreshEvents().
+    EventController::getInstance()->RefreshEvents();
 }
 
 void Controller::SettingsClosedWithNewLanguage()

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsInterface.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/progression/LevelProgress.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/ProgressionChapterTable.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
@@ -12,8 +13,6 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
-#include "game/modes/assets/DailyChallengeSettings.h"
-#include "game/modes/assets/EventSettings.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -177,10 +176,8 @@ void ToolTip::RewardInit(int level)
         _name = Translate("chapter_title_generic", Progression()->GetChapterIndexForLevel(next) + 1);
         _description = Translate("tooltip_reward_desc_chapter");
     }
-    // TODO(EventController): the daily challenge's and the events' unlock levels as the server sets them.
-    const int dailyChallengeUnlock =
-        Resources::Table<DailyChallengeSettings>("properties/DailyChallengeSettings").UnlockLevel;
-    const int eventsUnlock = Resources::Table<EventSettings>("properties/EventSettings").UnlockLevel;
+    const int dailyChallengeUnlock = Economy::LevelProgress::DailyChallengeUnlockLevel();
+    const int eventsUnlock = Economy::LevelProgress::EventsUnlockLevel();
     if (const auto board = EventUtil::GetInstantPvpConfigUnlockedAtLevel(level + 2)) {
         const PvpBoardDisplayObject& display =
             PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromEventConfig(BoardModeFacts{board->EventTagline});

@@ -18,6 +18,12 @@ bool BaseBanner::SendClickAnalytics()
 {
     if (!_isInCarousel)
         return false;
-    // TODO(AnalyticsInterface): OnCarouselBannerClicked(_analyticsPosition, _sortOrderTag, _analyticsName).
+    OnClicked().Raise(_analyticsPosition, _sortOrderTag, _analyticsName);
     return true;
+}
+
+Event<int, QString, QString>& BaseBanner::OnClicked()
+{
+    static Event<int, QString, QString> clicked;
+    return clicked;
 }

@@ -24,6 +24,8 @@ public:
     /// Reports a tap on a banner of the carousel; a banner elsewhere reports nothing. Subclasses call it on a tap.
     /// Whether it reported.
     bool SendClickAnalytics();
+    /// A tap on a banner of the carousel: its position, sort order tag and analytics name. Analytics listens.
+    static Event<int, QString, QString>& OnClicked();
 
     QString _sortOrderTag;
     /// The banner's index in its carousel, for the analytics of a tap.

@@ -134,7 +134,8 @@ HomeViewBlast {
                 height: 120
                 name: "🏆"
             }
-            // TODO(EventController): EventPanelClicked("HomeScreen") on a tap, through HomePageEventButton.
+            // TODO(HomePageEventButton): EventController's EventPanelClicked("HomeScreen") on a tap, once the event
+            // screens it opens exist.
 
             LevelLock {
                 id: eventLock
@@ -171,7 +172,7 @@ HomeViewBlast {
                 color: Theme.sky
                 picture: "📅"
                 labelKey: "home_daily_challenge"
-                // TODO(DailyChallengeController): open the daily challenge on a tap.
+                // TODO(DailyChallengeIntroScreen): open the daily challenge on a tap.
 
                 LevelLock {
                     id: dailyLock

@@ -86,9 +86,9 @@ void HomeViewBlast::SlideLoaded(SlideType type)
 
 void HomeViewBlast::CheckForLeaderboardToReward()
 {
-    // TODO(EventController): completedLeaderboardRooms; for each room whose own player state
-    // (LeaderboardManager.GetMyPlayerState) has not ClaimedRewards, EventUtil::GetEventID(name and length, false,
-    // end time), then show the button and HomePageEventRewardsButton.Init(ids). No rooms are completed meanwhile.
+    // TODO(HomePageEventRewardsButton): for each of EventController's completedLeaderboardRooms whose own player
+    // state (LeaderboardManager.GetMyPlayerState) has not ClaimedRewards, EventUtil::GetEventID(name and length,
+    // false, end time), then show the button and Init(ids). Until the button exists it stays hidden.
     _claimEventRewardsButton->setVisible(false);
 }
 
