@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "game/modes/records/EventConfigurationBase.h"
+#include "shell/model/Model.h"
 #include "shell/slides/SlideBase.h"
 #include "support/Testing.h"
 
@@ -130,4 +132,19 @@ TEST(SlidesScript, ComingBackFromAnAdvertisementKeepsTheSlidesOnce)
     EXPECT_FALSE(Economy::AdManager::Instance()->JustWatchedAd());
     awayAndBack();
     EXPECT_TRUE(slides.isEmpty());
+}
+
+TEST(SlidesScript, OpeningAnEventClosesEverySlideFirstAndThenSetsTheEvent)
+{
+    SlidesScript& slides = OpenStack();
+    slides.ShowSlideNoInit(Slide("FirstTestSlide"), SlideType::Settings);
+    slides.ShowSlideNoInit(Slide("SecondTestSlide"), SlideType::Chat);
+    RunSeconds(0.5);
+    const auto event = std::make_shared<EventConfigurationBase>();
+    slides.CloseSlidesAndOpenEvent("TilesAlbum", event);
+    RunFrames(1);
+    EXPECT_NE(Global::Model::getInstance().CurrentEventConfig(), event); // not while a slide is still up
+    RunSeconds(0.5);
+    EXPECT_TRUE(slides.isEmpty());
+    EXPECT_EQ(Global::Model::getInstance().CurrentEventConfig(), event);
 }

@@ -11,6 +11,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <QQmlComponent>
 
@@ -90,8 +91,8 @@ void LevelFeatureUnlockedPopup::GoToEvent()
 {
     const auto event = EventOf(CurrentSlide());
     PopupManager::Instance()->DismissAllPopups();
-    // TODO(SlidesScript): CloseSlidesAndOpenEvent("LevelFeatureUnlockedPopup", event)
-    Q_UNUSED(event);
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->CloseSlidesAndOpenEvent("LevelFeatureUnlockedPopup", event);
 }
 
 void LevelFeatureUnlockedPopup::TestEnableChat()

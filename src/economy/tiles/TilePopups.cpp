@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsInterface.h"
 #include "economy/rewards/RewardManager.h"
+#include "shell/slides/SlidesScript.h"
 
 #include "economy/rewards/RewardUtil.h"
 #include "economy/rewards/ThemedUnlockableSet.h"
@@ -44,8 +45,9 @@ void GoToEvent(const std::shared_ptr<JourneysEventConfiguration>& journey)
     PopupManager::Instance()->DismissAllPopups();
     EventController* events = EventController::getInstance();
     const auto event = events ? EventUtil::GetEventFromID(journey->EventID(), events->ActiveEvents()) : nullptr;
-    // TODO(SlidesScript): CloseSlidesAndOpenEvent(event, "TilesAlbum"), closing every slide and opening the event.
     Log::Info("[TilePopups] To the journey {0}: {1}", journey->EventID(), event ? "running" : "not running");
+    if (SlidesScript* slides = SlidesScript::getInstance(); slides && event)
+        slides->CloseSlidesAndOpenEvent("TilesAlbum", event);
 }
 
 void AfterEquipping()

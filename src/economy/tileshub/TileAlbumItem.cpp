@@ -75,9 +75,8 @@ void TileAlbumItem::Button_GoToEvent()
     PopupManager::Instance()->DismissAllPopups();
     const auto configuration =
         EventUtil::GetEventFromID(_availableInJourneys->EventID(), EventsRuntime().ActiveEvents());
-    // TODO(SlidesScript): CloseSlidesAndOpenEvent("TilesAlbum", configuration), which closes every slide and opens
-    // the journey's panel.
-    Q_UNUSED(configuration);
+    if (SlidesScript* slides = SlidesScript::getInstance(); slides && configuration)
+        slides->CloseSlidesAndOpenEvent("TilesAlbum", configuration);
 }
 
 } // namespace Economy

@@ -7,7 +7,9 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
+#include "events/runtime/EventController.h"
 #include "foundation/ui/widgets/ResourceController.h"
+#include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
 
 #include <QQmlComponent>
@@ -317,6 +319,20 @@ void SlidesScript::CloseAllSlides()
         _backButton->SetStandardColor();
         _closingAllSlides = false;
     }));
+}
+
+void SlidesScript::CloseSlidesAndOpenEvent(const QString& location, std::shared_ptr<EventConfigurationBase> eventConfig)
+{
+    CloseAllSlides();
+    StartRoutine(OpenEventOnceClosed(location, std::move(eventConfig)));
+}
+
+Routine SlidesScript::OpenEventOnceClosed(QString location, std::shared_ptr<EventConfigurationBase> eventConfig)
+{
+    co_await Until([this] { return _currentSlideType == SlideType::None; });
+    MatchController::SetEvent(eventConfig);
+    if (EventController* events = EventController::getInstance())
+        events->EventPanelClicked(location);
 }
 
 Routine SlidesScript::CloseAllAfterUnload()

@@ -8,6 +8,10 @@
 
 #include <QEasingCurve>
 
+#include <memory>
+
+class EventConfigurationBase;
+
 class QQmlComponent;
 
 /// The stack of full-screen slides over the home tabs (and over a match, for the chat). A new slide slides in from
@@ -55,6 +59,8 @@ public:
     void DisplaySlideFromType(SlideType slideType);
     Q_INVOKABLE void GoBack();
     void CloseAllSlides();
+    /// Closes every slide and, once none is current, opens the event's panel, reporting where it was asked from.
+    void CloseSlidesAndOpenEvent(const QString& location, std::shared_ptr<EventConfigurationBase> eventConfig);
     void InstantiateAndLoadScreen(QQmlComponent* source, SlideType slideType, bool hideScreen,
                                   std::function<void(QQuickItem*)> onInstantiate,
                                   std::function<void(QQuickItem*)> onLoad, bool showBackButton);
@@ -93,6 +99,7 @@ private:
     Routine HideScreen(QPointer<QQuickItem> screen);
     Routine UnloadScreen(QPointer<QQuickItem> screen, bool reveal, std::function<void()> onComplete);
     Routine CloseAllAfterUnload();
+    Routine OpenEventOnceClosed(QString location, std::shared_ptr<EventConfigurationBase> eventConfig);
     /// Runs one movement: `apply` gets the eased progress and the raw one, each frame until the raw one reaches 1.
     Routine Transition(std::function<void(double eased, double progress)> apply);
 
