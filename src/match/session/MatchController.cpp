@@ -154,23 +154,26 @@ void MatchController::OnCreate()
 
 void MatchController::OnStart()
 {
-    StartRoutine([this]() -> Routine {
-        _model = &Global::Model::getInstance();
-        _globalController = Global::Controller::getInstance();
-        while (true) {
-            Corvane* backend = Corvane::Existing();
-            UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
-            if (user && user->CorePlayerData().HasUsername())
-                break;
-            co_await NextFrame();
-        }
-        while (!UserStateUtil::UserStatesSet())
-            co_await NextFrame();
-        while (!Backend())
-            co_await NextFrame();
-        _subscribedBackend = Backend();
-        _subscribedBackend->OnRefresh.Subscribe(this, &MatchController::OnBackendRefresh);
-    }());
+    StartRoutine(SubscribeOnceReady());
+}
+
+Routine MatchController::SubscribeOnceReady()
+{
+    _model = &Global::Model::getInstance();
+    _globalController = Global::Controller::getInstance();
+    while (true) {
+        Corvane* backend = Corvane::Existing();
+        UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
+        if (user && user->CorePlayerData().HasUsername())
+            break;
+        co_await NextFrame();
+    }
+    while (!UserStateUtil::UserStatesSet())
+        co_await NextFrame();
+    while (!Backend())
+        co_await NextFrame();
+    _subscribedBackend = Backend();
+    _subscribedBackend->OnRefresh.Subscribe(this, &MatchController::OnBackendRefresh);
 }
 
 MvBackend* MatchController::Backend()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "engine/scene/Singleton.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/rules/MatchReport.h"
@@ -120,6 +121,8 @@ protected:
     void OnStart() override;
 
 private:
+    /// Subscribes to the backend's refreshes once there is a named player with both user states and a backend.
+    Routine SubscribeOnceReady();
     static MvBackend* Backend();
     static DictionaryCode LocaleCode();
     static QString AppVersion();
