@@ -357,8 +357,8 @@ void Controller::TestLoadingComplete(bool forceReinit)
     DictionaryManager::getInstance().InitializeDictionary(
         WordUtil::GetDictionaryCodeForLocale(int(data->Preferences->PlayerLocale)));
     if (const AttributionEvent* appOpen = AttributionManager::EventForName("app open")) {
+        // Tracked, and mirrored to analytics as "f_appopen" by the attribution manager.
         AttributionManager::Track(*appOpen, appOpen->GetEvent());
-        AnalyticsInterface::LogEvent("f_" + QString(appOpen->Name).remove(' '));
     }
     SetupLocalPreferences();
     SetupIOSPermissionChecks();
