@@ -186,6 +186,8 @@ public:
     void ShowStats(const std::shared_ptr<IDisplayUser>& user);
     void ScoreCardDrag();
 
+    /// Set-up has run.
+    bool IsStarted() const { return _setupDone; }
     /// The running score-line animation, if any.
     bool IsAnimating() const { return _activeAnim.IsRunning(); }
 
