@@ -4,6 +4,7 @@
 #include "engine/scene/QmlType.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "shell/model/Model.h"
@@ -76,7 +77,8 @@ void RoundIntroScript::AnimationComplete()
     if (_hasCompleted)
         return;
     _hasCompleted = true;
-    // TODO(MatchMain::Controller): MatchMain::Controller::getInstance()->RoundIntroAnimComplete().
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->RoundIntroAnimComplete();
 }
 
 void RoundIntroScript::OnTap()
