@@ -1,6 +1,7 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "economy/money/MoneyManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -54,6 +55,7 @@ struct MatchScene {
             MatchReport(), *mode, InterstitialGameType::None, "", OpponentType::Bot));
         Model& model = Model::getInstance();
         model.CreateScoreLines(rows);
+        model.Setup({1, 2, 3, 4, 5}, 100, 0, 0);
         model.tiles().clear();
         for (int i = 0; i < letters.size(); ++i)
             model.tiles().append(TileData(i, letters.mid(i, 1), 3 + i % 4, "TileBack_Classic"));
@@ -188,4 +190,115 @@ TEST(MatchScreens, ADraggedRackTileTakesItsNeighboursPlaceAndTheNeighbourSlidesO
     RunSeconds(0.5);
     EXPECT_NEAR(second->Position().x(), three[0].x(), 0.5);
     EXPECT_NEAR(first->Position().x(), three[1].x(), 0.5);
+}
+
+namespace {
+
+void SetGems(qint64 gems)
+{
+    MoneyManager::getInstance()->DiamondWalletData()->SetAmount(gems);
+}
+
+} // namespace
+
+TEST(MatchScreens, TheSwapButtonCountsItsFreeSwapsThenAsksItsPriceAgainstTheWallet)
+{
+    MatchScene scene;
+    scene.Deal();
+    Model& model = Model::getInstance();
+    auto& main = MatchScene::Main();
+    auto* swap = Stage::Root()->findChild<MatchMain::SwapButton*>();
+    ASSERT_TRUE(swap);
+    ASSERT_EQ(swap->Slots().size(), 2);
+    SetGems(9);
+    struct Case {
+        int swapsUsed;
+        int freeSwaps;
+        QList<bool> lit;
+        int tempCost;
+    };
+    // Two free swaps, then ten gems each, with nine gems in the wallet.
+    for (const Case& each : QList<Case>{{0, 2, {true, true}, 0}, {1, 1, {true, false}, 0}, {2, 0, {}, -1}}) {
+        model.swapsUsed = each.swapsUsed;
+        main.UpdateButtons();
+        EXPECT_TRUE(swap->IsActive()) << each.swapsUsed;
+        EXPECT_EQ(swap->FreeSwaps(), each.freeSwaps) << each.swapsUsed;
+        EXPECT_EQ(swap->TempCost(), each.tempCost) << each.swapsUsed;
+        for (int i = 0; i < each.lit.size(); ++i)
+            EXPECT_EQ(swap->Slots()[i]->IsActiveSlot(), each.lit[i]) << each.swapsUsed << " " << i;
+    }
+    EXPECT_EQ(swap->CostText(), "10");
+    ShotIfAsked("swap-paid");
+    SetGems(10);
+    main.UpdateButtons();
+    EXPECT_EQ(swap->TempCost(), 10);
+    // Submitting, an empty tray or a match that is over hide it.
+    model.roundStage = Model::RoundStage::submitting;
+    main.UpdateButtons();
+    EXPECT_FALSE(swap->IsActive());
+}
+
+TEST(MatchScreens, OnlyFreeSwapsMeanNoSwapButtonOnceTheyAreSpent)
+{
+    MatchScene scene({}, {0, 0, 0});
+    scene.Deal();
+    auto* swap = Stage::Root()->findChild<MatchMain::SwapButton*>();
+    ASSERT_TRUE(swap);
+    Model::getInstance().swapsUsed = 3;
+    MatchScene::Main().UpdateButtons();
+    EXPECT_FALSE(swap->IsActive());
+}
+
+TEST(MatchScreens, TheRoundTitleCountsTheBoardsRowsAndNamesItsLastRoundFinal)
+{
+    struct Case {
+        int round;
+        int rows;
+        QString title;
+    };
+    for (const Case& each : QList<Case>{{1, 5, "ROUND 1 OF 5"},
+                                        {4, 5, "ROUND 4 OF 5"},
+                                        {5, 5, "FINAL ROUND"},
+                                        {2, 3, "ROUND 2 OF 3"},
+                                        {3, 3, "FINAL ROUND"},
+                                        {4, 4, "FINAL ROUND"}})
+        EXPECT_EQ(RoundIntroScript::RoundTitle(each.round, each.rows), each.title) << each.round << "/" << each.rows;
+
+    // The intro shown on a three-row board takes its count from the card.
+    MatchScene scene({BoardRow{NB3}, BoardRow{NB3}, BoardRow{NB3}});
+    Model::getInstance().currentRound = 3;
+    MatchScene::Top().ShowRoundIntro();
+    auto* intro = Stage::Root()->findChild<RoundIntroScript*>();
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->RoundText(), "FINAL ROUND");
+    EXPECT_TRUE(intro->ValueIncreasedShown());
+}
+
+TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClipEnds)
+{
+    MatchScene scene;
+    Model::getInstance().currentRound = 1;
+    MatchScene::Top().ShowRoundIntro();
+    QPointer<RoundIntroScript> intro = Stage::Root()->findChild<RoundIntroScript*>();
+    ASSERT_TRUE(intro);
+    EXPECT_FALSE(intro->ValueIncreasedShown());
+    int told = 0;
+    intro->OnKeyFrameEvent().Subscribe(Owner::Process(), [&](const QString& event) {
+        if (event == "AnimationComplete")
+            ++told;
+    });
+    RunSeconds(0.5);
+    EXPECT_TRUE(intro->TileValuesShown());
+    ShotIfAsked("round-intro");
+    // Left alone, its clip runs out and the intro goes.
+    ASSERT_TRUE(RunUntil([&] { return intro.isNull(); }, 5));
+
+    MatchScene::Top().ShowRoundIntro();
+    intro = Stage::Root()->findChild<RoundIntroScript*>();
+    ASSERT_TRUE(intro);
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("RoundIntro"));
+    RunFrames(2);
+    EXPECT_TRUE(intro.isNull());
+    EXPECT_EQ(told, 1);
 }

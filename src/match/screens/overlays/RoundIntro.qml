@@ -41,6 +41,13 @@ RoundIntroScript {
             color: root.bannerColor.a > 0 ? root.bannerColor : Theme.accent
             radius: Theme.radiusLarge
 
+            Picture {
+                anchors.fill: parent
+                visible: root.bannerBG !== ""
+                name: root.bannerBG
+                fillMode: Image.Stretch
+            }
+
             Column {
                 anchors.centerIn: parent
                 spacing: 2

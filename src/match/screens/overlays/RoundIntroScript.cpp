@@ -48,6 +48,7 @@ void RoundIntroScript::OnStart()
     const QString name = key.isEmpty() || !Texts::Has(key) ? key : Translate(key);
     _brandingName = name.isEmpty() ? key : name;
     _bannerColor = QColor(display->IntroBannerColor());
+    _bannerBG = display->BannerBg();
     emit changed();
 }
 
@@ -84,7 +85,7 @@ void RoundIntroScript::AnimationComplete()
 void RoundIntroScript::OnTap()
 {
     AnimationComplete();
-    DestroyImmediately(this);
+    Destroy(this);
 }
 
 void RoundIntroScript::OnKeyFrame(const QString& event)
