@@ -306,3 +306,87 @@ TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClip
     EXPECT_TRUE(intro.isNull());
     EXPECT_EQ(told, 1);
 }
+
+TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
+{
+    MatchScene scene;
+    scene.Deal();
+    Model& model = Model::getInstance();
+    auto& tiles = MatchScene::Tiles();
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("Tile_B"));
+    RunFrames(2);
+    // A second tap while the first tile still flies is taken too.
+    ASSERT_TRUE(driver.Tap("Tile_A"));
+    ASSERT_TRUE(driver.Tap("Tile_V"));
+    RunSeconds(0.6);
+    ASSERT_EQ(model.GetCurrentBuildWord(), "BAV");
+    const QList<QPointF> three = tiles.RackPositions(3);
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().x(), three[0].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), three[1].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[3]->Position().x(), three[2].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().y(), three[0].y(), 0.5);
+
+    // The first rack tile goes home to its own tray slot; the other two close up on the layout for two.
+    ASSERT_TRUE(driver.Tap("Tile_B"));
+    RunSeconds(0.6);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "AV");
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().x(), tiles.TrayPosition(0).x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().y(), tiles.TrayPosition(0).y(), 0.5);
+    const QList<QPointF> two = tiles.RackPositions(2);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), two[0].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[3]->Position().x(), two[1].x(), 0.5);
+
+    // While locked, taps do nothing.
+    model.lockState = Model::LockState::locked;
+    ASSERT_TRUE(driver.Tap("Tile_E"));
+    RunSeconds(0.6);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "AV");
+}
+
+TEST(MatchScreens, ATrayTileDraggedIntoTheRackStaysThereAndOneDroppedOutsideGoesHome)
+{
+    MatchScene scene;
+    scene.Deal();
+    Model& model = Model::getInstance();
+    auto& tiles = MatchScene::Tiles();
+    scene.ToRack({0, 1});
+    Driver driver;
+    // Into the rack zone, right of the word: it joins the rack's end.
+    const QPointF a = MatchScene::Centre(tiles.TileSprites()[2]);
+    driver.Drag(a, QPointF(640, tiles.RackPositions(3)[0].y()));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "BRA");
+    EXPECT_EQ(model.lockState, Model::LockState::unlocked);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), tiles.RackPositions(3)[2].x(), 0.5);
+    // Dropped beside the tray, it flies back to its own slot.
+    const QPointF v = MatchScene::Centre(tiles.TileSprites()[3]);
+    driver.Drag(v, v + QPointF(-40, -30));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "BRA");
+    EXPECT_NEAR(tiles.TileSprites()[3]->Position().x(), tiles.TrayPosition(3).x(), 0.5);
+    // A rack tile carried down out of the rack returns to the tray; the others close up.
+    const QPointF r = MatchScene::Centre(tiles.TileSprites()[1]);
+    driver.Drag(r, QPointF(r.x(), tiles.TrayPosition(1).y() + 40));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "BA");
+    EXPECT_NEAR(tiles.TileSprites()[1]->Position().x(), tiles.TrayPosition(1).x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), tiles.RackPositions(2)[1].x(), 0.5);
+}
+
+TEST(MatchScreens, ADragInTheUpperHalfOfTheScreenMovesTheTileSidewaysOnly)
+{
+    MatchScene scene;
+    scene.Deal();
+    auto& tiles = MatchScene::Tiles();
+    TileSprite* tile = tiles.TileSprites()[4];
+    // Held over the rack, a press that starts high on the screen cannot lift the tile.
+    tiles.TileBeginDrag(tile, QPointF(300, 500));
+    const QPointF before = tile->Position();
+    tiles.DragMove(tile, QPointF(30, -60));
+    EXPECT_NEAR(tile->Position().x(), before.x() + 30, 0.01);
+    EXPECT_NEAR(tile->Position().y(), before.y(), 0.01);
+    tiles.DragMove(tile, QPointF(0, 400));
+    tiles.DragMove(tile, QPointF(0, 20));
+    EXPECT_NEAR(tile->Position().y(), before.y() + 420, 0.01);
+}
