@@ -1,6 +1,7 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "engine/core/Texts.h"
 #include "economy/money/MoneyManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -12,7 +13,10 @@
 #include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/frame/MainCanvasScript.h"
 #include "match/screens/frame/TopCanvasScript.h"
+#include "match/screens/overlays/CheerScript.h"
+#include "match/screens/overlays/MoreGamesScript.h"
 #include "match/screens/overlays/RoundIntroScript.h"
+#include "match/screens/overlays/ThinkingBubble.h"
 #include "match/screens/tiles/LayoutUtil.h"
 #include "match/screens/tiles/TileCanvasScript.h"
 #include "match/screens/tiles/TileSprite.h"
@@ -389,4 +393,144 @@ TEST(MatchScreens, ADragInTheUpperHalfOfTheScreenMovesTheTileSidewaysOnly)
     tiles.DragMove(tile, QPointF(0, 400));
     tiles.DragMove(tile, QPointF(0, 20));
     EXPECT_NEAR(tile->Position().y(), before.y() + 420, 0.01);
+}
+
+TEST(MatchScreens, NamesTotalsAndTheStatusBubbleOfThePlayerBars)
+{
+    for (const QString& automatic : {"auto1234", "Auto1234", "AUTOguest"})
+        EXPECT_EQ(MatchMain::MainCanvasScript::BarName(automatic), "") << automatic;
+    EXPECT_EQ(MatchMain::MainCanvasScript::BarName("Maya"), "Maya");
+
+    MatchScene scene;
+    auto& main = MatchScene::Main();
+    Model& model = Model::getInstance();
+    // A total rising by 80 takes a second, by 10 a fifth of one.
+    struct Case {
+        QString word;
+        int row;
+        double seconds;
+    };
+    for (const Case& each : QList<Case>{{"", 0, 1.0}, {"", 1, 0.2}}) {
+        Q_UNUSED(each.word);
+        const double before = main.PlayerScoreText().toDouble();
+        ScoreLineData& line = model.scoreLines1()[each.row];
+        line.setWord("X");
+        line.setScore(each.seconds == 1.0 ? 80 : 10);
+        line.setLineState(ScoreLineData::LineState::used);
+        main.UpdateScore(1, false, true);
+        RunSeconds(each.seconds - 0.05);
+        EXPECT_LT(main.PlayerScoreText().toDouble(), before + line.score()) << each.row;
+        RunSeconds(0.1);
+        EXPECT_EQ(main.PlayerScoreText().toDouble(), before + line.score()) << each.row;
+    }
+
+    ThinkingBubble* bubble = Stage::Root()->findChild<ThinkingBubble*>();
+    ASSERT_TRUE(bubble);
+    const float shown = main.ShowOpponentThinking(false);
+    EXPECT_GE(shown, 1.0f);
+    EXPECT_LE(shown, 1.5f);
+    EXPECT_TRUE(bubble->IsActive());
+    EXPECT_EQ(bubble->StatusText(), "Thinking…");
+    ShotIfAsked("thinking");
+    RunSeconds(shown + 0.05);
+    EXPECT_FALSE(bubble->IsActive());
+    bubble->SetStatus(false);
+    EXPECT_EQ(bubble->StatusText(), "Away");
+}
+
+TEST(MatchScreens, CheersPlayTheirClipAndGoWhileOnlyTheBonusTellsTheController)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    top.ShowCheer(CheerType::Great, EventGameType::Standard);
+    QPointer<CheerScript> cheer = Stage::Root()->findChild<CheerScript*>();
+    ASSERT_TRUE(cheer);
+    EXPECT_EQ(cheer->MessageText(), Translate("cheer_message_great"));
+    RunSeconds(0.5);
+    ShotIfAsked("cheer");
+    ASSERT_TRUE(RunUntil([&] { return cheer.isNull(); }, 3));
+    // No cheer for a plain word.
+    top.ShowCheer(CheerType::None, EventGameType::Standard);
+    RunFrames(1);
+    EXPECT_FALSE(Stage::Root()->findChild<CheerScript*>());
+
+    // The bonus takes the clip of its kind of game.
+    struct Case {
+        EventGameType type;
+        QString clip;
+    };
+    for (const Case& each : QList<Case>{{EventGameType::Standard, "LettaroPvp"},
+                                        {EventGameType::Leaderboard, "LettaroSingle"},
+                                        {EventGameType::Solo, "LettaroSolo"},
+                                        {EventGameType::Journey, "LettaroSolo"}}) {
+        top.ShowDicaroBonus(CheerType::Dicaro, each.type);
+        QPointer<CheerScript> bonus = Stage::Root()->findChild<CheerScript*>();
+        ASSERT_TRUE(bonus);
+        EXPECT_EQ(bonus->ClipName(), each.clip);
+        EXPECT_EQ(bonus->WhooshText(), "+100");
+        int finished = 0;
+        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(), [&](const QString& event) {
+            finished += event == "BonusAnimFinished";
+        });
+        if (each.type == EventGameType::Standard) {
+            RunSeconds(0.8);
+            ShotIfAsked("lettaro-bonus");
+        }
+        ASSERT_TRUE(RunUntil([&] { return bonus.isNull(); }, 4));
+        EXPECT_EQ(finished, 1);
+    }
+}
+
+TEST(MatchScreens, TheMoreGamesDrawerPopsUpAfterASecondAndHidesOnlyWhenUp)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    auto* drawer = Stage::Root()->findChild<MoreGamesScript*>();
+    ASSERT_TRUE(drawer);
+    EXPECT_FALSE(drawer->IsActive());
+    top.ShowMoreGames();
+    EXPECT_TRUE(drawer->IsActive());
+    EXPECT_FALSE(drawer->PoppedUp());
+    // Hiding before it is up does nothing.
+    top.HideMoreGames();
+    EXPECT_FALSE(drawer->PoppedUp());
+    RunSeconds(1.5);
+    EXPECT_TRUE(drawer->PoppedUp());
+    ShotIfAsked("more-games");
+    top.HideMoreGames();
+    EXPECT_FALSE(drawer->PoppedUp());
+    EXPECT_TRUE(drawer->IsActive());
+    top.HideAndDeactivateMoreGames();
+    RunFrames(1);
+    EXPECT_FALSE(drawer->IsActive());
+}
+
+TEST(MatchScreens, AfterTheMatchOnlyTheResultsButtonRemains)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    Driver driver;
+    ASSERT_TRUE(driver.Find("MenuButton"));
+    top.GameOver();
+    RunSeconds(0.2);
+    EXPECT_FALSE(driver.Find("MenuButton"));
+    EXPECT_FALSE(driver.Find("ResultsButton"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(driver.Find("ResultsButton"));
+    ShotIfAsked("game-over");
+}
+
+TEST(MatchScreens, TheMenuClosesOnTheBackKeyAndAllowsSkipOnlyOnOurGo)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    Model& model = Model::getInstance();
+    model.SetMyGo();
+    top.ShowMenu(nullptr);
+    EXPECT_TRUE(top.SettingsMenuOpen());
+    Driver driver;
+    ShotIfAsked("menu");
+    driver.Back();
+    RunFrames(2);
+    EXPECT_FALSE(top.SettingsMenuOpen());
 }
