@@ -20,8 +20,12 @@
 #include "match/screens/tiles/LayoutUtil.h"
 #include "match/screens/tiles/TileCanvasScript.h"
 #include "match/screens/tiles/TileSprite.h"
+#include "match/screens/tutorial/DicaroTutorialPopup.h"
+#include "match/screens/tutorial/LettaroFtueAnim.h"
+#include "match/screens/tutorial/MultiplierTip.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
 
 namespace {
@@ -533,4 +537,63 @@ TEST(MatchScreens, TheMenuClosesOnTheBackKeyAndAllowsSkipOnlyOnOurGo)
     driver.Back();
     RunFrames(2);
     EXPECT_FALSE(top.SettingsMenuOpen());
+}
+
+TEST(MatchTeaching, TheBonusPopupTurnsItsPageOnTheFirstBackKeyAndClosesOnTheSecond)
+{
+    MatchScene scene;
+    auto* popup = PopupManager::Instance()->Show<DicaroTutorialPopup>(PopupTypes::HintLettaro);
+    ASSERT_TRUE(popup);
+    RunSeconds(0.5);
+    EXPECT_EQ(popup->PageOneImage(), "tutorial/DicaroTutorial_01_en");
+    EXPECT_EQ(popup->PageTwoImage(), "tutorial/DicaroTutorial_02_en");
+    ShotIfAsked("lettaro-popup");
+    Driver driver;
+    driver.Back();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popup->ContinuedTutorial());
+    EXPECT_TRUE(PopupManager::Instance()->HasPopup());
+    ShotIfAsked("lettaro-popup-2");
+    driver.Back();
+    RunSeconds(0.6);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+}
+
+TEST(MatchTeaching, TheFirstGameScoreCountsUpWordByWordAndAnAdditionMidCountGoesOnFromThere)
+{
+    MatchScene scene;
+    auto* ftue = Templates::Create<LettaroFtueAnim>("LettaroFtue", Stage::At(Layer::Popups));
+    ftue->StopAllRoutines();
+    ftue->FindClip("Explain").Stop();
+    EXPECT_EQ(ftue->WordThree(), QStringList({"F", "O", "X"}));
+    EXPECT_EQ(ftue->WordSix().size(), 6);
+    EXPECT_EQ(ftue->ScoreText(), "0");
+    const QList<std::pair<void (LettaroFtueAnim::*)(), QString>> steps = {
+        {&LettaroFtueAnim::AddWordScoreThree, "8"},
+        {&LettaroFtueAnim::AddWordScoreFive, "48"},
+        {&LettaroFtueAnim::AddWordScoreSix, "84"},
+        {&LettaroFtueAnim::AddWordScoreLettaro, "184"},
+    };
+    for (const auto& [add, shown] : steps) {
+        (ftue->*add)();
+        RunSeconds(1.5);
+        EXPECT_EQ(ftue->ScoreText(), shown);
+    }
+    // A second addition halfway through the first counts on from where the first had got to.
+    ftue->TweenScore(0, 100, 1);
+    RunSeconds(0.5);
+    const float reached = ftue->CurrentAmount();
+    EXPECT_GT(reached, 30);
+    EXPECT_LT(reached, 70);
+    ftue->AddWordScoreThree();
+    RunSeconds(1);
+    EXPECT_NEAR(ftue->CurrentAmount(), reached + 8, 2);
+}
+
+TEST(MatchTeaching, TheMultiplierTipLabelsEachBonusSquare)
+{
+    MatchScene scene;
+    auto* tip = Templates::Create<MultiplierTip>("MultiplierTipCard", Stage::At(Layer::Popups));
+    EXPECT_EQ(tip->DlText(), "=     Double letter");
+    EXPECT_EQ(tip->TwText(), "=     Triple word");
 }
