@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/QmlType.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
@@ -85,7 +86,12 @@ void DualSwapHintButton::Click()
             Global::MagicTracker::DoMagicOnFailedSwap(false);
             return;
         }
-        // TODO(MatchMain::Controller): BonusSwapClick(_tempCost) for a swap, BonusHintClick(_tempCost) for a hint.
+        if (auto* controller = Controller::getInstance()) {
+            if (_isSwapButton)
+                controller->BonusSwapClick(_tempCost);
+            else
+                controller->BonusHintClick(_tempCost);
+        }
         CheckAnalyticsAndHints();
         Protect();
         return;
@@ -144,7 +150,12 @@ Routine DualSwapHintButton::RewardVideoWatched()
 {
     FadeVideoButton(true);
     co_await Seconds(0.4);
-    // TODO(MatchMain::Controller): BonusSwapClick(0) for a swap, BonusHintClick(0) for a hint.
+    if (auto* controller = Controller::getInstance()) {
+        if (_isSwapButton)
+            controller->BonusSwapClick(0);
+        else
+            controller->BonusHintClick(0);
+    }
     CheckAnalyticsAndHints();
     if (const auto data = UserStateUtil::Data()) {
         data->PvpVideosWatchedToday += 1;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
 
@@ -40,7 +41,8 @@ void HintButton::Click()
         return;
     if (_tempCost > 0) {
         SetActive(false);
-        // TODO(MatchMain::Controller): _controller->BonusHintClick(_tempCost).
+        if (auto* controller = Controller::getInstance())
+            controller->BonusHintClick(_tempCost);
         Protect();
     } else if (_tempCost == 0) {
         Protect();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/QmlType.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
 QML_TYPE(MatchMain::ShuffleClearButton, "MatchShuffleClearButton")
@@ -26,10 +27,11 @@ void ShuffleClearButton::Click()
     Model& model = Model::getInstance();
     if (model.lockState != Model::LockState::unlocked)
         return;
-    if (!model.GetRackTiles().isEmpty()) {
-        // TODO(MatchMain::Controller): _controller->Clear().
-    } else {
-        // TODO(MatchMain::Controller): _controller->Shuffle().
+    if (auto* controller = Controller::getInstance()) {
+        if (!model.GetRackTiles().isEmpty())
+            controller->Clear();
+        else
+            controller->Shuffle();
     }
     UpdateButton();
 }

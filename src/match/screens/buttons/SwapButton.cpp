@@ -7,6 +7,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/screens/buttons/SwapSlot.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/model/Model.h"
@@ -80,7 +81,9 @@ void SwapButton::Click()
     const int cost = _tempCost;
     if (cost == 0) {
         const Model::RoundStage stage = model.roundStage;
-        // TODO(MatchMain::Controller): _controller->SwapClick(); in the dealing stage it deals the round.
+        // Before the deal this is the start button.
+        if (auto* controller = Controller::getInstance())
+            controller->SwapClick();
         if (stage != Model::RoundStage::dealing) {
             AnalyticsInterface::OnUseSwap(false, RackLetters(), false);
             UpdateFullSwapHint();
@@ -88,7 +91,8 @@ void SwapButton::Click()
             AnalyticsInterface::OnUseStart();
         }
     } else {
-        // TODO(MatchMain::Controller): _controller->BonusSwapClick(cost), which spends the gems.
+        if (auto* controller = Controller::getInstance())
+            controller->BonusSwapClick(cost);
         AnalyticsInterface::OnUseSwap(true, RackLetters(), false);
         UpdateFullSwapHint();
     }

@@ -1,6 +1,7 @@
 #include "match/screens/frame/InGameMenuScript.h"
 
 #include "engine/scene/QmlType.h"
+#include "match/scene/Controller.h"
 #include "match/screens/frame/TopCanvasScript.h"
 
 QML_TYPE(InGameMenuScript)
@@ -16,12 +17,20 @@ void InGameMenuScript::UpdateButtons(bool canResign, bool canResignBlock, bool c
 
 void InGameMenuScript::ResignClick()
 {
-    // TODO(MatchMain::Controller): _controller->ResignClicked().
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->ResignClicked(false);
+}
+
+void InGameMenuScript::ResignReportClick()
+{
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->ResignClicked(true);
 }
 
 void InGameMenuScript::SkipClick()
 {
-    // TODO(MatchMain::Controller): _controller->SkipClicked().
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->SkipThisRoundClicked();
 }
 
 void InGameMenuScript::CloseClick()

@@ -16,6 +16,7 @@ public:
     void UpdateButtons(bool canResign, bool canResignBlock, bool canSkip);
 
     Q_INVOKABLE void ResignClick();
+    Q_INVOKABLE void ResignReportClick();
     Q_INVOKABLE void SkipClick();
     Q_INVOKABLE void CloseClick();
 

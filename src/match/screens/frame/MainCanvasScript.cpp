@@ -4,10 +4,12 @@
 #include "backend/UserMethods.h"
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/screens/buttons/DualSwapHintButton.h"
 #include "match/screens/buttons/HintButton.h"
 #include "match/screens/buttons/ShuffleClearButton.h"
@@ -90,7 +92,9 @@ void MainCanvasScript::OnStart()
         }
     }
     _menuAvailable = false;
-    // TODO(MatchMain::Controller): show the back button only when _controller->BackButtonAllowed().
+    _menuButton->setEnabled(false);
+    auto* controller = Controller::getInstance();
+    _backButton->setVisible(controller && controller->BackButtonAllowed());
     emit textsChanged();
 }
 
@@ -103,6 +107,7 @@ void MainCanvasScript::OnDestroy()
 void MainCanvasScript::BeginNewMatch(bool isMenuAvailable)
 {
     _menuAvailable = isMenuAvailable;
+    _menuButton->setEnabled(isMenuAvailable);
     ShowTotal(1, _model->GetDisplayScore(1, true));
     ShowTotal(2, _model->GetDisplayScore(2, true));
     QString name;
@@ -165,8 +170,10 @@ void MainCanvasScript::SetOpponentName()
                               : nullptr;
     _opponentNameText = opponent ? opponent->displayName : QString();
     emit textsChanged();
-    // TODO(MatchMain::Controller): only once _controller->_isIntroFinished; OnAvatarsPlaced does it otherwise.
-    SetOpponentAvatar();
+    // Until the intro has put the pictures in place, OnAvatarsPlaced sets it.
+    auto* controller = Controller::getInstance();
+    if (controller && controller->IsIntroFinished())
+        SetOpponentAvatar();
 }
 
 void MainCanvasScript::SetOpponentAvatar()
@@ -272,18 +279,22 @@ void MainCanvasScript::GameOver()
     UpdateButtons();
 }
 
-void MainCanvasScript::BackClick()
+void MainCanvasScript::UpdateRoundChip()
 {
-    // TODO(MatchMain::Controller): _controller->BackButtonClick().
-}
-
-void MainCanvasScript::MenuClick()
-{
-    // TODO(MatchMain::Controller): the controller's menu button handler.
+    const int rows = int(_model->scoreLines1().size());
+    QString text;
+    // Rounds count from 1.
+    if (_model->matchState == Model::MatchState::active && _model->currentRound >= 1 && _model->currentRound <= rows)
+        text = Translate("match_round_chip", _model->currentRound, _model->GetCurrentRoundMultiplier());
+    if (text != _roundChipText) {
+        _roundChipText = text;
+        emit textsChanged();
+    }
 }
 
 void MainCanvasScript::UpdateButtons()
 {
+    UpdateRoundChip();
     _shuffleClearButton->UpdateButton();
     const auto config = _globalModel->currentMatchConfig();
     const QList<int> costs = config && !config->SwapCost().isEmpty() ? config->SwapCost() : QList<int>{0, 0, 10};
@@ -299,8 +310,8 @@ void MainCanvasScript::UpdateButtons()
         _dualHintContainer->setVisible(false);
         return;
     }
-    // TODO(MatchMain::Controller): dual = _controller->DualSwapAndHintsAvailable().
-    const bool dual = false;
+    auto* controller = Controller::getInstance();
+    const bool dual = controller && controller->DualSwapAndHintsAvailable();
     if (free > 0) {
         _swapButton->SetActive(true);
         _swapButton->UpdateButton(free, cost, gems);

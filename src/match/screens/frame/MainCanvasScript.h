@@ -54,6 +54,8 @@ class MainCanvasScript : public Node {
     Q_PROPERTY(double soloTargetFill READ SoloTargetFill NOTIFY textsChanged)
     Q_PROPERTY(bool soloTargetCompleted READ SoloTargetCompleted NOTIFY textsChanged)
     Q_PROPERTY(bool menuAvailable READ MenuAvailable NOTIFY textsChanged)
+    /// The round and its multiplier.
+    Q_PROPERTY(QString roundChipText READ RoundChipText NOTIFY textsChanged)
 
 public:
     explicit MainCanvasScript(QQuickItem* parent = nullptr);
@@ -74,9 +76,6 @@ public:
     /// Which of the swap, hint and shuffle buttons shows, and what they offer.
     void UpdateButtons();
 
-    Q_INVOKABLE void BackClick();
-    Q_INVOKABLE void MenuClick();
-
     QString PlayerScoreText() const { return _playerScoreText; }
     QString OpponentScoreText() const { return _opponentScoreText; }
     QString PlayerNameText() const { return _playerNameText; }
@@ -87,6 +86,7 @@ public:
     double SoloTargetFill() const { return _soloTargetFill; }
     bool SoloTargetCompleted() const { return _soloTargetCompleted; }
     bool MenuAvailable() const { return _menuAvailable; }
+    QString RoundChipText() const { return _roundChipText; }
     bool IsSoloGame() const { return _isSoloGame; }
 
     /// A player's name as the bar shows it: an automatic guest name ("auto...") shows as nothing.
@@ -103,6 +103,7 @@ protected:
 private:
     void ShowTotal(int playerNum, double value);
     double ShownTotal(int playerNum) const;
+    void UpdateRoundChip();
 
     Model* _model = nullptr;
     Global::Model* _globalModel = nullptr;
@@ -130,6 +131,7 @@ private:
     QString _playerNameText;
     QString _opponentNameText;
     QString _streakCountText;
+    QString _roundChipText;
     QString _soloPlayerScoreText;
     QString _soloTargetScoreText;
     double _soloTargetFill = 0;

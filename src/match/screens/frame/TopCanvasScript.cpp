@@ -5,6 +5,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/screens/frame/InGameMenuScript.h"
 #include "match/screens/overlays/CheerScript.h"
 #include "match/screens/overlays/MoreGamesScript.h"
@@ -96,14 +97,15 @@ void TopCanvasScript::OnBackKey()
         HideMenu();
         return;
     }
-    // TODO(MatchMain::Controller): _controller->BackButtonClick().
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->BackButtonClick();
 }
 
 void TopCanvasScript::ShowRoundIntro()
 {
     QQmlComponent* source = _isBlast ? _roundIntroBlastSource.data() : _roundIntroSource.data();
     auto* intro = Templates::Create<RoundIntroScript>(source, this);
-    intro->ShowIntro(_model->currentRound + 1);
+    intro->ShowIntro(_model->currentRound);
 }
 
 void TopCanvasScript::ShowCheer(CheerType cheerType, EventGameType eventGameType)
@@ -183,12 +185,25 @@ Routine TopCanvasScript::GameOverSequence()
 
 void TopCanvasScript::ResultsClick()
 {
-    // TODO(MatchOverlayCanvasScript): show the result screen again.
+    if (auto* controller = Controller::getInstance())
+        controller->ResultsButtonClick();
+}
+
+void TopCanvasScript::MenuButtonClick()
+{
+    if (auto* controller = Controller::getInstance())
+        controller->MenuClick();
+}
+
+void TopCanvasScript::BackKeyPressed()
+{
+    OnBackKey();
 }
 
 void TopCanvasScript::HomeClick()
 {
-    // TODO(MatchMain::Controller): leave the match scene for home.
+    if (auto* controller = Controller::getInstance())
+        controller->HomeButtonClick();
 }
 
 } // namespace MatchMain

@@ -57,6 +57,9 @@ public:
     /// The results button after the match: the result screen again.
     Q_INVOKABLE void ResultsClick();
     Q_INVOKABLE void HomeClick();
+    Q_INVOKABLE void MenuButtonClick();
+    /// The back button on the screen does what the back key does.
+    Q_INVOKABLE void BackKeyPressed();
 
 protected:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "shell/sound/AudioManager.h"
 
 QML_TYPE(CheerScript)
@@ -67,7 +68,8 @@ void CheerScript::PlayAnim()
 void CheerScript::BonusAnimFinished()
 {
     Log::Error("PlayerBonusAnimCallback");
-    // TODO(MatchMain::Controller): MatchMain::Controller::getInstance()->PlayerBonusAnimCallback().
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->PlayerBonusAnimCallback();
 }
 
 void CheerScript::OnKeyFrame(const QString& event)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "match/scene/Controller.h"
 #include "shell/sound/AudioManager.h"
 
 QML_TYPE(OpponentBonusScript)
@@ -22,7 +23,8 @@ void OpponentBonusScript::PlayAnim()
 
 void OpponentBonusScript::BonusAnimFinished()
 {
-    // TODO(MatchMain::Controller): MatchMain::Controller::getInstance()->OpponentBonusAnimCallback().
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->OpponentBonusAnimCallback();
 }
 
 void OpponentBonusScript::OnKeyFrame(const QString& event)

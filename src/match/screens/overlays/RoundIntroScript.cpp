@@ -4,6 +4,7 @@
 #include "engine/scene/QmlType.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "shell/model/Model.h"
@@ -47,6 +48,7 @@ void RoundIntroScript::OnStart()
     const QString name = key.isEmpty() || !Texts::Has(key) ? key : Translate(key);
     _brandingName = name.isEmpty() ? key : name;
     _bannerColor = QColor(display->IntroBannerColor());
+    _bannerBG = display->BannerBg();
     emit changed();
 }
 
@@ -76,13 +78,14 @@ void RoundIntroScript::AnimationComplete()
     if (_hasCompleted)
         return;
     _hasCompleted = true;
-    // TODO(MatchMain::Controller): MatchMain::Controller::getInstance()->RoundIntroAnimComplete().
+    if (auto* controller = MatchMain::Controller::getInstance())
+        controller->RoundIntroAnimComplete();
 }
 
 void RoundIntroScript::OnTap()
 {
     AnimationComplete();
-    DestroyImmediately(this);
+    Destroy(this);
 }
 
 void RoundIntroScript::OnKeyFrame(const QString& event)

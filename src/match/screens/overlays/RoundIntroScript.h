@@ -13,6 +13,7 @@ class RoundIntroScript : public SelfDestroyingOverlay {
     Q_PROPERTY(QString brandingIcon READ BrandingIcon NOTIFY changed)
     Q_PROPERTY(QString brandingName READ BrandingName NOTIFY changed)
     Q_PROPERTY(QColor bannerColor READ BannerColor NOTIFY changed)
+    Q_PROPERTY(QString bannerBG READ BannerBG NOTIFY changed)
     Q_PROPERTY(int roundNum READ RoundNum NOTIFY changed)
     Q_PROPERTY(QString roundOneAnimClip MEMBER _roundOneAnimClip)
     Q_PROPERTY(QString roundTwoPlusAnimClip MEMBER _roundTwoPlusAnimClip)
@@ -36,6 +37,7 @@ public:
     QString BrandingIcon() const { return _brandingIcon; }
     QString BrandingName() const { return _brandingName; }
     QColor BannerColor() const { return _bannerColor; }
+    QString BannerBG() const { return _bannerBG; }
     int RoundNum() const { return _roundNum; }
     bool HasCompleted() const { return _hasCompleted; }
 
@@ -57,6 +59,7 @@ private:
     QString _brandingIcon;
     QString _brandingName;
     QColor _bannerColor;
+    QString _bannerBG;
     bool _hasCompleted = false;
     int _roundNum = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/screens/tiles/LayoutUtil.h"
 #include "match/screens/tiles/TileSprite.h"
 #include "shell/model/Model.h"
@@ -25,6 +26,18 @@ constexpr float RelayTime = 0.2f;
 QPointF TopLeft(const TileSprite* sprite, QPointF centre)
 {
     return centre - QPointF(sprite->width() / 2, sprite->height() / 2);
+}
+
+/// The layout's child "Slot0k".
+QQuickItem* FindSlot(QQuickItem* layout, int k)
+{
+    if (!layout)
+        return nullptr;
+    const QString name = QString("Slot0%1").arg(k);
+    for (QQuickItem* child : layout->childItems())
+        if (child->objectName() == name)
+            return child;
+    return nullptr;
 }
 
 Tween MoveCentre(TileSprite* sprite, QPointF centre, double seconds)
@@ -70,7 +83,7 @@ void TileCanvasScript::ConfigureTrayTiles()
     _trayTileScales.clear();
     _trayTileRotations.clear();
     for (int k = 1; k <= 7; ++k) {
-        auto* slot = _trayLayout ? _trayLayout->findChild<QQuickItem*>(QString("Slot0%1").arg(k)) : nullptr;
+        auto* slot = FindSlot(_trayLayout, k);
         Require(slot, "The tray needs seven slotPositions");
         _trayTileStartingPositions.append(slot->mapToItem(this, QPointF(slot->width() / 2, slot->height() / 2)));
         _trayTileScales.append(slot->scale());
@@ -83,7 +96,7 @@ void TileCanvasScript::ConfigureRackTiles()
     QList<QPointF> slotPositions;
     QQuickItem* first = nullptr;
     for (int k = 1; k <= 7; ++k) {
-        auto* slot = _rackLayout ? _rackLayout->findChild<QQuickItem*>(QString("Slot0%1").arg(k)) : nullptr;
+        auto* slot = FindSlot(_rackLayout, k);
         Require(slot, "The rack needs seven slotPositions");
         if (!first)
             first = slot;
@@ -121,7 +134,8 @@ Routine TileCanvasScript::TileDealAnim(QList<TileData*> tilesToAnimate)
         sprite->PlayClip(fast ? "TileDealt_Fast" : "TileDealt");
         co_await Seconds(0.05);
     }
-    // TODO(MatchMain::Controller): _controller->TrayTilesAnimationComplete().
+    if (auto* controller = Controller::getInstance())
+        controller->TrayTilesAnimationComplete();
 }
 
 TileSprite* TileCanvasScript::CreateTile(TileData* tileData)
@@ -371,11 +385,13 @@ void TileCanvasScript::TileTapped(TileSprite* sprite)
     TileData* tile = sprite ? sprite->tileData() : nullptr;
     if (!tile)
         return;
-    if (tile->location() == TileData::Location::tray) {
-        // TODO(MatchMain::Controller): _controller->TrayTileClick(tile).
-    } else if (tile->location() == TileData::Location::rack) {
-        // TODO(MatchMain::Controller): _controller->RackTileClick(tile).
-    }
+    auto* controller = Controller::getInstance();
+    if (!controller)
+        return;
+    if (tile->location() == TileData::Location::tray)
+        controller->TrayTileClick(tile);
+    else if (tile->location() == TileData::Location::rack)
+        controller->RackTileClick(tile);
 }
 
 void TileCanvasScript::TrayTileBeginDrag(TileSprite* sprite)
@@ -387,7 +403,9 @@ void TileCanvasScript::TrayTileBeginDrag(TileSprite* sprite)
 
 void TileCanvasScript::TileBeginDrag(TileSprite* sprite, QPointF position)
 {
-    // TODO(MatchMain::Controller): _controller->DragBegin(), which locks input.
+    // The controller locks input until the drop has landed.
+    if (auto* controller = Controller::getInstance())
+        controller->DragBegin();
     _draggedSprite = sprite;
     _dragPointer = position;
     _draggedInRack = sprite->tileData() && sprite->tileData()->location() == TileData::Location::rack;
@@ -435,11 +453,13 @@ void TileCanvasScript::FollowRackZone(TileSprite* sprite)
     _draggedInRack = inside;
     TileData* tile = sprite->tileData();
     if (inside && tile->location() == TileData::Location::tray) {
-        // TODO(MatchMain::Controller): _controller->DragEnterRack(tile).
+        if (auto* controller = Controller::getInstance())
+            controller->DragEnterRack(tile);
         ResetDragSprites(sprite);
         sprite->_hasJustSwitchedStates = true;
     } else if (!inside && tile->location() == TileData::Location::rack) {
-        // TODO(MatchMain::Controller): _controller->DragExitRack(tile).
+        if (auto* controller = Controller::getInstance())
+            controller->DragExitRack(tile);
         ResetDragSprites(sprite);
         sprite->_hasJustSwitchedStates = true;
     }
@@ -528,8 +548,8 @@ void TileCanvasScript::PingToPositionComplete()
 {
     const QList<TileData*> order = DragTileData();
     _draggedSprite = nullptr;
-    // TODO(MatchMain::Controller): _controller->DragComplete(order).
-    Q_UNUSED(order);
+    if (auto* controller = Controller::getInstance())
+        controller->DragComplete(order);
 }
 
 } // namespace MatchMain

@@ -1,6 +1,7 @@
 #include "match/screens/tutorial/LettaroFtueAnim.h"
 
 #include "engine/core/Texts.h"
+#include "engine/scene/Area.h"
 #include "engine/scene/QmlType.h"
 #include "shell/sound/AudioManager.h"
 
@@ -26,10 +27,10 @@ void LettaroFtueAnim::Initialize()
 {
     // The score text is the scene's object tagged "tutorialScoreText"; it starts from what it shows.
     _currentAmount = 0;
-    for (auto* item : findChildren<QQuickItem*>())
-        if (auto* node = qobject_cast<Node*>(item); node && node->Tag() == "tutorialScoreText") {
-            _scoreText = node;
-            _currentAmount = node->property("text").toString().toInt();
+    for (auto* area : findChildren<Area*>())
+        if (area->Tag() == "tutorialScoreText" && area->parentItem()) {
+            _scoreText = area->parentItem();
+            _currentAmount = float(_scoreText->property("text").toString().toInt());
             break;
         }
     _wordThree = Letters("generic_word_3_letters", 3);
