@@ -40,6 +40,9 @@ public:
     void StatsReceivedPlayerCallback(const QJsonObject& data, const QJsonObject& meta);
     void StatsReceivedOpponentCallback(const QJsonObject& data, const QJsonObject& meta);
 
+    /// Waits for the match scene's controller to have started, then tells it the intro is over. Static, as the
+    /// intro may be gone by then.
+    static Routine TellControllerWhenStarted();
     /// A name as the intro shows it: longer than 16 characters, its first 13 and "...".
     static QString ShortName(const QString& name);
     bool Started() const { return _started; }

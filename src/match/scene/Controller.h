@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <memory>
 
 class EventConfigurationBase;
@@ -18,7 +19,8 @@ class MatchConfiguration;
 class MatchController;
 class MvRoom;
 class WalletPersistedData;
-class IDisplayUser;
+class DisplayUser;
+class MvBackend;
 
 namespace Global {
 class Controller;
@@ -181,11 +183,13 @@ public:
     Q_INVOKABLE bool BackButtonAllowed() const;
     Q_INVOKABLE void PlayerStatsClicked();
     Q_INVOKABLE void OpponentStatsClicked();
-    void OpponentStatsClicked(const std::shared_ptr<IDisplayUser>& user);
+    void OpponentStatsClicked(const std::shared_ptr<DisplayUser>& user);
     void ShowStats(bool isMe);
-    void ShowStats(const std::shared_ptr<IDisplayUser>& user);
+    void ShowStats(const std::shared_ptr<DisplayUser>& user);
     void ScoreCardDrag();
 
+    /// Set-up has run.
+    bool IsStarted() const { return _setupDone; }
     /// The running score-line animation, if any.
     bool IsAnimating() const { return _activeAnim.IsRunning(); }
 
@@ -208,8 +212,6 @@ private:
     Routine ClearRack();
     Routine CompleteSwap(bool purchasedSwap, bool rewardedVideoSwap);
     Routine CompleteHint(bool purchasedHint, ScoreLineData* hintScoreLine);
-    Routine HintSequenceMakeWords();
-    Routine HintSequenceSubmitWords();
     Routine ShowOurScoreLineAnim(ScoreLineData* scoreLine);
     Routine ShowTheirScoreLineAnim(ScoreLineData* scoreLine);
 
@@ -235,6 +237,10 @@ private:
     bool RoundIsPlaceable(int playerNum, const RoundData& round, int roundIndex);
     void MakeScoreCardTiles(int playerNum, const QString& word, int multiplier, bool animate, ScoreLineData* line);
     void SpendGems(int cost, const QString& origin);
+    void ClearPreviews();
+    void SaveReports();
+    /// The tile screen's and score card's calls, for scenes without them.
+    void AnimateHandOn(const QList<TileData*>& tiles);
 
     MatchMain::Model* _model = nullptr;
     Global::Controller* _globalController = nullptr;
@@ -264,6 +270,13 @@ private:
     bool _ourWordIsValid = false;
     bool _opponentPlaysFirst = false;
     bool _setupDone = false;
+    /// A stored round did not fit the card; the match has been left.
+    bool _aborted = false;
+    /// The part of _timePassed already added to the match's whole time.
+    float _timeCounted = 0;
+    /// The tiles shown on the score cards; a deque keeps their addresses.
+    std::deque<TileData> _cardTiles;
+    MvBackend* _subscribedBackend = nullptr;
     bool _opponentSeen = false;
 };
 
