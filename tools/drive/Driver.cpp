@@ -20,8 +20,8 @@
 #include "match/screens/card/ScoreLineSprite.h"
 #include "match/screens/tiles/TileCanvasScript.h"
 #include "match/screens/tiles/TileSprite.h"
-#include "shell/model/Model.h"
 #include "platform/Network.h"
+#include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 
@@ -418,8 +418,8 @@ QString BestWord(int& bestRow)
     const auto config = Global::Model::getInstance().currentMatchConfig();
     const bool daily = config && config->GameType() == EventGameType::DailyChallenge;
     const QStringList played = model.GetPlayedWords(1);
-    const QStringList words =
-        DictionaryManager::getInstance().FindDisplayAllMatchingWords(letters, DictionaryManager::WordListType::standard);
+    const QStringList words = DictionaryManager::getInstance().FindDisplayAllMatchingWords(
+        letters, DictionaryManager::WordListType::standard);
     QString best;
     int bestScore = -1;
     bestRow = -1;
@@ -428,12 +428,13 @@ QString BestWord(int& bestRow)
         if (line.lineState() == ScoreLineData::LineState::used)
             continue;
         for (const QString& word : words) {
-            if (word.size() > line.maxLetterCount() || (daily && (word.size() != line.maxLetterCount() ||
-                                                                  played.contains(word, Qt::CaseInsensitive))))
+            if (word.size() > line.maxLetterCount() ||
+                (daily && (word.size() != line.maxLetterCount() || played.contains(word, Qt::CaseInsensitive))))
                 continue;
             // A full row counts towards the all-rows bonus: it is worth a little more than its points.
-            const int score = TileUtil::GetPointsValueWithBonuses(word, line.bonuses(), model.GetCurrentRoundMultiplier()) +
-                              (word.size() == line.maxLetterCount() ? 10 : 0);
+            const int score =
+                TileUtil::GetPointsValueWithBonuses(word, line.bonuses(), model.GetCurrentRoundMultiplier()) +
+                (word.size() == line.maxLetterCount() ? 10 : 0);
             if (score > bestScore) {
                 bestScore = score;
                 best = word;
@@ -454,8 +455,7 @@ QString Driver::PlayWord(const QString& word, int row)
     ScoreLineData* line = nullptr;
     if (row < 0) {
         for (ScoreLineData& candidate : model.scoreLines1())
-            if (candidate.lineState() != ScoreLineData::LineState::used &&
-                candidate.maxLetterCount() >= word.size()) {
+            if (candidate.lineState() != ScoreLineData::LineState::used && candidate.maxLetterCount() >= word.size()) {
                 line = &candidate;
                 break;
             }
@@ -520,7 +520,18 @@ QString Driver::Autoplay(int rounds, int& played)
 {
     played = 0;
     while (rounds < 0 || played < rounds) {
-        if (!Headless::RunUntil([] { return MatchOver() || ReadyForOurWord(); }, 120))
+        // Popups that a round opens (a won chest) are closed as a player would.
+        bool back = false;
+        for (int second = 0; second < 120 && !back; ++second) {
+            back = Headless::RunUntil([] { return MatchOver() || ReadyForOurWord(); }, 1);
+            if (const PopupManager* popups = PopupManager::Existing(); !back && popups && popups->HasPopup())
+                for (const char* close : {"Collect", "Continue", "OK", "Close"})
+                    if (Find(close)) {
+                        Tap(close);
+                        break;
+                    }
+        }
+        if (!back)
             return "the match did not come back to us";
         if (MatchOver())
             return rounds < 0 ? QString() : Format("the match ended after {0} rounds", played);
