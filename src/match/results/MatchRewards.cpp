@@ -31,6 +31,9 @@ void MatchRewards::Initialize(const QList<EventReward>& rewards, bool alwaysShow
     _rewardSpawn->setVisible(true);
     _rewardsParent->setVisible(true);
     _noRewardsObject->setVisible(false);
+    if (_watchAdButton)
+        _watchAdButton->setVisible(!_shownAd && BaseGems() > 0 &&
+                                   Economy::AdManager::Instance()->CanWatchRewardedAd(RewardedAdType::Pvp));
     if (!alwaysShowReward) {
         if (rewards.isEmpty()) {
             SetRewardsInactive(playerResigned, opponentType, matchType);
@@ -51,6 +54,8 @@ void MatchRewards::Initialize(const QList<EventReward>& rewards, bool alwaysShow
 void MatchRewards::SetRewardsInactive(bool playerResigned, OpponentType opponentType, ::MatchType matchType)
 {
     _rewardsParent->setVisible(false);
+    if (_watchAdButton)
+        _watchAdButton->setVisible(false);
     QString key = "game_over_no_rewards";
     if (opponentType == OpponentType::Bot && matchType == ::MatchType::standAloneOffline)
         key = "practice_no_rewards";
@@ -101,6 +106,9 @@ void MatchRewards::HideGemSpawnAndAdButton()
 {
     if (AdService* service = Services::Find<AdService>())
         service->RewardedVideoAdStarted.Unsubscribe(this);
+    // While the video plays, and after it, the offer is gone.
+    if (_watchAdButton)
+        _watchAdButton->setVisible(false);
 }
 
 void MatchRewards::WatchAdCallback()

@@ -27,11 +27,13 @@ class MatchRewards : public Node {
     Q_PROPERTY(QQuickItem* expParticles MEMBER _expParticles)
     Q_PROPERTY(bool ignoreXpReward MEMBER _ignoreXpReward)
     Q_PROPERTY(float adClaimedAnimWaitTime MEMBER _adClaimedAnimWaitTime)
-    Q_PROPERTY(int watchAdDoubleRewardAmount MEMBER _watchAdDoubleRewardAmount)
+    Q_PROPERTY(int watchAdDoubleRewardAmount MEMBER _watchAdDoubleRewardAmount NOTIFY watchAdDoubleRewardChanged)
     Q_PROPERTY(QQuickItem* levelText MEMBER _levelText)
     Q_PROPERTY(QQuickItem* xpText MEMBER _xpText)
     Q_PROPERTY(QQuickItem* xpRewardText MEMBER _xpRewardText)
     Q_PROPERTY(QQuickItem* xpBar MEMBER _xpBar)
+    /// Offered only with a gem reward, while a video can be watched.
+    Q_PROPERTY(QQuickItem* watchAdButton MEMBER _watchAdButton)
 
 public:
     explicit MatchRewards(QQuickItem* parent = nullptr);
@@ -61,6 +63,9 @@ public:
     }
     bool ShownAd() const { return _shownAd; }
 
+signals:
+    void watchAdDoubleRewardChanged();
+
 private:
     Routine UpdateRewardAfterAd();
     /// The amount of the last gem reward of the list; 0 when there is none.
@@ -80,6 +85,7 @@ private:
     QPointer<QQuickItem> _xpText;
     QPointer<QQuickItem> _xpRewardText;
     QPointer<QQuickItem> _xpBar;
+    QPointer<QQuickItem> _watchAdButton;
 
     QList<Global::EventReward> _rewards;
     QMap<Global::EventCurrencies, QPointer<Economy::IconRewardItem>> _currencyRewardDict;

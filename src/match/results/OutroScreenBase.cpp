@@ -112,7 +112,7 @@ Routine OutroScreenBase::DisableButtonsTemporarily(float /*delay*/)
 void OutroScreenBase::HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& /*data*/, bool ignoreDisplay)
 {
     float xpAwarded = 0;
-    Economy::ProgressionManager::Instance()->UpdateMatchCompleteRewards(
+    _handedOverRewards = Economy::ProgressionManager::Instance()->UpdateMatchCompleteRewards(
         _matchConfig->GameType(), _playerScore, _playerWin, _playerResignedOrTimedOut, _opponentResignedOrTimedOut,
         RoundsPlayed(), xpAwarded);
     if (!ignoreDisplay)

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
 #include "game/rules/MatchConfiguration.h"
+#include "game/modes/rewards/EventReward.h"
 #include "game/rules/MatchReport.h"
 #include "playerstate/stats/StatRecords.h"
 #include "shell/popups/PopupTypes.h"
@@ -106,6 +107,8 @@ protected:
     std::shared_ptr<MatchConfiguration> _matchConfig;
     std::shared_ptr<MatchReport> _matchReport;
     std::shared_ptr<MvPrivateUserStateData> _data;
+    /// What the progression service stored for this match; empty until it was handed over.
+    QList<Global::EventReward> _handedOverRewards;
     bool _playerWin = false;
     int _playerScore = 0;
     bool _playerResigned = false;

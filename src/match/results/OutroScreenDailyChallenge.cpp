@@ -111,9 +111,12 @@ void OutroScreenDailyChallenge::SetupRewardIndicators(
         return;
     bool onScreen = false;
     if (rewardDotIndex >= 0 && rewardDotIndex < _timelineDots.size() && _timelineDots[rewardDotIndex]) {
+        // On screen: within the stage, and within the row's window when the row is clipped to one.
         StreakTimelineDot* dot = _timelineDots[rewardDotIndex];
-        const QPointF at = dot->mapToItem(Stage::Root(), QPointF(dot->width() / 2, 0));
+        const QPointF at = dot->mapToItem(Stage::Root(), QPointF(dot->width(), 0));
         onScreen = at.x() < Stage::Width;
+        if (QQuickItem* window = _dotsContainer->parentItem(); window && window->clip())
+            onScreen = onScreen && dot->mapToItem(window, QPointF(dot->width(), 0)).x() <= window->width();
     }
     const Economy::ProgressionRewardUnlockableContainer container(*unlockable);
     if (onScreen)

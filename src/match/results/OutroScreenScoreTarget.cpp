@@ -115,6 +115,9 @@ Routine OutroScreenScoreTarget::OutroSequence(std::shared_ptr<MvPrivateUserState
     Show(_rewardsObject);
     co_await Seconds(_showXpAndXpAnimDelay);
     HandOverRewards(data);
+    if (_matchRewards)
+        _matchRewards->Initialize(_handedOverRewards, false, _playerResigned, _matchConfig->OpponentType(),
+                                  _matchType);
     co_await Seconds(_xpAnimAndButtonsDelay);
 
     ShowButtonBar();

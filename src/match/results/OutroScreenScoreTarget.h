@@ -3,6 +3,7 @@
 #include "match/results/OutroScreenBase.h"
 
 #include "game/modes/rewards/EventEntryCost.h"
+#include "match/results/MatchRewards.h"
 
 #include <optional>
 
@@ -25,6 +26,7 @@ class OutroScreenScoreTarget : public OutroScreenBase {
     Q_PROPERTY(QQuickItem* reEntryGems MEMBER _reEntryGems)
     Q_PROPERTY(QQuickItem* reEntryTicketCost MEMBER _reEntryTicketCost)
     Q_PROPERTY(QQuickItem* reEntryGemsCost MEMBER _reEntryGemsCost)
+    Q_PROPERTY(MatchRewards* matchRewards MEMBER _matchRewards)
     Q_PROPERTY(float wonAndScoreDelay MEMBER _wonAndScoreDelay)
     Q_PROPERTY(float scoreActiveAndScoreAnimDelay MEMBER _scoreActiveAndScoreAnimDelay)
     Q_PROPERTY(float scoreAndShowXpDelay MEMBER _scoreAndShowXpDelay)
@@ -71,6 +73,8 @@ protected:
     QPointer<QQuickItem> _reEntryGems;
     QPointer<QQuickItem> _reEntryTicketCost;
     QPointer<QQuickItem> _reEntryGemsCost;
+    /// Shows what the round brought, once it was handed over.
+    QPointer<MatchRewards> _matchRewards;
     float _wonAndScoreDelay = 1.2f;
     float _scoreActiveAndScoreAnimDelay = 0.35f;
     float _scoreAndShowXpDelay = 1;
