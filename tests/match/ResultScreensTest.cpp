@@ -24,8 +24,8 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
-#include "shell/popups/PopupManager.h"
 #include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
 
 // Each result screen on its own over a finished match of the real game: what it books (the report, the games and
@@ -100,6 +100,8 @@ std::shared_ptr<MatchReport> Finish(const Finished& match)
 template <class T = OutroScreenBase>
 T* Spawn(const QString& name)
 {
+    PopupManager::Instance()->DismissAllPopups(); // the home scene's own, behind the match
+    RunFrames(2);
     auto* screen = Templates::Create<T>(name, Stage::At(Layer::Overlay));
     screen->Initialize(UserStateUtil::Data());
     return screen;
@@ -229,6 +231,7 @@ std::shared_ptr<SoloEventConfiguration> SoloMode(QList<EventReward> finalRewards
     solo->EventGameType = EventGameType::Solo;
     Global::SoloConfig round;
     round.ScoreTarget = 150;
+    round.Rewards = {EventReward(EventCurrencies::Gem, 10), EventReward(EventCurrencies::XP, 25)};
     round.PurchaseReEntryCost = {Global::EventEntryCost{EventCurrencies::Gem, 5, ""}};
     Global::SoloConfig last = round;
     last.ScoreTarget = 200;
@@ -257,17 +260,20 @@ TEST(ResultScreens, ASoloRoundPaysTheEventsSingleFinalBoxOnceAndAMissedRoundOffe
     StartGame();
     Driver driver;
     Grants grants;
+    SaveDataManager::Instance()->SaveLastMatchRewards(std::nullopt);
     MoneyManager::Instance()->DiamondWalletData()->SetAmount(40);
 
     // The last round reached: the event's one box of one is granted here, once.
     auto solo = SoloMode({EventReward(EventCurrencies::CurrencyChestGold, 1)});
-    UserStateUtil::Data()->EventCompletionAmounts.insert(solo->EventID(), 2);
+    // The round's target is read when the match starts; reaching it then counts the round.
+    UserStateUtil::Data()->EventCompletionAmounts.insert(solo->EventID(), 1);
     Finish({.mode = solo,
             .type = MatchType::eventOnline,
             .opponent = OpponentType::None,
             .mine = 212,
             .won = true,
             .key = solo->EventID()});
+    UserStateUtil::Data()->EventCompletionAmounts.insert(solo->EventID(), 2);
     auto* reached = Spawn<OutroScreenSolo>("OutroScreenSolo");
     EXPECT_EQ(UserStateUtil::Data()->EventMatchesWon, 1);
     ASSERT_TRUE(RunUntil([&] { return reached->ButtonsShown(); }, 12));
@@ -275,7 +281,9 @@ TEST(ResultScreens, ASoloRoundPaysTheEventsSingleFinalBoxOnceAndAMissedRoundOffe
     EXPECT_TRUE(screen.contains("Round 2")) << screen;
     EXPECT_TRUE(screen.contains("Target reached")) << screen;
     EXPECT_FALSE(reached->ReEntryShown());
+    EXPECT_TRUE(screen.contains("200")) << screen;
     EXPECT_EQ(grants.boxes, 1);
+    EXPECT_EQ(Pending(EventCurrencies::Gem), 10);
     RunSeconds(0.6);
     Shoot(driver, "solo-reached");
     Destroy(reached);
@@ -364,7 +372,7 @@ TEST(ResultScreens, TheDailyChallengeKeepsItsReportAndGrantsTheTileDueTodayOnceE
     auto* today = Spawn<OutroScreenDailyChallenge>("OutroScreenDailyChallenge");
     EXPECT_TRUE(Global::Model::getInstance().activeMatchReports()->contains(key));
     ASSERT_TRUE(RunUntil([&] { return today->ButtonsShown(); }, 12));
-    RunSeconds(0.6);
+    RunSeconds(1.9); // today's dot has ticked, the tile's moment has not come
     Shoot(driver, "daily-tile-today");
     EXPECT_EQ(grants.tiles, 0);
     Destroy(today);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
-#include "game/rules/MatchConfiguration.h"
 #include "game/modes/rewards/EventReward.h"
+#include "game/rules/MatchConfiguration.h"
 #include "game/rules/MatchReport.h"
 #include "playerstate/stats/StatRecords.h"
 #include "shell/popups/PopupTypes.h"

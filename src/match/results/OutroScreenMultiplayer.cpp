@@ -126,7 +126,11 @@ void OutroScreenMultiplayer::ReadOpponentFromRoom()
 std::shared_ptr<DisplayUser> OutroScreenMultiplayer::Opponent() const
 {
     // After a won journey round the completed-round count has moved on: the flag reads the round just played.
-    return LocalProfileManager::Instance()->GetDisplayUserForCurrentMatch(_playerWin);
+    auto opponent = LocalProfileManager::Instance()->GetDisplayUserForCurrentMatch(_playerWin);
+    // Nobody to name (no room and no bot of the seed): the anonymous player, never a blank.
+    if (!opponent || opponent->displayName.isEmpty())
+        opponent = LocalProfileManager::Instance()->GetDisplayUserForAnonymous();
+    return opponent;
 }
 
 void OutroScreenMultiplayer::SetupOpponentAvatar()

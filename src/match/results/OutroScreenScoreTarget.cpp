@@ -116,8 +116,7 @@ Routine OutroScreenScoreTarget::OutroSequence(std::shared_ptr<MvPrivateUserState
     co_await Seconds(_showXpAndXpAnimDelay);
     HandOverRewards(data);
     if (_matchRewards)
-        _matchRewards->Initialize(_handedOverRewards, false, _playerResigned, _matchConfig->OpponentType(),
-                                  _matchType);
+        _matchRewards->Initialize(_handedOverRewards, false, _playerResigned, _matchConfig->OpponentType(), _matchType);
     co_await Seconds(_xpAnimAndButtonsDelay);
 
     ShowButtonBar();

@@ -9,7 +9,7 @@ NextTileContainer {
     nextTileReward: preview
     nextTileIndicator: indicator
     width: 588
-    height: 130
+    height: indicator.visible ? 130 : 0
 
     Rectangle {
         id: indicator

@@ -43,8 +43,10 @@ DailyChallengeOutroScript {
             Item {
                 id: timeline
 
-                width: parent.width
+                // Exactly seven days wide, so that no day shows cut in half at either end.
+                width: 20 + 7 * 78 - 14
                 height: 190
+                anchors.horizontalCenter: parent.horizontalCenter
                 clip: true
 
                 Rectangle {
@@ -61,7 +63,7 @@ DailyChallengeOutroScript {
                 Row {
                     id: dots
 
-                    x: 28 + 2 * 78 // today sits third from the left, with the days to come beside it
+                    x: 10 + 2 * 78 // today sits third from the left, with the days to come beside it
                     y: 112
                     spacing: 14
 

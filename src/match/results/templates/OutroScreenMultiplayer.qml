@@ -12,8 +12,6 @@ MultiplayerOutroScript {
     controlButtonsRootObject: buttons
     homeButton: buttons.homeButton
     reviewGameButton: buttons.reviewButton
-    xpEarnedObject: xpHolder
-    xpEarnedText: xpText
     additionalMatchStatusText: status
     backgroundImagesToUpdate: [frame.background]
 
@@ -205,22 +203,6 @@ MultiplayerOutroScript {
                         visible: false
                         icon: "⭐"
                         caption: "XP"
-                    }
-                }
-
-                Item {
-                    id: xpHolder
-
-                    visible: false
-                    width: parent.width
-                    height: 40
-
-                    Label {
-                        id: xpText
-
-                        anchors.centerIn: parent
-                        color: Theme.violet
-                        font.pixelSize: Theme.textSmall
                     }
                 }
             }
