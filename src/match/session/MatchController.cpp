@@ -42,6 +42,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "match/scene/Controller.h"
 
 #include <cmath>
 
@@ -272,11 +273,8 @@ void MatchController::Begin(EventConfig config, std::shared_ptr<MatchReport> rep
 void MatchController::GoToMatchIntroScene()
 {
     Global::Controller* root = Global::Controller::getInstance();
-    // TODO(MatchIntro.Controller): the scene "MatchIntro"; until it exists the player stays where they are.
-    if (root && Templates::Exists("scenes/MatchIntroScene"))
+    if (root)
         root->GoToMatchIntroScene();
-    else
-        Log::Info("[MatchController] The match intro is not there yet");
 }
 
 void MatchController::ShowResetPopup(const QString& errorMessage, const QString& serverMessage)
@@ -961,7 +959,8 @@ void MatchController::ResignedFromActiveGame(const RoomResult& result)
         _spinner->HideSpinner();
     if (result.HasError())
         return;
-    // TODO(MatchMain::Controller): ResignResponseRecevied(room), which reports the finished game.
+    if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+        match->ResignResponseRecevied(result.Result());
     ResignResponseReceived.Raise(result.Result());
 }
 
