@@ -4,11 +4,13 @@
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/widgets/IconRewardItem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "game/modes/records/DailyChallengeEventConfiguration.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/modes/records/SoloEventConfiguration.h"
 #include "game/modes/records/StandardEventConfiguration.h"
@@ -401,4 +403,78 @@ TEST(ResultScreens, TheDailyChallengeKeepsItsReportAndGrantsTheTileDueTodayOnceE
     EXPECT_EQ(grants.tiles, 1);
     Shoot(driver, "daily-next-tile");
     EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(ResultScreens, AJourneysScoreTargetRoundHandsItsRewardsOverAndOffersNoRetry)
+{
+    StartGame();
+    Driver driver;
+    SaveDataManager::Instance()->SaveLastMatchRewards(std::nullopt);
+    auto journey = std::make_shared<JourneysEventConfiguration>();
+    journey->EventName = "SkyGarden";
+    journey->EventGameType = EventGameType::Journey;
+    journey->GamePlayType = GamePlayType::ScoreTarget;
+    Global::JourneysConfig round;
+    round.GamePlayType = GamePlayType::ScoreTarget;
+    round.ScoreTarget = 120;
+    round.Rewards = {EventReward(EventCurrencies::XP, 30), EventReward(EventCurrencies::Ticket, 2)};
+    round.ReEntryCost = {Global::EventEntryCost{EventCurrencies::Gem, 5, ""}};
+    journey->RoundConfigurations = QList<Global::JourneysConfig>{round, round};
+    Finish({.mode = journey,
+            .type = MatchType::eventOnline,
+            .opponent = OpponentType::None,
+            .mine = 133,
+            .won = true,
+            .key = journey->EventID()});
+    UserStateUtil::Data()->EventCompletionAmounts.insert(journey->EventID(), 1);
+    auto* screen = Spawn<OutroScreenJourney>("OutroScreenJourneys");
+    ASSERT_TRUE(RunUntil([&] { return screen->ButtonsShown(); }, 12));
+    const QString look = driver.Look();
+    EXPECT_TRUE(look.contains("Target reached")) << look;
+    EXPECT_TRUE(look.contains("120")) << look;
+    EXPECT_FALSE(screen->ReEntryShown());
+    EXPECT_EQ(Pending(EventCurrencies::XP), 30);
+    EXPECT_EQ(Pending(EventCurrencies::Ticket), 2);
+    RunSeconds(0.6);
+    Shoot(driver, "journey-reached");
+}
+
+TEST(ResultScreens, TheRewardsPanelSaysWhyThereIsNothingAndAddsTheVideosGemsOnce)
+{
+    StartGame();
+    Driver driver;
+    PopupManager::Instance()->DismissAllPopups();
+    auto* panel = Templates::Create<MatchRewards>("MatchRewardsPanel", Stage::At(Layer::Overlay));
+    struct Case {
+        bool resigned;
+        OpponentType opponent;
+        MatchType type;
+        const char* says;
+    };
+    for (const Case& test : {Case{true, OpponentType::Bot, MatchType::standAloneOffline, "A resigned match"},
+                             Case{true, OpponentType::Human, MatchType::standAloneOnline, "A resigned match"},
+                             Case{false, OpponentType::Bot, MatchType::standAloneOffline, "Practice matches"},
+                             Case{false, OpponentType::Bot, MatchType::standAloneOnline, "No rewards this time"}}) {
+        panel->Initialize({}, false, test.resigned, test.opponent, test.type);
+        RunFrames(2);
+        EXPECT_TRUE(driver.Look().contains(test.says)) << test.says;
+    }
+
+    // Two gem rewards: the later one is the base that the video adds to.
+    const auto report = Finish({.mode = BotMode({}, {}), .mine = 90, .theirs = 80, .won = true});
+    panel->Initialize({EventReward(EventCurrencies::Gem, 4), EventReward(EventCurrencies::Gem, 7)}, false, false,
+                      OpponentType::Bot, MatchType::standAloneOnline);
+    RunFrames(2);
+    const qint64 gems = MoneyManager::Instance()->DiamondWalletData()->GetAmount();
+    ASSERT_TRUE(driver.Tap("outro_watch_ad"));
+    EXPECT_TRUE(report->WatchedRewardedAd);
+    const auto watches = SaveDataManager::Instance()->RewardedAdWatches();
+    ASSERT_FALSE(watches->isEmpty());
+    EXPECT_EQ(watches->last().AdType, RewardedAdType::Pvp);
+    EXPECT_EQ(watches->last().AmountWatched, 1);
+    ASSERT_TRUE(RunUntil([&] { return panel->ShownAd(); }, 20));
+    RunSeconds(1);
+    EXPECT_EQ(MoneyManager::Instance()->DiamondWalletData()->GetAmount(), gems + 10);
+    EXPECT_EQ(panel->CurrencyRewards().value(EventCurrencies::Gem)->AmountText(), "17");
+    EXPECT_FALSE(driver.Find("outro_watch_ad"));
 }

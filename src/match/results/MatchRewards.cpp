@@ -80,11 +80,6 @@ int MatchRewards::BaseGems() const
     return base;
 }
 
-EventReward MatchRewards::WatchAdDoubleReward() const
-{
-    return EventReward(EventCurrencies::Gem, _watchAdDoubleRewardAmount);
-}
-
 void MatchRewards::WatchAdButtonPressed()
 {
     SaveDataManager* saveData = SaveDataManager::Instance();
@@ -121,14 +116,14 @@ Routine MatchRewards::UpdateRewardAfterAd()
     _shownAd = true;
     Initialize(_rewards, false, false, OpponentType::Human, ::MatchType::standAloneOnline);
     const auto data = UserStateUtil::Data();
-    RewardManager::Instance()->AwardVariousDirect({WatchAdDoubleReward()}, "MatchOutro",
+    RewardManager::Instance()->AwardVariousDirect({_watchAdDoubleReward}, "MatchOutro",
                                                   AnalyticsInterface::GetNewLinkID(), data, true);
     UserStateUtil::WriteToDiskAndServer(data);
     co_await Seconds(_adClaimedAnimWaitTime);
     const int base = BaseGems();
     if (const auto icon = _currencyRewardDict.value(EventCurrencies::Gem)) {
         icon->PlayAnim();
-        icon->UpdateRewardAmount(base + _watchAdDoubleRewardAmount);
+        icon->UpdateRewardAmount(base + _watchAdDoubleReward.Amount);
     }
-    AnalyticsInterface::OnMatchEndAdRewarded(base, _watchAdDoubleRewardAmount);
+    AnalyticsInterface::OnMatchEndAdRewarded(base, _watchAdDoubleReward.Amount);
 }

@@ -27,7 +27,9 @@ class MatchRewards : public Node {
     Q_PROPERTY(QQuickItem* expParticles MEMBER _expParticles)
     Q_PROPERTY(bool ignoreXpReward MEMBER _ignoreXpReward)
     Q_PROPERTY(float adClaimedAnimWaitTime MEMBER _adClaimedAnimWaitTime)
-    Q_PROPERTY(int watchAdDoubleRewardAmount MEMBER _watchAdDoubleRewardAmount NOTIFY watchAdDoubleRewardChanged)
+    /// The amount of gems of the extra reward; the template may change it.
+    Q_PROPERTY(int watchAdDoubleRewardAmount READ WatchAdDoubleRewardAmount WRITE SetWatchAdDoubleRewardAmount NOTIFY
+                   watchAdDoubleRewardChanged)
     Q_PROPERTY(QQuickItem* levelText MEMBER _levelText)
     Q_PROPERTY(QQuickItem* xpText MEMBER _xpText)
     Q_PROPERTY(QQuickItem* xpRewardText MEMBER _xpRewardText)
@@ -56,7 +58,13 @@ public:
     void SetXpBar(QQuickItem* item) { _xpBar = item; }
 
     /// The extra reward granted after the video: gems.
-    Global::EventReward WatchAdDoubleReward() const;
+    const Global::EventReward& WatchAdDoubleReward() const { return _watchAdDoubleReward; }
+    int WatchAdDoubleRewardAmount() const { return _watchAdDoubleReward.Amount; }
+    void SetWatchAdDoubleRewardAmount(int amount)
+    {
+        _watchAdDoubleReward.Amount = amount;
+        emit watchAdDoubleRewardChanged();
+    }
     const QMap<Global::EventCurrencies, QPointer<Economy::IconRewardItem>>& CurrencyRewards() const
     {
         return _currencyRewardDict;
@@ -80,7 +88,7 @@ private:
     QPointer<QQuickItem> _expParticles;
     bool _ignoreXpReward = false;
     float _adClaimedAnimWaitTime = 0.5f;
-    int _watchAdDoubleRewardAmount = 10;
+    Global::EventReward _watchAdDoubleReward{Global::EventCurrencies::Gem, 10};
     QPointer<QQuickItem> _levelText;
     QPointer<QQuickItem> _xpText;
     QPointer<QQuickItem> _xpRewardText;

@@ -17,6 +17,8 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
+#include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -467,18 +469,21 @@ void OutroScreenBase::OnDestroy()
 
 void OutroScreenBase::Button_ReviewBoardClick()
 {
-    // TODO(MatchMain::ScoreCardCanvasScript): getInstance()->ResetView().
+    if (MatchMain::ScoreCardCanvasScript* card = MatchMain::ScoreCardCanvasScript::getInstance())
+        card->ResetView();
     SetActive(false);
 }
 
 void OutroScreenBase::PlayerStatsClicked()
 {
-    // TODO(MatchMain::Controller): getInstance()->PlayerStatsClicked().
+    if (MatchMain::Controller* controller = MatchMain::Controller::getInstance())
+        controller->PlayerStatsClicked();
 }
 
 void OutroScreenBase::OpponentStatsClicked()
 {
-    // TODO(MatchMain::Controller): getInstance()->OpponentStatsClicked().
+    if (MatchMain::Controller* controller = MatchMain::Controller::getInstance())
+        controller->OpponentStatsClicked();
 }
 
 // Helpers of the kinds.

@@ -12,6 +12,7 @@
 #include "engine/scene/QmlType.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/records/StandardEventConfiguration.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/RoomParticipant.h"
 #include "playerstate/clock/ServerTimeUtil.h"
@@ -414,7 +415,8 @@ void OutroScreenMultiplayer::OpponentStatsClicked()
 {
     if (!_potentialFriend)
         return;
-    // TODO(MatchMain::Controller): getInstance()->OpponentStatsClicked(*_potentialFriend).
+    if (MatchMain::Controller* controller = MatchMain::Controller::getInstance())
+        controller->OpponentStatsClicked(_potentialFriend);
 }
 
 Routine OutroScreenMultiplayer::DisableButtonsTemporarily(float delay)
