@@ -277,6 +277,10 @@ TEST(MatchScreens, TheRoundTitleCountsTheBoardsRowsAndNamesItsLastRoundFinal)
 TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClipEnds)
 {
     MatchScene scene;
+    // A waiting turn against nobody: the controller, told of the end, has nothing to start.
+    Global::Model::getInstance().setCurrentMatchReport(std::make_shared<MatchReport>());
+    Global::Model::getInstance().currentMatchConfig()->SetOpponentType(OpponentType::None);
+    Model::getInstance().SetTheirGo();
     Model::getInstance().currentRound = 1;
     MatchScene::Top().ShowRoundIntro();
     QPointer<RoundIntroScript> intro = Stage::Root()->findChild<RoundIntroScript*>();
