@@ -2,9 +2,11 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
+#include "economy/ads/AdManager.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/widgets/IconRewardItem.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -22,6 +24,8 @@
 #include "match/results/OutroScreenMultiplayer.h"
 #include "match/results/OutroScreenScoreTarget.h"
 #include "match/session/MatchController.h"
+#include "platform/AdService.h"
+#include "playerstate/profile/LocalProfileManager.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -477,4 +481,108 @@ TEST(ResultScreens, TheRewardsPanelSaysWhyThereIsNothingAndAddsTheVideosGemsOnce
     EXPECT_EQ(MoneyManager::Instance()->DiamondWalletData()->GetAmount(), gems + 10);
     EXPECT_EQ(panel->CurrencyRewards().value(EventCurrencies::Gem)->AmountText(), "17");
     EXPECT_FALSE(driver.Find("outro_watch_ad"));
+}
+
+TEST(ResultScreens, HomeWaitsForTheInterstitialAndNoLaterAdEventLoadsHomeAgain)
+{
+    StartGame();
+    Driver driver;
+    UserStateUtil::Data()->CurrentLevel = 5;
+    ASSERT_TRUE(RunUntil([] { return Services::Find<AdService>()->IsInterstitialReady(); }, 20));
+    Finish({.mode = BotMode({}, {}), .mine = 140, .theirs = 90, .won = true});
+    auto* screen = Spawn<OutroScreenMultiplayer>("OutroScreenMultiplayer");
+    ASSERT_TRUE(RunUntil([&] { return screen->ButtonsShown(); }, 12));
+    RunSeconds(0.6); // the buttons have come in
+    int loads = 0;
+    Scenes::OnActiveSceneChanged().Subscribe(Owner::Process(), [&] { ++loads; });
+
+    // The interstitial plays: the home button steps aside, and only the ad's end goes home.
+    EXPECT_TRUE(driver.Tap("outro_home"));
+    EXPECT_TRUE(screen->IsInterstitialFailCatch());
+    EXPECT_FALSE(driver.Find("outro_home"));
+    RunSeconds(1);
+    EXPECT_EQ(loads, 0);
+    ASSERT_TRUE(RunUntil([&] { return loads == 1; }, 10));
+
+    // A failure of that interstitial arriving afterwards finds no handler left.
+    Economy::AdManager::Instance()->InterstitialFailedShowAction.Raise();
+    Economy::AdManager::Instance()->InterstitialFailedLoadAction.Raise();
+    RunSeconds(1);
+    EXPECT_EQ(loads, 1);
+}
+
+namespace {
+
+RivalStats Rival(int wins, int migrated)
+{
+    RivalStats stats;
+    stats.Wins = CorvaneApi::StatisticEntry::Create(wins);
+    stats.MigratedStatsBlast = CorvaneApi::StatisticEntry::Create(migrated);
+    return stats;
+}
+
+} // namespace
+
+TEST(ResultScreens, TheHeadToHeadRecordCountsTheMatchMigratesSavedWinsOnceAndTrustsTheServerOnlyFarApart)
+{
+    struct Case {
+        const char* what;
+        std::optional<UserVersusInfo> saved;
+        RivalStats mine, theirs;
+        bool won;
+        CompletionType completion;
+        int playerWins, opponentWins;
+    };
+    const auto saved = [](int yours, int theirs) {
+        UserVersusInfo info;
+        info.YourWins = yours;
+        info.TheirWins = theirs;
+        return std::optional<UserVersusInfo>(info);
+    };
+    StartGame();
+    const QList<Case> cases = {
+        {"a first match, not yet migrated", std::nullopt, Rival(2, 0), Rival(3, 0), true, CompletionType::pointsVictory,
+         3, 0},
+        {"the device's wins migrated", saved(4, 1), Rival(2, 0), Rival(1, 0), true, CompletionType::pointsVictory, 7,
+         1},
+        {"the opponent timed out", saved(4, 1), Rival(5, 1), Rival(1, 1), true, CompletionType::serverTimeOut, 6, 1},
+        {"the player resigned, one apart", saved(2, 5), Rival(2, 1), Rival(6, 1), false, CompletionType::resignation, 2,
+         6},
+        {"lost on points, three apart", saved(2, 5), Rival(2, 1), Rival(8, 1), false, CompletionType::pointsVictory, 2,
+         9},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Finish({.mode = BotMode({}, {}),
+                .opponent = OpponentType::Human,
+                .mine = 150,
+                .theirs = 120,
+                .won = test.won,
+                .completion = test.completion});
+        const auto opponent = LocalProfileManager::Instance()->GetDisplayUserForCurrentMatch(false);
+        ASSERT_TRUE(opponent);
+        const auto versus = SaveDataManager::Instance()->VersusInfo();
+        versus->remove(opponent->username);
+        if (test.saved)
+            versus->insert(opponent->username, *test.saved);
+        SaveDataManager::Instance()->SaveUserVersusInfos(versus);
+
+        auto* screen = Spawn<OutroScreenMultiplayer>("OutroScreenMultiplayer");
+        screen->RivalStatsReceived(RivalStatsBundle{{test.mine}, {test.mine}, {test.theirs}, {test.theirs}});
+        EXPECT_TRUE(screen->ReceivedAndUpdatedRivalryStats());
+        EXPECT_EQ(screen->PlayerWins(), test.playerWins);
+        EXPECT_EQ(screen->OpponentWins(), test.opponentWins);
+        const UserVersusInfo stored = SaveDataManager::Instance()->VersusInfo()->value(opponent->username);
+        EXPECT_EQ(stored.YourWins, test.playerWins);
+        EXPECT_EQ(stored.TheirWins, test.opponentWins);
+        EXPECT_TRUE(stored.ShowRematchTile);
+        Destroy(screen);
+        RunFrames(2);
+    }
+
+    // A partial answer changes nothing.
+    Finish({.mode = BotMode({}, {}), .opponent = OpponentType::Human, .mine = 150, .theirs = 120, .won = true});
+    auto* screen = Spawn<OutroScreenMultiplayer>("OutroScreenMultiplayer");
+    screen->RivalStatsReceived(RivalStatsBundle{{Rival(1, 1)}, {}, {Rival(1, 1)}, {Rival(1, 1)}});
+    EXPECT_FALSE(screen->ReceivedAndUpdatedRivalryStats());
 }
