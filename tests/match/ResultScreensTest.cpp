@@ -108,7 +108,8 @@ T* Spawn(const QString& name)
 {
     PopupManager::Instance()->DismissAllPopups(); // the home scene's own, behind the match
     RunFrames(2);
-    auto* screen = Templates::Create<T>(name, Stage::At(Layer::Overlay));
+    // On the popups' layer, where the match overlay lives, so that a reveal or a badge shows over the result.
+    auto* screen = Templates::Create<T>(name, Stage::At(Layer::Popups));
     screen->Initialize(UserStateUtil::Data());
     return screen;
 }
@@ -291,6 +292,9 @@ TEST(ResultScreens, ASoloRoundPaysTheEventsSingleFinalBoxOnceAndAMissedRoundOffe
     EXPECT_EQ(grants.boxes, 1);
     EXPECT_EQ(Pending(EventCurrencies::Gem), 10);
     RunSeconds(0.6);
+    Shoot(driver, "solo-reached-box"); // the box's reveal over the result
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(0.6);
     Shoot(driver, "solo-reached");
     Destroy(reached);
     RunFrames(2);
@@ -325,6 +329,23 @@ TEST(ResultScreens, ASoloRoundPaysTheEventsSingleFinalBoxOnceAndAMissedRoundOffe
     EXPECT_EQ(missed->ReEntryPrice(), "5");
     RunSeconds(0.6);
     Shoot(driver, "solo-missed");
+    Destroy(missed);
+    RunFrames(2);
+
+    // The second round missed: the offer shows the price of that very round, which the purchase then charges.
+    UserStateUtil::Data()->EventCompletionAmounts.insert(solo->EventID(), 1);
+    Finish({.mode = SoloMode({}),
+            .type = MatchType::eventOnline,
+            .opponent = OpponentType::None,
+            .mine = 160,
+            .key = solo->EventID()});
+    auto* second = Spawn<OutroScreenSolo>("OutroScreenSolo");
+    ASSERT_TRUE(RunUntil([&] { return second->ButtonsShown(); }, 12));
+    EXPECT_EQ(second->ReEntryPrice(), "9");
+    const qint64 gems = MoneyManager::Instance()->DiamondWalletData()->GetAmount();
+    RunSeconds(0.6);
+    EXPECT_TRUE(driver.Tap("outro_retry"));
+    EXPECT_EQ(MoneyManager::Instance()->DiamondWalletData()->GetAmount(), gems - 9);
     EXPECT_TRUE(driver.IsSound());
 }
 
