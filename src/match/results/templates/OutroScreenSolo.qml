@@ -6,7 +6,6 @@ import Lettaro
 SoloOutroScript {
     id: root
 
-    tag: "areaOutroScreen"
     anchors.fill: parent
     winLoseRootObject: frame
     controlButtonsRootObject: buttons
