@@ -272,9 +272,11 @@ void MatchController::Begin(EventConfig config, std::shared_ptr<MatchReport> rep
 
 void MatchController::GoToMatchIntroScene()
 {
-    Global::Controller* root = Global::Controller::getInstance();
-    if (root)
+    // The application controller lives in the start scene only; the scene load is the same from anywhere.
+    if (Global::Controller* root = Global::Controller::getInstance())
         root->GoToMatchIntroScene();
+    else
+        Scenes::Load("MatchIntro");
 }
 
 void MatchController::ShowResetPopup(const QString& errorMessage, const QString& serverMessage)
