@@ -6,6 +6,8 @@ import Lettaro
 MatchScoreCardCanvas {
     id: root
 
+    opponentLettaroBonusSource: "OpponentLettaroBonus"
+
     // The layout is drawn for a card that the scaler grows by 1.15 on most phones, in a column that is the
     // screen's width at that scale.
     readonly property real columnWidth: 652
