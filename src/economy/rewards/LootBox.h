@@ -104,6 +104,10 @@ public:
     /// "Lootbox_" + name, without collapsing a doubled prefix.
     QString LootboxID() const;
     QString GetTranslatedName() const;
+    QString GetTranslatedNameSpaced() const;
+    /// Tools for whoever balances the tables: roll once, or a hundred times, and log (and give) what came out.
+    QString SimulateRoll();
+    QString SimulateRollHundredTimesAndAverage();
     /// Takes the server's name, rewards, a copy of its chances and its themed set id.
     void ImportLootbox(const LootBox& incoming);
     void ExportAllCurves();

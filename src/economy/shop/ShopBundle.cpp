@@ -181,9 +181,8 @@ void ShopBundle::ConfigureDisplay()
 
 void ShopBundle::ConfigureText()
 {
-    const QString name = _lootboxAndSet && _lootboxAndSet->LootBox
-                             ? Translate(_lootboxAndSet->LootBox->NameTranslationKeySpaced)
-                             : QString();
+    const QString name =
+        _lootboxAndSet && _lootboxAndSet->LootBox ? _lootboxAndSet->LootBox->GetTranslatedNameSpaced() : QString();
     _productDescriptionText->setProperty("text", QString::number(_shopItem.SaleItem.Amount) + " " + name);
 }
 
