@@ -95,6 +95,10 @@ public:
     QString NameTranslationKey;
     QString NameTranslationKeySpaced;
     QString LootBoxImage;
+    /// A card pack's look: the tint of its foil, and the banner picture and text colour of its shop popup.
+    QString CardPackFoilMaterial;
+    QString CardPackShopPopupBanner;
+    QString CardPackShopPopupBannerTextColor;
     QList<LootBoxReward> Rewards;
     Economy::ChanceSettings ChanceSettings;
     QString CurrentThemedUnlockableSetId = QString("");
@@ -123,6 +127,9 @@ public:
         member("NameTranslationKey", NameTranslationKey);
         member("NameTranslationKeySpaced", NameTranslationKeySpaced);
         member("LootBoxImage", LootBoxImage);
+        member("CardPackFoilMaterial", CardPackFoilMaterial);
+        member("CardPackShopPopupBanner", CardPackShopPopupBanner);
+        member("CardPackShopPopupBannerTextColor", CardPackShopPopupBannerTextColor);
         member("Rewards", Rewards);
         member("ChanceSettings", ChanceSettings);
         member("CurrentThemedUnlockableSetId", CurrentThemedUnlockableSetId);
