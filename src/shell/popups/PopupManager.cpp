@@ -22,6 +22,8 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "events/dailychallenge/DailyChallengeCompletePopupController.h"
+#include "events/dailychallenge/RecoverStreakPopupController.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/consent/IOSPermissionPopup.h"
@@ -204,6 +206,17 @@ void PopupManager::ShowDailyChallengeTileUnlockedPopup(
     Show<Economy::TileUnlockedPopupController>(
         PopupTypes::DailyChallengeTileUnlockedPopup,
         [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowRecoverStreakPopup(int oldStreakCount)
+{
+    Show<RecoverStreakPopupController>(PopupTypes::RecoverStreakPopup,
+                                       [&](RecoverStreakPopupController& popup) { popup.Init(oldStreakCount); });
+}
+
+void PopupManager::ShowDailyChallengeCompletedPopup()
+{
+    Show<DailyChallengeCompletePopupController>(PopupTypes::DailyChallengeCompletePopup);
 }
 
 void PopupManager::ShowTileThemedSetPopup(const std::shared_ptr<Economy::ThemedUnlockableSet>& themedSetData,
