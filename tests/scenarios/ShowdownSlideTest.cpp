@@ -74,7 +74,7 @@ ShowdownEventSlide* Open(const std::shared_ptr<ShowdownEventConfiguration>& conf
 QList<ShowdownCardState> States(ShowdownEventSlide* slide)
 {
     QList<ShowdownCardState> states; // first round first
-    for (const auto& card : slide->Cards())
+    for (ShowdownRoundCard* card : slide->Cards())
         states.prepend(card->CurrentState());
     return states;
 }

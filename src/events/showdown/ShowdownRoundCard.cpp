@@ -16,7 +16,6 @@
 #include "shell/home/DefaultModel.h"
 #include "shell/notifications/LocalNotificationController.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/sound/AudioManager.h"
 
 #include <algorithm>
 
@@ -80,19 +79,6 @@ float ShowdownRoundCard::SkipPrice(TimeSpan waitLeft) const
     // A day adds nothing: the price counts the hours and minutes of the wait.
     const float perHour = float(EventController::Instance()->Settings().GemCostPerHourToUnlockEvents);
     return float(int((float(waitLeft.Minutes()) / 60.0f + float(waitLeft.Hours()) + 0.1f) * perHour));
-}
-
-std::pair<QString, QColor> ShowdownRoundCard::GetDifficultyText(float difficulty) const
-{
-    if (difficulty <= _veryEasyUpperBound)
-        return {Translate("showdown_difficulty_v_easy"), _veryEasyColor};
-    if (difficulty <= _easyUpperBound)
-        return {Translate("showdown_difficulty_easy"), _easyColor};
-    if (difficulty <= _mediumUpperBound)
-        return {Translate("showdown_difficulty_medium"), _mediumColor};
-    if (difficulty <= _hardUpperBound)
-        return {Translate("showdown_difficulty_hard"), _hardColor};
-    return {Translate("showdown_difficulty_v_hard"), _veryHardColor};
 }
 
 std::pair<QString, QColor> ShowdownRoundCard::GetDifficultyText(ShowdownDifficulty difficulty) const
@@ -273,41 +259,4 @@ void ShowdownRoundCard::RemoveWait()
     PlayStateAnimation();
     if (CanPlayShowdown())
         StartMatch();
-}
-
-void ShowdownRoundCard::PlayStateAnimation(std::function<void()> finishedAnimAction)
-{
-    switch (_currentState) {
-    case ShowdownCardState::completed:
-        AudioManager::Play("ChallengeStepComplete");
-        StartRoutine(PlayAnimation(_completedAnimClip, std::move(finishedAnimAction)));
-        break;
-    case ShowdownCardState::locked:
-        StartRoutine(PlayAnimation(_lockedAnimClip, std::move(finishedAnimAction)));
-        break;
-    case ShowdownCardState::unlocked:
-        AudioManager::Play("ChallengeStepNew");
-        StartRoutine(PlayAnimation(_unlockedAnimClip, std::move(finishedAnimAction)));
-        break;
-    case ShowdownCardState::unavailable:
-        break;
-    }
-}
-
-Routine ShowdownRoundCard::PlayAnimation(QString clip, std::function<void()> finishedAnimAction)
-{
-    if (!_configured)
-        ConfigureState();
-    co_await PlayClip(clip);
-    if (finishedAnimAction)
-        finishedAnimAction();
-}
-
-void ShowdownRoundCard::ResetAnims()
-{
-    for (const QString& clip : {_lockedAnimClip, _unlockedAnimClip, _completedAnimClip}) {
-        Clip found = FindClip(clip);
-        found.Play();
-        found.Stop();
-    }
 }
