@@ -10,6 +10,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
+#include "match/scene/Controller.h"
 
 #include <memory>
 
@@ -92,7 +93,8 @@ void IncentivisedAdPopup::OnRewardedCurrency(RewardedAdType adType)
     if (adType == RewardedAdType::Leaderboard) {
         // TODO(EventSlide): when SlidesScript has a current screen, its event slide's RefreshEntry().
     } else if (adType == RewardedAdType::ShopClose) {
-        // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match scene is running.
+        if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+            match->PopupPurchaseComplete();
     }
 }
 

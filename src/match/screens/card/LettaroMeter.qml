@@ -6,12 +6,11 @@ import Lettaro
 LettaroMeterScript {
     id: root
 
-    property real cardX: 50
+    property real cardX: 40
     property real cardY: 0
-    property real rowTop: 20
-    property real rowStep: 92
-    property real rowHeight: 84
-    property real squareStep: 81
+    property real rowTop: 16
+    property real rowStep: 80
+    property real rowHeight: 72
 
     meter: bar
     darkener: dark
@@ -19,7 +18,7 @@ LettaroMeterScript {
     scalerTransform: scaler
     trailLocators: trailEnds
     glowLocators: glowPlaces
-    animWayPointModifiers: [Qt.point(-60, -90), Qt.point(-260, -60)]
+    animWayPointModifiers: [Qt.point(-40, -70), Qt.point(-200, -50)]
     glow3Source: Component { RowGlow { squares: 3 } }
     glow4Source: Component { RowGlow { squares: 4 } }
     glow5Source: Component { RowGlow { squares: 5 } }
@@ -45,7 +44,8 @@ LettaroMeterScript {
             id: bar
 
             objectName: "LettaroMeterBar"
-            x: 8
+            x: 6
+            width: 26
             y: root.cardY + 18
             height: root.rowStep * 4 + root.rowHeight + 2 * root.rowTop - 36
         }
@@ -59,8 +59,8 @@ LettaroMeterScript {
                 Item {
                     required property int index
 
-                    x: root.cardX + 8 - 5
-                    y: root.cardY + root.rowTop + index * root.rowStep - 3
+                    x: root.cardX + 8 + 6 - 9
+                    y: root.cardY + root.rowTop + index * root.rowStep - 4
                 }
             }
         }

@@ -11,8 +11,8 @@ MatchLetterBlock {
     valueText: value
     bonusText: label
     hintEffect: sparkle
-    width: 78
-    height: 78
+    width: 64
+    height: 64
 
     readonly property color bonusColor: bonus === 1 ? Theme.doubleLetter
                                       : bonus === 2 ? Theme.tripleLetter
@@ -40,7 +40,7 @@ MatchLetterBlock {
 
         anchors.centerIn: parent
         color: Theme.onDark
-        font.pixelSize: Theme.textSmall
+        font.pixelSize: 20
     }
 
     Label {
@@ -49,7 +49,7 @@ MatchLetterBlock {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -2
         color: Theme.tileInk
-        font.pixelSize: 40
+        font.pixelSize: 34
     }
 
     Label {
@@ -57,10 +57,10 @@ MatchLetterBlock {
 
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: 7
-        anchors.bottomMargin: 2
+        anchors.rightMargin: 6
+        anchors.bottomMargin: 1
         color: Theme.tileInk
-        font.pixelSize: 17
+        font.pixelSize: 15
     }
 
     Rectangle {

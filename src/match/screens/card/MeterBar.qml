@@ -5,7 +5,7 @@ import Lettaro
 Meter {
     id: root
 
-    width: 34
+    width: 26
     height: 440
 
     Rectangle {
@@ -22,7 +22,7 @@ Meter {
         id: fillClip
 
         anchors.fill: track
-        anchors.margins: 5
+        anchors.margins: 4
         clip: true
 
         Rectangle {
@@ -56,7 +56,7 @@ Meter {
         anchors.bottomMargin: 6
         text: "★"
         color: root.fillAmount >= 1 ? Theme.gold : Theme.onDarkSoft
-        font.pixelSize: 30
+        font.pixelSize: 26
     }
 
     Clip {

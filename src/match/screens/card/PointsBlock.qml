@@ -11,15 +11,15 @@ MatchPointsBlock {
     buttonText: buttonLabel
     scoreText: score
     goldScoreText: goldScore
-    width: 96
-    height: 78
+    width: 80
+    height: 64
 
     Label {
         id: score
 
         anchors.centerIn: parent
         color: Theme.ink
-        font.pixelSize: 38
+        font.pixelSize: 32
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -28,7 +28,7 @@ MatchPointsBlock {
 
         anchors.centerIn: parent
         color: Theme.gold
-        font.pixelSize: 38
+        font.pixelSize: 32
         opacity: 0
     }
 
@@ -51,9 +51,9 @@ MatchPointsBlock {
             id: buttonLabel
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+            y: 8
             color: Theme.onDark
-            font.pixelSize: 36
+            font.pixelSize: 32
         }
 
         PointerArea {
@@ -63,10 +63,10 @@ MatchPointsBlock {
             draggable: true
             onPressedChanged: if (pressed) root.PointerDown()
             onTapped: root.PointerUp()
-            onCanceled: root.PointerUp()
+            onCanceled: root.PointerCanceled()
             onDragBegan: root.SwipeBegan()
             onDragMoved: delta => root.SwipeMoved(delta.x)
-            onDragEnded: { root.SwipeEnded(); root.PointerUp() }
+            onDragEnded: root.SwipeEnded()
         }
     }
 

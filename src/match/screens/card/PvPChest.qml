@@ -47,7 +47,7 @@ PvPChestMeter {
                 width: parent.width * Math.max(0, Math.min(1, root.fill))
                 height: parent.height
                 radius: 8
-                color: Theme.gold
+                color: root.tint === Qt.color("white") ? Theme.gold : root.tint
             }
         }
 

@@ -8,8 +8,8 @@ MatchScoreLineGlow {
     property int squares: 3
 
     trailStartLocator: start
-    width: squares * 81 + 10
-    height: 90
+    width: squares * 70 + 6
+    height: 80
 
     Rectangle {
         id: halo

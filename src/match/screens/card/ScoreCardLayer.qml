@@ -6,12 +6,15 @@ import Lettaro
 MatchScoreCardCanvas {
     id: root
 
-    readonly property real cardX: 50
-    readonly property real cardY: 236
-    readonly property real cardWidth: 690
-    readonly property real rowTop: 18
-    readonly property real rowStep: 92
-    readonly property real rowHeight: 84
+    // The layout is drawn for a card that the scaler grows by 1.15 on most phones, in a column that is the
+    // screen's width at that scale.
+    readonly property real columnWidth: 652
+    readonly property real cardX: 40
+    readonly property real cardY: 196
+    readonly property real cardWidth: 600
+    readonly property real rowTop: 16
+    readonly property real rowStep: 80
+    readonly property real rowHeight: 72
 
     animTileLandSource: Component { TileLandEffect {} }
     movementRootTransform: movement
@@ -52,10 +55,29 @@ MatchScoreCardCanvas {
         MatchAnimParams { animToScoreCardTime: 0.54; animToScoreCardStagger: 0.09; animXPosCurve: Easing.OutCubic; animYPosCurve: Easing.InOutSine }
     ]
 
+    Clip {
+        name: "GemBurst"
+
+        NumberAnimation { target: gemBurst; property: "spread"; from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
+        ScriptAction { script: gemBurst.spread = 0 }
+    }
+
+    Clip {
+        name: "TimerFlash"
+
+        SequentialAnimation {
+            loops: Animation.Infinite
+
+            ColorAnimation { target: timerFill; property: "color"; to: Theme.danger; duration: 260 }
+            ColorAnimation { target: timerFill; property: "color"; to: Theme.gold; duration: 260 }
+        }
+    }
+
     Item {
         id: scaleRoot
 
-        width: root.width
+        x: (root.width - width) / 2
+        width: root.columnWidth
         height: root.height
         transformOrigin: Item.Top
 
@@ -64,23 +86,23 @@ MatchScoreCardCanvas {
             id: header
 
             x: root.cardX
-            y: root.cardY - 66
+            y: root.cardY - 60
             width: root.cardWidth
-            height: 54
+            height: 48
 
             Picture {
                 id: logo
 
-                width: 46
-                height: 46
+                width: 44
+                height: 44
                 anchors.verticalCenter: parent.verticalCenter
             }
 
             MultiTextTitle {
                 id: title
 
-                x: 54
-                width: 300
+                x: 52
+                width: 236
                 height: parent.height
 
                 Label {
@@ -97,13 +119,15 @@ MatchScoreCardCanvas {
                 }
             }
 
-            Chip {
+            Rectangle {
                 id: roundChip
 
                 visible: roundText.visible
                 anchors.verticalCenter: parent.verticalCenter
                 width: roundText.implicitWidth + 44
-                height: 48
+                height: 44
+                radius: height / 2
+                color: Theme.chip
 
                 Label {
                     id: roundText
@@ -118,9 +142,9 @@ MatchScoreCardCanvas {
                 id: bonusInfo
 
                 Area { tag: "areaLettaroGuide" }
-                x: 360
-                width: 130
-                height: 48
+                x: 298
+                width: 124
+                height: 44
                 anchors.verticalCenter: parent.verticalCenter
 
                 Rectangle {
@@ -149,8 +173,8 @@ MatchScoreCardCanvas {
 
                 Area { tag: "areaMatchGems" }
                 anchors.right: parent.right
-                width: 150
-                height: 48
+                width: 140
+                height: 44
                 anchors.verticalCenter: parent.verticalCenter
 
                 Rectangle {
@@ -182,22 +206,24 @@ MatchScoreCardCanvas {
                 Item {
                     id: gemBurst
 
+                    property real spread: 0
+
                     anchors.centerIn: gemIcon
 
                     Repeater {
                         model: 6
 
                         Picture {
-                            id: bit
-
                             required property int index
+
+                            readonly property real angle: index * Math.PI / 3 + 0.3
 
                             width: 22
                             height: 22
-                            x: -11
-                            y: -11
+                            x: -11 + Math.cos(angle) * 44 * gemBurst.spread
+                            y: -11 + Math.sin(angle) * 34 * gemBurst.spread
                             name: "💎"
-                            opacity: 0
+                            opacity: gemBurst.spread > 0 && gemBurst.spread < 1 ? 1 - gemBurst.spread : 0
                         }
                     }
                 }
@@ -208,10 +234,10 @@ MatchScoreCardCanvas {
         Item {
             id: timerTrack
 
-            x: root.cardX + 20
-            y: root.cardY - 12
-            width: root.cardWidth - 120
-            height: 10
+            x: root.cardX + 16
+            y: root.cardY - 10
+            width: root.cardWidth - 110
+            height: 8
 
             Rectangle {
                 anchors.fill: parent
@@ -222,11 +248,12 @@ MatchScoreCardCanvas {
             Rectangle {
                 id: timerFill
 
-                width: parent.width
+                property real progress: 1
+
+                width: parent.width * Math.max(0, Math.min(1, progress))
                 height: parent.height
                 radius: height / 2
                 color: Theme.go
-                transformOrigin: Item.Left
             }
 
             Label {
@@ -245,7 +272,7 @@ MatchScoreCardCanvas {
             objectName: "ScoreCardSwipe"
             x: 0
             y: root.cardY
-            width: root.width
+            width: root.columnWidth
             height: rows1.height + 2 * root.rowTop
             draggable: true
             onDragBegan: root.BeginDrag()
@@ -256,7 +283,7 @@ MatchScoreCardCanvas {
         Item {
             id: movement
 
-            width: root.width
+            width: root.columnWidth
             height: root.height
 
             Item {
@@ -283,7 +310,7 @@ MatchScoreCardCanvas {
                 y: root.cardY
                 width: root.cardWidth
                 height: rows1.height + 2 * root.rowTop
-                radius: Theme.radiusLarge
+                radius: Theme.radius
                 color: Theme.panel
 
                 Column {
@@ -308,7 +335,7 @@ MatchScoreCardCanvas {
                 y: root.cardY
                 width: root.cardWidth
                 height: rows2.height + 2 * root.rowTop
-                radius: Theme.radiusLarge
+                radius: Theme.radius
                 color: Theme.panel
 
                 Column {
@@ -340,7 +367,7 @@ MatchScoreCardCanvas {
         LettaroMeter {
             id: meter
 
-            width: root.width
+            width: root.columnWidth
             height: root.height
             cardX: root.cardX
             cardY: root.cardY
@@ -352,16 +379,15 @@ MatchScoreCardCanvas {
         PvPChest {
             id: chest
 
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            y: root.cardY + card1.height + 14
+            x: root.cardX + root.cardWidth - width
+            y: root.cardY + card1.height + 12
         }
 
         Item {
             id: opponentSpot
 
-            x: root.width - 80
-            y: 80
+            x: root.columnWidth - 60
+            y: 60
         }
 
         ToolTip {

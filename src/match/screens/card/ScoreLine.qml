@@ -7,15 +7,15 @@ MatchScoreLine {
 
     letterBlocks: squares
     pointsBlock: points
-    width: 640
-    height: 84
+    width: 584
+    height: 72
 
     Row {
         id: squares
 
-        x: 8
+        x: 6
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: 6
 
         LetterBlock {}
         LetterBlock {}
