@@ -5,32 +5,37 @@ import Lettaro
 MatchScoreLine {
     id: root
 
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
     letterBlocks: squares
     pointsBlock: points
-    width: 584
-    height: 72
+    width: 584 * k
+    height: 72 * k
 
     Row {
         id: squares
 
-        x: 6
+        x: 6 * k
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: 6 * k
 
-        LetterBlock {}
-        LetterBlock {}
-        LetterBlock {}
-        LetterBlock {}
-        LetterBlock {}
-        LetterBlock {}
-        LetterBlock {}
+        LetterBlock { k: root.k }
+        LetterBlock { k: root.k }
+        LetterBlock { k: root.k }
+        LetterBlock { k: root.k }
+        LetterBlock { k: root.k }
+        LetterBlock { k: root.k }
+        LetterBlock { k: root.k }
     }
 
     PointsBlock {
         id: points
 
+        k: root.k
+
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: 4 * k
         anchors.verticalCenter: parent.verticalCenter
     }
 }
