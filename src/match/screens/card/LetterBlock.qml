@@ -30,7 +30,7 @@ MatchLetterBlock {
 
         anchors.fill: parent
         radius: Theme.radiusSmall * k
-        color: root.holdsLetter ? (root.bonus === 0 ? Theme.tile : Qt.lighter(root.bonusColor, 1.55))
+        color: root.holdsLetter ? (root.bonus === 0 ? Theme.tile : Qt.tint(Theme.tile, Qt.rgba(root.bonusColor.r, root.bonusColor.g, root.bonusColor.b, 0.3)))
                                 : root.bonusColor
         border.width: root.holdsLetter && root.bonus !== 0 ? 4 * root.k : 0
         border.color: root.bonusColor

@@ -11,7 +11,7 @@ MatchScoreCardCanvas {
     readonly property real k: scaleProbe.scale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    readonly property real cardY: 196 * k
+    readonly property real cardY: 204 * k
     readonly property real cardWidth: 600 * k
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
@@ -96,7 +96,7 @@ MatchScoreCardCanvas {
             id: header
 
             x: root.cardX
-            y: root.cardY - 60 * k
+            y: root.cardY - 56 * k
             width: root.cardWidth
             height: 48 * k
 

@@ -13,20 +13,22 @@ MatchScoreLine {
     width: 584 * k
     height: 72 * k
 
-    Row {
+    // Each square keeps its place: a tile that lands hides the square under it, and the others stay put.
+    Item {
         id: squares
 
         x: 6 * k
+        width: 7 * 70 * k
+        height: 64 * k
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6 * k
 
-        LetterBlock { k: root.k }
-        LetterBlock { k: root.k }
-        LetterBlock { k: root.k }
-        LetterBlock { k: root.k }
-        LetterBlock { k: root.k }
-        LetterBlock { k: root.k }
-        LetterBlock { k: root.k }
+        LetterBlock { k: root.k; x: 0 * 70 * k }
+        LetterBlock { k: root.k; x: 1 * 70 * k }
+        LetterBlock { k: root.k; x: 2 * 70 * k }
+        LetterBlock { k: root.k; x: 3 * 70 * k }
+        LetterBlock { k: root.k; x: 4 * 70 * k }
+        LetterBlock { k: root.k; x: 5 * 70 * k }
+        LetterBlock { k: root.k; x: 6 * 70 * k }
     }
 
     PointsBlock {
