@@ -141,7 +141,7 @@ public:
     void ShowHintSubmitWordsPopup() { ShowPaged(PopupTypes::HintSubmitWords); }
     void ShowHintMakeSwapsPopup() { ShowPaged(PopupTypes::HintMakeSwaps); }
     /// How the all-rows bonus is won.
-    void ShowHintLettaroPopup() { ShowPaged(PopupTypes::HintLettaro); }
+    void ShowHintLettaroPopup();
     void ShowHintFindFriendPopup() { ShowPaged(PopupTypes::HintFindFriend); }
     void ShowAboutTilesPopup() { ShowPaged(PopupTypes::AboutTilesPopup); }
 
