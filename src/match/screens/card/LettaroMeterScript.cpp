@@ -125,11 +125,20 @@ void LettaroMeterScript::StartGlowAnim(const ScoreLineData& scoreLine, int row)
 {
     QQmlComponent* source = _glow3Source;
     switch (scoreLine.maxLetterCount()) {
-    case 4: source = _glow4Source; break;
-    case 5: source = _glow5Source; break;
-    case 6: source = _glow6Source; break;
-    case 7: source = _glow7Source; break;
-    default: break;
+    case 4:
+        source = _glow4Source;
+        break;
+    case 5:
+        source = _glow5Source;
+        break;
+    case 6:
+        source = _glow6Source;
+        break;
+    case 7:
+        source = _glow7Source;
+        break;
+    default:
+        break;
     }
     Destroy(_currentGlow);
     _currentGlow = Templates::Create<MatchMain::ScoreLineGlow>(source, _scalerTransform);
@@ -160,19 +169,17 @@ void LettaroMeterScript::StartTrailAnim()
 
     QPointer<LettaroMeterScript> self = this;
     _trailTween.Kill();
-    _trailTween = Tween::Path(_trail, path, TrailDuration(start, target))
-                      .Ease(_animEase)
-                      .OnComplete([self, round] {
-                          if (!self)
-                              return;
-                          self->_trail->setVisible(false);
-                          self->FillMeter(round, false);
-                          self->After(DarkenerOffDelay, [self] {
-                              if (self)
-                                  self->HideDarkener();
-                          });
-                          // TODO(TutorialManager): UpdateHandyHint("LettaroMeter", +1) without showing it.
-                      });
+    _trailTween = Tween::Path(_trail, path, TrailDuration(start, target)).Ease(_animEase).OnComplete([self, round] {
+        if (!self)
+            return;
+        self->_trail->setVisible(false);
+        self->FillMeter(round, false);
+        self->After(DarkenerOffDelay, [self] {
+            if (self)
+                self->HideDarkener();
+        });
+        // TODO(TutorialManager): UpdateHandyHint("LettaroMeter", +1) without showing it.
+    });
 }
 
 void LettaroMeterScript::AbandonLettaroMeter()

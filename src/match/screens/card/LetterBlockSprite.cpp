@@ -18,11 +18,16 @@ void LetterBlockSprite::SetData(const ScoreLineData& scoreLine, int pos)
 QString LetterBlockSprite::KindName() const
 {
     switch (_bonus) {
-    case TileType::DL: return "DL";
-    case TileType::TL: return "TL";
-    case TileType::DW: return "DW";
-    case TileType::TW: return "TW";
-    case TileType::NB: break;
+    case TileType::DL:
+        return "DL";
+    case TileType::TL:
+        return "TL";
+    case TileType::DW:
+        return "DW";
+    case TileType::TW:
+        return "TW";
+    case TileType::NB:
+        break;
     }
     return "NB";
 }
@@ -30,11 +35,16 @@ QString LetterBlockSprite::KindName() const
 QString LetterBlockSprite::LabelKey() const
 {
     switch (_bonus) {
-    case TileType::DL: return _dlText;
-    case TileType::TL: return _tlText;
-    case TileType::DW: return _dwText;
-    case TileType::TW: return _twText;
-    case TileType::NB: break;
+    case TileType::DL:
+        return _dlText;
+    case TileType::TL:
+        return _tlText;
+    case TileType::DW:
+        return _dwText;
+    case TileType::TW:
+        return _twText;
+    case TileType::NB:
+        break;
     }
     return {};
 }

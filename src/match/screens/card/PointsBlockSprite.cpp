@@ -99,7 +99,7 @@ void PointsBlockSprite::PointerUp()
         SetDown(false);
         return;
     }
-    AudioManager::Play("UIClickForward");
+    // The controller plays the click with the word.
     if (auto* controller = Controller::getInstance())
         controller->ScoreLineClick(_scoreLine);
 }

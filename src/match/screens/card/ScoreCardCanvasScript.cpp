@@ -56,8 +56,7 @@ const PvpBoardDisplayObject& BoardDisplay()
     std::optional<BoardModeFacts> facts;
     const auto config = Global::Model::getInstance().CurrentEventConfig();
     if (const auto* standard = dynamic_cast<const StandardEventConfiguration*>(config.get()))
-        facts = BoardModeFacts{standard->EventTagline,
-                               EventUtil::GetEventType(*standard) == MVEventType::Totaliser};
+        facts = BoardModeFacts{standard->EventTagline, EventUtil::GetEventType(*standard) == MVEventType::Totaliser};
     return EventController::Instance()->PvpBoardDisplaySettings().GetBoardDisplayObjectFromEventConfig(facts);
 }
 
@@ -94,7 +93,7 @@ void ScoreCardCanvasScript::OnCreate()
     const double aspect = Stage::Width / Stage::Height();
     const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15);
     _scaler->setScale(scale);
-    _cardSpacing = Stage::Width / scale;
+    _cardSpacing = Stage::Width;
     emit cardSpacingChanged();
     _lettaroMeter->setProperty("awayX", _lettaroMeter->property("homeX").toDouble() - _cardSpacing);
 }
@@ -239,7 +238,8 @@ float ScoreCardCanvasScript::AnimateTiles(const QList<QPointer<TileSprite>>& ani
         if (!sprite)
             continue;
         sprite->DisableRaycastTargets();
-        const int pos = sprite->tileData() ? sprite->tileData()->rackPos() : static_cast<int>(animSprites.indexOf(sprite));
+        const int pos =
+            sprite->tileData() ? sprite->tileData()->rackPos() : static_cast<int>(animSprites.indexOf(sprite));
         QQuickItem* square = row->GetLetterBlockSprite(pos);
         if (!square)
             continue;

@@ -152,8 +152,8 @@ void ScoreCardCanvasScript::BeginNewRound()
 void ScoreCardCanvasScript::UpdateRoundNumText()
 {
     Model& model = Model::getInstance();
-    _roundNumText->setProperty(
-        "text", Translate("round_of_text", model.currentRound, model.scoreLines1().size()).toUpper());
+    _roundNumText->setProperty("text",
+                               Translate("round_of_text", model.currentRound, model.scoreLines1().size()).toUpper());
 }
 
 void ScoreCardCanvasScript::ShowHideLayoutBranding(bool isVisible)
@@ -214,8 +214,7 @@ void ScoreCardCanvasScript::UpdateDiamondsText(long amount)
     if (amount > _currentGemAmount && _gemParticles && !outro && !burst.IsPlaying()) {
         Clip(burst).Play();
         if (auto* audio = AudioManager::Instance())
-            audio->RepeatPlayOverTime("LootBoxItemGetGem", 0.65, 0.08, 0.45, AudioSourceChannel::Secondary, 0.3, 1,
-                                      0);
+            audio->RepeatPlayOverTime("LootBoxItemGetGem", 0.65, 0.08, 0.45, AudioSourceChannel::Secondary, 0.3, 1, 0);
     }
     _shownGemAmount = _currentGemAmount;
     QPointer<ScoreCardCanvasScript> self = this;
