@@ -39,6 +39,7 @@
 #include "server/ServerSettings.h"
 #include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/AppLinkSdk.h"
 #include "social/upload/PhotoDevice.h"
 
@@ -169,5 +170,7 @@ void Game::Start(const Options& options, QSize windowSize)
     EventController::Instance();
     LeaderboardManager::Instance();
     DailyChallengeController::Instance();
+    // The tutorials and hints follow the player from scene to scene.
+    TutorialManager::Instance();
     Scenes::Load("Start");
 }

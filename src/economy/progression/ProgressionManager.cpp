@@ -7,6 +7,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
@@ -47,6 +48,8 @@ ProgressionManager::ProgressionManager()
       _chapterTable(_levelTable->ChapterTable),
       _settings(std::make_shared<ProgressionSettings>())
 {
+    // The built-in settings hold every handy hint; the served ones replace them.
+    _settings->Import(Resources::Table<ProgressionSettingsSerializable>("properties/NewProgressionSettings"));
 }
 
 void ProgressionManager::OnEnable()
