@@ -1,0 +1,28 @@
+import QtQuick
+import Lettaro
+
+// Dims the card behind a glowing row and the meter.
+MatchDarkener {
+    id: root
+
+    opacity: 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.dim
+    }
+
+    Clip {
+        name: "LettaroBoardDarkener_ON"
+
+        NumberAnimation { target: root; property: "opacity"; to: 1; duration: 200 }
+    }
+
+    Clip {
+        name: "LettaroBoardDarkener_OFF"
+
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 260 }
+        ScriptAction { script: root.FadeOutAnimFinished() }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import Lettaro
+
+// The daily multiplayer chest beside the score card: the chest of the tier being filled, its fill and an info
+// button that explains it.
+PvPChestMeter {
+    id: root
+
+    pvpChest: chest
+    icon: chestIcon
+    infoButton: info
+    width: 150
+    height: 64
+
+    Item {
+        id: chest
+
+        anchors.fill: parent
+
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.chip
+        }
+
+        Picture {
+            id: chestIcon
+
+            x: 4
+            width: 56
+            height: 56
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chests/gold"
+        }
+
+        Rectangle {
+            id: track
+
+            x: 64
+            width: parent.width - 76
+            height: 16
+            radius: 8
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.hush
+
+            Rectangle {
+                width: parent.width * Math.max(0, Math.min(1, root.fill))
+                height: parent.height
+                radius: 8
+                color: Theme.gold
+            }
+        }
+
+        Clip {
+            name: "pvpChest_spawn"
+
+            ScriptAction { script: chest.scale = 0.2 }
+            NumberAnimation { target: chest; property: "scale"; to: 1; duration: 360; easing.type: Easing.OutBack }
+        }
+
+        Clip {
+            name: "pvpChest_pointsAwarded"
+
+            Pop { target: chestIcon; amount: 1.25 }
+        }
+
+        Clip {
+            name: "pvpChest_full"
+
+            SequentialAnimation {
+                loops: 3
+
+                NumberAnimation { target: chestIcon; property: "rotation"; to: -12; duration: 80 }
+                NumberAnimation { target: chestIcon; property: "rotation"; to: 12; duration: 120 }
+                NumberAnimation { target: chestIcon; property: "rotation"; to: 0; duration: 80 }
+            }
+            Pop { target: chest; amount: 1.2 }
+        }
+    }
+
+    PointerArea {
+        id: info
+
+        objectName: "PvPChestInfo"
+        anchors.fill: parent
+        onTapped: root.IndicatorTapped()
+    }
+}
