@@ -10,6 +10,9 @@
 #include "events/runtime/EventController.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/rules/MatchModel.h"
+#include "engine/scene/Items.h"
+#include "match/screens/tiles/TileCanvasScript.h"
+#include "match/screens/tiles/TileSprite.h"
 #include "match/session/MatchController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -599,6 +602,28 @@ Routine TutorialManager::GuideHandBackSequence()
 
 Routine TutorialManager::GuideHandMakeSmilesSequence()
 {
-    // TODO(MatchMain::TileCanvasScript): the tray's tile sprites, to tap the first word's letters in order.
-    co_return;
+    NpcGuideHand* hand = Guide() ? Guide()->GuideHand() : nullptr;
+    const MatchMain::TileCanvasScript* canvas = MatchMain::TileCanvasScript::getInstance();
+    if (!hand || !canvas)
+        co_return;
+    // Each letter of the word at the first tile that carries it, in the hand's own units.
+    QList<QPointF> positions;
+    for (const QChar letter : Translate("tutorial_word_one_new")) {
+        for (const QPointer<TileSprite>& sprite : canvas->TileSprites()) {
+            if (sprite && !sprite->Letter().isEmpty() && sprite->Letter().front() == letter) {
+                positions.append(FromScreen(hand, ScreenCentre(sprite)));
+                break;
+            }
+        }
+    }
+    if (positions.isEmpty())
+        co_return;
+    hand->Appear(positions.front().x(), positions.front().y());
+    co_await Seconds(_animDelay);
+    for (qsizetype i = 0;; i = (i + 1) % positions.size()) {
+        hand->Click();
+        co_await Seconds(_animDelay);
+        hand->GoToPos(positions[i].x(), positions[i].y(), _animDelay);
+        co_await Seconds(_animDelay);
+    }
 }
