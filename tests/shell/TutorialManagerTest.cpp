@@ -472,6 +472,7 @@ TEST(HandyHints, APopupHoldsAHintBackAndAHintsOwnPopupMayCancelIt)
     manager.UpdateHandyHint("MakeWords", 1, false, true, data);
     RunFrames(2);
     EXPECT_EQ(manager.CurrentHandyHintRunning(), "MakeWords");
+    RunSeconds(1);
     f.Shot("hint-make-words");
     manager.SetFastForwardCurrentHint();
     RunFrames(3);
