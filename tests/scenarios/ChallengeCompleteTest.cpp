@@ -6,7 +6,6 @@
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
-#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // The popups that end a showdown, a Blitz and a solo event, over the real home scene.
@@ -16,7 +15,6 @@ namespace {
 void GoHome()
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames();
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
     ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
     RunSeconds(2);

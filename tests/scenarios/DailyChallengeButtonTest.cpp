@@ -10,7 +10,6 @@
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
-#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // The daily challenge's button on the real home page: locked, a lost streak offered back, and today's game.
@@ -27,7 +26,6 @@ bool Shows(const Driver& driver, const QString& text)
 TEST(DailyChallengeButton, ShowsNothingBelowItsLevelThenOffersALostStreakBackWithoutLosingItOnClose)
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames();
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
     ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
     RunSeconds(2);

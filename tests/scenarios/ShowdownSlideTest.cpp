@@ -14,7 +14,6 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
-#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // The showdown's ladder on the real home scene: the cards' states after a win and a loss, the skip price and what
@@ -25,7 +24,6 @@ namespace {
 void GoHome()
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames();
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
     ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
     RunSeconds(2);
