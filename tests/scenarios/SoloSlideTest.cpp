@@ -1,4 +1,3 @@
-#include "app/Game.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
@@ -9,7 +8,7 @@
 #include "match/session/MatchController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/Phases.h"
+#include "scenarios/AtHome.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
@@ -19,23 +18,6 @@
 // the one that is charged.
 
 namespace {
-
-void DismissPopups()
-{
-    while (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None) {
-        PopupManager::Instance()->DismissPopup();
-        RunSeconds(1);
-    }
-}
-
-void GoHome()
-{
-    AcceptTermsWhenShown();
-    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
-    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
-    RunSeconds(2);
-    DismissPopups();
-}
 
 /// The live solo event (its checkpoints are the rounds of index 2 and 5), whose first round costs 3 tickets or 5
 /// gems.
@@ -100,7 +82,7 @@ std::shared_ptr<WalletPersistedData> Gems()
 
 TEST(SoloSlide, ALossFallsBackToTheLatestCheckpointReachedOrToTheStart)
 {
-    GoHome();
+    ASSERT_TRUE(StartAtHome());
     const auto climb = Climb();
     const QString id = climb->EventID();
     const auto data = UserStateUtil::Data();
@@ -122,7 +104,7 @@ TEST(SoloSlide, ALossFallsBackToTheLatestCheckpointReachedOrToTheStart)
 
 TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAlive)
 {
-    GoHome();
+    ASSERT_TRUE(StartAtHome());
     const auto climb = Climb();
     Driver driver;
 
