@@ -1,6 +1,7 @@
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/showdown/ShowdownEventSlide.h"
 #include "events/showdown/ShowdownRoundCard.h"
@@ -102,10 +103,11 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
     gems->SetAmount(100);
     const int price = second->GemsToUnlock();
     second->OnSkipWaitClick();
-    RunFrames(2);
-    EXPECT_EQ(gems->GetAmount(), 100 - price);
     EXPECT_EQ(second->CurrentState(), S::unlocked);
     EXPECT_TRUE(second->CanPlayShowdown());
+    // The open round starts its match at once, which takes the screen.
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchIntro"; }, 2));
+    EXPECT_EQ(gems->GetAmount(), 100 - price);
 }
 
 TEST(ShowdownSlide, ALossLocksTheSameRoundForItsDefeatWaitAndTheLastWinEndsTheClimb)
