@@ -132,7 +132,6 @@ void MatchesTileHolder::DrawFromMatchList()
     }
 
     ReplaceTiles(std::move(tiles));
-    Redrawn.Raise();
 }
 
 void RematchSuggestionTileHolder::OnEnable()

@@ -13,9 +13,6 @@ public:
     /// Redraws, whatever the flag.
     void DrawFromFriendsList(bool success);
 
-    /// Raised after each redraw.
-    Event<> Redrawn;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
