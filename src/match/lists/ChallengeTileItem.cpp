@@ -6,6 +6,7 @@
 #include "match/invites/GameInDifferentLanguagePopup.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvRoom.h"
+#include "playerstate/profile/DisplayUser.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 
@@ -67,5 +68,7 @@ void ChallengeTileItem::RejectButtonPressed()
 {
     if (!_room || !Global::ConnectionManager::HasConnectionElsePopup())
         return;
-    ShowDeclineDecisionPopup(Username(), UserId(), _room);
+    // The name the player knows the challenger by, with the digits that tell players of one name apart.
+    const QString tag = GetDisplayUser() ? GetDisplayUser()->tag : QString();
+    ShowDeclineDecisionPopup(tag.isEmpty() ? DisplayName() : DisplayName() + "#" + tag, UserId(), _room);
 }

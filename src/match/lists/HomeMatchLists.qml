@@ -8,7 +8,6 @@ Column {
 
     property alias matchesContainer: matchesRow
     property alias rematchContainer: rematchRow
-    readonly property bool hasMatches: matchesRow.visibleChildren.length > 0
 
     spacing: 18
 
@@ -41,7 +40,7 @@ Column {
 
     Label {
         x: Theme.margin
-        visible: rematchRow.visibleChildren.length > 0
+        visible: rematchRow.children.length > 0
         textKey: "home_rematch_title"
         color: Theme.onDark
         font.pixelSize: Theme.textLarge
@@ -51,7 +50,7 @@ Column {
         id: rematchView
 
         objectName: "rematchList"
-        visible: rematchRow.visibleChildren.length > 0
+        visible: rematchRow.children.length > 0
         width: lists.width
         height: 460
         contentWidth: rematchRow.width + 2 * Theme.margin

@@ -44,6 +44,14 @@ GameInDifferentLanguagePopup {
                 fontSize: Theme.text + 4
                 textKey: "language_mismatch_continue"
             }
+
+            SecondaryButton {
+                objectName: "declineGame"
+                width: parent.width
+                fontSize: Theme.text + 4
+                textKey: "decline_challenge_decline"
+                onClicked: root.DiscardGame()
+            }
         }
 
         IconButton {

@@ -34,16 +34,16 @@ ActiveGameTileItem {
         id: face
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 28
-        width: 132
-        height: 132
+        y: 24
+        width: 124
+        height: 124
     }
 
     Label {
         id: name
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 170
+        y: 156
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.text + 2
@@ -54,14 +54,14 @@ ActiveGameTileItem {
         id: scores
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 214
+        y: 200
     }
 
     Chip {
         id: timer
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
+        y: 292
         height: 48
         icon: "⏱️"
         fontSize: Theme.textSmall
@@ -73,7 +73,7 @@ ActiveGameTileItem {
         id: waiting
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
+        y: 292
         height: 48
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
@@ -117,7 +117,30 @@ ActiveGameTileItem {
         }
     }
 
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 206
+        visible: resultGroup.visible
+        spacing: 4
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 64
+            height: 64
+            name: "🏁"
+        }
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.inkSoft
+            font.pixelSize: Theme.textSmall
+            textKey: "match_tile_finished"
+        }
+    }
+
     Item {
+        id: resultGroup
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 354
         width: parent.width - 40

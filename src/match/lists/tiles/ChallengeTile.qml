@@ -62,13 +62,19 @@ ChallengeTileItem {
         textFormat: Text.PlainText
     }
 
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scores.y - 26
+        color: Theme.inkSoft
+        font.pixelSize: Theme.textSmall - 4
+        textKey: "match_tile_wins"
+    }
+
     TileScores {
         id: scores
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 216
-        youKey: "match_tile_your_wins"
-        themKey: "match_tile_their_wins"
+        y: 238
     }
 
     Row {

@@ -1,14 +1,13 @@
 import QtQuick
 import Lettaro
 
-// The two numbers of a list tile, the player's and the opponent's, over their captions.
+// The two numbers of a list tile, the player's and the opponent's, over their captions: the running totals of a
+// match, or the wins of each side.
 Row {
     id: scores
 
     property alias you: you
     property alias them: them
-    property string youKey: "match_tile_you"
-    property string themKey: "match_tile_them"
 
     spacing: 18
 
@@ -30,7 +29,7 @@ Row {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.inkSoft
             font.pixelSize: Theme.textSmall - 2
-            textKey: scores.youKey
+            textKey: "match_tile_you"
         }
     }
 
@@ -60,7 +59,7 @@ Row {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.inkSoft
             font.pixelSize: Theme.textSmall - 2
-            textKey: scores.themKey
+            textKey: "match_tile_them"
         }
     }
 }

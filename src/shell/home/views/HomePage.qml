@@ -16,6 +16,7 @@ HomeView {
     Flickable {
         id: page
 
+        objectName: "homeLists"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
