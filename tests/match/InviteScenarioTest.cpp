@@ -153,6 +153,26 @@ void ClassicGamesOn()
     RunSeconds(1.5);
 }
 
+/// A match that starts goes to its intro, where there is one: the checks of the lists go on at home.
+void ReturnHome()
+{
+    RunSeconds(0.5);
+    if (Scenes::ActiveName() != "Default") {
+        Scenes::Load("Default");
+        RunSeconds(1.5);
+    }
+}
+
+/// The create-game slide, opened again when a match start took the player away from it.
+void ReturnToCreateGame()
+{
+    ReturnHome();
+    if (SlidesScript::getInstance()->CurrentSlideType() != SlideType::CreateGame) {
+        Default::Controller::getInstance()->ShowCreateGame();
+        RunSeconds(1);
+    }
+}
+
 MatchesTileHolder* MatchList()
 {
     return Scenes::Active() ? FindBelow<MatchesTileHolder>(Scenes::Active()) : nullptr;
@@ -261,6 +281,7 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     EXPECT_TRUE(driver.Find("This challenge is played in Swedish. Your other matches stay in your own language."));
     Shot(driver, "popup-language");
     ASSERT_TRUE(driver.Tap("playAnyway"));
+    ReturnHome();
     auto* game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
     ASSERT_TRUE(game);
     EXPECT_EQ(game->TileSortType(), SortableItem::SortType::yourMove);
@@ -338,6 +359,7 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     ASSERT_TRUE(model.currentMatchReport());
     EXPECT_EQ(model.currentMatchReport()->AnalyticsGameStartLocation, StartLocation::CreateGameSlide);
     EXPECT_NE(model.currentMatchReport()->MatchType, MatchType::standAloneOffline);
+    ReturnToCreateGame();
     driver.Run("offline on");
     const auto online = model.currentMatchReport();
     ASSERT_TRUE(driver.Tap("randomMatch"));
