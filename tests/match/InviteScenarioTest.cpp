@@ -272,8 +272,19 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     EXPECT_FALSE(refused->isEmpty()) << "the blocked player's challenge was let through";
 
     // Ben challenges in Swedish: play asks first, and playing anyway accepts the challenge.
+    // The device has played him before: his tile shows the wins of each side.
+    UserVersusInfo record;
+    record.UserID = ben.account.userId;
+    record.HasPlayedClassic = true;
+    record.YourWins = 3;
+    record.TheirWins = 1;
     const auto swedish = ben.Challenge(me, "sv");
-    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(swedish->Id()));
+    auto* rematchable = RefreshUntilTile<ChallengeTileItem>(swedish->Id());
+    ASSERT_TRUE(rematchable);
+    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->Username(), record);
+    MatchList()->DrawFromMatchList();
+    EXPECT_EQ(TextOf(Part(rematchable, "versusNumberYou")), "3");
+    EXPECT_EQ(TextOf(Part(rematchable, "versusNumberThem")), "1");
     ASSERT_TRUE(driver.Tap("acceptChallenge"));
     RunSeconds(0.6);
     auto* language = qobject_cast<GameInDifferentLanguagePopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
@@ -324,15 +335,8 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     bool resigned = false;
     ben.backend->GetRoom(swedish->Id())->Resign([&](const BrisolResult<std::shared_ptr<MvRoom>>&) { resigned = true; });
     ASSERT_TRUE(PumpUntil([&] { return resigned; }));
-    UserVersusInfo record;
-    record.UserID = ben.account.userId;
-    record.HasPlayedClassic = true;
-    record.ShowRematchTile = true;
-    record.YourWins = 3;
-    record.TheirWins = 1;
     const auto records = SaveDataManager::Instance()->VersusInfo();
-    const auto opponent = mine->GetOpponent();
-    records->insert(opponent->UsernameForTag + "#" + opponent->UsernameDigitTag, record);
+    records->find(mine->GetOpponent()->Username)->ShowRematchTile = true;
     SaveDataManager::Instance()->SaveUserVersusInfos(records);
     game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
     ASSERT_TRUE(PumpUntil([&] { return game && game->TileSortType() == SortableItem::SortType::viewResult; }));

@@ -64,7 +64,7 @@ ChallengeTileItem {
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scores.y - 26
+        y: scores.y - 30
         color: Theme.inkSoft
         font.pixelSize: Theme.textSmall - 4
         textKey: "match_tile_wins"
@@ -74,7 +74,7 @@ ChallengeTileItem {
         id: scores
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 238
+        y: 246
     }
 
     Row {

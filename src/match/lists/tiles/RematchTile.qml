@@ -44,7 +44,7 @@ FriendTileItem {
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scores.y - 26
+        y: scores.y - 30
         color: Theme.inkSoft
         font.pixelSize: Theme.textSmall - 4
         textKey: "match_tile_wins"
@@ -54,7 +54,7 @@ FriendTileItem {
         id: scores
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 236
+        y: 244
     }
 
     Item {
