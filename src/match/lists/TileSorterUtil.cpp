@@ -130,7 +130,9 @@ void TileSorter::OnDisable()
 {
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Unsubscribe(this);
-    // TODO(FriendsListController), TODO(JustForYouController), TODO(TutorialManager): remove those subscriptions.
+    // TODO(FriendsListController): unsubscribe from friendsRefreshed.
+    // TODO(JustForYouController): unsubscribe from OnJustForYouRefresh.
+    // TODO(TutorialManager): unsubscribe from OnHintDisplayed and OnHintDismissed.
 }
 
 void TileSorter::SortItems()
