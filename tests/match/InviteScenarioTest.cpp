@@ -4,6 +4,7 @@
 #include "connector/WebRequestHttpExecutor.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
@@ -262,6 +263,14 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     ASSERT_TRUE(driver.Tap("declineAndBlock"));
     ASSERT_TRUE(PumpUntil([&] { return !MatchList()->SpawnedTiles().contains(first->Id()); }));
     EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    // The block was answered: its analytics event names Maya.
+    EXPECT_TRUE(PumpUntil([&] {
+        const QString log = QString::fromUtf8(Files::Read(Profile::Path("analytics.log")).value_or(QByteArray()));
+        for (const QString& line : log.split('\n'))
+            if (line.contains("BlockedUser") && line.contains(QString::number(maya.account.userId)))
+                return true;
+        return false;
+    }));
     std::optional<QString> refused;
     maya.backend->CreateNewRoomAndInviteFriend(MvBackend::PvPDirectChallenge, MvPlayer{},
                                                {std::make_shared<UserIdParticipant>(me)}, std::nullopt,
