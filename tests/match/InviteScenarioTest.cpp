@@ -361,6 +361,14 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     ASSERT_TRUE(driver.Find("rematch"));
     Shot(driver, "lists-rematch");
 
+    // Once its rewards are taken the finished match leaves the list.
+    MvBackend::getInstance()->GetRoom(swedish->Id())->SetMyEndState({{"HasCollectedRewards", "1"}});
+    EXPECT_TRUE(PumpUntil([&] {
+        MatchController::getInstance()->RefreshBackend();
+        RunSeconds(0.2);
+        return !MatchList()->SpawnedTiles().contains(swedish->Id());
+    }));
+
     // With classic games on, play opens the create-game slide: an instant match online, a bot match offline, and
     // no random live match offline.
     ASSERT_TRUE(driver.Tap("play"));
