@@ -395,3 +395,63 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     EXPECT_EQ(model.currentMatchReport()->AnalyticsGameStartState, StartState::Regular);
     rivals.clear();
 }
+
+TEST(Invites, ARandomMatchWaitsForAnUnknownOpponentAndGetsANewTileWhenOneArrives)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival sam(server, "Sam");
+    rivals = {&sam};
+    Driver driver;
+
+    // A random live match from the create-game slide: the opponent is not known yet.
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(PumpUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::CreateGame; }));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("randomMatch"));
+    Global::Model& model = Global::Model::getInstance();
+    ASSERT_TRUE(PumpUntil([&] { return model.currentMatchReport() && !model.currentMatchReport()->RoomId.isEmpty(); }));
+    const QString id = model.currentMatchReport()->RoomId;
+    ReturnHome();
+    SlidesScript::getInstance()->CloseAllSlides();
+    RunSeconds(1);
+    auto* waiting = RefreshUntilTile<ActiveGameTileItem>(id);
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->IsPvPWithUnknownOpponent());
+    EXPECT_EQ(waiting->DisplayName(), "Mystery opponent");
+
+    // The first round played, it waits for an opponent, and says so.
+    bool played = false;
+    MvBackend::getInstance()->GetRoom(id)->PlayRound(
+        Word("FIRST", 5), [&](const BrisolResult<std::shared_ptr<MvRoom>>&) { played = true; });
+    ASSERT_TRUE(PumpUntil([&] { return played; }));
+    MatchController::getInstance()->RefreshBackend();
+    EXPECT_TRUE(PumpUntil([&] { return waiting->TileSortType() == SortableItem::SortType::theirMove; }));
+    EXPECT_TRUE(Shown(Part(waiting, "noOpponentYetObject")));
+    RunSeconds(0.3);
+    Shot(driver, "lists-finding-opponent");
+
+    // Sam is placed in the room: the tile is made again, with his name.
+    const QPointer<ActiveGameTileItem> before = waiting;
+    std::shared_ptr<MvRoom> joined;
+    OrderedMap<QString, QString> parameters{{"seed", "99"}, {"language", "en"}};
+    sam.backend->StartSimpleTwoPlayerMatchmaking(MvBackend::NormalRandomGame, "en", MvPlayer{"tile_classic"},
+                                                 &parameters, [&](const BrisolResult<std::shared_ptr<MvRoom>>& result) {
+                                                     if (!result.HasError())
+                                                         joined = result.Result();
+                                                 });
+    ASSERT_TRUE(PumpUntil([&] { return joined != nullptr; }));
+    ASSERT_EQ(joined->GetRoomId(), id);
+    MatchController::getInstance()->RefreshBackend();
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* tile = TileOf<ActiveGameTileItem>(id);
+        return tile && !tile->IsPvPWithUnknownOpponent();
+    }));
+    auto* named = TileOf<ActiveGameTileItem>(id);
+    EXPECT_NE(named, before.data());
+    EXPECT_EQ(named->DisplayName(), "Sam");
+    EXPECT_EQ(named->TileSortType(), SortableItem::SortType::theirMove);
+    EXPECT_FALSE(Shown(Part(named, "noOpponentYetObject")));
+    rivals.clear();
+}

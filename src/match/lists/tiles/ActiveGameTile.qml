@@ -47,6 +47,8 @@ ActiveGameTileItem {
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.text + 2
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.textSmall - 2
         textFormat: Text.PlainText
     }
 
@@ -79,6 +81,8 @@ ActiveGameTileItem {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.inkSoft
         font.pixelSize: Theme.textSmall
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
         textKey: "match_tile_no_opponent_yet"
         visible: false
     }

@@ -39,6 +39,8 @@ FriendTileItem {
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.text + 2
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.textSmall - 2
         textFormat: Text.PlainText
     }
 
