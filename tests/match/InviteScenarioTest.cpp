@@ -405,6 +405,18 @@ TEST(Invites, ARandomMatchWaitsForAnUnknownOpponentAndGetsANewTileWhenOneArrives
     rivals = {&sam};
     Driver driver;
 
+    // A challenge in another language, turned down from its question: declined, and nobody blocked.
+    const auto swedish = sam.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "sv");
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(swedish->Id()));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(driver.Tap("declineGame"));
+    ASSERT_TRUE(PumpUntil([&] { return !MatchList()->SpawnedTiles().contains(swedish->Id()); }));
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    EXPECT_FALSE(Global::Model::getInstance().currentMatchReport());
+    EXPECT_FALSE(
+        QString::fromUtf8(Files::Read(Profile::Path("analytics.log")).value_or(QByteArray())).contains("BlockedUser"));
+
     // A random live match from the create-game slide: the opponent is not known yet.
     ASSERT_TRUE(driver.Tap("play"));
     ASSERT_TRUE(PumpUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::CreateGame; }));
