@@ -46,7 +46,8 @@ int CompletedRounds(const MvPrivateUserStateData& data, const EventConfiguration
 ProgressionManager::ProgressionManager()
     : _levelTable(ProgressionLevelTable::BuiltIn()),
       _chapterTable(_levelTable->ChapterTable),
-      _settings(std::make_shared<ProgressionSettings>())
+      _settings(std::make_shared<ProgressionSettings>()),
+      _avatarTable(AvatarDataTable::BuiltIn())
 {
     // The built-in settings hold every handy hint; the served ones replace them.
     _settings->Import(Resources::Table<ProgressionSettingsSerializable>("properties/NewProgressionSettings"));

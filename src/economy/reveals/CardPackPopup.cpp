@@ -18,6 +18,8 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <numeric>
 
@@ -129,6 +131,8 @@ void CardPackPopup::Initialize(std::shared_ptr<LootboxAndThemedSet> lootboxAndSe
     }
     if (_lootboxAndSet && _lootboxAndSet->LootBox) {
         _cardPackRenderer->setProperty("name", _lootboxAndSet->LootBox->LootBoxImage);
+        if (!_lootboxAndSet->LootBox->CardPackFoilMaterial.isEmpty())
+            setProperty("packFoil", QColor(_lootboxAndSet->LootBox->CardPackFoilMaterial));
         if (_lootboxAndSet->ThemedSet)
             _cardPackLogoRenderer->setProperty("name", _lootboxAndSet->ThemedSet->CardPackStickerSprite);
     }
