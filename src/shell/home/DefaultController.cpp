@@ -18,6 +18,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "events/showdown/ShowdownEventSlide.h"
+#include "events/solo/SoloEventSlide.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -272,7 +273,8 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         // TODO(EventSlide): the totaliser slide, Init(location, completedEvent, config, eventID).
         break;
     case MVEventType::Solo:
-        // TODO(SoloEventSlide): the solo slide, Init(location, true).
+        MatchController::SetEvent(config);
+        SoloEventSlide::ShowSolo(location, true);
         break;
     case MVEventType::Journey:
         // TODO(JourneysEventSlide): the journeys slide, Init(location, true).
