@@ -14,6 +14,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "match/scene/Controller.h"
 
 namespace AnalyticsSources {
 
@@ -114,8 +115,7 @@ int TutorialFunnelStepValue()
 
 bool MatchScreenLoaded()
 {
-    // TODO(MatchMain.Controller): whether the match screen's controller exists.
-    return false;
+    return MatchMain::Controller::getInstance() != nullptr;
 }
 
 EventConfig LeaderboardCompletePopupConfig()

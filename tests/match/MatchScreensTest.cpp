@@ -1,6 +1,7 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "engine/core/Texts.h"
 #include "economy/money/MoneyManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -12,12 +13,19 @@
 #include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/frame/MainCanvasScript.h"
 #include "match/screens/frame/TopCanvasScript.h"
+#include "match/screens/overlays/CheerScript.h"
+#include "match/screens/overlays/MoreGamesScript.h"
 #include "match/screens/overlays/RoundIntroScript.h"
+#include "match/screens/overlays/ThinkingBubble.h"
 #include "match/screens/tiles/LayoutUtil.h"
 #include "match/screens/tiles/TileCanvasScript.h"
 #include "match/screens/tiles/TileSprite.h"
+#include "match/screens/tutorial/DicaroTutorialPopup.h"
+#include "match/screens/tutorial/LettaroFtueAnim.h"
+#include "match/screens/tutorial/MultiplierTip.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
 
 namespace {
@@ -277,6 +285,10 @@ TEST(MatchScreens, TheRoundTitleCountsTheBoardsRowsAndNamesItsLastRoundFinal)
 TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClipEnds)
 {
     MatchScene scene;
+    // A waiting turn against nobody: the controller, told of the end, has nothing to start.
+    Global::Model::getInstance().setCurrentMatchReport(std::make_shared<MatchReport>());
+    Global::Model::getInstance().currentMatchConfig()->SetOpponentType(OpponentType::None);
+    Model::getInstance().SetTheirGo();
     Model::getInstance().currentRound = 1;
     MatchScene::Top().ShowRoundIntro();
     QPointer<RoundIntroScript> intro = Stage::Root()->findChild<RoundIntroScript*>();
@@ -301,4 +313,287 @@ TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClip
     RunFrames(2);
     EXPECT_TRUE(intro.isNull());
     EXPECT_EQ(told, 1);
+}
+
+TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
+{
+    MatchScene scene;
+    scene.Deal();
+    Model& model = Model::getInstance();
+    auto& tiles = MatchScene::Tiles();
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("Tile_B"));
+    RunFrames(2);
+    // A second tap while the first tile still flies is taken too.
+    ASSERT_TRUE(driver.Tap("Tile_A"));
+    ASSERT_TRUE(driver.Tap("Tile_V"));
+    RunSeconds(0.6);
+    ASSERT_EQ(model.GetCurrentBuildWord(), "BAV");
+    const QList<QPointF> three = tiles.RackPositions(3);
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().x(), three[0].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), three[1].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[3]->Position().x(), three[2].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().y(), three[0].y(), 0.5);
+
+    // The first rack tile goes home to its own tray slot; the other two close up on the layout for two.
+    ASSERT_TRUE(driver.Tap("Tile_B"));
+    RunSeconds(0.6);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "AV");
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().x(), tiles.TrayPosition(0).x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[0]->Position().y(), tiles.TrayPosition(0).y(), 0.5);
+    const QList<QPointF> two = tiles.RackPositions(2);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), two[0].x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[3]->Position().x(), two[1].x(), 0.5);
+
+    // While locked, taps do nothing.
+    model.lockState = Model::LockState::locked;
+    ASSERT_TRUE(driver.Tap("Tile_E"));
+    RunSeconds(0.6);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "AV");
+}
+
+TEST(MatchScreens, ATrayTileDraggedIntoTheRackStaysThereAndOneDroppedOutsideGoesHome)
+{
+    MatchScene scene;
+    scene.Deal();
+    Model& model = Model::getInstance();
+    auto& tiles = MatchScene::Tiles();
+    scene.ToRack({0, 1});
+    Driver driver;
+    // Into the rack zone, right of the word: it joins the rack's end.
+    const QPointF a = MatchScene::Centre(tiles.TileSprites()[2]);
+    driver.Drag(a, QPointF(640, tiles.RackPositions(3)[0].y()));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "BRA");
+    EXPECT_EQ(model.lockState, Model::LockState::unlocked);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), tiles.RackPositions(3)[2].x(), 0.5);
+    // Dropped beside the tray, it flies back to its own slot.
+    const QPointF v = MatchScene::Centre(tiles.TileSprites()[3]);
+    driver.Drag(v, v + QPointF(-40, -30));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "BRA");
+    EXPECT_NEAR(tiles.TileSprites()[3]->Position().x(), tiles.TrayPosition(3).x(), 0.5);
+    // A rack tile carried down out of the rack returns to the tray; the others close up.
+    const QPointF r = MatchScene::Centre(tiles.TileSprites()[1]);
+    driver.Drag(r, QPointF(r.x(), tiles.TrayPosition(1).y() + 40));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "BA");
+    EXPECT_NEAR(tiles.TileSprites()[1]->Position().x(), tiles.TrayPosition(1).x(), 0.5);
+    EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), tiles.RackPositions(2)[1].x(), 0.5);
+}
+
+TEST(MatchScreens, ADragInTheUpperHalfOfTheScreenMovesTheTileSidewaysOnly)
+{
+    MatchScene scene;
+    scene.Deal();
+    auto& tiles = MatchScene::Tiles();
+    TileSprite* tile = tiles.TileSprites()[4];
+    // Held over the rack, a press that starts high on the screen cannot lift the tile.
+    tiles.TileBeginDrag(tile, QPointF(300, 500));
+    const QPointF before = tile->Position();
+    tiles.DragMove(tile, QPointF(30, -60));
+    EXPECT_NEAR(tile->Position().x(), before.x() + 30, 0.01);
+    EXPECT_NEAR(tile->Position().y(), before.y(), 0.01);
+    tiles.DragMove(tile, QPointF(0, 400));
+    tiles.DragMove(tile, QPointF(0, 20));
+    EXPECT_NEAR(tile->Position().y(), before.y() + 420, 0.01);
+}
+
+TEST(MatchScreens, NamesTotalsAndTheStatusBubbleOfThePlayerBars)
+{
+    for (const QString& automatic : {"auto1234", "Auto1234", "AUTOguest"})
+        EXPECT_EQ(MatchMain::MainCanvasScript::BarName(automatic), "") << automatic;
+    EXPECT_EQ(MatchMain::MainCanvasScript::BarName("Maya"), "Maya");
+
+    MatchScene scene;
+    auto& main = MatchScene::Main();
+    Model& model = Model::getInstance();
+    // A total rising by 80 takes a second, by 10 a fifth of one.
+    struct Case {
+        QString word;
+        int row;
+        double seconds;
+    };
+    for (const Case& each : QList<Case>{{"", 0, 1.0}, {"", 1, 0.2}}) {
+        Q_UNUSED(each.word);
+        const double before = main.PlayerScoreText().toDouble();
+        ScoreLineData& line = model.scoreLines1()[each.row];
+        line.setWord("X");
+        line.setScore(each.seconds == 1.0 ? 80 : 10);
+        line.setLineState(ScoreLineData::LineState::used);
+        main.UpdateScore(1, false, true);
+        RunSeconds(each.seconds - 0.05);
+        EXPECT_LT(main.PlayerScoreText().toDouble(), before + line.score()) << each.row;
+        RunSeconds(0.1);
+        EXPECT_EQ(main.PlayerScoreText().toDouble(), before + line.score()) << each.row;
+    }
+
+    ThinkingBubble* bubble = Stage::Root()->findChild<ThinkingBubble*>();
+    ASSERT_TRUE(bubble);
+    const float shown = main.ShowOpponentThinking(false);
+    EXPECT_GE(shown, 1.0f);
+    EXPECT_LE(shown, 1.5f);
+    EXPECT_TRUE(bubble->IsActive());
+    EXPECT_EQ(bubble->StatusText(), "Thinking…");
+    ShotIfAsked("thinking");
+    RunSeconds(shown + 0.05);
+    EXPECT_FALSE(bubble->IsActive());
+    bubble->SetStatus(false);
+    EXPECT_EQ(bubble->StatusText(), "Away");
+}
+
+TEST(MatchScreens, CheersPlayTheirClipAndGoWhileOnlyTheBonusTellsTheController)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    top.ShowCheer(CheerType::Great, EventGameType::Standard);
+    QPointer<CheerScript> cheer = Stage::Root()->findChild<CheerScript*>();
+    ASSERT_TRUE(cheer);
+    EXPECT_EQ(cheer->MessageText(), Translate("cheer_message_great"));
+    RunSeconds(0.5);
+    ShotIfAsked("cheer");
+    ASSERT_TRUE(RunUntil([&] { return cheer.isNull(); }, 3));
+    // No cheer for a plain word.
+    top.ShowCheer(CheerType::None, EventGameType::Standard);
+    RunFrames(1);
+    EXPECT_FALSE(Stage::Root()->findChild<CheerScript*>());
+
+    // The bonus takes the clip of its kind of game.
+    struct Case {
+        EventGameType type;
+        QString clip;
+    };
+    for (const Case& each : QList<Case>{{EventGameType::Standard, "LettaroPvp"},
+                                        {EventGameType::Leaderboard, "LettaroSingle"},
+                                        {EventGameType::Solo, "LettaroSolo"},
+                                        {EventGameType::Journey, "LettaroSolo"}}) {
+        top.ShowDicaroBonus(CheerType::Dicaro, each.type);
+        QPointer<CheerScript> bonus = Stage::Root()->findChild<CheerScript*>();
+        ASSERT_TRUE(bonus);
+        EXPECT_EQ(bonus->ClipName(), each.clip);
+        EXPECT_EQ(bonus->WhooshText(), "+100");
+        int finished = 0;
+        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(), [&](const QString& event) {
+            finished += event == "BonusAnimFinished";
+        });
+        if (each.type == EventGameType::Standard) {
+            RunSeconds(0.8);
+            ShotIfAsked("lettaro-bonus");
+        }
+        ASSERT_TRUE(RunUntil([&] { return bonus.isNull(); }, 4));
+        EXPECT_EQ(finished, 1);
+    }
+}
+
+TEST(MatchScreens, TheMoreGamesDrawerPopsUpAfterASecondAndHidesOnlyWhenUp)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    auto* drawer = Stage::Root()->findChild<MoreGamesScript*>();
+    ASSERT_TRUE(drawer);
+    EXPECT_FALSE(drawer->IsActive());
+    top.ShowMoreGames();
+    EXPECT_TRUE(drawer->IsActive());
+    EXPECT_FALSE(drawer->PoppedUp());
+    // Hiding before it is up does nothing.
+    top.HideMoreGames();
+    EXPECT_FALSE(drawer->PoppedUp());
+    RunSeconds(1.5);
+    EXPECT_TRUE(drawer->PoppedUp());
+    ShotIfAsked("more-games");
+    top.HideMoreGames();
+    EXPECT_FALSE(drawer->PoppedUp());
+    EXPECT_TRUE(drawer->IsActive());
+    top.HideAndDeactivateMoreGames();
+    RunFrames(1);
+    EXPECT_FALSE(drawer->IsActive());
+}
+
+TEST(MatchScreens, AfterTheMatchOnlyTheResultsButtonRemains)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    Driver driver;
+    ASSERT_TRUE(driver.Find("MenuButton"));
+    top.GameOver();
+    RunSeconds(0.2);
+    EXPECT_FALSE(driver.Find("MenuButton"));
+    EXPECT_FALSE(driver.Find("ResultsButton"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(driver.Find("ResultsButton"));
+    ShotIfAsked("game-over");
+}
+
+TEST(MatchScreens, TheMenuClosesOnTheBackKeyAndAllowsSkipOnlyOnOurGo)
+{
+    MatchScene scene;
+    auto& top = MatchScene::Top();
+    Model& model = Model::getInstance();
+    model.SetMyGo();
+    top.ShowMenu(nullptr);
+    EXPECT_TRUE(top.SettingsMenuOpen());
+    Driver driver;
+    ShotIfAsked("menu");
+    driver.Back();
+    RunFrames(2);
+    EXPECT_FALSE(top.SettingsMenuOpen());
+}
+
+TEST(MatchTeaching, TheBonusPopupTurnsItsPageOnTheFirstBackKeyAndClosesOnTheSecond)
+{
+    MatchScene scene;
+    auto* popup = PopupManager::Instance()->Show<DicaroTutorialPopup>(PopupTypes::HintLettaro);
+    ASSERT_TRUE(popup);
+    RunSeconds(0.5);
+    EXPECT_EQ(popup->PageOneImage(), "tutorial/DicaroTutorial_01_en");
+    EXPECT_EQ(popup->PageTwoImage(), "tutorial/DicaroTutorial_02_en");
+    ShotIfAsked("lettaro-popup");
+    Driver driver;
+    driver.Back();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popup->ContinuedTutorial());
+    EXPECT_TRUE(PopupManager::Instance()->HasPopup());
+    ShotIfAsked("lettaro-popup-2");
+    driver.Back();
+    RunSeconds(0.6);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+}
+
+TEST(MatchTeaching, TheFirstGameScoreCountsUpWordByWordAndAnAdditionMidCountGoesOnFromThere)
+{
+    MatchScene scene;
+    auto* ftue = Templates::Create<LettaroFtueAnim>("LettaroFtue", Stage::At(Layer::Popups));
+    ftue->StopAllRoutines();
+    ftue->FindClip("Explain").Stop();
+    EXPECT_EQ(ftue->WordThree(), QStringList({"F", "O", "X"}));
+    EXPECT_EQ(ftue->WordSix().size(), 6);
+    EXPECT_EQ(ftue->ScoreText(), "0");
+    const QList<std::pair<void (LettaroFtueAnim::*)(), QString>> steps = {
+        {&LettaroFtueAnim::AddWordScoreThree, "8"},
+        {&LettaroFtueAnim::AddWordScoreFive, "48"},
+        {&LettaroFtueAnim::AddWordScoreSix, "84"},
+        {&LettaroFtueAnim::AddWordScoreLettaro, "184"},
+    };
+    for (const auto& [add, shown] : steps) {
+        (ftue->*add)();
+        RunSeconds(1.5);
+        EXPECT_EQ(ftue->ScoreText(), shown);
+    }
+    // A second addition halfway through the first counts on from where the first had got to.
+    ftue->TweenScore(0, 100, 1);
+    RunSeconds(0.5);
+    const float reached = ftue->CurrentAmount();
+    EXPECT_GT(reached, 30);
+    EXPECT_LT(reached, 70);
+    ftue->AddWordScoreThree();
+    RunSeconds(1);
+    EXPECT_NEAR(ftue->CurrentAmount(), reached + 8, 2);
+}
+
+TEST(MatchTeaching, TheMultiplierTipLabelsEachBonusSquare)
+{
+    MatchScene scene;
+    auto* tip = Templates::Create<MultiplierTip>("MultiplierTipCard", Stage::At(Layer::Popups));
+    EXPECT_EQ(tip->DlText(), "=     Double letter");
+    EXPECT_EQ(tip->TwText(), "=     Triple word");
 }

@@ -18,6 +18,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "match/scene/Controller.h"
 
 #include <algorithm>
 
@@ -198,8 +199,9 @@ void ShopContainer::BoughtItem(QQuickItem* purchasedFromTransform)
     if (popups && popups->CurrentPopupType() == PopupTypes::Shop && _isPopup && !_isIndependent) {
         if (IsCurrentPopup())
             PopupManager::Instance()->DismissPopup();
-        // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match screen is running, so that its swap and
-        // hint buttons show the new balance.
+        // A running match's swap and hint buttons show the new balance.
+        if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+            match->PopupPurchaseComplete();
         return;
     }
     ClosePopup();

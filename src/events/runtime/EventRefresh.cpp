@@ -8,6 +8,7 @@
 #include "shell/connection/ConnectionManager.h"
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
+#include "match/scene/Controller.h"
 
 namespace {
 
@@ -160,7 +161,8 @@ void EventController::LeaveRoom(const std::shared_ptr<MvEventRoom>& room, const 
 
 void EventController::SetupFinishedLeaderboardEvents()
 {
-    // TODO(MatchMain::Controller): return while the in-match controller exists.
+    if (MatchMain::Controller::getInstance())
+        return;
     if (!_receivedSettings)
         return;
     MvEventBackend* backend = MvEventBackend::getInstance();

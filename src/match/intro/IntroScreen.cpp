@@ -10,6 +10,7 @@
 #include "game/rules/MatchConfiguration.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/scene/Controller.h"
+#include "match/screens/frame/MainCanvasScript.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/profile/LocalProfileManager.h"
@@ -170,7 +171,8 @@ Routine IntroScreen::TellControllerWhenStarted()
 
 void IntroScreen::AvatarPlaced()
 {
-    // TODO(MainCanvasScript): MatchMain::MainCanvasScript::getInstance()->OnAvatarsPlaced().
+    if (auto* main = MatchMain::MainCanvasScript::getInstance())
+        main->OnAvatarsPlaced();
 }
 
 void IntroScreen::SetWins(QQuickItem* text, const QJsonObject& data)

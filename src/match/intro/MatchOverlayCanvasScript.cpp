@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchConfiguration.h"
+#include "match/results/OutroScreenBase.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -128,8 +129,9 @@ void MatchOverlayCanvasScript::SpawnOutro()
         Log::Warning("[MatchOverlay] The result screen {0} is not there", name);
         return;
     }
-    _outro = Templates::Create(name, this);
-    // TODO(OutroScreenBase): Initialize(data) on the result screen's component.
+    auto* outro = Templates::Create<OutroScreenBase>(name, this);
+    _outro = outro;
+    outro->Initialize(data);
 }
 
 void MatchOverlayCanvasScript::RestoreOutro()

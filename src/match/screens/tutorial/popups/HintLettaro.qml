@@ -24,7 +24,7 @@ DicaroTutorialPopup {
         id: frame
 
         titleKey: "lettaro_tutorial_title"
-        cardHeight: 720
+        cardHeight: 740
         onCloseClicked: root.DismissPopup()
         onDimClicked: root.EscapeClicked()
 
@@ -32,7 +32,7 @@ DicaroTutorialPopup {
             id: pages
 
             width: parent.width
-            height: 560
+            height: 490
             clip: true
 
             Row {
