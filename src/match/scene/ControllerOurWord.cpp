@@ -23,6 +23,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace MatchMain {
 
@@ -147,7 +148,8 @@ void Controller::SubmitOurWord(ScoreLineData* scoreLine, const QString& currentW
     SaveReports();
 
     _activeAnim = StartRoutine(ShowOurScoreLineAnim(scoreLine));
-    // TODO(TutorialManager): set the step condition "WordSubmitted".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("WordSubmitted");
     _ourWordIsValid = false;
 
     if (config->StatUpdateConditions()) {

@@ -143,6 +143,7 @@ public:
     /// How the all-rows bonus is won.
     void ShowHintLettaroPopup();
     void ShowHintFindFriendPopup() { ShowPaged(PopupTypes::HintFindFriend); }
+    void ShowHintLettaroPopup() { Show<PopUp>(PopupTypes::HintLettaro); }
     void ShowAboutTilesPopup() { ShowPaged(PopupTypes::AboutTilesPopup); }
 
     /// The generic show of the debug panel: false, making nothing, when the kind has no template.
