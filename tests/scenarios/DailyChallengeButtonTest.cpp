@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 #include "economy/progression/LevelLockItem.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -57,7 +58,9 @@ TEST(DailyChallengeButton, ShowsNothingBelowItsLevelThenOffersALostStreakBackWit
     RunSeconds(1);
     EXPECT_EQ(data->DailyChallengeOldStreak, 0);
     EXPECT_TRUE(button->IsStreakActive());
-    EXPECT_TRUE(Shows(driver, "0 days")) << driver.Look().toStdString();
+    // The decision made, the day's challenge begins.
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5))
+        << driver.Look().toStdString();
 }
 
 TEST(DailyChallengeButton, CountsDownInHoursThenMinutesAndFlashesInTheLastTenMinutes)

@@ -49,6 +49,8 @@ void Meter::setFillAmount(double amount)
     if (_fillAmount == amount)
         return;
     _fillAmount = amount;
+    if (_meterFill)
+        _meterFill->setProperty("fillAmount", amount);
     emit fillAmountChanged();
 }
 
