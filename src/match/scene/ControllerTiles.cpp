@@ -113,9 +113,13 @@ void Controller::DrawTiles()
     UpdateActiveScoreCard();
     AnimateHandOn(animated);
     RefreshButtons();
-    if (!SettingsMenuOpen()) {
-        // TODO(TutorialManager): check the handy hints "LettaroMeter" (while the meter is active), "MakeSwaps" and,
-        // outside solo events, "Lettaro".
+    if (TutorialManager* tutorials = TutorialManager::getInstance(); tutorials && !SettingsMenuOpen()) {
+        const auto data = UserStateUtil::Data();
+        if (const LettaroMeterScript* meter = LettaroMeterScript::getInstance(); meter && meter->IsMeterActive())
+            tutorials->CheckShowHandyHint("LettaroMeter", data);
+        tutorials->CheckShowHandyHint("MakeSwaps", data);
+        if (!Config() || Config()->GameType() != EventGameType::Solo)
+            tutorials->CheckShowHandyHint("Lettaro", data);
     }
 }
 
