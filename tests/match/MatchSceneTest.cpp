@@ -13,6 +13,7 @@
 #include "server/HttpFront.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <thread>
@@ -30,6 +31,7 @@ using MatchModel = MatchMain::Model;
 Driver& StartGame()
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
                 QSize(375, 667));
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");

@@ -17,10 +17,10 @@ ScreenBlockerManager {
         id: dim
 
         readonly property bool cut: frame.opacity > 0.01 && frame.width > 0
-        readonly property real holeX: cut ? adjuster.x - frame.width / 2 - 8 : 0
-        readonly property real holeY: cut ? adjuster.y - frame.height / 2 - 8 : 0
-        readonly property real holeWidth: cut ? frame.width + 16 : 0
-        readonly property real holeHeight: cut ? frame.height + 16 : 0
+        readonly property real holeX: cut ? Math.round(adjuster.x - frame.width / 2 - 8) : 0
+        readonly property real holeY: cut ? Math.round(adjuster.y - frame.height / 2 - 8) : 0
+        readonly property real holeWidth: cut ? Math.round(frame.width + 16) : 0
+        readonly property real holeHeight: cut ? Math.round(frame.height + 16) : 0
 
         anchors.fill: parent
         opacity: 0
