@@ -57,7 +57,7 @@ qint64 Me()
 void StartGame()
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames();
+    PastTheTutorialGames(true);
     Game::Start(Options{.profile = TemporaryFolder()}, QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");

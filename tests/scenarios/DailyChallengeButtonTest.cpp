@@ -57,8 +57,9 @@ TEST(DailyChallengeButton, ShowsNothingBelowItsLevelThenOffersALostStreakBackWit
     ASSERT_TRUE(driver.Tap("discardStreak"));
     RunSeconds(1);
     EXPECT_EQ(data->DailyChallengeOldStreak, 0);
-    // Letting the streak go starts today's challenge.
-    EXPECT_TRUE(Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain" || Shows(driver, "0 days"))
+    EXPECT_TRUE(button->IsStreakActive());
+    // The decision made, the day's challenge begins.
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5))
         << driver.Look().toStdString();
 }
 

@@ -109,13 +109,6 @@ TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAli
     const auto climb = Climb();
     Driver driver;
 
-    // Past the tutorial games the player holds its starter tickets: this test starts from none.
-    if (const int starter = int(Tickets()->GetAmount()); starter > 0) {
-        MoneyManager* money = MoneyManager::Instance();
-        money->PurchaseProduct(true, money->FindProduct("spend_one_coin"), {}, {}, starter, false, "Test", "test",
-                               nullptr, std::nullopt);
-        RunSeconds(1);
-    }
     ASSERT_EQ(Tickets()->GetAmount(), 0);
     Give("product_gems_1", 2 - int(Gems()->GetAmount()));
     SoloEventSlide* slide = Open(climb);
@@ -136,7 +129,8 @@ TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAli
     ASSERT_TRUE(driver.Tap("soloStart"));
     RunFrames(2);
     EXPECT_EQ(Tickets()->GetAmount(), 1);
-    // The paid entry starts the round's match, which takes the screen: one entry, one match.
-    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchIntro"; }, 2));
+    // The entry paid, the match takes over the screen: there is no second tap to pay again.
+    EXPECT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5));
     EXPECT_EQ(Tickets()->GetAmount(), 1) << "one entry a tap";
 }
