@@ -4,6 +4,7 @@
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/widgets/IconRewardItem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
@@ -82,6 +83,10 @@ int MatchRewards::BaseGems() const
 
 void MatchRewards::WatchAdButtonPressed()
 {
+    // A button that starts a video ignores further taps for half a second of real time.
+    if (Clock::RealTime() - _lastAdPress < 0.5)
+        return;
+    _lastAdPress = Clock::RealTime();
     SaveDataManager* saveData = SaveDataManager::Instance();
     const auto watches = saveData->RewardedAdWatches();
     Economy::AdManager::RecordAdUsage(*watches, RewardedAdType::Pvp);

@@ -98,4 +98,5 @@ private:
     QList<Global::EventReward> _rewards;
     QMap<Global::EventCurrencies, QPointer<Economy::IconRewardItem>> _currencyRewardDict;
     bool _shownAd = false;
+    double _lastAdPress = -1;
 };
