@@ -117,8 +117,9 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
     // wait 10): the time moves back by the longest, and the round opens.
     gems->SetAmount(100);
     const int price = second->GemsToUnlock();
+    // The round that opens starts its match at once, and the match intro then replaces the scene: the card is read
+    // before that.
     second->OnSkipWaitClick();
-    RunFrames(2);
     EXPECT_EQ(gems->GetAmount(), 100 - price);
     EXPECT_EQ(second->CurrentState(), S::unlocked);
     EXPECT_TRUE(second->CanPlayShowdown());

@@ -27,6 +27,11 @@ void MatchRewards::Initialize(const QList<EventReward>& rewards, bool alwaysShow
                               OpponentType opponentType, ::MatchType matchType)
 {
     _rewards = rewards;
+    // A panel shown again (a round card refreshed, the video's gems added) shows one row, not two.
+    for (const auto& icon : std::as_const(_icons))
+        Destroy(icon);
+    _icons.clear();
+    _currencyRewardDict.clear();
     if (_gemOnlySpawn)
         _gemOnlySpawn->setVisible(false);
     _rewardSpawn->setVisible(true);
@@ -48,6 +53,7 @@ void MatchRewards::Initialize(const QList<EventReward>& rewards, bool alwaysShow
             continue;
         auto* icon = Templates::Create<Economy::IconRewardItem>(_iconRewardItem.data(), _rewardSpawn);
         icon->Initialize(reward, false, 0);
+        _icons.append(icon);
         _currencyRewardDict[reward.Currency] = icon;
     }
 }
