@@ -15,7 +15,7 @@ MatchRewardsScript {
     noRewardsText: noneText
     noRewardsObject: noneText
     width: Math.max(spawn.width, noneText.visible ? noneText.implicitWidth : 0)
-    height: 90
+    height: spawn.width > 0 || noneText.visible ? 90 : 0
 
     Row {
         id: spawn
