@@ -34,6 +34,8 @@
 #include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 // Each result screen on its own over a finished match of the real game: what it books (the report, the games and
 // statistics, the pending rewards, the grants it makes itself) and what it shows, with a picture of each.
 
@@ -52,11 +54,12 @@ qint64 Me()
     return Corvane::Existing()->Get<UserMethods>()->CorePlayerData().GetUserId();
 }
 
-/// The game on a fresh profile, logged in, past its first games, on the home scene.
-void StartGame()
+/// The game on a fresh profile, logged in, past its first games, on the home scene. Gives the profile.
+QString StartGame()
 {
     AcceptTermsWhenShown();
-    Game::Start(Options{.profile = TemporaryFolder()}, QSize(375, 667));
+    const QString profile = TemporaryFolder();
+    Game::Start(Options{.profile = profile}, QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
     const auto data = UserStateUtil::Data();
@@ -65,6 +68,16 @@ void StartGame()
     UserStateUtil::WriteDataToDisk(data);
     Scenes::Load("Default");
     RunSeconds(3);
+    return profile;
+}
+
+/// The largest value the built-in server keeps of the player's statistics of that name, all periods together.
+qint64 ServerStatistic(const QString& profile, const QString& name)
+{
+    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(store, "SELECT MAX(value) FROM statistics WHERE rivalId = '' AND name LIKE ?");
+    read.bind(1, (name + "%").toStdString());
+    return read.executeStep() && !read.getColumn(0).isNull() ? read.getColumn(0).getInt64() : 0;
 }
 
 /// A finished match of the mode as the match scene leaves it: its report, stored among the active ones, and its
@@ -144,7 +157,7 @@ void Shoot(Driver& driver, const QString& name)
 
 TEST(ResultScreens, AMultiplayerResultCountsTheMatchAndKeepsItsRewardsPendingForHome)
 {
-    StartGame();
+    const QString profile = StartGame();
     Driver driver;
     SaveDataManager::Instance()->SaveLastMatchRewards(std::nullopt);
     const int played = UserStateUtil::Data()->TotalGamesPlayed;
@@ -167,6 +180,10 @@ TEST(ResultScreens, AMultiplayerResultCountsTheMatchAndKeepsItsRewardsPendingFor
     EXPECT_TRUE(screen.contains("15")) << screen;
     EXPECT_EQ(Pending(EventCurrencies::Gem), 15);
     EXPECT_EQ(Pending(EventCurrencies::XP), 20);
+    // One statistics transaction: the points, the best word and the streak.
+    EXPECT_EQ(ServerStatistic(profile, "pointsscored"), 147);
+    EXPECT_GT(ServerStatistic(profile, "bestword"), 0);
+    EXPECT_EQ(ServerStatistic(profile, "winstreak"), 1);
     RunSeconds(0.6);
     Shoot(driver, "multiplayer-win");
 
