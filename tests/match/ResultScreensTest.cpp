@@ -104,14 +104,17 @@ std::shared_ptr<MatchReport> Finish(const Finished& match)
     report->CompletionType = match.completion;
     report->HasDicaro1 = match.myBonus;
     report->HasDicaro2 = match.theirBonus;
-    const QStringList words = {"FOX", "BRAVE", "SMILES", "QUIZ", "TILE"};
-    for (int row = 0; row < 5 && match.mine > 0; ++row)
-        report->RoundData1.append(RoundData{words[row], match.mine / 5 + row, row, 7});
     MatchController::SetEvent(match.mode);
+    const auto config =
+        std::make_shared<MatchConfiguration>(*report, *match.mode, InterstitialGameType::None, "", match.opponent);
+    // A word on each row of the board that fits it, as the match scene records them.
+    const QString letters = "BRAVEST";
+    for (int row = 0; row < config->BoardRows().size() && match.mine > 0; ++row)
+        report->RoundData1.append(RoundData{letters.left(std::min<qsizetype>(config->BoardRows()[row].Length(), 7)),
+                                            match.mine / 5 + row, row, 7});
     model.setCurrentMatchReport(report);
     MatchController::Instance()->AddMatchReport(match.key, report);
-    model.setCurrentMatchConfig(
-        std::make_shared<MatchConfiguration>(*report, *match.mode, InterstitialGameType::None, "", match.opponent));
+    model.setCurrentMatchConfig(config);
     MatchMain::Model::getInstance().currentRound = 6;
     return report;
 }
