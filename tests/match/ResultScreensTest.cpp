@@ -32,6 +32,7 @@
 #include "scenarios/Phases.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -58,6 +59,7 @@ qint64 Me()
 QString StartGame()
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     const QString profile = TemporaryFolder();
     Game::Start(Options{.profile = profile}, QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");

@@ -1,4 +1,3 @@
-#include "app/Game.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
@@ -10,7 +9,7 @@
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/Phases.h"
+#include "scenarios/AtHome.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
@@ -20,18 +19,6 @@
 // a skip does, and the climb's end.
 
 namespace {
-
-void GoHome()
-{
-    AcceptTermsWhenShown();
-    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
-    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
-    RunSeconds(2);
-    while (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None) {
-        PopupManager::Instance()->DismissPopup();
-        RunSeconds(1);
-    }
-}
 
 /// The live showdown, as three rounds: a victory wait of 90, 120 and 60 minutes, a defeat wait of 10 minutes each.
 /// It keeps the live one's id, so that the clean-up of old events leaves its progress alone.
@@ -83,7 +70,7 @@ QList<ShowdownCardState> States(ShowdownEventSlide* slide)
 
 TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsHoursAndMinutes)
 {
-    GoHome();
+    ASSERT_TRUE(StartAtHome());
     const auto ladder = Ladder();
     using S = ShowdownCardState;
 
@@ -108,10 +95,7 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
     RunSeconds(1);
     EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
     EXPECT_EQ(second->CurrentState(), S::locked);
-    while (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None) {
-        PopupManager::Instance()->DismissPopup();
-        RunSeconds(1);
-    }
+    DismissPopups();
 
     // The running wait is round 1's 90 minutes, longer than both of round 2's (its victory wait is 120, its defeat
     // wait 10): the time moves back by the longest, and the round opens.
@@ -127,7 +111,7 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
 
 TEST(ShowdownSlide, ALossLocksTheSameRoundForItsDefeatWaitAndTheLastWinEndsTheClimb)
 {
-    GoHome();
+    ASSERT_TRUE(StartAtHome());
     const auto ladder = Ladder();
     using S = ShowdownCardState;
     Played(*ladder, 1, false, 4); // round 2 lost 4 minutes ago: 6 more minutes

@@ -4,9 +4,13 @@
 #include "events/showdown/RoundCardBase.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "match/session/MatchController.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/home/DefaultModel.h"
+#include "shell/popups/PopupManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +52,24 @@ Routine LadderSlideBase::CountdownTime()
         co_await NextFrame();
         SetTimeTillStartOrRemainingText();
     }
+}
+
+bool LadderSlideBase::ShowTimeoutWarning(const EventConfigurationBase& config, bool& hasSeenTimeoutWarning)
+{
+    const TimeSpan left = config.GetEndDate(false) - ServerTimeUtil::GetServerTime();
+    if (hasSeenTimeoutWarning || left.TotalMinutes() > 10)
+        return false;
+    hasSeenTimeoutWarning = true;
+    PopupManager::Instance()->ShowGenericPopup(Translate("event_finish_warning_body"), false);
+    return true;
+}
+
+void LadderSlideBase::StartEventMatch()
+{
+    const StartLocation location = Default::Model::getInstance().currentView() == Default::Model::View::events
+                                       ? StartLocation::EventScreen
+                                       : StartLocation::HomeScreen;
+    MatchController::getInstance()->EventClicked(location, StartState::Regular);
 }
 
 RoundCardBase* LadderSlideBase::CardOfRound(int round) const

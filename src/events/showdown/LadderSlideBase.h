@@ -30,6 +30,12 @@ public:
     static bool GetSnapToPositionToBringChildIntoView(QQuickItem* scrollRect, QQuickItem* item,
                                                       QPointF& snapToPosition);
 
+    /// In the event's last 10 minutes the first tap of a play or skip button only warns: true when it did now.
+    static bool ShowTimeoutWarning(const EventConfigurationBase& config, bool& hasSeenTimeoutWarning);
+
+    /// Starts the current event's match, from the events tab or the home screen, wherever the player is.
+    static void StartEventMatch();
+
 protected:
     /// The header: name, description, the badge, and the time left, refreshed every frame.
     void ConfigureSlide(const std::shared_ptr<EventConfigurationBase>& config);

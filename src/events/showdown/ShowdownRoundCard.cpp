@@ -6,6 +6,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/runtime/EventController.h"
+#include "events/showdown/LadderSlideBase.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "match/session/MatchController.h"
@@ -190,40 +191,22 @@ void ShowdownRoundCard::ReInit()
          _itemLockedColour, true);
 }
 
-bool ShowdownRoundCard::ShowTimeoutWarning()
-{
-    const TimeSpan left = _eventConfig->GetEndDate(false) - ServerTimeUtil::GetServerTime();
-    if (_hasSeenTimeoutWarning || left.TotalMinutes() > 10)
-        return false;
-    _hasSeenTimeoutWarning = true;
-    PopupManager::Instance()->ShowGenericPopup(Translate("event_finish_warning_body"), false);
-    return true;
-}
-
-void ShowdownRoundCard::StartMatch()
-{
-    const StartLocation location = Default::Model::getInstance().currentView() == Default::Model::View::events
-                                       ? StartLocation::EventScreen
-                                       : StartLocation::HomeScreen;
-    MatchController::getInstance()->EventClicked(location, StartState::Regular);
-}
-
 void ShowdownRoundCard::PlayButtonClick()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
     if (!CanPlayShowdown())
         return;
-    if (ShowTimeoutWarning())
+    if (LadderSlideBase::ShowTimeoutWarning(*_eventConfig, _hasSeenTimeoutWarning))
         return;
     if (_playButton)
         _playButton->setEnabled(false);
-    StartMatch();
+    LadderSlideBase::StartEventMatch();
 }
 
 void ShowdownRoundCard::OnSkipWaitClick()
 {
-    if (ShowTimeoutWarning())
+    if (LadderSlideBase::ShowTimeoutWarning(*_eventConfig, _hasSeenTimeoutWarning))
         return;
     MoneyManager* money = MoneyManager::Instance();
     const int amount = int(_gemsToUnlock);
@@ -257,5 +240,5 @@ void ShowdownRoundCard::RemoveWait()
     ReInit();
     PlayStateAnimation();
     if (CanPlayShowdown())
-        StartMatch();
+        LadderSlideBase::StartEventMatch();
 }

@@ -53,9 +53,6 @@ private:
     Routine CountdownTime();
     TimeSpan WaitLeft() const;
     float SkipPrice(TimeSpan waitLeft) const;
-    /// The end-of-event warning, once per card: true when it was shown now and the tap goes no further.
-    bool ShowTimeoutWarning();
-    void StartMatch();
     void ReInit();
 
     QPointer<QQuickItem> _playButton;

@@ -29,6 +29,7 @@
 #include "game/rules/BotUtil.h"
 #include "game/rules/DifficultySettings.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchReportUtil.h"
 #include "match/session/ResignCooldownUtils.h"
 #include "multiplayer/RoomParticipant.h"
@@ -42,7 +43,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
-#include "match/scene/Controller.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <cmath>
 
@@ -510,7 +511,8 @@ void MatchController::RejoinRoom(const std::shared_ptr<MvRoom>& room, StartLocat
 
 void MatchController::StartOrRejoinInstantMatch(StartLocation location, StartState state)
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StartedMatch").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("StartedMatch");
     if (MvBackend* backend = Backend())
         for (const auto& room : backend->GetAllCurrentRooms())
             if (room->IsRecordedGame() && room->GetStatus() == RoundStatus::NextRoundPlayable &&

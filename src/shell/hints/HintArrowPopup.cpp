@@ -1,6 +1,9 @@
 #include "shell/hints/HintArrowPopup.h"
 
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+
+#include <algorithm>
 
 QML_TYPE(HintArrowPopup)
 
@@ -16,11 +19,17 @@ Routine HintArrowPopup::ShowHintSequence(QString content, QString arrowObjectTag
     PlayClip("miniHandyHintAppear");
     _hintText->setProperty("text", content);
     co_await NextFrame();
-    // Offsets were given for y up: on our y-down stage the upper arrow sits above the object at a smaller y.
+    // The upper arrow points up at the object from below it, with the bubble under the arrow: the one for things at
+    // the top of the screen. The lower arrow points down at it from above, with the bubble over the arrow.
     _upperArrow->setVisible(useUpperArrow);
     _lowerArrow->setVisible(!useUpperArrow);
-    _yArrowOffset = useUpperArrow ? -(ArrowBaseOffset + additionalOffset) : ArrowBaseOffset + additionalOffset;
-    _yHintOffset = useUpperArrow ? _yArrowOffset - ChatBubbleBaseOffset : _yArrowOffset + ChatBubbleBaseOffset;
+    // Never over the object itself.
+    const QQuickItem* target = FindWithTag(arrowObjectTag);
+    const double distance =
+        std::max(ArrowBaseOffset + additionalOffset, target ? ScreenRect(target).height() / 2 + ArrowClearance : 0);
+    _yArrowOffset = useUpperArrow ? distance : -distance;
+    _yHintOffset =
+        useUpperArrow ? _yArrowOffset + BubbleGap : _yArrowOffset - BubbleGap - _speechBubbleTransform->height();
     TagToPositionAdjuster* adjuster = useUpperArrow ? _upperArrowAdjuster.data() : _lowerArrowAdjuster.data();
     co_await NextFrame();
     adjuster->TriggerRepositionManual(arrowObjectTag);

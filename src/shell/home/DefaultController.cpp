@@ -18,6 +18,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "events/showdown/ShowdownEventSlide.h"
+#include "events/solo/SoloEventSlide.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -37,6 +38,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/SocialAppLinkReceiver.h"
 
 QML_TYPE(Default::Controller, "HomeSceneController")
@@ -189,7 +191,8 @@ void Controller::CheckMatchReports()
                 if (event && event->EventID() == key) {
                     _globalMatchController->SetEvent(event);
                     _globalMatchController->ContinueEvent(key, StartLocation::GameLaunch, StartState::Continue);
-                    // TODO(TutorialManager): SetFastForwardCurrentHint().
+                    if (TutorialManager* tutorials = TutorialManager::getInstance())
+                        tutorials->SetFastForwardCurrentHint();
                     _initializedIntoMatch = true;
                     return;
                 }
@@ -272,7 +275,8 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         // TODO(EventSlide): the totaliser slide, Init(location, completedEvent, config, eventID).
         break;
     case MVEventType::Solo:
-        // TODO(SoloEventSlide): the solo slide, Init(location, true).
+        MatchController::SetEvent(config);
+        SoloEventSlide::ShowSolo(location, true);
         break;
     case MVEventType::Journey:
         // TODO(JourneysEventSlide): the journeys slide, Init(location, true).
@@ -289,7 +293,8 @@ void Controller::TabClicked(Model::View newView)
     _model->setCurrentView(newView);
     if (_viewContainerScript)
         _viewContainerScript->ChangeView();
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TabClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("TabClicked");
     OnTabClicked.Raise(newView);
     if (HomeTabs* tabs = Services::Find<HomeTabs>())
         tabs->OnTabClicked.Raise(int(newView));
@@ -297,7 +302,8 @@ void Controller::TabClicked(Model::View newView)
 
 void Controller::ShowCreateGame()
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StartClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("StartClicked");
     if (_globalModel->HasClassicGames()) {
         if (_slidesScript)
             _slidesScript->ShowCreateGame();

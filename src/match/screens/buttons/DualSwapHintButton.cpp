@@ -52,6 +52,10 @@ void DualSwapHintButton::CheckVideoAvailability(bool videoAvailable)
 void DualSwapHintButton::FadeVideoButton(bool fadeButtonOut)
 {
     _faded = fadeButtonOut;
+    const QColor tint = fadeButtonOut ? _videoButtonFaded : _videoButtonColorNormal;
+    for (QQuickItem* image : {_videoButtonBG.data(), _videoButtonIconBG.data()})
+        if (image)
+            image->setProperty("color", tint);
     emit stateChanged();
 }
 

@@ -12,6 +12,9 @@ class DualSwapHintButton : public PricedButton {
     /// The hint pair's container, for the hint buttons.
     Q_PROPERTY(QQuickItem* containerObject MEMBER _containerObject)
     Q_PROPERTY(bool faded READ IsFaded NOTIFY stateChanged)
+    /// The video button's background and its icon's, whose `color` tints them.
+    Q_PROPERTY(QQuickItem* videoButtonBG MEMBER _videoButtonBG)
+    Q_PROPERTY(QQuickItem* videoButtonIconBG MEMBER _videoButtonIconBG)
 
 public:
     explicit DualSwapHintButton(QQuickItem* parent = nullptr) : PricedButton(parent) {}
@@ -37,6 +40,10 @@ private:
     bool _isVideoButton = false;
     QPointer<QQuickItem> _containerObject;
     bool _faded = false;
+    QPointer<QQuickItem> _videoButtonBG;
+    QPointer<QQuickItem> _videoButtonIconBG;
+    QColor _videoButtonColorNormal = Qt::white;
+    QColor _videoButtonFaded = QColor::fromRgbF(0.6f, 0.6f, 0.6f, 0.5f);
 };
 
 } // namespace MatchMain

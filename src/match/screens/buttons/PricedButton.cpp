@@ -9,6 +9,8 @@ void PricedButton::SetCost(long long cost, long long diamondTotal)
 {
     _tempCost = diamondTotal < cost ? -1 : int(cost);
     _costText = QString::number(cost);
+    if (_bonusCostText)
+        _bonusCostText->setProperty("text", _costText);
     emit stateChanged();
 }
 

@@ -11,6 +11,8 @@ class PricedButton : public Node {
     Q_PROPERTY(QString costText READ CostText NOTIFY stateChanged)
     /// -1: the player cannot pay; 0: free; above 0: the gems the next use costs.
     Q_PROPERTY(int tempCost READ TempCost NOTIFY stateChanged)
+    /// The price's text, where the button shows one.
+    Q_PROPERTY(QQuickItem* bonusCostText MEMBER _bonusCostText)
 
 public:
     explicit PricedButton(QQuickItem* parent = nullptr) : Node(parent) {}
@@ -35,6 +37,7 @@ protected:
     int _tempCost = -1;
     bool _isDoubleClickProtected = false;
     QString _costText;
+    QPointer<QQuickItem> _bonusCostText;
 };
 
 } // namespace MatchMain

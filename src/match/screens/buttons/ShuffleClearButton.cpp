@@ -9,6 +9,11 @@ QML_TYPE(MatchMain::ShuffleClearButton, "MatchShuffleClearButton")
 
 namespace MatchMain {
 
+void ShuffleClearButton::OnCreate()
+{
+    _icon = findChild<QQuickItem*>("Icon");
+}
+
 void ShuffleClearButton::UpdateButton()
 {
     const Model& model = Model::getInstance();
@@ -18,6 +23,8 @@ void ShuffleClearButton::UpdateButton()
         return;
     }
     _clears = !const_cast<Model&>(model).GetRackTiles().isEmpty();
+    if (_icon)
+        _icon->setProperty("name", _clears ? _clearSprite : _shuffleSprite);
     emit changed();
     SetActive(model.matchState == Model::MatchState::active && model.roundStage == Model::RoundStage::swapping);
 }

@@ -9,6 +9,9 @@ class ShuffleClearButton : public Node {
     Q_OBJECT
     /// True while it clears the rack, false while it shuffles.
     Q_PROPERTY(bool clears READ Clears NOTIFY changed)
+    /// The pictures its child "Icon" shows.
+    Q_PROPERTY(QString shuffleSprite MEMBER _shuffleSprite)
+    Q_PROPERTY(QString clearSprite MEMBER _clearSprite)
 
 public:
     explicit ShuffleClearButton(QQuickItem* parent = nullptr) : Node(parent) {}
@@ -21,8 +24,14 @@ public:
 signals:
     void changed();
 
+protected:
+    void OnCreate() override;
+
 private:
     bool _clears = false;
+    QPointer<QQuickItem> _icon;
+    QString _shuffleSprite = "🔀";
+    QString _clearSprite = "↩️";
 };
 
 } // namespace MatchMain

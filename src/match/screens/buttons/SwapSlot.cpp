@@ -7,6 +7,8 @@ QML_TYPE(SwapSlot)
 void SwapSlot::Init(int swapNumber)
 {
     _number = QString::number(swapNumber);
+    if (_uiText)
+        _uiText->setProperty("text", _number);
     emit changed();
 }
 
@@ -15,5 +17,9 @@ void SwapSlot::SetSlotActive(bool active)
     if (_active == active)
         return;
     _active = active;
+    if (ActiveContainer)
+        ActiveContainer->setVisible(active);
+    if (InactiveContainer)
+        InactiveContainer->setVisible(!active);
     emit changed();
 }

@@ -7,21 +7,32 @@ SwapSlot {
 
     width: 40
     height: 40
+    uiText: number
+    activeContainer: lit
+    inactiveContainer: spent
 
     Rectangle {
+        id: lit
+
         anchors.fill: parent
         radius: width / 2
-        color: root.active ? Theme.onDark : Qt.rgba(1, 1, 1, 0.25)
+        color: Theme.onDark
+    }
 
-        Behavior on color {
-            ColorAnimation { duration: Theme.ease }
-        }
+    Rectangle {
+        id: spent
 
-        Label {
-            anchors.centerIn: parent
-            text: root.number
-            color: root.active ? Theme.accent : Qt.rgba(1, 1, 1, 0.6)
-            font.pixelSize: 24
-        }
+        anchors.fill: parent
+        radius: width / 2
+        color: Qt.rgba(1, 1, 1, 0.22)
+        visible: false
+    }
+
+    Label {
+        id: number
+
+        anchors.centerIn: parent
+        color: root.active ? Theme.accent : Qt.rgba(1, 1, 1, 0.6)
+        font.pixelSize: 24
     }
 }

@@ -6,12 +6,14 @@ import Lettaro
 LettaroMeterScript {
     id: root
 
-    property real cardX: 50
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
+    property real cardX: 40
     property real cardY: 0
-    property real rowTop: 20
-    property real rowStep: 92
-    property real rowHeight: 84
-    property real squareStep: 81
+    property real rowTop: 16
+    property real rowStep: 80
+    property real rowHeight: 72
 
     meter: bar
     darkener: dark
@@ -19,12 +21,12 @@ LettaroMeterScript {
     scalerTransform: scaler
     trailLocators: trailEnds
     glowLocators: glowPlaces
-    animWayPointModifiers: [Qt.point(-60, -90), Qt.point(-260, -60)]
-    glow3Source: Component { RowGlow { squares: 3 } }
-    glow4Source: Component { RowGlow { squares: 4 } }
-    glow5Source: Component { RowGlow { squares: 5 } }
-    glow6Source: Component { RowGlow { squares: 6 } }
-    glow7Source: Component { RowGlow { squares: 7 } }
+    animWayPointModifiers: [Qt.point(-40 * k, -70 * k), Qt.point(-200 * k, -50 * k)]
+    glow3Source: Component { RowGlow { squares: 3; k: root.k } }
+    glow4Source: Component { RowGlow { squares: 4; k: root.k } }
+    glow5Source: Component { RowGlow { squares: 5; k: root.k } }
+    glow6Source: Component { RowGlow { squares: 6; k: root.k } }
+    glow7Source: Component { RowGlow { squares: 7; k: root.k } }
 
     Item {
         id: scaler
@@ -35,19 +37,24 @@ LettaroMeterScript {
         MeterDarkener {
             id: dark
 
+            k: root.k
+
             x: root.cardX
             y: root.cardY
-            width: root.width - root.cardX - 10
+            width: root.width - root.cardX - 10 * root.k
             height: root.rowTop * 2 + root.rowStep * 4 + root.rowHeight
         }
 
         MeterBar {
             id: bar
 
+            k: root.k
+
             objectName: "LettaroMeterBar"
-            x: 8
-            y: root.cardY + 18
-            height: root.rowStep * 4 + root.rowHeight + 2 * root.rowTop - 36
+            x: 6 * k
+            width: 26 * k
+            y: root.cardY + 18 * root.k
+            height: root.rowStep * 4 + root.rowHeight + 2 * root.rowTop - 36 * root.k
         }
 
         Item {
@@ -59,8 +66,8 @@ LettaroMeterScript {
                 Item {
                     required property int index
 
-                    x: root.cardX + 8 - 5
-                    y: root.cardY + root.rowTop + index * root.rowStep - 3
+                    x: root.cardX + 5 * root.k
+                    y: root.cardY + root.rowTop + index * root.rowStep - 4 * root.k
                 }
             }
         }
@@ -75,7 +82,7 @@ LettaroMeterScript {
                     required property int index
 
                     x: bar.x + bar.width / 2
-                    y: bar.y + 5 + (bar.height - 10) * (1 - (index + 0.5) / 5)
+                    y: bar.y + 5 * root.k + (bar.height - 10 * root.k) * (1 - (index + 0.5) / 5)
                 }
             }
         }
@@ -83,13 +90,13 @@ LettaroMeterScript {
         Rectangle {
             id: spark
 
-            width: 30
-            height: 30
-            radius: 15
+            width: 30 * k
+            height: 30 * k
+            radius: 15 * k
             color: Theme.gold
-            border.width: 4
+            border.width: 4 * k
             border.color: "#FFF4C8"
-            transform: Translate { x: -15; y: -15 }
+            transform: Translate { x: -15 * root.k; y: -15 * root.k }
         }
     }
 }

@@ -48,6 +48,9 @@ class LettaroMeterScript : public Node {
     Q_PROPERTY(float animMaxDuration MEMBER _animMaxDuration)
     Q_PROPERTY(float animMinDuration MEMBER _animMinDuration)
     Q_PROPERTY(QEasingCurve::Type animEase MEMBER _animEase)
+    /// Where the meter stands beside the local card, and where it goes while the opponent's is in view.
+    Q_PROPERTY(double homeX MEMBER _homeX)
+    Q_PROPERTY(double awayX MEMBER _awayX)
     /// One child per round: the trail's end points.
     Q_PROPERTY(QQuickItem* trailLocators MEMBER _trailLocatorsRoot REQUIRED)
     /// One child per score-card row: where the glows go.
@@ -96,6 +99,8 @@ private:
     float _animMaxDuration = 0.9f;
     float _animMinDuration = 0.35f;
     QEasingCurve::Type _animEase = QEasingCurve::InOutSine;
+    double _homeX = 0;
+    double _awayX = -750;
     QPointer<QQuickItem> _trailLocatorsRoot;
     QPointer<QQuickItem> _glowLocatorsRoot;
     QPointer<QQmlComponent> _glow3Source;

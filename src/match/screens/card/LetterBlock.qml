@@ -6,13 +6,16 @@ import Lettaro
 MatchLetterBlock {
     id: root
 
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
     sectionBackground: well
     letterText: letter
     valueText: value
     bonusText: label
     hintEffect: sparkle
-    width: 78
-    height: 78
+    width: 64 * k
+    height: 64 * k
 
     readonly property color bonusColor: bonus === 1 ? Theme.doubleLetter
                                       : bonus === 2 ? Theme.tripleLetter
@@ -26,13 +29,11 @@ MatchLetterBlock {
         property string kind: "NB"
 
         anchors.fill: parent
-        radius: Theme.radiusSmall
-        color: root.holdsLetter ? (root.bonus === 0 ? Theme.tile : Qt.lighter(root.bonusColor, 1.55))
+        radius: Theme.radiusSmall * k
+        color: root.holdsLetter ? (root.bonus === 0 ? Theme.tile : Qt.tint(Theme.tile, Qt.rgba(root.bonusColor.r, root.bonusColor.g, root.bonusColor.b, 0.3)))
                                 : root.bonusColor
-        border.width: root.holdsLetter && root.bonus !== 0 ? 4 : 0
+        border.width: root.holdsLetter && root.bonus !== 0 ? 4 * root.k : 0
         border.color: root.bonusColor
-
-        Behavior on color { ColorAnimation { duration: Theme.press } }
     }
 
     Label {
@@ -40,16 +41,16 @@ MatchLetterBlock {
 
         anchors.centerIn: parent
         color: Theme.onDark
-        font.pixelSize: Theme.textSmall
+        font.pixelSize: 20 * k
     }
 
     Label {
         id: letter
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -2
+        anchors.verticalCenterOffset: -2 * k
         color: Theme.tileInk
-        font.pixelSize: 40
+        font.pixelSize: 34 * k
     }
 
     Label {
@@ -57,10 +58,10 @@ MatchLetterBlock {
 
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: 7
-        anchors.bottomMargin: 2
+        anchors.rightMargin: 6 * k
+        anchors.bottomMargin: 1 * k
         color: Theme.tileInk
-        font.pixelSize: 17
+        font.pixelSize: 15 * k
     }
 
     Rectangle {
@@ -71,7 +72,7 @@ MatchLetterBlock {
         height: width
         radius: width / 2
         color: "transparent"
-        border.width: 6
+        border.width: 6 * k
         border.color: Theme.gold
         opacity: 0
         visible: false

@@ -54,10 +54,10 @@ private:
     QPointer<QQuickItem> _valueText;
     QPointer<QQuickItem> _bonusText;
     QPointer<QQuickItem> _hintEffect;
-    QString _dlText = "card_bonus_dl";
-    QString _tlText = "card_bonus_tl";
-    QString _dwText = "card_bonus_dw";
-    QString _twText = "card_bonus_tw";
+    QString _dlText = "DL";
+    QString _tlText = "TL";
+    QString _dwText = "DW";
+    QString _twText = "TW";
     TileType _bonus = TileType::NB;
 };
 

@@ -5,8 +5,11 @@ import Lettaro
 Meter {
     id: root
 
-    width: 34
-    height: 440
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
+    width: 26 * k
+    height: 440 * k
 
     Rectangle {
         id: track
@@ -14,7 +17,7 @@ Meter {
         anchors.fill: parent
         radius: width / 2
         color: Theme.chip
-        border.width: 3
+        border.width: 3 * k
         border.color: Theme.veil
     }
 
@@ -22,7 +25,7 @@ Meter {
         id: fillClip
 
         anchors.fill: track
-        anchors.margins: 5
+        anchors.margins: 4 * k
         clip: true
 
         Rectangle {
@@ -41,10 +44,10 @@ Meter {
         model: 4
 
         Rectangle {
-            x: 5
-            width: root.width - 10
-            height: 3
-            y: 5 + (root.height - 10) * (index + 1) / 5 - 1
+            x: 5 * k
+            width: root.width - 10 * root.k
+            height: 3 * k
+            y: 5 * root.k + (root.height - 10 * root.k) * (index + 1) / 5 - 1 * root.k
             color: Theme.groundBottom
             opacity: 0.55
         }
@@ -53,10 +56,10 @@ Meter {
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.top
-        anchors.bottomMargin: 6
+        anchors.bottomMargin: 6 * k
         text: "★"
         color: root.fillAmount >= 1 ? Theme.gold : Theme.onDarkSoft
-        font.pixelSize: 30
+        font.pixelSize: 26 * k
     }
 
     Clip {

@@ -5,11 +5,14 @@ import Lettaro
 MatchDarkener {
     id: root
 
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
     opacity: 0
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: Theme.radius * k
         color: Theme.dim
     }
 

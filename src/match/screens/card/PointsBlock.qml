@@ -6,20 +6,23 @@ import Lettaro
 MatchPointsBlock {
     id: root
 
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
     buttonContainer: button
     buttonBackground: face
     buttonText: buttonLabel
     scoreText: score
     goldScoreText: goldScore
-    width: 96
-    height: 78
+    width: 80 * k
+    height: 64 * k
 
     Label {
         id: score
 
         anchors.centerIn: parent
         color: Theme.ink
-        font.pixelSize: 38
+        font.pixelSize: 32 * k
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -28,7 +31,7 @@ MatchPointsBlock {
 
         anchors.centerIn: parent
         color: Theme.gold
-        font.pixelSize: 38
+        font.pixelSize: 32 * k
         opacity: 0
     }
 
@@ -43,7 +46,7 @@ MatchPointsBlock {
 
             anchors.fill: parent
             color: Theme.go
-            radius: Theme.radiusSmall
+            radius: Theme.radiusSmall * k
             sunk: root.down
         }
 
@@ -51,22 +54,22 @@ MatchPointsBlock {
             id: buttonLabel
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+            y: 8 * k
             color: Theme.onDark
-            font.pixelSize: 36
+            font.pixelSize: 32 * k
         }
 
         PointerArea {
             objectName: "ScoreButton"
             anchors.fill: parent
-            anchors.margins: -6
+            anchors.margins: -6 * k
             draggable: true
             onPressedChanged: if (pressed) root.PointerDown()
             onTapped: root.PointerUp()
-            onCanceled: root.PointerUp()
+            onCanceled: root.PointerCanceled()
             onDragBegan: root.SwipeBegan()
             onDragMoved: delta => root.SwipeMoved(delta.x)
-            onDragEnded: { root.SwipeEnded(); root.PointerUp() }
+            onDragEnded: root.SwipeEnded()
         }
     }
 

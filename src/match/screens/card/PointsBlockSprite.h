@@ -32,6 +32,8 @@ public:
     /// The button's press and release.
     Q_INVOKABLE void PointerDown();
     Q_INVOKABLE void PointerUp();
+    /// A press that let go outside the button.
+    Q_INVOKABLE void PointerCanceled() { SetDown(false); }
     /// A press on the button that travels is the card's swipe.
     Q_INVOKABLE void SwipeBegan();
     Q_INVOKABLE void SwipeMoved(double dx);

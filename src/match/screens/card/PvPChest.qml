@@ -6,11 +6,14 @@ import Lettaro
 PvPChestMeter {
     id: root
 
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
     pvpChest: chest
     icon: chestIcon
     infoButton: info
-    width: 150
-    height: 64
+    width: 150 * k
+    height: 64 * k
 
     Item {
         id: chest
@@ -26,9 +29,9 @@ PvPChestMeter {
         Picture {
             id: chestIcon
 
-            x: 4
-            width: 56
-            height: 56
+            x: 4 * k
+            width: 56 * k
+            height: 56 * k
             anchors.verticalCenter: parent.verticalCenter
             name: "chests/gold"
         }
@@ -36,18 +39,18 @@ PvPChestMeter {
         Rectangle {
             id: track
 
-            x: 64
-            width: parent.width - 76
-            height: 16
-            radius: 8
+            x: 64 * k
+            width: parent.width - 76 * root.k
+            height: 16 * k
+            radius: 8 * k
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.hush
 
             Rectangle {
                 width: parent.width * Math.max(0, Math.min(1, root.fill))
                 height: parent.height
-                radius: 8
-                color: Theme.gold
+                radius: 8 * k
+                color: root.tint === Qt.color("white") ? Theme.gold : root.tint
             }
         }
 

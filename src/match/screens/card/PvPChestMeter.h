@@ -17,6 +17,8 @@ class PvPChestMeter : public Node {
     Q_PROPERTY(QColor greyedOutColor MEMBER _greyedOutColor)
     Q_PROPERTY(QQuickItem* infoButton MEMBER _infoButton REQUIRED)
     Q_PROPERTY(double fill READ fill WRITE setFill NOTIFY fillChanged)
+    /// White while a tier is open, else the greyed-out colour.
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY tintChanged)
 
 public:
     PvPChestMeter();
@@ -38,8 +40,10 @@ public:
 
 signals:
     void fillChanged();
+    void tintChanged();
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:
@@ -47,10 +51,11 @@ private:
 
     QPointer<QQuickItem> _pvpChest;
     QPointer<QQuickItem> _icon;
-    QString _greyedOutSprite = "chest_grey";
+    QString _greyedOutSprite = "chests/grey";
     QColor _greyedOutColor = QColor("#9AA3B2");
     QPointer<QQuickItem> _infoButton;
     double _fillAmount = 0;
+    QColor _tint = Qt::white;
     Tween _fillTween;
     bool _hasStarted = false;
     static inline QPointer<PvPChestMeter> _instance;

@@ -5,19 +5,22 @@ import Lettaro
 MatchScoreLineGlow {
     id: root
 
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
     property int squares: 3
 
     trailStartLocator: start
-    width: squares * 81 + 10
-    height: 90
+    width: (squares * 70 + 6) * k
+    height: 80 * k
 
     Rectangle {
         id: halo
 
         anchors.fill: parent
-        radius: Theme.radius
+        radius: Theme.radius * k
         color: "transparent"
-        border.width: 8
+        border.width: 8 * k
         border.color: Theme.gold
         opacity: 0
     }
@@ -25,7 +28,7 @@ MatchScoreLineGlow {
     Item {
         id: start
 
-        x: root.width - 6
+        x: root.width - 6 * root.k
         y: root.height / 2
     }
 

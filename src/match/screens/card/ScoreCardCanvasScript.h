@@ -56,8 +56,8 @@ class ScoreCardCanvasScript : public Node {
     /// The burst of gems; the clip "GemBurst" plays it.
     Q_PROPERTY(QQuickItem* gemParticles MEMBER _gemParticles)
     Q_PROPERTY(LettaroMeterScript* lettaroMeter MEMBER _lettaroMeter REQUIRED)
-    /// How far right of the local card the opponent's lies; the root moves by as much.
-    Q_PROPERTY(double cardSpacing MEMBER _cardSpacing CONSTANT)
+    /// How far right of the local card the opponent's lies, a screen's width; the root moves by as much.
+    Q_PROPERTY(double cardSpacing READ cardSpacing NOTIFY cardSpacingChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     Q_PROPERTY(bool isLeft READ isLeft NOTIFY isLeftChanged)
 
@@ -99,6 +99,7 @@ public:
     Q_INVOKABLE void EndDrag();
 
     bool dragging() const { return _isDragging; }
+    double cardSpacing() const { return _cardSpacing; }
     bool isLeft() const { return _isLeft; }
     const QList<QPointer<ScoreLineSprite>>& scoreLineSprites(int playerNum) const
     {
@@ -113,6 +114,7 @@ public:
     QQmlListProperty<AnimParams> theirAnimParams() { return {this, &_theirAnimParams}; }
 
 signals:
+    void cardSpacingChanged();
     void draggingChanged();
     void isLeftChanged();
 
@@ -171,7 +173,7 @@ private:
     Tween _gemCounterTweener;
     bool _completedCurrencyUpdate = true;
     bool _firstTimeCurrencyUpdate = true;
-    long _pendingGemAmount = -1;
+    double _shownGemAmount = 0;
 };
 
 } // namespace MatchMain

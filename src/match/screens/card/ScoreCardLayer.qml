@@ -6,14 +6,20 @@ import Lettaro
 MatchScoreCardCanvas {
     id: root
 
-    readonly property real cardX: 50
-    readonly property real cardY: 236
-    readonly property real cardWidth: 690
-    readonly property real rowTop: 18
-    readonly property real rowStep: 92
-    readonly property real rowHeight: 84
+    opponentLettaroBonusSource: "OpponentLettaroBonus"
 
-    animTileLandSource: Component { TileLandEffect {} }
+    // The scaler's scale, which the card is drawn at: 1.15 on most phones, smaller on taller screens. Sizes
+    // follow it, rather than a transform, so that the card stays crisp.
+    readonly property real k: scaleProbe.scale
+    readonly property real columnWidth: 652 * k
+    readonly property real cardX: 40 * k
+    readonly property real cardY: 204 * k
+    readonly property real cardWidth: 600 * k
+    readonly property real rowTop: 16 * k
+    readonly property real rowStep: 80 * k
+    readonly property real rowHeight: 72 * k
+
+    animTileLandSource: Component { TileLandEffect { k: root.k } }
     movementRootTransform: movement
     roundNumText: roundText
     diamondsText: gemsText
@@ -26,7 +32,7 @@ MatchScoreCardCanvas {
     opponentCard: card2
     dicaroInfo: bonusInfo
     mask: cardShade
-    scaler: scaleRoot
+    scaler: scaleProbe
     scoreLines1: rows1
     scoreLines2: rows2
     timerImage: timerFill
@@ -52,42 +58,70 @@ MatchScoreCardCanvas {
         MatchAnimParams { animToScoreCardTime: 0.54; animToScoreCardStagger: 0.09; animXPosCurve: Easing.OutCubic; animYPosCurve: Easing.InOutSine }
     ]
 
+    Clip {
+        name: "GemBurst"
+
+        NumberAnimation { target: gemBurst; property: "spread"; from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
+        ScriptAction { script: gemBurst.spread = 0 }
+    }
+
+    Clip {
+        name: "TimerFlash"
+
+        SequentialAnimation {
+            loops: Animation.Infinite
+
+            ColorAnimation { target: timerFill; property: "color"; to: Theme.danger; duration: 260 }
+            ColorAnimation { target: timerFill; property: "color"; to: Theme.gold; duration: 260 }
+        }
+    }
+
     Item {
         id: scaleRoot
 
-        width: root.width
+        x: (root.width - width) / 2
+        width: root.columnWidth
         height: root.height
-        transformOrigin: Item.Top
+
+        // Takes the scale for the screen's aspect; the opponent's bonus banner appears in it.
+        Item {
+            id: scaleProbe
+
+            width: parent.width
+            height: parent.height
+            transformOrigin: Item.Top
+            z: 10
+        }
 
         // The board's header: its logo and title, or the round in the daily challenge; the bonus button; the gems.
         Item {
             id: header
 
             x: root.cardX
-            y: root.cardY - 66
+            y: root.cardY - 56 * k
             width: root.cardWidth
-            height: 54
+            height: 48 * k
 
             Picture {
                 id: logo
 
-                width: 46
-                height: 46
+                width: 44 * k
+                height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
             }
 
             MultiTextTitle {
                 id: title
 
-                x: 54
-                width: 300
+                x: 52 * k
+                width: 236 * k
                 height: parent.height
 
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     color: Theme.onDark
-                    font.pixelSize: Theme.textSmall + 2
+                    font.pixelSize: (Theme.textSmall + 2) * k
                 }
 
                 PointerArea {
@@ -97,20 +131,22 @@ MatchScoreCardCanvas {
                 }
             }
 
-            Chip {
+            Rectangle {
                 id: roundChip
 
                 visible: roundText.visible
                 anchors.verticalCenter: parent.verticalCenter
-                width: roundText.implicitWidth + 44
-                height: 48
+                width: roundText.implicitWidth + 44 * k
+                height: 44 * k
+                radius: height / 2
+                color: Theme.chip
 
                 Label {
                     id: roundText
 
                     anchors.centerIn: parent
                     color: Theme.onDark
-                    font.pixelSize: Theme.textSmall
+                    font.pixelSize: Theme.textSmall * k
                 }
             }
 
@@ -118,9 +154,9 @@ MatchScoreCardCanvas {
                 id: bonusInfo
 
                 Area { tag: "areaLettaroGuide" }
-                x: 360
-                width: 130
-                height: 48
+                x: 298 * k
+                width: 124 * k
+                height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
 
                 Rectangle {
@@ -134,7 +170,7 @@ MatchScoreCardCanvas {
 
                     anchors.centerIn: parent
                     color: Theme.gold
-                    font.pixelSize: Theme.textSmall
+                    font.pixelSize: Theme.textSmall * k
                 }
 
                 PointerArea {
@@ -149,8 +185,8 @@ MatchScoreCardCanvas {
 
                 Area { tag: "areaMatchGems" }
                 anchors.right: parent.right
-                width: 150
-                height: 48
+                width: 140 * k
+                height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
 
                 Rectangle {
@@ -162,9 +198,9 @@ MatchScoreCardCanvas {
                 Picture {
                     id: gemIcon
 
-                    x: 10
-                    width: 32
-                    height: 32
+                    x: 10 * k
+                    width: 32 * k
+                    height: 32 * k
                     anchors.verticalCenter: parent.verticalCenter
                     name: "💎"
                 }
@@ -173,14 +209,16 @@ MatchScoreCardCanvas {
                     id: gemsText
 
                     anchors.left: gemIcon.right
-                    anchors.leftMargin: 10
+                    anchors.leftMargin: 10 * k
                     anchors.verticalCenter: parent.verticalCenter
                     color: Theme.onDark
-                    font.pixelSize: Theme.textSmall + 2
+                    font.pixelSize: (Theme.textSmall + 2) * k
                 }
 
                 Item {
                     id: gemBurst
+
+                    property real spread: 0
 
                     anchors.centerIn: gemIcon
 
@@ -188,16 +226,16 @@ MatchScoreCardCanvas {
                         model: 6
 
                         Picture {
-                            id: bit
-
                             required property int index
 
-                            width: 22
-                            height: 22
-                            x: -11
-                            y: -11
+                            readonly property real angle: index * Math.PI / 3 + 0.3
+
+                            width: 22 * k
+                            height: 22 * k
+                            x: (-11 + Math.cos(angle) * 44 * gemBurst.spread) * k
+                            y: (-11 + Math.sin(angle) * 34 * gemBurst.spread) * k
                             name: "💎"
-                            opacity: 0
+                            opacity: gemBurst.spread > 0 && gemBurst.spread < 1 ? 1 - gemBurst.spread : 0
                         }
                     }
                 }
@@ -208,10 +246,10 @@ MatchScoreCardCanvas {
         Item {
             id: timerTrack
 
-            x: root.cardX + 20
-            y: root.cardY - 12
-            width: root.cardWidth - 120
-            height: 10
+            x: root.cardX + 16 * k
+            y: root.cardY - 10 * k
+            width: root.cardWidth - 110 * k
+            height: 8 * k
 
             Rectangle {
                 anchors.fill: parent
@@ -222,30 +260,31 @@ MatchScoreCardCanvas {
             Rectangle {
                 id: timerFill
 
-                width: parent.width
+                property real progress: 1
+
+                width: parent.width * Math.max(0, Math.min(1, progress))
                 height: parent.height
                 radius: height / 2
                 color: Theme.go
-                transformOrigin: Item.Left
             }
 
             Label {
                 id: timerLabel
 
                 anchors.left: parent.right
-                anchors.leftMargin: 14
+                anchors.leftMargin: 14 * k
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.onDark
-                font.pixelSize: Theme.textSmall
+                font.pixelSize: Theme.textSmall * k
             }
         }
 
         // Swipes anywhere on the card move between the two cards.
         PointerArea {
             objectName: "ScoreCardSwipe"
-            x: 0
+            x: 0 * k
             y: root.cardY
-            width: root.width
+            width: root.columnWidth
             height: rows1.height + 2 * root.rowTop
             draggable: true
             onDragBegan: root.BeginDrag()
@@ -256,21 +295,21 @@ MatchScoreCardCanvas {
         Item {
             id: movement
 
-            width: root.width
+            width: root.columnWidth
             height: root.height
 
             Item {
                 id: cardShade
 
                 x: root.cardX
-                y: root.cardY + 8
+                y: root.cardY + 8 * k
                 width: root.cardWidth
                 height: rows1.height + 2 * root.rowTop
                 opacity: 0.3
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: Theme.radiusLarge
+                    radius: Theme.radiusLarge * k
                     color: Theme.groundBottom
                 }
             }
@@ -283,21 +322,21 @@ MatchScoreCardCanvas {
                 y: root.cardY
                 width: root.cardWidth
                 height: rows1.height + 2 * root.rowTop
-                radius: Theme.radiusLarge
+                radius: Theme.radius * k
                 color: Theme.panel
 
                 Column {
                     id: rows1
 
-                    x: 8
+                    x: 8 * k
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { objectName: "Row1" }
-                    ScoreLine { objectName: "Row2" }
-                    ScoreLine { objectName: "Row3" }
-                    ScoreLine { objectName: "Row4" }
-                    ScoreLine { objectName: "Row5" }
+                    ScoreLine { k: root.k; objectName: "Row1" }
+                    ScoreLine { k: root.k; objectName: "Row2" }
+                    ScoreLine { k: root.k; objectName: "Row3" }
+                    ScoreLine { k: root.k; objectName: "Row4" }
+                    ScoreLine { k: root.k; objectName: "Row5" }
                 }
             }
 
@@ -308,21 +347,21 @@ MatchScoreCardCanvas {
                 y: root.cardY
                 width: root.cardWidth
                 height: rows2.height + 2 * root.rowTop
-                radius: Theme.radiusLarge
+                radius: Theme.radius * k
                 color: Theme.panel
 
                 Column {
                     id: rows2
 
-                    x: 8
+                    x: 8 * k
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { objectName: "OpponentRow1" }
-                    ScoreLine { objectName: "OpponentRow2" }
-                    ScoreLine { objectName: "OpponentRow3" }
-                    ScoreLine { objectName: "OpponentRow4" }
-                    ScoreLine { objectName: "OpponentRow5" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow1" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow2" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow3" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow4" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow5" }
                 }
             }
 
@@ -340,7 +379,8 @@ MatchScoreCardCanvas {
         LettaroMeter {
             id: meter
 
-            width: root.width
+            k: root.k
+            width: root.columnWidth
             height: root.height
             cardX: root.cardX
             cardY: root.cardY
@@ -352,16 +392,16 @@ MatchScoreCardCanvas {
         PvPChest {
             id: chest
 
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            y: root.cardY + card1.height + 14
+            k: root.k
+            x: root.cardX + root.cardWidth - width
+            y: root.cardY + card1.height + 12 * k
         }
 
         Item {
             id: opponentSpot
 
-            x: root.width - 80
-            y: 80
+            x: root.columnWidth - 60 * k
+            y: 60 * k * k
         }
 
         ToolTip {
@@ -369,7 +409,7 @@ MatchScoreCardCanvas {
 
             tooltip: bubble
             x: root.cardX
-            y: root.cardY - 8
+            y: root.cardY - 8 * k
             width: root.cardWidth
 
             Rectangle {
@@ -377,8 +417,8 @@ MatchScoreCardCanvas {
 
                 visible: false
                 width: parent.width
-                height: 200
-                radius: Theme.radius
+                height: 200 * k
+                radius: Theme.radius * k
                 color: Theme.panel
             }
         }

@@ -8,10 +8,34 @@ QML_TYPE(MatchMain::Darkener, "MatchDarkener")
 
 namespace MatchMain {
 
-void ScoreLineGlow::OnStart() {}
-void ScoreLineGlow::OnUpdate() {}
-void ScoreLineGlow::GlowAnimFinished() {}
-void Darkener::SetAnimAndPlay(bool /*isFadeIn*/) {}
-void Darkener::FadeOutAnimFinished() {}
+void ScoreLineGlow::OnStart()
+{
+    _anim = PlayClip("Glow");
+}
+
+void ScoreLineGlow::OnUpdate()
+{
+    if (_anim.IsPlaying())
+        _hasStarted = true;
+    else if (_hasStarted)
+        Destroy(this);
+}
+
+void ScoreLineGlow::GlowAnimFinished()
+{
+    if (auto* meter = LettaroMeterScript::getInstance())
+        meter->GlowAnimCallback();
+}
+
+void Darkener::SetAnimAndPlay(bool isFadeIn)
+{
+    PlayClip(isFadeIn ? "LettaroBoardDarkener_ON" : "LettaroBoardDarkener_OFF");
+}
+
+void Darkener::FadeOutAnimFinished()
+{
+    if (auto* meter = LettaroMeterScript::getInstance())
+        meter->DarkenFadeOutAnimCallback();
+}
 
 } // namespace MatchMain

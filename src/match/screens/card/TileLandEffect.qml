@@ -5,16 +5,19 @@ import Lettaro
 Item {
     id: root
 
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
     Rectangle {
         id: ring
 
-        width: 90
-        height: 90
-        x: -45
-        y: -45
-        radius: 45
+        width: 90 * k
+        height: 90 * k
+        x: -45 * k
+        y: -45 * k
+        radius: 45 * k
         color: "transparent"
-        border.width: 6
+        border.width: 6 * k
         border.color: Theme.gold
         opacity: 0.9
     }

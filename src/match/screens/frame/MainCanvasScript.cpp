@@ -144,8 +144,8 @@ void MainCanvasScript::ActivateUI()
         _shown1 = total;
         _soloPlayerScoreText = TotalText(total);
         _soloTargetScoreText = QString::number(target);
-        _soloTargetFill = target > 0 ? std::min(1.0, total / target) : 1;
-        _soloTargetCompleted = total >= target;
+        _soloPlayerNameText->setProperty("text", _playerNameText);
+        ShowSoloTarget(total, target);
     } else if (type == EventGameType::DailyChallenge) {
         _dailyChallengeUI->setVisible(true);
         _dailyChallengeToolTipUI->setVisible(true);
@@ -206,6 +206,16 @@ void MainCanvasScript::UpdateOpponentOnlineStatusDescription()
         _opponentThinkBubble->SetStatus(online);
 }
 
+void MainCanvasScript::ShowSoloTarget(double total, int target)
+{
+    _soloTargetFill = target > 0 ? std::min(1.0, total / target) : 1;
+    _soloTargetCompleted = total >= target;
+    if (_soloTargetFillImage && _soloTargetFillImage->parentItem())
+        _soloTargetFillImage->setWidth(_soloTargetFillImage->parentItem()->width() * _soloTargetFill);
+    _soloScoreTargetActiveHierarchy->setVisible(!_soloTargetCompleted);
+    _soloScoreTargetCompletedHierarchy->setVisible(_soloTargetCompleted);
+}
+
 double MainCanvasScript::ShownTotal(int playerNum) const
 {
     return playerNum == 1 ? _shown1 : _shown2;
@@ -217,9 +227,7 @@ void MainCanvasScript::ShowTotal(int playerNum, double value)
         _shown1 = value;
         _soloPlayerScoreText = TotalText(value);
         const auto config = _globalModel->currentMatchConfig();
-        const int target = config ? config->EventScoreTarget() : 0;
-        _soloTargetFill = target > 0 ? std::min(1.0, value / target) : 1;
-        _soloTargetCompleted = value >= target;
+        ShowSoloTarget(value, config ? config->EventScoreTarget() : 0);
     } else if (playerNum == 1) {
         _shown1 = value;
         _playerScoreText = TotalText(value);

@@ -38,6 +38,11 @@ class MainCanvasScript : public Node {
     Q_PROPERTY(QQuickItem* dailyChallengeUI MEMBER _dailyChallengeUI REQUIRED)
     Q_PROPERTY(QQuickItem* dailyChallengeToolTipUI MEMBER _dailyChallengeToolTipUI REQUIRED)
     Q_PROPERTY(QQuickItem* soloUI MEMBER _soloUI REQUIRED)
+    Q_PROPERTY(QQuickItem* soloPlayerNameText MEMBER _soloPlayerNameText REQUIRED)
+    /// Its width is the share of the target reached.
+    Q_PROPERTY(QQuickItem* soloTargetFillImage MEMBER _soloTargetFillImage REQUIRED)
+    Q_PROPERTY(QQuickItem* soloScoreTargetActiveHierarchy MEMBER _soloScoreTargetActiveHierarchy REQUIRED)
+    Q_PROPERTY(QQuickItem* soloScoreTargetCompletedHierarchy MEMBER _soloScoreTargetCompletedHierarchy REQUIRED)
     Q_PROPERTY(QQuickItem* playerContainer MEMBER _playerContainer REQUIRED)
     Q_PROPERTY(QQuickItem* opponentContainer MEMBER _opponentContainer REQUIRED)
     Q_PROPERTY(Avatar* opponentAvatar MEMBER _opponentAvatar REQUIRED)
@@ -104,6 +109,8 @@ private:
     void ShowTotal(int playerNum, double value);
     double ShownTotal(int playerNum) const;
     void UpdateRoundChip();
+    /// The solo bar's fill and which of its two looks shows.
+    void ShowSoloTarget(double total, int target);
 
     Model* _model = nullptr;
     Global::Model* _globalModel = nullptr;
@@ -121,6 +128,10 @@ private:
     QPointer<QQuickItem> _dailyChallengeUI;
     QPointer<QQuickItem> _dailyChallengeToolTipUI;
     QPointer<QQuickItem> _soloUI;
+    QPointer<QQuickItem> _soloPlayerNameText;
+    QPointer<QQuickItem> _soloTargetFillImage;
+    QPointer<QQuickItem> _soloScoreTargetActiveHierarchy;
+    QPointer<QQuickItem> _soloScoreTargetCompletedHierarchy;
     QPointer<QQuickItem> _playerContainer;
     QPointer<QQuickItem> _opponentContainer;
     QPointer<Avatar> _opponentAvatar;

@@ -18,6 +18,10 @@ MatchMainCanvas {
     dailyChallengeUI: daily
     dailyChallengeToolTipUI: dailyTip
     soloUI: solo
+    soloPlayerNameText: soloName
+    soloTargetFillImage: soloFill
+    soloScoreTargetActiveHierarchy: soloActive
+    soloScoreTargetCompletedHierarchy: soloDone
     playerContainer: player
     opponentContainer: opponent
     opponentAvatar: opponentPicture
@@ -111,16 +115,19 @@ MatchMainCanvas {
             height: 40
             visible: false
 
+            opponentStatusText: bubbleText
+            bubbleImg: bubbleBack
+
             Rectangle {
+                id: bubbleBack
+
                 anchors.fill: parent
                 radius: height / 2
-                color: bubble.bubbleColor
 
                 Label {
                     id: bubbleText
 
                     anchors.centerIn: parent
-                    text: bubble.statusText
                     color: Theme.onDark
                     font.pixelSize: 22
                 }
@@ -152,9 +159,10 @@ MatchMainCanvas {
         }
 
         Label {
+            id: soloName
+
             x: 120
             y: 4
-            text: root.playerNameText !== "" ? root.playerNameText : Engine.text("match_you", [], Engine.language)
             color: Theme.onDarkSoft
             font.pixelSize: Theme.textSmall
         }
@@ -174,11 +182,33 @@ MatchMainCanvas {
             height: 70
 
             Label {
+                id: soloActive
+
                 anchors.right: parent.right
                 textKey: "match_target"
                 args: [root.soloTargetScoreText]
-                color: root.soloTargetCompleted ? Theme.gold : Theme.onDarkSoft
+                color: Theme.onDarkSoft
                 font.pixelSize: Theme.textSmall
+            }
+
+            Row {
+                id: soloDone
+
+                anchors.right: parent.right
+                spacing: 8
+                visible: false
+
+                Picture {
+                    width: 30
+                    height: 30
+                    name: "ui/tick"
+                }
+
+                Label {
+                    textKey: "match_target_reached"
+                    color: Theme.gold
+                    font.pixelSize: Theme.textSmall
+                }
             }
 
             Rectangle {
@@ -189,7 +219,9 @@ MatchMainCanvas {
                 color: Theme.hush
 
                 Rectangle {
-                    width: Math.max(height, parent.width * root.soloTargetFill)
+                    id: soloFill
+
+                    width: 0
                     height: parent.height
                     radius: height / 2
                     color: root.soloTargetCompleted ? Theme.gold : Theme.go
@@ -258,9 +290,27 @@ MatchMainCanvas {
             objectName: "ClearButton"
             anchors.fill: parent
             color: Theme.violet
-            textKey: shuffleClear.clears ? "match_clear" : "match_shuffle"
             sound: ""
             onClicked: shuffleClear.Click()
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+
+                Picture {
+                    objectName: "Icon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 34
+                    height: 34
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textKey: shuffleClear.clears ? "match_clear" : "match_shuffle"
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textLarge
+                }
+            }
         }
     }
 
@@ -277,6 +327,7 @@ MatchMainCanvas {
         slotContainer: pips
         bonusSwapContainer: paidLook
         swapButtonSlotPrefab: Component { SwapSlotPip {} }
+        bonusCostText: price
 
         Button {
             objectName: "SwapButton"
@@ -339,7 +390,6 @@ MatchMainCanvas {
 
                         x: 52
                         anchors.verticalCenter: parent.verticalCenter
-                        text: swap.costText
                         color: swap.tempCost < 0 ? "#FFD6DC" : Theme.onDark
                         font.pixelSize: Theme.text
                     }
@@ -379,14 +429,29 @@ MatchMainCanvas {
 
             isSwapButton: true
             isVideoButton: true
+            videoButtonBG: dualSwapVideoTint
+            videoButtonIconBG: dualSwapVideoIconTint
             width: (swap.width - Theme.gap) / 2
             height: Theme.buttonHeight
-            opacity: faded ? 0.5 : 1
+
+            // Tinted by the button: white as it is, grey and see-through while no video can play.
+            Item {
+                id: dualSwapVideoTint
+
+                property color color: "white"
+            }
+
+            Item {
+                id: dualSwapVideoIconTint
+
+                property color color: "white"
+            }
 
             Button {
                 objectName: "SwapVideoButton"
                 anchors.fill: parent
-                color: Theme.sky
+                opacity: dualSwapVideoTint.color.a
+                color: Qt.tint(Theme.sky, Qt.rgba(0.5, 0.5, 0.5, 1 - dualSwapVideoIconTint.color.r))
                 icon: "🎬"
                 textKey: "swap_button"
                 onClicked: dualSwapVideo.Click()
@@ -446,15 +511,30 @@ MatchMainCanvas {
 
             isSwapButton: false
             isVideoButton: true
+            videoButtonBG: dualHintVideoTint
+            videoButtonIconBG: dualHintVideoIconTint
             containerObject: dualHint
             width: (swap.width - Theme.gap) / 2
             height: Theme.buttonHeight
-            opacity: faded ? 0.5 : 1
+
+            // Tinted by the button: white as it is, grey and see-through while no video can play.
+            Item {
+                id: dualHintVideoTint
+
+                property color color: "white"
+            }
+
+            Item {
+                id: dualHintVideoIconTint
+
+                property color color: "white"
+            }
 
             Button {
                 objectName: "HintVideoButton"
                 anchors.fill: parent
-                color: Theme.sky
+                opacity: dualHintVideoTint.color.a
+                color: Qt.tint(Theme.sky, Qt.rgba(0.5, 0.5, 0.5, 1 - dualHintVideoIconTint.color.r))
                 icon: "🎬"
                 text: "💡"
                 onClicked: dualHintVideo.Click()

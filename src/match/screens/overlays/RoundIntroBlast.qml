@@ -7,6 +7,9 @@ RoundIntroScript {
     id: root
 
     anchors.fill: parent
+    valueIncreasedText: valuesUp
+    tileAnimHolder: values
+    colourUpdateObjects: [bannerFace]
 
     property real bannerY: parent ? parent.height * 0.36 : 480
 
@@ -35,10 +38,12 @@ RoundIntroScript {
         scale: 0.6
 
         Slab {
+            id: bannerFace
+
             anchors.horizontalCenter: parent.horizontalCenter
             width: 600
             height: 150
-            color: root.bannerColor.a > 0 ? root.bannerColor : Theme.violet
+            color: Theme.violet
             radius: Theme.radiusLarge
 
             Picture {
@@ -86,7 +91,6 @@ RoundIntroScript {
         Label {
             id: valuesUp
 
-            visible: root.valueIncreasedShown
             anchors.horizontalCenter: parent.horizontalCenter
             y: 160
             textKey: "round_values_increased"
@@ -98,7 +102,6 @@ RoundIntroScript {
         Row {
             id: values
 
-            visible: root.tileValuesShown
             anchors.horizontalCenter: parent.horizontalCenter
             y: 200
             spacing: 14

@@ -25,6 +25,8 @@ void RoundIntroScript::OnCreate()
 {
     _tileValuesShown = false;
     _valueIncreasedShown = false;
+    _tileAnimHolder->setVisible(false);
+    _valueIncreasedText->setVisible(false);
     emit changed();
 }
 
@@ -49,6 +51,9 @@ void RoundIntroScript::OnStart()
     _brandingName = name.isEmpty() ? key : name;
     _bannerColor = QColor(display->IntroBannerColor());
     _bannerBG = display->BannerBg();
+    for (QQuickItem* image : _colourUpdateObjects)
+        if (image)
+            image->setProperty("color", _bannerColor);
     emit changed();
 }
 
@@ -60,6 +65,7 @@ void RoundIntroScript::ShowIntro(int roundNum)
     for (int multiplier : model.RoundMultipliers())
         _tileRoundMultipliers.append("x" + QString::number(multiplier));
     _valueIncreasedShown = roundNum != 1;
+    _valueIncreasedText->setVisible(_valueIncreasedShown);
     _roundText = RoundTitle(roundNum, int(model.scoreLines1().size()));
     emit changed();
     PlayAndDestroy(roundNum == 1 ? _roundOneAnimClip : _roundTwoPlusAnimClip);
@@ -68,6 +74,7 @@ void RoundIntroScript::ShowIntro(int roundNum)
 void RoundIntroScript::AnimSecondSequenceReady()
 {
     _tileValuesShown = true;
+    _tileAnimHolder->setVisible(true);
     emit changed();
     if (Clip clip = FindClip("TileValues" + QString::number(_roundNum)))
         clip.Play();

@@ -15,6 +15,10 @@ class RoundIntroScript : public SelfDestroyingOverlay {
     Q_PROPERTY(QColor bannerColor READ BannerColor NOTIFY changed)
     Q_PROPERTY(QString bannerBG READ BannerBG NOTIFY changed)
     Q_PROPERTY(int roundNum READ RoundNum NOTIFY changed)
+    Q_PROPERTY(QQuickItem* valueIncreasedText MEMBER _valueIncreasedText REQUIRED)
+    Q_PROPERTY(QQuickItem* tileAnimHolder MEMBER _tileAnimHolder REQUIRED)
+    /// Tinted with the board's colour.
+    Q_PROPERTY(QList<QQuickItem*> colourUpdateObjects MEMBER _colourUpdateObjects)
     Q_PROPERTY(QString roundOneAnimClip MEMBER _roundOneAnimClip)
     Q_PROPERTY(QString roundTwoPlusAnimClip MEMBER _roundTwoPlusAnimClip)
 
@@ -52,6 +56,9 @@ protected:
 private:
     QString _roundOneAnimClip = "RoundOne";
     QString _roundTwoPlusAnimClip = "RoundTwoPlus";
+    QPointer<QQuickItem> _valueIncreasedText;
+    QPointer<QQuickItem> _tileAnimHolder;
+    QList<QQuickItem*> _colourUpdateObjects;
     QString _roundText;
     QStringList _tileRoundMultipliers;
     bool _valueIncreasedShown = false;

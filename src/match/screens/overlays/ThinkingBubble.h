@@ -9,6 +9,9 @@ class ThinkingBubble : public Node {
     Q_OBJECT
     Q_PROPERTY(QString statusText READ StatusText NOTIFY changed)
     Q_PROPERTY(QColor bubbleColor READ BubbleColor NOTIFY changed)
+    Q_PROPERTY(QQuickItem* opponentStatusText MEMBER _opponentStatusText REQUIRED)
+    /// Its `color` takes the status's colour.
+    Q_PROPERTY(QQuickItem* bubbleImg MEMBER _bubbleImg REQUIRED)
     Q_PROPERTY(QColor opponentThinkingColor MEMBER _opponentThinkingColor)
     Q_PROPERTY(QColor opponentAwayColor MEMBER _opponentAwayColor)
 
@@ -25,6 +28,8 @@ signals:
     void changed();
 
 private:
+    QPointer<QQuickItem> _opponentStatusText;
+    QPointer<QQuickItem> _bubbleImg;
     QString _statusText;
     QColor _bubbleColor;
     QColor _opponentThinkingColor = QColor("#2FC26E");

@@ -73,6 +73,8 @@ MatchTileCanvas {
     Item {
         id: rack
 
+        objectName: "RackLayout"
+
         Repeater {
             model: 7
 
@@ -90,6 +92,8 @@ MatchTileCanvas {
 
     Item {
         id: tray
+
+        objectName: "TrayLayout"
 
         Repeater {
             model: 7
