@@ -55,10 +55,9 @@ TEST(DailyChallengeButton, ShowsNothingBelowItsLevelThenOffersALostStreakBackWit
     ASSERT_TRUE(driver.Tap("dailyChallenge"));
     RunSeconds(1);
     ASSERT_TRUE(driver.Tap("discardStreak"));
-    RunSeconds(1);
     EXPECT_EQ(data->DailyChallengeOldStreak, 0);
-    // Letting the streak go starts today's challenge, whose intro replaces the home scene and its button.
-    EXPECT_EQ(Scenes::ActiveName(), "MatchIntro") << driver.Look().toStdString();
+    // Letting the streak go plays the day's challenge: the home scene, and the button with it, make way for it.
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchIntro"; }, 2));
 }
 
 TEST(DailyChallengeButton, CountsDownInHoursThenMinutesAndFlashesInTheLastTenMinutes)

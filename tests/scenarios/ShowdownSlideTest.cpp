@@ -1,6 +1,7 @@
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/showdown/ShowdownEventSlide.h"
 #include "events/showdown/ShowdownRoundCard.h"
@@ -101,12 +102,12 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
     // wait 10): the time moves back by the longest, and the round opens.
     gems->SetAmount(100);
     const int price = second->GemsToUnlock();
-    // The round that opens starts its match at once, and the match intro then replaces the scene: the card is read
-    // before that.
     second->OnSkipWaitClick();
-    EXPECT_EQ(gems->GetAmount(), 100 - price);
     EXPECT_EQ(second->CurrentState(), S::unlocked);
     EXPECT_TRUE(second->CanPlayShowdown());
+    // The open round starts its match at once, which takes the screen.
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchIntro"; }, 2));
+    EXPECT_EQ(gems->GetAmount(), 100 - price);
 }
 
 TEST(ShowdownSlide, ALossLocksTheSameRoundForItsDefeatWaitAndTheLastWinEndsTheClimb)

@@ -45,10 +45,9 @@ struct Fixture {
             record.HandyHints.insert(hint.HintName, {{"currentValue", 0}, {"currentLevel", 0}});
         UserStateUtil::PersistedData()->Set(record);
         Stage::Open(QSize(750, 1334));
-        if (scene == "Default") {
-            Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
-            Templates::Create("NpcGuide", Stage::At(Layer::Guidance));
-        }
+        // On their layers, as start-up makes them, so that they outlive a scene load.
+        Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
+        Templates::Create("NpcGuide", Stage::At(Layer::Guidance));
         Scenes::Load(scene);
         RunSeconds(1.2);
     }
@@ -248,6 +247,7 @@ TEST(GameTutorial, StartingIsGuardedAndTheSkipButtonEndsTheFirstGameAtOnce)
     // Replayed after the debug panel's reset: the flag is cleared and the tutorial match starts, once.
     UserStateUtil::Data()->ResettingTutorial = true;
     manager.StartGameTutorial();
+    Scenes::Load("TutorialMatchTest"); // in place of the match intro that the start loads
     EXPECT_TRUE(manager.TutorialRunning());
     EXPECT_FALSE(UserStateUtil::Data()->ResettingTutorial);
     EXPECT_EQ(Global::Model::getInstance().CurrentEventConfig(),
@@ -284,6 +284,7 @@ TEST(GameTutorial, StartingIsGuardedAndTheSkipButtonEndsTheFirstGameAtOnce)
     EXPECT_FALSE(f.Bubble(NpcPosition::Middle).IsActive());
     EXPECT_EQ(Global::Model::getInstance().CurrentEventConfig(),
               EventController::getInstance()->TutorialBotEventConfiguration());
+    Scenes::Load("TutorialMatchTest"); // in place of the bot game that the skip loads, which has guidance of its own
     RunSeconds(30);
     EXPECT_FALSE(f.Blockers().IsBlocking()); // the routine is gone for good
 }

@@ -60,8 +60,4 @@ Item {
 
         Area { tag: "areaMatchGems" }
     }
-
-    ScreenBlockers {}
-
-    NpcGuide {}
 }
