@@ -55,7 +55,6 @@ TEST(DailyChallengeButton, ShowsNothingBelowItsLevelThenOffersALostStreakBackWit
     ASSERT_TRUE(driver.Tap("dailyChallenge"));
     RunSeconds(1);
     ASSERT_TRUE(driver.Tap("discardStreak"));
-    RunSeconds(1);
     EXPECT_EQ(data->DailyChallengeOldStreak, 0);
     EXPECT_TRUE(button->IsStreakActive());
     // The decision made, the day's challenge begins.
