@@ -1,8 +1,8 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
-#include "engine/core/Texts.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -15,6 +15,7 @@
 #include "match/screens/frame/TopCanvasScript.h"
 #include "match/screens/overlays/CheerScript.h"
 #include "match/screens/overlays/MoreGamesScript.h"
+#include "match/screens/overlays/OpponentBonusScript.h"
 #include "match/screens/overlays/RoundIntroScript.h"
 #include "match/screens/overlays/ThinkingBubble.h"
 #include "match/screens/tiles/LayoutUtil.h"
@@ -473,9 +474,8 @@ TEST(MatchScreens, CheersPlayTheirClipAndGoWhileOnlyTheBonusTellsTheController)
         EXPECT_EQ(bonus->ClipName(), each.clip);
         EXPECT_EQ(bonus->WhooshText(), "+100");
         int finished = 0;
-        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(), [&](const QString& event) {
-            finished += event == "BonusAnimFinished";
-        });
+        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(),
+                                           [&](const QString& event) { finished += event == "BonusAnimFinished"; });
         if (each.type == EventGameType::Standard) {
             RunSeconds(0.8);
             ShotIfAsked("lettaro-bonus");
@@ -596,4 +596,17 @@ TEST(MatchTeaching, TheMultiplierTipLabelsEachBonusSquare)
     auto* tip = Templates::Create<MultiplierTip>("MultiplierTipCard", Stage::At(Layer::Popups));
     EXPECT_EQ(tip->DlText(), "=     Double letter");
     EXPECT_EQ(tip->TwText(), "=     Triple word");
+}
+
+TEST(MatchScreens, TheOpponentsBonusBannerSaysItsPointsAndGoesWhenItsClipEnds)
+{
+    MatchScene scene;
+    Global::Model::getInstance().setCurrentMatchReport(std::make_shared<MatchReport>());
+    QPointer<OpponentBonusScript> banner =
+        Templates::Create<OpponentBonusScript>("OpponentBonus", Stage::At(Layer::Scene));
+    banner->ShowMessageAndPlay(100);
+    EXPECT_EQ(banner->PointsText(), "+100");
+    EXPECT_EQ(banner->MessageText(), "+100 " + Translate("ingame_points").toLower());
+    EXPECT_TRUE(banner->HasStarted());
+    ASSERT_TRUE(RunUntil([&] { return banner.isNull(); }, 4));
 }
