@@ -306,14 +306,22 @@ TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClip
     // Left alone, its clip runs out and the intro goes.
     ASSERT_TRUE(RunUntil([&] { return intro.isNull(); }, 5));
 
+    EXPECT_EQ(told, 1);
+
+    // Tapped, it tells the controller at once and goes; its clip's own end, had it come, tells nothing more.
     MatchScene::Top().ShowRoundIntro();
     intro = Stage::Root()->findChild<RoundIntroScript*>();
     ASSERT_TRUE(intro);
+    CapturedLog log;
     Driver driver;
     ASSERT_TRUE(driver.Tap("RoundIntro"));
+    if (intro) {
+        EXPECT_TRUE(intro->HasCompleted());
+        intro->KeyFrame("AnimationComplete");
+    }
     RunFrames(2);
     EXPECT_TRUE(intro.isNull());
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(log.Text().count("RoundIntroAnimComplete()"), 1) << log.Text();
 }
 
 TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
