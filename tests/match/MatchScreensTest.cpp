@@ -338,6 +338,7 @@ TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
     ASSERT_TRUE(driver.Tap("Tile_V"));
     RunSeconds(0.6);
     ASSERT_EQ(model.GetCurrentBuildWord(), "BAV");
+    ShotIfAsked("taps");
     const QList<QPointF> three = tiles.RackPositions(3);
     EXPECT_NEAR(tiles.TileSprites()[0]->Position().x(), three[0].x(), 0.5);
     EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), three[1].x(), 0.5);
@@ -401,6 +402,8 @@ TEST(MatchScreens, ADragInTheUpperHalfOfTheScreenMovesTheTileSidewaysOnly)
     tiles.TileBeginDrag(tile, QPointF(300, 500));
     const QPointF before = tile->Position();
     tiles.DragMove(tile, QPointF(30, -60));
+    RunSeconds(0.2);
+    ShotIfAsked("drag");
     EXPECT_NEAR(tile->Position().x(), before.x() + 30, 0.01);
     EXPECT_NEAR(tile->Position().y(), before.y(), 0.01);
     tiles.DragMove(tile, QPointF(0, 400));
@@ -523,6 +526,10 @@ TEST(MatchScreens, AfterTheMatchOnlyTheResultsButtonRemains)
     auto& top = MatchScene::Top();
     Driver driver;
     ASSERT_TRUE(driver.Find("MenuButton"));
+    // As the controller ends a match: the frame first, then the top layer.
+    Model::getInstance().matchState = Model::MatchState::complete;
+    MatchScene::Main().GameOver();
+    EXPECT_FALSE(driver.Find("SwapButton"));
     top.GameOver();
     RunSeconds(0.2);
     EXPECT_FALSE(driver.Find("MenuButton"));

@@ -108,9 +108,9 @@ MatchMainCanvas {
         ThinkingBubble {
             id: bubble
 
-            anchors.right: opponentPicture.left
-            anchors.rightMargin: -6
-            y: 100
+            // Under the opponent's picture, as if it spoke.
+            anchors.horizontalCenter: opponentPicture.horizontalCenter
+            y: 96
             width: bubbleText.implicitWidth + 36
             height: 40
             visible: false
