@@ -270,8 +270,8 @@ MatchMainCanvas {
         objectName: "RoundChip"
         visible: root.roundChipText !== ""
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 112
-        height: 52
+        y: 100
+        height: 44
         text: root.roundChipText
         fontSize: Theme.textSmall + 2
     }
