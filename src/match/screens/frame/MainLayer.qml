@@ -290,7 +290,6 @@ MatchMainCanvas {
             objectName: "ClearButton"
             anchors.fill: parent
             color: Theme.violet
-            sound: ""
             onClicked: shuffleClear.Click()
 
             Row {
