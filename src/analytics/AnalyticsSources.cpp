@@ -7,6 +7,7 @@
 #include "events/showdown/ShowdownEventSlide.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -14,7 +15,6 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
-#include "match/scene/Controller.h"
 #include "shell/tutorial/TutorialManager.h"
 
 namespace AnalyticsSources {

@@ -13,12 +13,12 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
-#include "match/scene/Controller.h"
 #include "shell/tutorial/TutorialManager.h"
 
 #include <algorithm>

@@ -29,6 +29,7 @@
 #include "game/rules/BotUtil.h"
 #include "game/rules/DifficultySettings.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchReportUtil.h"
 #include "match/session/ResignCooldownUtils.h"
 #include "multiplayer/RoomParticipant.h"
@@ -42,7 +43,6 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
-#include "match/scene/Controller.h"
 #include "shell/tutorial/TutorialManager.h"
 
 #include <cmath>

@@ -141,7 +141,6 @@ public:
     void ShowHintSubmitWordsPopup() { ShowPaged(PopupTypes::HintSubmitWords); }
     void ShowHintMakeSwapsPopup() { ShowPaged(PopupTypes::HintMakeSwaps); }
     void ShowHintFindFriendPopup() { ShowPaged(PopupTypes::HintFindFriend); }
-    void ShowHintLettaroPopup() { Show<PopUp>(PopupTypes::HintLettaro); }
     void ShowAboutTilesPopup() { ShowPaged(PopupTypes::AboutTilesPopup); }
 
     /// The generic show of the debug panel: false, making nothing, when the kind has no template.
