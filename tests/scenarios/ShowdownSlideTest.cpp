@@ -1,6 +1,7 @@
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/showdown/ShowdownEventSlide.h"
 #include "events/showdown/ShowdownRoundCard.h"
@@ -102,10 +103,16 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
     gems->SetAmount(100);
     const int price = second->GemsToUnlock();
     second->OnSkipWaitClick();
-    RunFrames(2);
-    EXPECT_EQ(gems->GetAmount(), 100 - price);
     EXPECT_EQ(second->CurrentState(), S::unlocked);
     EXPECT_TRUE(second->CanPlayShowdown());
+    // The opened round starts at once.
+    ASSERT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5));
+    EXPECT_EQ(gems->GetAmount(), 100 - price);
+    Scenes::Load("Default");
+    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 10));
+    RunSeconds(2);
+    DismissPopups();
 }
 
 TEST(ShowdownSlide, ALossLocksTheSameRoundForItsDefeatWaitAndTheLastWinEndsTheClimb)
