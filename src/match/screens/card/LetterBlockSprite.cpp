@@ -19,11 +19,16 @@ void LetterBlockSprite::SetData(const ScoreLineData& scoreLine, int pos)
 QColor LetterBlockSprite::KindSprite() const
 {
     switch (_bonus) {
-    case TileType::DL: return _dlSprite;
-    case TileType::TL: return _tlSprite;
-    case TileType::DW: return _dwSprite;
-    case TileType::TW: return _twSprite;
-    case TileType::NB: break;
+    case TileType::DL:
+        return _dlSprite;
+    case TileType::TL:
+        return _tlSprite;
+    case TileType::DW:
+        return _dwSprite;
+    case TileType::TW:
+        return _twSprite;
+    case TileType::NB:
+        break;
     }
     return _defaultSprite;
 }
