@@ -6,7 +6,9 @@
 #include "game/rules/MatchModel.h"
 #include "game/rules/ScoreLineData.h"
 #include "match/screens/tiles/LayoutUtil.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Meter)
 QML_TYPE(LettaroMeterScript)
@@ -180,7 +182,8 @@ void LettaroMeterScript::StartTrailAnim()
             if (self)
                 self->HideDarkener();
         });
-        // TODO(TutorialManager): UpdateHandyHint("LettaroMeter", +1) without showing it.
+        if (auto* tutorials = TutorialManager::getInstance())
+            tutorials->UpdateHandyHint("LettaroMeter", 1, false, false, UserStateUtil::Data());
     });
 }
 
