@@ -69,7 +69,6 @@ QString LetterBlockSprite::LabelKey() const
 
 void LetterBlockSprite::ShowLetter(const QString& letter, int pointsValue)
 {
-    setVisible(true);
     _letterText->setProperty("text", letter.toUpper());
     _letterText->setOpacity(1);
     _valueText->setProperty("text", pointsValue != 0 ? QString::number(pointsValue) : QString());
