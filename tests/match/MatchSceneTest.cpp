@@ -13,6 +13,8 @@
 #include "server/HttpFront.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <thread>
@@ -30,6 +32,7 @@ using MatchModel = MatchMain::Model;
 Driver& StartGame()
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames(true);
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
                 QSize(375, 667));
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
@@ -53,6 +56,8 @@ void PlayFromHome(Driver& driver)
     for (int i = 0; i < 15 && Scenes::ActiveName() == "Default"; ++i) {
         if (PopupManager::Instance()->HasPopup())
             PopupManager::Instance()->DismissAllPopups();
+        if (const SlidesScript* slides = SlidesScript::getInstance(); slides && !slides->isEmpty())
+            driver.Back(); // the level tree of a level-up, for one
         driver.Tap("play");
         (void)RunUntil([] { return Scenes::ActiveName() != "Default"; }, 2);
     }

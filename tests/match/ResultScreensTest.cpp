@@ -32,6 +32,7 @@
 #include "scenarios/Phases.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // Each result screen on its own over a finished match of the real game: what it books (the report, the games and
@@ -56,6 +57,7 @@ qint64 Me()
 void StartGame()
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     Game::Start(Options{.profile = TemporaryFolder()}, QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");

@@ -125,7 +125,10 @@ void Controller::SubmitOurWord(ScoreLineData* scoreLine, const QString& currentW
     else
         AnalyticsInterface::OnRoundSkipped(_model->currentRound, rounds);
 
-    // TODO(TutorialManager): the handy hint "MakeSwaps": +1 for a round without swaps, 0 after a swap.
+    if (TutorialManager* tutorial = TutorialManager::getInstance()) {
+        const bool swapped = _model->SwapsUsedThisRound > 0;
+        tutorial->UpdateHandyHint("MakeSwaps", swapped ? 0 : 1, swapped, false, UserStateUtil::Data());
+    }
 
     const auto data = UserStateUtil::Data();
     if (!data->CompletedGameTutorial && _model->currentRound > 2)
