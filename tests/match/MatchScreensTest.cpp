@@ -1,8 +1,8 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
-#include "engine/core/Texts.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -15,6 +15,7 @@
 #include "match/screens/frame/TopCanvasScript.h"
 #include "match/screens/overlays/CheerScript.h"
 #include "match/screens/overlays/MoreGamesScript.h"
+#include "match/screens/overlays/OpponentBonusScript.h"
 #include "match/screens/overlays/RoundIntroScript.h"
 #include "match/screens/overlays/ThinkingBubble.h"
 #include "match/screens/tiles/LayoutUtil.h"
@@ -305,14 +306,22 @@ TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClip
     // Left alone, its clip runs out and the intro goes.
     ASSERT_TRUE(RunUntil([&] { return intro.isNull(); }, 5));
 
+    EXPECT_EQ(told, 1);
+
+    // Tapped, it tells the controller at once and goes; its clip's own end, had it come, tells nothing more.
     MatchScene::Top().ShowRoundIntro();
     intro = Stage::Root()->findChild<RoundIntroScript*>();
     ASSERT_TRUE(intro);
+    CapturedLog log;
     Driver driver;
     ASSERT_TRUE(driver.Tap("RoundIntro"));
+    if (intro) {
+        EXPECT_TRUE(intro->HasCompleted());
+        intro->KeyFrame("AnimationComplete");
+    }
     RunFrames(2);
     EXPECT_TRUE(intro.isNull());
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(log.Text().count("RoundIntroAnimComplete()"), 1) << log.Text();
 }
 
 TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
@@ -329,6 +338,7 @@ TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
     ASSERT_TRUE(driver.Tap("Tile_V"));
     RunSeconds(0.6);
     ASSERT_EQ(model.GetCurrentBuildWord(), "BAV");
+    ShotIfAsked("taps");
     const QList<QPointF> three = tiles.RackPositions(3);
     EXPECT_NEAR(tiles.TileSprites()[0]->Position().x(), three[0].x(), 0.5);
     EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), three[1].x(), 0.5);
@@ -392,6 +402,8 @@ TEST(MatchScreens, ADragInTheUpperHalfOfTheScreenMovesTheTileSidewaysOnly)
     tiles.TileBeginDrag(tile, QPointF(300, 500));
     const QPointF before = tile->Position();
     tiles.DragMove(tile, QPointF(30, -60));
+    RunSeconds(0.2);
+    ShotIfAsked("drag");
     EXPECT_NEAR(tile->Position().x(), before.x() + 30, 0.01);
     EXPECT_NEAR(tile->Position().y(), before.y(), 0.01);
     tiles.DragMove(tile, QPointF(0, 400));
@@ -473,9 +485,8 @@ TEST(MatchScreens, CheersPlayTheirClipAndGoWhileOnlyTheBonusTellsTheController)
         EXPECT_EQ(bonus->ClipName(), each.clip);
         EXPECT_EQ(bonus->WhooshText(), "+100");
         int finished = 0;
-        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(), [&](const QString& event) {
-            finished += event == "BonusAnimFinished";
-        });
+        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(),
+                                           [&](const QString& event) { finished += event == "BonusAnimFinished"; });
         if (each.type == EventGameType::Standard) {
             RunSeconds(0.8);
             ShotIfAsked("lettaro-bonus");
@@ -515,6 +526,10 @@ TEST(MatchScreens, AfterTheMatchOnlyTheResultsButtonRemains)
     auto& top = MatchScene::Top();
     Driver driver;
     ASSERT_TRUE(driver.Find("MenuButton"));
+    // As the controller ends a match: the frame first, then the top layer.
+    Model::getInstance().matchState = Model::MatchState::complete;
+    MatchScene::Main().GameOver();
+    EXPECT_FALSE(driver.Find("SwapButton"));
     top.GameOver();
     RunSeconds(0.2);
     EXPECT_FALSE(driver.Find("MenuButton"));
@@ -596,4 +611,17 @@ TEST(MatchTeaching, TheMultiplierTipLabelsEachBonusSquare)
     auto* tip = Templates::Create<MultiplierTip>("MultiplierTipCard", Stage::At(Layer::Popups));
     EXPECT_EQ(tip->DlText(), "=     Double letter");
     EXPECT_EQ(tip->TwText(), "=     Triple word");
+}
+
+TEST(MatchScreens, TheOpponentsBonusBannerSaysItsPointsAndGoesWhenItsClipEnds)
+{
+    MatchScene scene;
+    Global::Model::getInstance().setCurrentMatchReport(std::make_shared<MatchReport>());
+    QPointer<OpponentBonusScript> banner =
+        Templates::Create<OpponentBonusScript>("OpponentBonus", Stage::At(Layer::Scene));
+    banner->ShowMessageAndPlay(100);
+    EXPECT_EQ(banner->PointsText(), "+100");
+    EXPECT_EQ(banner->MessageText(), "+100 " + Translate("ingame_points").toLower());
+    EXPECT_TRUE(banner->HasStarted());
+    ASSERT_TRUE(RunUntil([&] { return banner.isNull(); }, 4));
 }
