@@ -6,7 +6,7 @@ import Lettaro
 MatchScoreCardCanvas {
     id: root
 
-    opponentLettaroBonusSource: "OpponentLettaroBonus"
+    opponentLettaroBonusSource: "OpponentBonus"
 
     // The scaler's scale, which the card is drawn at: 1.15 on most phones, smaller on taller screens. Sizes
     // follow it, rather than a transform, so that the card stays crisp.
