@@ -44,10 +44,9 @@ void RoundIntroScript::OnStart()
             names.isEmpty() ? std::nullopt : std::optional<QString>(names));
     } else if (const auto mode = Global::Model::getInstance().CurrentEventConfig()) {
         const BoardModeFacts facts{mode->EventTagline, EventUtil::GetEventType(*mode) == MVEventType::Totaliser};
-        display =
-            EventController::Instance()
-                ? &EventController::Instance()->PvpBoardDisplaySettings().GetBoardDisplayObjectFromEventConfig(facts)
-                : &PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromEventConfig(facts);
+        const EventController* events = EventController::Existing();
+        display = events ? &events->PvpBoardDisplaySettings().GetBoardDisplayObjectFromEventConfig(facts)
+                         : &PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromEventConfig(facts);
     }
     if (!display)
         return;
