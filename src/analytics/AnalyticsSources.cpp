@@ -7,6 +7,7 @@
 #include "events/showdown/ShowdownEventSlide.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -114,8 +115,7 @@ int TutorialFunnelStepValue()
 
 bool MatchScreenLoaded()
 {
-    // TODO(MatchMain.Controller): whether the match screen's controller exists.
-    return false;
+    return MatchMain::Controller::getInstance() != nullptr;
 }
 
 EventConfig LeaderboardCompletePopupConfig()

@@ -8,6 +8,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/solo/SoloEventSlide.h"
+#include "match/scene/Controller.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
@@ -98,7 +99,8 @@ void IncentivisedAdPopup::OnRewardedCurrency(RewardedAdType adType)
             solo->SetupEntryCost(false);
         // TODO(EventSlide): when it is the current screen, its RefreshEntry().
     } else if (adType == RewardedAdType::ShopClose) {
-        // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match scene is running.
+        if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+            match->PopupPurchaseComplete();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "shell/connection/ConnectionManager.h"
@@ -160,7 +161,8 @@ void EventController::LeaveRoom(const std::shared_ptr<MvEventRoom>& room, const 
 
 void EventController::SetupFinishedLeaderboardEvents()
 {
-    // TODO(MatchMain::Controller): return while the in-match controller exists.
+    if (MatchMain::Controller::getInstance())
+        return;
     if (!_receivedSettings)
         return;
     MvEventBackend* backend = MvEventBackend::getInstance();

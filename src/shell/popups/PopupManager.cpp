@@ -317,6 +317,12 @@ void PopupManager::ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<Eve
         [&](Economy::LevelFeatureUnlockedPopup& popup) { popup.InitializeUnlockedFeatures(eventUnlocks, chatUnlock); });
 }
 
+void PopupManager::ShowHintLettaroPopup()
+{
+    PopUp* popup = nullptr;
+    ShowPopup(PopupTypes::HintLettaro, popup);
+}
+
 void PopupManager::ShowPaged(PopupTypes type)
 {
     Show<PaginatedSlidesPopup>(type, [](PaginatedSlidesPopup& popup) { popup.Initialize(); });

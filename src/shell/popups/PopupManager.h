@@ -140,6 +140,8 @@ public:
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
     void ShowHintSubmitWordsPopup() { ShowPaged(PopupTypes::HintSubmitWords); }
     void ShowHintMakeSwapsPopup() { ShowPaged(PopupTypes::HintMakeSwaps); }
+    /// How the all-rows bonus is won.
+    void ShowHintLettaroPopup();
     void ShowHintFindFriendPopup() { ShowPaged(PopupTypes::HintFindFriend); }
     void ShowAboutTilesPopup() { ShowPaged(PopupTypes::AboutTilesPopup); }
 
