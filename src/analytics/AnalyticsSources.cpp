@@ -4,6 +4,8 @@
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "events/screens/EventSlide.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "game/modes/util/EventUtil.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
@@ -121,8 +123,8 @@ EventConfig LeaderboardCompletePopupConfig()
     const PopupManager* popups = PopupManager::Existing();
     if (!popups || popups->CurrentPopupType() != PopupTypes::LeaderboardComplete)
         return nullptr;
-    // TODO(EventCompletedPopup): the eventConfig of the EventCompletedPopup on the current popup object.
-    return nullptr;
+    const auto* popup = qobject_cast<const EventCompletedPopup*>(popups->CurrentPopup().popup.data());
+    return popup ? popup->GetEventConfig() : nullptr;
 }
 
 bool SlideShown()
@@ -133,9 +135,10 @@ bool SlideShown()
 
 EventConfig EventSlideConfig()
 {
-    // TODO(ShowdownEventSlide): the eventConfig of the first of ShowdownEventSlide, JourneysEventSlide and EventSlide
-    // on the current slide.
-    return nullptr;
+    // TODO(ShowdownEventSlide): the eventConfig of a ShowdownEventSlide or JourneysEventSlide on the current slide.
+    const SlidesScript* slides = SlidesScript::getInstance();
+    const auto* slide = slides ? qobject_cast<const EventSlide*>(slides->CurrentScreen()) : nullptr;
+    return slide ? slide->EventConfigValue() : nullptr;
 }
 
 int RoundsCompleted(const QString& eventId)

@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/screens/EventSlide.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <memory>
 
@@ -90,7 +92,10 @@ void IncentivisedAdPopup::OnRewardedCurrency(RewardedAdType adType)
 {
     Log::Info("[IncentivisedAdPopup] The {0} reward was confirmed", ToText(adType));
     if (adType == RewardedAdType::Leaderboard) {
-        // TODO(EventSlide): when SlidesScript has a current screen, its event slide's RefreshEntry().
+        // TODO(SoloEventSlide): on the solo slide, SetupEntryCost(false) instead.
+        if (SlidesScript* slides = SlidesScript::getInstance())
+            if (auto* slide = qobject_cast<EventSlide*>(slides->CurrentScreen()))
+                slide->RefreshEntry();
     } else if (adType == RewardedAdType::ShopClose) {
         // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match scene is running.
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
+#include "events/screens/EventSlide.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -253,20 +254,29 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
     }
     const MVEventType type = EventUtil::GetEventType(*config);
     Log::Info("Showing slide for event type: {0}", ToText(type));
-    Q_UNUSED(location);
-    Q_UNUSED(eventID);
     switch (type) {
     case MVEventType::Highscore:
-        // TODO(EventSlide): the high-score slide, Init(location, completedEvent, config, eventID).
+    case MVEventType::Totaliser:
+        if (_slidesScript) {
+            const bool totaliser = type == MVEventType::Totaliser;
+            _slidesScript->Show(
+                totaliser ? "TotaliserSlide" : "HighscoreSlide", totaliser ? SlideType::Totaliser : SlideType::Highscore,
+                SlidesScript::Look::Event, true,
+                [location, completedEvent, config, eventID](QQuickItem* screen) {
+                    if (auto* slide = qobject_cast<EventSlide*>(screen))
+                        slide->Init(location, completedEvent, config, eventID);
+                },
+                [](QQuickItem* screen) {
+                    if (auto* slide = qobject_cast<EventSlide*>(screen))
+                        slide->InitLeaderboard();
+                });
+        }
         break;
     case MVEventType::Showdown:
         // TODO(ShowdownEventSlide): the showdown slide, Init(location).
         break;
     case MVEventType::Blitz:
-        // TODO(EventSlide): the blitz slide, with (location).
-        break;
-    case MVEventType::Totaliser:
-        // TODO(EventSlide): the totaliser slide, Init(location, completedEvent, config, eventID).
+        // TODO(ShowdownEventSlide): the blitz slide, Init(location).
         break;
     case MVEventType::Solo:
         // TODO(SoloEventSlide): the solo slide, Init(location, true).

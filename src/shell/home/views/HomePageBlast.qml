@@ -87,76 +87,60 @@ HomeViewBlast {
             }
         }
 
-        // TODO(HomePageEventView): fill the carousel with the banners named by "CarouselBannerOrder", in its order,
-        // and give it its height while it holds any; without them it stays out of the way.
-        BannerCarousel {
-            id: carousel
+        // The banners named by the served "CarouselBannerOrder", in its order; without any it stays out of the way.
+        Item {
+            id: carouselHolder
 
-            objectName: "bannerCarousel"
             width: parent.width
-            height: 0
-            visible: false
+            height: carousel.holdsBanners ? 240 : 0
+            visible: carousel.holdsBanners
+
+            BannerCarousel {
+                id: carousel
+
+                property bool holdsBanners: false
+
+                objectName: "bannerCarousel"
+                anchors.fill: parent
+                clip: false
+                autoScroll: true
+            }
+
+            Item {
+                id: carouselLoading
+
+                anchors.fill: parent
+            }
+
+            HomePageEventView {
+                scrollSnapNew: carousel
+                contentHolder: carousel.contentHolder
+                loadingCoverObj: carouselLoading
+            }
         }
 
-        Button {
+        HomeEventButton {
             id: eventCard
-
-            property string eventId
 
             objectName: "eventButton"
             visible: false
             width: parent.width
             height: 190
-            color: Theme.rose
-            radius: Theme.radiusLarge
-
-            Label {
-                x: 36
-                y: 38
-                textKey: "home_event_live"
-                color: Theme.onDark
-                font.pixelSize: Theme.textLarge
-            }
-
-            Label {
-                x: 36
-                y: 96
-                textKey: "home_event_open"
-                color: Qt.rgba(1, 1, 1, 0.85)
-                font.pixelSize: Theme.textSmall
-            }
-
-            Picture {
-                anchors.right: parent.right
-                anchors.rightMargin: 36
-                anchors.verticalCenter: parent.verticalCenter
-                width: 120
-                height: 120
-                name: "🏆"
-            }
-            // TODO(HomePageEventButton): EventController's EventPanelClicked("HomeScreen") on a tap, once the event
-            // screens it opens exist.
 
             LevelLock {
                 id: eventLock
 
                 useEventsUnlockLevel: true
-                lockedButton: eventCard
+                lockedButton: eventCard.face
             }
         }
 
-        Button {
+        HomeEventRewardsButton {
             id: claim
 
-            objectName: "claimEventRewards"
             visible: false
             width: parent.width
             height: 110
-            color: Theme.gold
-            textKey: "home_claim_event_rewards"
-            fontSize: Theme.text
-            icon: "🎁"
-            onClicked: root.Button_ClaimEventRewardsClick()
         }
 
         Row {
