@@ -58,6 +58,8 @@ EventController* Events()
 
 void HomePageEventView::OnCreate()
 {
+    if (!_contentHolder)
+        _contentHolder = _scrollSnapNew->property("contentHolder").value<QQuickItem*>();
     if (!AllSourcesReady()) {
         _loadingCoverObj->setVisible(true);
         _contentHolder->setVisible(false);

@@ -18,7 +18,8 @@ struct SettingsData;
 class HomePageEventView : public Node {
     Q_OBJECT
     Q_PROPERTY(ScrollSnapNew* scrollSnapNew MEMBER _scrollSnapNew REQUIRED)
-    Q_PROPERTY(QQuickItem* contentHolder MEMBER _contentHolder REQUIRED)
+    /// Where banners are made; the carousel's own content when none is given.
+    Q_PROPERTY(QQuickItem* contentHolder MEMBER _contentHolder)
     Q_PROPERTY(QQuickItem* loadingCoverObj MEMBER _loadingCoverObj REQUIRED)
     /// The folder of the banner templates, put in front of each banner's template name.
     Q_PROPERTY(QString bannerFolder MEMBER _bannerFolder)

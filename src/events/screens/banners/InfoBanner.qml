@@ -12,7 +12,7 @@ BaseBanner {
 
     tintImage: tint
     width: 686
-    height: 240
+    height: 220
 
     Slab {
         anchors.fill: parent

@@ -7,4 +7,5 @@ EventCardFace {
     accent: Theme.go
     picture: "🎯"
     kindKey: "event_kind_solo"
+    height: 220
 }

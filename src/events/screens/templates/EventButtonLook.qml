@@ -1,14 +1,13 @@
 import QtQuick
 import Lettaro
 
-// One look of the home event button: a coloured card with the event's name, a countdown to its end or start, and
-// its picture.
+// One look of the home event button: a coloured tile with the event's picture and name, and a countdown to its end
+// or its start.
 EventButton {
     id: root
 
     property color accent: Theme.rose
     property string picture: "🏆"
-    property string kindKey: "event_kind_highscore"
 
     timeRemainingPrefixText: prefix
     timeRemainingText: time
@@ -24,57 +23,47 @@ EventButton {
         color: root.accent
         radius: Theme.radiusLarge
 
-        Label {
-            id: title
-
-            x: 36
-            y: 26
-            width: parent.width - 240
-            color: Theme.onDark
-            font.pixelSize: Theme.textLarge + 4
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.text
-            font.bold: true
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 78
+            height: 78
+            name: root.picture
         }
 
         Label {
-            x: 36
-            y: 80
-            textKey: root.kindKey
-            color: Qt.rgba(1, 1, 1, 0.9)
-            font.pixelSize: Theme.textSmall
-            font.weight: Font.DemiBold
+            id: title
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 98
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.onDark
+            font.pixelSize: Theme.textSmall + 2
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+            font.bold: true
         }
 
         Rectangle {
             id: timer
 
-            x: 30
-            y: parent.height - 74
-            height: 54
-            width: timerRow.implicitWidth + 44
-            radius: 27
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 18
+            width: parent.width - 24
+            height: 48
+            radius: 24
             color: Qt.rgba(0, 0, 0, 0.22)
 
             Row {
-                id: timerRow
-
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: 6
 
-                Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
-                Label { id: prefix; color: Theme.onDark; font.pixelSize: Theme.textSmall; anchors.verticalCenter: parent.verticalCenter }
+                Label { id: prefix; visible: false }
+                Picture { name: "⏱️"; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter }
                 Label { id: time; color: Theme.onDark; font.pixelSize: Theme.textSmall; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
             }
-        }
-
-        Picture {
-            anchors.right: parent.right
-            anchors.rightMargin: 36
-            anchors.verticalCenter: parent.verticalCenter
-            width: 130
-            height: 130
-            name: root.picture
         }
     }
 

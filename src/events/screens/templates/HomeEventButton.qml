@@ -36,35 +36,29 @@ HomePageEventButton {
                 color: Theme.rose
                 radius: Theme.radiusLarge
 
-                Label {
-                    x: 36
-                    y: 38
-                    textKey: "home_event_live"
-                    color: Theme.onDark
-                    font.pixelSize: Theme.textLarge
-                }
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 14
 
-                Label {
-                    x: 36
-                    y: 96
-                    textKey: "home_event_open"
-                    color: Qt.rgba(1, 1, 1, 0.85)
-                    font.pixelSize: Theme.textSmall
-                }
+                    Picture {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 96
+                        height: 96
+                        name: "🏆"
+                    }
 
-                Picture {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 36
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 120
-                    height: 120
-                    name: "🏆"
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        textKey: "home_events_button"
+                        color: Theme.onDark
+                        font.pixelSize: Theme.text
+                    }
                 }
             }
 
-            EventButtonLook { id: highscore; accent: Theme.rose; picture: "🏆"; kindKey: "event_kind_highscore" }
-            EventButtonLook { id: totaliser; accent: Theme.sky; picture: "🧮"; kindKey: "event_kind_totaliser" }
-            EventButtonLook { id: upcoming; accent: Theme.violet; picture: "🔒"; kindKey: "event_kind_upcoming" }
+            EventButtonLook { id: highscore; accent: Theme.rose; picture: "🏆" }
+            EventButtonLook { id: totaliser; accent: Theme.violet; picture: "🧮" }
+            EventButtonLook { id: upcoming; accent: Theme.inkSoft; picture: "⏳" }
 
             JourneysEventButton {
                 id: journeys
@@ -82,49 +76,12 @@ HomePageEventButton {
                     color: Theme.accent
                     radius: Theme.radiusLarge
 
-                    Label {
-                        id: journeysTitle
-
-                        x: 36
-                        y: 26
-                        width: parent.width - 240
-                        color: Theme.onDark
-                        font.pixelSize: Theme.textLarge + 4
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Theme.text
-                        font.bold: true
-                    }
-
-                    Row {
-                        x: 30
-                        y: parent.height - 74
-                        spacing: 10
-
-                        Rectangle {
-                            height: 54
-                            width: journeysRow.implicitWidth + 44
-                            radius: 27
-                            color: Qt.rgba(0, 0, 0, 0.22)
-
-                            Row {
-                                id: journeysRow
-
-                                anchors.centerIn: parent
-                                spacing: 10
-
-                                Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
-                                Label { id: journeysPrefix; color: Theme.onDark; font.pixelSize: Theme.textSmall; anchors.verticalCenter: parent.verticalCenter }
-                                Label { id: journeysTime; color: Theme.onDark; font.pixelSize: Theme.textSmall; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-                            }
-                        }
-                    }
-
                     Picture {
-                        anchors.right: parent.right
-                        anchors.rightMargin: journeysTile.visible ? 150 : 36
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 110
-                        height: 110
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.horizontalCenterOffset: journeysTile.visible ? -34 : 0
+                        y: 14
+                        width: 78
+                        height: 78
                         name: "🧭"
                     }
 
@@ -132,11 +89,43 @@ HomePageEventButton {
                         id: journeysTile
 
                         visible: false
-                        anchors.right: parent.right
-                        anchors.rightMargin: 30
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 104
-                        height: 104
+                        x: parent.width / 2 + 4
+                        y: 22
+                        width: 62
+                        height: 66
+                    }
+
+                    Label {
+                        id: journeysTitle
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 98
+                        width: parent.width - 24
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.onDark
+                        font.pixelSize: Theme.textSmall + 2
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 16
+                        font.bold: true
+                    }
+
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 18
+                        width: parent.width - 24
+                        height: 48
+                        radius: 24
+                        color: Qt.rgba(0, 0, 0, 0.22)
+
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 6
+
+                            Label { id: journeysPrefix; visible: false }
+                            Picture { name: "⏱️"; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter }
+                            Label { id: journeysTime; color: Theme.onDark; font.pixelSize: Theme.textSmall; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                        }
                     }
                 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Lettaro
 
-// The home page's button that collects the rewards of finished leaderboards, with their number on a badge.
+// The home page's button that collects the prizes of finished leaderboards, with their number on a badge.
 HomePageEventRewardsButton {
     id: root
 
@@ -13,19 +13,24 @@ HomePageEventRewardsButton {
 
         objectName: "claimEventRewards"
         anchors.fill: parent
+        radius: width / 2
         color: Theme.gold
-        textKey: "home_claim_event_rewards"
-        fontSize: Theme.text
-        icon: "🎁"
+
+        Picture {
+            anchors.centerIn: parent
+            width: 70
+            height: 70
+            name: "🎁"
+        }
     }
 
     Rectangle {
         anchors.right: parent.right
-        anchors.rightMargin: -6
-        y: -14
-        width: Math.max(52, count.implicitWidth + 26)
-        height: 52
-        radius: 26
+        anchors.rightMargin: -8
+        y: -10
+        width: Math.max(48, count.implicitWidth + 24)
+        height: 48
+        radius: 24
         color: Theme.danger
         border.width: 4
         border.color: Theme.onDark

@@ -92,7 +92,7 @@ HomeViewBlast {
             id: carouselHolder
 
             width: parent.width
-            height: carousel.holdsBanners ? 240 : 0
+            height: carousel.holdsBanners ? 220 : 0
             visible: carousel.holdsBanners
 
             BannerCarousel {
@@ -111,48 +111,18 @@ HomeViewBlast {
 
                 anchors.fill: parent
             }
-
-            HomePageEventView {
-                scrollSnapNew: carousel
-                contentHolder: carousel.contentHolder
-                loadingCoverObj: carouselLoading
-            }
-        }
-
-        HomeEventButton {
-            id: eventCard
-
-            objectName: "eventButton"
-            visible: false
-            width: parent.width
-            height: 190
-
-            LevelLock {
-                id: eventLock
-
-                useEventsUnlockLevel: true
-                lockedButton: eventCard.face
-            }
-        }
-
-        HomeEventRewardsButton {
-            id: claim
-
-            visible: false
-            width: parent.width
-            height: 110
         }
 
         Row {
             width: parent.width
-            spacing: Theme.gap
+            spacing: 14
 
             HomeFeatureButton {
                 id: daily
 
                 objectName: "dailyChallenge"
-                height: 210 + Math.max(0, (root.height - 980) * 0.25)
-                width: (parent.width - parent.spacing) / 2
+                height: 200 + Math.max(0, (root.height - 980) * 0.25)
+                width: (parent.width - 2 * parent.spacing) / 3
                 color: Theme.sky
                 picture: "📅"
                 labelKey: "home_daily_challenge"
@@ -166,10 +136,26 @@ HomeViewBlast {
                 }
             }
 
+            HomeEventButton {
+                id: eventCard
+
+                objectName: "eventButton"
+                visible: false
+                width: daily.width
+                height: daily.height
+
+                LevelLock {
+                    id: eventLock
+
+                    useEventsUnlockLevel: true
+                    lockedButton: eventCard.face
+                }
+            }
+
             HomeFeatureButton {
                 objectName: "tiles"
                 height: daily.height
-                width: (parent.width - parent.spacing) / 2
+                width: daily.width
                 color: Theme.accent
                 picture: "🎴"
                 labelKey: "home_tiles"
@@ -178,6 +164,24 @@ HomeViewBlast {
                 Area { tag: "areaCollectionsButton" }
             }
         }
+    }
+
+    // Collects the prizes of finished leaderboards, beside the play button while there are any.
+    HomeEventRewardsButton {
+        id: claim
+
+        visible: false
+        anchors.left: play.right
+        anchors.leftMargin: 14
+        anchors.verticalCenter: play.verticalCenter
+        width: 118
+        height: 118
+    }
+
+    // Fills the carousel; it stays active while the carousel waits for its first banner.
+    HomePageEventView {
+        scrollSnapNew: carousel
+        loadingCoverObj: carouselLoading
     }
 
     PrimaryButton {
