@@ -130,7 +130,7 @@ TEST(EventScreensGame, TheCarouselAndTheTabShowTheLiveEventsAndEachOpensItsSlide
     Shot(driver, "home");
     EXPECT_TRUE(driver.Look().contains("WORD SPRINT"));
 
-    Default::Controller::getInstance()->TabClicked(Default::Model::View::events);
+    ASSERT_TRUE(driver.Tap("EventsTab"));
     RunSeconds(1);
     auto* tab = FindBelow<EventPageEventView>(Stage::Root());
     ASSERT_TRUE(tab);
@@ -166,6 +166,51 @@ TEST(EventScreensGame, TheCarouselAndTheTabShowTheLiveEventsAndEachOpensItsSlide
     EventSlide* slide = OpenSlide(sprint);
     EXPECT_TRUE(slide->AllowFreeEntry()) << "the first match is free";
     Shot(driver, "highscore-slide-empty");
+    CloseSlides();
+
+    // Two events of one tag make one banner, and a banner whose tag no pass confirms goes.
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    RunSeconds(1);
+    for (HomePageEventView* view : FindAllBelow<HomePageEventView>(Stage::Root()))
+        if (view->IsActive())
+            carousel = view;
+    // The lists as the home page's refresh rebuilt them.
+    const auto homeSprint = Live(LeaderBoardTypes::BestScore);
+    const auto homeTally = Live(LeaderBoardTypes::AdditiveScore);
+    const QString sprintTag = homeSprint->SortOrderTag;
+    homeTally->SortOrderTag = sprintTag;
+    homeTally->ShowOnHomeScreen = true;
+    carousel->DoRefresh(); // the lists as they are
+    const auto bannersOf = [&] {
+        int count = 0;
+        for (EventCard* card : FindAllBelow<EventCard>(carousel->parentItem()))
+            count += card->_sortOrderTag == sprintTag && !IsDestroyed(card);
+        return count;
+    };
+    RunSeconds(0.5);
+    EXPECT_EQ(bannersOf(), 1);
+    ASSERT_GE(carousel->ScrollObjects().size(), 2) << "the starter pack is up too";
+    // Every live event on that one tag, and the special banners no longer allowed: only the event's stays, however
+    // many events confirmed its tag.
+    QList<EventConfig> sharing;
+    for (const EventConfig& config : EventController::Instance()->ActiveEvents())
+        if (EventCardAvailable(*config)) {
+            config->SortOrderTag = sprintTag;
+            config->ShowOnHomeScreen = true;
+            sharing.append(config);
+        }
+    UserStateUtil::Data()->CompletedGameTutorial = false;
+    carousel->DoRefresh(); // the lists as they are
+    RunSeconds(0.5);
+    EXPECT_EQ(carousel->ScrollObjects().keys(), QStringList{sprintTag});
+    for (const EventConfig& config : sharing)
+        config->ShowOnHomeScreen = false;
+    homeSprint->ShowOnHomeScreen = false;
+    homeTally->ShowOnHomeScreen = false;
+    carousel->DoRefresh(); // the lists as they are
+    RunSeconds(0.5);
+    EXPECT_EQ(bannersOf(), 0);
+    EXPECT_FALSE(carousel->ScrollObjects().contains(sprintTag));
     EXPECT_TRUE(driver.IsSound());
 }
 
@@ -262,7 +307,7 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
     MvBackend::getInstance()->Refresh();
     RunSeconds(3);
     ASSERT_EQ(LeaderboardIdsToClaim(), QStringList{id});
-    Default::Controller::getInstance()->TabClicked(Default::Model::View::events);
+    ASSERT_TRUE(driver.Tap("EventsTab"));
     ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardComplete; },
                          10));
     auto* popup = qobject_cast<EventCompletedPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
@@ -301,6 +346,10 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
     EXPECT_TRUE(std::any_of(tab->SpawnedEvents().begin(), tab->SpawnedEvents().end(),
                             [](const auto& card) { return card->Completed(); }))
         << "the claimed event is listed as finished";
+    for (QQuickItem* flick : FindAllBelow<QQuickItem>(tab))
+        if (flick->inherits("QQuickFlickable"))
+            flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+    RunSeconds(0.5);
     Shot(driver, "events-tab-finished");
 
     // An hour after the claim the room is left.

@@ -52,7 +52,7 @@ EventCompletedPopup {
                 height: slotRow.height + 36
                 radius: Theme.radius
                 color: Theme.sunk
-                visible: slotRow.visibleChildren.length > 0
+                visible: slotRow.implicitWidth > 0
 
                 RewardSlotRow {
                     id: slotRow

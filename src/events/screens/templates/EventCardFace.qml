@@ -68,22 +68,30 @@ EventCard {
                 width: timerChip.width
                 height: 58
 
-                Chip {
+                Rectangle {
                     id: timerChip
 
                     height: 58
-                    width: timerLabel.implicitWidth + 96
-                    icon: "⏱️"
+                    width: timerChipRow.implicitWidth + 44
+                    radius: 29
                     color: Qt.rgba(0, 0, 0, 0.22)
 
-                    Label {
-                        id: timerLabel
+                    Row {
+                        id: timerChipRow
 
-                        x: 70
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: Theme.onDark
-                        font.pixelSize: Theme.textSmall
-                        font.bold: true
+                        anchors.centerIn: parent
+                        spacing: 10
+
+                        Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+
+                        Label {
+                            id: timerLabel
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Theme.onDark
+                            font.pixelSize: Theme.textSmall
+                            font.bold: true
+                        }
                     }
                 }
 

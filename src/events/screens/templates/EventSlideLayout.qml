@@ -106,22 +106,30 @@ EventSlide {
                 width: countdownChip.width
                 height: countdownChip.height
 
-                Chip {
+                Rectangle {
                     id: countdownChip
 
-                    icon: "⏱️"
                     height: 58
-                    width: countdownLabel.implicitWidth + 100
+                    width: countdownChipRow.implicitWidth + 44
+                    radius: 29
                     color: Qt.rgba(0, 0, 0, 0.22)
 
-                    Label {
-                        id: countdownLabel
+                    Row {
+                        id: countdownChipRow
 
-                        x: 72
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: Theme.onDark
-                        font.pixelSize: Theme.textSmall
-                        font.bold: true
+                        anchors.centerIn: parent
+                        spacing: 10
+
+                        Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+
+                        Label {
+                            id: countdownLabel
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Theme.onDark
+                            font.pixelSize: Theme.textSmall
+                            font.bold: true
+                        }
                     }
                 }
 

@@ -68,9 +68,11 @@ LeaderboardPodiumItem {
     Place { id: third; color: "#C9793A" }
     Place { id: later; color: Theme.violet }
 
+    // Empty until a player is shown on it.
     Item {
         id: filled
 
+        visible: false
         anchors.fill: parent
 
         OwnAvatar {

@@ -115,13 +115,13 @@ HomeViewBlast {
 
         Row {
             width: parent.width
-            spacing: 14
+            spacing: 12
 
             HomeFeatureButton {
                 id: daily
 
                 objectName: "dailyChallenge"
-                height: 200 + Math.max(0, (root.height - 980) * 0.25)
+                height: 170 + Math.max(0, (root.height - 980) * 0.25)
                 width: (parent.width - 2 * parent.spacing) / 3
                 color: Theme.sky
                 picture: "📅"
