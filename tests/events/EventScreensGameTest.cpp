@@ -1,13 +1,8 @@
 #include "app/Game.h"
-#include "economy/rewards/RewardManager.h"
-#include "engine/core/Clock.h"
-#include "foundation/ui/carousel/ScrollSnapNew.h"
-#include "match/session/MatchController.h"
-#include "multiplayer/adapter/MvBackend.h"
-#include "platform/AdPlaybackScreen.h"
-#include "playerstate/clock/ServerTimeUtil.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "events/runtime/EventController.h"
@@ -16,7 +11,12 @@
 #include "events/screens/EventSlide.h"
 #include "events/screens/EventViews.h"
 #include "events/screens/LeaderboardPopups.h"
+#include "foundation/ui/carousel/ScrollSnapNew.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "match/session/MatchController.h"
+#include "multiplayer/adapter/MvBackend.h"
+#include "platform/AdPlaybackScreen.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
@@ -97,9 +97,12 @@ void FinishMatch(const std::shared_ptr<LeaderboardEventConfiguration>& config, q
         config, config->LeaderboardType == LeaderBoardTypes::AdditiveScore ? before + score : score);
     auto& played = UserStateUtil::Data()->EventCompletionAmounts;
     played.insert(config->EventID(), played.value(config->EventID(), 0) + 1);
-    Require(RunUntil([&] { return LeaderboardManager::Instance()->GetMyScore(config.get(), false) != before ||
-                                  config->LeaderboardType == LeaderBoardTypes::BestScore; },
-                     10),
+    Require(RunUntil(
+                [&] {
+                    return LeaderboardManager::Instance()->GetMyScore(config.get(), false) != before ||
+                           config->LeaderboardType == LeaderBoardTypes::BestScore;
+                },
+                10),
             "The score never reached the room");
     RunSeconds(1);
 }
@@ -249,8 +252,8 @@ TEST(EventScreensGame, AnEntryThatCannotBeAffordedOrAVideoClosedEarlyLeavesTheSl
     Driver driver;
     const auto sprint = Live(LeaderBoardTypes::BestScore);
     UserStateUtil::Data()->EventCompletionAmounts.insert(sprint->EventID(), 1);
-    sprint->EventEntryCosts = QList<Global::EventEntryCost>{{Global::EventCurrencies::Ticket, 5, ""},
-                                                            {Global::EventCurrencies::Gem, 10, ""}};
+    sprint->EventEntryCosts =
+        QList<Global::EventEntryCost>{{Global::EventCurrencies::Ticket, 5, ""}, {Global::EventCurrencies::Gem, 10, ""}};
     EventSlide* slide = OpenSlide(sprint);
     Shot(driver, "entry-gems-or-video");
     const auto shownButton = [&](const char* name) {
@@ -280,8 +283,8 @@ TEST(EventScreensGame, AnEntryThatCannotBeAffordedOrAVideoClosedEarlyLeavesTheSl
     EXPECT_FALSE(slide->HasClickedAndStarted());
 
     // With the tickets, the next press pays them at once and starts the match.
-    RewardManager::Instance()->AwardVariousDirect({Global::EventReward(Global::EventCurrencies::Ticket, 6)}, "Test",
-                                                  "", UserStateUtil::Data(), false);
+    RewardManager::Instance()->AwardVariousDirect({Global::EventReward(Global::EventCurrencies::Ticket, 6)}, "Test", "",
+                                                  UserStateUtil::Data(), false);
     RunSeconds(2);
     slide->RefreshEntry();
     RunSeconds(0.5);
@@ -308,8 +311,8 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
     RunSeconds(3);
     ASSERT_EQ(LeaderboardIdsToClaim(), QStringList{id});
     ASSERT_TRUE(driver.Tap("EventsTab"));
-    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardComplete; },
-                         10));
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardComplete; }, 10));
     auto* popup = qobject_cast<EventCompletedPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->Rank(), 1);
@@ -343,9 +346,9 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
     RunSeconds(1);
     auto* tab = FindBelow<EventPageEventView>(Stage::Root());
     ASSERT_TRUE(tab);
-    EXPECT_TRUE(std::any_of(tab->SpawnedEvents().begin(), tab->SpawnedEvents().end(),
-                            [](const auto& card) { return card->Completed(); }))
-        << "the claimed event is listed as finished";
+    EXPECT_TRUE(std::any_of(tab->SpawnedEvents().begin(), tab->SpawnedEvents().end(), [](const auto& card) {
+        return card->Completed();
+    })) << "the claimed event is listed as finished";
     for (QQuickItem* flick : FindAllBelow<QQuickItem>(tab))
         if (flick->inherits("QQuickFlickable"))
             flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());

@@ -57,8 +57,7 @@ TEST(EventScreens, ThePlaceCountsByScoreWithTiesInTheRoomsOrder)
 
 TEST(EventScreens, ABracketReadsItsPlacesAndShowsAtMostThreeSlottedRewards)
 {
-    EXPECT_EQ(LeaderboardRewardPanel::PlacesText({4, 10, {}}),
-              "4th - 10th " + Texts::Get("reward_panel_place"));
+    EXPECT_EQ(LeaderboardRewardPanel::PlacesText({4, 10, {}}), "4th - 10th " + Texts::Get("reward_panel_place"));
     EXPECT_EQ(LeaderboardRewardPanel::PlacesText({1, 1, {}}), "1st " + Texts::Get("reward_panel_place"));
     EXPECT_EQ(LeaderboardRewardPanel::PlacesText({21, 23, {}}), "21st - 23rd " + Texts::Get("reward_panel_place"));
 
@@ -75,13 +74,13 @@ TEST(EventScreens, ABracketReadsItsPlacesAndShowsAtMostThreeSlottedRewards)
                 visible.append(at);
         return visible;
     };
-    RewardSlots::Show(slotItems, {EventReward(EventCurrencies::Ticket, 3), EventReward(EventCurrencies::Gem, 10),
-                              EventReward(EventCurrencies::Lootbox, 1, "Lootbox_Gold"),
-                              EventReward(EventCurrencies::XP, 50)});
+    RewardSlots::Show(slotItems,
+                      {EventReward(EventCurrencies::Ticket, 3), EventReward(EventCurrencies::Gem, 10),
+                       EventReward(EventCurrencies::Lootbox, 1, "Lootbox_Gold"), EventReward(EventCurrencies::XP, 50)});
     EXPECT_EQ(shown(), (QList<int>{2, 4, 5})) << "experience, tickets, gems; the box has no slot";
     EXPECT_EQ(slotItems[5]->property("amount").toString(), "10");
     RewardSlots::Show(slotItems, {EventReward(EventCurrencies::CurrencyChestGold, 1),
-                              EventReward(EventCurrencies::CraftingDust, 20), EventReward(EventCurrencies::Gem, 5),
-                              EventReward(EventCurrencies::Ticket, 2)});
+                                  EventReward(EventCurrencies::CraftingDust, 20), EventReward(EventCurrencies::Gem, 5),
+                                  EventReward(EventCurrencies::Ticket, 2)});
     EXPECT_EQ(shown(), (QList<int>{0, 3, 5})) << "the first three in list order";
 }

@@ -26,6 +26,7 @@ QML_TYPE(JourneysEventCard)
 QML_TYPE(EventButton)
 QML_TYPE(JourneysEventButton)
 QML_TYPE(EventButtonTheme)
+QML_TYPE(JourneysTooltip)
 QML_TYPE(JourneysTooltipSetter)
 QML_TYPE(HomePageEventButton)
 
@@ -117,9 +118,8 @@ void EventCard::Init(EventConfig eventConfig, const QString& location, bool isIn
     }
     if (_eventConfig->RepeatAmount > 0 && _finalEndTimeText) {
         _finalEndTimeText->setProperty(
-            "text", Translate("themed_set_availability_until",
-                              DateTimeExtensions::ToShortDateStringCultureDependent(
-                                  _eventConfig->GetFinalEndDate().AddSeconds(-1))));
+            "text", Translate("themed_set_availability_until", DateTimeExtensions::ToShortDateStringCultureDependent(
+                                                                   _eventConfig->GetFinalEndDate().AddSeconds(-1))));
         if (_timeSwitcherAnim)
             _timeSwitcherAnim->PlayClip(_timeSwitcherClip);
     }
@@ -250,8 +250,7 @@ void JourneysEventCard::ConfigureBanner(JourneysTheme theme, const QString& loca
 {
     if (!_bannerBackground)
         return;
-    const QString folder =
-        location == "HomePage" ? "Textures/Banners/JourneysSquare/" : "Textures/Banners/Journeys/";
+    const QString folder = location == "HomePage" ? "Textures/Banners/JourneysSquare/" : "Textures/Banners/Journeys/";
     _bannerBackground->setProperty("name", folder + "EventBannerBG_" + EnumName(theme));
 }
 
@@ -261,10 +260,10 @@ void JourneysEventCard::ConfigureColours(JourneysTheme theme)
     if (at < 0 || at >= _themeTimerColours.size() || at >= _themeProgressBgColours.size() ||
         at >= _themeProgressTextColours.size())
         return;
-    for (QQuickItem* item : _timerColoured)
+    for (QQuickItem* item : {_timerBG.data(), _repeatBG.data(), _stripBGImage.data()})
         if (item)
             item->setProperty("color", _themeTimerColours[at]);
-    for (QQuickItem* item : _progressBgColoured)
+    for (QQuickItem* item : {_progressBGImage.data(), _splitterImage.data()})
         if (item)
             item->setProperty("color", _themeProgressBgColours[at]);
     _roundText->setProperty("color", _themeProgressTextColours[at]);
@@ -282,7 +281,8 @@ void JourneysEventCard::ConfigureGameTypeIcon(const JourneysEventConfiguration& 
             _scoreTargetIcon->setVisible(type == GamePlayType::ScoreTarget);
         }
     }
-    const auto plain = std::count_if(rounds.begin(), rounds.end(), [](const auto& round) { return !round.IsCheckpoint; });
+    const auto plain =
+        std::count_if(rounds.begin(), rounds.end(), [](const auto& round) { return !round.IsCheckpoint; });
     _checkpointIcon->setVisible(plain != 0 && plain != rounds.size());
 }
 
@@ -309,9 +309,8 @@ void JourneysEventCard::SetTimeRemainingText(const TimeSpan& timeRemaining)
                               : 24;
         if (timeRemaining > TimeSpan::FromHours(limit)) {
             _timeRemainingText->setProperty(
-                "text", Translate("themed_set_availability_until",
-                                  DateTimeExtensions::ToMonthDayStringCultureDependent(
-                                      _config->GetFinalEndDate().AddSeconds(-1))));
+                "text", Translate("themed_set_availability_until", DateTimeExtensions::ToMonthDayStringCultureDependent(
+                                                                       _config->GetFinalEndDate().AddSeconds(-1))));
             if (!_playingLoopAnim) {
                 _timeRemainingAnim->PlayClip(_timeCountdownLoopClip);
                 _playingLoopAnim = true;
@@ -446,8 +445,8 @@ void EventButtonTheme::OnCreate()
 
 EventButton* EventButtonTheme::Shown() const
 {
-    for (EventButton* button : {_highscoreBtn.data(), _totaliserBtn.data(), _totaliserLockedBtn.data(),
-                                _journeysBtn.data()})
+    for (EventButton* button :
+         {_highscoreBtn.data(), _totaliserBtn.data(), _totaliserLockedBtn.data(), _journeysBtn.data()})
         if (button && button->isVisible())
             return button;
     return nullptr;
@@ -461,9 +460,9 @@ void EventButtonTheme::Init(EventConfig config)
     const int unlockLevel = EventController::Existing() ? EventController::Existing()->Settings().UnlockLevel : 3;
     if (UserStateUtil::Data()->CurrentLevel < unlockLevel)
         return;
-    for (QQuickItem* item : {static_cast<QQuickItem*>(_highscoreBtn.data()), static_cast<QQuickItem*>(_totaliserBtn),
-                             static_cast<QQuickItem*>(_totaliserLockedBtn), static_cast<QQuickItem*>(_journeysBtn),
-                             _lockedBtn.data()})
+    for (QQuickItem* item :
+         {static_cast<QQuickItem*>(_highscoreBtn.data()), static_cast<QQuickItem*>(_totaliserBtn),
+          static_cast<QQuickItem*>(_totaliserLockedBtn), static_cast<QQuickItem*>(_journeysBtn), _lockedBtn.data()})
         if (item)
             item->setVisible(false);
     EventButton* chosen = nullptr;
@@ -489,6 +488,14 @@ void EventButtonTheme::ReInit()
 {
     if (_lastConfigInit)
         Init(_lastConfigInit);
+}
+
+// The journeys tooltip.
+
+void JourneysTooltip::ShowToolTip(const QString& description)
+{
+    _descriptionText->setProperty("text", description);
+    ToolTip::ShowToolTip();
 }
 
 // The journeys tooltip's icons.

@@ -4,6 +4,7 @@
 #include "foundation/ui/carousel/BaseBanner.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/records/EventTypes.h"
+#include "shell/hints/ToolTip.h"
 #include "shell/slides/SlideType.h"
 
 #include <QColor>
@@ -38,7 +39,7 @@ public:
                       bool completed);
     void ReInit(EventConfig eventConfig);
     virtual void SetTimeRemainingText(const TimeSpan& timeRemaining);
-    static QString GetTimeRemainingText(const TimeSpan& timeSpan) ;
+    static QString GetTimeRemainingText(const TimeSpan& timeSpan);
     Q_INVOKABLE void EventPressed();
 
     const EventConfig& GetEventConfig() const { return _eventConfig; }
@@ -88,8 +89,11 @@ protected:
 /// The card of a journey: the card in the journey's theme, with the kind of its next round and its progress.
 class JourneysEventCard : public EventCard {
     Q_OBJECT
-    Q_PROPERTY(QList<QQuickItem*> timerColoured MEMBER _timerColoured)
-    Q_PROPERTY(QList<QQuickItem*> progressBgColoured MEMBER _progressBgColoured)
+    Q_PROPERTY(QQuickItem* timerBG MEMBER _timerBG)
+    Q_PROPERTY(QQuickItem* repeatBG MEMBER _repeatBG)
+    Q_PROPERTY(QQuickItem* stripBGImage MEMBER _stripBGImage)
+    Q_PROPERTY(QQuickItem* progressBGImage MEMBER _progressBGImage)
+    Q_PROPERTY(QQuickItem* splitterImage MEMBER _splitterImage)
     Q_PROPERTY(QQuickItem* roundText MEMBER _roundText REQUIRED)
     Q_PROPERTY(QQuickItem* roundProgressImage MEMBER _roundProgressImage REQUIRED)
     Q_PROPERTY(QQuickItem* scoreTargetIcon MEMBER _scoreTargetIcon REQUIRED)
@@ -119,8 +123,11 @@ protected:
     void OnDisable() override;
 
 private:
-    QList<QQuickItem*> _timerColoured;
-    QList<QQuickItem*> _progressBgColoured;
+    QPointer<QQuickItem> _timerBG;
+    QPointer<QQuickItem> _repeatBG;
+    QPointer<QQuickItem> _stripBGImage;
+    QPointer<QQuickItem> _progressBGImage;
+    QPointer<QQuickItem> _splitterImage;
     QPointer<QQuickItem> _roundText;
     QPointer<QQuickItem> _roundProgressImage;
     QPointer<QQuickItem> _scoreTargetIcon;
@@ -208,6 +215,18 @@ private:
     QPointer<EventButton> _journeysBtn;
     EventConfig _lastConfigInit;
     bool _lockChanges = false;
+};
+
+/// The journey map's tooltip: the text of a round's kind.
+class JourneysTooltip : public ToolTip {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* descriptionText MEMBER _descriptionText REQUIRED)
+
+public:
+    void ShowToolTip(const QString& description);
+
+private:
+    QPointer<QQuickItem> _descriptionText;
 };
 
 /// The icons and texts that explain a journey round's kind, shown by the journey map.

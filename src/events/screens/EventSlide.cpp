@@ -310,11 +310,11 @@ void EventSlide::PurchaseEventEntry(EntryType entryType)
         _hasClickedAndStarted = false;
         _waitForCoin = _waitForGem = false;
         QPointer<EventSlide> self(this);
-        Economy::AdManager::Instance()->PlayRewardedVideo("LeaderboardEntry", "LeaderboardEntry", 1, RewardedAdType::Leaderboard,
-                                                 [self] {
-                                                     if (self)
-                                                         self->StartEvent(true, false);
-                                                 });
+        Economy::AdManager::Instance()->PlayRewardedVideo("LeaderboardEntry", "LeaderboardEntry", 1,
+                                                          RewardedAdType::Leaderboard, [self] {
+                                                              if (self)
+                                                                  self->StartEvent(true, false);
+                                                          });
         return;
     }
     const QList<Global::EventEntryCost> costs = _eventConfig->EventEntryCosts.value_or(QList<Global::EventEntryCost>());
@@ -486,8 +486,7 @@ Routine EventSlide::PopulateLeaderboard(QList<LeaderboardParticipant> players, b
         if (!row)
             continue;
         const bool hasPlayer = i < players.size();
-        const bool isMe =
-            hasPlayer && players[i].RoomParticipant && players[i].RoomParticipant->UserId() == self;
+        const bool isMe = hasPlayer && players[i].RoomParticipant && players[i].RoomParticipant->UserId() == self;
         if (i < 3) {
             auto* podium = static_cast<LeaderboardPodiumItem*>(row.data());
             const auto rewards = EventUtil::GetLeaderboardRewardForPosition(i + 1, brackets);

@@ -594,6 +594,14 @@ void EventPageEventView::SetupRewarded()
     _completedEventsTitle->setVisible(made > 0);
 }
 
+void EventPageEventView::InitEventCompletePopup(QQuickItem* popupObj, EventConfig config,
+                                                const QList<MultiplayerEventParticipant<MvEventPlayerState>>& players,
+                                                const QString& eventID)
+{
+    if (auto* popup = qobject_cast<EventCompletedPopup*>(popupObj))
+        popup->Init(std::move(config), players, eventID);
+}
+
 void EventPageEventView::ShowLeaderboardCompletePopup()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
@@ -610,6 +618,6 @@ void EventPageEventView::ShowLeaderboardCompletePopup()
         const auto state = LeaderboardManager::GetMyPlayerState(*room);
         if (!state || state->ClaimedRewards)
             continue;
-        QueueLeaderboardCompletePopup(room);
+        QueueLeaderboardCompletePopup(room, &EventPageEventView::InitEventCompletePopup);
     }
 }

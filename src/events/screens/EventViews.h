@@ -2,6 +2,7 @@
 
 #include "foundation/ui/carousel/ScrollSnapNew.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "multiplayer/adapter/MvEventBackend.h"
 #include "shell/home/views/View.h"
 
 #include <QHash>
@@ -123,6 +124,10 @@ public:
     void DoRefresh();
     void RemoveOldEvents();
     void ShowLeaderboardCompletePopup();
+    /// The popup manager's set-up of each completion popup as it is made.
+    static void InitEventCompletePopup(QQuickItem* popupObj, EventConfig config,
+                                       const QList<MultiplayerEventParticipant<MvEventPlayerState>>& players,
+                                       const QString& eventID);
 
     const QList<QPointer<EventCard>>& SpawnedEvents() const { return _spawnedEvents; }
     const QList<QPointer<QQuickItem>>& SpawnedUpcoming() const { return _spawnedUpcoming; }

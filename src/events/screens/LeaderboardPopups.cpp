@@ -42,7 +42,8 @@ std::shared_ptr<LeaderboardEventConfiguration> LeaderboardOf(const QString& even
     EventController* events = EventController::Existing();
     if (!events)
         return nullptr;
-    return std::dynamic_pointer_cast<LeaderboardEventConfiguration>(EventUtil::GetEventFromID(eventID, events->AllEvents()));
+    return std::dynamic_pointer_cast<LeaderboardEventConfiguration>(
+        EventUtil::GetEventFromID(eventID, events->AllEvents()));
 }
 
 QList<Global::LeaderboardConfig> BracketsOf(const EventConfigurationBase* config)
@@ -84,7 +85,10 @@ QStringList LeaderboardIdsToClaim()
     return ids;
 }
 
-void QueueLeaderboardCompletePopup(const std::shared_ptr<MvEventRoom>& room)
+void QueueLeaderboardCompletePopup(
+    const std::shared_ptr<MvEventRoom>& room,
+    const std::function<void(QQuickItem*, EventConfig, const QList<LeaderboardParticipant>&, const QString&)>&
+        initialise)
 {
     const QString id = EventController::RoomEventId(*room);
     const auto config = LeaderboardOf(id);
@@ -96,8 +100,8 @@ void QueueLeaderboardCompletePopup(const std::shared_ptr<MvEventRoom>& room)
                                 : PopupTypes::LeaderboardBestScoreComplete;
     const QList<LeaderboardParticipant> players = room->GetAllParticipants();
     PopupManager::Instance()->Show<EventCompletedPopup>(
-        PopupTypes::LeaderboardComplete,
-        [&](EventCompletedPopup& popup) { popup.Init(config, players, id); }, false, look);
+        PopupTypes::LeaderboardComplete, [&](EventCompletedPopup& popup) { initialise(&popup, config, players, id); },
+        false, look);
 }
 
 // The completion popup.
@@ -130,8 +134,8 @@ void EventCompletedPopup::Init(EventConfig eventConfig, const QList<LeaderboardP
     _eventID = eventID;
     _titleText->setProperty("text", Translate(_eventConfig->EventName));
     _rank = RankOf(leaderboardPlayers, LeaderboardSelfId());
-    _descriptionText->setProperty(
-        "text", Translate("event_complete_position", QString::number(_rank) + EventUtil::GetNumberSuffix(_rank, false)));
+    _descriptionText->setProperty("text", Translate("event_complete_position",
+                                                    QString::number(_rank) + EventUtil::GetNumberSuffix(_rank, false)));
     connect(_claimRewardBtn, SIGNAL(clicked()), this, SLOT(ContinueButtonClick()), Qt::UniqueConnection);
     if (StatsManager* stats = StatsManager::Existing()) {
         auto transaction = stats->TransactionToUpdateStats<LeaderboardCompletedStatTransaction>();
@@ -159,7 +163,8 @@ void EventCompletedPopup::CheckShowRateGame(PopupTypes)
 void EventCompletedPopup::LeaveRoomAndSetupCompletedEvent()
 {
     ClaimRoom(_eventID);
-    AnalyticsInterface::OnCollectLeaderboardReward(_eventConfig, _eventID, _rewards, AnalyticsInterface::GetNewLinkID());
+    AnalyticsInterface::OnCollectLeaderboardReward(_eventConfig, _eventID, _rewards,
+                                                   AnalyticsInterface::GetNewLinkID());
 }
 
 void EventCompletedPopup::ContinueButtonClick()
@@ -224,8 +229,8 @@ void LeaderboardChestPopUp::Initialize(const QList<Global::EventReward>& rewards
         // Every reward is granted; only those with a resting place are shown.
         if (i >= _itemPositions.size())
             continue;
-        auto* item = Templates::Create<Economy::LootboxRewardItem>(_lootboxRewardItemPrefab.data(),
-                                                                   _spawnParentTransform);
+        auto* item =
+            Templates::Create<Economy::LootboxRewardItem>(_lootboxRewardItemPrefab.data(), _spawnParentTransform);
         item->Initialize(_storedRewards[i]);
         _rewardObjects.append(item);
         item->setVisible(false);
@@ -375,7 +380,8 @@ void LeaderboardCompleteBlast::LeaveRoomAndSetupCompletedEvent()
                                                    AnalyticsInterface::GetNewLinkID());
 }
 
-void LeaderboardCompleteBlast::LeaveRoomsAndSetupCompletedEvents(const QList<ClaimableLeaderboard>& completedLeaderboards)
+void LeaderboardCompleteBlast::LeaveRoomsAndSetupCompletedEvents(
+    const QList<ClaimableLeaderboard>& completedLeaderboards)
 {
     QStringList claimed;
     QList<Global::EventReward> total;

@@ -30,8 +30,7 @@ class EventCompletedPopup : public PopUp {
     Q_PROPERTY(QList<QQuickItem*> rewardSlots MEMBER _rewardSlots)
 
 public:
-    void Init(EventConfig eventConfig, const QList<LeaderboardParticipant>& leaderboardPlayers,
-              const QString& eventID);
+    void Init(EventConfig eventConfig, const QList<LeaderboardParticipant>& leaderboardPlayers, const QString& eventID);
     Q_INVOKABLE void ContinueButtonClick();
     void EscapeClicked() override;
     Q_INVOKABLE void DismissPopup();
@@ -188,5 +187,9 @@ private:
 
 /// The ids of the finished leaderboard rooms whose rewards the player has still to collect.
 QStringList LeaderboardIdsToClaim();
-/// Queues one completion popup for the finished leaderboard of that room, unless its event is no longer known.
-void QueueLeaderboardCompletePopup(const std::shared_ptr<MvEventRoom>& room);
+/// Queues one completion popup for the finished leaderboard of that room, set up by `initialise` as it is made,
+/// unless its event is no longer known.
+void QueueLeaderboardCompletePopup(
+    const std::shared_ptr<MvEventRoom>& room,
+    const std::function<void(QQuickItem*, EventConfig, const QList<LeaderboardParticipant>&, const QString&)>&
+        initialise);

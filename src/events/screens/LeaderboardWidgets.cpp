@@ -129,8 +129,9 @@ void LeaderboardPodiumItem::Configure(int position, const QList<Global::EventRew
     QQuickItem* badge = position >= 0 && position < 3 ? badges[position] : _fourthPlusPosObj.data();
     const int number = position + 1;
     badge->setVisible(true);
-    badge->setProperty("text", _showPositionSuffixes ? QString::number(number) + EventUtil::GetNumberSuffix(number, true)
-                                                     : QString::number(number));
+    badge->setProperty("text", _showPositionSuffixes
+                                   ? QString::number(number) + EventUtil::GetNumberSuffix(number, true)
+                                   : QString::number(number));
     RewardSlots::Show(_rewardSlots, rewards);
 }
 

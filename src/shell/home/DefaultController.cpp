@@ -260,8 +260,8 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         if (_slidesScript) {
             const bool totaliser = type == MVEventType::Totaliser;
             _slidesScript->Show(
-                totaliser ? "TotaliserSlide" : "HighscoreSlide", totaliser ? SlideType::Totaliser : SlideType::Highscore,
-                SlidesScript::Look::Event, true,
+                totaliser ? "TotaliserSlide" : "HighscoreSlide",
+                totaliser ? SlideType::Totaliser : SlideType::Highscore, SlidesScript::Look::Event, true,
                 [location, completedEvent, config, eventID](QQuickItem* screen) {
                     if (auto* slide = qobject_cast<EventSlide*>(screen))
                         slide->Init(location, completedEvent, config, eventID);

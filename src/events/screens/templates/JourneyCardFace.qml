@@ -15,8 +15,10 @@ JourneysEventCard {
     endingSoonBanner: endingBadge
     bannerBackground: banner
     tintImage: tint
-    timerColoured: [timerFace, stripFace]
-    progressBgColoured: [progressTrack, splitter]
+    timerBG: timerFace
+    stripBGImage: stripFace
+    progressBGImage: progressTrack
+    splitterImage: splitter
     roundText: rounds
     roundProgressImage: progressFill
     scoreTargetIcon: scoreTarget

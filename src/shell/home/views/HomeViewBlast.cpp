@@ -90,7 +90,8 @@ void HomeViewBlast::CheckForLeaderboardToReward()
 {
     const QStringList ids = LeaderboardIdsToClaim();
     _claimEventRewardsButton->setVisible(!ids.isEmpty());
-    if (auto* button = qobject_cast<HomePageEventRewardsButton*>(_claimEventRewardsButton.data()); button && !ids.isEmpty())
+    if (auto* button = qobject_cast<HomePageEventRewardsButton*>(_claimEventRewardsButton.data());
+        button && !ids.isEmpty())
         button->Init(ids);
 }
 
