@@ -151,6 +151,7 @@ void EventCompletedPopup::Init(EventConfig eventConfig, const QList<LeaderboardP
                 break;
             }
     RewardSlots::Show(_rewardSlots, _rewards);
+    setProperty("hasRewards", !_rewards.isEmpty());
     PopupManager::Instance()->OnPopupDismissed.Subscribe(this, &EventCompletedPopup::CheckShowRateGame);
 }
 

@@ -8,6 +8,7 @@ EventCompletedPopup {
 
     property string picture: "🏆"
     property color ribbon: Theme.accent
+    property bool hasRewards: false
 
     titleText: titleLabel
     descriptionText: rank
@@ -52,7 +53,7 @@ EventCompletedPopup {
                 height: slotRow.height + 36
                 radius: Theme.radius
                 color: Theme.sunk
-                visible: slotRow.implicitWidth > 0
+                visible: root.hasRewards
 
                 RewardSlotRow {
                     id: slotRow

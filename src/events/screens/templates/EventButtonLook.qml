@@ -25,9 +25,9 @@ EventButton {
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
-            width: 78
-            height: 78
+            y: 10
+            width: 66
+            height: 66
             name: root.picture
         }
 
@@ -35,7 +35,7 @@ EventButton {
             id: title
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 98
+            y: 80
             width: parent.width - 24
             horizontalAlignment: Text.AlignHCenter
             color: Theme.onDark
@@ -50,9 +50,9 @@ EventButton {
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 18
+            anchors.bottomMargin: 14
             width: parent.width - 24
-            height: 48
+            height: 46
             radius: 24
             color: Qt.rgba(0, 0, 0, 0.22)
 

@@ -41,6 +41,7 @@ EventSlide {
             id: headerTickets
 
             objectName: "slideTickets"
+            visible: false
             currencyType: 1
             showShopButton: false
             x: parent.width - width - Theme.margin
@@ -53,6 +54,7 @@ EventSlide {
             id: headerGems
 
             objectName: "slideGems"
+            visible: false
             currencyType: 10
             shopButtonName: "slideGemsShop"
             x: parent.width - width - Theme.margin
@@ -292,6 +294,7 @@ EventSlide {
                 Chip {
                     id: ticketCostChip
 
+                    visible: false
                     anchors.right: parent.right
                     anchors.rightMargin: 26
                     anchors.verticalCenter: parent.verticalCenter

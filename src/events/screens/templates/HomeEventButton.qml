@@ -79,9 +79,9 @@ HomePageEventButton {
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.horizontalCenterOffset: journeysTile.visible ? -34 : 0
-                        y: 14
-                        width: 78
-                        height: 78
+                        y: 10
+                        width: 66
+                        height: 66
                         name: "🧭"
                     }
 
@@ -99,7 +99,7 @@ HomePageEventButton {
                         id: journeysTitle
 
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 98
+                        y: 80
                         width: parent.width - 24
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.onDark
@@ -112,9 +112,9 @@ HomePageEventButton {
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 18
+                        anchors.bottomMargin: 14
                         width: parent.width - 24
-                        height: 48
+                        height: 46
                         radius: 24
                         color: Qt.rgba(0, 0, 0, 0.22)
 
