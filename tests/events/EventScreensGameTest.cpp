@@ -363,3 +363,45 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
     EXPECT_TRUE(EventController::Instance()->RewardedLeaderboardRooms().isEmpty());
     EXPECT_TRUE(driver.IsSound());
 }
+
+TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    const auto sprint = Live(LeaderBoardTypes::BestScore);
+    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
+    FinishMatch(sprint, 150);
+    FinishMatch(tally, 60);
+    // The home event button leads to the event it wears.
+    auto* button = FindBelow<HomePageEventButton>(Stage::Root());
+    ASSERT_TRUE(button && button->GetEventConfig());
+    button->ButtonClick();
+    ASSERT_TRUE(RunUntil([] { return qobject_cast<EventSlide*>(SlidesScript::getInstance()->CurrentScreen()); }, 10));
+    CloseSlides();
+
+    Clock::Shift(sprint->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
+    MvBackend::getInstance()->Refresh();
+    RunSeconds(3);
+    ASSERT_EQ(LeaderboardIdsToClaim().size(), 2);
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(1);
+    ASSERT_TRUE(RunUntil([&] { return driver.Find("claimEventRewards") != nullptr; }, 10));
+    Shot(driver, "home-claim-button");
+    ASSERT_TRUE(driver.Tap("claimEventRewards"));
+    ASSERT_TRUE(RunUntil(
+        [] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardCompleteBlast; }, 5));
+    RunSeconds(1.5);
+    Shot(driver, "claim-all");
+    EXPECT_TRUE(driver.Look().contains("Claim all 2"));
+    const qint64 before = Gems();
+    ASSERT_TRUE(driver.Tap("claimAllLeaderboards"));
+    RunSeconds(1);
+    EXPECT_EQ(Gems() - before, 100 + 40) << "both first places, added together";
+    EXPECT_TRUE(LeaderboardIdsToClaim().isEmpty());
+    EXPECT_EQ(EventController::Instance()->RewardedLeaderboardRooms().size(), 2);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::LeaderboardCompleteBlast));
+    EXPECT_FALSE(driver.Tap("claimAllLeaderboards"));
+    RunSeconds(2);
+    EXPECT_FALSE(driver.Find("claimEventRewards")) << "nothing left to claim";
+    EXPECT_TRUE(driver.IsSound());
+}

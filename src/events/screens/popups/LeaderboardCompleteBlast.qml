@@ -21,7 +21,7 @@ LeaderboardCompleteBlast {
         id: frame
 
         title: eventName.text
-        cardHeight: 1040
+        cardHeight: 1070
         onCloseClicked: root.DismissPopup()
 
         Column {
