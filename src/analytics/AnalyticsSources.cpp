@@ -6,6 +6,8 @@
 #include "events/runtime/LeaderboardManager.h"
 #include "events/screens/EventSlide.h"
 #include "events/screens/LeaderboardPopups.h"
+#include "events/showdown/ShowdownEventSlide.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
@@ -135,10 +137,14 @@ bool SlideShown()
 
 EventConfig EventSlideConfig()
 {
-    // TODO(ShowdownEventSlide): the eventConfig of a ShowdownEventSlide or JourneysEventSlide on the current slide.
     const SlidesScript* slides = SlidesScript::getInstance();
-    const auto* slide = slides ? qobject_cast<const EventSlide*>(slides->CurrentScreen()) : nullptr;
-    return slide ? slide->EventConfigValue() : nullptr;
+    QQuickItem* current = slides ? slides->CurrentScreen() : nullptr;
+    if (auto* showdown = qobject_cast<ShowdownEventSlide*>(current))
+        return showdown->EventConfig();
+    if (auto* slide = qobject_cast<EventSlide*>(current))
+        return slide->EventConfigValue();
+    // TODO(JourneysEventSlide): its eventConfig when it is the current slide.
+    return nullptr;
 }
 
 int RoundsCompleted(const QString& eventId)

@@ -4,9 +4,13 @@
 #include "economy/rewards/RewardUtil.h"
 #include "economy/rewards/ThemedUnlockableSet.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Enums.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
+
+#include <QMap>
 
 #include <algorithm>
 #include <optional>
@@ -146,6 +150,46 @@ bool LootBox::IsCardPackType() const
 QString LootBox::GetTranslatedName() const
 {
     return Translate(NameTranslationKey);
+}
+
+QString LootBox::GetTranslatedNameSpaced() const
+{
+    return Translate(NameTranslationKeySpaced);
+}
+
+QString LootBox::SimulateRoll()
+{
+    QString text = Name + " REWARDS, ROLLED ONCE:";
+    const QList<Global::EventReward> rolled = Roll();
+    for (qsizetype i = 0; i < rolled.size(); ++i)
+        text +=
+            Format("\n{0}. {1} {2} | {3}", i + 1, EnumName(rolled[i].Currency), rolled[i].Amount, rolled[i].ItemId);
+    Log::Info(text);
+    return text;
+}
+
+QString LootBox::SimulateRollHundredTimesAndAverage()
+{
+    // The mean over the rolls in which the currency came up, in the order the currencies first came up.
+    QList<Global::EventCurrencies> order;
+    QMap<Global::EventCurrencies, std::pair<double, int>> sums;
+    for (int roll = 0; roll < 100; ++roll)
+        for (const Global::EventReward& reward : Roll()) {
+            if (!sums.contains(reward.Currency))
+                order.append(reward.Currency);
+            auto& [sum, count] = sums[reward.Currency];
+            sum += reward.Amount;
+            ++count;
+        }
+    QString text = Name + " REWARDS, ROLLED 100 TIMES AND AVERAGED:";
+    for (const Global::EventCurrencies currency : order) {
+        const auto [sum, count] = sums.value(currency);
+        const double mean = sum / count;
+        if (mean > 0)
+            text += Format("\n{0} {1}", EnumName(currency), mean);
+    }
+    Log::Info(text);
+    return text;
 }
 
 QString RarityUiData::TranslatedName() const

@@ -8,6 +8,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/screens/EventSlide.h"
+#include "events/solo/SoloEventSlide.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
@@ -92,10 +93,13 @@ void IncentivisedAdPopup::OnRewardedCurrency(RewardedAdType adType)
 {
     Log::Info("[IncentivisedAdPopup] The {0} reward was confirmed", ToText(adType));
     if (adType == RewardedAdType::Leaderboard) {
-        // TODO(SoloEventSlide): on the solo slide, SetupEntryCost(false) instead.
-        if (SlidesScript* slides = SlidesScript::getInstance())
-            if (auto* slide = qobject_cast<EventSlide*>(slides->CurrentScreen()))
-                slide->RefreshEntry();
+        // The solo slide is no event slide: it shows its next fee again.
+        const SlidesScript* slides = SlidesScript::getInstance();
+        QQuickItem* current = slides ? slides->CurrentScreen() : nullptr;
+        if (auto* solo = qobject_cast<SoloEventSlide*>(current))
+            solo->SetupEntryCost(false);
+        else if (auto* slide = qobject_cast<EventSlide*>(current))
+            slide->RefreshEntry();
     } else if (adType == RewardedAdType::ShopClose) {
         // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match scene is running.
     }

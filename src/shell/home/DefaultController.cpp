@@ -18,6 +18,8 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "events/screens/EventSlide.h"
+#include "events/showdown/ShowdownEventSlide.h"
+#include "events/solo/SoloEventSlide.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -273,13 +275,16 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         }
         break;
     case MVEventType::Showdown:
-        // TODO(ShowdownEventSlide): the showdown slide, Init(location).
+        MatchController::SetEvent(config);
+        ShowdownEventSlide::ShowShowdown(location);
         break;
     case MVEventType::Blitz:
-        // TODO(ShowdownEventSlide): the blitz slide, Init(location).
+        MatchController::SetEvent(config);
+        ShowdownEventSlide::ShowBlitz(location);
         break;
     case MVEventType::Solo:
-        // TODO(SoloEventSlide): the solo slide, Init(location, true).
+        MatchController::SetEvent(config);
+        SoloEventSlide::ShowSolo(location, true);
         break;
     case MVEventType::Journey:
         // TODO(JourneysEventSlide): the journeys slide, Init(location, true).

@@ -5,5 +5,5 @@ import Templates
 // The home carousel's banner of the month without ads.
 AdFreeOffer {
     objectName: "AdFreeBanner"
-    height: 220
+    height: 200
 }

@@ -7,5 +7,5 @@ EventCardFace {
     accent: Theme.accent
     picture: "⚡"
     kindKey: "event_kind_blitz"
-    height: 220
+    height: 200
 }

@@ -7,5 +7,5 @@ EventCardFace {
     accent: Theme.rose
     picture: "🏆"
     kindKey: "event_kind_highscore"
-    height: 220
+    height: 200
 }

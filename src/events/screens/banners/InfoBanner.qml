@@ -12,7 +12,7 @@ BaseBanner {
 
     tintImage: tint
     width: 686
-    height: 220
+    height: 200
 
     Slab {
         anchors.fill: parent

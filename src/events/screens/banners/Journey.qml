@@ -4,5 +4,5 @@ import Lettaro
 // The home carousel's banner of a journey.
 JourneyCardFace {
     objectName: "JourneyBanner"
-    height: 220
+    height: 200
 }

@@ -5,5 +5,5 @@ import Templates
 // The home carousel's banner of the starter pack.
 ShopSaleBanner {
     objectName: "SaleBanner"
-    height: 220
+    height: 200
 }

@@ -7,5 +7,5 @@ EventCardFace {
     accent: Theme.violet
     picture: "⚔️"
     kindKey: "event_kind_showdown"
-    height: 220
+    height: 200
 }

@@ -7,5 +7,5 @@ EventCardFace {
     accent: Theme.go
     picture: "🎯"
     kindKey: "event_kind_solo"
-    height: 220
+    height: 200
 }

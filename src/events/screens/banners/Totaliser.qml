@@ -7,5 +7,5 @@ EventCardFace {
     accent: Theme.sky
     picture: "🧮"
     kindKey: "event_kind_totaliser"
-    height: 220
+    height: 200
 }

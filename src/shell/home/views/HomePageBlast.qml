@@ -42,8 +42,8 @@ HomeViewBlast {
 
                     letter: modelData
                     showValue: false
-                    width: 84
-                    height: 92
+                    width: 72
+                    height: 78
                     rotation: [-4, 3, -2, 4, -3, 2, -4][index]
                 }
             }
@@ -92,7 +92,7 @@ HomeViewBlast {
             id: carouselHolder
 
             width: parent.width
-            height: carousel.holdsBanners ? 220 : 0
+            height: carousel.holdsBanners ? 200 : 0
             visible: carousel.holdsBanners
 
             BannerCarousel {
@@ -117,16 +117,11 @@ HomeViewBlast {
             width: parent.width
             spacing: 12
 
-            HomeFeatureButton {
+            DailyChallengeHomeButton {
                 id: daily
 
-                objectName: "dailyChallenge"
-                height: 170 + Math.max(0, (root.height - 980) * 0.25)
+                height: 200 + Math.max(0, (root.height - 980) * 0.25)
                 width: (parent.width - 2 * parent.spacing) / 3
-                color: Theme.sky
-                picture: "📅"
-                labelKey: "home_daily_challenge"
-                // TODO(DailyChallengeIntroScreen): open the daily challenge on a tap.
 
                 LevelLock {
                     id: dailyLock
