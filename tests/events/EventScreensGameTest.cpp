@@ -305,8 +305,15 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
     FinishMatch(tally, 80);
     const QString id = tally->EventID();
 
+    // The slide open at the end closes itself.
+    OpenSlide(tally);
+    Clock::Shift(tally->GetEndDate(false) - ServerTimeUtil::GetServerTime() - TimeSpan::FromSeconds(3));
+    // The countdown wakes when its shown value can change: within the minute, then by the second.
+    RunSeconds(65);
+    EXPECT_TRUE(SlidesScript::getInstance()->isEmpty()) << "the slide went back when its event ended";
+
     // Past the end of the occurrence the room is finished, and the tab asks for the claim.
-    Clock::Shift(tally->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
+    Clock::Shift(TimeSpan::FromMinutes(5));
     MvBackend::getInstance()->Refresh();
     RunSeconds(3);
     ASSERT_EQ(LeaderboardIdsToClaim(), QStringList{id});
@@ -354,6 +361,18 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
             flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
     RunSeconds(0.5);
     Shot(driver, "events-tab-finished");
+    // The finished card opens the final standings, with nothing left to start.
+    for (const auto& card : tab->SpawnedEvents())
+        if (card->Completed())
+            card->EventPressed();
+    ASSERT_TRUE(RunUntil([] { return qobject_cast<EventSlide*>(SlidesScript::getInstance()->CurrentScreen()); }, 10));
+    RunSeconds(2);
+    auto* final = qobject_cast<EventSlide*>(SlidesScript::getInstance()->CurrentScreen());
+    EXPECT_TRUE(final->IsComplete());
+    EXPECT_TRUE(final->LeaderboardPopulated());
+    EXPECT_FALSE(driver.Find("eventPlay"));
+    Shot(driver, "totaliser-final-standings");
+    CloseSlides();
 
     // An hour after the claim the room is left.
     Clock::Shift(TimeSpan::FromMinutes(61));

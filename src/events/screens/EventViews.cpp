@@ -12,6 +12,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "events/dailychallenge/DailyChallengeController.h"
+#include "events/dailychallenge/DailyChallengeStreakLostBanner.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
 #include "events/screens/EventCards.h"
@@ -263,9 +264,8 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
         if (_scrollObjects.value("dailychallengestreaklostbanner")) {
             _spawnedIds.append("dailychallengestreaklostbanner");
         } else if (BaseBanner* banner = Spawn("StreakLost", "dailychallengestreaklostbanner")) {
-            // TODO(DailyChallengeStreakLostBanner): Init(the old streak, true).
-            banner->setProperty("oldStreak", data->DailyChallengeOldStreak);
-            banner->Init(true);
+            if (auto* streak = qobject_cast<DailyChallengeStreakLostBanner*>(banner))
+                streak->Init(data->DailyChallengeOldStreak, true);
             _scrollSnapNew->AddBanners({banner}, _sortOrderList);
             Add(banner);
             if (DailyChallengeController* daily = DailyChallengeController::GetInstance()) {

@@ -1,11 +1,9 @@
 import QtQuick
 import Lettaro
+import Templates
 
-// A home carousel banner that tells of it.
-InfoBanner {
+// The home carousel's banner of a lost daily-challenge streak.
+StreakLostBanner {
     objectName: "StreakLostBanner"
-    accent: Theme.danger
-    picture: "🔥"
-    titleKey: "banner_streak_lost_title"
-    bodyKey: "banner_streak_lost_body"
+    height: 200
 }

@@ -100,55 +100,61 @@ EventSlide {
                 font.weight: Font.DemiBold
             }
 
-            Node {
-                id: countdown
-
+            // Holds the countdown, which a finished event does without.
+            Item {
                 x: 36
                 y: 188
-                width: countdownChip.width
-                height: countdownChip.height
+                width: countdown.width
+                height: countdown.height
 
-                Rectangle {
-                    id: countdownChip
+                Node {
+                    id: countdown
 
-                    height: 58
-                    width: countdownChipRow.implicitWidth + 44
-                    radius: 29
-                    color: Qt.rgba(0, 0, 0, 0.22)
+                    width: countdownChip.width
+                    height: countdownChip.height
 
-                    Row {
-                        id: countdownChipRow
+                    Rectangle {
+                        id: countdownChip
 
-                        anchors.centerIn: parent
-                        spacing: 10
+                        height: 58
+                        width: countdownChipRow.implicitWidth + 44
+                        radius: 29
+                        color: Qt.rgba(0, 0, 0, 0.22)
 
-                        Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+                        Row {
+                            id: countdownChipRow
 
-                        Label {
-                            id: countdownLabel
+                            anchors.centerIn: parent
+                            spacing: 10
 
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: Theme.onDark
-                            font.pixelSize: Theme.textSmall
-                            font.bold: true
+                            Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+
+                            Label {
+                                id: countdownLabel
+
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Theme.onDark
+                                font.pixelSize: Theme.textSmall
+                                font.bold: true
+                            }
                         }
                     }
-                }
 
-                Clip {
-                    name: "CountdownLoop"
+                    Clip {
+                        name: "CountdownLoop"
 
-                    NumberAnimation { target: countdownChip; property: "opacity"; to: 1; duration: Theme.ease }
-                }
+                        NumberAnimation { target: countdownChip; property: "opacity"; to: 1; duration: Theme.ease }
+                    }
 
-                Clip {
-                    name: "CountdownFlash"
+                    Clip {
+                        name: "CountdownFlash"
 
-                    SequentialAnimation {
-                        loops: Animation.Infinite
+                        SequentialAnimation {
+                            loops: Animation.Infinite
 
-                        ColorAnimation { target: countdownChip; property: "color"; to: Theme.danger; duration: 500 }
-                        ColorAnimation { target: countdownChip; property: "color"; to: Qt.rgba(0, 0, 0, 0.22); duration: 500 }
+                            ColorAnimation { target: countdownChip; property: "color"; to: Theme.danger; duration: 500 }
+                            ColorAnimation { target: countdownChip; property: "color"; to: Qt.rgba(0, 0, 0, 0.22); duration: 500 }
+                        }
                     }
                 }
             }
@@ -194,7 +200,7 @@ EventSlide {
             x: Theme.margin
             y: hero.height + 24
             width: parent.width - 2 * Theme.margin
-            height: parent.height - y - entry.height - 40
+            height: parent.height - y - (playTickets.visible || playGems.visible || playVideo.visible ? entry.height + 40 : 30)
             contentWidth: width
             contentHeight: Math.max(rows.visible ? rows.height : 0, empty.visible ? empty.height : 0)
             clip: true
