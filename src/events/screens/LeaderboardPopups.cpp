@@ -455,14 +455,11 @@ void HomePageEventRewardsButton::ButtonClick()
     if (ViewContainerScript* views = ViewContainerScript::getInstance())
         views->LockView();
     QPointer<HomePageEventRewardsButton> self(this);
-    const QStringList ids = _eventsToReward;
-    PopupManager::Instance()->Show<LeaderboardCompleteBlast>(
-        PopupTypes::LeaderboardCompleteBlast, [&](LeaderboardCompleteBlast& popup) {
-            popup.Init(ids, [self](QList<Global::EventReward> rewards) {
-                if (self)
-                    self->RewardsCalculated(rewards);
-            });
-        });
+    PopupManager::Instance()->ShowLeaderboardCompleteBlastPopup(_eventsToReward,
+                                                                [self](QList<Global::EventReward> rewards) {
+                                                                    if (self)
+                                                                        self->RewardsCalculated(rewards);
+                                                                });
     PopupManager::Instance()->OnLastPopupDismissed.Subscribe(this, &HomePageEventRewardsButton::AnimateRewards);
 }
 
