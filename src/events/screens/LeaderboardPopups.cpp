@@ -196,6 +196,10 @@ void EventCompletedPopup::DismissPopup()
     if (_dismissed)
         return;
     _dismissed = true;
+    // The chest granted without moving the counters: they count up now, from where the prize was claimed.
+    RewardManager* rewards = RewardManager::Instance();
+    if (_claimed && rewards->RewardUiUpdated.HasListeners())
+        rewards->RewardUiUpdated.Raise(RewardLocation::LeaderboardComplete, _claimRewardBtn);
     PopupManager::Instance()->DismissPopup(this);
     RefreshEvents();
 }
