@@ -69,7 +69,7 @@ EventSlide {
 
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            height: 270
+            height: 296
             color: root.accent
             radius: Theme.radiusLarge
 
@@ -93,7 +93,7 @@ EventSlide {
                 y: 102
                 width: parent.width - 230
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 color: Qt.rgba(1, 1, 1, 0.9)
                 font.pixelSize: Theme.textSmall
@@ -103,7 +103,7 @@ EventSlide {
             // Holds the countdown, which a finished event does without.
             Item {
                 x: 36
-                y: 188
+                y: 214
                 width: countdown.width
                 height: countdown.height
 
