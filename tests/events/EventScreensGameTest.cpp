@@ -24,6 +24,8 @@
 #include "shell/slides/SlidesScript.h"
 #include "support/Testing.h"
 
+#include <QFile>
+
 // The event screens in the real game against its built-in server: a player past the events' unlock level finds the
 // leaderboard events in the carousel and the events tab, enters them, and collects a finished one's prize.
 
@@ -423,4 +425,71 @@ TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)
     RunSeconds(2);
     EXPECT_FALSE(driver.Find("claimEventRewards")) << "nothing left to claim";
     EXPECT_TRUE(driver.IsSound());
+}
+
+namespace {
+
+/// Plays the daily tally to its end and lets the room finish, as both runs of the restart test see it.
+std::shared_ptr<LeaderboardEventConfiguration> TallyPastItsEnd(bool play)
+{
+    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
+    if (play)
+        FinishMatch(tally, 80);
+    Clock::Shift(tally->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
+    MvBackend::getInstance()->Refresh();
+    RunSeconds(3);
+    return tally;
+}
+
+QString ClaimedFile()
+{
+    return qEnvironmentVariable(PhaseProfile) + "/claimed-gems.txt";
+}
+
+} // namespace
+
+TEST(EventScreensGame, AClaimedPrizeIsNotPaidAgainAfterARestart)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("EventClaimPhase.Claim", profile), 0);
+    ASSERT_EQ(RunPhase("EventClaimPhase.Restart", profile), 0);
+}
+
+TEST(EventClaimPhase, Claim)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of the restart test";
+    StartHome(qEnvironmentVariable(PhaseProfile));
+    Driver driver;
+    TallyPastItsEnd(true);
+    ASSERT_TRUE(driver.Tap("EventsTab"));
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardComplete; }, 10));
+    const qint64 before = Gems();
+    driver.Back(); // the claim; the game stops before the chest is closed
+    RunSeconds(3);
+    ASSERT_EQ(Gems() - before, 40);
+    QFile file(ClaimedFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(Gems()));
+}
+
+TEST(EventClaimPhase, Restart)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of the restart test";
+    QFile file(ClaimedFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qint64 claimed = file.readAll().toLongLong();
+    StartHome(qEnvironmentVariable(PhaseProfile));
+    Driver driver;
+    TallyPastItsEnd(false);
+    EXPECT_TRUE(LeaderboardIdsToClaim().isEmpty()) << "the claim reached the room";
+    ASSERT_TRUE(driver.Tap("EventsTab"));
+    RunSeconds(3);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::LeaderboardComplete));
+    EXPECT_EQ(EventController::Instance()->RewardedLeaderboardRooms().size(), 1);
+    // A new day may bring its own small gift; the place's 40 gems do not come again.
+    EXPECT_GE(Gems(), claimed);
+    EXPECT_LT(Gems() - claimed, 40);
 }
