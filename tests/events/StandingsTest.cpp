@@ -118,3 +118,38 @@ TEST(Standings, EveryEntrantSeesTheSameOrderWithTheirOwnRowMarkedAndTheBracketsA
         EXPECT_EQ(theirs[at].own, at == 0) << at;
     }
 }
+
+TEST(Standings, TheTutorialsEntryOfferFallsBackToTheNormalOneWithoutATicketPrice)
+{
+    Stage::Open(QSize(750, 1334));
+    EventsWorld world;
+    world.Start();
+    // The leaderboard-tickets hint is still running.
+    world.Record()->HandyHints.insert("LeaderboardTickets", HandyHintRecord{{"currentLevel", 0}});
+    const auto visible = [](EventSlide* slide, const char* name) {
+        for (QQuickItem* item : FindAllBelow<QQuickItem>(slide))
+            if (item->objectName() == name)
+                return item->isVisible();
+        return false;
+    };
+    struct Case {
+        QList<Global::EventEntryCost> costs;
+        bool tickets;
+        bool gems;
+    };
+    const Case cases[] = {
+        {{{Global::EventCurrencies::Ticket, 2, ""}, {Global::EventCurrencies::Gem, 10, ""}}, true, false},
+        {{{Global::EventCurrencies::Gem, 10, ""}}, false, true},
+    };
+    for (const Case& test : cases) {
+        const auto cup = Cup();
+        cup->EventEntryCosts = test.costs;
+        auto* slide = Templates::Create<EventSlide>("HighscoreSlide", Stage::At(Layer::Scene));
+        slide->Init("Test", false, cup, "");
+        RunFrames(2);
+        EXPECT_EQ(visible(slide, "eventPlay"), test.tickets) << test.costs.size();
+        EXPECT_EQ(visible(slide, "eventPlayGems"), test.gems) << test.costs.size();
+        Destroy(slide);
+        RunFrames(2);
+    }
+}
