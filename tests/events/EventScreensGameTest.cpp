@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
 #include "events/screens/EventCards.h"
@@ -492,4 +493,22 @@ TEST(EventClaimPhase, Restart)
     // A new day may bring its own small gift; the place's 40 gems do not come again.
     EXPECT_GE(Gems(), claimed);
     EXPECT_LT(Gems() - claimed, 40);
+}
+
+TEST(EventScreensGame, AChestWithMoreRewardsThanPlacesGrantsThemAllAndShowsThoseThatFit)
+{
+    StartHome(TemporaryFolder());
+    const qint64 before = Gems();
+    auto* chest = Templates::Create<LeaderboardChestPopUp>("LeaderboardChest", Stage::At(Layer::Popups));
+    QList<Global::EventReward> rewards;
+    for (int at = 0; at < 8; ++at)
+        rewards.append(Global::EventReward(Global::EventCurrencies::Gem, 1));
+    chest->Initialize(rewards, Live(LeaderBoardTypes::BestScore), "test");
+    RunSeconds(2);
+    EXPECT_EQ(chest->ShownRewards(), 6) << "the chest has six places";
+    EXPECT_EQ(Gems() - before, 8) << "every reward is granted";
+    chest->ClaimRewards();
+    chest->ClaimRewards();
+    RunSeconds(1);
+    EXPECT_EQ(Gems() - before, 8);
 }

@@ -87,6 +87,7 @@ public:
     const QList<Global::EventReward>& StoredRewards() const { return _storedRewards; }
     bool RewardsClaimed() const { return _rewardsClaimed; }
     bool FinishedSequence() const { return _finishedSequence; }
+    int ShownRewards() const { return int(_rewardObjects.size()); }
 
 protected:
     /// Over a completion popup, that popup hands it the back key.
