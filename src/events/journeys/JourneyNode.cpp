@@ -99,6 +99,9 @@ void JourneyNode::Init(JourneysTheme theme, std::shared_ptr<JourneysEventConfigu
             Show(_opponentAvatar, true);
         }
     }
+    // Only rounds against someone show the opponent; the final node is no round.
+    Show(_opponentAvatar, entry && entry->NodeLocation != NodeLocation::Final &&
+                              (entry->GamePlayType == GamePlayType::Instant || entry->GamePlayType == GamePlayType::Bot));
     SetSprite(_nodeImage, ThemeSprite(theme));
     emit stateChanged();
     StartRoutine(PlayAnims());

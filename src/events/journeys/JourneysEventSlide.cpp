@@ -189,6 +189,8 @@ void JourneysEventSlide::SpawnRounds()
         auto* segment = Templates::Create<JourneyRound>(path, _roundHolder);
         _spawnedRounds.append(segment);
         segment->setObjectName("JourneyRound" + QString::number(_spawnedRounds.size() - 1));
+        // Higher segments are drawn over lower ones, so a bridge from below ends under the node it reaches.
+        segment->setZ(r + 2);
         const NodeLocation mine = r < 0 ? NodeLocation::Start : rounds[r].NodeLocation;
         const NodeLocation next = r + 1 < n ? rounds[r + 1].NodeLocation : NodeLocation::None;
         const NodeLocation previous =

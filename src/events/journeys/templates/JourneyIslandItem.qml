@@ -40,10 +40,14 @@ JourneyIsland {
         height: root.height * 0.5
     }
 
-    SequentialAnimation on y {
-        loops: Animation.Infinite
-        running: root.visible
-        NumberAnimation { by: -6; duration: 1800; easing.type: Easing.InOutSine }
-        NumberAnimation { by: 6; duration: 1800; easing.type: Easing.InOutSine }
+    transform: Translate {
+        id: bob
+
+        SequentialAnimation on y {
+            loops: Animation.Infinite
+            running: root.visible
+            NumberAnimation { from: 0; to: -6; duration: 1800; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -6; to: 0; duration: 1800; easing.type: Easing.InOutSine }
+        }
     }
 }

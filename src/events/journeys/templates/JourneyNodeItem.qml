@@ -107,12 +107,12 @@ JourneyNode {
     Item {
         id: numberHolder
 
-        visible: !root.isFinal
         anchors.fill: disc
 
         Label {
             id: number
 
+            visible: !root.isFinal
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -8
             color: Theme.onDark
@@ -157,8 +157,8 @@ JourneyNode {
         visible: false
         width: 74
         height: 74
-        x: disc.x - 22
-        y: disc.y - 6
+        x: disc.x - 40
+        y: disc.y + 10
     }
 
     Rectangle {
@@ -223,8 +223,8 @@ JourneyNode {
 
         width: 110
         height: 110
-        x: disc.x + disc.width - 40
-        y: disc.y + disc.height - 96
+        x: disc.x + disc.width - 14
+        y: disc.y + 34
 
         Item {
             id: chestHolder

@@ -17,7 +17,7 @@ JourneyRound {
 
     leftNode: left
     rightNode: right
-    finalNode: final
+    finalNode: finalOne
     leftLeftBridge: leftLeft
     leftRightBridge: leftRight
     rightRightBridge: rightRight
@@ -110,7 +110,7 @@ JourneyRound {
     }
 
     JourneyNodeItem {
-        id: final
+        id: finalOne
 
         objectName: "finalNode"
         isFinal: true
