@@ -22,14 +22,14 @@
 // the player's record as the match's result screen writes it.
 
 /// A player past both tutorials at home, with the wallets read.
-inline void StartAtHome(QSize size = {750, 1334})
+inline void StartAtHome(const QString& profile = TemporaryFolder(), QSize size = {750, 1334})
 {
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
             if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
                 Routines::After(terms, 0, [terms] { terms->Accept(); });
         });
-    Game::Start(Options{.profile = TemporaryFolder()}, size);
+    Game::Start(Options{.profile = profile}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     const auto data = UserStateUtil::Data();
     data->CompletedFirstChapterTutorial = true;
@@ -40,7 +40,7 @@ inline void StartAtHome(QSize size = {750, 1334})
             [] { return Default::Controller::getInstance() && Default::Controller::getInstance()->IsReadyForPopups(); },
             60),
         "Never at home");
-    RunSeconds(1.5);
+    RunSeconds(4); // the home scene's first block and its flights
     PopupManager::Instance()->DismissAllPopups();
 }
 
@@ -84,6 +84,42 @@ inline JourneysEventSlide* OpenMap(const std::shared_ptr<JourneysEventConfigurat
                 10),
             "The map never opened");
     return slide;
+}
+
+/// Puts the player at `current` with every round below it won and shown.
+inline void SetProgress(const JourneysEventConfiguration& journey, int current)
+{
+    const auto data = UserStateUtil::Data();
+    const QString id = journey.EventID();
+    data->EventCompletionAmounts[id] = current;
+    QList<int> rounds;
+    for (int round = 0; round < current; ++round)
+        rounds.append(round);
+    data->EventRoundRewarded[id] = rounds;
+    data->EventRoundsPlayed[id] = rounds;
+    data->EventRoundCompletion[id] = true;
+    data->EventCompletionTimes[id] = ServerTimeUtil::GetServerTime().AddDays(-1);
+    // A player this far has had the explanations.
+    data->JourneysSeenTooltip = {"CheckpointIntro", "ScoreTarget", "Bot", "Instant", "Classic"};
+    UserStateUtil::WriteToDiskAndServer(data);
+}
+
+/// Where the avatar stands, in the map's coordinates.
+inline QPointF AvatarCentre(JourneysEventSlide* slide)
+{
+    QQuickItem* avatar = slide->MyAvatar();
+    return avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2));
+}
+
+/// The avatar spot of the node of `round`, in the same coordinates.
+inline QPointF NodeSpot(JourneysEventSlide* slide, int round)
+{
+    return slide->SegmentOfRound(round)->GetActiveNode()->GetAvatarPosition(nullptr);
+}
+
+inline qint64 Gems()
+{
+    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
 }
 
 inline void CloseMap()

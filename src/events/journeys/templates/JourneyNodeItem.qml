@@ -168,8 +168,8 @@ JourneyNode {
         width: 52
         height: 34
         radius: 17
-        x: opponent.x + opponent.width - 24
-        y: opponent.y + opponent.height - 24
+        x: opponent.x + (opponent.width - width) / 2
+        y: opponent.y + opponent.height - 16
         color: Theme.danger
 
         Label {
