@@ -119,3 +119,15 @@ TEST(LootBox, ServerCurvesArriveWithTheirAverage)
     EXPECT_EQ(local.Rewards[0].SerializableCurve.Keys[1].Value, 1);
     EXPECT_TRUE(local.Rewards[1].SerializableCurve.Keys.isEmpty());
 }
+
+TEST(LootBox, BalancingToolsLogOneRollAndTheMeanOfAHundred)
+{
+    LootBox box;
+    box.Name = "Bronze";
+    box.Rewards = {Entry(C::Gem, 5), Entry(C::Ticket, 0), Entry(C::XP, 12)};
+    const CapturedLog log;
+    EXPECT_EQ(box.SimulateRoll(), "Bronze REWARDS, ROLLED ONCE:\n1. Gem 5 | \n2. Ticket 0 | \n3. XP 12 | ");
+    // A currency that never pays more than 0 is left out of the means.
+    EXPECT_EQ(box.SimulateRollHundredTimesAndAverage(), "Bronze REWARDS, ROLLED 100 TIMES AND AVERAGED:\nGem 5\nXP 12");
+    EXPECT_TRUE(log.Contains("ROLLED ONCE"));
+}

@@ -291,8 +291,8 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
         QString name;
         std::function<void()> show;
     } popups[] = {
-        {"seasonal-tile", [&] { SeasonalRewardPopups::ShowXmas(tile); }},
-        {"seasonal-birthday", [&] { SeasonalRewardPopups::ShowBrennBirthday(tile); }},
+        {"seasonal-tile", [&] { SeasonalRewardPopups::ShowXmasSeasonalBundlePopup(tile); }},
+        {"seasonal-birthday", [&] { SeasonalRewardPopups::ShowBrennBirthdaySeasonalRewardPopup(tile); }},
         {"birthday-intro",
          [&] {
              PopupManager::Instance()->Show<BrennBirthdayIntroPopup>(

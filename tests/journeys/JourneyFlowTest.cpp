@@ -166,7 +166,7 @@ TEST(JourneyPhase, FinishTheTrail)
     SetProgress(*journey, last - 1);
     FinishRound(*journey, true, {160, 120});
     JourneysEventSlide* slide = OpenMap(journey);
-    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::JourneyChallengeComplete; },
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::ChallengeComplete; },
                          20));
     RunSeconds(0.6);
     Shot(driver, "journey-complete");
@@ -174,7 +174,7 @@ TEST(JourneyPhase, FinishTheTrail)
 
     // The back key and the button, pressed one after the other, pay the final chest once.
     driver.Back();
-    driver.Tap("journeyCompleteContinue");
+    driver.Tap("continue");
     RunSeconds(0.2);
     EXPECT_EQ(PopupsOfKind(PopupTypes::CurrencyChestPopup), 1);
     EXPECT_EQ(UserStateUtil::Data()->JourneyCompletions.value(id), 1);
@@ -199,7 +199,7 @@ TEST(JourneyPhase, TheNextMapAfterARestart)
     EXPECT_FALSE(journey->IsComplete());
     JourneysEventSlide* slide = OpenMap(journey);
     ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 30));
-    EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::JourneyChallengeComplete);
+    EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::ChallengeComplete);
     EXPECT_TRUE(slide->SegmentOfRound(0)->GetActiveNode()->PlayButton()->isVisible());
     Shot(driver, "journey-next-map");
 }

@@ -4,6 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "events/dailychallenge/DailyChallengeButton.h"
 #include "events/runtime/EventController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -75,7 +76,9 @@ void LevelLockItem::CheckUnlock(int currentLevel, bool playAnim, double deactiva
         _updatedUnlockStateThisLifetime = true;
         ApplyState(true);
         RefreshEvents();
-        // TODO(DailyChallengeButton): refresh the home daily-challenge button's display.
+        for (QQuickItem* button : _lockStateButtons)
+            if (auto* dailyButton = qobject_cast<DailyChallengeButton*>(button))
+                dailyButton->UpdateDisplay();
         DeactivateAfterDelay(deactivateDelay);
     } else if (reached && playAnim && !_unlockedAnimThisLifetime) {
         _unlockedAnimThisLifetime = true;

@@ -45,7 +45,8 @@ int CompletedRounds(const MvPrivateUserStateData& data, const EventConfiguration
 ProgressionManager::ProgressionManager()
     : _levelTable(ProgressionLevelTable::BuiltIn()),
       _chapterTable(_levelTable->ChapterTable),
-      _settings(std::make_shared<ProgressionSettings>())
+      _settings(std::make_shared<ProgressionSettings>()),
+      _avatarTable(AvatarDataTable::BuiltIn())
 {
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Singleton.h"
 #include "game/modes/records/EventTypes.h"
+#include "social/avatar/ProfileAvatarData.h"
 
 #include <optional>
 
@@ -30,6 +31,8 @@ public:
     std::shared_ptr<ProgressionLevelTable> LevelTable() const { return _levelTable; }
     std::shared_ptr<ProgressionChapterTable> ChapterTable() const { return _chapterTable; }
     std::shared_ptr<ProgressionSettings> Settings() const { return _settings; }
+    /// The premade avatars of the profile screens.
+    std::shared_ptr<::AvatarDataTable> AvatarTable() const { return _avatarTable; }
     bool IsLoaded() const { return _isLoaded; }
     const LastExpUpdateData& LastExpUpdate() const { return _lastExpUpdateData; }
 
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<ProgressionLevelTable> _levelTable;
     std::shared_ptr<ProgressionChapterTable> _chapterTable;
     std::shared_ptr<ProgressionSettings> _settings;
+    std::shared_ptr<::AvatarDataTable> _avatarTable;
     bool _isLoaded = false;
     LastExpUpdateData _lastExpUpdateData;
 };

@@ -151,22 +151,22 @@ void ShowAs(PopupTypes templateKind, const SeasonalRewardBundle& bundle)
 }
 } // namespace
 
-void ShowGeneric(const SeasonalRewardBundle& bundle)
+void ShowSeasonalRewardGenericPopup(const SeasonalRewardBundle& bundle)
 {
     ShowAs<SeasonalRewardGenericPopup>(PopupTypes::SeasonalRewardsGeneric, bundle);
 }
 
-void ShowHalloween(const SeasonalRewardBundle& bundle)
+void ShowHalloweenSeasonalBundlePopup(const SeasonalRewardBundle& bundle)
 {
     ShowAs<SeasonalRewardGenericTilePopup>(PopupTypes::SeasonalRewardsHalloween, bundle);
 }
 
-void ShowXmas(const SeasonalRewardBundle& bundle)
+void ShowXmasSeasonalBundlePopup(const SeasonalRewardBundle& bundle)
 {
     ShowAs<SeasonalRewardGenericTilePopup>(PopupTypes::SeasonalRewardsXMas, bundle);
 }
 
-void ShowBrennBirthday(const SeasonalRewardBundle& bundle)
+void ShowBrennBirthdaySeasonalRewardPopup(const SeasonalRewardBundle& bundle)
 {
     ShowAs<SeasonalRewardBrennBirthdayPopup>(PopupTypes::SeasonalRewardsBRENNBirthday, bundle);
 }

@@ -107,10 +107,10 @@ protected:
 
 /// Shows the reward popups of a bundle whose merged rewards are not empty.
 namespace SeasonalRewardPopups {
-void ShowGeneric(const SeasonalRewardBundle& bundle);
-void ShowHalloween(const SeasonalRewardBundle& bundle);
-void ShowXmas(const SeasonalRewardBundle& bundle);
-void ShowBrennBirthday(const SeasonalRewardBundle& bundle);
+void ShowSeasonalRewardGenericPopup(const SeasonalRewardBundle& bundle);
+void ShowHalloweenSeasonalBundlePopup(const SeasonalRewardBundle& bundle);
+void ShowXmasSeasonalBundlePopup(const SeasonalRewardBundle& bundle);
+void ShowBrennBirthdaySeasonalRewardPopup(const SeasonalRewardBundle& bundle);
 } // namespace SeasonalRewardPopups
 
 } // namespace Economy

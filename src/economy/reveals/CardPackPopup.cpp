@@ -17,6 +17,8 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <numeric>
 
@@ -128,6 +130,8 @@ void CardPackPopup::Initialize(std::shared_ptr<LootboxAndThemedSet> lootboxAndSe
     }
     if (_lootboxAndSet && _lootboxAndSet->LootBox) {
         _cardPackRenderer->setProperty("name", _lootboxAndSet->LootBox->LootBoxImage);
+        if (!_lootboxAndSet->LootBox->CardPackFoilMaterial.isEmpty())
+            setProperty("packFoil", QColor(_lootboxAndSet->LootBox->CardPackFoilMaterial));
         if (_lootboxAndSet->ThemedSet)
             _cardPackLogoRenderer->setProperty("name", _lootboxAndSet->ThemedSet->CardPackStickerSprite);
     }

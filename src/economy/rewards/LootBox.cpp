@@ -4,9 +4,12 @@
 #include "economy/rewards/RewardUtil.h"
 #include "economy/rewards/ThemedUnlockableSet.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
+
+#include <QMap>
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +24,52 @@ qint32 ClockSeed()
     const DateTime now = Clock::Now();
     return now.Year() + now.Month() + now.Day() + now.Hour() + now.Minute() + now.Second() +
            now.TimeOfDay().Milliseconds();
+}
+
+QString CurrencyName(Global::EventCurrencies currency)
+{
+    using C = Global::EventCurrencies;
+    switch (currency) {
+    case C::None:
+        return "None";
+    case C::Ticket:
+        return "Ticket";
+    case C::Gem:
+        return "Gem";
+    case C::XP:
+        return "XP";
+    case C::LevelRequirement:
+        return "LevelRequirement";
+    case C::CurrencyChestSilver:
+        return "CurrencyChestSilver";
+    case C::TileBack:
+        return "TileBack";
+    case C::ShardCommon:
+        return "ShardCommon";
+    case C::CurrencyChestGold:
+        return "CurrencyChestGold";
+    case C::ShardRare:
+        return "ShardRare";
+    case C::ShardEpic:
+        return "ShardEpic";
+    case C::Shard:
+        return "Shard";
+    case C::CurrencyChestBronze:
+        return "CurrencyChestBronze";
+    case C::CurrencyChestPlatinum:
+        return "CurrencyChestPlatinum";
+    case C::Lootbox:
+        return "Lootbox";
+    case C::CraftingDust:
+        return "CraftingDust";
+    case C::CardPackCommon:
+        return "CardPackCommon";
+    case C::CardPackRare:
+        return "CardPackRare";
+    case C::CardPackEpic:
+        return "CardPackEpic";
+    }
+    return QString::number(int(currency));
 }
 
 bool IsCardCurrency(Global::EventCurrencies currency)
@@ -146,6 +195,46 @@ bool LootBox::IsCardPackType() const
 QString LootBox::GetTranslatedName() const
 {
     return Translate(NameTranslationKey);
+}
+
+QString LootBox::GetTranslatedNameSpaced() const
+{
+    return Translate(NameTranslationKeySpaced);
+}
+
+QString LootBox::SimulateRoll()
+{
+    QString text = Name + " REWARDS, ROLLED ONCE:";
+    const QList<Global::EventReward> rolled = Roll();
+    for (qsizetype i = 0; i < rolled.size(); ++i)
+        text +=
+            Format("\n{0}. {1} {2} | {3}", i + 1, CurrencyName(rolled[i].Currency), rolled[i].Amount, rolled[i].ItemId);
+    Log::Info(text);
+    return text;
+}
+
+QString LootBox::SimulateRollHundredTimesAndAverage()
+{
+    // The mean over the rolls in which the currency came up, in the order the currencies first came up.
+    QList<Global::EventCurrencies> order;
+    QMap<Global::EventCurrencies, std::pair<double, int>> sums;
+    for (int roll = 0; roll < 100; ++roll)
+        for (const Global::EventReward& reward : Roll()) {
+            if (!sums.contains(reward.Currency))
+                order.append(reward.Currency);
+            auto& [sum, count] = sums[reward.Currency];
+            sum += reward.Amount;
+            ++count;
+        }
+    QString text = Name + " REWARDS, ROLLED 100 TIMES AND AVERAGED:";
+    for (const Global::EventCurrencies currency : order) {
+        const auto [sum, count] = sums.value(currency);
+        const double mean = sum / count;
+        if (mean > 0)
+            text += Format("\n{0} {1}", CurrencyName(currency), mean);
+    }
+    Log::Info(text);
+    return text;
 }
 
 QString RarityUiData::TranslatedName() const

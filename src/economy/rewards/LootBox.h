@@ -95,6 +95,10 @@ public:
     QString NameTranslationKey;
     QString NameTranslationKeySpaced;
     QString LootBoxImage;
+    /// A card pack's look: the tint of its foil, and the banner picture and text colour of its shop popup.
+    QString CardPackFoilMaterial;
+    QString CardPackShopPopupBanner;
+    QString CardPackShopPopupBannerTextColor;
     QList<LootBoxReward> Rewards;
     Economy::ChanceSettings ChanceSettings;
     QString CurrentThemedUnlockableSetId = QString("");
@@ -104,6 +108,10 @@ public:
     /// "Lootbox_" + name, without collapsing a doubled prefix.
     QString LootboxID() const;
     QString GetTranslatedName() const;
+    QString GetTranslatedNameSpaced() const;
+    /// Tools for whoever balances the tables: roll once, or a hundred times, and log (and give) what came out.
+    QString SimulateRoll();
+    QString SimulateRollHundredTimesAndAverage();
     /// Takes the server's name, rewards, a copy of its chances and its themed set id.
     void ImportLootbox(const LootBox& incoming);
     void ExportAllCurves();
@@ -119,6 +127,9 @@ public:
         member("NameTranslationKey", NameTranslationKey);
         member("NameTranslationKeySpaced", NameTranslationKeySpaced);
         member("LootBoxImage", LootBoxImage);
+        member("CardPackFoilMaterial", CardPackFoilMaterial);
+        member("CardPackShopPopupBanner", CardPackShopPopupBanner);
+        member("CardPackShopPopupBannerTextColor", CardPackShopPopupBannerTextColor);
         member("Rewards", Rewards);
         member("ChanceSettings", ChanceSettings);
         member("CurrentThemedUnlockableSetId", CurrentThemedUnlockableSetId);

@@ -241,10 +241,10 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
             controller->SetBadgeAlertLevel(BadgeType::TilesHub, 1);
     if (showPopup) {
         if (id.contains("BirthdayCake") || id.contains("BirthdayGold")) {
-            SeasonalRewardPopups::ShowBrennBirthday(TileBundle(
+            SeasonalRewardPopups::ShowBrennBirthdaySeasonalRewardPopup(TileBundle(
                 tile->UnlockableName, "seasonal_reward_brennBirthday_title", "seasonal_reward_brennBirthday_desc"));
         } else if (id.contains("Santa")) {
-            SeasonalRewardPopups::ShowXmas(
+            SeasonalRewardPopups::ShowXmasSeasonalBundlePopup(
                 TileBundle(tile->UnlockableName, "seasonal_reward_xmas_title", "seasonal_reward_xmas_desc"));
         } else if (id.contains("DailyChallenge")) {
             PopupManager::Instance()->ShowDailyChallengeTileUnlockedPopup(tile);
@@ -387,25 +387,25 @@ void RewardManager::AwardDailyReward(Rewards rewards, int streak, const DailyGif
 void RewardManager::AwardVariousSeasonalRewardGeneric(const SeasonalRewardBundle& bundle, const Data& data)
 {
     if (const auto copy = MergedBundle(bundle, *data))
-        SeasonalRewardPopups::ShowGeneric(*copy);
+        SeasonalRewardPopups::ShowSeasonalRewardGenericPopup(*copy);
 }
 
 void RewardManager::AwardVariousSeasonalRewardHalloween(const SeasonalRewardBundle& bundle, const Data& data)
 {
     if (const auto copy = MergedBundle(bundle, *data))
-        SeasonalRewardPopups::ShowHalloween(*copy);
+        SeasonalRewardPopups::ShowHalloweenSeasonalBundlePopup(*copy);
 }
 
 void RewardManager::AwardVariousSeasonalRewardXmas(const SeasonalRewardBundle& bundle, const Data& data)
 {
     if (const auto copy = MergedBundle(bundle, *data))
-        SeasonalRewardPopups::ShowXmas(*copy);
+        SeasonalRewardPopups::ShowXmasSeasonalBundlePopup(*copy);
 }
 
 void RewardManager::AwardVariousSeasonalRewardBrennBirthday(const SeasonalRewardBundle& bundle, const Data& data)
 {
     if (const auto copy = MergedBundle(bundle, *data))
-        SeasonalRewardPopups::ShowBrennBirthday(*copy);
+        SeasonalRewardPopups::ShowBrennBirthdaySeasonalRewardPopup(*copy);
 }
 
 void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& observedReward, int cashoutLevel)

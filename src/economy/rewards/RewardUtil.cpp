@@ -163,6 +163,12 @@ std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings()
     return progression ? progression->Settings() : nullptr;
 }
 
+std::shared_ptr<::AvatarDataTable> AvatarDataTable()
+{
+    ProgressionManager* progression = ProgressionManager::Instance();
+    return progression ? progression->AvatarTable() : ::AvatarDataTable::BuiltIn();
+}
+
 Economy::PvPChestController* PvPChestController()
 {
     RewardManager* manager = Manager();

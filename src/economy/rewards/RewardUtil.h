@@ -9,6 +9,7 @@
 
 #include <memory>
 
+struct AvatarDataTable;
 class EventConfigurationBase;
 class MvPrivateUserStateData;
 class Random;
@@ -40,6 +41,8 @@ void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table);
 RewardManager* Manager();
 /// The progression manager's settings.
 std::shared_ptr<Economy::ProgressionSettings> ProgressionSettings();
+/// The progression manager's premade avatars; the built-in table while there is no manager.
+std::shared_ptr<::AvatarDataTable> AvatarDataTable();
 /// The daily gift and the seasonal bundles, the reward manager's controllers.
 Economy::DailyRewardController* DailyRewardController();
 Economy::SeasonalRewardController* SeasonalRewardController();

@@ -18,6 +18,8 @@
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
 
+#include <QColor>
+
 #include <algorithm>
 
 QML_TYPE(Economy::ShopBundle, "ShopBundle")
@@ -172,6 +174,8 @@ void ShopBundle::ConfigureDisplay()
     _bundleHolder->setVisible(!cardPack);
     _cardPackHolder->setVisible(cardPack);
     _cardPackHolder->setProperty("spinStart", _spinStartOffset);
+    if (cardPack && !_lootboxAndSet->LootBox->CardPackFoilMaterial.isEmpty())
+        _cardPackHolder->setProperty("foil", QColor(_lootboxAndSet->LootBox->CardPackFoilMaterial));
     if (const QString picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency); !picture.isEmpty())
         _cardPackHolder->setProperty("picture", picture);
     // The pack's sticker: its themed set's, else the generic one.
@@ -181,9 +185,8 @@ void ShopBundle::ConfigureDisplay()
 
 void ShopBundle::ConfigureText()
 {
-    const QString name = _lootboxAndSet && _lootboxAndSet->LootBox
-                             ? Translate(_lootboxAndSet->LootBox->NameTranslationKeySpaced)
-                             : QString();
+    const QString name =
+        _lootboxAndSet && _lootboxAndSet->LootBox ? _lootboxAndSet->LootBox->GetTranslatedNameSpaced() : QString();
     _productDescriptionText->setProperty("text", QString::number(_shopItem.SaleItem.Amount) + " " + name);
 }
 
@@ -279,9 +282,14 @@ void CardPackShopPopup::ConfigureBanner()
 {
     if (!_lootboxAndSet || !_lootboxAndSet->LootBox)
         return;
-    const QString picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency);
-    _bannerImage->setProperty("name", picture.isEmpty() ? _lootboxAndSet->LootBox->LootBoxImage : picture);
-    _bannerText->setProperty("text", Translate(_lootboxAndSet->LootBox->NameTranslationKey).toUpper());
+    const LootBox& box = *_lootboxAndSet->LootBox;
+    QString picture = box.CardPackShopPopupBanner;
+    if (picture.isEmpty())
+        picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency);
+    _bannerImage->setProperty("name", picture.isEmpty() ? box.LootBoxImage : picture);
+    _bannerText->setProperty("text", box.GetTranslatedName().toUpper());
+    if (!box.CardPackShopPopupBannerTextColor.isEmpty())
+        _bannerText->setProperty("color", QColor(box.CardPackShopPopupBannerTextColor));
 }
 
 void CardPackShopPopup::ConfigureDescription()

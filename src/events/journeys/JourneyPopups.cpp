@@ -103,22 +103,19 @@ QString JourneysCompletedPopup::IconSprite(int theme)
     return index < icons.size() ? icons[index] : QString();
 }
 
-void JourneysCompletedPopup::Initialize(std::shared_ptr<JourneysEventConfiguration> eventConfig)
+void JourneysCompletedPopup::Initialize(std::shared_ptr<EventConfigurationBase> config)
 {
-    _eventConfig = std::move(eventConfig);
-    if (!_eventConfig || !_eventConfig->RoundConfigurations || _eventConfig->RoundConfigurations->isEmpty())
+    ChallengeCompletedPopup::Initialize(config);
+    _journey = std::dynamic_pointer_cast<JourneysEventConfiguration>(config);
+    if (!_journey || !_journey->RoundConfigurations || _journey->RoundConfigurations->isEmpty())
         return;
-    const QString name = Texts::Has(_eventConfig->EventName) ? Translate(_eventConfig->EventName) : _eventConfig->EventName;
-    if (_messageText)
-        _messageText->setProperty("text", Translate("you_complete_journey", name));
-    EventController::Instance()->RefreshEvents();
     const auto show = [this](QQuickItem* only) {
         for (QQuickItem* item : {_rewardImage.data(), _tileItem.data(), _cardPackObject.data()})
             if (item)
                 item->setVisible(item == only);
     };
     const auto data = UserStateUtil::Data();
-    for (const Global::EventReward& reward : _eventConfig->RoundConfigurations->last().Rewards) {
+    for (const Global::EventReward& reward : _journey->RoundConfigurations->last().Rewards) {
         if (Economy::RewardUtil::IsRewardCurrencyChestType(reward)) {
             const auto box = Economy::RewardUtil::GetLootboxAndSetFromEventReward(reward);
             if (box && box->LootBox && _rewardImage)
@@ -150,7 +147,7 @@ void JourneysCompletedPopup::Initialize(std::shared_ptr<JourneysEventConfigurati
             break;
         }
     }
-    const int theme = int(_eventConfig->Theme);
+    const int theme = int(_journey->Theme);
     if (theme <= int(JourneysTheme::Ocean)) {
         if (_topBar)
             _topBar->setProperty("color", TopBarColour(theme));
@@ -163,18 +160,13 @@ void JourneysCompletedPopup::Initialize(std::shared_ptr<JourneysEventConfigurati
     Global::MagicTracker::DoMagicOnJourneyCompleted();
 }
 
-void JourneysCompletedPopup::EscapeClicked()
-{
-    ContinueClick();
-}
-
 void JourneysCompletedPopup::ContinueClick()
 {
     // One press pays: the back key and the button both reach here, and a second press finds the popup going.
-    if (_paid || !_eventConfig)
+    if (_paid || !_journey)
         return;
     _paid = true;
-    const auto& rounds = *_eventConfig->RoundConfigurations;
+    const auto& rounds = *_journey->RoundConfigurations;
     const QList<Global::EventReward> rewards = rounds.last().Rewards;
     const QString linkID = AnalyticsInterface::GetNewLinkID();
     RewardManager* manager = RewardManager::Instance();
@@ -206,8 +198,8 @@ void JourneysCompletedPopup::ContinueClick()
     if (!granted && !rewards.isEmpty())
         manager->AwardVariousLootbox(rewards, "JourneysComplete", linkID, nullptr, true, false);
 
-    const QString id = _eventConfig->EventID();
-    if (_eventConfig->NeverEnding) {
+    const QString id = _journey->EventID();
+    if (_journey->NeverEnding) {
         int& completions = data->JourneyCompletions[id];
         completions += 1;
         UserStateUtil::WriteToDiskAndServer(data);
@@ -223,11 +215,9 @@ void JourneysCompletedPopup::ContinueClick()
             rewarded.append(int(rounds.size()) - 1);
         UserStateUtil::WriteToDiskAndServer(data);
     }
-    EventController::Instance()->OnEventComplete.Raise(_eventConfig);
+    EventController::Instance()->OnEventComplete.Raise(_journey);
     EventController::Instance()->RefreshEvents();
-    if (SlidesScript* slides = SlidesScript::getInstance())
-        slides->GoBack();
-    PopupManager::Instance()->DismissPopup(this);
+    DismissPopup();
 }
 
 void JourneyInfoPopup::Close()
@@ -254,10 +244,9 @@ JourneysPurchaseReEntryPopup* ShowPurchaseReEntryPopup(int levelsLost, int gemCo
         [&](JourneysPurchaseReEntryPopup& popup) { popup.Init(levelsLost, gemCost); });
 }
 
-JourneysCompletedPopup* ShowChallengeCompletePopup(std::shared_ptr<JourneysEventConfiguration> config)
+void ShowChallengeCompletePopup(std::shared_ptr<JourneysEventConfiguration> config)
 {
-    return PopupManager::Instance()->Show<JourneysCompletedPopup>(
-        PopupTypes::JourneyChallengeComplete, [&](JourneysCompletedPopup& popup) { popup.Initialize(config); });
+    PopupManager::Instance()->ShowChallengeCompletePopup(config);
 }
 
 } // namespace JourneyPopups

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/challenges/ChallengeCompletedPopup.h"
 #include "shell/popups/PopUp.h"
 #include "shell/popups/PopupTypes.h"
 
@@ -37,9 +38,8 @@ private:
 
 /// The last round of a journey is won: the final reward is shown, and continue (or the back key) pays it once and
 /// moves a never-ending journey on to its next map.
-class JourneysCompletedPopup : public PopUp {
+class JourneysCompletedPopup : public ChallengeCompletedPopup {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* messageText MEMBER _messageText REQUIRED)
     Q_PROPERTY(QQuickItem* rewardImage MEMBER _rewardImage REQUIRED)
     Q_PROPERTY(QQuickItem* tileItem MEMBER _tileItem REQUIRED)
     Q_PROPERTY(QQuickItem* cardPackObject MEMBER _cardPackObject REQUIRED)
@@ -48,23 +48,21 @@ class JourneysCompletedPopup : public PopUp {
     Q_PROPERTY(QQuickItem* topBar MEMBER _topBar REQUIRED)
 
 public:
-    void Initialize(std::shared_ptr<JourneysEventConfiguration> eventConfig);
-    Q_INVOKABLE void ContinueClick();
-    Q_INVOKABLE void EscapeClicked() override;
+    void Initialize(std::shared_ptr<EventConfigurationBase> config) override;
+    void ContinueClick() override;
 
     /// A theme's top bar colour and icon; None and SkyGarden share the first.
     static QColor TopBarColour(int theme);
     static QString IconSprite(int theme);
 
 private:
-    QPointer<QQuickItem> _messageText;
     QPointer<QQuickItem> _rewardImage;
     QPointer<QQuickItem> _tileItem;
     QPointer<QQuickItem> _cardPackObject;
     QPointer<QQuickItem> _cardPackFoilRenderer;
     QPointer<QQuickItem> _icon;
     QPointer<QQuickItem> _topBar;
-    std::shared_ptr<JourneysEventConfiguration> _eventConfig;
+    std::shared_ptr<JourneysEventConfiguration> _journey;
     bool _paid = false;
 };
 
@@ -84,6 +82,6 @@ namespace JourneyPopups {
 PopUp* ShowCheckpointPopup();
 PopUp* ShowCheckpointIntroPopup();
 JourneysPurchaseReEntryPopup* ShowPurchaseReEntryPopup(int levelsLost, int gemCost);
-JourneysCompletedPopup* ShowChallengeCompletePopup(std::shared_ptr<JourneysEventConfiguration> config);
+void ShowChallengeCompletePopup(std::shared_ptr<JourneysEventConfiguration> config);
 
 } // namespace JourneyPopups

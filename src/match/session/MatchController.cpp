@@ -618,7 +618,7 @@ void MatchController::StartDailyChallenge(StartLocation location)
     const QString key = DailyMatchId();
     DailyChallengeController* daily = DailyChallengeController::GetInstance();
     if (daily->HasCompletedToday()) {
-        // TODO(PopupManager): ShowDailyChallengeCompletedPopup().
+        PopupManager::Instance()->ShowDailyChallengeCompletedPopup();
         return;
     }
     auto report = StoredReport(key);

@@ -12,6 +12,7 @@
 #include "debug/DebuggerController.h"
 #include "debug/SuperUser.h"
 #include "economy/ads/AdManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -411,7 +412,7 @@ void Controller::SetupGuestModeProfile()
     // A premade avatar, by ordering them on a fresh random number each, as the player's picture.
     Random random(Random::NewSeed());
     QList<std::pair<double, ProfileAvatarData>> shuffled;
-    for (const ProfileAvatarData& avatar : AvatarDataTable::BuiltIn()->AvatarData)
+    for (const ProfileAvatarData& avatar : Economy::RewardUtil::AvatarDataTable()->AvatarData)
         shuffled.append({random.NextDouble(), avatar});
     std::sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     if (!shuffled.isEmpty())

@@ -22,7 +22,11 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "events/challenges/ChallengeCompletedPopup.h"
+#include "events/dailychallenge/DailyChallengeCompletePopupController.h"
+#include "events/dailychallenge/RecoverStreakPopupController.h"
 #include "foundation/ui/widgets/ResourceController.h"
+#include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/consent/IOSPermissionPopup.h"
 #include "shell/popups/generic/GenericMessagePopup.h"
@@ -204,6 +208,33 @@ void PopupManager::ShowDailyChallengeTileUnlockedPopup(
     Show<Economy::TileUnlockedPopupController>(
         PopupTypes::DailyChallengeTileUnlockedPopup,
         [&](Economy::TileUnlockedPopupController& popup) { popup.Initialize(unlockable); });
+}
+
+void PopupManager::ShowChallengeCompletePopup(const std::shared_ptr<EventConfigurationBase>& eventConfig)
+{
+    if (!eventConfig)
+        return;
+    PopupTypes templateKind = PopupTypes::ShowdownChallengeComplete;
+    if (eventConfig->EventGameType == EventGameType::Journey)
+        templateKind = PopupTypes::JourneyChallengeComplete;
+    else if (eventConfig->EventGameType == EventGameType::Solo)
+        templateKind = PopupTypes::SoloChellengeComplete;
+    else if (eventConfig->TimeLimitType != TimeLimitTypes::None)
+        templateKind = PopupTypes::BlitzChallengeComplete;
+    Show<ChallengeCompletedPopup>(
+        PopupTypes::ChallengeComplete, [&](ChallengeCompletedPopup& popup) { popup.Initialize(eventConfig); }, false,
+        templateKind);
+}
+
+void PopupManager::ShowRecoverStreakPopup(int oldStreakCount)
+{
+    Show<RecoverStreakPopupController>(PopupTypes::RecoverStreakPopup,
+                                       [&](RecoverStreakPopupController& popup) { popup.Init(oldStreakCount); });
+}
+
+void PopupManager::ShowDailyChallengeCompletedPopup()
+{
+    Show<DailyChallengeCompletePopupController>(PopupTypes::DailyChallengeCompletePopup);
 }
 
 void PopupManager::ShowTileThemedSetPopup(const std::shared_ptr<Economy::ThemedUnlockableSet>& themedSetData,

@@ -113,6 +113,12 @@ public:
                                   const QString& closedSprite, const QString& openSprite);
     void ShowTileUnlockedPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable);
     void ShowDailyChallengeTileUnlockedPopup(const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable);
+    /// A finished showdown, Blitz, solo event or journey, in the template of its kind.
+    void ShowChallengeCompletePopup(const std::shared_ptr<EventConfigurationBase>& eventConfig);
+    /// Offers a lost daily-challenge streak back.
+    void ShowRecoverStreakPopup(int oldStreakCount);
+    /// Today's daily challenge has been played already.
+    void ShowDailyChallengeCompletedPopup();
     void ShowTileThemedSetPopup(const std::shared_ptr<Economy::ThemedUnlockableSet>& themedSetData,
                                 const std::shared_ptr<JourneysEventConfiguration>& availableInJourneys);
     /// In front of the current popup, which waits behind it.

@@ -30,8 +30,8 @@ struct AvatarDataTable {
 
     void Members(JsonMembers& member) { member("AvatarData", AvatarData); }
 
-    /// The game's own table, content/social/AvatarDataTable.json; never empty.
-    /// TODO(ProgressionManager): hold this as `_avatarTable`, served by RewardUtil.AvatarDataTable.
+    /// The game's own table, content/social/AvatarDataTable.json; never empty. The progression manager holds the
+    /// one in use: ask RewardUtil::AvatarDataTable.
     static std::shared_ptr<AvatarDataTable> BuiltIn();
 };
 

@@ -6,6 +6,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Log.h"
@@ -141,7 +142,7 @@ void ProfileAvatarNamePickerPopup::Initialize(int initType, AvatarPickedCallback
             ShowSelected(_selectedAvatarBanner->Source());
             InitializeReels(_selectedAvatarBanner->AvatarData().IsMaleAvatar);
         } else {
-            ShowSelected(AvatarDataTable::BuiltIn()->AvatarData.first().AvatarSprite);
+            ShowSelected(Economy::RewardUtil::AvatarDataTable()->AvatarData.first().AvatarSprite);
             InitializeReels(true);
         }
     } else {
@@ -204,7 +205,7 @@ void ProfileAvatarNamePickerPopup::SpawnPremadeAvatars()
 {
     QList<std::pair<quint32, ProfileAvatarData>> ordered;
     std::mt19937 generator{std::random_device{}()};
-    for (const ProfileAvatarData& data : AvatarDataTable::BuiltIn()->AvatarData)
+    for (const ProfileAvatarData& data : Economy::RewardUtil::AvatarDataTable()->AvatarData)
         ordered.append({quint32(generator()), data});
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second.AvatarSprite < b.second.AvatarSprite;
@@ -268,7 +269,7 @@ void ProfileAvatarNamePickerPopup::LocalProfilePicDownloaded(const TexturePtr&)
             ShowSelected(_selectedAvatarBanner->Source());
             InitializeReels(_selectedAvatarBanner->AvatarData().IsMaleAvatar);
         } else {
-            ShowSelected(AvatarDataTable::BuiltIn()->AvatarData.first().AvatarSprite);
+            ShowSelected(Economy::RewardUtil::AvatarDataTable()->AvatarData.first().AvatarSprite);
             InitializeReels(true);
         }
     }

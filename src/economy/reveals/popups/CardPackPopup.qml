@@ -6,6 +6,8 @@ import Lettaro
 CardPackPopup {
     id: root
 
+    property color packFoil: "transparent"
+
     currentTile: tilePreview
     currentTileCards2D: shardRow
     rewardTileCards3D: stackRow
@@ -98,6 +100,20 @@ CardPackPopup {
                     height: 180
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: 10
+
+                    // The foil of the pack: a sheen of its tint.
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        radius: 18
+                        opacity: 0.4
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0.0; color: "transparent" }
+                            GradientStop { position: 0.5; color: root.packFoil }
+                            GradientStop { position: 1.0; color: "transparent" }
+                        }
+                    }
                 }
 
                 Picture {

@@ -28,6 +28,8 @@ ShopBundle {
             property real spinStart: 0
             property string sticker
             property string picture: "cards/epic"
+            // The pack's foil: a sheen of its tint that sweeps across it.
+            property color foil: "transparent"
 
             width: 130
             height: 170
@@ -43,6 +45,20 @@ ShopBundle {
             Picture {
                 anchors.fill: parent
                 name: pack.picture
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    radius: 14
+                    opacity: 0.45
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0.0; color: "transparent" }
+                        GradientStop { position: 0.5; color: pack.foil }
+                        GradientStop { position: 1.0; color: "transparent" }
+                    }
+                }
+
                 transform: Rotation {
                     origin.x: 65
                     axis { x: 0; y: 1; z: 0 }

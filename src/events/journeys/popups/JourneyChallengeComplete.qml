@@ -2,130 +2,103 @@ import QtQuick
 import Lettaro
 import Templates
 
-// The journey is done: its final reward, in the theme's colours, paid on continue.
+// The journey is done: its final reward in the theme's colours, paid on continue.
 JourneysCompletedPopup {
     id: root
 
-    messageText: message
+    descriptionText: message
+    continueButton: frame.continueButton
     rewardImage: chest
     tileItem: tile
     cardPackObject: pack
     cardPackFoilRenderer: packPicture
     icon: themeIcon
-    topBar: banner
+    topBar: themeColour
     anchors.fill: parent
 
-    PopupFrame {
-        id: frame
+    // The theme's colour, which the frame's glow takes.
+    Item {
+        id: themeColour
 
-        closable: false
-
-        Column {
-            width: parent.width
-            spacing: 28
-            topPadding: 70
-
-            Item {
-                width: parent.width
-                height: 230
-
-                Picture {
-                    name: "✨"
-                    width: 260
-                    height: 260
-                    anchors.centerIn: parent
-                    opacity: 0.5
-                }
-
-                Picture {
-                    id: chest
-
-                    visible: false
-                    name: "chests/gold"
-                    width: 220
-                    height: 220
-                    anchors.centerIn: parent
-                }
-
-                Item {
-                    id: pack
-
-                    visible: false
-                    anchors.fill: parent
-
-                    Picture {
-                        id: packPicture
-
-                        name: "cards/rare"
-                        width: 200
-                        height: 200
-                        anchors.centerIn: parent
-                    }
-                }
-
-                Rectangle {
-                    id: tile
-
-                    property string tileName
-
-                    visible: false
-                    width: 180
-                    height: 180
-                    radius: 30
-                    anchors.centerIn: parent
-                    rotation: -6
-                    color: Theme.tile
-                    border.color: Theme.tileLip
-                    border.width: 8
-
-                    Picture {
-                        anchors.centerIn: parent
-                        name: "🎨"
-                        width: 100
-                        height: 100
-                    }
-                }
-
-                Picture {
-                    visible: !chest.visible && !pack.visible && !tile.visible
-                    name: "🏆"
-                    width: 200
-                    height: 200
-                    anchors.centerIn: parent
-                }
-            }
-
-            BodyLabel {
-                id: message
-
-                width: parent.width
-                font.pixelSize: Theme.textLarge
-            }
-
-            PrimaryButton {
-                objectName: "journeyCompleteContinue"
-                width: parent.width
-                textKey: "journeys_collect_reward"
-                onClicked: root.ContinueClick()
-            }
-        }
+        property color color: Theme.go
     }
 
-    PopupBanner {
-        id: banner
+    ChallengeCompleteFrame {
+        id: frame
 
-        parent: frame.card
-        color: Theme.go
-        titleKey: "journeys_complete_title"
+        picture: "🏆"
+        glow: themeColour.color
+        onContinueClicked: root.ContinueClick()
 
-        Picture {
-            id: themeIcon
+        BodyLabel {
+            id: message
 
-            width: 64
-            height: 64
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            font.pixelSize: Theme.text
+        }
+
+        Item {
+            width: parent.width
+            height: 170
+
+            Picture {
+                id: chest
+
+                visible: false
+                name: "chests/gold"
+                width: 160
+                height: 160
+                anchors.centerIn: parent
+            }
+
+            Item {
+                id: pack
+
+                visible: false
+                anchors.fill: parent
+
+                Picture {
+                    id: packPicture
+
+                    name: "cards/rare"
+                    width: 150
+                    height: 150
+                    anchors.centerIn: parent
+                }
+            }
+
+            Rectangle {
+                id: tile
+
+                property string tileName
+
+                visible: false
+                width: 140
+                height: 140
+                radius: 26
+                anchors.centerIn: parent
+                rotation: -6
+                color: Theme.tile
+                border.color: Theme.tileLip
+                border.width: 7
+
+                Picture {
+                    anchors.centerIn: parent
+                    name: "🎨"
+                    width: 80
+                    height: 80
+                }
+            }
+
+            Picture {
+                id: themeIcon
+
+                width: 72
+                height: 72
+                x: parent.width - width - 10
+                y: 0
+                rotation: 12
+            }
         }
     }
 }

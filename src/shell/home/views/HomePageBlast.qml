@@ -163,16 +163,11 @@ HomeViewBlast {
             width: parent.width
             spacing: Theme.gap
 
-            HomeFeatureButton {
+            DailyChallengeHomeButton {
                 id: daily
 
-                objectName: "dailyChallenge"
                 height: 210 + Math.max(0, (root.height - 980) * 0.25)
                 width: (parent.width - parent.spacing) / 2
-                color: Theme.sky
-                picture: "📅"
-                labelKey: "home_daily_challenge"
-                // TODO(DailyChallengeIntroScreen): open the daily challenge on a tap.
 
                 LevelLock {
                     id: dailyLock
