@@ -203,3 +203,82 @@ TEST(JourneyPhase, TheNextMapAfterARestart)
     EXPECT_TRUE(slide->SegmentOfRound(0)->GetActiveNode()->PlayButton()->isVisible());
     Shot(driver, "journey-next-map");
 }
+
+TEST(JourneyFlow, AWaitIsSkippedForGemsOnceAndTooFewGemsOpenTheShopInstead)
+{
+    StartAtHome();
+    Driver driver;
+    const auto journey = LiveJourney(Trail);
+    ASSERT_TRUE(journey);
+    const QString id = journey->EventID();
+    // Round 3 was won 45 minutes ago and asks an hour's wait: 15 minutes left, priced (15/60 + 0.1) × 10.
+    (*journey->RoundConfigurations)[3].VictoryWaitTimeInMinutes = 60;
+    SetProgress(*journey, 3);
+    FinishRound(*journey, true);
+    UserStateUtil::Data()->EventRoundRewarded[id].append(3);
+    UserStateUtil::Data()->EventCompletionTimes[id] = ServerTimeUtil::GetServerTime().AddMinutes(-45);
+    UserStateUtil::WriteDataToDisk(UserStateUtil::Data());
+
+    SetGems(2);
+    JourneysEventSlide* slide = OpenMap(journey);
+    ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
+    JourneyPlayButton* button = slide->SegmentOfRound(4)->GetActiveNode()->PlayButton();
+    ASSERT_TRUE(button->Waiting()) << button->GetTimeTilCanPlay().TotalMinutes() << " " << button->isVisible() << " " << slide->EventConfig().get() << " " << journey.get() << " " << (*slide->EventConfig()->RoundConfigurations)[3].VictoryWaitTimeInMinutes;
+    EXPECT_EQ(button->GemsToUnlock(), 3);
+    Shot(driver, "skip-wait");
+    ASSERT_TRUE(driver.Tap("journeySkipWait"));
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::Shop);
+    EXPECT_EQ(Gems(), 2);
+    EXPECT_TRUE(button->Waiting());
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(0.5);
+
+    SetGems(3);
+    ASSERT_TRUE(driver.Tap("journeySkipWait"));
+    EXPECT_EQ(Gems(), 0) << "spent at once, before the server answers";
+    EXPECT_FALSE(button->Waiting()) << "the skip button goes at once, so it cannot charge again";
+    EXPECT_LE(button->GetTimeTilCanPlay(), TimeSpan());
+}
+
+TEST(JourneyMap, EachThemePaintsTheSameIslandsAndTheSameJourneyAlwaysDrawsTheSameVariants)
+{
+    StartAtHome();
+    Driver driver;
+    const auto journey = LiveJourney(Trail);
+    ASSERT_TRUE(journey);
+    SetProgress(*journey, 3);
+    UserStateUtil::Data()->EventRoundScores[journey->EventID()][1] = {176, 131};
+    UserStateUtil::Data()->EventOpponents[journey->EventID()][3] = "Mira";
+    const auto visibleOrnaments = [](JourneysEventSlide* slide) {
+        int count = 0;
+        for (auto* ornament : FindAllBelow<JourneyDecoration>(slide))
+            count += ornament->isVisible() ? 1 : 0;
+        return count;
+    };
+    const auto chosen = [](JourneysEventSlide* slide) {
+        QStringList names;
+        for (const auto& segment : slide->SpawnedRounds())
+            for (const auto& island : segment->ChosenIslands())
+                names.append(QString::number(qintptr(island->parentItem() == segment ? island->x() : -1)));
+        return names;
+    };
+    QMap<JourneysTheme, int> ornaments;
+    QStringList first;
+    for (const JourneysTheme theme : {JourneysTheme::SkyGarden, JourneysTheme::Christmas, JourneysTheme::CityNight,
+                                      JourneysTheme::Ocean, JourneysTheme::Valentines, JourneysTheme::TuttiFrutti}) {
+        journey->Theme = theme;
+        JourneysEventSlide* slide = OpenMap(journey);
+        ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
+        RunSeconds(1);
+        Shot(driver, "theme-" + ThemeSlug(theme));
+        ornaments[theme] = visibleOrnaments(slide);
+        if (first.isEmpty())
+            first = chosen(slide);
+        else
+            EXPECT_EQ(chosen(slide), first) << "the same occurrence draws the same islands";
+        CloseMap();
+    }
+    EXPECT_LT(ornaments[JourneysTheme::SkyGarden], ornaments[JourneysTheme::Christmas])
+        << "an ornament without sky-garden artwork is hidden there";
+}

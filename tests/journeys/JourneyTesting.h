@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "economy/ads/AdManager.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/scene/Items.h"
 #include "events/journeys/JourneyNode.h"
 #include "events/journeys/JourneyRound.h"
 #include "events/journeys/JourneysEventSlide.h"

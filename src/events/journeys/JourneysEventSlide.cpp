@@ -225,8 +225,12 @@ double JourneysEventSlide::SnapPosition(JourneyRound* round) const
         return 0;
     const double view = _scrollRect->height();
     const double content = _scrollRect->property("contentHeight").toDouble();
-    const QPointF top = round->mapToItem(_roundHolder, QPointF(0, 0));
-    const double y = top.y() + round->height() * 0.75 - view * 0.55;
+    QQuickItem* contentItem = _scrollRect->property("contentItem").value<QQuickItem*>();
+    const QPointF top = round->mapToItem(contentItem ? contentItem : _roundHolder.data(), QPointF(0, 0));
+    // The segment comes to the top of the view, under the header, a quarter of it down; the rounds below it, the
+    // current one among them, fill the view.
+    const double header = _titleText && _titleText->parentItem() ? _titleText->parentItem()->height() - 40 : 200;
+    const double y = top.y() + round->height() * 0.25 - header;
     return std::clamp(y, 0.0, std::max(0.0, content - view));
 }
 
@@ -234,8 +238,10 @@ Routine JourneysEventSlide::ScrollMap(bool initialScroll)
 {
     co_await NextFrame(); // the column has laid the segments out
     if (_showingReEntryPopup) {
-        if (_scrollRect)
-            _scrollRect->setProperty("contentY", SnapPosition(_scrollRound ? _scrollRound.data() : _currentRound.data()));
+        // Placed at once, half a segment higher, so that the checkpoint and the lost rounds show under the offer.
+        JourneyRound* target = _scrollRound ? _scrollRound.data() : _currentRound.data();
+        if (_scrollRect && target)
+            _scrollRect->setProperty("contentY", std::max(0.0, SnapPosition(target) - target->height() / 2));
         co_return;
     }
     if (initialScroll && _scrollRect)

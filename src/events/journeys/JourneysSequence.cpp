@@ -343,8 +343,12 @@ Routine JourneysEventSlide::AnimateResetToCheckpoint(int previousRoundNumber, in
             const double t =
                 _avatarScrollUpAnimCurve.valueForProgress(std::min(1.0, elapsed / _avatarScrollUpAnimTime));
             PlaceAvatar(start + (end - start) * t);
-            if (_scrollRect)
-                _scrollRect->setProperty("contentY", SnapPosition(segment));
+            // The map follows the walk down, easing towards the segment being reached.
+            if (_scrollRect) {
+                const double target = std::max(0.0, SnapPosition(segment) - segment->height());
+                const double now = _scrollRect->property("contentY").toDouble();
+                _scrollRect->setProperty("contentY", now + (target - now) * 0.12);
+            }
         }
         if (JourneyNode* node = segment->GetActiveNode())
             node->SetNotPlayed();
@@ -352,5 +356,6 @@ Routine JourneysEventSlide::AnimateResetToCheckpoint(int previousRoundNumber, in
     if (JourneyNode* node = _currentRound ? _currentRound->GetActiveNode() : nullptr)
         node->SetNotPlayed();
     PlaceAvatar(AvatarSpot(_currentRound));
+    ConfigureUIText();
     StartRoutine(ShowPlay(false, 0));
 }
