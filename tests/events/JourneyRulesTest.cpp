@@ -1,6 +1,6 @@
+#include "events/journeys/JourneyRules.h"
 #include "EventsTesting.h"
 #include "engine/core/Texts.h"
-#include "events/journeys/JourneyRules.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 
@@ -30,10 +30,12 @@ TEST(JourneyRules, ASkipIsPricedByTheHoursAndMinutesLeftPlusATenth)
         TimeSpan left;
         int gems;
     } cases[] = {
-        {Span(0, 0), 1},  {Span(0, 5), 1},   {Span(0, 6), 2},   {Span(0, 10), 2},  {Span(0, 30), 6},
-        {Span(0, 54), 10}, {Span(0, 59), 10}, {Span(1, 0), 11},  {Span(2, 30), 26}, {Span(5, 0), 51},
-        {Span(23, 59), 240}, {Span(0, 15), 3}, {Span(0, 0, 59), 1},
-        {TimeSpan(1, 0, 30, 0), 6}, // a 25-hour wait with 24 h 30 min left: the whole day is not counted
+        {Span(0, 0), 1},     {Span(0, 5), 1},   {Span(0, 6), 2},     {Span(0, 10), 2},           {Span(0, 30), 6},
+        {Span(0, 54), 10},   {Span(0, 59), 10}, {Span(1, 0), 11},    {Span(2, 30), 26},          {Span(5, 0), 51},
+        {Span(23, 59), 240}, {Span(0, 15), 3},  {Span(0, 0, 59), 1}, {TimeSpan(1, 0, 30, 0), 6}, // a 25-hour wait with
+                                                                                                 // 24 h 30 min left:
+                                                                                                 // the whole day is not
+                                                                                                 // counted
     };
     for (const auto& c : cases)
         EXPECT_EQ(SkipPrice(c.left, 10), c.gems) << c.left.TotalMinutes() << " minutes";
@@ -76,9 +78,8 @@ TEST(JourneyRules, TheReEntryPriceIsTheLastGemCost)
 {
     Global::JourneysConfig round;
     EXPECT_EQ(ReEntryGemCost(round), 0);
-    round.ReEntryCost = {{Global::EventCurrencies::Ticket, 5},
-                         {Global::EventCurrencies::Gem, 20},
-                         {Global::EventCurrencies::Gem, 30}};
+    round.ReEntryCost = {
+        {Global::EventCurrencies::Ticket, 5}, {Global::EventCurrencies::Gem, 20}, {Global::EventCurrencies::Gem, 30}};
     EXPECT_EQ(ReEntryGemCost(round), 30);
     round.ReEntryCost = {{Global::EventCurrencies::Ticket, 5}};
     EXPECT_EQ(ReEntryGemCost(round), 0);

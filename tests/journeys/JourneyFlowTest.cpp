@@ -34,8 +34,8 @@ void SetGems(qint64 amount)
     MoneyManager* money = MoneyManager::Instance();
     const qint64 difference = amount - Gems();
     if (difference != 0)
-        money->PurchaseProduct(difference < 0, money->FindProduct(difference < 0 ? "spend_one_gem" : "product_gems_1"), {},
-                               {}, int(std::abs(difference)), false, "Test", "", nullptr, std::nullopt);
+        money->PurchaseProduct(difference < 0, money->FindProduct(difference < 0 ? "spend_one_gem" : "product_gems_1"),
+                               {}, {}, int(std::abs(difference)), false, "Test", "", nullptr, std::nullopt);
     RunSeconds(2);
     Require(Gems() == amount, "The wallet did not settle");
 }
@@ -166,8 +166,8 @@ TEST(JourneyPhase, FinishTheTrail)
     SetProgress(*journey, last - 1);
     FinishRound(*journey, true, {160, 120});
     JourneysEventSlide* slide = OpenMap(journey);
-    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::ChallengeComplete; },
-                         20));
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::ChallengeComplete; }, 20));
     RunSeconds(0.6);
     Shot(driver, "journey-complete");
     Q_UNUSED(slide);
@@ -223,7 +223,9 @@ TEST(JourneyFlow, AWaitIsSkippedForGemsOnceAndTooFewGemsOpenTheShopInstead)
     JourneysEventSlide* slide = OpenMap(journey);
     ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
     JourneyPlayButton* button = slide->SegmentOfRound(4)->GetActiveNode()->PlayButton();
-    ASSERT_TRUE(button->Waiting()) << button->GetTimeTilCanPlay().TotalMinutes() << " " << button->isVisible() << " " << slide->EventConfig().get() << " " << journey.get() << " " << (*slide->EventConfig()->RoundConfigurations)[3].VictoryWaitTimeInMinutes;
+    ASSERT_TRUE(button->Waiting()) << button->GetTimeTilCanPlay().TotalMinutes() << " " << button->isVisible() << " "
+                                   << slide->EventConfig().get() << " " << journey.get() << " "
+                                   << (*slide->EventConfig()->RoundConfigurations)[3].VictoryWaitTimeInMinutes;
     EXPECT_EQ(button->GemsToUnlock(), 3);
     Shot(driver, "skip-wait");
     ASSERT_TRUE(driver.Tap("journeySkipWait"));

@@ -49,7 +49,8 @@ inline void StartAtHome(const QString& profile = TemporaryFolder(), QSize size =
 inline std::shared_ptr<JourneysEventConfiguration> LiveJourney(const QString& name)
 {
     for (const auto& event : EventController::Instance()->AllEvents())
-        if (auto journey = std::dynamic_pointer_cast<JourneysEventConfiguration>(event); journey && journey->EventName == name)
+        if (auto journey = std::dynamic_pointer_cast<JourneysEventConfiguration>(event);
+            journey && journey->EventName == name)
             return journey;
     return nullptr;
 }

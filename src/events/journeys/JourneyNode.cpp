@@ -100,8 +100,9 @@ void JourneyNode::Init(JourneysTheme theme, std::shared_ptr<JourneysEventConfigu
         }
     }
     // Only rounds against someone show the opponent; the final node is no round.
-    Show(_opponentAvatar, entry && entry->NodeLocation != NodeLocation::Final &&
-                              (entry->GamePlayType == GamePlayType::Instant || entry->GamePlayType == GamePlayType::Bot));
+    Show(_opponentAvatar,
+         entry && entry->NodeLocation != NodeLocation::Final &&
+             (entry->GamePlayType == GamePlayType::Instant || entry->GamePlayType == GamePlayType::Bot));
     SetSprite(_nodeImage, ThemeSprite(theme));
     emit stateChanged();
     StartRoutine(PlayAnims());
@@ -112,8 +113,8 @@ void JourneyNode::ShowBotPicture()
     if (!_opponentAvatar || !_config)
         return;
     const auto profiles = LocalProfileManager::Instance();
-    const auto user = profiles ? profiles->GetDisplayUserForRevealedBot(_config->GetOpponentAvatarIndex(_myRoundNumber))
-                               : nullptr;
+    const auto user =
+        profiles ? profiles->GetDisplayUserForRevealedBot(_config->GetOpponentAvatarIndex(_myRoundNumber)) : nullptr;
     if (user)
         _opponentAvatar->TrySetProfileImageFromDisplayUser(*user);
     else
@@ -336,8 +337,8 @@ Routine JourneyNode::RewardPlayer()
         rewards->AwardSingleTilebackStandard(_reward->ItemId, "JourneyNode", linkID, true);
         popupOpens = !owned && PopupManager::Instance()->HasPopup();
     } else if (_reward) {
-        rewards->AwardRollLootBox(Economy::RewardUtil::GetLootboxAndSetFromEventReward(*_reward), "JourneyNode",
-                                  linkID, true, true);
+        rewards->AwardRollLootBox(Economy::RewardUtil::GetLootboxAndSetFromEventReward(*_reward), "JourneyNode", linkID,
+                                  true, true);
         popupOpens = true;
     }
     if (_config) {

@@ -72,7 +72,8 @@ void JourneyPlayButton::DisplayPlayButton(std::shared_ptr<JourneysEventConfigura
 
 void JourneyPlayButton::SetGemsToUnlock(TimeSpan timeTilUnlock)
 {
-    _gemsToUnlock = JourneyRules::SkipPrice(timeTilUnlock, EventController::Instance()->Settings().GemCostPerHourToUnlockEvents);
+    _gemsToUnlock =
+        JourneyRules::SkipPrice(timeTilUnlock, EventController::Instance()->Settings().GemCostPerHourToUnlockEvents);
     if (_gemCostText)
         _gemCostText->setProperty("text", QString::number(_gemsToUnlock));
 }

@@ -36,7 +36,8 @@ JourneysEventSlide* SlideOnScreen()
 
 void JourneysPurchaseReEntryPopup::Init(int amountOfLevelsLost, int gemCost)
 {
-    const QString key = amountOfLevelsLost == 1 ? "journeys_reentry_description_single" : "journeys_reentry_description";
+    const QString key =
+        amountOfLevelsLost == 1 ? "journeys_reentry_description_single" : "journeys_reentry_description";
     if (_descriptionText)
         _descriptionText->setProperty("text", Translate(key, amountOfLevelsLost));
     _gemCost = gemCost;
@@ -49,7 +50,8 @@ void JourneysPurchaseReEntryPopup::KeepProgress()
     MoneyManager* money = MoneyManager::Instance();
     if (money->DiamondWalletData()->GetAmount() < _gemCost) {
         if (!_showingShop)
-            PopupManager::Instance()->OnPopupDismissed.Subscribe(this, &JourneysPurchaseReEntryPopup::CloseSlidesOnPause);
+            PopupManager::Instance()->OnPopupDismissed.Subscribe(this,
+                                                                 &JourneysPurchaseReEntryPopup::CloseSlidesOnPause);
         _showingShop = true;
         if (SlidesScript* slides = SlidesScript::getInstance())
             slides->SetCloseSlidesOnPause(false);
@@ -133,8 +135,8 @@ void JourneysCompletedPopup::Initialize(std::shared_ptr<EventConfigurationBase> 
         if (reward.Currency == Global::EventCurrencies::TileBack) {
             std::shared_ptr<Economy::ProgressionRewardUnlockable> tile;
             if (reward.ItemId.isEmpty())
-                tile = Economy::RewardUtil::GetCurrentBlastJourneysTile(*data,
-                                                                        Economy::ProgressionManager::Instance()->LevelRewards());
+                tile = Economy::RewardUtil::GetCurrentBlastJourneysTile(
+                    *data, Economy::ProgressionManager::Instance()->LevelRewards());
             else
                 tile = Economy::RewardUtil::GetUnlockable(reward.ItemId);
             if (!tile)

@@ -31,9 +31,9 @@ void JourneyRound::Init(NodeLocation myLocation, NodeLocation nextLocation, Node
     for (JourneyNode* node : {_leftNode.data(), _rightNode.data(), _finalNode.data()})
         if (node)
             node->SetActive(false);
-    for (JourneyBridge* bridge : {_leftLeftBridge.data(), _leftRightBridge.data(), _rightRightBridge.data(),
-                                  _rightLeftBridge.data(), _leftFinalBridge.data(), _rightFinalBridge.data(),
-                                  _leftStartBridge.data(), _rightStartBridge.data()})
+    for (JourneyBridge* bridge :
+         {_leftLeftBridge.data(), _leftRightBridge.data(), _rightRightBridge.data(), _rightLeftBridge.data(),
+          _leftFinalBridge.data(), _rightFinalBridge.data(), _leftStartBridge.data(), _rightStartBridge.data()})
         if (bridge)
             bridge->SetActive(false);
     for (const auto* list :

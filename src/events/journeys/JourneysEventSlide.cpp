@@ -300,8 +300,8 @@ void JourneysEventSlide::SetTimeRemainingText(TimeSpan remaining)
     const int limit = EventController::Instance()->Settings().NeverEndingTimeDisplayLimitInHours;
     if (_eventConfig->NeverEnding && remaining.TotalHours() > limit) {
         if (_finalEndTimeText)
-            _finalEndTimeText->setProperty(
-                "text", DateTimeExtensions::ToMonthDayStringCultureDependent(_eventConfig->GetFinalEndDate() - TimeSpan::FromSeconds(1)));
+            _finalEndTimeText->setProperty("text", DateTimeExtensions::ToMonthDayStringCultureDependent(
+                                                       _eventConfig->GetFinalEndDate() - TimeSpan::FromSeconds(1)));
         PlayTimeClip(false);
         Show(_availableUntilHolder, true);
         Show(_endsInHolder, false);
@@ -320,8 +320,8 @@ void JourneysEventSlide::SetupTimeSwitching()
     if (_eventConfig->RepeatAmount <= 0)
         return;
     if (_finalEndTimeText && !_eventConfig->NeverEnding)
-        _finalEndTimeText->setProperty(
-            "text", DateTimeExtensions::ToShortDateStringCultureDependent(_eventConfig->GetFinalEndDate() - TimeSpan::FromSeconds(1)));
+        _finalEndTimeText->setProperty("text", DateTimeExtensions::ToShortDateStringCultureDependent(
+                                                   _eventConfig->GetFinalEndDate() - TimeSpan::FromSeconds(1)));
     if (_timeSwitcherAnim)
         _timeSwitcherAnim->PlayClip(_timeSwitcherClip);
 }

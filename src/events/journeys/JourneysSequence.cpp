@@ -136,8 +136,8 @@ QList<JourneyRound*> JourneysEventSlide::GetRoundsFromPreviousCheckpoint() const
     QList<JourneyRound*> found;
     if (!_eventConfig)
         return found;
-    for (const int round : JourneyRules::RoundsFromPreviousCheckpoint(*_eventConfig->RoundConfigurations,
-                                                                       CurrentRoundNumber()))
+    for (const int round :
+         JourneyRules::RoundsFromPreviousCheckpoint(*_eventConfig->RoundConfigurations, CurrentRoundNumber()))
         if (JourneyRound* segment = SegmentOfRound(round))
             found.append(segment);
     return found;
@@ -235,8 +235,7 @@ void JourneysEventSlide::OnEventCompleted()
         if (StatsManager* stats = StatsManager::Instance()) {
             auto transaction = stats->TransactionToUpdateStats<JourneyCompletedStatTransaction>();
             JourneyCompletedStatTransaction& entries = transaction.GetStatTransaction();
-            entries.JourneyEventsCompleted =
-                entries.JourneyEventsCompleted + CorvaneApi::StatisticEntry::Create(1);
+            entries.JourneyEventsCompleted = entries.JourneyEventsCompleted + CorvaneApi::StatisticEntry::Create(1);
             transaction.Commit().Catch(Owner::Process(), [](const std::exception&) {});
         }
     JourneyPopups::ShowChallengeCompletePopup(_eventConfig);
@@ -332,9 +331,8 @@ Routine JourneysEventSlide::AnimateResetToCheckpoint(int previousRoundNumber, in
     for (const QPointer<JourneyRound>& segment : moving) {
         if (!segment)
             continue;
-        const QPointF start = _myAvatar ? _myAvatar->position() + QPointF(_myAvatar->width() / 2,
-                                                                           _myAvatar->height() / 2)
-                                        : QPointF();
+        const QPointF start =
+            _myAvatar ? _myAvatar->position() + QPointF(_myAvatar->width() / 2, _myAvatar->height() / 2) : QPointF();
         const QPointF end = AvatarSpot(segment);
         double elapsed = 0;
         while (elapsed < _avatarScrollUpAnimTime) {
