@@ -249,6 +249,12 @@ TEST(JourneyMap, EachThemePaintsTheSameIslandsAndTheSameJourneyAlwaysDrawsTheSam
     Driver driver;
     const auto journey = LiveJourney(Trail);
     ASSERT_TRUE(journey);
+    // Rewards of every kind on the nodes ahead.
+    auto& rounds = *journey->RoundConfigurations;
+    rounds[4].DisplayReward = true;
+    rounds[4].Rewards = {EventReward(EventCurrencies::TileBack, 1, "TileBack_Lagoon")};
+    rounds[6].DisplayReward = true;
+    rounds[6].Rewards = {EventReward(EventCurrencies::CurrencyChestGold, 1)};
     SetProgress(*journey, 3);
     UserStateUtil::Data()->EventRoundScores[journey->EventID()][1] = {176, 131};
     UserStateUtil::Data()->EventOpponents[journey->EventID()][3] = "Mira";

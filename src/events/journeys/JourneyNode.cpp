@@ -264,9 +264,11 @@ void JourneyNode::DisplayReward(const QList<Global::EventReward>& rewards)
                 if (tile)
                     tileId = tile->UnlockableID();
             }
-            if (!tileId.isEmpty() && Economy::RewardUtil::GetUnlockable(tileId)) {
+            if (const auto tile = tileId.isEmpty() ? nullptr : Economy::RewardUtil::GetUnlockable(tileId)) {
                 // The tile is granted when the node opens, as the journey's final tile is.
                 _reward = Global::EventReward(Global::EventCurrencies::TileBack, 1, tileId);
+                if (_rewardTileItem)
+                    _rewardTileItem->Initialize(Economy::ProgressionRewardUnlockableContainer(*tile), nullptr, true);
                 Show(_tileHolder, true);
                 return;
             }

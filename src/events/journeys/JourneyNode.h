@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/collection/RewardTileItem.h"
 #include "events/journeys/JourneyPieces.h"
 #include "events/journeys/JourneyPlayButton.h"
 #include "game/modes/records/JourneysConfig.h"
@@ -27,6 +28,7 @@ class JourneyNode : public JourneyThemedPiece {
     Q_PROPERTY(QQuickItem* cardPackHolder MEMBER _cardPackHolder REQUIRED)
     Q_PROPERTY(QQuickItem* cardPackImage MEMBER _cardPackImage REQUIRED)
     Q_PROPERTY(QQuickItem* tileHolder MEMBER _tileHolder REQUIRED)
+    Q_PROPERTY(Economy::RewardTileItem* rewardTileItem MEMBER _rewardTileItem REQUIRED)
     Q_PROPERTY(JourneyGemPack* gemHolder MEMBER _gemHolder REQUIRED)
     Q_PROPERTY(QString gemIdleTrigger MEMBER _gemIdleTrigger)
     Q_PROPERTY(QString gemCollectTrigger MEMBER _gemCollectTrigger)
@@ -114,6 +116,7 @@ private:
     QPointer<QQuickItem> _cardPackHolder;
     QPointer<QQuickItem> _cardPackImage;
     QPointer<QQuickItem> _tileHolder;
+    QPointer<Economy::RewardTileItem> _rewardTileItem;
     QPointer<JourneyGemPack> _gemHolder;
     QString _gemIdleTrigger = "GemIdle";
     QString _gemCollectTrigger = "GemCollect";

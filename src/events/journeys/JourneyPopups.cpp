@@ -112,7 +112,8 @@ void JourneysCompletedPopup::Initialize(std::shared_ptr<EventConfigurationBase> 
     if (!_journey || !_journey->RoundConfigurations || _journey->RoundConfigurations->isEmpty())
         return;
     const auto show = [this](QQuickItem* only) {
-        for (QQuickItem* item : {_rewardImage.data(), _tileItem.data(), _cardPackObject.data()})
+        for (QQuickItem* item :
+             {_rewardImage.data(), static_cast<QQuickItem*>(_tileItem.data()), _cardPackObject.data()})
             if (item)
                 item->setVisible(item == only);
     };
@@ -142,9 +143,7 @@ void JourneysCompletedPopup::Initialize(std::shared_ptr<EventConfigurationBase> 
             if (!tile)
                 continue;
             if (_tileItem)
-                _tileItem->setProperty("tileName", Economy::RewardUtil::GetUnlockable(tile->UnlockableID())
-                                                       ? tile->UnlockableID()
-                                                       : QString());
+                _tileItem->Initialize(Economy::ProgressionRewardUnlockableContainer(*tile), nullptr, true);
             show(_tileItem);
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/collection/RewardTileItem.h"
 #include "events/challenges/ChallengeCompletedPopup.h"
 #include "shell/popups/PopUp.h"
 #include "shell/popups/PopupTypes.h"
@@ -41,7 +42,7 @@ private:
 class JourneysCompletedPopup : public ChallengeCompletedPopup {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* rewardImage MEMBER _rewardImage REQUIRED)
-    Q_PROPERTY(QQuickItem* tileItem MEMBER _tileItem REQUIRED)
+    Q_PROPERTY(Economy::RewardTileItem* tileItem MEMBER _tileItem REQUIRED)
     Q_PROPERTY(QQuickItem* cardPackObject MEMBER _cardPackObject REQUIRED)
     Q_PROPERTY(QQuickItem* cardPackFoilRenderer MEMBER _cardPackFoilRenderer)
     Q_PROPERTY(QQuickItem* icon MEMBER _icon REQUIRED)
@@ -57,7 +58,7 @@ public:
 
 private:
     QPointer<QQuickItem> _rewardImage;
-    QPointer<QQuickItem> _tileItem;
+    QPointer<Economy::RewardTileItem> _tileItem;
     QPointer<QQuickItem> _cardPackObject;
     QPointer<QQuickItem> _cardPackFoilRenderer;
     QPointer<QQuickItem> _icon;

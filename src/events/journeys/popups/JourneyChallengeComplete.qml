@@ -67,27 +67,14 @@ JourneysCompletedPopup {
                 }
             }
 
-            Rectangle {
+            TilePreview {
                 id: tile
 
-                property string tileName
-
                 visible: false
-                width: 140
+                width: 128
                 height: 140
-                radius: 26
                 anchors.centerIn: parent
                 rotation: -6
-                color: Theme.tile
-                border.color: Theme.tileLip
-                border.width: 7
-
-                Picture {
-                    anchors.centerIn: parent
-                    name: "🎨"
-                    width: 80
-                    height: 80
-                }
             }
 
             Picture {

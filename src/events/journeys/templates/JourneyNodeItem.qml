@@ -17,6 +17,7 @@ JourneyNode {
     cardPackHolder: packHolder
     cardPackImage: packPicture
     tileHolder: tileHolderItem
+    rewardTileItem: tilePreview
     gemHolder: gems
     currentRoundObject: glow
     completedRoundObject: glow
@@ -260,21 +261,13 @@ JourneyNode {
             visible: false
             anchors.fill: parent
 
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 10
-                radius: 18
-                color: Theme.tile
-                border.color: Theme.tileLip
-                border.width: 5
-                rotation: -8
+            TilePreview {
+                id: tilePreview
 
-                Picture {
-                    anchors.centerIn: parent
-                    name: "🎨"
-                    width: 56
-                    height: 56
-                }
+                width: 84
+                height: 92
+                anchors.centerIn: parent
+                rotation: -8
             }
         }
 
