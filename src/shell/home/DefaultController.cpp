@@ -16,7 +16,6 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeController.h"
-#include "events/journeys/JourneysEventSlide.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
@@ -276,11 +275,7 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         if (_globalModel->CurrentEventConfig() != config)
             MatchController::SetEvent(config);
         if (_slidesScript)
-            _slidesScript->Show("JourneysSlide", SlideType::Journeys, SlidesScript::Look::Event, true,
-                                [location](QQuickItem* slide) {
-                                    if (auto* journeys = qobject_cast<JourneysEventSlide*>(slide))
-                                        journeys->Init(location, true);
-                                });
+            _slidesScript->ShowJourneys(location, true);
         break;
     case MVEventType::None:
         break;
