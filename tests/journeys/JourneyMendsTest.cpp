@@ -61,6 +61,7 @@ TEST(JourneyMends, ANodeRewardOfATileOrOfNothingShowableStillEndsTheWalk)
 TEST(JourneyMends, AQueuedCheckpointPopupWaitsItsTurnAndOnlyItselfIsDismissedByTime)
 {
     StartAtHome();
+    Driver driver;
     const auto journey = LiveJourney(Trail);
     ASSERT_TRUE(journey);
     // Winning round 4 reaches the checkpoint at 5.
@@ -78,8 +79,11 @@ TEST(JourneyMends, AQueuedCheckpointPopupWaitsItsTurnAndOnlyItselfIsDismissedByT
     popups->DismissPopup();
     RunSeconds(0.5);
     EXPECT_EQ(popups->CurrentPopupType(), PopupTypes::JourneyCheckpoint);
+    Shot(driver, "checkpoint-popup");
     ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
     EXPECT_FALSE(popups->HasPopupTypeActive(PopupTypes::JourneyCheckpoint)) << "it leaves after its own two seconds";
+    RunSeconds(1);
+    Shot(driver, "checkpoint-reached");
 }
 
 TEST(JourneyMends, AStoredRoundPastTheEndOfAShrunkenTableOpensTheMapAndStartsNothing)

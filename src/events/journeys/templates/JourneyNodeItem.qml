@@ -323,7 +323,7 @@ JourneyNode {
         id: play
 
         anchors.horizontalCenter: disc.horizontalCenter
-        y: disc.y + disc.height + 4
+        y: disc.y + disc.height + 26
         z: 4
     }
 
