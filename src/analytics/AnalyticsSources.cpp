@@ -4,6 +4,8 @@
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "events/showdown/ShowdownEventSlide.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
@@ -133,8 +135,11 @@ bool SlideShown()
 
 EventConfig EventSlideConfig()
 {
-    // TODO(ShowdownEventSlide): the eventConfig of the first of ShowdownEventSlide, JourneysEventSlide and EventSlide
-    // on the current slide.
+    const SlidesScript* slides = SlidesScript::getInstance();
+    QQuickItem* current = slides ? slides->CurrentScreen() : nullptr;
+    if (auto* showdown = qobject_cast<ShowdownEventSlide*>(current))
+        return showdown->EventConfig();
+    // TODO(JourneysEventSlide): its eventConfig when it is the current slide. TODO(EventSlide): likewise.
     return nullptr;
 }
 

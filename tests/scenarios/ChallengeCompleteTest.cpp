@@ -1,9 +1,8 @@
-#include "app/Game.h"
 #include "drive/Driver.h"
 #include "engine/core/Texts.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/records/SoloEventConfiguration.h"
-#include "scenarios/Phases.h"
+#include "scenarios/AtHome.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
@@ -11,18 +10,6 @@
 // The popups that end a showdown, a Blitz and a solo event, over the real home scene.
 
 namespace {
-
-void GoHome()
-{
-    AcceptTermsWhenShown();
-    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
-    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
-    RunSeconds(2);
-    while (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None) {
-        PopupManager::Instance()->DismissPopup();
-        RunSeconds(1);
-    }
-}
 
 bool Shows(const QString& text)
 {
@@ -42,7 +29,7 @@ std::shared_ptr<SoloEventConfiguration> Solo(QList<Global::EventReward> rewards)
 
 TEST(ChallengeComplete, EachKindSaysItsOwnMessageAndContinueOrBackClosesIt)
 {
-    GoHome();
+    ASSERT_TRUE(StartAtHome());
     auto showdown = std::make_shared<ShowdownEventConfiguration>();
     showdown->EventGameType = EventGameType::Ladder;
     auto blitz = std::make_shared<ShowdownEventConfiguration>(*showdown);
@@ -69,7 +56,7 @@ TEST(ChallengeComplete, EachKindSaysItsOwnMessageAndContinueOrBackClosesIt)
 
 TEST(ChallengeComplete, ASoloEventsSingleBoxIsLeftToTheResultScreenAndOtherRewardsArePaidHere)
 {
-    GoHome();
+    ASSERT_TRUE(StartAtHome());
     Driver driver;
     PopupManager::Instance()->ShowChallengeCompletePopup(
         Solo({Global::EventReward(Global::EventCurrencies::CurrencyChestGold, 1)}));

@@ -1,5 +1,4 @@
 #include "events/dailychallenge/DailyChallengeButton.h"
-#include "app/Game.h"
 #include "drive/Driver.h"
 #include "economy/progression/LevelLockItem.h"
 #include "engine/scene/Items.h"
@@ -7,7 +6,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/Phases.h"
+#include "scenarios/AtHome.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
@@ -25,10 +24,7 @@ bool Shows(const Driver& driver, const QString& text)
 
 TEST(DailyChallengeButton, ShowsNothingBelowItsLevelThenOffersALostStreakBackWithoutLosingItOnClose)
 {
-    AcceptTermsWhenShown();
-    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
-    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
-    RunSeconds(2);
+    ASSERT_TRUE(StartAtHome());
     DailyChallengeButton* button = DailyChallengeButton::Existing();
     ASSERT_TRUE(button);
     Driver driver;

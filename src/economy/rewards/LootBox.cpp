@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "economy/rewards/ThemedUnlockableSet.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Enums.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,52 +25,6 @@ qint32 ClockSeed()
     const DateTime now = Clock::Now();
     return now.Year() + now.Month() + now.Day() + now.Hour() + now.Minute() + now.Second() +
            now.TimeOfDay().Milliseconds();
-}
-
-QString CurrencyName(Global::EventCurrencies currency)
-{
-    using C = Global::EventCurrencies;
-    switch (currency) {
-    case C::None:
-        return "None";
-    case C::Ticket:
-        return "Ticket";
-    case C::Gem:
-        return "Gem";
-    case C::XP:
-        return "XP";
-    case C::LevelRequirement:
-        return "LevelRequirement";
-    case C::CurrencyChestSilver:
-        return "CurrencyChestSilver";
-    case C::TileBack:
-        return "TileBack";
-    case C::ShardCommon:
-        return "ShardCommon";
-    case C::CurrencyChestGold:
-        return "CurrencyChestGold";
-    case C::ShardRare:
-        return "ShardRare";
-    case C::ShardEpic:
-        return "ShardEpic";
-    case C::Shard:
-        return "Shard";
-    case C::CurrencyChestBronze:
-        return "CurrencyChestBronze";
-    case C::CurrencyChestPlatinum:
-        return "CurrencyChestPlatinum";
-    case C::Lootbox:
-        return "Lootbox";
-    case C::CraftingDust:
-        return "CraftingDust";
-    case C::CardPackCommon:
-        return "CardPackCommon";
-    case C::CardPackRare:
-        return "CardPackRare";
-    case C::CardPackEpic:
-        return "CardPackEpic";
-    }
-    return QString::number(int(currency));
 }
 
 bool IsCardCurrency(Global::EventCurrencies currency)
@@ -208,7 +163,7 @@ QString LootBox::SimulateRoll()
     const QList<Global::EventReward> rolled = Roll();
     for (qsizetype i = 0; i < rolled.size(); ++i)
         text +=
-            Format("\n{0}. {1} {2} | {3}", i + 1, CurrencyName(rolled[i].Currency), rolled[i].Amount, rolled[i].ItemId);
+            Format("\n{0}. {1} {2} | {3}", i + 1, EnumName(rolled[i].Currency), rolled[i].Amount, rolled[i].ItemId);
     Log::Info(text);
     return text;
 }
@@ -231,7 +186,7 @@ QString LootBox::SimulateRollHundredTimesAndAverage()
         const auto [sum, count] = sums.value(currency);
         const double mean = sum / count;
         if (mean > 0)
-            text += Format("\n{0} {1}", CurrencyName(currency), mean);
+            text += Format("\n{0} {1}", EnumName(currency), mean);
     }
     Log::Info(text);
     return text;

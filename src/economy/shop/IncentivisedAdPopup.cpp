@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/solo/SoloEventSlide.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <memory>
 
@@ -90,7 +92,11 @@ void IncentivisedAdPopup::OnRewardedCurrency(RewardedAdType adType)
 {
     Log::Info("[IncentivisedAdPopup] The {0} reward was confirmed", ToText(adType));
     if (adType == RewardedAdType::Leaderboard) {
-        // TODO(EventSlide): when SlidesScript has a current screen, its event slide's RefreshEntry().
+        // The solo slide is no event slide: it shows its next fee again.
+        const SlidesScript* slides = SlidesScript::getInstance();
+        if (auto* solo = qobject_cast<SoloEventSlide*>(slides ? slides->CurrentScreen() : nullptr))
+            solo->SetupEntryCost(false);
+        // TODO(EventSlide): when it is the current screen, its RefreshEntry().
     } else if (adType == RewardedAdType::ShopClose) {
         // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match scene is running.
     }

@@ -17,6 +17,8 @@
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
+#include "events/showdown/ShowdownEventSlide.h"
+#include "events/solo/SoloEventSlide.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -260,16 +262,19 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         // TODO(EventSlide): the high-score slide, Init(location, completedEvent, config, eventID).
         break;
     case MVEventType::Showdown:
-        // TODO(ShowdownEventSlide): the showdown slide, Init(location).
+        MatchController::SetEvent(config);
+        ShowdownEventSlide::ShowShowdown(location);
         break;
     case MVEventType::Blitz:
-        // TODO(EventSlide): the blitz slide, with (location).
+        MatchController::SetEvent(config);
+        ShowdownEventSlide::ShowBlitz(location);
         break;
     case MVEventType::Totaliser:
         // TODO(EventSlide): the totaliser slide, Init(location, completedEvent, config, eventID).
         break;
     case MVEventType::Solo:
-        // TODO(SoloEventSlide): the solo slide, Init(location, true).
+        MatchController::SetEvent(config);
+        SoloEventSlide::ShowSolo(location, true);
         break;
     case MVEventType::Journey:
         if (_globalModel->CurrentEventConfig() != config)
