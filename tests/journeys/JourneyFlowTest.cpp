@@ -1,6 +1,8 @@
 #include "JourneyTesting.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Texts.h"
 #include "events/journeys/JourneyPopups.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/Phases.h"
@@ -289,4 +291,26 @@ TEST(JourneyMap, EachThemePaintsTheSameIslandsAndTheSameJourneyAlwaysDrawsTheSam
     }
     EXPECT_LT(ornaments[JourneysTheme::SkyGarden], ornaments[JourneysTheme::Christmas])
         << "an ornament without sky-garden artwork is hidden there";
+}
+
+TEST(JourneyFlow, PlayingInTheLastTenMinutesWarnsOnceAndTheMapClosesWhenTheJourneyEnds)
+{
+    StartAtHome();
+    Driver driver;
+    const auto journey = LiveJourney(Trail);
+    ASSERT_TRUE(journey);
+    SetProgress(*journey, 1);
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    journey->SetDates(*journey->StartDate(), now.AddMinutes(8));
+    JourneysEventSlide* slide = OpenMap(journey);
+    ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
+    Shot(driver, "journey-last-minutes");
+    ASSERT_TRUE(driver.Tap("journeyPlay"));
+    RunSeconds(0.5);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(Translate("event_finish_warning_body")));
+    PopupManager::Instance()->DismissAllPopups();
+
+    Clock::Shift(TimeSpan::FromMinutes(9));
+    EXPECT_TRUE(RunUntil([] { return SlidesScript::getInstance()->isEmpty(); }, 10)) << "the journey is over";
 }

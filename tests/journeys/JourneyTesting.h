@@ -41,7 +41,7 @@ inline void StartAtHome(const QString& profile = TemporaryFolder(), QSize size =
             [] { return Default::Controller::getInstance() && Default::Controller::getInstance()->IsReadyForPopups(); },
             60),
         "Never at home");
-    RunSeconds(4); // the home scene's first block and its flights
+    RunSeconds(8); // the home scene's first block and its flights
     PopupManager::Instance()->DismissAllPopups();
 }
 
