@@ -287,7 +287,10 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         SoloEventSlide::ShowSolo(location, true);
         break;
     case MVEventType::Journey:
-        // TODO(JourneysEventSlide): the journeys slide, Init(location, true).
+        if (_globalModel->CurrentEventConfig() != config)
+            MatchController::SetEvent(config);
+        if (_slidesScript)
+            _slidesScript->ShowJourneys(location, true);
         break;
     case MVEventType::None:
         break;
