@@ -31,12 +31,36 @@ private:
     QPointer<QQuickItem> _view;
 };
 
-/// The panel's sheet: the information rows and a close button.
+/// The panel's sheet: the information rows, the option pages and tabs, and a close button.
 class DebugPanelScript : public Node {
     Q_OBJECT
     Q_PROPERTY(QStringList rows READ Rows CONSTANT)
+    /// Every option and property as {page, category, name, label, property, min, max, step}.
+    Q_PROPERTY(QVariantList options READ OptionList CONSTANT)
+    /// What the last option said when it failed; empty after one that ran.
+    Q_PROPERTY(QString message READ Message NOTIFY messageChanged)
+    Q_PROPERTY(QString consoleText READ ConsoleText NOTIFY consoleChanged)
 
 public:
     QStringList Rows() const;
+    QVariantList OptionList() const;
+    QString Message() const { return _message; }
+    QString ConsoleText() const;
     Q_INVOKABLE void CloseClick();
+    Q_INVOKABLE void RunOption(const QString& name);
+    Q_INVOKABLE int OptionValue(const QString& name) const;
+    Q_INVOKABLE void SetOptionValue(const QString& name, int value);
+    Q_INVOKABLE void RefreshConsole() { emit consoleChanged(); }
+
+signals:
+    void messageChanged();
+    void consoleChanged();
+    void optionValueChanged(const QString& name);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    QString _message;
 };
