@@ -13,6 +13,7 @@
 #include "server/HttpFront.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
@@ -55,6 +56,8 @@ void PlayFromHome(Driver& driver)
     for (int i = 0; i < 15 && Scenes::ActiveName() == "Default"; ++i) {
         if (PopupManager::Instance()->HasPopup())
             PopupManager::Instance()->DismissAllPopups();
+        if (const SlidesScript* slides = SlidesScript::getInstance(); slides && !slides->isEmpty())
+            driver.Back(); // the level tree of a level-up, for one
         driver.Tap("play");
         (void)RunUntil([] { return Scenes::ActiveName() != "Default"; }, 2);
     }

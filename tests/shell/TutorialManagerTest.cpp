@@ -247,6 +247,7 @@ TEST(GameTutorial, StartingIsGuardedAndResetTutorialsStartAgain)
     // Replayed after the debug panel's reset: the flag is cleared and the tutorial match starts, once.
     UserStateUtil::Data()->ResettingTutorial = true;
     manager.StartGameTutorial();
+    Scenes::Load("TutorialMatchTest"); // in place of the match intro that the start loads
     EXPECT_TRUE(manager.TutorialRunning());
     EXPECT_FALSE(UserStateUtil::Data()->ResettingTutorial);
     EXPECT_EQ(Global::Model::getInstance().CurrentEventConfig(),

@@ -181,6 +181,16 @@ TEST(ScoreCard, EachBoardShowsItsRowsAndBonusSquaresOnBothCards)
             EXPECT_EQ(Squares(CardScene::Row(1, r)), expected.trimmed()) << board << " row " << r;
             EXPECT_EQ(Squares(CardScene::Row(2, r)), expected.trimmed()) << board << " row " << r;
         }
+        // The tutorials point at the points blocks of the six- and seven-square rows.
+        for (const auto& [squares, tag] :
+             QList<std::pair<int, QString>>{{6, "areaScoreboardScoreSix"}, {7, "areaScoreboardScoreSeven"}}) {
+            QQuickItem* expected = nullptr;
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].Length() == squares && !expected)
+                    expected = CardScene::Row(1, r).pointsBlock();
+            if (expected)
+                EXPECT_EQ(FindWithTag(tag), expected) << board << " " << tag;
+        }
         // The rows a board does not use are hidden on both cards.
         for (const char* name : {"Row", "OpponentRow"})
             for (int r = rows.size(); r < 5; ++r)

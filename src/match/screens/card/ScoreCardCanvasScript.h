@@ -132,7 +132,7 @@ private:
     static inline QPointer<ScoreCardCanvasScript> _instance;
 
     QPointer<QQmlComponent> _animTileLandSource;
-    QString _opponentLettaroBonusSource = "OpponentBonus";
+    QString _opponentLettaroBonusSource = "OpponentLettaroBonus";
     QPointer<QQuickItem> _movementRootTransform;
     double _cardSpacing = 750;
     QPointer<QQuickItem> _roundNumText;

@@ -311,7 +311,7 @@ MatchScoreCardCanvas {
             height: rows1.height + 2 * root.rowTop
             draggable: true
             onDragBegan: root.BeginDrag()
-            onDragMoved: delta => root.Drag(delta.x)
+            onDragMoved: delta => root.Drag(Math.abs(delta.x) >= Math.abs(delta.y) ? delta.x : 0)
             onDragEnded: root.EndDrag()
         }
 

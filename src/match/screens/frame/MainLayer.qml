@@ -108,9 +108,9 @@ MatchMainCanvas {
         ThinkingBubble {
             id: bubble
 
-            anchors.right: opponentPicture.left
-            anchors.rightMargin: -6
-            y: 100
+            // Under the opponent's picture, as if it spoke.
+            anchors.horizontalCenter: opponentPicture.horizontalCenter
+            y: 96
             width: bubbleText.implicitWidth + 36
             height: 40
             visible: false
@@ -270,8 +270,8 @@ MatchMainCanvas {
         objectName: "RoundChip"
         visible: root.roundChipText !== ""
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 112
-        height: 52
+        y: 100
+        height: 44
         text: root.roundChipText
         fontSize: Theme.textSmall + 2
     }
@@ -290,7 +290,6 @@ MatchMainCanvas {
             objectName: "ClearButton"
             anchors.fill: parent
             color: Theme.violet
-            sound: ""
             onClicked: shuffleClear.Click()
 
             Row {
