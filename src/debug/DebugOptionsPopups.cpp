@@ -20,6 +20,7 @@
 #include "shell/slides/SlidesScript.h"
 
 #include "debug/DebugPanel.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -188,8 +189,7 @@ void DebugOptions::ShowThemedSetPopup()
 
 void DebugOptions::ShowTutorialComplete()
 {
-    // TODO(TutorialManager): the tutorial-complete popup.
-    NotYet("The tutorial-complete popup");
+    PopupManager::Instance()->Show<PopUp>(PopupTypes::TutorialComplete);
 }
 
 void DebugOptions::ShowHintLettaroPopup()
