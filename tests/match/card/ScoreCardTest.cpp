@@ -316,6 +316,10 @@ TEST(ScoreCard, TheOpponentsTilesStartStackedAtTheAvatarAndLandOnTheirCard)
     // The opponent's word does not keep the tiles in front for long.
     RunSeconds(1);
     EXPECT_EQ(sprites[0]->z(), 40);
+    // Their all-rows bonus shows its banner over the card.
+    card.ShowOpponentLettaroBonus();
+    RunSeconds(0.5);
+    ShotIfAsked("card-opponent-bonus");
 }
 
 TEST(ScoreCard, ASwipeTurnsToTheOtherCardOnlyWhenThePlayerMayLook)

@@ -132,7 +132,7 @@ private:
     static inline QPointer<ScoreCardCanvasScript> _instance;
 
     QPointer<QQmlComponent> _animTileLandSource;
-    QString _opponentLettaroBonusSource = "OpponentLettaroBonus";
+    QString _opponentLettaroBonusSource = "OpponentBonus";
     QPointer<QQuickItem> _movementRootTransform;
     double _cardSpacing = 750;
     QPointer<QQuickItem> _roundNumText;
