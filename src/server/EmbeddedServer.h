@@ -19,6 +19,8 @@ public:
     /// The file a client reads to reach this server.
     QString ClientConfigPath() const;
     int Port() const;
+    /// For tests that bring a second player to the game's server.
+    GameServer& Server() const { return *_server; }
 
     /// The one the game runs; started by Start, stopped with the other services when the game shuts down.
     static void Start();

@@ -164,4 +164,18 @@ TEST(SaveData, AHeadToHeadRecordWritesBothNamesAndReadsTheLaterOne)
     EXPECT_EQ(read.YourWins, 4);
     EXPECT_EQ(read.UserID, 42);
     EXPECT_TRUE(read.IsFriend);
+
+    // A record of either kind of member alone reads back whole.
+    for (const QByteArray& stored :
+         {QByteArray(
+              R"({"_theirWins":3,"_userID":7,"_avatarURL":"b.png","_hasPlayedClassic":true,"_showRematchTile":true})"),
+          QByteArray(
+              R"({"TheirWins":3,"UserID":7,"AvatarURL":"b.png","HasPlayedClassic":true,"ShowRematchTile":true})")}) {
+        const auto whole = FromJson<UserVersusInfo>(stored);
+        EXPECT_EQ(whole.TheirWins, 3) << stored.constData();
+        EXPECT_EQ(whole.UserID, 7) << stored.constData();
+        EXPECT_EQ(whole.AvatarURL, "b.png") << stored.constData();
+        EXPECT_TRUE(whole.HasPlayedClassic && whole.ShowRematchTile) << stored.constData();
+        EXPECT_EQ(whole.YourWins, 0) << "absent members keep their start";
+    }
 }

@@ -162,8 +162,7 @@ QString LootBox::SimulateRoll()
     QString text = Name + " REWARDS, ROLLED ONCE:";
     const QList<Global::EventReward> rolled = Roll();
     for (qsizetype i = 0; i < rolled.size(); ++i)
-        text +=
-            Format("\n{0}. {1} {2} | {3}", i + 1, EnumName(rolled[i].Currency), rolled[i].Amount, rolled[i].ItemId);
+        text += Format("\n{0}. {1} {2} | {3}", i + 1, EnumName(rolled[i].Currency), rolled[i].Amount, rolled[i].ItemId);
     Log::Info(text);
     return text;
 }

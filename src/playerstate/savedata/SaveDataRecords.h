@@ -62,17 +62,17 @@ struct UserVersusInfo {
     void WriteJson(Json& target, JsonFlags flags) const;
 
 private:
-    /// Calls `visit` with each property's name and its member.
+    /// Calls `visit` with each value's stored names, the field's and the property's, and its member.
     template <class Self, class Visit>
     static void ForEachValue(Self& self, Visit visit)
     {
-        visit("LastPlayedDate", self.LastPlayedDate);
-        visit("YourWins", self.YourWins);
-        visit("TheirWins", self.TheirWins);
-        visit("UserID", self.UserID);
-        visit("AvatarURL", self.AvatarURL);
-        visit("IsFriend", self.IsFriend);
-        visit("HasPlayedClassic", self.HasPlayedClassic);
-        visit("ShowRematchTile", self.ShowRematchTile);
+        visit("_lastPlayedDate", "LastPlayedDate", self.LastPlayedDate);
+        visit("_yourWins", "YourWins", self.YourWins);
+        visit("_theirWins", "TheirWins", self.TheirWins);
+        visit("_userID", "UserID", self.UserID);
+        visit("_avatarURL", "AvatarURL", self.AvatarURL);
+        visit("_isFriend", "IsFriend", self.IsFriend);
+        visit("_hasPlayedClassic", "HasPlayedClassic", self.HasPlayedClassic);
+        visit("_showRematchTile", "ShowRematchTile", self.ShowRematchTile);
     }
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "shell/home/views/View.h"
+#include "shell/model/Model.h"
 #include "shell/sound/AudioManager.h"
 
 QML_TYPE(ViewSource)
@@ -64,7 +65,9 @@ int ViewContainerScript::IndexOfCurrentView(const char* error) const
 
 QQuickItem* ViewContainerScript::CreateView(int index)
 {
-    return Templates::Create(_viewSources[index]->source.data(), this);
+    const ViewSource* source = _viewSources[index];
+    const bool classic = source->classicSource && !Global::Model::getInstance().IsBlast();
+    return Templates::Create(classic ? source->classicSource.data() : source->source.data(), this);
 }
 
 void ViewContainerScript::Place(QQuickItem* screen, double x) const

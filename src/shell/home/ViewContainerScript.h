@@ -13,11 +13,14 @@ class ViewSource : public QObject {
     Q_OBJECT
     Q_PROPERTY(int viewType MEMBER viewType)
     Q_PROPERTY(QQmlComponent* source MEMBER source)
+    /// The view's template in the classic layout (without IsBlast), when it has one of its own.
+    Q_PROPERTY(QQmlComponent* classicSource MEMBER classicSource)
 
 public:
     using QObject::QObject;
     int viewType = 0;
     QPointer<QQmlComponent> source;
+    QPointer<QQmlComponent> classicSource;
 };
 
 /// Holds the home tab view on screen and slides the next one in from the side of its template: a template that

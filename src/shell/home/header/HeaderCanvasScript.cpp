@@ -21,6 +21,8 @@ void HeaderCanvasScript::OnDestroy()
 
 void HeaderCanvasScript::SetUsernameText()
 {
+    // The chosen name, as the profile view shows it: a guest's account name is generated and no name to show.
     if (CorePlayerPersistedData* data = HeaderSources::PlayerData())
-        usernameTxt->setProperty("text", data->GetUsername());
+        usernameTxt->setProperty("text",
+                                 data->GetUsernameForTag().isEmpty() ? data->GetUsername() : data->GetUsernameForTag());
 }

@@ -52,7 +52,11 @@ HomeMainCanvas {
         viewSources: [
             ViewSource { viewType: 5; source: Component { ShopTabPage {} } },
             ViewSource { viewType: 7; source: Component { TilesHubTabPage {} } },
-            ViewSource { viewType: 3; source: Component { HomePageBlast {} } },
+            ViewSource {
+                viewType: 3
+                source: Component { HomePageBlast {} }
+                classicSource: Component { HomePage {} }
+            },
             ViewSource { viewType: 1; source: Component { EventsTabPage {} } },
             ViewSource { viewType: 6; source: Component { RewardsTabPage {} } },
             ViewSource { viewType: 4; source: Component { FriendsTabPage {} } }

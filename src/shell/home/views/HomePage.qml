@@ -1,34 +1,49 @@
 import QtQuick
 import Lettaro
+import Templates
 
-// The classic home page: the player's matches, or a word on how to start one.
+// The classic home page: the player's matches and challenges and the recent opponents to play again, or a word on
+// how to start a match; the play button below them.
 HomeView {
     id: root
 
     objectName: "HomePageClassic"
     viewType: 3
-    yourGamesContainer: games
+    yourGamesContainer: lists.matchesContainer
     emptyListExplanation: empty
     startNewGameButton: play
 
-    Column {
-        id: games
+    Flickable {
+        id: page
 
+        objectName: "homeLists"
         anchors.top: parent.top
-        anchors.topMargin: Theme.margin
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: Theme.margin
-        spacing: Theme.gap
-    }
+        anchors.bottom: play.top
+        anchors.bottomMargin: 24
+        contentHeight: lists.height + 40
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        pressDelay: 0
+        clip: true
 
-    BodyLabel {
-        id: empty
+        HomeMatchLists {
+            id: lists
 
-        anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
-        textKey: "your_games_empty"
-        color: Theme.onDarkSoft
+            y: 28
+            width: page.width
+        }
+
+        BodyLabel {
+            id: empty
+
+            x: 2 * Theme.margin
+            y: 230
+            width: page.width - 4 * Theme.margin
+            textKey: "your_games_empty"
+            color: Theme.onDarkSoft
+        }
     }
 
     PrimaryButton {

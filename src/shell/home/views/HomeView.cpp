@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
+#include "match/lists/TileSorterUtil.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "shell/home/DefaultController.h"
 #include "shell/slides/SlidesScript.h"
@@ -31,8 +32,8 @@ void HomeView::OnDestroy()
 
 void HomeView::ShowEmptyGamesMessage()
 {
-    // The match lists fill the container. TODO(MatchController): the home match list.
-    _emptyListExplanation->setVisible(_yourGamesContainer && _yourGamesContainer->childItems().isEmpty());
+    // The match list fills the container; it redraws at the same refresh, before this.
+    _emptyListExplanation->setVisible(TileSorterUtil::GetTileItemsAsList(_yourGamesContainer).isEmpty());
 }
 
 void HomeView::CreateGameClick()

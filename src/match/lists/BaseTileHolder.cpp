@@ -1,0 +1,96 @@
+#include "match/lists/BaseTileHolder.h"
+
+#include "engine/core/Faults.h"
+#include "engine/core/Log.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Templates.h"
+#include "match/lists/TileSorterUtil.h"
+#include "shell/controller/Controller.h"
+#include "shell/model/Model.h"
+
+#include <QQmlComponent>
+
+QML_TYPE(BaseTileHolder)
+
+void BaseTileHolder::OnEnable()
+{
+    DrawOnlineStatuses();
+    // TODO(FriendsListController): subscribe DrawOnlineStatuses to onlineStatusesRefreshed.
+}
+
+void BaseTileHolder::OnDisable()
+{
+    // TODO(FriendsListController): unsubscribe from onlineStatusesRefreshed.
+}
+
+void BaseTileHolder::DrawOnlineStatuses()
+{
+    // TODO(FriendsListController): for each of its onlineStatuses (empty entries skipped), SetOnlineStatus(online)
+    // on every spawned tile that still stands whose UserId is the status's userId.
+}
+
+void BaseTileHolder::UpdateOnlineStatuses()
+{
+    QList<qint64> userIds;
+    for (const auto& [key, tile] : _spawnedTilesDictionary)
+        if (tile && !IsDestroyed(tile) && tile->UserId() > 0)
+            userIds.append(tile->UserId());
+    // TODO(FriendsListController): NewOnlineStatusCheckList(userIds).
+    Q_UNUSED(userIds);
+}
+
+bool BaseTileHolder::CachedOnlineStatus(qint64 userId)
+{
+    // TODO(FriendsListController): GetOnlineStatus(userId, false).
+    Q_UNUSED(userId);
+    return false;
+}
+
+void BaseTileHolder::ClearUnusedTiles(const TileMap& newSpawnedTiles)
+{
+    for (const auto& [key, tile] : _spawnedTilesDictionary)
+        if (!newSpawnedTiles.contains(key) && tile)
+            Destroy(tile);
+}
+
+DynamicItem* BaseTileHolder::CreateFriendTile()
+{
+    return CreateTile(_friendTileItemPrefab, "friend");
+}
+
+DynamicItem* BaseTileHolder::CreateChallengeTile()
+{
+    return CreateTile(_challengeTileItemPrefab, "challenge");
+}
+
+DynamicItem* BaseTileHolder::CreateActiveGameTile()
+{
+    return CreateTile(_activeGameTileItemPrefab, "active game");
+}
+
+DynamicItem* BaseTileHolder::CreateJustForYouTile()
+{
+    return CreateTile(_JFYTileItemPrefab, "suggested opponent");
+}
+
+DynamicItem* BaseTileHolder::CreateTile(QQmlComponent* prefab, const char* what)
+{
+    if (!prefab || !_tileItemContainer) {
+        Faults::Report(QString("The list ") + objectName() + " has no " + what + " tile template");
+        return nullptr;
+    }
+    return Templates::Create<DynamicItem>(prefab, _tileItemContainer);
+}
+
+void BaseTileHolder::LookUpGlobals()
+{
+    _globalController = Global::Controller::getInstance();
+    _globalModel = &Global::Model::getInstance();
+}
+
+void BaseTileHolder::ReplaceTiles(TileMap newSpawnedTiles)
+{
+    ClearUnusedTiles(newSpawnedTiles);
+    _spawnedTilesDictionary = std::move(newSpawnedTiles);
+    TileSorterUtil::SortItems(_tileItemContainer, _scrollView);
+}

@@ -1,0 +1,469 @@
+#include "app/Game.h"
+#include "connector/FilePersistence.h"
+#include "connector/QueueExecutor.h"
+#include "connector/WebRequestHttpExecutor.h"
+#include "drive/Driver.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Services.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
+#include "helpcenter/TermsWrapper.h"
+#include "match/invites/DeclineDecisionPopup.h"
+#include "match/invites/GameInDifferentLanguagePopup.h"
+#include "match/lists/ActiveGameTileItem.h"
+#include "match/lists/ChallengeTileItem.h"
+#include "match/lists/MatchesTileHolder.h"
+#include "match/session/MatchController.h"
+#include "multiplayer/BrisolResult.h"
+#include "multiplayer/RoomParticipant.h"
+#include "multiplayer/adapter/MvBackend.h"
+#include "platform/Http.h"
+#include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/profile/LocalProfileManager.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "server/EmbeddedServer.h"
+#include "server/TestClient.h"
+#include "shell/home/DefaultController.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "support/Testing.h"
+
+// Two players on the game's own server with classic games on: the other player's challenges reach the home list,
+// are declined, declined with a block, and accepted in another language; the match then moves through its tiles.
+
+namespace {
+
+using Backend = RoundBasedBackend<MvPlayer, MvRound, MvRoom>;
+
+/// Another player, on a device of their own, playing through the real multiplayer client.
+class Rival {
+public:
+    Rival(GameServer& server, const QString& name) : account(NewPlayer(server, name))
+    {
+        account.Ask<SessionUser>("user/updateUsername",
+                                 Format(R"({{"user":{{"userNameForTag":"{0}"}}}})", name).toUtf8());
+        const ConnectorSecrets secrets = server.Secrets();
+        _store = std::make_unique<FilePersistence>(TemporaryFolder(), secrets.SharedKeyBytes(), secrets.StoreIvBytes());
+        _cacheStore =
+            std::make_unique<FilePersistence>(TemporaryFolder(), secrets.SharedKeyBytes(), secrets.StoreIvBytes());
+        _executor = std::make_unique<QueueExecutor>(server.BaseUrl() + "api/", secrets, _store.get(),
+                                                    std::make_shared<WebRequestHttpExecutor>(Services::Get<Http>()));
+        _executor->Version = "1.0.0";
+        _executor->DeviceId = account.deviceId;
+        _executor->UserId = account.userId;
+        _executor->Session = account.session;
+        _cache = std::make_unique<BrisolCache>(*_cacheStore);
+        _methods = std::make_unique<MultiplayerMethods>(*_executor, *_cache);
+        _executor->QueueWaitingForLogin();
+        backend = std::make_unique<Backend>(*_methods, _pushes, 30.0f);
+    }
+
+    ~Rival()
+    {
+        backend.reset();
+        _methods.reset();
+        _cache.reset();
+        _executor.reset();
+    }
+
+    void Frame()
+    {
+        _executor->Update();
+        backend->Update();
+    }
+
+    /// Sends a friend challenge in that language, and waits for the room.
+    std::shared_ptr<MvRoom> Challenge(qint64 userId, const QString& language);
+
+    TestClient account;
+    std::unique_ptr<Backend> backend;
+
+private:
+    ClientPushHandler _pushes;
+    std::unique_ptr<FilePersistence> _store, _cacheStore;
+    std::unique_ptr<QueueExecutor> _executor;
+    std::unique_ptr<BrisolCache> _cache;
+    std::unique_ptr<MultiplayerMethods> _methods;
+};
+
+std::vector<Rival*> rivals;
+
+/// Frames until the condition holds, the rivals' devices running too.
+bool PumpUntil(const std::function<bool()>& condition, double seconds = 20)
+{
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+        if (condition())
+            return true;
+        RunFrames(1);
+        for (Rival* rival : rivals)
+            rival->Frame();
+    }
+    return condition();
+}
+
+std::shared_ptr<MvRoom> Rival::Challenge(qint64 userId, const QString& language)
+{
+    std::shared_ptr<MvRoom> room;
+    const OrderedMap<QString, QString> parameters{{"minVersion", "0.0.1"},
+                                                  {"seed", "4242"},
+                                                  {"language", language},
+                                                  {"rankingNamespace", language},
+                                                  {"challengerUserId", QString::number(account.userId)},
+                                                  {"challengeType", ""}};
+    backend->CreateNewRoomAndInviteFriend(MvBackend::PvPDirectChallenge, MvPlayer{"tile_classic"},
+                                          {std::make_shared<UserIdParticipant>(userId)}, parameters,
+                                          [&](const BrisolResult<std::shared_ptr<MvRoom>>& result) {
+                                              if (!result.HasError())
+                                                  room = result.Result();
+                                          });
+    Require(PumpUntil([&] { return room != nullptr; }), "The challenge was never made");
+    return room;
+}
+
+MvRound Word(const QString& word, int score)
+{
+    MvRound round;
+    round.PlayedWord = word;
+    round.Score = round.ScoreWithMatchBonuses = score;
+    round.DrawnTileCount = 7;
+    return round;
+}
+
+bool StartGameAndGoHome()
+{
+    Game::Start(Options{.profile = TemporaryFolder()}, {375, 667});
+    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
+        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
+            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
+                Routines::After(terms, 0, [terms] { terms->Accept(); });
+        });
+    const bool home = RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60);
+    RunSeconds(1.5);
+    return home;
+}
+
+/// Classic games on, as a server that offers them would have it, and the home scene laid out for them again.
+void ClassicGamesOn()
+{
+    Global::Model& model = Global::Model::getInstance();
+    model.blastSettings.IsBlast = false;
+    model.classicGamesAvailability.HasClassicGames = true;
+    Scenes::Load("Default");
+    RunSeconds(1.5);
+}
+
+/// A match that starts goes to its intro, where there is one: the checks of the lists go on at home.
+void ReturnHome()
+{
+    RunSeconds(0.5);
+    if (Scenes::ActiveName() != "Default") {
+        Scenes::Load("Default");
+        RunSeconds(1.5);
+    }
+}
+
+/// The create-game slide, opened again when a match start took the player away from it.
+void ReturnToCreateGame()
+{
+    ReturnHome();
+    if (SlidesScript::getInstance()->CurrentSlideType() != SlideType::CreateGame) {
+        Default::Controller::getInstance()->ShowCreateGame();
+        RunSeconds(1);
+    }
+}
+
+MatchesTileHolder* MatchList()
+{
+    return Scenes::Active() ? FindBelow<MatchesTileHolder>(Scenes::Active()) : nullptr;
+}
+
+/// The live tile of the room on the match list, if it is a T.
+template <class T>
+T* TileOf(const QString& roomId)
+{
+    MatchesTileHolder* list = MatchList();
+    const QPointer<DynamicItem> tile = list ? list->SpawnedTiles().value(roomId) : nullptr;
+    return tile && !IsDestroyed(tile) ? qobject_cast<T*>(tile.data()) : nullptr;
+}
+
+/// Asks the backend for the rooms again and waits until the tile of the room is a T.
+template <class T>
+T* RefreshUntilTile(const QString& roomId)
+{
+    MatchController::getInstance()->RefreshBackend();
+    PumpUntil([&] { return TileOf<T>(roomId) != nullptr; });
+    return TileOf<T>(roomId);
+}
+
+void Shot(const Driver& driver, const QString& name)
+{
+    if (const QString shots = qEnvironmentVariable("LETTARO_SHOTS"); !shots.isEmpty())
+        driver.Shot(shots + "/" + name + ".png");
+}
+
+QString TextOf(QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+QQuickItem* Part(QObject* tile, const char* name)
+{
+    return tile->property(name).value<QQuickItem*>();
+}
+
+bool Shown(QQuickItem* item)
+{
+    return item && item->isVisible();
+}
+
+} // namespace
+
+TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMovesThroughItsTiles)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    const qint64 me = LocalProfileManager::GetLocalDisplayUser()->ID;
+    ASSERT_GT(me, 0);
+    Rival maya(server, "Maya");
+    Rival ben(server, "Ben");
+    rivals = {&maya, &ben};
+    Driver driver;
+    ASSERT_TRUE(driver.Find("No matches yet. Tap Play to start your first one!"));
+
+    // Maya's challenge shows as a challenge tile with no wins on either side yet.
+    const auto first = maya.Challenge(me, "en");
+    auto* challenge = RefreshUntilTile<ChallengeTileItem>(first->Id());
+    ASSERT_TRUE(challenge);
+    EXPECT_EQ(challenge->DisplayName(), "Maya");
+    EXPECT_EQ(challenge->TileSortType(), SortableItem::SortType::challenge);
+    EXPECT_EQ(TextOf(Part(challenge, "versusNumberYou")), "0");
+    EXPECT_EQ(TextOf(Part(challenge, "versusNumberThem")), "0");
+    RunSeconds(0.5);
+    EXPECT_FALSE(driver.Find("No matches yet. Tap Play to start your first one!"));
+    Shot(driver, "lists-challenge");
+
+    // Reject asks first; the back key closes the question and declines nothing.
+    ASSERT_TRUE(driver.Tap("rejectChallenge"));
+    RunSeconds(0.6);
+    auto* decline = qobject_cast<DeclineDecisionPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    ASSERT_TRUE(decline);
+    EXPECT_EQ(decline->UserID(), maya.account.userId);
+    Shot(driver, "popup-decline");
+    driver.Back();
+    RunSeconds(0.6);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(first->Id()));
+
+    // Declined and blocked: the tile goes, and Maya can no longer challenge the player.
+    ASSERT_TRUE(driver.Tap("rejectChallenge"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(driver.Tap("declineAndBlock"));
+    ASSERT_TRUE(PumpUntil([&] { return !MatchList()->SpawnedTiles().contains(first->Id()); }));
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    // The block was answered: its analytics event names Maya.
+    EXPECT_TRUE(PumpUntil([&] {
+        const QString log = QString::fromUtf8(Files::Read(Profile::Path("analytics.log")).value_or(QByteArray()));
+        for (const QString& line : log.split('\n'))
+            if (line.contains("BlockedUser") && line.contains(QString::number(maya.account.userId)))
+                return true;
+        return false;
+    }));
+    std::optional<QString> refused;
+    maya.backend->CreateNewRoomAndInviteFriend(MvBackend::PvPDirectChallenge, MvPlayer{},
+                                               {std::make_shared<UserIdParticipant>(me)}, std::nullopt,
+                                               [&](const BrisolResult<std::shared_ptr<MvRoom>>& result) {
+                                                   refused = result.HasError() ? result.Error() : QString();
+                                               });
+    ASSERT_TRUE(PumpUntil([&] { return refused.has_value(); }));
+    EXPECT_FALSE(refused->isEmpty()) << "the blocked player's challenge was let through";
+
+    // Ben challenges in Swedish: play asks first, and playing anyway accepts the challenge.
+    // The device has played him before: his tile shows the wins of each side.
+    UserVersusInfo record;
+    record.UserID = ben.account.userId;
+    record.HasPlayedClassic = true;
+    record.YourWins = 3;
+    record.TheirWins = 1;
+    const auto swedish = ben.Challenge(me, "sv");
+    auto* rematchable = RefreshUntilTile<ChallengeTileItem>(swedish->Id());
+    ASSERT_TRUE(rematchable);
+    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->Username(), record);
+    MatchList()->DrawFromMatchList();
+    EXPECT_EQ(TextOf(Part(rematchable, "versusNumberYou")), "3");
+    EXPECT_EQ(TextOf(Part(rematchable, "versusNumberThem")), "1");
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    RunSeconds(0.6);
+    auto* language = qobject_cast<GameInDifferentLanguagePopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(driver.Find("This challenge is played in Swedish. Your other matches stay in your own language."));
+    Shot(driver, "popup-language");
+    ASSERT_TRUE(driver.Tap("playAnyway"));
+    ReturnHome();
+    auto* game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->TileSortType(), SortableItem::SortType::yourMove);
+    EXPECT_EQ(game->DisplayName(), "Ben");
+    EXPECT_TRUE(Shown(Part(game, "yourMoveButton")));
+    EXPECT_FALSE(Shown(Part(game, "timeRemainingObject"))) << "three days are left";
+    Shot(driver, "lists-your-move");
+
+    // The countdown of the player's round: none with a day left, hours below that, at least a minute at the end.
+    const auto shiftTo = [&](TimeSpan left) {
+        Clock::Shift(game->SortingDateTime().ToUniversalTime() - ServerTimeUtil::GetServerTime() - left);
+        game->UpdateTimeRemaining();
+        return Shown(Part(game, "timeRemainingObject")) ? TextOf(Part(game, "timeRemainingText")) : QString();
+    };
+    EXPECT_EQ(shiftTo(TimeSpan(1, 0, 0, 0)), "");
+    EXPECT_EQ(shiftTo(TimeSpan(0, 5, 59, 0)), "5 h left");
+    EXPECT_EQ(shiftTo(TimeSpan(0, 0, 0, 30)), "1 min left");
+    RunSeconds(0.2);
+    EXPECT_GT(Part(game, "timeRemainingObject")->scale(), 1) << "the flash draws the eye to it";
+    Shot(driver, "lists-countdown");
+
+    // The player's round: now it is Ben's move.
+    const auto mine = MvBackend::getInstance()->GetRoom(swedish->Id());
+    ASSERT_TRUE(mine);
+    bool played = false;
+    mine->PlayRound(Word("ORD", 5), [&](const BrisolResult<std::shared_ptr<MvRoom>>&) { played = true; });
+    ASSERT_TRUE(PumpUntil([&] { return played; }));
+    game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
+    ASSERT_TRUE(PumpUntil([&] { return game && game->TileSortType() == SortableItem::SortType::theirMove; }));
+    EXPECT_TRUE(Shown(Part(game, "theirMoveButton")));
+    EXPECT_FALSE(Shown(Part(game, "yourMoveButton")));
+    Shot(driver, "lists-their-move");
+
+    // Ben resigns: the tile offers the result, and the home page the rematch with him.
+    ben.backend->Refresh();
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto seen = ben.backend->GetRoom(swedish->Id());
+        return seen && seen->HasOpponent() && seen->GetOpponentRounds().size() == 1;
+    }));
+    bool resigned = false;
+    ben.backend->GetRoom(swedish->Id())->Resign([&](const BrisolResult<std::shared_ptr<MvRoom>>&) { resigned = true; });
+    ASSERT_TRUE(PumpUntil([&] { return resigned; }));
+    const auto records = SaveDataManager::Instance()->VersusInfo();
+    records->find(mine->GetOpponent()->Username)->ShowRematchTile = true;
+    SaveDataManager::Instance()->SaveUserVersusInfos(records);
+    game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
+    ASSERT_TRUE(PumpUntil([&] { return game && game->TileSortType() == SortableItem::SortType::viewResult; }));
+    EXPECT_TRUE(Shown(Part(game, "resultButton")));
+    EXPECT_FALSE(Shown(Part(game, "gameScoresRoot")));
+    auto* rematches = FindBelow<RematchSuggestionTileHolder>(Scenes::Active());
+    ASSERT_TRUE(rematches);
+    ASSERT_TRUE(PumpUntil([&] { return rematches->SpawnedTiles().contains(QString::number(ben.account.userId)); }));
+    Shot(driver, "lists-result");
+    if (QQuickItem* page = FindNamed(Scenes::Active(), "homeLists"))
+        page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
+    RunSeconds(0.3);
+    ASSERT_TRUE(driver.Find("rematch"));
+    Shot(driver, "lists-rematch");
+
+    // Once its rewards are taken the finished match leaves the list.
+    MvBackend::getInstance()->GetRoom(swedish->Id())->SetMyEndState({{"HasCollectedRewards", "1"}});
+    EXPECT_TRUE(PumpUntil([&] {
+        MatchController::getInstance()->RefreshBackend();
+        RunSeconds(0.2);
+        return !MatchList()->SpawnedTiles().contains(swedish->Id());
+    }));
+
+    // With classic games on, play opens the create-game slide: an instant match online, a bot match offline, and
+    // no random live match offline.
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(PumpUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::CreateGame; }));
+    RunSeconds(1);
+    Shot(driver, "slide-create-game");
+    Global::Model& model = Global::Model::getInstance();
+    ASSERT_TRUE(driver.Tap("instantMatch"));
+    ASSERT_TRUE(model.currentMatchReport());
+    EXPECT_EQ(model.currentMatchReport()->AnalyticsGameStartLocation, StartLocation::CreateGameSlide);
+    EXPECT_NE(model.currentMatchReport()->MatchType, MatchType::standAloneOffline);
+    ReturnToCreateGame();
+    driver.Run("offline on");
+    const auto online = model.currentMatchReport();
+    ASSERT_TRUE(driver.Tap("randomMatch"));
+    RunSeconds(0.6);
+    EXPECT_EQ(model.currentMatchReport(), online);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(0.6);
+    ASSERT_TRUE(driver.Tap("instantMatch"));
+    ASSERT_TRUE(model.currentMatchReport());
+    EXPECT_EQ(model.currentMatchReport()->MatchType, MatchType::standAloneOffline);
+    EXPECT_EQ(model.currentMatchReport()->AnalyticsGameStartState, StartState::Regular);
+    rivals.clear();
+}
+
+TEST(Invites, ARandomMatchWaitsForAnUnknownOpponentAndGetsANewTileWhenOneArrives)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival sam(server, "Sam");
+    rivals = {&sam};
+    Driver driver;
+
+    // A challenge in another language, turned down from its question: declined, and nobody blocked.
+    const auto swedish = sam.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "sv");
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(swedish->Id()));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(driver.Tap("declineGame"));
+    ASSERT_TRUE(PumpUntil([&] { return !MatchList()->SpawnedTiles().contains(swedish->Id()); }));
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+    EXPECT_FALSE(Global::Model::getInstance().currentMatchReport());
+    EXPECT_FALSE(
+        QString::fromUtf8(Files::Read(Profile::Path("analytics.log")).value_or(QByteArray())).contains("BlockedUser"));
+
+    // A random live match from the create-game slide: the opponent is not known yet.
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(PumpUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::CreateGame; }));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("randomMatch"));
+    Global::Model& model = Global::Model::getInstance();
+    ASSERT_TRUE(PumpUntil([&] { return model.currentMatchReport() && !model.currentMatchReport()->RoomId.isEmpty(); }));
+    const QString id = model.currentMatchReport()->RoomId;
+    ReturnHome();
+    SlidesScript::getInstance()->CloseAllSlides();
+    RunSeconds(1);
+    auto* waiting = RefreshUntilTile<ActiveGameTileItem>(id);
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->IsPvPWithUnknownOpponent());
+    EXPECT_EQ(waiting->DisplayName(), "Mystery opponent");
+
+    // The first round played, it waits for an opponent, and says so.
+    bool played = false;
+    MvBackend::getInstance()->GetRoom(id)->PlayRound(
+        Word("FIRST", 5), [&](const BrisolResult<std::shared_ptr<MvRoom>>&) { played = true; });
+    ASSERT_TRUE(PumpUntil([&] { return played; }));
+    MatchController::getInstance()->RefreshBackend();
+    EXPECT_TRUE(PumpUntil([&] { return waiting->TileSortType() == SortableItem::SortType::theirMove; }));
+    EXPECT_TRUE(Shown(Part(waiting, "noOpponentYetObject")));
+    RunSeconds(0.3);
+    Shot(driver, "lists-finding-opponent");
+
+    // Sam is placed in the room: the tile is made again, with his name.
+    const QPointer<ActiveGameTileItem> before = waiting;
+    std::shared_ptr<MvRoom> joined;
+    OrderedMap<QString, QString> parameters{{"seed", "99"}, {"language", "en"}};
+    sam.backend->StartSimpleTwoPlayerMatchmaking(MvBackend::NormalRandomGame, "en", MvPlayer{"tile_classic"},
+                                                 &parameters, [&](const BrisolResult<std::shared_ptr<MvRoom>>& result) {
+                                                     if (!result.HasError())
+                                                         joined = result.Result();
+                                                 });
+    ASSERT_TRUE(PumpUntil([&] { return joined != nullptr; }));
+    ASSERT_EQ(joined->GetRoomId(), id);
+    MatchController::getInstance()->RefreshBackend();
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* tile = TileOf<ActiveGameTileItem>(id);
+        return tile && !tile->IsPvPWithUnknownOpponent();
+    }));
+    auto* named = TileOf<ActiveGameTileItem>(id);
+    EXPECT_NE(named, before.data());
+    EXPECT_EQ(named->DisplayName(), "Sam");
+    EXPECT_EQ(named->TileSortType(), SortableItem::SortType::theirMove);
+    EXPECT_FALSE(Shown(Part(named, "noOpponentYetObject")));
+    rivals.clear();
+}
