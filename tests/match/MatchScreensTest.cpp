@@ -1,8 +1,8 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
-#include "engine/core/Texts.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -473,9 +473,8 @@ TEST(MatchScreens, CheersPlayTheirClipAndGoWhileOnlyTheBonusTellsTheController)
         EXPECT_EQ(bonus->ClipName(), each.clip);
         EXPECT_EQ(bonus->WhooshText(), "+100");
         int finished = 0;
-        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(), [&](const QString& event) {
-            finished += event == "BonusAnimFinished";
-        });
+        bonus->OnKeyFrameEvent().Subscribe(Owner::Process(),
+                                           [&](const QString& event) { finished += event == "BonusAnimFinished"; });
         if (each.type == EventGameType::Standard) {
             RunSeconds(0.8);
             ShotIfAsked("lettaro-bonus");

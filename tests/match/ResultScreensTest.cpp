@@ -59,9 +59,8 @@ qint64 Me()
 QString StartGame()
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames();
-    const QString profile = TemporaryFolder();
-    Game::Start(Options{.profile = profile}, QSize(375, 667));
+    PastTheTutorialGames(true);
+    Game::Start(Options{.profile = TemporaryFolder()}, QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
     const auto data = UserStateUtil::Data();

@@ -22,8 +22,7 @@ inline void DismissPopups()
 inline bool StartAtHome()
 {
     AcceptTermsWhenShown();
-    // A new player's start-up leads into the first tutorial game; these tests are about the home scene after it.
-    PastTheTutorialGames(true);
+    PastTheTutorialGames();
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
     if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
         return false;

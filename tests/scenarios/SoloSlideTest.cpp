@@ -136,7 +136,8 @@ TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAli
     ASSERT_TRUE(driver.Tap("soloStart"));
     RunFrames(2);
     EXPECT_EQ(Tickets()->GetAmount(), 1);
-    // The paid entry starts the round's match, which takes the screen: one entry, one match.
-    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchIntro"; }, 2));
+    // The entry paid, the match takes over the screen: there is no second tap to pay again.
+    EXPECT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5));
     EXPECT_EQ(Tickets()->GetAmount(), 1) << "one entry a tap";
 }

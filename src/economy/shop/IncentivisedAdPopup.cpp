@@ -8,10 +8,10 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/solo/SoloEventSlide.h"
+#include "match/scene/Controller.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
-#include "match/scene/Controller.h"
 #include "shell/slides/SlidesScript.h"
 
 #include <memory>

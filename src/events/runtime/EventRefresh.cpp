@@ -3,12 +3,12 @@
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
-#include "match/scene/Controller.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "game/modes/util/StableSort.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "shell/controller/Controller.h"
 #include "shell/notifications/LocalNotificationController.h"
-#include "match/scene/Controller.h"
 
 namespace {
 
