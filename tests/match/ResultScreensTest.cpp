@@ -60,7 +60,8 @@ QString StartGame()
 {
     AcceptTermsWhenShown();
     PastTheTutorialGames(true);
-    Game::Start(Options{.profile = TemporaryFolder()}, QSize(375, 667));
+    const QString profile = TemporaryFolder();
+    Game::Start(Options{.profile = profile}, QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
     const auto data = UserStateUtil::Data();
