@@ -28,6 +28,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // Two players on the game's own server with classic games on: the other player's challenges reach the home list,
@@ -133,6 +134,7 @@ MvRound Word(const QString& word, int score)
 
 bool StartGameAndGoHome()
 {
+    PastTheTutorialGames();
     Game::Start(Options{.profile = TemporaryFolder()}, {375, 667});
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
