@@ -343,9 +343,11 @@ TEST(ScoreCard, ASwipeTurnsToTheOtherCardOnlyWhenThePlayerMayLook)
     CardScene scene;
     Driver driver;
     for (const Case& each : cases) {
-        scene.Open("properties/StandardPvpEvent", "ScoreCardTest", each.opponent);
+        // The whole match scene, so that a word played by mistake would reach the controller.
+        scene.Open("properties/StandardPvpEvent", "MatchMain", each.opponent);
         Model& model = Model::getInstance();
         model.roundStage = each.stage;
+        model.lockState = Model::LockState::unlocked;
         model.amWaitingForOpponent = each.waiting;
         if (each.complete)
             model.matchState = Model::MatchState::complete;
