@@ -38,7 +38,8 @@ struct CardScene {
     EventConfig mode;
 
     explicit CardScene(const QString& table = "properties/PvpEventTriplePlay", const QString& scene = "ScoreCardTest",
-                       OpponentType opponent = OpponentType::Bot, TimeLimitTypes timer = TimeLimitTypes::None)
+                       OpponentType opponent = OpponentType::Bot, TimeLimitTypes timer = TimeLimitTypes::None,
+                       QSize size = QSize(750, 1334))
     {
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
@@ -47,7 +48,7 @@ struct CardScene {
         Corvane::Instance();
         DictionaryManager::getInstance().InitializeDictionary(DictionaryCode::en);
         Require(RunUntil([] { return DictionaryManager::getInstance().dictionaryReady(); }), "No dictionary");
-        Stage::Open(QSize(750, 1334));
+        Stage::Open(size);
         Open(table, scene, opponent, timer);
     }
 
@@ -546,4 +547,18 @@ TEST(ScoreCard, TheHeaderTellsTheBoardOrTheDailyRoundAndTheBoardTooltipOpensOnly
     RunSeconds(1);
     EXPECT_EQ(FindNamed(Stage::Root(), "RoundText")->property("text").toString(), "ROUND 3 OF 5");
     ShotIfAsked("card-daily");
+}
+
+TEST(ScoreCard, TheCardGrowsOnShortScreensAndStaysNearItsSizeOnTallOnes)
+{
+    {
+        CardScene scene;
+        EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.15, 0.001) << "9:16";
+    }
+    CardScene tall("properties/StandardPvpEvent", "MatchMain", OpponentType::Bot, TimeLimitTypes::None,
+                   QSize(750, 1624));
+    EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.0036, 0.001) << "9:19.5";
+    // The opponent's card lies one screen to the right, whatever the scale.
+    EXPECT_DOUBLE_EQ(CardScene::Card().cardSpacing(), Stage::Width);
+    ShotIfAsked("card-tall-screen");
 }
