@@ -546,6 +546,16 @@ TEST(ScoreCard, TheHeaderTellsTheBoardOrTheDailyRoundAndTheBoardTooltipOpensOnly
     CardScene::Card().UpdateDiamondsText(85);
     RunSeconds(1);
     EXPECT_EQ(FindNamed(Stage::Root(), "RoundText")->property("text").toString(), "ROUND 3 OF 5");
+    // A bought hint shows its letters faintly on an empty row, and its last letter sparkles.
+    ScoreLineData& hinted = Model::getInstance().scoreLines1()[1];
+    hinted.SetHint("BRAVE", 2);
+    CardScene::Card().UpdateScoreLines();
+    CardScene::Card().ShowHintEffect(hinted);
+    const ScoreLineSprite& row = CardScene::Row(1, 1);
+    EXPECT_EQ(row.GetLetterBlockSprite(0)->LetterShown() + row.GetLetterBlockSprite(1)->LetterShown(), "BR");
+    EXPECT_EQ(row.GetLetterBlockSprite(2)->LetterShown(), "");
+    EXPECT_FALSE(row.pointsBlock()->IsButtonShown());
+    RunSeconds(0.2);
     ShotIfAsked("card-daily");
 }
 
@@ -561,4 +571,37 @@ TEST(ScoreCard, TheCardGrowsOnShortScreensAndStaysNearItsSizeOnTallOnes)
     // The opponent's card lies one screen to the right, whatever the scale.
     EXPECT_DOUBLE_EQ(CardScene::Card().cardSpacing(), Stage::Width);
     ShotIfAsked("card-tall-screen");
+}
+
+TEST(ScoreCard, AbortingEndsTheFlightsLeavesLandedTilesAndStopsTheMeter)
+{
+    CardScene scene("properties/StandardPvpEvent", "MatchMain");
+    CardScene::DealToRack("BRAVEOD", 5);
+    ScoreCardCanvasScript& card = CardScene::Card();
+    LettaroMeterScript& meter = *LettaroMeterScript::getInstance();
+    meter.ShowLettaroMeter();
+    ScoreLineData& line = CardScene::Play(1, 2, "BRAVE");
+    const QList<QPointer<TileSprite>> sprites = CardScene::Tiles().RemoveRackTileSprites();
+    card.AnimateOurTilesToScoreCard(sprites, &line);
+    // Midway: the first letters have landed, the last are still in the air.
+    RunSeconds(0.55);
+    const int landed = int(std::count_if(sprites.begin(), sprites.end(),
+                                         [](const auto& sprite) { return !Tween::IsTweening(sprite.data()); }));
+    ASSERT_GT(landed, 0);
+    ASSERT_LT(landed, 5);
+    card.AbortAnimations();
+    RunFrames(2);
+    int kept = 0;
+    for (const auto& sprite : sprites) {
+        if (!sprite)
+            continue;
+        ++kept;
+        EXPECT_EQ(sprite->z(), 40);
+    }
+    EXPECT_EQ(kept, landed) << "tiles still flying are gone, landed ones stay";
+    EXPECT_FALSE(meter.IsMeterActive());
+    // Nothing that the flight had still to do comes later.
+    RunSeconds(7);
+    EXPECT_EQ(CardScene::Row(1, 2).pointsBlock()->ScoreShown(), "") << "the row's reveal was called off";
+    EXPECT_EQ(card.scoreCardTileSprites().size(), landed);
 }
