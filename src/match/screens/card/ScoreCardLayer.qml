@@ -98,7 +98,7 @@ MatchScoreCardCanvas {
             id: header
 
             x: root.cardX
-            y: root.cardY - 56 * k
+            y: root.cardY - 52 * k
             width: root.cardWidth
             height: 48 * k
 
