@@ -8,6 +8,8 @@
 #include "engine/scene/Templates.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/rules/MatchModel.h"
+#include "match/screens/buttons/HintButton.h"
+#include "match/screens/buttons/ShuffleClearButton.h"
 #include "match/screens/buttons/SwapButton.h"
 #include "match/screens/buttons/SwapSlot.h"
 #include "match/screens/card/ScoreCardCanvasScript.h"
@@ -25,6 +27,9 @@
 #include "match/screens/tutorial/LettaroFtueAnim.h"
 #include "match/screens/tutorial/MultiplierTip.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/records/UserStatePersistedData.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
@@ -39,8 +44,10 @@ const QList<TileType> NB3 = {TileType::NB, TileType::DL, TileType::NB};
 struct MatchScene {
     BackendServer server;
 
-    explicit MatchScene(QList<BoardRow> rows = {}, QList<int> swapCost = {0, 0, 10}, const QString& letters = "BRAVEOD")
+    explicit MatchScene(QList<BoardRow> rows = {}, QList<int> swapCost = {0, 0, 10},
+                        SwapTypes swapType = SwapTypes::Round)
     {
+        const QString letters = "BRAVEOD";
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
         PlayerStateSetup::ProvideServices();
@@ -51,6 +58,7 @@ struct MatchScene {
         auto mode = std::make_shared<StandardEventConfiguration>();
         mode->EventGameType = EventGameType::Standard;
         mode->SwapCost = swapCost;
+        mode->SwapType = swapType;
         if (rows.isEmpty())
             rows = {BoardRow{{TileType::NB, TileType::NB, TileType::NB}},
                     BoardRow{{TileType::NB, TileType::NB, TileType::DL, TileType::NB}},
@@ -624,4 +632,49 @@ TEST(MatchScreens, TheOpponentsBonusBannerSaysItsPointsAndGoesWhenItsClipEnds)
     EXPECT_EQ(banner->MessageText(), "+100 " + Translate("ingame_points").toLower());
     EXPECT_TRUE(banner->HasStarted());
     ASSERT_TRUE(RunUntil([&] { return banner.isNull(); }, 4));
+}
+
+TEST(MatchScreens, HintModesOfferTheHintUntilTheOpenRowShowsItsWholeWord)
+{
+    MatchScene scene({}, {0, 10}, SwapTypes::Hint);
+    scene.Deal();
+    Model& model = Model::getInstance();
+    auto* hint = Stage::Root()->findChild<MatchMain::HintButton*>();
+    ASSERT_TRUE(hint);
+    SetGems(20);
+    model.swapsUsed = 1;
+    MatchScene::Main().UpdateButtons();
+    EXPECT_TRUE(hint->IsActive());
+    EXPECT_EQ(hint->TempCost(), 10);
+    ScoreLineData* open = model.GetFirstUnusedScoreLine(1);
+    ASSERT_TRUE(open);
+    open->setHintRevealCount(open->maxLetterCount());
+    MatchScene::Main().UpdateButtons();
+    EXPECT_FALSE(hint->IsActive());
+}
+
+TEST(MatchScreens, TheClearButtonSendsTheWordBackAndThenOffersAShuffle)
+{
+    MatchScene scene;
+    MvPrivateUserStateData record;
+    record.CompletedGameTutorial = true;
+    UserStateUtil::PersistedData()->Set(record);
+    scene.Deal();
+    Model& model = Model::getInstance();
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("Tile_B"));
+    ASSERT_TRUE(driver.Tap("Tile_R"));
+    RunSeconds(0.6);
+    auto* button = Stage::Root()->findChild<MatchMain::ShuffleClearButton*>();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsActive());
+    EXPECT_TRUE(button->Clears());
+    ShotIfAsked("clear");
+    ASSERT_TRUE(driver.Tap("ClearButton"));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "");
+    EXPECT_FALSE(button->Clears());
+    auto& tiles = MatchScene::Tiles();
+    for (int pos : {0, 1})
+        EXPECT_NEAR(tiles.TileSprites()[pos]->Position().x(), tiles.TrayPosition(pos).x(), 0.5) << pos;
 }

@@ -1,7 +1,6 @@
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
-#include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/showdown/ShowdownEventSlide.h"
 #include "events/showdown/ShowdownRoundCard.h"
@@ -102,17 +101,14 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
     // wait 10): the time moves back by the longest, and the round opens.
     gems->SetAmount(100);
     const int price = second->GemsToUnlock();
+    const QString id = ladder->EventID();
+    const DateTime played = UserStateUtil::Data()->EventCompletionTimes.value(id);
+    // The open round's match starts at once, so the card is looked at before the next frame replaces the scene.
     second->OnSkipWaitClick();
+    EXPECT_EQ(UserStateUtil::Data()->EventCompletionTimes.value(id), played.AddMinutes(-120));
+    EXPECT_EQ(gems->GetAmount(), 100 - price);
     EXPECT_EQ(second->CurrentState(), S::unlocked);
     EXPECT_TRUE(second->CanPlayShowdown());
-    // The opened round starts at once.
-    ASSERT_TRUE(
-        RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5));
-    EXPECT_EQ(gems->GetAmount(), 100 - price);
-    Scenes::Load("Default");
-    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 10));
-    RunSeconds(2);
-    DismissPopups();
 }
 
 TEST(ShowdownSlide, ALossLocksTheSameRoundForItsDefeatWaitAndTheLastWinEndsTheClimb)
