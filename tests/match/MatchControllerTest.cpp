@@ -168,6 +168,36 @@ TEST(MatchSceneController, ATimedOutRoundWithTheMenuOpenIsOneSkippedRound)
         [&] { return match.report->RoundData2.size() == 1 && OfflineMatch::TheModel().currentRound == 2; }, 20));
 }
 
+TEST(MatchSceneController, FiveFullRowsAddTheBonusOnce)
+{
+    MatchReport stored;
+    const QStringList words = {"CAT", "DOGS", "HOUSE", "PLANET"};
+    for (int row = 0; row < words.size(); ++row) {
+        stored.RoundData1.append(RoundData{words[row], 0, row, 7});
+        stored.RoundData2.append(RoundData{QString(), 0, -1, 0}); // the bot skipped them
+    }
+    OfflineMatch match(stored);
+    Model& model = OfflineMatch::TheModel();
+    // Resumed in the last round: the hand is dealt at once.
+    ASSERT_TRUE(RunUntil([&] { return model.currentRound == 5 && model.lockState == Model::LockState::unlocked; }, 10));
+    const int withoutLast = model.GetDisplayScore(1, false);
+    const QString last = "CABINET";
+    for (int i = 0; i < 7; ++i) {
+        model.tiles()[i].setLetter(last.mid(i, 1));
+        model.ChangeTileLoc(model.tiles()[i], TileData::Location::rack);
+    }
+    OfflineMatch::Controller().ScoreLineClick(&model.scoreLines1()[4]);
+    ASSERT_EQ(match.report->RoundData1.size(), 5);
+    EXPECT_TRUE(match.report->HasDicaro1);
+    const int lastScore = match.report->RoundData1.last().Score;
+    EXPECT_EQ(match.report->TotalScore1, withoutLast + lastScore + model.dicareeBonus());
+
+    // The bot's last round ends the match; the bonus is counted once in the final total.
+    ASSERT_TRUE(RunUntil([&] { return model.matchState == Model::MatchState::complete; }, 30));
+    EXPECT_EQ(match.report->TotalScore1, withoutLast + lastScore + model.dicareeBonus());
+    EXPECT_NE(match.report->CompletionType, CompletionType::incomplete);
+}
+
 /// A resumed match whose stored opponent round does not fit the card: it is shown as a catch-up, found out, and the
 /// match is left for the home screen without its report.
 void ExpectAbortFor(const RoundData& theirs)

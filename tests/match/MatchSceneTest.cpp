@@ -32,7 +32,7 @@ using MatchModel = MatchMain::Model;
 Driver& StartGame()
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames(true);
+    PastTheTutorialGames(true, true);
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
                 QSize(375, 667));
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");

@@ -9,7 +9,7 @@
 
 namespace detail {
 
-inline Routine MarkTheTutorialGamesPlayed(bool firstChapterToo)
+inline Routine MarkTheTutorialGamesPlayed(bool firstChapterToo, bool hintsToo)
 {
     co_await Until([] { return UserStateUtil::AreUserStatesMergedAndValidated(); });
     const auto data = UserStateUtil::Data();
@@ -20,13 +20,16 @@ inline Routine MarkTheTutorialGamesPlayed(bool firstChapterToo)
         data->CompletedFirstChapterTutorial = true;
     if (data->TotalGamesPlayed <= 0)
         data->TotalGamesPlayed = 1;
+    if (hintsToo)
+        for (const QString& hint : data->HandyHints.keys())
+            UserStateUtil::MarkHintDone(*data, hint);
     UserStateUtil::WriteDataToDisk(data);
 }
 
 } // namespace detail
 
-/// Call before Game::Start.
-inline void PastTheTutorialGames(bool firstChapterToo = false)
+/// Call before Game::Start. With `hintsToo` no handy hint comes up either, for tests that drive a match by taps.
+inline void PastTheTutorialGames(bool firstChapterToo = false, bool hintsToo = false)
 {
-    Routines::Start(Owner::Process(), detail::MarkTheTutorialGamesPlayed(firstChapterToo));
+    Routines::Start(Owner::Process(), detail::MarkTheTutorialGamesPlayed(firstChapterToo, hintsToo));
 }

@@ -125,9 +125,10 @@ void Controller::SubmitOurWord(ScoreLineData* scoreLine, const QString& currentW
     else
         AnalyticsInterface::OnRoundSkipped(_model->currentRound, rounds);
 
-    if (TutorialManager* tutorial = TutorialManager::getInstance()) {
+    // Rounds in a row without a swap.
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
         const bool swapped = _model->SwapsUsedThisRound > 0;
-        tutorial->UpdateHandyHint("MakeSwaps", swapped ? 0 : 1, swapped, false, UserStateUtil::Data());
+        tutorials->UpdateHandyHint("MakeSwaps", swapped ? 0 : 1, swapped, false, UserStateUtil::Data());
     }
 
     const auto data = UserStateUtil::Data();

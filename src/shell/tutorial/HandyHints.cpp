@@ -213,37 +213,33 @@ void TutorialManager::DisplayHint(const QString& hintName)
     _currentRequirements.ClearAllConditions();
     _fastForwardCurrentHint = false;
     _currentHandyHintRunning = hintName;
-    const auto arrow = [&](const QString& key, const QString& target, bool upper, double w, double h,
-                           const QString& requirement) {
-        StartRoutine(PointerHintSequence(Translate(key), target, upper, 0, w, h, requirement));
-    };
     if (hintName == "SubmitWords" || hintName == "MakeWords" || hintName == "MakeSwaps" || hintName == "FindFriend" ||
         hintName == "Lettaro" || hintName == "TilesHubArrival") {
         Require("PopupDismissed");
         ShowHintPopup(hintName);
         StartRoutine(PopupHintSequence());
     } else if (hintName == "FullSwaps") {
-        StartRoutine(ChatHintSequence("hint_swaps_full", QString(), 0, 0));
+        StartRoutine(HandyHintSequence_FullSwaps());
     } else if (hintName == "MoreGames") {
-        StartRoutine(ChatHintSequence("hint_more_games", "areaMoreGames", 800, 500));
+        StartRoutine(HandyHintSequence_MoreGames());
     } else if (hintName == "LeaderboardTickets") {
         StartRoutine(HandyHintSequence_LeaderboardTickets());
     } else if (hintName == "ClaimRewards") {
-        arrow("hint_unclaimed_rewards", "areaRewardsTab", false, 150, 150, "TabClicked");
+        StartRoutine(HandyHintSequence_ClaimRewards());
     } else if (hintName == "ClaimEventRewards") {
-        arrow("hint_event_rewards", "areaEventsTab", false, 150, 150, "TabClicked");
+        StartRoutine(HandyHintSequence_EventRewards());
     } else if (hintName == "ShopGems") {
-        arrow("hint_shop", "areaShopTab", false, 150, 150, "TabClicked");
+        StartRoutine(HandyHintSequence_ShopGems());
     } else if (hintName == "UnlockedTiles") {
-        arrow("hint_unlocked_tiles", "areaCollectionsButton", true, 150, 150, "CollectionsClicked");
+        StartRoutine(HandyHintSequence_UnlockedTiles());
     } else if (hintName == "NewResult") {
-        arrow("hint_view_result", "areaViewResultsButton", false, 200, 125, "ViewResultClicked");
+        StartRoutine(HandyHintSequence_ViewResult());
     } else if (hintName == "LettaroMeter") {
-        arrow("hint_lettaro_meter", "areaLettaroGuide", false, 175, 75, "LettaroGuideClicked");
+        StartRoutine(HandyHintSequence_LettaroMeter());
     } else if (hintName == "EditProfile") {
-        arrow("hint_edit_profile", "areaHomeProfile", true, 350, 150, "ProfileClicked");
+        StartRoutine(HandyHintSequence_EditProfile());
     } else if (hintName == "RivalriesProfileContinued") {
-        arrow("hint_rivalries", "areaOpponentAvatarProfileButton", false, 150, 150, "OpponentStatsClicked");
+        StartRoutine(HandyHintSequence_RivalriesProfileContinued());
     } else if (hintName == "FirstCardPack") {
         StartRoutine(HandyHintSequence_FirstCardPack());
     } else if (hintName == "FirstTileUnlock") {
@@ -347,6 +343,60 @@ Routine TutorialManager::ChatHintSequence(QString key, QString highlight, double
     blockers->ClearHighlight();
     HideChat();
     EndHint();
+}
+
+Routine TutorialManager::HandyHintSequence_FullSwaps()
+{
+    return ChatHintSequence("hint_swaps_full", QString(), 0, 0);
+}
+
+Routine TutorialManager::HandyHintSequence_MoreGames()
+{
+    return ChatHintSequence("hint_more_games", "areaMoreGames", 800, 500);
+}
+
+Routine TutorialManager::HandyHintSequence_ClaimRewards()
+{
+    return PointerHintSequence(Translate("hint_unclaimed_rewards"), "areaRewardsTab", false, 0, 150, 150, "TabClicked");
+}
+
+Routine TutorialManager::HandyHintSequence_EventRewards()
+{
+    return PointerHintSequence(Translate("hint_event_rewards"), "areaEventsTab", false, 0, 150, 150, "TabClicked");
+}
+
+Routine TutorialManager::HandyHintSequence_ShopGems()
+{
+    return PointerHintSequence(Translate("hint_shop"), "areaShopTab", false, 0, 150, 150, "TabClicked");
+}
+
+Routine TutorialManager::HandyHintSequence_UnlockedTiles()
+{
+    return PointerHintSequence(Translate("hint_unlocked_tiles"), "areaCollectionsButton", true, 0, 150, 150,
+                               "CollectionsClicked");
+}
+
+Routine TutorialManager::HandyHintSequence_ViewResult()
+{
+    return PointerHintSequence(Translate("hint_view_result"), "areaViewResultsButton", false, 0, 200, 125,
+                               "ViewResultClicked");
+}
+
+Routine TutorialManager::HandyHintSequence_LettaroMeter()
+{
+    return PointerHintSequence(Translate("hint_lettaro_meter"), "areaLettaroGuide", false, 0, 175, 75,
+                               "LettaroGuideClicked");
+}
+
+Routine TutorialManager::HandyHintSequence_EditProfile()
+{
+    return PointerHintSequence(Translate("hint_edit_profile"), "areaHomeProfile", true, 0, 350, 150, "ProfileClicked");
+}
+
+Routine TutorialManager::HandyHintSequence_RivalriesProfileContinued()
+{
+    return PointerHintSequence(Translate("hint_rivalries"), "areaOpponentAvatarProfileButton", false, 0, 150, 150,
+                               "OpponentStatsClicked");
 }
 
 Routine TutorialManager::HandyHintSequence_LeaderboardTickets()

@@ -140,6 +140,16 @@ private:
     Routine PointerHintSequence(QString text, QString target, bool upper, double offset, double highlightWidth,
                                 double highlightHeight, QString requirement);
     Routine ChatHintSequence(QString key, QString highlight, double highlightWidth, double highlightHeight);
+    Routine HandyHintSequence_FullSwaps();
+    Routine HandyHintSequence_MoreGames();
+    Routine HandyHintSequence_ClaimRewards();
+    Routine HandyHintSequence_EventRewards();
+    Routine HandyHintSequence_ShopGems();
+    Routine HandyHintSequence_UnlockedTiles();
+    Routine HandyHintSequence_ViewResult();
+    Routine HandyHintSequence_LettaroMeter();
+    Routine HandyHintSequence_EditProfile();
+    Routine HandyHintSequence_RivalriesProfileContinued();
     Routine HandyHintSequence_LeaderboardTickets();
     Routine HandyHintSequence_FirstCardPack();
     Routine HandyHintSequence_FirstTileUnlock();

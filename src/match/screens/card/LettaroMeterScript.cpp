@@ -182,7 +182,7 @@ void LettaroMeterScript::StartTrailAnim()
             if (self)
                 self->HideDarkener();
         });
-        if (auto* tutorials = TutorialManager::getInstance())
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
             tutorials->UpdateHandyHint("LettaroMeter", 1, false, false, UserStateUtil::Data());
     });
 }

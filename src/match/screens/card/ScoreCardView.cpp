@@ -269,7 +269,7 @@ void ScoreCardCanvasScript::ShowDicaroPopup()
     AnalyticsInterface::OnLettaroTooltipShown();
     if (auto* popups = PopupManager::Instance())
         popups->ShowHintLettaroPopup();
-    if (auto* tutorials = TutorialManager::getInstance())
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->AddOrModifyCurrentStepConditions("LettaroGuideClicked");
     AudioManager::Play("UIClickForward");
 }

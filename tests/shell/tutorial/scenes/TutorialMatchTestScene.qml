@@ -2,7 +2,7 @@ import QtQuick
 import Lettaro
 import Templates
 
-// The pieces of a match screen that the first tutorial game points at, each with its tag, and the guidance layers.
+// The pieces of a match screen that the first tutorial game points at, each with its tag.
 Item {
     id: root
 
@@ -60,8 +60,4 @@ Item {
 
         Area { tag: "areaMatchGems" }
     }
-
-    ScreenBlockers {}
-
-    NpcGuide {}
 }
