@@ -23,6 +23,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -47,6 +48,7 @@ void Shot(Driver& driver, const QString& name)
 void StartHome(const QString& profile)
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true); // start-up goes home, not into the first tutorial game, and no hint waits
     Game::Start(Options{.profile = profile}, QSize(750, 1334));
     Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
     Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");
@@ -57,6 +59,11 @@ void StartHome(const QString& profile)
     EventController::Instance()->RefreshEvents();
     Require(RunUntil([] { return !EventController::Instance()->ActiveEvents().isEmpty(); }, 30), "No live events");
     RunSeconds(1);
+    // The home scene's own popups (the daily gift, for one) are not these tests'.
+    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
+        PopupManager::Instance()->DismissAllPopups();
+        RunSeconds(1);
+    }
 }
 
 std::shared_ptr<LeaderboardEventConfiguration> Live(LeaderBoardTypes type)
@@ -253,6 +260,13 @@ TEST(EventScreensGame, AnEntryThatCannotBeAffordedOrAVideoClosedEarlyLeavesTheSl
 {
     StartHome(TemporaryFolder());
     Driver driver;
+    // Past the tutorial games the player holds its starter tickets: this test starts from none.
+    if (const int starter = int(MoneyManager::Instance()->CoinWalletData()->GetAmount()); starter > 0) {
+        MoneyManager* money = MoneyManager::Instance();
+        money->PurchaseProduct(true, money->FindProduct("spend_one_coin"), {}, {}, starter, false, "Test", "test",
+                               nullptr, std::nullopt);
+        RunSeconds(1);
+    }
     const auto sprint = Live(LeaderBoardTypes::BestScore);
     UserStateUtil::Data()->EventCompletionAmounts.insert(sprint->EventID(), 1);
     sprint->EventEntryCosts =
