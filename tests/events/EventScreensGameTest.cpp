@@ -23,6 +23,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -47,6 +48,7 @@ void Shot(Driver& driver, const QString& name)
 void StartHome(const QString& profile)
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     Game::Start(Options{.profile = profile}, QSize(750, 1334));
     Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
     Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");

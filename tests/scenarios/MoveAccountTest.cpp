@@ -43,6 +43,7 @@ bool InPhase()
 bool StartOnTestServer()
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
                 {750, 1334});
     if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
