@@ -134,7 +134,7 @@ MvRound Word(const QString& word, int score)
 
 bool StartGameAndGoHome()
 {
-    PastTheTutorialGames(true); // start-up goes home, not into the first tutorial game
+    PastTheTutorialGames(false, true); // no hint in the way of the taps
     Game::Start(Options{.profile = TemporaryFolder()}, {375, 667});
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {

@@ -6,8 +6,6 @@ import Lettaro
 MatchScoreCardCanvas {
     id: root
 
-    opponentLettaroBonusSource: "OpponentBonus"
-
     // The scaler's scale, which the card is drawn at: 1.15 on most phones, smaller on taller screens. Sizes
     // follow it, rather than a transform, so that the card stays crisp.
     readonly property real k: scaleProbe.scale
