@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
@@ -294,11 +295,14 @@ TEST(EventScreensGame, AnEntryThatCannotBeAffordedOrAVideoClosedEarlyLeavesTheSl
     slide->RefreshEntry();
     RunSeconds(0.5);
     Shot(driver, "entry-tickets");
+    // The match starts at once: the next frame replaces the home scene, and the slide with it.
+    const QPointer<EventSlide> shown = slide;
     ASSERT_TRUE(driver.Tap("eventPlay"));
-    RunSeconds(0.5);
     EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), 1);
     EXPECT_TRUE(MatchController::Instance()->StoredReport(sprint->EventID()));
-    EXPECT_TRUE(slide->HasClickedAndStarted());
+    EXPECT_TRUE(!shown || shown->HasClickedAndStarted());
+    RunSeconds(0.5);
+    EXPECT_TRUE(Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain") << Scenes::ActiveName();
     EXPECT_TRUE(driver.IsSound());
 }
 
