@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
@@ -48,7 +49,7 @@ void Shot(Driver& driver, const QString& name)
 void StartHome(const QString& profile)
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames(true, true); // start-up goes home, not into the first tutorial game, and no hint waits
+    PastTheTutorialGames(false, true);
     Game::Start(Options{.profile = profile}, QSize(750, 1334));
     Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
     Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");
@@ -59,11 +60,6 @@ void StartHome(const QString& profile)
     EventController::Instance()->RefreshEvents();
     Require(RunUntil([] { return !EventController::Instance()->ActiveEvents().isEmpty(); }, 30), "No live events");
     RunSeconds(1);
-    // The home scene's own popups (the daily gift, for one) are not these tests'.
-    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
-        PopupManager::Instance()->DismissAllPopups();
-        RunSeconds(1);
-    }
 }
 
 std::shared_ptr<LeaderboardEventConfiguration> Live(LeaderBoardTypes type)
@@ -260,13 +256,6 @@ TEST(EventScreensGame, AnEntryThatCannotBeAffordedOrAVideoClosedEarlyLeavesTheSl
 {
     StartHome(TemporaryFolder());
     Driver driver;
-    // Past the tutorial games the player holds its starter tickets: this test starts from none.
-    if (const int starter = int(MoneyManager::Instance()->CoinWalletData()->GetAmount()); starter > 0) {
-        MoneyManager* money = MoneyManager::Instance();
-        money->PurchaseProduct(true, money->FindProduct("spend_one_coin"), {}, {}, starter, false, "Test", "test",
-                               nullptr, std::nullopt);
-        RunSeconds(1);
-    }
     const auto sprint = Live(LeaderBoardTypes::BestScore);
     UserStateUtil::Data()->EventCompletionAmounts.insert(sprint->EventID(), 1);
     sprint->EventEntryCosts =
@@ -306,11 +295,14 @@ TEST(EventScreensGame, AnEntryThatCannotBeAffordedOrAVideoClosedEarlyLeavesTheSl
     slide->RefreshEntry();
     RunSeconds(0.5);
     Shot(driver, "entry-tickets");
+    // The match starts at once: the next frame replaces the home scene, and the slide with it.
+    const QPointer<EventSlide> shown = slide;
     ASSERT_TRUE(driver.Tap("eventPlay"));
-    RunSeconds(0.5);
     EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), 1);
     EXPECT_TRUE(MatchController::Instance()->StoredReport(sprint->EventID()));
-    EXPECT_TRUE(slide->HasClickedAndStarted());
+    EXPECT_TRUE(!shown || shown->HasClickedAndStarted());
+    RunSeconds(0.5);
+    EXPECT_TRUE(Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain") << Scenes::ActiveName();
     EXPECT_TRUE(driver.IsSound());
 }
 

@@ -31,7 +31,7 @@ inline void StartAtHome(const QString& profile = TemporaryFolder(), QSize size =
             if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
                 Routines::After(terms, 0, [terms] { terms->Accept(); });
         });
-    PastTheTutorialGames(true); // start-up goes home, not into the first tutorial game
+    PastTheTutorialGames(true);
     Game::Start(Options{.profile = profile}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     const auto data = UserStateUtil::Data();
