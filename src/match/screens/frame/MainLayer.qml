@@ -267,6 +267,8 @@ MatchMainCanvas {
 
     // The round and its multiplier.
     Chip {
+        id: roundChip
+
         objectName: "RoundChip"
         visible: root.roundChipText !== ""
         anchors.horizontalCenter: parent.horizontalCenter
@@ -274,6 +276,14 @@ MatchMainCanvas {
         height: 44
         text: root.roundChipText
         fontSize: Theme.textSmall + 2
+        // A new round swells it once.
+        onTextChanged: roundPop.restart()
+
+        Pop {
+            id: roundPop
+
+            target: roundChip
+        }
     }
 
     // Clear the rack, or shuffle the tray.
