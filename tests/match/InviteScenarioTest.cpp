@@ -143,6 +143,11 @@ bool StartGameAndGoHome()
         });
     const bool home = RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60);
     RunSeconds(1.5);
+    // The home scene's own popups of a player past the tutorials (the daily gift, for one) are not these tests'.
+    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
+        PopupManager::Instance()->DismissAllPopups();
+        RunSeconds(1);
+    }
     return home;
 }
 
@@ -170,6 +175,11 @@ void ReturnHome()
 void ReturnToCreateGame()
 {
     ReturnHome();
+    // The home scene's own popups (the daily gift, for one) go first.
+    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
+        PopupManager::Instance()->DismissAllPopups();
+        RunSeconds(1);
+    }
     if (SlidesScript::getInstance()->CurrentSlideType() != SlideType::CreateGame) {
         Default::Controller::getInstance()->ShowCreateGame();
         RunSeconds(1);
