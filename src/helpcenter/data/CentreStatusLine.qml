@@ -6,8 +6,17 @@ TextElement {
     id: root
 
     textField: holder
+    background: card
     implicitWidth: 600
-    implicitHeight: shown.implicitHeight + 24
+    implicitHeight: shown.implicitHeight + 40
+
+    Rectangle {
+        id: card
+
+        color: "transparent"
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+    }
 
     Item {
         id: holder
@@ -25,8 +34,8 @@ TextElement {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
         text: holder.text.replace(/&/g, "&amp;").replace(/</g, "&lt;")
                          .replace(/&lt;color=(#[0-9A-Fa-f]{6})>/g, "<font color=\"$1\">")
                          .replace(/&lt;\/color>/g, "</font>")

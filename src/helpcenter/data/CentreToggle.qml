@@ -26,6 +26,6 @@ ToggleElement {
         objectName: root.objectName + "Switch"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        onToggled: root.ValueChanged(checked)
+        onToggled: function(on) { root.ValueChanged(on) }
     }
 }

@@ -170,7 +170,9 @@ void RequestDataView::DrawPendingUI()
 void RequestDataView::DrawReadyUI(const QString& password)
 {
     _description->SetText(Text("request_data_ready_description"));
-    SetStatusText(Format(Text("data_ready_description_status"), password));
+    // A copy that comes without a password has none to show.
+    SetStatusText(password.isEmpty() ? Text("data_ready_no_password_status")
+                                     : Format(Text("data_ready_description_status"), password));
     _sendEmailButton->Hide();
 }
 
@@ -329,9 +331,9 @@ void RemoveDataView::ToggleChanged(bool on)
 void RemoveDataView::EmailChanged()
 {
     const QString text = _emailInput->Text();
-    _status->SetText(Text(text.isEmpty()                           ? "enter_your_email"
+    _status->SetText(Text(text.isEmpty()                        ? "enter_your_email"
                           : StringExtension::IsValidEmail(text) ? "remove_data_cannot_be_undone_status"
-                                                                 : "invalid_email"));
+                                                                : "invalid_email"));
 }
 
 void RemoveDataView::Remove()

@@ -36,7 +36,8 @@ TextElement {
         text: holder.text.replace(/&/g, "&amp;").replace(/</g, "&lt;")
                          .replace(/&lt;color=(#[0-9A-Fa-f]{6})>/g, "<font color=\"$1\">")
                          .replace(/&lt;\/color>/g, "</font>")
-                         .replace(/\r?\n/g, "<br>").replace(/(<br>)+$/, "")
+                         .replace(/\r?\n/g, "<br>").replace(/([^>])\u2022 /g, "$1<br>\u2022 ")
+                         .replace(/(<br>)+$/, "")
         color: holder.color
         font.pixelSize: holder.font.pixelSize > 0 ? holder.font.pixelSize : Theme.text
 

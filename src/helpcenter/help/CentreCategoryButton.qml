@@ -22,6 +22,9 @@ CategoryButtonElement {
         anchors.fill: parent
         radius: Theme.radius
         sunk: area.pressed
+        // The theme may paint it as the screen behind: a fine edge keeps it a button.
+        border.width: 3
+        border.color: Qt.rgba(1, 1, 1, 0.22)
     }
 
     Label {

@@ -15,12 +15,14 @@ Flickable {
     flickDeceleration: 2500
     pressDelay: 0
 
-    Column {
+    // The view stacks its elements here itself, each frame, so that they stand right before the first render.
+    Item {
         id: column
+
+        property real spacing: 18
 
         y: 24
         x: Theme.margin
         width: list.width - 2 * Theme.margin
-        spacing: 18
     }
 }

@@ -16,6 +16,15 @@ FooterBarElement* Footer(NavigationController* navigation)
     return navigation ? navigation->FooterBar() : nullptr;
 }
 
+/// Back to where the player came from, with the loading band's error face, which leaves by itself.
+void PopWithError(NavigationController* navigation)
+{
+    if (!navigation)
+        return;
+    navigation->Pop();
+    navigation->ShowPreloader(PreloaderState::Error);
+}
+
 } // namespace
 
 void HelpCenterMainViewController::PerformRequest()
@@ -98,8 +107,7 @@ void HelpCenterSectionsViewController::ReceivedContent(const GetSectionsResponse
 void HelpCenterSectionsViewController::ReceivedError(const Exception& error)
 {
     BrennLogger::LogError(error.Message(), this);
-    if (NavigationController* navigation = Navigation())
-        navigation->Pop();
+    PopWithError(Navigation());
 }
 
 void HelpCenterArticlesViewController::PerformRequest()
@@ -124,8 +132,7 @@ void HelpCenterArticlesViewController::ReceivedContent(const GetArticlesResponse
 void HelpCenterArticlesViewController::ReceivedError(const Exception& error)
 {
     BrennLogger::LogError(error.Message(), this);
-    if (NavigationController* navigation = Navigation())
-        navigation->Pop();
+    PopWithError(Navigation());
 }
 
 void HelpCenterArticlesViewController::Hide()
@@ -158,9 +165,7 @@ void HelpCenterSearchArticlesViewController::ReceivedError(const Exception& erro
 {
     BrennLogger::LogError(error.Message(), this);
     NavigationController* navigation = Navigation();
-    if (!navigation)
-        return;
-    navigation->Pop();
+    PopWithError(navigation);
     if (FooterBarElement* footer = Footer(navigation))
         footer->Show(false);
 }

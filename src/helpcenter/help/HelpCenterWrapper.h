@@ -169,8 +169,17 @@ private:
         setHeight(std::max(0.0, bottom - top));
         _list->setWidth(width());
         _list->setHeight(height());
-        if (_content && _content->width() != width())
-            _content->setWidth(width());
+        if (!_content)
+            return;
+        const double spacing = _content->property("spacing").toDouble();
+        double y = 0;
+        for (QQuickItem* child : _content->childItems()) {
+            if (!child->isVisible())
+                continue;
+            child->setY(y);
+            y += child->height() + spacing;
+        }
+        _content->setHeight(std::max(0.0, y - spacing));
     }
 
     QPointer<QQuickItem> _list, _content;

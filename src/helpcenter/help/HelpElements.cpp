@@ -56,8 +56,8 @@ void RatingElement::OnCreate()
 
 void RatingElement::Rate(bool wasUseful)
 {
-    BrennCenter::TrackCustomEvent("HelpCenterRating",
-                                  {KeyValue("Article", ArticleTitleText), KeyValue("Liked", wasUseful ? "True" : "False")});
+    BrennCenter::TrackCustomEvent(
+        "HelpCenterRating", {KeyValue("Article", ArticleTitleText), KeyValue("Liked", wasUseful ? "True" : "False")});
     _likeButton->Hide();
     _dislikeButton->Hide();
     const QString thanks = Localisation::GetString("article_rating_thanks");
@@ -134,9 +134,8 @@ void ArticleToggleElement::SetBodyText(const QString& text)
 void ArticleToggleElement::ToggleBody(bool forceActive)
 {
     IsActive = forceActive || !IsActive;
-    BrennCenter::TriggerEvent(BrennCenterEventArgs(Format("Article_{0}", Text()), IsActive
-                                                                                      ? BrennCenterEventType::ToggleOn
-                                                                                      : BrennCenterEventType::ToggleOff));
+    BrennCenter::TriggerEvent(BrennCenterEventArgs(
+        Format("Article_{0}", Text()), IsActive ? BrennCenterEventType::ToggleOn : BrennCenterEventType::ToggleOff));
     if (TextElement* body = GetArticleBodyTextElement())
         body->SetActive(IsActive);
     if (RatingElement* rating = GetArticleBodyRatingElement())
@@ -249,8 +248,8 @@ void SearchElement::ApplyTheme()
 }
 
 QString ContactButtonElement::SupportMailBody(const QString& game, qint64 userId, const QString& version,
-                                              const QString& culture, const QString& device,
-                                              const QString& username, const QString& freeText)
+                                              const QString& culture, const QString& device, const QString& username,
+                                              const QString& freeText)
 {
     const QString lf = "\n";
     const QString name = username.isEmpty() ? lf : "Username: " + username + lf + lf;
@@ -288,10 +287,10 @@ void ContactButtonElement::OpenEmail()
     const QString device =
         Format("{0} - {1} [{2}]", info ? info->Model() : QString(), info ? info->OperatingSystem() : QString(),
                QLocale::languageToString(QLocale::system().language()));
-    const QString body = SupportMailBody(BrennCenterSettings::GetGameStringId(BrennCenterSettings::GameId()),
-                                         BrennCenterSettings::UserId, Application::Version(),
-                                         Localisation::GetCurrentCultureName(), device, BrennCenterSettings::Username,
-                                         Localisation::GetString("support_email_body"));
+    const QString body =
+        SupportMailBody(BrennCenterSettings::GetGameStringId(BrennCenterSettings::GameId()),
+                        BrennCenterSettings::UserId, Application::Version(), Localisation::GetCurrentCultureName(),
+                        device, BrennCenterSettings::Username, Localisation::GetString("support_email_body"));
     BrennCenter::TriggerEvent(BrennCenterEventArgs("Contact", BrennCenterEventType::Interaction));
     if (Desktop* desktop = Services::Find<Desktop>())
         desktop->OpenUrl(QUrl(MailLink(address, Localisation::GetString("support_email_subject"), body)));

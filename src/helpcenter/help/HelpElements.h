@@ -117,9 +117,8 @@ class ContactButtonElement : public ButtonElement {
 
 public:
     /// The message's body before encoding.
-    static QString SupportMailBody(const QString& game, qint64 userId, const QString& version,
-                                   const QString& culture, const QString& device, const QString& username,
-                                   const QString& freeText);
+    static QString SupportMailBody(const QString& game, qint64 userId, const QString& version, const QString& culture,
+                                   const QString& device, const QString& username, const QString& freeText);
     /// "mailto:" the address, the subject and the body, both encoded.
     static QString MailLink(const QString& address, const QString& subject, const QString& body);
     void OpenEmail();

@@ -89,14 +89,15 @@ std::shared_ptr<IFuture<T>> RequestManager::Call(const QString& key, const QStri
 {
     auto future = std::make_shared<Future<T>>();
     if (_memoryPersistence.Contains(key)) {
-        BrennLogger::Log(Format("Using <color='#55FF00'>cached</color> {0} content from key: <color='#ff9900'>{1}</color>",
-                                what, key),
-                         Context);
+        BrennLogger::Log(
+            Format("Using <color='#55FF00'>cached</color> {0} content from key: <color='#ff9900'>{1}</color>", what,
+                   key),
+            Context);
         future->Assign(_memoryPersistence.Get<T>(key));
         return future;
     }
-    BrennLogger::Log(
-        Format("Requesting {0} content, will store on key: <color='#ff9900'>{1}</color>", what, key), Context);
+    BrennLogger::Log(Format("Requesting {0} content, will store on key: <color='#ff9900'>{1}</color>", what, key),
+                     Context);
     Future<T>* raw = future.get();
     future->OnSuccess(FutureCallback<T>(this, [this, key, convert, raw](IFuture<T>&) {
         // Callers come after this one, so they and the cache both see the converted answer.
