@@ -1,34 +1,63 @@
-import QtQuick import Lettaro import Templates
+import QtQuick
+import Lettaro
+import Templates
 
-    // The help and privacy centre over the game: its screens, shown while any of them is open.
-    BrennCenterScript{id:root
+// The help and privacy centre over the game: its screens, shown while any of them is open.
+BrennCenterScript {
+    id: root
 
-                      container:container privacyManager:privacy terms:termsScreen tracking:trackingScreen helpCenter:helpScreen dataManagement:dataScreen orientationManager:orientation anchors.fill:parent
-                      // Over the spinner and the scene covers of the same layer.
-                      z: 10
+    container: container
+    privacyManager: privacy
+    terms: termsScreen
+    tracking: trackingScreen
+    helpCenter: helpScreen
+    dataManagement: dataScreen
+    orientationManager: orientation
+    anchors.fill: parent
+    // Over the spinner and the scene covers of the same layer.
+    z: 10
 
-                      PrivacyManager{id:privacy }
+    PrivacyManager {
+        id: privacy
+    }
 
-                      OrientationManager{id:orientation
+    OrientationManager {
+        id: orientation
 
-                                         anchors.fill:parent }
+        anchors.fill: parent
+    }
 
-                                         Item{id:container
+    Item {
+        id: container
 
-                                              anchors.fill:parent visible: false
+        anchors.fill: parent
+        visible: false
 
-                                              TermsOfService{id:termsScreen
+        TermsOfService {
+            id: termsScreen
 
-                                                             privacyManager:privacy visible: false }
+            privacyManager: privacy
+            visible: false
+        }
 
-                                              TrackingConsent{id:trackingScreen
+        TrackingConsent {
+            id: trackingScreen
 
-                                                              privacyManager:privacy visible: false }
+            privacyManager: privacy
+            visible: false
+        }
 
-                                              HelpCenter{id:helpScreen
+        HelpCenter {
+            id: helpScreen
 
-                                                         visible: false }
+            visible: false
+        }
 
-                                              DataManagement{id:dataScreen
+        DataManagement {
+            id: dataScreen
 
-                                                             privacyManager:privacy visible: false } } }
+            privacyManager: privacy
+            visible: false
+        }
+    }
+}
