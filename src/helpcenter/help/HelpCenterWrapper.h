@@ -113,6 +113,7 @@ protected:
         if (element) {
             element->setWidth(_content->width());
             Collection().Add(element);
+            Fit();
         }
         return element;
     }
