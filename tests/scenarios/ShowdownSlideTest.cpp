@@ -101,8 +101,11 @@ TEST(ShowdownSlide, AWinLocksTheNextRoundForItsVictoryWaitAndTheSkipPriceCountsH
     // wait 10): the time moves back by the longest, and the round opens.
     gems->SetAmount(100);
     const int price = second->GemsToUnlock();
+    const QString id = ladder->EventID();
+    const DateTime played = UserStateUtil::Data()->EventCompletionTimes.value(id);
+    // The open round's match starts at once, so the card is looked at before the next frame replaces the scene.
     second->OnSkipWaitClick();
-    RunFrames(2);
+    EXPECT_EQ(UserStateUtil::Data()->EventCompletionTimes.value(id), played.AddMinutes(-120));
     EXPECT_EQ(gems->GetAmount(), 100 - price);
     EXPECT_EQ(second->CurrentState(), S::unlocked);
     EXPECT_TRUE(second->CanPlayShowdown());

@@ -1,6 +1,7 @@
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/solo/SoloEventSlide.h"
 #include "events/solo/SoloRoundCard.h"
@@ -128,7 +129,8 @@ TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAli
     ASSERT_TRUE(driver.Tap("soloStart"));
     RunFrames(2);
     EXPECT_EQ(Tickets()->GetAmount(), 1);
-    ASSERT_TRUE(driver.Tap("soloStart"));
-    RunFrames(2);
+    // The entry paid, the match takes over the screen: there is no second tap to pay again.
+    EXPECT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5));
     EXPECT_EQ(Tickets()->GetAmount(), 1) << "one entry a tap";
 }

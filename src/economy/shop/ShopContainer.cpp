@@ -13,6 +13,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
@@ -198,8 +199,9 @@ void ShopContainer::BoughtItem(QQuickItem* purchasedFromTransform)
     if (popups && popups->CurrentPopupType() == PopupTypes::Shop && _isPopup && !_isIndependent) {
         if (IsCurrentPopup())
             PopupManager::Instance()->DismissPopup();
-        // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match screen is running, so that its swap and
-        // hint buttons show the new balance.
+        // A running match's swap and hint buttons show the new balance.
+        if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+            match->PopupPurchaseComplete();
         return;
     }
     ClosePopup();

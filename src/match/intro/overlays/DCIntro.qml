@@ -1,0 +1,9 @@
+import QtQuick
+import Lettaro
+
+IntroCard {
+    titleKey: "intro_daily_title"
+    bodyKey: "intro_daily_body"
+    accent: Theme.gold
+    picture: "events/daily-background"
+}
