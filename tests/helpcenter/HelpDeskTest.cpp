@@ -343,3 +343,26 @@ TEST(HelpDesk, TheLocalServerAnswersTheArticlePathsFromTheGamesContent)
 
     desk.http->network.reset();
 }
+
+TEST(HelpDesk, ALanguageWithoutCategoriesFallsBackToEnglishAndANewLanguageRebuildsTheViews)
+{
+    Desk desk;
+    desk.http->routes.insert("/en-us/categories.json", Categories(2));
+    desk.http->routes.insert("/sv/categories.json", R"({"categories":[]})");
+    desk.Open();
+    QPointer<ViewController> english = desk.Navigation().GetViewController<HelpCenterMainViewController>();
+    ASSERT_TRUE(desk.Shows("Category_2"));
+    const qsizetype asked = desk.http->asked.size();
+    BrennCenter::HelpCenter()->Close();
+    desk.Open(); // same language: the built view, no request
+    EXPECT_EQ(desk.Navigation().GetViewController<HelpCenterMainViewController>(), english);
+    EXPECT_EQ(desk.http->asked.size(), asked);
+    BrennCenter::HelpCenter()->Close();
+
+    BrennCenter::HelpCenter()->Open(7, Language::SV, "ann");
+    RunFrames(3);
+    EXPECT_TRUE(english.isNull()); // the English views are gone
+    EXPECT_TRUE(desk.http->asked.contains("http://desk.test/hc/api/v2/help_center/sv/categories.json"));
+    EXPECT_EQ(Localisation::GetCurrentLanguage(), Language::EN_US); // none in Swedish: the centre goes on in English
+    EXPECT_TRUE(desk.Shows("Category_2"));
+}
