@@ -49,7 +49,8 @@ void HelpCenterMainViewController::ReceivedContent(const GetCategoriesResponse& 
         ShowSections(std::make_shared<HelpCenterViewModel>(content.categories.first(), Model), true);
     } else if (count >= 2 || Localisation::GetCurrentLanguage() == Language::EN_US) {
         Collection().Clear();
-        AddTitle(Model->Name());
+        // The start model's name is the help desk's own; the list greets the player in the centre's language.
+        AddTitle(Localisation::GetString("help_center_title"));
         for (const CategoryModel& category : content.categories) {
             auto* button = Add<CategoryButtonElement>();
             if (!button)
