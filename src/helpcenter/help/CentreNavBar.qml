@@ -34,6 +34,8 @@ NavBarElement {
             id: backIcon
 
             anchors.centerIn: parent
+            // The glyph sits low in its line: lifted to the title's height.
+            anchors.verticalCenterOffset: -8
             text: "\u2039"
             font.pixelSize: Theme.huge
         }
