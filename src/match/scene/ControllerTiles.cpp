@@ -24,6 +24,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace MatchMain {
 
@@ -112,9 +113,13 @@ void Controller::DrawTiles()
     UpdateActiveScoreCard();
     AnimateHandOn(animated);
     RefreshButtons();
-    if (!SettingsMenuOpen()) {
-        // TODO(TutorialManager): check the handy hints "LettaroMeter" (while the meter is active), "MakeSwaps" and,
-        // outside solo events, "Lettaro".
+    if (TutorialManager* tutorials = TutorialManager::getInstance(); tutorials && !SettingsMenuOpen()) {
+        const auto data = UserStateUtil::Data();
+        if (const LettaroMeterScript* meter = LettaroMeterScript::getInstance(); meter && meter->IsMeterActive())
+            tutorials->CheckShowHandyHint("LettaroMeter", data);
+        tutorials->CheckShowHandyHint("MakeSwaps", data);
+        if (!Config() || Config()->GameType() != EventGameType::Solo)
+            tutorials->CheckShowHandyHint("Lettaro", data);
     }
 }
 
@@ -145,7 +150,11 @@ void Controller::UpdateActiveScoreCard()
 
 void Controller::SetRackStepConditions()
 {
-    // TODO(TutorialManager): set the step conditions "RackWord" and "RackContains" to _model->GetCurrentBuildWord().
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
+        const QString word = _model->GetCurrentBuildWord();
+        tutorials->AddOrModifyCurrentStepConditions("RackContains", word);
+        tutorials->AddOrModifyCurrentStepConditions("RackWord", word);
+    }
 }
 
 // Tile moves.
@@ -277,7 +286,8 @@ void Controller::SwapClick()
 {
     if (!_model->IsItMyGo() || _model->matchState != Model::MatchState::active)
         return;
-    // TODO(TutorialManager): set the step condition "SwapClicked".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("SwapClicked");
     if (_model->roundStage == Model::RoundStage::dealing)
         DrawTiles();
     else
