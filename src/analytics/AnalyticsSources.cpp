@@ -4,6 +4,8 @@
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "events/screens/EventSlide.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "events/showdown/ShowdownEventSlide.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
@@ -124,8 +126,8 @@ EventConfig LeaderboardCompletePopupConfig()
     const PopupManager* popups = PopupManager::Existing();
     if (!popups || popups->CurrentPopupType() != PopupTypes::LeaderboardComplete)
         return nullptr;
-    // TODO(EventCompletedPopup): the eventConfig of the EventCompletedPopup on the current popup object.
-    return nullptr;
+    const auto* popup = qobject_cast<const EventCompletedPopup*>(popups->CurrentPopup().popup.data());
+    return popup ? popup->GetEventConfig() : nullptr;
 }
 
 bool SlideShown()
@@ -140,7 +142,9 @@ EventConfig EventSlideConfig()
     QQuickItem* current = slides ? slides->CurrentScreen() : nullptr;
     if (auto* showdown = qobject_cast<ShowdownEventSlide*>(current))
         return showdown->EventConfig();
-    // TODO(JourneysEventSlide): its eventConfig when it is the current slide. TODO(EventSlide): likewise.
+    if (auto* slide = qobject_cast<EventSlide*>(current))
+        return slide->EventConfigValue();
+    // TODO(JourneysEventSlide): its eventConfig when it is the current slide.
     return nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -397,14 +398,12 @@ void DebugOptions::WipeHints()
 
 void DebugOptions::TryMainMenuHint()
 {
-    // TODO(TutorialManager): UpdateHandyHint("EditProfile", 100, set directly, check whether to show it).
-    NotYet("The handy hints");
+    TutorialManager::getInstance()->UpdateHandyHint("EditProfile", 100, true, true, UserStateUtil::Data());
 }
 
 void DebugOptions::TryCardPackHint()
 {
-    // TODO(TutorialManager): UpdateHandyHint("FirstCardPack", 1, set directly, check whether to show it).
-    NotYet("The handy hints");
+    TutorialManager::getInstance()->UpdateHandyHint("FirstCardPack", 1, true, true, UserStateUtil::Data());
 }
 
 void DebugOptions::ResetTimedGoals()

@@ -8,6 +8,8 @@
 #include "engine/scene/Templates.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/rules/MatchModel.h"
+#include "match/screens/buttons/HintButton.h"
+#include "match/screens/buttons/ShuffleClearButton.h"
 #include "match/screens/buttons/SwapButton.h"
 #include "match/screens/buttons/SwapSlot.h"
 #include "match/screens/card/ScoreCardCanvasScript.h"
@@ -15,6 +17,7 @@
 #include "match/screens/frame/TopCanvasScript.h"
 #include "match/screens/overlays/CheerScript.h"
 #include "match/screens/overlays/MoreGamesScript.h"
+#include "match/screens/overlays/OpponentBonusScript.h"
 #include "match/screens/overlays/RoundIntroScript.h"
 #include "match/screens/overlays/ThinkingBubble.h"
 #include "match/screens/tiles/LayoutUtil.h"
@@ -24,6 +27,9 @@
 #include "match/screens/tutorial/LettaroFtueAnim.h"
 #include "match/screens/tutorial/MultiplierTip.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/records/UserStatePersistedData.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
@@ -38,8 +44,10 @@ const QList<TileType> NB3 = {TileType::NB, TileType::DL, TileType::NB};
 struct MatchScene {
     BackendServer server;
 
-    explicit MatchScene(QList<BoardRow> rows = {}, QList<int> swapCost = {0, 0, 10}, const QString& letters = "BRAVEOD")
+    explicit MatchScene(QList<BoardRow> rows = {}, QList<int> swapCost = {0, 0, 10},
+                        SwapTypes swapType = SwapTypes::Round)
     {
+        const QString letters = "BRAVEOD";
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
         PlayerStateSetup::ProvideServices();
@@ -50,6 +58,7 @@ struct MatchScene {
         auto mode = std::make_shared<StandardEventConfiguration>();
         mode->EventGameType = EventGameType::Standard;
         mode->SwapCost = swapCost;
+        mode->SwapType = swapType;
         if (rows.isEmpty())
             rows = {BoardRow{{TileType::NB, TileType::NB, TileType::NB}},
                     BoardRow{{TileType::NB, TileType::NB, TileType::DL, TileType::NB}},
@@ -305,14 +314,22 @@ TEST(MatchScreens, TheRoundIntroTellsOnceWhenTappedAndIsGoneTheFrameAfterItsClip
     // Left alone, its clip runs out and the intro goes.
     ASSERT_TRUE(RunUntil([&] { return intro.isNull(); }, 5));
 
+    EXPECT_EQ(told, 1);
+
+    // Tapped, it tells the controller at once and goes; its clip's own end, had it come, tells nothing more.
     MatchScene::Top().ShowRoundIntro();
     intro = Stage::Root()->findChild<RoundIntroScript*>();
     ASSERT_TRUE(intro);
+    CapturedLog log;
     Driver driver;
     ASSERT_TRUE(driver.Tap("RoundIntro"));
+    if (intro) {
+        EXPECT_TRUE(intro->HasCompleted());
+        intro->KeyFrame("AnimationComplete");
+    }
     RunFrames(2);
     EXPECT_TRUE(intro.isNull());
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(log.Text().count("RoundIntroAnimComplete()"), 1) << log.Text();
 }
 
 TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
@@ -329,6 +346,7 @@ TEST(MatchScreens, TapsMoveTilesToTheRackEndAndBackWhileTheRestCloseUp)
     ASSERT_TRUE(driver.Tap("Tile_V"));
     RunSeconds(0.6);
     ASSERT_EQ(model.GetCurrentBuildWord(), "BAV");
+    ShotIfAsked("taps");
     const QList<QPointF> three = tiles.RackPositions(3);
     EXPECT_NEAR(tiles.TileSprites()[0]->Position().x(), three[0].x(), 0.5);
     EXPECT_NEAR(tiles.TileSprites()[2]->Position().x(), three[1].x(), 0.5);
@@ -392,6 +410,8 @@ TEST(MatchScreens, ADragInTheUpperHalfOfTheScreenMovesTheTileSidewaysOnly)
     tiles.TileBeginDrag(tile, QPointF(300, 500));
     const QPointF before = tile->Position();
     tiles.DragMove(tile, QPointF(30, -60));
+    RunSeconds(0.2);
+    ShotIfAsked("drag");
     EXPECT_NEAR(tile->Position().x(), before.x() + 30, 0.01);
     EXPECT_NEAR(tile->Position().y(), before.y(), 0.01);
     tiles.DragMove(tile, QPointF(0, 400));
@@ -514,6 +534,10 @@ TEST(MatchScreens, AfterTheMatchOnlyTheResultsButtonRemains)
     auto& top = MatchScene::Top();
     Driver driver;
     ASSERT_TRUE(driver.Find("MenuButton"));
+    // As the controller ends a match: the frame first, then the top layer.
+    Model::getInstance().matchState = Model::MatchState::complete;
+    MatchScene::Main().GameOver();
+    EXPECT_FALSE(driver.Find("SwapButton"));
     top.GameOver();
     RunSeconds(0.2);
     EXPECT_FALSE(driver.Find("MenuButton"));
@@ -595,4 +619,62 @@ TEST(MatchTeaching, TheMultiplierTipLabelsEachBonusSquare)
     auto* tip = Templates::Create<MultiplierTip>("MultiplierTipCard", Stage::At(Layer::Popups));
     EXPECT_EQ(tip->DlText(), "=     Double letter");
     EXPECT_EQ(tip->TwText(), "=     Triple word");
+}
+
+TEST(MatchScreens, TheOpponentsBonusBannerSaysItsPointsAndGoesWhenItsClipEnds)
+{
+    MatchScene scene;
+    Global::Model::getInstance().setCurrentMatchReport(std::make_shared<MatchReport>());
+    QPointer<OpponentBonusScript> banner =
+        Templates::Create<OpponentBonusScript>("OpponentBonus", Stage::At(Layer::Scene));
+    banner->ShowMessageAndPlay(100);
+    EXPECT_EQ(banner->PointsText(), "+100");
+    EXPECT_EQ(banner->MessageText(), "+100 " + Translate("ingame_points").toLower());
+    EXPECT_TRUE(banner->HasStarted());
+    ASSERT_TRUE(RunUntil([&] { return banner.isNull(); }, 4));
+}
+
+TEST(MatchScreens, HintModesOfferTheHintUntilTheOpenRowShowsItsWholeWord)
+{
+    MatchScene scene({}, {0, 10}, SwapTypes::Hint);
+    scene.Deal();
+    Model& model = Model::getInstance();
+    auto* hint = Stage::Root()->findChild<MatchMain::HintButton*>();
+    ASSERT_TRUE(hint);
+    SetGems(20);
+    model.swapsUsed = 1;
+    MatchScene::Main().UpdateButtons();
+    EXPECT_TRUE(hint->IsActive());
+    EXPECT_EQ(hint->TempCost(), 10);
+    ScoreLineData* open = model.GetFirstUnusedScoreLine(1);
+    ASSERT_TRUE(open);
+    open->setHintRevealCount(open->maxLetterCount());
+    MatchScene::Main().UpdateButtons();
+    EXPECT_FALSE(hint->IsActive());
+}
+
+TEST(MatchScreens, TheClearButtonSendsTheWordBackAndThenOffersAShuffle)
+{
+    MatchScene scene;
+    MvPrivateUserStateData record;
+    record.CompletedGameTutorial = true;
+    UserStateUtil::PersistedData()->Set(record);
+    scene.Deal();
+    Model& model = Model::getInstance();
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("Tile_B"));
+    ASSERT_TRUE(driver.Tap("Tile_R"));
+    RunSeconds(0.6);
+    auto* button = Stage::Root()->findChild<MatchMain::ShuffleClearButton*>();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsActive());
+    EXPECT_TRUE(button->Clears());
+    ShotIfAsked("clear");
+    ASSERT_TRUE(driver.Tap("ClearButton"));
+    RunSeconds(0.8);
+    EXPECT_EQ(model.GetCurrentBuildWord(), "");
+    EXPECT_FALSE(button->Clears());
+    auto& tiles = MatchScene::Tiles();
+    for (int pos : {0, 1})
+        EXPECT_NEAR(tiles.TileSprites()[pos]->Position().x(), tiles.TrayPosition(pos).x(), 0.5) << pos;
 }

@@ -137,6 +137,7 @@ TEST(GameTutorial, TheFirstGameWalksThroughEveryStepAndEndsInTheBotGame)
     TutorialManager& manager = f.Manager();
     manager.OnSceneChanged("Start", "MatchMain");
     EXPECT_EQ(manager.FunnelSection(), "Game");
+    EXPECT_EQ(f.driver.Find("Chat with friends"), nullptr); // hidden during the first game
     EXPECT_TRUE(f.Blockers().IsBlocking());
     RunSeconds(3.3);
 
@@ -301,6 +302,7 @@ TEST(GameTutorial, TheBotGameGivesTheStarterGemsOnceAndLetsTheScreenGo)
     manager.OnTutorialCompleted.Subscribe(Owner::Process(), [&] { ++completed; });
     manager.OnSceneChanged("MatchIntro", "MatchMain");
     EXPECT_TRUE(manager.TutorialRunning());
+    EXPECT_NE(f.driver.Find("Chat with friends"), nullptr); // shown once the first game is done
     RunSeconds(8.5);
     EXPECT_FALSE(f.Bubble(NpcPosition::Middle).IsActive());
     RunSeconds(2);

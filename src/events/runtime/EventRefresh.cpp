@@ -150,6 +150,16 @@ QString EventController::RoomEventId(const MvEventRoom& room)
     return EventUtil::GetEventID(room.GetEventId(), false, room.GetEndTime());
 }
 
+void EventController::MoveToRewarded(const std::shared_ptr<MvEventRoom>& room)
+{
+    if (!room)
+        return;
+    _completedLeaderboardRooms.removeIf([&](const auto& kept) { return kept->Equals(room.get()); });
+    if (std::none_of(_rewardedLeaderboardRooms.begin(), _rewardedLeaderboardRooms.end(),
+                     [&](const auto& kept) { return kept->Equals(room.get()); }))
+        _rewardedLeaderboardRooms.append(room);
+}
+
 void EventController::LeaveRoom(const std::shared_ptr<MvEventRoom>& room, const QString& reason)
 {
     const QString id = RoomEventId(*room);

@@ -1,5 +1,6 @@
 #include "shell/hints/HintArrowPopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 
@@ -16,6 +17,11 @@ void HintArrowPopup::ShowHint(const QString& content, const QString& arrowObject
 Routine HintArrowPopup::ShowHintSequence(QString content, QString arrowObjectTag, bool useUpperArrow,
                                          double additionalOffset)
 {
+    // Pointing at nothing would leave the arrow wherever it last was.
+    if (!FindWithTag(arrowObjectTag)) {
+        Log::Warning("[HintArrowPopup] Nothing is tagged {0}", arrowObjectTag);
+        co_return;
+    }
     PlayClip("miniHandyHintAppear");
     _hintText->setProperty("text", content);
     co_await NextFrame();

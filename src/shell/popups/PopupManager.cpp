@@ -25,6 +25,7 @@
 #include "events/challenges/ChallengeCompletedPopup.h"
 #include "events/dailychallenge/DailyChallengeCompletePopupController.h"
 #include "events/dailychallenge/RecoverStreakPopupController.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -307,6 +308,14 @@ void PopupManager::ShowLevelPopup_Blast(const std::optional<Global::EventReward>
     Show<Economy::LevelUpPopup_Blast>(
         PopupTypes::LevelUp_Blast,
         [&](Economy::LevelUpPopup_Blast& popup) { popup.Initialize(observedReward, cashoutLevel); }, true);
+}
+
+void PopupManager::ShowLeaderboardCompleteBlastPopup(
+    const QStringList& allEventsToClaim, std::function<void(QList<Global::EventReward>)> onRewardsCalculated)
+{
+    Show<LeaderboardCompleteBlast>(PopupTypes::LeaderboardCompleteBlast, [&](LeaderboardCompleteBlast& popup) {
+        popup.Init(allEventsToClaim, std::move(onRewardsCalculated));
+    });
 }
 
 void PopupManager::ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,

@@ -135,6 +135,9 @@ public:
     void ShowLevelPopup_Blast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel);
     void ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
                                        bool chatUnlock);
+    /// The home page's claim of the finished leaderboards of `allEventsToClaim`, at least one.
+    void ShowLeaderboardCompleteBlastPopup(const QStringList& allEventsToClaim,
+                                           std::function<void(QList<Global::EventReward>)> onRewardsCalculated);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }

@@ -7,6 +7,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
+#include "events/journeys/JourneysEventSlide.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "match/session/MatchController.h"
@@ -32,6 +33,7 @@ const QString LINK_DEVICES_REGISTER_EMAIL_INPUT_FILE = "LinkDeviceRegisterEmailS
 const QString LINK_DEVICES_RECOVER_EMAIL_INPUT_FILE = "LinkDeviceRecoverFromEmailSlide";
 const QString TILES_HUB_FILE = "TilesHub";
 const QString LEVEL_TREE_FILE = "LevelTreeSlide";
+const QString JOURNEYS_FILE = "JourneysSlide";
 
 /// Full height, at `x`.
 void Place(QQuickItem* screen, double x)
@@ -156,6 +158,14 @@ void SlidesScript::ShowLinkDeviceRecoverFromEmail()
 void SlidesScript::ShowTilesHub()
 {
     Show(TILES_HUB_FILE, SlideType::TilesHub, Look::Standard);
+}
+
+void SlidesScript::ShowJourneys(const QString& location, bool fromHomeScreen)
+{
+    Show(JOURNEYS_FILE, SlideType::Journeys, Look::Event, true, [location, fromHomeScreen](QQuickItem* slide) {
+        if (auto* journeys = qobject_cast<JourneysEventSlide*>(slide))
+            journeys->Init(location, fromHomeScreen);
+    });
 }
 
 void SlidesScript::ShowLevelTree()

@@ -38,7 +38,8 @@ struct CardScene {
     EventConfig mode;
 
     explicit CardScene(const QString& table = "properties/PvpEventTriplePlay", const QString& scene = "ScoreCardTest",
-                       OpponentType opponent = OpponentType::Bot, TimeLimitTypes timer = TimeLimitTypes::None)
+                       OpponentType opponent = OpponentType::Bot, TimeLimitTypes timer = TimeLimitTypes::None,
+                       QSize size = QSize(750, 1334))
     {
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
@@ -47,7 +48,7 @@ struct CardScene {
         Corvane::Instance();
         DictionaryManager::getInstance().InitializeDictionary(DictionaryCode::en);
         Require(RunUntil([] { return DictionaryManager::getInstance().dictionaryReady(); }), "No dictionary");
-        Stage::Open(QSize(750, 1334));
+        Stage::Open(size);
         Open(table, scene, opponent, timer);
     }
 
@@ -181,6 +182,16 @@ TEST(ScoreCard, EachBoardShowsItsRowsAndBonusSquaresOnBothCards)
             EXPECT_EQ(Squares(CardScene::Row(1, r)), expected.trimmed()) << board << " row " << r;
             EXPECT_EQ(Squares(CardScene::Row(2, r)), expected.trimmed()) << board << " row " << r;
         }
+        // The tutorials point at the points blocks of the six- and seven-square rows.
+        for (const auto& [squares, tag] :
+             QList<std::pair<int, QString>>{{6, "areaScoreboardScoreSix"}, {7, "areaScoreboardScoreSeven"}}) {
+            QQuickItem* expected = nullptr;
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].Length() == squares && !expected)
+                    expected = CardScene::Row(1, r).pointsBlock();
+            if (expected)
+                EXPECT_EQ(FindWithTag(tag), expected) << board << " " << tag;
+        }
         // The rows a board does not use are hidden on both cards.
         for (const char* name : {"Row", "OpponentRow"})
             for (int r = rows.size(); r < 5; ++r)
@@ -306,6 +317,10 @@ TEST(ScoreCard, TheOpponentsTilesStartStackedAtTheAvatarAndLandOnTheirCard)
     // The opponent's word does not keep the tiles in front for long.
     RunSeconds(1);
     EXPECT_EQ(sprites[0]->z(), 40);
+    // Their all-rows bonus shows its banner over the card.
+    card.ShowOpponentLettaroBonus();
+    RunSeconds(0.5);
+    ShotIfAsked("card-opponent-bonus");
 }
 
 TEST(ScoreCard, ASwipeTurnsToTheOtherCardOnlyWhenThePlayerMayLook)
@@ -329,9 +344,11 @@ TEST(ScoreCard, ASwipeTurnsToTheOtherCardOnlyWhenThePlayerMayLook)
     CardScene scene;
     Driver driver;
     for (const Case& each : cases) {
-        scene.Open("properties/StandardPvpEvent", "ScoreCardTest", each.opponent);
+        // The whole match scene, so that a word played by mistake would reach the controller.
+        scene.Open("properties/StandardPvpEvent", "MatchMain", each.opponent);
         Model& model = Model::getInstance();
         model.roundStage = each.stage;
+        model.lockState = Model::LockState::unlocked;
         model.amWaitingForOpponent = each.waiting;
         if (each.complete)
             model.matchState = Model::MatchState::complete;
@@ -529,5 +546,62 @@ TEST(ScoreCard, TheHeaderTellsTheBoardOrTheDailyRoundAndTheBoardTooltipOpensOnly
     CardScene::Card().UpdateDiamondsText(85);
     RunSeconds(1);
     EXPECT_EQ(FindNamed(Stage::Root(), "RoundText")->property("text").toString(), "ROUND 3 OF 5");
+    // A bought hint shows its letters faintly on an empty row, and its last letter sparkles.
+    ScoreLineData& hinted = Model::getInstance().scoreLines1()[1];
+    hinted.SetHint("BRAVE", 2);
+    CardScene::Card().UpdateScoreLines();
+    CardScene::Card().ShowHintEffect(hinted);
+    const ScoreLineSprite& row = CardScene::Row(1, 1);
+    EXPECT_EQ(row.GetLetterBlockSprite(0)->LetterShown() + row.GetLetterBlockSprite(1)->LetterShown(), "BR");
+    EXPECT_EQ(row.GetLetterBlockSprite(2)->LetterShown(), "");
+    EXPECT_FALSE(row.pointsBlock()->IsButtonShown());
+    RunSeconds(0.2);
     ShotIfAsked("card-daily");
+}
+
+TEST(ScoreCard, TheCardGrowsOnShortScreensAndStaysNearItsSizeOnTallOnes)
+{
+    {
+        CardScene scene;
+        EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.15, 0.001) << "9:16";
+    }
+    CardScene tall("properties/StandardPvpEvent", "MatchMain", OpponentType::Bot, TimeLimitTypes::None,
+                   QSize(750, 1624));
+    EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.0036, 0.001) << "9:19.5";
+    // The opponent's card lies one screen to the right, whatever the scale.
+    EXPECT_DOUBLE_EQ(CardScene::Card().cardSpacing(), Stage::Width);
+    ShotIfAsked("card-tall-screen");
+}
+
+TEST(ScoreCard, AbortingEndsTheFlightsLeavesLandedTilesAndStopsTheMeter)
+{
+    CardScene scene("properties/StandardPvpEvent", "MatchMain");
+    CardScene::DealToRack("BRAVEOD", 5);
+    ScoreCardCanvasScript& card = CardScene::Card();
+    LettaroMeterScript& meter = *LettaroMeterScript::getInstance();
+    meter.ShowLettaroMeter();
+    ScoreLineData& line = CardScene::Play(1, 2, "BRAVE");
+    const QList<QPointer<TileSprite>> sprites = CardScene::Tiles().RemoveRackTileSprites();
+    card.AnimateOurTilesToScoreCard(sprites, &line);
+    // Midway: the first letters have landed, the last are still in the air.
+    RunSeconds(0.55);
+    const int landed = int(std::count_if(sprites.begin(), sprites.end(),
+                                         [](const auto& sprite) { return !Tween::IsTweening(sprite.data()); }));
+    ASSERT_GT(landed, 0);
+    ASSERT_LT(landed, 5);
+    card.AbortAnimations();
+    RunFrames(2);
+    int kept = 0;
+    for (const auto& sprite : sprites) {
+        if (!sprite)
+            continue;
+        ++kept;
+        EXPECT_EQ(sprite->z(), 40);
+    }
+    EXPECT_EQ(kept, landed) << "tiles still flying are gone, landed ones stay";
+    EXPECT_FALSE(meter.IsMeterActive());
+    // Nothing that the flight had still to do comes later.
+    RunSeconds(7);
+    EXPECT_EQ(CardScene::Row(1, 2).pointsBlock()->ScoreShown(), "") << "the row's reveal was called off";
+    EXPECT_EQ(card.scoreCardTileSprites().size(), landed);
 }

@@ -31,10 +31,14 @@ void DualSwapHintButton::OnEnable()
 {
     PricedButton::OnEnable();
     if (auto* ads = Economy::AdManager::Existing())
-        ads->VideoAvailabilityChanged.Subscribe(this, [this](bool available) {
-            if (IsActive())
-                CheckVideoAvailability(available);
-        });
+        ads->VideoAvailabilityChanged.Subscribe(this, [this](bool available) { CheckVideoAvailability(available); });
+}
+
+void DualSwapHintButton::OnDisable()
+{
+    if (auto* ads = Economy::AdManager::Existing())
+        ads->VideoAvailabilityChanged.Unsubscribe(this);
+    PricedButton::OnDisable();
 }
 
 void DualSwapHintButton::OnStart()

@@ -31,6 +31,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
 
 private:

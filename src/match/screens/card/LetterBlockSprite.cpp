@@ -19,11 +19,16 @@ void LetterBlockSprite::SetData(const ScoreLineData& scoreLine, int pos)
 QColor LetterBlockSprite::KindSprite() const
 {
     switch (_bonus) {
-    case TileType::DL: return _dlSprite;
-    case TileType::TL: return _tlSprite;
-    case TileType::DW: return _dwSprite;
-    case TileType::TW: return _twSprite;
-    case TileType::NB: break;
+    case TileType::DL:
+        return _dlSprite;
+    case TileType::TL:
+        return _tlSprite;
+    case TileType::DW:
+        return _dwSprite;
+    case TileType::TW:
+        return _twSprite;
+    case TileType::NB:
+        break;
     }
     return _defaultSprite;
 }
@@ -64,7 +69,6 @@ QString LetterBlockSprite::LabelKey() const
 
 void LetterBlockSprite::ShowLetter(const QString& letter, int pointsValue)
 {
-    setVisible(true);
     _letterText->setProperty("text", letter.toUpper());
     _letterText->setOpacity(1);
     _valueText->setProperty("text", pointsValue != 0 ? QString::number(pointsValue) : QString());

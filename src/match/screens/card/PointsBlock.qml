@@ -69,7 +69,7 @@ MatchPointsBlock {
             onTapped: root.PointerUp()
             onCanceled: root.PointerCanceled()
             onDragBegan: root.SwipeBegan()
-            onDragMoved: delta => root.SwipeMoved(delta.x)
+            onDragMoved: delta => root.SwipeMoved(Math.abs(delta.x) >= Math.abs(delta.y) ? delta.x : 0)
             onDragEnded: root.SwipeEnded()
         }
     }

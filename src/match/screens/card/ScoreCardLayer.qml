@@ -6,14 +6,13 @@ import Lettaro
 MatchScoreCardCanvas {
     id: root
 
-    opponentLettaroBonusSource: "OpponentLettaroBonus"
-
     // The scaler's scale, which the card is drawn at: 1.15 on most phones, smaller on taller screens. Sizes
     // follow it, rather than a transform, so that the card stays crisp.
     readonly property real k: scaleProbe.scale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    readonly property real cardY: 200 * k
+    // On taller screens the card comes down a little, into the room between the players and the rack.
+    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
     readonly property real cardWidth: 600 * k
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
@@ -87,6 +86,7 @@ MatchScoreCardCanvas {
         Item {
             id: scaleProbe
 
+            objectName: "CardScaler"
             width: parent.width
             height: parent.height
             transformOrigin: Item.Top
@@ -98,7 +98,7 @@ MatchScoreCardCanvas {
             id: header
 
             x: root.cardX
-            y: root.cardY - 56 * k
+            y: root.cardY - 52 * k
             width: root.cardWidth
             height: 48 * k
 
@@ -311,7 +311,7 @@ MatchScoreCardCanvas {
             height: rows1.height + 2 * root.rowTop
             draggable: true
             onDragBegan: root.BeginDrag()
-            onDragMoved: delta => root.Drag(delta.x)
+            onDragMoved: delta => root.Drag(Math.abs(delta.x) >= Math.abs(delta.y) ? delta.x : 0)
             onDragEnded: root.EndDrag()
         }
 

@@ -108,9 +108,9 @@ MatchMainCanvas {
         ThinkingBubble {
             id: bubble
 
-            anchors.right: opponentPicture.left
-            anchors.rightMargin: -6
-            y: 100
+            // Under the opponent's picture, as if it spoke.
+            anchors.horizontalCenter: opponentPicture.horizontalCenter
+            y: 96
             width: bubbleText.implicitWidth + 36
             height: 40
             visible: false
@@ -267,13 +267,23 @@ MatchMainCanvas {
 
     // The round and its multiplier.
     Chip {
+        id: roundChip
+
         objectName: "RoundChip"
         visible: root.roundChipText !== ""
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 112
-        height: 52
+        y: 100
+        height: 44
         text: root.roundChipText
         fontSize: Theme.textSmall + 2
+        // A new round swells it once.
+        onTextChanged: roundPop.restart()
+
+        Pop {
+            id: roundPop
+
+            target: roundChip
+        }
     }
 
     // Clear the rack, or shuffle the tray.
@@ -290,7 +300,6 @@ MatchMainCanvas {
             objectName: "ClearButton"
             anchors.fill: parent
             color: Theme.violet
-            sound: ""
             onClicked: shuffleClear.Click()
 
             Row {

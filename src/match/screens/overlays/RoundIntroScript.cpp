@@ -2,7 +2,10 @@
 
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/runtime/EventController.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
+#include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/util/EventUtil.h"
 #include "game/rules/MatchModel.h"
 #include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
@@ -39,9 +42,11 @@ void RoundIntroScript::OnStart()
         const QString names = room->GetClientParameter("roomTemplateNames");
         display = &PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromRoom(
             names.isEmpty() ? std::nullopt : std::optional<QString>(names));
-    } else if (Global::Model::getInstance().CurrentEventConfig()) {
-        // TODO(EventController): the board facts of the current mode; the classic board stands in meanwhile.
-        display = &PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromEventConfig(std::nullopt);
+    } else if (const auto mode = Global::Model::getInstance().CurrentEventConfig()) {
+        const BoardModeFacts facts{mode->EventTagline, EventUtil::GetEventType(*mode) == MVEventType::Totaliser};
+        const EventController* events = EventController::Existing();
+        display = events ? &events->PvpBoardDisplaySettings().GetBoardDisplayObjectFromEventConfig(facts)
+                         : &PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromEventConfig(facts);
     }
     if (!display)
         return;

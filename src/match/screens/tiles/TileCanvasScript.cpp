@@ -28,6 +28,14 @@ QPointF TopLeft(const TileSprite* sprite, QPointF centre)
     return centre - QPointF(sprite->width() / 2, sprite->height() / 2);
 }
 
+/// Rack tiles that make room overshoot a little and settle, as if on springs.
+QEasingCurve Springy()
+{
+    QEasingCurve curve(QEasingCurve::OutBack);
+    curve.setOvershoot(1.4);
+    return curve;
+}
+
 /// The layout's child "Slot0k".
 QQuickItem* FindSlot(QQuickItem* layout, int k)
 {
@@ -213,7 +221,7 @@ float TileCanvasScript::AnimateToRack(TileData* tile)
         if (!other || other == sprite)
             continue;
         Tween::CompleteAll(other);
-        MoveCentre(other, layout[i], RelayTime);
+        MoveCentre(other, layout[i], RelayTime).Ease(Springy());
     }
     return d;
 }
@@ -249,7 +257,7 @@ void TileCanvasScript::MoveRackTilesToLayout(int count, TileSprite* except)
         if (!other || other == except)
             continue;
         Tween::CompleteAll(other);
-        MoveCentre(other, layout[i], RelayTime);
+        MoveCentre(other, layout[i], RelayTime).Ease(Springy());
     }
 }
 
@@ -499,7 +507,7 @@ void TileCanvasScript::TweenRackTilesToCorrectPosition(TileSprite* dragged)
         if (sprite == dragged || mine >= layout.size())
             continue;
         Tween::CompleteAll(sprite.data());
-        Tween::MoveX(sprite, layout[mine].x() - sprite->width() / 2, RelayTime);
+        Tween::MoveX(sprite, layout[mine].x() - sprite->width() / 2, RelayTime).Ease(Springy());
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/runtime/EventController.h"
+#include "events/screens/EventCards.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
@@ -87,10 +89,11 @@ void HomeViewBlast::SlideLoaded(SlideType type)
 
 void HomeViewBlast::CheckForLeaderboardToReward()
 {
-    // TODO(HomePageEventRewardsButton): for each of EventController's completedLeaderboardRooms whose own player
-    // state (LeaderboardManager.GetMyPlayerState) has not ClaimedRewards, EventUtil::GetEventID(name and length,
-    // false, end time), then show the button and Init(ids). Until the button exists it stays hidden.
-    _claimEventRewardsButton->setVisible(false);
+    const QStringList ids = LeaderboardIdsToClaim();
+    _claimEventRewardsButton->setVisible(!ids.isEmpty());
+    if (auto* button = qobject_cast<HomePageEventRewardsButton*>(_claimEventRewardsButton.data());
+        button && !ids.isEmpty())
+        button->Init(ids);
 }
 
 void HomeViewBlast::SpawnEventButton()
@@ -120,8 +123,8 @@ void HomeViewBlast::SpawnEventButton()
         return;
     }
     _eventButton->setVisible(true);
-    _eventButton->setProperty("eventId", shown->EventID());
-    // TODO(HomePageEventButton): Init(shown), which dresses the button for the event.
+    if (auto* button = qobject_cast<HomePageEventButton*>(_eventButton.data()))
+        button->Init(shown);
 }
 
 void HomeViewBlast::OnPopupDismissed(PopupTypes type)

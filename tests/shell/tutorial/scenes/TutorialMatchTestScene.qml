@@ -60,4 +60,13 @@ Item {
 
         Area { tag: "areaMatchGems" }
     }
+
+    Label {
+        objectName: "notInTheFirstGame"
+        x: 40; y: 60
+        text: "Chat with friends"
+        color: Theme.onDark
+
+        TutorialConditionalObject { disableOnGameTutorial: true }
+    }
 }
