@@ -17,6 +17,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // The journey map in the real game against its built-in server, on the virtual clock. A finished round is set in
@@ -30,6 +31,7 @@ inline void StartAtHome(const QString& profile = TemporaryFolder(), QSize size =
             if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
                 Routines::After(terms, 0, [terms] { terms->Accept(); });
         });
+    PastTheTutorialGames(true, true); // no hint in the way of the taps
     Game::Start(Options{.profile = profile}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     const auto data = UserStateUtil::Data();
