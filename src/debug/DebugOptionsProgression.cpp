@@ -17,6 +17,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
@@ -112,8 +113,10 @@ void DebugOptions::SetMatchmakingRating()
 
 void DebugOptions::AutoWinGame()
 {
-    // TODO(MatchMain::Controller): AutoWinEventMatch() on the match screen's controller.
-    NotYet("The match screen");
+    MatchMain::Controller* match = MatchMain::Controller::getInstance();
+    if (!match)
+        NotYet("The match screen");
+    match->AutoWinEventMatch();
 }
 
 void DebugOptions::SetJourneysLevel(int level)

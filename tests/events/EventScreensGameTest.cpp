@@ -49,7 +49,7 @@ void Shot(Driver& driver, const QString& name)
 void StartHome(const QString& profile)
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames(false, true); // no hint in the way of the taps
+    PastTheTutorialGames(false, true);
     Game::Start(Options{.profile = profile}, QSize(750, 1334));
     Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
     Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");
