@@ -10,6 +10,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/avatar/Avatar.h"
+#include "social/friends/FriendsListController.h"
 
 QML_TYPE(Default::TileSorter, "TileSorter")
 
@@ -118,7 +119,8 @@ namespace Default {
 
 void TileSorter::OnEnable()
 {
-    // TODO(FriendsListController): subscribe FriendsRefreshed to friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->friendsRefreshed.Subscribe(this, &TileSorter::FriendsRefreshed);
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Subscribe(this, &TileSorter::SortItems);
     // TODO(JustForYouController): subscribe SortItems to OnJustForYouRefresh.
@@ -130,7 +132,8 @@ void TileSorter::OnDisable()
 {
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Unsubscribe(this);
-    // TODO(FriendsListController): unsubscribe from friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->friendsRefreshed.Unsubscribe(this);
     // TODO(JustForYouController): unsubscribe from OnJustForYouRefresh.
     // TODO(TutorialManager): unsubscribe from OnHintDisplayed and OnHintDismissed.
 }
