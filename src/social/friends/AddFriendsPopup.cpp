@@ -113,7 +113,7 @@ void FriendRequestAddItem::SetupFriendItem(std::shared_ptr<DisplayUser> displayu
     if (!_displayUser)
         return;
     if (_usernameTxt)
-        _usernameTxt->setProperty("text", _displayUser->username);
+        _usernameTxt->setProperty("text", Global::FriendsListController::ShownName(*_displayUser));
     if (_avatar)
         _avatar->TrySetProfileImageFromDisplayUser(*_displayUser);
 }

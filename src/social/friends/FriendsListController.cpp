@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/profile/DisplayUser.h"
+#include "playerstate/profile/LocalProfileManager.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -37,10 +38,14 @@ void ShowError(const QString& key)
         popups->ShowGenericPopup(Translate(key), true);
 }
 
-QString LocalUsername()
+/// The local player's account name and shown name, in lower case: a search may give either.
+QStringList LocalNames()
 {
     UserMethods* account = SocialScreens::Account();
-    return account ? account->CorePlayerData().GetUsername() : QString();
+    if (!account)
+        return {};
+    const CorePlayerData& me = *account->CorePlayerData().GetOrCreateNew();
+    return {me._username.toLower(), FriendsListController::ShownName(me).toLower()};
 }
 
 /// Whether a found player may be played: a missing or unreadable public record does not forbid it.
@@ -202,9 +207,27 @@ bool FriendsListController::HasFriendNamed(const QString& name, Qt::CaseSensitiv
     return false;
 }
 
+bool FriendsListController::HasFriendShownAs(const QString& lowerName) const
+{
+    for (const CorePlayerData& friendData : _friendList.Friends())
+        if (ShownName(friendData).toLower() == lowerName)
+            return true;
+    return false;
+}
+
 QString FriendsListController::CreateUserNameFromBits(const QString& friendUserName, const QString& friendID)
 {
     return friendID.isEmpty() ? friendUserName : friendUserName + "#" + friendID;
+}
+
+QString FriendsListController::ShownName(const DisplayUser& user)
+{
+    return CreateUserNameFromBits(user.displayName, user.tag);
+}
+
+QString FriendsListController::ShownName(const CorePlayerData& player)
+{
+    return CreateUserNameFromBits(LocalProfileManager::GetSafeUserNameForTag(player), player._usernameDigitTag);
 }
 
 // Online statuses.
@@ -260,14 +283,14 @@ void FriendsListController::UpdateAllOnlineStatuses(bool forceUpdate)
 void FriendsListController::SearchFriend(const QString& friendName, const QString& friendTagID, SearchCallback callback)
 {
     const QString key = CreateUserNameFromBits(friendName.toLower(), friendTagID);
-    if (key == LocalUsername().toLower() || friendName.isEmpty()) {
+    if (LocalNames().contains(key) || friendName.isEmpty()) {
         SocialScreens::HideSpinner();
         ShowError("failed_find_player");
         if (callback)
             callback(nullptr);
         return;
     }
-    if (HasFriendNamed(key, Qt::CaseInsensitive)) {
+    if (HasFriendNamed(key, Qt::CaseInsensitive) || HasFriendShownAs(key)) {
         ShowError("error_send_favourite_request");
         if (callback)
             callback(nullptr);
@@ -345,16 +368,18 @@ void FriendsListController::SendFavouriteRequest(const QString& fullUsername, co
     }
     // The follow is waited for: success is reported only once the server has it.
     methods->FindFriend(fullUsername)
-        .Then(
-            this,
-            [this, methods, addMethod](const CorePlayerData& found) {
-                AnalyticsInterface::OnAddedFriend(found._userId, addMethod);
-                const qint64 foundId = found._userId;
-                SocialScreens::HideSpinner();
-                return methods->Follow(found._userId).Then(this, [foundId](const CorePlayerData&) { return foundId; });
-            })
         .Then(this,
-              [this, fullUsername, silent, callbackSuccess](qint64 foundId) {
+              [this, methods, addMethod](const CorePlayerData& found) {
+                  AnalyticsInterface::OnAddedFriend(found._userId, addMethod);
+                  const std::pair<qint64, QString> followed{found._userId, ShownName(found)};
+                  SocialScreens::HideSpinner();
+                  return methods->Follow(found._userId).Then(this, [followed](const CorePlayerData&) {
+                      return followed;
+                  });
+              })
+        .Then(this,
+              [this, fullUsername, silent, callbackSuccess](const std::pair<qint64, QString>& followed) {
+                  const auto& [foundId, shownName] = followed;
                   GetFriendsList();
                   CountInvitedFriend();
                   if (!silent) {
@@ -363,9 +388,9 @@ void FriendsListController::SendFavouriteRequest(const QString& fullUsername, co
                       if (popups && Scenes::ActiveName() == "Default")
                           popups->Show<NewFriendAddedPopup>(
                               PopupTypes::NewFriendAddedPopup,
-                              [&](NewFriendAddedPopup& popup) { popup.Initialize(fullUsername, foundId); });
+                              [&](NewFriendAddedPopup& popup) { popup.Initialize(shownName, foundId); });
                       else if (popups)
-                          popups->ShowGenericPopup(Translate("added_favourite", fullUsername), false);
+                          popups->ShowGenericPopup(Translate("added_favourite", shownName), false);
                   }
                   if (callbackSuccess)
                       callbackSuccess(true);

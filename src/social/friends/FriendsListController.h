@@ -47,6 +47,9 @@ public:
     bool GetOnlineStatus(qint64 userId, bool requestIfMissing);
     bool IsFriend(const QString& username) const;
     static QString CreateUserNameFromBits(const QString& friendUserName, const QString& friendID);
+    /// The name a player shows others: the name they chose, "#" and their digit tag.
+    static QString ShownName(const DisplayUser& user);
+    static QString ShownName(const CorePlayerData& player);
 
     Promise<FriendshipListData> GetFriendsList();
     void RefreshFriendsList() { GetFriendsList(); }
@@ -80,6 +83,7 @@ private:
     void GetFriendsListReceived(const FriendshipListData& list);
     void AfterRemoval(Promise<CorePlayerData> answer, qint64 userID, const QString& username, Callback callbackSuccess);
     bool HasFriendNamed(const QString& name, Qt::CaseSensitivity sensitivity) const;
+    bool HasFriendShownAs(const QString& lowerName) const;
     void CountInvitedFriend();
 
     bool _init = false;

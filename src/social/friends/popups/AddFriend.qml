@@ -47,6 +47,7 @@ AddFriendsPopup {
 
                     anchors.verticalCenter: parent.verticalCenter
                     text: "#"
+                    color: Theme.inkSoft
                     textFormat: Text.PlainText
                 }
 

@@ -40,6 +40,7 @@ RivalryBadgePopup {
 
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                color: Theme.ink
                 textFormat: Text.PlainText
             }
 
