@@ -1,5 +1,6 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "backend/social/FriendMethods.h"
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
@@ -209,4 +210,23 @@ TEST(FriendsPhase, FindAndFollow)
     driver.Back();
     RunFrames(2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+
+    // An old two-way request still pending is ended and turned into a follow, silently; each such request is ended
+    // once a run, so a second one to the same player stays pending instead of being ended again and again.
+    bool removed = false;
+    friends->RemoveFriend(otherId, otherName, [&](bool success) { removed = success; });
+    ASSERT_TRUE(RunUntil([&] { return removed && !friends->FriendUserIds().contains(otherId); }, 20));
+    FriendMethods* methods = Corvane::Instance()->Get<FriendMethods>();
+    Await(methods->SendFriendRequest(otherId));
+    friends->GetFriendsList();
+    ASSERT_TRUE(RunUntil([&] { return friends->FriendUserIds().contains(otherId); }, 20));
+    EXPECT_TRUE(friends->WasTerminationTried(otherId));
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None) << "the conversion is silent";
+    removed = false;
+    friends->RemoveFriend(otherId, otherName, [&](bool success) { removed = success; });
+    ASSERT_TRUE(RunUntil([&] { return removed; }, 20));
+    Await(methods->SendFriendRequest(otherId));
+    Await(friends->GetFriendsList());
+    RunSeconds(2);
+    EXPECT_TRUE(friends->FriendList().HasPendingFriendRequestsSent());
 }
