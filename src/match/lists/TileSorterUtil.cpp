@@ -11,6 +11,7 @@
 #include "shell/slides/SlidesScript.h"
 #include "social/avatar/Avatar.h"
 #include "social/friends/FriendsListController.h"
+#include "social/friends/JustForYouController.h"
 
 QML_TYPE(Default::TileSorter, "TileSorter")
 
@@ -123,7 +124,8 @@ void TileSorter::OnEnable()
         friends->friendsRefreshed.Subscribe(this, &TileSorter::FriendsRefreshed);
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Subscribe(this, &TileSorter::SortItems);
-    // TODO(JustForYouController): subscribe SortItems to OnJustForYouRefresh.
+    if (JustForYouController* suggestions = JustForYouController::Instance())
+        suggestions->OnJustForYouRefresh.Subscribe(this, &TileSorter::SortItems);
     // TODO(TutorialManager): subscribe DisableScrolling to OnHintDisplayed and EnableScrolling to OnHintDismissed.
     SortItems();
 }
@@ -134,7 +136,8 @@ void TileSorter::OnDisable()
         backend->OnRefresh.Unsubscribe(this);
     if (auto* friends = Global::FriendsListController::Existing())
         friends->friendsRefreshed.Unsubscribe(this);
-    // TODO(JustForYouController): unsubscribe from OnJustForYouRefresh.
+    if (JustForYouController* suggestions = JustForYouController::Existing())
+        suggestions->OnJustForYouRefresh.Unsubscribe(this);
     // TODO(TutorialManager): unsubscribe from OnHintDisplayed and OnHintDismissed.
 }
 

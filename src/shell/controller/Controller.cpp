@@ -52,6 +52,7 @@
 #include "shell/popups/generic/WhatsNewSettings.h"
 #include "social/applinks/SocialAppLinkReceiver.h"
 #include "social/avatar/ProfileAvatarData.h"
+#include "social/friends/JustForYouController.h"
 #include "social/upload/ImageUploader.h"
 
 #include <QVersionNumber>
@@ -500,7 +501,8 @@ void Controller::ToggleLanguage(LocaleUtil::LOCALE localeCode)
 
 void Controller::SettingsClosedWithNewLanguage()
 {
-    // TODO(JustForYouController): LanguageChanged().
+    if (JustForYouController* suggestions = JustForYouController::GetInstance())
+        suggestions->LanguageChanged();
 }
 
 void Controller::SoundToggle()
@@ -523,8 +525,10 @@ void Controller::ToggleChat()
 
 void Controller::JFYChallengeToggle()
 {
-    // TODO(JustForYouController): UpdateJFYPreferences(!ReceiveJFYChallenges, no snooze date), then tell it that the
-    // opt-in status changed.
+    if (JustForYouController* suggestions = JustForYouController::Instance()) {
+        suggestions->UpdateJFYPreferences(!_model->localPreferences()->ReceiveJFYChallenges, nullptr);
+        suggestions->OptInStatusChanged();
+    }
     JFYResetConsecutiveRejections();
     AnalyticsInterface::OnChangeJFYSetting(_model->localPreferences()->ReceiveJFYChallenges);
 }
@@ -532,7 +536,8 @@ void Controller::JFYChallengeToggle()
 void Controller::JFYChallengeSnooze()
 {
     const DateTime snoozeEnd = ServerTimeUtil::GetServerTime() + TimeSpan::FromDays(1);
-    // TODO(JustForYouController): UpdateJFYPreferences(false, snoozeEnd).
+    if (JustForYouController* suggestions = JustForYouController::Instance())
+        suggestions->UpdateJFYPreferences(false, std::make_shared<SerializableDateTime>(snoozeEnd));
     Log::Info("Snooze end: {0}", snoozeEnd.ToString());
     JFYResetConsecutiveRejections();
     AnalyticsInterface::OnSnoozeJFYSetting();
