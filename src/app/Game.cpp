@@ -41,7 +41,6 @@
 #include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
 #include "social/applinks/AppLinkSdk.h"
-#include "social/friends/JustForYouController.h"
 #include "social/upload/PhotoDevice.h"
 
 namespace {
@@ -173,7 +172,5 @@ void Game::Start(const Options& options, QSize windowSize)
     EventController::Instance();
     LeaderboardManager::Instance();
     DailyChallengeController::Instance();
-    // The opponent suggestions wait for the server clock.
-    JustForYouController::Instance();
     Scenes::Load("Start");
 }

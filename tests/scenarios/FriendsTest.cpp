@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
@@ -14,6 +15,7 @@
 #include "social/friends/AddFriendsPopup.h"
 #include "social/friends/FriendTileHolder.h"
 #include "social/friends/FriendsListController.h"
+#include "social/friends/JustForYouTiles.h"
 #include "social/friends/RivalryBadgePopup.h"
 
 #include <QProcess>
@@ -183,6 +185,35 @@ TEST(FriendsPhase, FindAndFollow)
     RunSeconds(1);
     EXPECT_EQ(RowCount<Global::FriendsSuggestionTileHolder>(), 0);
     ASSERT_TRUE(driver.Shot(Shots() + "/friends-tab.png"));
+
+    // A suggested opponent of like strength, with the reason and the opponent's value.
+    RegularStatsBundle bundle;
+    RegularStats mine;
+    mine.AverageGameScore.Value = 120;
+    bundle.RegularStats = {mine};
+    bundle.RegularStatsOverTime = {mine};
+    CorvaneApi::UserWithStatEntries online;
+    online.User = std::make_shared<User>();
+    online.User->userId = otherId;
+    online.User->username = otherName;
+    online.User->userNameForTag = seen.value(2);
+    online.User->userNameDigitTag = seen.value(3);
+    CorvaneApi::StatisticEntry average;
+    average.Name = CorvaneApi::StatisticName::Of("averagegamescore", QString());
+    average.Value = 131;
+    online.StatisticEntries = {average};
+    JustForYouController::Instance()->InitializeRegularStats(bundle);
+    JustForYouController::Instance()->FindUsersResponse({online});
+    ASSERT_TRUE(RunUntil([] { return RowCount<Global::JustForYouTileHolder>() == 1; }, 5));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(Shots() + "/friends-jfy.png"));
+    JustForYouSnoozePopup::Show();
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(Shots() + "/jfy-snooze.png"));
+    ASSERT_TRUE(driver.Tap("jfySnooze"));
+    RunFrames(2);
+    EXPECT_FALSE(UserStateUtil::Data()->Preferences->ReceiveJFYChallenges) << "snoozed for a day";
+    EXPECT_TRUE(UserStateUtil::Data()->JustForYouSnoozeEnd);
 
     // Searching for the friend again, or for oneself, finds nobody and puts a fresh popup in place.
     ASSERT_TRUE(driver.Tap("addFriend"));

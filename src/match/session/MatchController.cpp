@@ -42,6 +42,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "social/friends/JustForYouTiles.h"
 
 #include <cmath>
 
@@ -468,7 +469,7 @@ void MatchController::InviteDeclinedResponse(const RoomResult& result, const QSt
     const auto data = UserStateUtil::Data();
     if (preferences && preferences->ReceiveJFYChallenges && challengeType == JustForYou && data &&
         data->ConsecutiveJFYRejections > 2) {
-        // TODO(PopupManager): ShowJFYSnoozePopup().
+        JustForYouSnoozePopup::Show();
     }
 }
 

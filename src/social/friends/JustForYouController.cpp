@@ -40,6 +40,8 @@ int ValueOf(const CorvaneApi::UserWithStatEntries& user, const QString& prefix)
 void JustForYouController::OnCreate()
 {
     ServerTimeUtil::OnServerOffsetUpdated().Subscribe(this, [this] { Init(); });
+    // Made by the first screen that lists suggestions, which may come after the server clock was set.
+    Init();
 }
 
 void JustForYouController::OnUpdate()

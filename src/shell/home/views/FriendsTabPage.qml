@@ -117,6 +117,22 @@ SocialView {
             }
 
             Label {
+                visible: jfyRows.children.length > 0
+                topPadding: 12
+                textKey: "friends_jfy_title"
+                color: Theme.onDark
+                font.pixelSize: Theme.textLarge
+            }
+
+            Column {
+                id: jfyRows
+
+                objectName: "jfyRows"
+                width: parent.width
+                spacing: 14
+            }
+
+            Label {
                 visible: suggestionRows.children.length > 0
                 topPadding: 12
                 textKey: "friends_suggestions_title"
@@ -136,7 +152,7 @@ SocialView {
 
     TabEmptyState {
         anchors.topMargin: 200
-        visible: !loading.visible && !friendsBlock.visible && suggestionRows.children.length === 0 && page.visible
+        visible: !loading.visible && (!page.visible || (!friendsBlock.visible && suggestionRows.children.length === 0 && jfyRows.children.length === 0))
         picture: "👥"
         titleKey: "friends_empty_title"
         bodyKey: "friends_empty_body"
@@ -161,6 +177,15 @@ SocialView {
         friendTileItemPrefab: Component { FriendRow {} }
         challengeTileItemPrefab: Component { ChallengeTile {} }
         activeGameTileItemPrefab: Component { ActiveGameTile {} }
+    }
+
+    JustForYouTileHolder {
+        objectName: "jfyTileHolder"
+        tileItemContainer: jfyRows
+        scrollView: page
+        startLocation: 1
+        maxJFYTileCount: 2
+        jfyTileItemPrefab: Component { JustForYouRow {} }
     }
 
     FriendsSuggestionTileHolder {
