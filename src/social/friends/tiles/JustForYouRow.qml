@@ -19,23 +19,11 @@ JustForYouTileItem {
     onlineIcon: online
     bannerBackground: background
 
-    Item {
+    Picture {
+        id: background
+
         anchors.fill: parent
-
-        Rectangle {
-            id: mask
-
-            anchors.fill: parent
-            radius: Theme.radius
-            clip: true
-            color: Theme.sky
-
-            Picture {
-                id: background
-
-                anchors.fill: parent
-            }
-        }
+        fillMode: Image.Stretch
     }
 
     TileAvatar {
@@ -102,8 +90,9 @@ JustForYouTileItem {
             Label {
                 id: value
 
-                color: Theme.gold
+                color: Theme.onDark
                 font.pixelSize: Theme.textSmall
+                font.weight: Font.Bold
                 textFormat: Text.PlainText
             }
         }
