@@ -51,6 +51,7 @@ bool InPhase()
 bool StartPlayable()
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
                 {750, 1334});
     if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
