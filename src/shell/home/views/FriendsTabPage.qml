@@ -150,12 +150,17 @@ SocialView {
         }
     }
 
-    TabEmptyState {
-        anchors.topMargin: 200
+    Item {
+        y: (inviteOnly.visible ? inviteOnly.y + inviteOnly.height : top.y + top.height) + 40
+        width: parent.width
+        height: parent.height - y
         visible: !loading.visible && (!page.visible || (!friendsBlock.visible && suggestionRows.children.length === 0 && jfyRows.children.length === 0))
-        picture: "👥"
-        titleKey: "friends_empty_title"
-        bodyKey: "friends_empty_body"
+
+        TabEmptyState {
+            picture: "👥"
+            titleKey: "friends_empty_title"
+            bodyKey: "friends_empty_body"
+        }
     }
 
     BodyLabel {
