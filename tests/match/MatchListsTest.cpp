@@ -71,7 +71,10 @@ TEST(TileOrder, KindThenOnlineThenSoonestDateThenNameAndTiesKeepTheirPlace)
     auto* container = new QQuickItem(Stage::At(Layer::Scene));
     using Type = SortableItem::SortType;
     const DateTime now = Clock::Now();
-    const auto add = [&](QQuickItem* tile) { tile->setParentItem(container); };
+    const auto add = [&](QQuickItem* tile) {
+        tile->setParentItem(container);
+        tile->setParent(container); // the container owns it too
+    };
     // Children in an order the list must undo.
     add(new KeyedTile(Type::theirMove, true, now.AddHours(1), "their move"));
     add(new KeyedTile(Type::yourMove, false, now.AddHours(5), "offline, later"));

@@ -510,9 +510,10 @@ Routine EventSlide::PopulateLeaderboard(QList<LeaderboardParticipant> players, b
     }
     const int keep = std::max(0, maxPeople - int(_preSpawnedLeaderboardPodiumItems.size()));
     while (_preSpawnedLeaderboardItems.size() > keep) {
+        // The rows come from the template's repeater, which owns them: an extra one is hidden, not destroyed.
         QPointer<LeaderboardItem> extra = _preSpawnedLeaderboardItems.takeLast();
         if (extra)
-            DestroyImmediately(extra);
+            extra->setVisible(false);
     }
     // Panels of brackets that start past the last row stay hidden.
     co_await NextFrame();
@@ -540,9 +541,10 @@ void EventSlide::DisplayNoLeaderboard()
     }
     const int keep = std::max(0, MaxPeople() - int(_preSpawnedLeaderboardPodiumItems.size()));
     while (_preSpawnedLeaderboardItems.size() > keep) {
+        // The rows come from the template's repeater, which owns them: an extra one is hidden, not destroyed.
         QPointer<LeaderboardItem> extra = _preSpawnedLeaderboardItems.takeLast();
         if (extra)
-            DestroyImmediately(extra);
+            extra->setVisible(false);
     }
     Show(_noLeaderboardObject, true);
     Show(_loadingSpinner, false);
