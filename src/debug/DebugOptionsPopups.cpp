@@ -9,6 +9,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
@@ -18,6 +19,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/rating/RateGameController.h"
 
 #include "debug/DebugPanel.h"
 
@@ -226,8 +228,8 @@ void DebugOptions::ShowDailyChallengeTileUnlocked()
 
 void DebugOptions::TryShowRateGame()
 {
-    // TODO(RateGameController): show the rate-game popup when CanRateGame allows it and none is queued.
-    NotYet("The rate-game prompt");
+    if (!RateGameController::TryShowPopup())
+        Log::Info("[RateGameController] The rate prompt is not offered now");
 }
 
 void DebugOptions::ResetRateGameData()
@@ -237,8 +239,7 @@ void DebugOptions::ResetRateGameData()
 
 void DebugOptions::ForceShowRateGame()
 {
-    // TODO(RateGameController): show the rate-game popup.
-    NotYet("The rate-game prompt");
+    RateGameController::ShowPopup();
 }
 
 void DebugOptions::ShowRivalryBadgePopup()
