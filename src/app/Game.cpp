@@ -40,6 +40,7 @@
 #include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
 #include "social/applinks/AppLinkSdk.h"
+#include "social/invites/Invites.h"
 #include "social/upload/PhotoDevice.h"
 
 namespace {
@@ -134,6 +135,8 @@ void Game::Start(const Options& options, QSize windowSize)
     // The help and privacy centre stays over every scene for the whole run.
     Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
                                                     Stage::At(Layer::Overlay));
+    // Invite links are listened for from the first frame.
+    DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
