@@ -17,6 +17,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/chat/ChatSlideScript.h"
 
 #include <QColor>
 
@@ -170,10 +171,12 @@ void ChatController::OpenChat()
         PopupManager::Instance()->ShowGenericPopup(Translate("chat_setting_opponent_description"), false);
         return;
     }
-    // TODO(ChatSlide): show the chat slide (SlidesScript::ShowChat) once its template exists, hand its message
-    // manager the thread's message count and MessageHistoryLimit, and DisplayChatMessagesOnScreen.
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowChat();
     _chatThreadManager->MarkAsRead();
     UpdateAlertIcon();
+    // The chat screen takes the message count and the history limit as it starts.
+    DisplayChatMessagesOnScreen();
 }
 
 void ChatController::ShowChatExplanation()
@@ -217,7 +220,8 @@ void ChatController::OnChatThreadUpdate(const QList<CorvaneApi::ChatMessage>&, q
 
 void ChatController::DisplayChatMessagesOnScreen()
 {
-    // TODO(ChatMessageManager): hand the slide's message manager the thread's messages (UpdateMessageList).
+    if (ChatSlideScript* slide = ChatSlideScript::Current())
+        slide->UpdateMessageList(_chatThreadManager->Messages());
     SlidesScript* slides = SlidesScript::getInstance();
     if (slides && slides->ChatIsVisible())
         _chatThreadManager->MarkAsRead();
@@ -272,11 +276,12 @@ void ChatController::ReportPlayer(const ReportContext& context)
 
 void ChatController::UpdateBlockScreen(bool blocked)
 {
-    // TODO(ChatBlockManager): set the chat slide's block overlay (SlidesScript::GetChatBlockManager) to `blocked`.
-    Q_UNUSED(blocked);
+    if (ChatSlideScript* slide = ChatSlideScript::Current())
+        slide->SetBlockStatus(blocked);
 }
 
 void ChatController::UpdateBlockScreen()
 {
-    // TODO(ChatBlockManager): let the chat slide's block overlay recompute its status (CheckBlockStatus).
+    if (ChatSlideScript* slide = ChatSlideScript::Current())
+        slide->CheckBlockStatus();
 }
