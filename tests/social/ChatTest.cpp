@@ -1,4 +1,6 @@
 #include "backend/UserMethods.h"
+#include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "playerstate/PlayerStateTesting.h"
@@ -6,9 +8,14 @@
 #include "shell/popups/PopupManager.h"
 #include "social/SocialScreens.h"
 #include "social/chat/ChatController.h"
+#include "social/chat/ChatSlideScript.h"
 #include "support/Testing.h"
 
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 namespace {
 
@@ -31,6 +38,14 @@ struct Gate {
     }
     bool Shown(const char* name) { return controller->property(name).value<QQuickItem*>()->isVisible(); }
 };
+
+QString Shots()
+{
+    const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
 
 } // namespace
 
@@ -68,4 +83,118 @@ TEST(Chat, OwnMessagesFollowTheStoredPlayerAcrossAnAccountSwitch)
     user->CorePlayerData().GetOrCreateNew()->_userId = first + 1;
     EXPECT_FALSE(Global::ChatSystem::ChatMessage(message).isFromLocalPlayer);
     EXPECT_EQ(Global::ChatSystem::ChatMessage(message).senderName, QString::number(first));
+}
+
+namespace {
+
+/// The chat screen on its own, as the match would open it.
+struct Screen {
+    Gate gate{true};
+    ChatSlideScript* slide = nullptr;
+
+    Screen()
+    {
+        QQmlComponent component(&Templates::Engine());
+        component.setData("import Templates\nChatSlide {}", QUrl("inline.qml"));
+        slide = Templates::Create<ChatSlideScript>(&component, Stage::At(Layer::Scene));
+        RunFrames(2);
+    }
+    int ListCount() { return slide->property("messageModel").value<QObject*>()->property("count").toInt(); }
+    QVariant Row(int index, const char* role) { return slide->Row(index).value(role); }
+};
+
+Global::ChatSystem::ChatMessage Message(const QString& text, const QString& sender, DateTime when, bool mine)
+{
+    return Global::ChatSystem::ChatMessage(text, sender, when, mine);
+}
+
+} // namespace
+
+TEST(Chat, BubblesGetADateOnANewDayAndOwnMessagesAreConfirmedInPlaceInTypingOrder)
+{
+    Stage::Open(QSize(750, 1334));
+    Screen screen;
+    const DateTime now = Clock::Now();
+    screen.slide->PutMessageOnScreen(Message("<b>hi</b> there", "555", now.AddDays(-1), false));
+    screen.slide->PutMessageOnScreen(Message("you there?", "555", now, false));
+    screen.slide->PutMessageOnScreen(Message("and again", "555", now, false));
+    EXPECT_EQ(screen.Row(0, "dateLabel").toString(), "Yesterday");
+    EXPECT_EQ(screen.Row(1, "dateLabel").toString(), "Today");
+    EXPECT_TRUE(screen.Row(2, "continuous").toBool());
+    // Other players' words stay plain text.
+    EXPECT_EQ(screen.Row(0, "text").toString(), "<b>hi</b> there");
+
+    screen.slide->SendMessageFromSelf("gg");
+    screen.slide->SendMessageFromSelf("gg");
+    screen.slide->SendMessageFromSelf("");
+    ASSERT_EQ(screen.slide->ShownCount(), 5);
+    EXPECT_EQ(screen.ListCount(), 5);
+    EXPECT_EQ(screen.Row(3, "time").toString(), "");
+    EXPECT_FALSE(screen.Row(3, "continuous").toBool());
+    const QString own = QString::number(Global::ChatSystem::ChatMessage::LocalPlayerId());
+    screen.slide->PutMessageOnScreen(Message("gg", own, now.AddSeconds(1), true));
+    EXPECT_EQ(screen.slide->ShownCount(), 5);
+    EXPECT_EQ(screen.Row(3, "time").toString(), now.AddSeconds(1).ToString("HH:mm"));
+    EXPECT_EQ(screen.Row(4, "time").toString(), "");
+    screen.slide->PutMessageOnScreen(Message("gg", own, now.AddSeconds(2), true));
+    EXPECT_EQ(screen.slide->ShownCount(), 5);
+    EXPECT_NE(screen.Row(4, "time").toString(), "");
+}
+
+TEST(Chat, EnterSendsTheTypedLineAndAQuickMessageGoesAsItsText)
+{
+    Stage::Open(QSize(750, 1334));
+    Screen screen;
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("chatInput"));
+    driver.Type("see you");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QGuiApplication::sendEvent(Stage::Window(), &enter);
+    RunFrames(1);
+    ASSERT_EQ(screen.slide->ShownCount(), 1);
+    EXPECT_EQ(screen.Row(0, "text").toString(), "see you");
+    ASSERT_TRUE(driver.Tap("chatQuickMessages"));
+    RunSeconds(0.4);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-quick.png");
+    ASSERT_TRUE(driver.Tap("quickMessage3"));
+    ASSERT_EQ(screen.slide->ShownCount(), 2);
+    EXPECT_EQ(screen.Row(1, "text").toString(), "Well played!");
+    screen.slide->PutMessageOnScreen(Message("Thanks, you too! Rematch later?", "555", Clock::Now(), false));
+    RunSeconds(0.4);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-both.png");
+}
+
+TEST(Chat, AReportNeedsAKnownReasonAndTheBlockOverlayReplacesTheConversation)
+{
+    Stage::Open(QSize(750, 1334));
+    Screen screen;
+    Driver driver;
+    CapturedLog log;
+    EXPECT_FALSE(screen.slide->ReportButtonPressed(4, ""));
+    EXPECT_TRUE(log.Contains("[ReportPlayerMenu] Unknown reason for report! (4)"));
+    ASSERT_TRUE(driver.Tap("chatOptions"));
+    RunSeconds(0.4);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-options.png");
+    ASSERT_TRUE(driver.Tap("chatReport"));
+    RunSeconds(0.4);
+    ASSERT_TRUE(driver.Tap("reportReason3"));
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-report.png");
+    ASSERT_TRUE(driver.Tap("reportSubmit"));
+    RunSeconds(0.4);
+    EXPECT_TRUE(log.Contains("Report Player pressed"));
+    EXPECT_TRUE(log.Contains("reason: OTHER"));
+    EXPECT_TRUE(log.Contains("[ChatController] Block Player pressed"));
+    EXPECT_TRUE(screen.slide->Blocked());
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-report-done.png");
+    ASSERT_TRUE(driver.Tap("reportDismiss"));
+    RunSeconds(0.4);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-blocked.png");
+    ASSERT_TRUE(driver.Tap("chatUnblock"));
+    EXPECT_FALSE(screen.slide->Blocked());
 }

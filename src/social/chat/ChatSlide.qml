@@ -15,6 +15,9 @@ ChatSlideScript {
     anchors.fill: parent
     messageModel: messages
 
+    function addRow(row) { messages.append(row) }
+    function setRowTime(index, time) { messages.setProperty(index, "time", time) }
+
     ListModel { id: messages }
 
     SlideFrame {

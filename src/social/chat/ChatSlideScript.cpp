@@ -125,8 +125,9 @@ void ChatSlideScript::PutMessageOnScreen(const ChatMessage& message)
     if (message.isFromLocalPlayer && !message.isTempMessage) {
         const int at = int(_tempTexts.indexOf(message.messageContent));
         if (at >= 0) {
-            QMetaObject::invokeMethod(_messageModel, "setProperty", Q_ARG(int, _tempLocalBubbles[at]),
-                                      Q_ARG(QString, "time"), Q_ARG(QVariant, time));
+            const int row = _tempLocalBubbles[at];
+            _rows[row]["time"] = time;
+            QMetaObject::invokeMethod(this, "setRowTime", Q_ARG(QVariant, row), Q_ARG(QVariant, time));
             _tempLocalBubbles.removeAt(at);
             _tempTexts.removeAt(at);
             return;
@@ -142,7 +143,8 @@ void ChatSlideScript::PutMessageOnScreen(const ChatMessage& message)
                          ? message.displayUser->displayName.left(1).toUpper()
                          : QString("?");
     const int index = ShownCount();
-    QMetaObject::invokeMethod(_messageModel, "append", Q_ARG(QVariant, row));
+    _rows.append(row);
+    QMetaObject::invokeMethod(this, "addRow", Q_ARG(QVariant, row));
     if (message.isTempMessage) {
         _tempLocalBubbles.append(index);
         _tempTexts.append(message.messageContent);
@@ -151,7 +153,7 @@ void ChatSlideScript::PutMessageOnScreen(const ChatMessage& message)
 
 int ChatSlideScript::ShownCount() const
 {
-    return _messageModel ? _messageModel->property("count").toInt() : 0;
+    return int(_rows.size());
 }
 
 bool ChatSlideScript::IsOpponentBlocked() const

@@ -5,6 +5,7 @@
 #include "social/chat/ChatSystem.h"
 
 #include <QPointer>
+#include <QVariantMap>
 
 /// The quick messages, in the shelf's order.
 enum class ChatMessages { hello, goodLuck, amazing, wellPlayed, thanks, angry };
@@ -40,6 +41,8 @@ public:
     // The bubbles.
     void PutMessageOnScreen(const Global::ChatSystem::ChatMessage& message);
     int ShownCount() const;
+    /// A shown row: its text, time, side, date separator and whether it continues the one before.
+    QVariantMap Row(int index) const { return _rows.value(index); }
 
     // Blocking and reporting.
     bool IsOpponentBlocked() const;
@@ -80,6 +83,7 @@ private:
     std::optional<Global::ChatSystem::ChatMessage> _previousMessage;
     /// Rows of own messages not yet confirmed, in the order they were made.
     QList<int> _tempLocalBubbles;
+    QList<QVariantMap> _rows;
     QStringList _tempTexts;
     bool _blocked = false;
     bool _welcomeShown = true;
