@@ -11,6 +11,7 @@
 #include "foundation/ui/widgets/ResourceController.h"
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
+#include "social/chat/ChatSlideScript.h"
 
 #include <QQmlComponent>
 
@@ -276,7 +277,8 @@ void SlidesScript::GoBack()
 {
     _backButton->HideBackButton();
     // TODO(TutorialManager): add the step condition "BackClicked".
-    // TODO(ChatManager): close the on-screen keyboard when the chat is on top.
+    if (ChatSlideScript* chat = ChatSlideScript::Current(); chat && ChatIsVisible())
+        chat->CloseKeyboard();
     if (isEmpty())
         return;
     StartRoutine(UnloadScreen(_currentScreen, true, [this] {
@@ -379,6 +381,8 @@ bool SlidesScript::WantsBackKey() const
 
 void SlidesScript::OnBackKey()
 {
-    // TODO(ChatManager): a cancelled on-screen keyboard over the chat is only closed.
+    // An open keyboard over the chat is only closed.
+    if (ChatSlideScript* chat = ChatSlideScript::Current(); chat && ChatIsVisible() && chat->CloseKeyboard())
+        return;
     GoBack();
 }

@@ -12,6 +12,7 @@
 #include "social/chat/ChatController.h"
 
 #include <QLocale>
+#include <QQuickWindow>
 #include <QVariantMap>
 
 using namespace Global::ChatSystem;
@@ -37,6 +38,7 @@ void ChatSlideScript::OnStart()
 
 void ChatSlideScript::OnDestroy()
 {
+    CloseKeyboard();
     if (_current == this)
         _current = nullptr;
     if (ChatController* controller = ChatController::Instance())
@@ -218,6 +220,21 @@ void ChatSlideScript::HideWelcome()
         return;
     _welcomeShown = false;
     emit welcomeChanged();
+}
+
+bool ChatSlideScript::CloseKeyboard()
+{
+    QQuickItem* focus = window() ? window()->activeFocusItem() : nullptr;
+    if (!focus || !isAncestorOf(focus))
+        return false;
+    focus->setFocus(false);
+    return true;
+}
+
+void ChatSlideScript::OnPause(bool paused)
+{
+    if (!paused)
+        CloseKeyboard();
 }
 
 void ChatSlideScript::GoBack()

@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE bool ReportButtonPressed(int reason, const QString& text);
     Q_INVOKABLE void HideWelcome();
     Q_INVOKABLE void GoBack();
+    /// The desktop's stand-in for the on-screen keyboard is the input line's focus: closing it takes the focus away.
+    /// False when it was not open.
+    bool CloseKeyboard();
 
     QString OpponentName() const { return _remoteUser ? _remoteUser->displayName : QString(); }
     bool Blocked() const { return _blocked; }
@@ -68,6 +71,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnPause(bool paused) override;
 
 private:
     void GetPlayerIcons();
