@@ -1,4 +1,7 @@
+#include "backend/CorvaneConfig.h"
 #include "backend/UserMethods.h"
+#include "debug/SuperUser.h"
+#include "debug/chat/ChatDebugPopup.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Stage.h"
@@ -197,4 +200,55 @@ TEST(Chat, AReportNeedsAKnownReasonAndTheBlockOverlayReplacesTheConversation)
         driver.Shot(Shots() + "/chat-blocked.png");
     ASSERT_TRUE(driver.Tap("chatUnblock"));
     EXPECT_FALSE(screen.slide->Blocked());
+}
+
+TEST(ChatDebug, NicknamesAreThreeWordsFixedByTheIdAndOnlySuperUsersSeeTheButton)
+{
+    const QString nickname = ChatDebugPopup::_GenerateRandomString(8'589'934'593);
+    EXPECT_EQ(nickname.split(' ').size(), 3) << nickname;
+    EXPECT_EQ(ChatDebugPopup::_GenerateRandomString(8'589'934'593), nickname);
+    EXPECT_NE(ChatDebugPopup::_GenerateRandomString(2), nickname);
+    // The low 32 bits seed the words.
+    EXPECT_EQ(ChatDebugPopup::_GenerateRandomString(1), nickname);
+    const QVariantMap empty = ChatDebugPopup::SetChatThread(nullptr);
+    EXPECT_EQ(empty.value("participants").toString(), "???");
+    EXPECT_EQ(empty.value("first").toString(), "?");
+}
+
+namespace {
+
+/// The chat screen of a player on a backend where they are, or are not, a super user.
+void ChatScreenAs(bool super)
+{
+    Stage::Open(QSize(750, 1334));
+    CorvaneConfig::Instance().SetEnvironment(super ? CorvaneConfig::Environment::Staging
+                                                   : CorvaneConfig::Environment::Production);
+    SuperUser::SetSuperUserStatus();
+    Screen screen;
+    Driver driver;
+    EXPECT_EQ(driver.Find("chatDebug") != nullptr, super);
+    if (!super)
+        return;
+    ASSERT_TRUE(driver.Tap("chatDebug"));
+    RunSeconds(0.4);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-debug-root.png");
+    ASSERT_TRUE(driver.Tap("chatDebugSwap"));
+    RunSeconds(0.2);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/chat-debug-list.png");
+    ASSERT_TRUE(driver.Tap("chatDebugSwap"));
+    EXPECT_TRUE(driver.Look().contains("Participants"));
+}
+
+} // namespace
+
+TEST(ChatDebug, APlayerWhoIsNoSuperUserHasNoDebugButton)
+{
+    ChatScreenAs(false);
+}
+
+TEST(ChatDebug, ASuperUserSwapsBetweenTheThreadAndTheListAndBack)
+{
+    ChatScreenAs(true);
 }

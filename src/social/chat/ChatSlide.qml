@@ -404,4 +404,8 @@ ChatSlideScript {
             }
         }
     }
+
+    ChatDebugPanel {
+        anchors.fill: parent
+    }
 }
