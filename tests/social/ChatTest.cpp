@@ -11,6 +11,7 @@
 #include "shell/popups/PopupManager.h"
 #include "social/SocialScreens.h"
 #include "social/chat/ChatController.h"
+#include "social/chat/ChatPopups.h"
 #include "social/chat/ChatSlideScript.h"
 #include "support/Testing.h"
 
@@ -251,4 +252,29 @@ TEST(ChatDebug, APlayerWhoIsNoSuperUserHasNoDebugButton)
 TEST(ChatDebug, ASuperUserSwapsBetweenTheThreadAndTheListAndBack)
 {
     ChatScreenAs(true);
+}
+
+TEST(Chat, TheChecklistShowsTheLevelOrTheSwitchAndTheMatchesAgainstTheRival)
+{
+    Gate gate(true);
+    DisplayUser rival;
+    rival.displayName = "<b>Rex</b>";
+    auto* popup = PopupManager::Instance()->Show<ChatChecklistPopop>(
+        PopupTypes::ChatChecklist, [&](ChatChecklistPopop& shown) { shown.Init(false, 5, 4, 2, 3, &rival); });
+    ASSERT_TRUE(popup);
+    RunSeconds(0.4);
+    const auto item = [&](const char* name) { return popup->property(name).value<QQuickItem*>(); };
+    EXPECT_EQ(item("playerChatText")->property("text").toString(), "Switch chat on in your settings.");
+    EXPECT_TRUE(item("playerChatCross")->isVisible());
+    EXPECT_EQ(item("matchesPlayedText")->property("text").toString(),
+              "Play 3 matches against <b>Rex</b> (2 of 3 played).");
+    EXPECT_TRUE(item("matchesPlayedCross")->isVisible());
+    EXPECT_FALSE(item("matchesPlayedTick")->isVisible());
+    if (!Shots().isEmpty())
+        Driver().Shot(Shots() + "/chat-checklist.png");
+    popup->Init(true, 1, 4, 0, -1, &rival);
+    EXPECT_EQ(item("playerChatText")->property("text").toString(),
+              "Reach level 5 to switch chat on. You're at level 2.");
+    EXPECT_FALSE(item("matchesPlayedCross")->isVisible());
+    EXPECT_EQ(item("matchesPlayedText")->property("text").toString(), "");
 }

@@ -11,12 +11,14 @@
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/profile/LocalProfileManager.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/chat/ChatPopups.h"
 #include "social/chat/ChatSlideScript.h"
 
 #include <QColor>
@@ -181,10 +183,17 @@ void ChatController::OpenChat()
 
 void ChatController::ShowChatExplanation()
 {
-    // TODO(ChatChecklistPopop): show the checklist with the own permission, level, the required level, the matches
-    // played against the rival, the required matches and the opponent.
-    Log::Info("[ChatSystem] Chat needs the setting and {0} matches against this player ({1} played)",
-              _chatSettings ? _chatSettings->ChatRivalryMatchesRequired : -1, _matchesPlayedAgainstRival);
+    const std::shared_ptr<MvPublicUserStateData> own = UserStateUtil::PublicData();
+    const std::shared_ptr<MvPrivateUserStateData> data = UserStateUtil::Data();
+    const bool chatEnabled = own && own->ChatPermissionLevel > 0;
+    const int level = data ? data->CurrentLevel : 0;
+    const Global::ChatSystem::ChatSettings settings = _chatSettings.value_or(Global::ChatSystem::ChatSettings());
+    const int played = _matchesPlayedAgainstRival;
+    const std::shared_ptr<DisplayUser> opponent = _opponent;
+    PopupManager::Instance()->Show<ChatChecklistPopop>(PopupTypes::ChatChecklist, [=](ChatChecklistPopop& popup) {
+        popup.Init(chatEnabled, level, settings.ChatXPLevelRequired, played, settings.ChatRivalryMatchesRequired,
+                   opponent.get());
+    });
 }
 
 void ChatController::SendChat(const QString& message)
