@@ -4,9 +4,12 @@
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "events/screens/EventSlide.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "events/showdown/ShowdownEventSlide.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -14,6 +17,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace AnalyticsSources {
 
@@ -108,14 +112,13 @@ int GetMyScore(const EventConfigurationBase& config, bool eventCompleted)
 
 int TutorialFunnelStepValue()
 {
-    // TODO(TutorialManager): instance.currentTotalTutorialFunnelStepValue.
-    return 0;
+    const TutorialManager* tutorials = TutorialManager::Existing();
+    return tutorials ? tutorials->TutorialStep() : 0;
 }
 
 bool MatchScreenLoaded()
 {
-    // TODO(MatchMain.Controller): whether the match screen's controller exists.
-    return false;
+    return MatchMain::Controller::getInstance() != nullptr;
 }
 
 EventConfig LeaderboardCompletePopupConfig()
@@ -123,8 +126,8 @@ EventConfig LeaderboardCompletePopupConfig()
     const PopupManager* popups = PopupManager::Existing();
     if (!popups || popups->CurrentPopupType() != PopupTypes::LeaderboardComplete)
         return nullptr;
-    // TODO(EventCompletedPopup): the eventConfig of the EventCompletedPopup on the current popup object.
-    return nullptr;
+    const auto* popup = qobject_cast<const EventCompletedPopup*>(popups->CurrentPopup().popup.data());
+    return popup ? popup->GetEventConfig() : nullptr;
 }
 
 bool SlideShown()
@@ -139,7 +142,9 @@ EventConfig EventSlideConfig()
     QQuickItem* current = slides ? slides->CurrentScreen() : nullptr;
     if (auto* showdown = qobject_cast<ShowdownEventSlide*>(current))
         return showdown->EventConfig();
-    // TODO(JourneysEventSlide): its eventConfig when it is the current slide. TODO(EventSlide): likewise.
+    if (auto* slide = qobject_cast<EventSlide*>(current))
+        return slide->EventConfigValue();
+    // TODO(JourneysEventSlide): its eventConfig when it is the current slide.
     return nullptr;
 }
 

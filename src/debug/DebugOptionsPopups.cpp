@@ -13,7 +13,9 @@
 #include "engine/core/Texts.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
@@ -22,6 +24,7 @@
 #include "social/rating/RateGameController.h"
 
 #include "debug/DebugPanel.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -95,9 +98,23 @@ void DebugOptions::ShowReturnGift()
 
 void DebugOptions::ShowEventComplete()
 {
-    // TODO(EventCompletedPopup): the leaderboard-complete popup for the first leaderboard event, its component
-    // initialised with the configuration, players and event id.
-    NotYet("The leaderboard-complete popup");
+    EventController* events = EventController::Existing();
+    Require(events != nullptr, "the event controller does not exist yet");
+    for (const auto& config : events->ActiveEvents()) {
+        const auto* leaderboard = dynamic_cast<const LeaderboardEventConfiguration*>(config.get());
+        if (!leaderboard)
+            continue;
+        const auto room = LeaderboardManager::getInstance()->GetRoomFromID(config->EventID());
+        const auto players = room ? room->GetAllParticipants() : QList<LeaderboardParticipant>();
+        Popups().Show<EventCompletedPopup>(
+            PopupTypes::LeaderboardComplete,
+            [&](EventCompletedPopup& popup) { popup.Init(config, players, config->EventID()); }, false,
+            leaderboard->LeaderboardType == LeaderBoardTypes::AdditiveScore
+                ? PopupTypes::LeaderboardTotaliserScoreComplete
+                : PopupTypes::LeaderboardBestScoreComplete);
+        return;
+    }
+    NotYet("A live leaderboard event");
 }
 
 void DebugOptions::ShowForceUpdate()
@@ -190,8 +207,7 @@ void DebugOptions::ShowThemedSetPopup()
 
 void DebugOptions::ShowTutorialComplete()
 {
-    // TODO(TutorialManager): the tutorial-complete popup.
-    NotYet("The tutorial-complete popup");
+    PopupManager::Instance()->Show<PopUp>(PopupTypes::TutorialComplete);
 }
 
 void DebugOptions::ShowHintLettaroPopup()
@@ -286,7 +302,7 @@ void DebugOptions::ShowLeaderboardCompleteBlast()
     for (const auto& config : events->ActiveEvents())
         if (config->EventGameType == EventGameType::Leaderboard &&
             LeaderboardManager::getInstance()->GetRoomFromID(config->EventID())) {
-            // TODO(LeaderboardCompletePopupBlast): PopupManager's ShowLeaderboardCompleteBlast for this event id.
-            NotYet("The leaderboard-complete popup");
+            Popups().ShowLeaderboardCompleteBlastPopup({config->EventID()}, {});
+            return;
         }
 }

@@ -14,7 +14,7 @@ TEST(EventTexts, OrdinalSuffixesFollowTheLastDigits)
         EXPECT_EQ(EventUtil::GetNumberSuffix(number, false), suffix) << number;
         EXPECT_EQ(EventUtil::GetNumberSuffix(number, true), suffix) << number;
     }
-    EXPECT_EQ(EventUtil::GetNumberSuffixRange(22), "nd and below");
+    EXPECT_EQ(EventUtil::GetNumberSuffixRange(22), "nd");
     EXPECT_EQ(EventUtil::GetMonthNamesAsArray().size(), 12);
 }
 

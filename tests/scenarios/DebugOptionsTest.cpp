@@ -83,6 +83,8 @@ TEST(DebugOptions, ThePanelShowsAnOptionsFailureWhereItWasTapped)
     auto* panel = FindBelow<DebugPanelScript>(Stage::At(Layer::Overlay));
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->Message().contains("does not exist yet")) << panel->Message();
+    // The message pushes the list down: tap once it has settled.
+    RunSeconds(0.5);
     ASSERT_TRUE(driver.Tap("ShowGenericMessage"));
     RunFrames(2);
     EXPECT_EQ(panel->Message(), "") << "an option that ran clears the message";

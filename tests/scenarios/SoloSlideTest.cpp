@@ -1,6 +1,7 @@
 #include "backend/commerce/WalletPersistedData.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/solo/SoloEventSlide.h"
 #include "events/solo/SoloRoundCard.h"
@@ -108,6 +109,13 @@ TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAli
     const auto climb = Climb();
     Driver driver;
 
+    // Past the tutorial games the player holds its starter tickets: this test starts from none.
+    if (const int starter = int(Tickets()->GetAmount()); starter > 0) {
+        MoneyManager* money = MoneyManager::Instance();
+        money->PurchaseProduct(true, money->FindProduct("spend_one_coin"), {}, {}, starter, false, "Test", "test",
+                               nullptr, std::nullopt);
+        RunSeconds(1);
+    }
     ASSERT_EQ(Tickets()->GetAmount(), 0);
     Give("product_gems_1", 2 - int(Gems()->GetAmount()));
     SoloEventSlide* slide = Open(climb);
@@ -128,7 +136,8 @@ TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAli
     ASSERT_TRUE(driver.Tap("soloStart"));
     RunFrames(2);
     EXPECT_EQ(Tickets()->GetAmount(), 1);
-    ASSERT_TRUE(driver.Tap("soloStart"));
-    RunFrames(2);
+    // The entry paid, the match takes over the screen: there is no second tap to pay again.
+    EXPECT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain"; }, 5));
     EXPECT_EQ(Tickets()->GetAmount(), 1) << "one entry a tap";
 }

@@ -11,9 +11,20 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "game/dictionary/DictionaryManager.h"
+#include "game/rules/MatchConfiguration.h"
+#include "game/rules/MatchModel.h"
+#include "game/rules/TileUtil.h"
+#include "match/scene/Controller.h"
+#include "match/screens/card/ScoreCardCanvasScript.h"
+#include "match/screens/card/ScoreLineSprite.h"
+#include "match/screens/tiles/TileCanvasScript.h"
+#include "match/screens/tiles/TileSprite.h"
 #include "platform/Network.h"
+#include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -226,6 +237,15 @@ QByteArray Driver::Run(const QString& line)
         } else if ((command == "pause" || command == "resume") && words.size() == 1) {
             Application::SetPaused(command == "pause");
             Wait(FrameLoop::StepSeconds);
+        } else if (command == "word" && (words.size() == 2 || words.size() == 3)) {
+            const QString error = PlayWord(words[1], words.size() == 3 ? int(number(2)) - 1 : -1);
+            ok = error.isEmpty();
+            answer = ok ? QByteArray() : Failed(error);
+        } else if (command == "autoplay" && (words.size() == 1 || words.size() == 2)) {
+            int played = 0;
+            const QString error = Autoplay(words.size() == 2 ? int(number(1)) : -1, played);
+            ok = error.isEmpty();
+            answer = ok ? ToJson(Answer{true, Format("played {0} rounds", played)}) : Failed(error);
         } else if (command == "clock" && words.size() == 2 && words[1].startsWith('+')) {
             Clock::Shift(TimeSpan::FromSeconds(number(1)));
             Wait(FrameLoop::StepSeconds);
@@ -345,4 +365,215 @@ bool Driver::Shot(const QString& file) const
     QQuickWindow* window = Stage::Window();
     QDir().mkpath(QFileInfo(file).absolutePath());
     return window && window->grabWindow().save(file);
+}
+
+// Playing the match.
+
+namespace {
+
+using MatchModel = MatchMain::Model;
+
+QPointF CentreOf(const QQuickItem* item)
+{
+    return item->mapToItem(Stage::Root(), QPointF(item->width() / 2, item->height() / 2));
+}
+
+/// The hand can be played: our turn, dealt, and no animation holds the board.
+bool ReadyForOurWord()
+{
+    MatchMain::Controller* controller = MatchMain::Controller::getInstance();
+    if (!controller || !controller->IsStarted())
+        return false;
+    MatchModel& model = MatchModel::getInstance();
+    return model.matchState == MatchModel::MatchState::active && model.IsItMyGo() &&
+           model.roundStage == MatchModel::RoundStage::swapping && model.lockState == MatchModel::LockState::unlocked &&
+           !model.GetTrayTiles().isEmpty();
+}
+
+bool MatchOver()
+{
+    return !MatchMain::Controller::getInstance() ||
+           MatchModel::getInstance().matchState == MatchModel::MatchState::complete;
+}
+
+TileSprite* SpriteOf(const TileData* tile)
+{
+    MatchMain::TileCanvasScript* tiles = MatchMain::TileCanvasScript::getInstance();
+    if (!tiles)
+        return nullptr;
+    for (const QPointer<TileSprite>& sprite : tiles->TileSprites())
+        if (sprite && sprite->tileData() == tile)
+            return sprite;
+    return nullptr;
+}
+
+/// The best word of the hand for a free row, by the game's own word search and scoring; empty when none fits.
+QString BestWord(int& bestRow)
+{
+    MatchModel& model = MatchModel::getInstance();
+    QString letters;
+    for (TileData* tile : model.GetTrayTiles())
+        letters += tile->letter();
+    for (TileData* tile : model.GetRackTiles())
+        letters += tile->letter();
+    const auto config = Global::Model::getInstance().currentMatchConfig();
+    const bool daily = config && config->GameType() == EventGameType::DailyChallenge;
+    const QStringList played = model.GetPlayedWords(1);
+    const QStringList words = DictionaryManager::getInstance().FindDisplayAllMatchingWords(
+        letters, DictionaryManager::WordListType::standard);
+    QString best;
+    int bestScore = -1;
+    bestRow = -1;
+    for (int row = 0; row < model.scoreLines1().size(); ++row) {
+        const ScoreLineData& line = model.scoreLines1()[row];
+        if (line.lineState() == ScoreLineData::LineState::used)
+            continue;
+        for (const QString& word : words) {
+            if (word.size() > line.maxLetterCount() ||
+                (daily && (word.size() != line.maxLetterCount() || played.contains(word, Qt::CaseInsensitive))))
+                continue;
+            // A full row counts towards the all-rows bonus: it is worth a little more than its points.
+            const int score =
+                TileUtil::GetPointsValueWithBonuses(word, line.bonuses(), model.GetCurrentRoundMultiplier()) +
+                (word.size() == line.maxLetterCount() ? 10 : 0);
+            if (score > bestScore) {
+                bestScore = score;
+                best = word;
+                bestRow = row;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void Driver::CloseWhatCovers()
+{
+    for (int i = 0; i < 8; ++i) {
+        const PopupManager* popups = PopupManager::Existing();
+        const bool popup = popups && popups->HasPopup();
+        if (!popup && !TutorialManager::IsGuidanceRunning())
+            return;
+        bool tapped = false;
+        for (const char* close : {"Collect", "Continue", "OK", "Close", "Got it", "LettaroTutorialNext", "next"})
+            if (Find(close)) {
+                tapped = Tap(close);
+                break;
+            }
+        if (!tapped)
+            Back();
+        Wait(0.5);
+    }
+}
+
+QString Driver::PlayWord(const QString& word, int row)
+{
+    for (int i = 0; i < 60 && !ReadyForOurWord(); ++i) {
+        CloseWhatCovers();
+        (void)Headless::RunUntil(ReadyForOurWord, 1);
+    }
+    CloseWhatCovers();
+    if (!ReadyForOurWord())
+        return "the hand is not ready to play";
+    MatchModel& model = MatchModel::getInstance();
+    ScoreLineData* line = nullptr;
+    if (row < 0) {
+        for (ScoreLineData& candidate : model.scoreLines1())
+            if (candidate.lineState() != ScoreLineData::LineState::used && candidate.maxLetterCount() >= word.size()) {
+                line = &candidate;
+                break;
+            }
+    } else if (row < model.scoreLines1().size()) {
+        line = &model.scoreLines1()[row];
+    }
+    if (!line || line->lineState() == ScoreLineData::LineState::used)
+        return "no free row for " + word;
+
+    // Whatever lies on the rack goes back first.
+    for (TileData* tile : model.GetRackTiles())
+        if (TileSprite* sprite = SpriteOf(tile)) {
+            TapAt(CentreOf(sprite));
+            Headless::RunUntil([&] { return model.lockState == MatchModel::LockState::unlocked; }, 5);
+        }
+    QList<TileData*> chosen;
+    for (const QChar letter : word.toUpper()) {
+        TileData* found = nullptr;
+        for (TileData* tile : model.GetTrayTiles())
+            if (!chosen.contains(tile) && tile->letter().toUpper() == letter) {
+                found = tile;
+                break;
+            }
+        if (!found)
+            return Format("the letter {0} of {1} is not in hand", QString(letter), word);
+        chosen.append(found);
+    }
+    for (TileData* tile : chosen) {
+        TileSprite* sprite = SpriteOf(tile);
+        if (!sprite)
+            return "a tile of the hand has no sprite";
+        if (!Headless::RunUntil([&] { return model.lockState != MatchModel::LockState::locked; }, 5))
+            return "the board stays locked";
+        TapAt(CentreOf(sprite));
+    }
+    if (!Headless::RunUntil(
+            [&] {
+                return model.lockState == MatchModel::LockState::unlocked &&
+                       model.GetCurrentBuildWord().toUpper() == word.toUpper();
+            },
+            5))
+        return "the rack does not show " + word;
+
+    MatchMain::ScoreCardCanvasScript* card = MatchMain::ScoreCardCanvasScript::getInstance();
+    MatchMain::ScoreLineSprite* lineSprite = card ? card->FindScoreLineSprite(line) : nullptr;
+    QQuickItem* button = lineSprite ? lineSprite->findChild<QQuickItem*>("ScoreButton") : nullptr;
+    if (!button)
+        return "the row has no points block to tap";
+    const int roundsBefore = int(Global::Model::getInstance().currentMatchReport()->RoundData1.size());
+    TapAt(CentreOf(button));
+    if (!Headless::RunUntil(
+            [&] {
+                const auto report = Global::Model::getInstance().currentMatchReport();
+                return !report || report->RoundData1.size() > roundsBefore;
+            },
+            5))
+        return "tapping the row did not play " + word;
+    return {};
+}
+
+QString Driver::Autoplay(int rounds, int& played)
+{
+    played = 0;
+    while (rounds < 0 || played < rounds) {
+        // Popups that a round opens (a won chest) are closed as a player would.
+        bool back = false;
+        for (int second = 0; second < 120 && !back; ++second) {
+            back = Headless::RunUntil([] { return MatchOver() || ReadyForOurWord(); }, 1);
+            if (!back)
+                CloseWhatCovers();
+        }
+        if (!back)
+            return "the match did not come back to us";
+        if (MatchOver())
+            return rounds < 0 ? QString() : Format("the match ended after {0} rounds", played);
+        int row = -1;
+        const QString word = BestWord(row);
+        if (word.isEmpty()) {
+            QQuickItem* swap = Find("SwapButton");
+            MatchModel& model = MatchModel::getInstance();
+            const int swapsBefore = model.swapsUsed;
+            if (swap && swap->isEnabled()) {
+                TapAt(CentreOf(swap));
+                if (Headless::RunUntil([&] { return model.swapsUsed > swapsBefore; }, 2))
+                    continue;
+            }
+            // Nothing fits and no free swap is left: the round is skipped from the menu.
+            if (!Tap("MenuButton") || !Until("SkipButton", 3) || !Tap("SkipButton"))
+                return "nothing fits the hand, and the round cannot be skipped";
+        } else if (const QString error = PlayWord(word, row); !error.isEmpty()) {
+            return error;
+        }
+        ++played;
+    }
+    return {};
 }

@@ -26,6 +26,14 @@ public:
     void Wait(double seconds);
     bool Until(const QString& target, double seconds);
     bool Shot(const QString& file) const;
+    /// Plays the word from the hand into a row of the local card (the first free one when `row` is below 0) by taps
+    /// on its tiles and on the row's points block. Empty, or what went wrong.
+    QString PlayWord(const QString& word, int row = -1);
+    /// Plays `rounds` rounds (all that are left when below 0): each time the best word the game's own word search
+    /// finds in the hand, or a swap when nothing fits. Gives the rounds played, or an error.
+    QString Autoplay(int rounds, int& played);
+    /// Closes the popups and guidance over the match, as a player would: by their buttons, else the back key.
+    void CloseWhatCovers();
 
     /// The tappable of that objectName, or whatever shows that text, if it is on screen. Null when none is.
     QQuickItem* Find(const QString& target) const;

@@ -10,6 +10,9 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
+#include "events/journeys/JourneyNode.h"
+#include "events/journeys/JourneyRound.h"
+#include "events/journeys/JourneysEventSlide.h"
 #include "foundation/ui/widgets/FillableBar.h"
 #include "game/modes/util/EventUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -19,6 +22,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Economy::ExperienceBar, "ExperienceBar")
 
@@ -38,7 +42,7 @@ void Unblock()
 
 bool ExperienceBar::TutorialRunning()
 {
-    return false; // TODO(TutorialManager): tutorialRunning
+    return TutorialManager::IsTutorialRunning();
 }
 
 void ExperienceBar::OnCreate()
@@ -144,8 +148,11 @@ void ExperienceBar::RewardUiUpdated(RewardLocation rewardLocation, QQuickItem*)
     QQuickItem* from = nullptr;
     const SlidesScript* slides = SlidesScript::getInstance();
     if (slides && slides->CurrentSlideType() == SlideType::Journeys) {
-        // TODO(JourneysScreen): the journeys screen's active node as the start.
+        // From the node of the round just played on the journey map.
         from = slides->CurrentScreen();
+        if (const auto* journeys = qobject_cast<JourneysEventSlide*>(from))
+            if (const JourneyRound* round = journeys->GetRoundAnimParticleTarget(); round && round->GetActiveNode())
+                from = round->GetActiveNode();
     } else if (rewardLocation == RewardLocation::None) {
         UpdateXpBar();
         return;
@@ -290,7 +297,9 @@ Routine ExperienceBar::LevelUpSequence()
 
 void ExperienceBar::OnPopupDismissedSlideOnly(PopupTypes popupType)
 {
-    if (popupType != PopupTypes::LevelUp_Blast || !_onSlide)
+    // Whatever closed last: the level's chest may follow the level-up popup and close after it.
+    Q_UNUSED(popupType);
+    if (!_onSlide)
         return;
     PopupManager::Instance()->OnLastPopupDismissed.Unsubscribe(this);
     PopupManager::Instance()->OnLastPopupDismissed.Subscribe(this, &ExperienceBar::OnLastPopupDismissed);

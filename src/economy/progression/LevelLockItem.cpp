@@ -6,6 +6,7 @@
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeButton.h"
 #include "events/runtime/EventController.h"
+#include "events/screens/EventCards.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
@@ -63,7 +64,8 @@ void LevelLockItem::ApplyState(bool unlocked)
 
 void LevelLockItem::RefreshEvents()
 {
-    // TODO(HomePageEventButton): clear its theme's lock-changes flag, once the home events button has a theme.
+    if (auto* button = qobject_cast<HomePageEventButton*>(parentItem()))
+        button->ButtonTheme()->LockFromChanges(false);
     if (EventController* events = EventController::Existing())
         events->RefreshEvents();
 }

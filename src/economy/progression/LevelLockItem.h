@@ -46,7 +46,7 @@ protected:
 
 private:
     void ApplyState(bool unlocked);
-    static void RefreshEvents();
+    void RefreshEvents();
 
     QPointer<QQuickItem> _levelText;
     QList<QQuickItem*> _lockStateActiveTargets;

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "events/screens/EventSlide.h"
 #include "events/solo/SoloEventSlide.h"
+#include "match/scene/Controller.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
@@ -94,11 +96,14 @@ void IncentivisedAdPopup::OnRewardedCurrency(RewardedAdType adType)
     if (adType == RewardedAdType::Leaderboard) {
         // The solo slide is no event slide: it shows its next fee again.
         const SlidesScript* slides = SlidesScript::getInstance();
-        if (auto* solo = qobject_cast<SoloEventSlide*>(slides ? slides->CurrentScreen() : nullptr))
+        QQuickItem* current = slides ? slides->CurrentScreen() : nullptr;
+        if (auto* solo = qobject_cast<SoloEventSlide*>(current))
             solo->SetupEntryCost(false);
-        // TODO(EventSlide): when it is the current screen, its RefreshEntry().
+        else if (auto* slide = qobject_cast<EventSlide*>(current))
+            slide->RefreshEntry();
     } else if (adType == RewardedAdType::ShopClose) {
-        // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match scene is running.
+        if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+            match->PopupPurchaseComplete();
     }
 }
 

@@ -13,11 +13,13 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -198,8 +200,9 @@ void ShopContainer::BoughtItem(QQuickItem* purchasedFromTransform)
     if (popups && popups->CurrentPopupType() == PopupTypes::Shop && _isPopup && !_isIndependent) {
         if (IsCurrentPopup())
             PopupManager::Instance()->DismissPopup();
-        // TODO(MatchMain::Controller): PopupPurchaseComplete() when a match screen is running, so that its swap and
-        // hint buttons show the new balance.
+        // A running match's swap and hint buttons show the new balance.
+        if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+            match->PopupPurchaseComplete();
         return;
     }
     ClosePopup();
@@ -247,7 +250,8 @@ void ShopContainer::CheckShowAd()
 
 void ShopContainer::EscapeClicked()
 {
-    // TODO(TutorialManager): ignore the back key while a tutorial runs.
+    if (TutorialManager::IsTutorialRunning())
+        return;
     const PopupManager* popups = PopupManager::Existing();
     const bool shopIsCurrent = popups && popups->CurrentPopupType() == PopupTypes::Shop;
     if (shopIsCurrent && _isPopup) {

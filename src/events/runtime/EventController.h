@@ -99,6 +99,11 @@ public:
         _useLocalEventData = true;
     }
 
+    /// The occurrence id of a leaderboard room: its event id and end time.
+    static QString RoomEventId(const MvEventRoom& room);
+    /// A claimed room leaves the rooms to claim for the claimed ones.
+    void MoveToRewarded(const std::shared_ptr<MvEventRoom>& room);
+
     /// Raised at the end of every refresh.
     Event<> OnEventsRefresh;
     Event<EventConfig> OnEventComplete;
@@ -112,7 +117,6 @@ protected:
 
 private:
     void LeaveRoom(const std::shared_ptr<MvEventRoom>& room, const QString& reason);
-    static QString RoomEventId(const MvEventRoom& room);
     static bool Admitted(const EventConfigurationBase& config);
     void BindRoomRefresh();
     void BindReconnection();

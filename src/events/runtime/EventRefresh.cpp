@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "shell/connection/ConnectionManager.h"
@@ -149,6 +150,16 @@ QString EventController::RoomEventId(const MvEventRoom& room)
     return EventUtil::GetEventID(room.GetEventId(), false, room.GetEndTime());
 }
 
+void EventController::MoveToRewarded(const std::shared_ptr<MvEventRoom>& room)
+{
+    if (!room)
+        return;
+    _completedLeaderboardRooms.removeIf([&](const auto& kept) { return kept->Equals(room.get()); });
+    if (std::none_of(_rewardedLeaderboardRooms.begin(), _rewardedLeaderboardRooms.end(),
+                     [&](const auto& kept) { return kept->Equals(room.get()); }))
+        _rewardedLeaderboardRooms.append(room);
+}
+
 void EventController::LeaveRoom(const std::shared_ptr<MvEventRoom>& room, const QString& reason)
 {
     const QString id = RoomEventId(*room);
@@ -160,7 +171,8 @@ void EventController::LeaveRoom(const std::shared_ptr<MvEventRoom>& room, const 
 
 void EventController::SetupFinishedLeaderboardEvents()
 {
-    // TODO(MatchMain::Controller): return while the in-match controller exists.
+    if (MatchMain::Controller::getInstance())
+        return;
     if (!_receivedSettings)
         return;
     MvEventBackend* backend = MvEventBackend::getInstance();

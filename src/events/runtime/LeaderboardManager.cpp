@@ -10,6 +10,7 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "game/modes/util/StableSort.h"
+#include "match/scene/Controller.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "shell/controller/Controller.h"
@@ -190,7 +191,8 @@ void LeaderboardManager::SubmitLeaderboardScore(const EventConfig& eventConfig, 
         Log::Info("Couldn't get leaderboard, try join");
         JoinLeaderboard(eventConfig->EventLength, eventConfig, score);
     }
-    // TODO(MatchMain::Controller): ScoreSubmissionComplete(), which shows the result screen at once.
+    if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+        match->ScoreSubmissionComplete();
 }
 
 void LeaderboardManager::SubmitScore(const std::shared_ptr<MvEventRoom>& room, const EventConfig& config, qint64 score)

@@ -39,7 +39,6 @@ inline int DICARO_BONUS = 0;
 inline SwapTypes SWAP_TYPE = SwapTypes::Round;
 
 /// Prepares a bot match (also a resumed one): `playedRows` are the rows of the opponent's rounds so far.
-// TODO(MatchMain::Controller): call after the pots are built, with the configuration's values and RoundData2's rows.
 void SetupBot(const BotSetup& currentMatchConfig, const QList<int>& playedRows, QList<ScoreLineData>& scoreLines);
 /// Plays one round: false, with nothing chosen, when the bot finds no word; the peeked letters are drawn either way.
 bool PlayBotMove(Pot& botPot, int roundMultiplier, WordItem& bestScoringResult, ScoreLineData*& currentScoreLine);

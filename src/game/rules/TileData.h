@@ -32,6 +32,6 @@ private:
     int _rackPos = 0;
     int _trayPos = 0;
     Location _location = Location::tray;
-    // The tile design's id. TODO(TileSprite): show it through RewardUtil::GetUnlockable(id, TileBack)->GetContainer().
+    // The tile design's id; the tile's sprite takes its look from the catalogue entry of that id.
     QString _tileUnlockable;
 };

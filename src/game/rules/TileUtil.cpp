@@ -72,7 +72,7 @@ bool ReCalculateScoreLines(const QString& currentWord, QList<ScoreLineData>& cur
             line.Clear();
         }
     }
-    // TODO(MatchMain::Controller): set _ourWordIsValid to the result and _hintSubmitWordsCountdown to 0.
+    // The in-match controller takes the result as whether its rack word is valid.
     return anyPreview;
 }
 

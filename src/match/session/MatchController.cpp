@@ -29,6 +29,7 @@
 #include "game/rules/BotUtil.h"
 #include "game/rules/DifficultySettings.h"
 #include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchReportUtil.h"
 #include "match/session/ResignCooldownUtils.h"
 #include "multiplayer/RoomParticipant.h"
@@ -42,6 +43,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <cmath>
 
@@ -271,12 +273,11 @@ void MatchController::Begin(EventConfig config, std::shared_ptr<MatchReport> rep
 
 void MatchController::GoToMatchIntroScene()
 {
-    Global::Controller* root = Global::Controller::getInstance();
-    // TODO(MatchIntro.Controller): the scene "MatchIntro"; until it exists the player stays where they are.
-    if (root && Templates::Exists("scenes/MatchIntroScene"))
+    // The application controller lives in the start scene only; the scene load is the same from anywhere.
+    if (Global::Controller* root = Global::Controller::getInstance())
         root->GoToMatchIntroScene();
     else
-        Log::Info("[MatchController] The match intro is not there yet");
+        Scenes::Load("MatchIntro");
 }
 
 void MatchController::ShowResetPopup(const QString& errorMessage, const QString& serverMessage)
@@ -510,7 +511,8 @@ void MatchController::RejoinRoom(const std::shared_ptr<MvRoom>& room, StartLocat
 
 void MatchController::StartOrRejoinInstantMatch(StartLocation location, StartState state)
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StartedMatch").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("StartedMatch");
     if (MvBackend* backend = Backend())
         for (const auto& room : backend->GetAllCurrentRooms())
             if (room->IsRecordedGame() && room->GetStatus() == RoundStatus::NextRoundPlayable &&
@@ -961,7 +963,8 @@ void MatchController::ResignedFromActiveGame(const RoomResult& result)
         _spinner->HideSpinner();
     if (result.HasError())
         return;
-    // TODO(MatchMain::Controller): ResignResponseRecevied(room), which reports the finished game.
+    if (MatchMain::Controller* match = MatchMain::Controller::getInstance())
+        match->ResignResponseRecevied(result.Result());
     ResignResponseReceived.Raise(result.Result());
 }
 

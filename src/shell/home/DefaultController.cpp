@@ -17,6 +17,7 @@
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
+#include "events/screens/EventSlide.h"
 #include "events/showdown/ShowdownEventSlide.h"
 #include "events/solo/SoloEventSlide.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
@@ -38,6 +39,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/SocialAppLinkReceiver.h"
 
 QML_TYPE(Default::Controller, "HomeSceneController")
@@ -190,7 +192,8 @@ void Controller::CheckMatchReports()
                 if (event && event->EventID() == key) {
                     _globalMatchController->SetEvent(event);
                     _globalMatchController->ContinueEvent(key, StartLocation::GameLaunch, StartState::Continue);
-                    // TODO(TutorialManager): SetFastForwardCurrentHint().
+                    if (TutorialManager* tutorials = TutorialManager::getInstance())
+                        tutorials->SetFastForwardCurrentHint();
                     _initializedIntoMatch = true;
                     return;
                 }
@@ -255,11 +258,23 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
     }
     const MVEventType type = EventUtil::GetEventType(*config);
     Log::Info("Showing slide for event type: {0}", ToText(type));
-    Q_UNUSED(location);
-    Q_UNUSED(eventID);
     switch (type) {
     case MVEventType::Highscore:
-        // TODO(EventSlide): the high-score slide, Init(location, completedEvent, config, eventID).
+    case MVEventType::Totaliser:
+        if (_slidesScript) {
+            const bool totaliser = type == MVEventType::Totaliser;
+            _slidesScript->Show(
+                totaliser ? "TotaliserSlide" : "HighscoreSlide",
+                totaliser ? SlideType::Totaliser : SlideType::Highscore, SlidesScript::Look::Event, true,
+                [location, completedEvent, config, eventID](QQuickItem* screen) {
+                    if (auto* slide = qobject_cast<EventSlide*>(screen))
+                        slide->Init(location, completedEvent, config, eventID);
+                },
+                [](QQuickItem* screen) {
+                    if (auto* slide = qobject_cast<EventSlide*>(screen))
+                        slide->InitLeaderboard();
+                });
+        }
         break;
     case MVEventType::Showdown:
         MatchController::SetEvent(config);
@@ -269,15 +284,15 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
         MatchController::SetEvent(config);
         ShowdownEventSlide::ShowBlitz(location);
         break;
-    case MVEventType::Totaliser:
-        // TODO(EventSlide): the totaliser slide, Init(location, completedEvent, config, eventID).
-        break;
     case MVEventType::Solo:
         MatchController::SetEvent(config);
         SoloEventSlide::ShowSolo(location, true);
         break;
     case MVEventType::Journey:
-        // TODO(JourneysEventSlide): the journeys slide, Init(location, true).
+        if (_globalModel->CurrentEventConfig() != config)
+            MatchController::SetEvent(config);
+        if (_slidesScript)
+            _slidesScript->ShowJourneys(location, true);
         break;
     case MVEventType::None:
         break;
@@ -291,7 +306,8 @@ void Controller::TabClicked(Model::View newView)
     _model->setCurrentView(newView);
     if (_viewContainerScript)
         _viewContainerScript->ChangeView();
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TabClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("TabClicked");
     OnTabClicked.Raise(newView);
     if (HomeTabs* tabs = Services::Find<HomeTabs>())
         tabs->OnTabClicked.Raise(int(newView));
@@ -299,7 +315,8 @@ void Controller::TabClicked(Model::View newView)
 
 void Controller::ShowCreateGame()
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StartClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("StartClicked");
     if (_globalModel->HasClassicGames()) {
         if (_slidesScript)
             _slidesScript->ShowCreateGame();

@@ -25,6 +25,7 @@
 #include "events/challenges/ChallengeCompletedPopup.h"
 #include "events/dailychallenge/DailyChallengeCompletePopupController.h"
 #include "events/dailychallenge/RecoverStreakPopupController.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -309,12 +310,26 @@ void PopupManager::ShowLevelPopup_Blast(const std::optional<Global::EventReward>
         [&](Economy::LevelUpPopup_Blast& popup) { popup.Initialize(observedReward, cashoutLevel); }, true);
 }
 
+void PopupManager::ShowLeaderboardCompleteBlastPopup(
+    const QStringList& allEventsToClaim, std::function<void(QList<Global::EventReward>)> onRewardsCalculated)
+{
+    Show<LeaderboardCompleteBlast>(PopupTypes::LeaderboardCompleteBlast, [&](LeaderboardCompleteBlast& popup) {
+        popup.Init(allEventsToClaim, std::move(onRewardsCalculated));
+    });
+}
+
 void PopupManager::ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
                                                  bool chatUnlock)
 {
     Show<Economy::LevelFeatureUnlockedPopup>(
         PopupTypes::LevelFeatureUnlockedPopup,
         [&](Economy::LevelFeatureUnlockedPopup& popup) { popup.InitializeUnlockedFeatures(eventUnlocks, chatUnlock); });
+}
+
+void PopupManager::ShowHintLettaroPopup()
+{
+    PopUp* popup = nullptr;
+    ShowPopup(PopupTypes::HintLettaro, popup);
 }
 
 void PopupManager::ShowPaged(PopupTypes type)

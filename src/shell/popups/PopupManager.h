@@ -135,11 +135,16 @@ public:
     void ShowLevelPopup_Blast(const std::optional<Global::EventReward>& observedReward, int cashoutLevel);
     void ShowLevelFeatureUnlockedPopup(const QList<std::shared_ptr<EventConfigurationBase>>& eventUnlocks,
                                        bool chatUnlock);
+    /// The home page's claim of the finished leaderboards of `allEventsToClaim`, at least one.
+    void ShowLeaderboardCompleteBlastPopup(const QStringList& allEventsToClaim,
+                                           std::function<void(QList<Global::EventReward>)> onRewardsCalculated);
 
     // The paged popups.
     void ShowHintMakeWordsPopup() { ShowPaged(PopupTypes::HintMakeWords); }
     void ShowHintSubmitWordsPopup() { ShowPaged(PopupTypes::HintSubmitWords); }
     void ShowHintMakeSwapsPopup() { ShowPaged(PopupTypes::HintMakeSwaps); }
+    /// How the all-rows bonus is won.
+    void ShowHintLettaroPopup();
     void ShowHintFindFriendPopup() { ShowPaged(PopupTypes::HintFindFriend); }
     void ShowAboutTilesPopup() { ShowPaged(PopupTypes::AboutTilesPopup); }
 

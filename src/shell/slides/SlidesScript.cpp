@@ -7,10 +7,12 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
+#include "events/journeys/JourneysEventSlide.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/chat/ChatSlideScript.h"
 
 #include <QQmlComponent>
@@ -32,6 +34,7 @@ const QString LINK_DEVICES_REGISTER_EMAIL_INPUT_FILE = "LinkDeviceRegisterEmailS
 const QString LINK_DEVICES_RECOVER_EMAIL_INPUT_FILE = "LinkDeviceRecoverFromEmailSlide";
 const QString TILES_HUB_FILE = "TilesHub";
 const QString LEVEL_TREE_FILE = "LevelTreeSlide";
+const QString JOURNEYS_FILE = "JourneysSlide";
 
 /// Full height, at `x`.
 void Place(QQuickItem* screen, double x)
@@ -158,6 +161,14 @@ void SlidesScript::ShowTilesHub()
     Show(TILES_HUB_FILE, SlideType::TilesHub, Look::Standard);
 }
 
+void SlidesScript::ShowJourneys(const QString& location, bool fromHomeScreen)
+{
+    Show(JOURNEYS_FILE, SlideType::Journeys, Look::Event, true, [location, fromHomeScreen](QQuickItem* slide) {
+        if (auto* journeys = qobject_cast<JourneysEventSlide*>(slide))
+            journeys->Init(location, fromHomeScreen);
+    });
+}
+
 void SlidesScript::ShowLevelTree()
 {
     if (_lockLevelTree)
@@ -227,7 +238,8 @@ Routine SlidesScript::LoadScreen(QPointer<QQuickItem> screen, SlideType type, st
     _loadingSlide = false;
     if (onLoad && screen)
         onLoad(screen);
-    // TODO(TutorialManager): add the step condition "SlideLoaded".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("SlideLoaded");
     SlideLoaded.Raise(type);
 }
 
@@ -276,7 +288,8 @@ Routine SlidesScript::UnloadScreen(QPointer<QQuickItem> screen, bool reveal, std
 void SlidesScript::GoBack()
 {
     _backButton->HideBackButton();
-    // TODO(TutorialManager): add the step condition "BackClicked".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("BackClicked");
     if (ChatSlideScript* chat = ChatSlideScript::Current(); chat && ChatIsVisible())
         chat->CloseKeyboard();
     if (isEmpty())
@@ -304,7 +317,8 @@ void SlidesScript::GoBack()
 
 void SlidesScript::CloseAllSlides()
 {
-    // TODO(TutorialManager): add the step condition "BackClicked".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("BackClicked");
     if (_closingAllSlides || isEmpty())
         return;
     _closingAllSlides = true;
@@ -367,16 +381,15 @@ void SlidesScript::OnPause(bool paused)
         ads->SetJustWatchedAd(false);
         return;
     }
-    // TODO(TutorialManager): and while a tutorial or a handy hint runs.
-    if (_closeSlidesOnPause)
+    // Nor while a tutorial or a hint guides the player through the slides.
+    if (_closeSlidesOnPause && !TutorialManager::IsGuidanceRunning())
         CloseAllSlides();
 }
 
 bool SlidesScript::WantsBackKey() const
 {
-    // TODO(TutorialManager): not while a tutorial or a handy hint runs.
     const PopupManager* popups = PopupManager::Existing();
-    return !(popups && popups->HasPopup());
+    return !(popups && popups->HasPopup()) && !TutorialManager::IsGuidanceRunning();
 }
 
 void SlidesScript::OnBackKey()

@@ -46,6 +46,8 @@ public:
     void ShowLinkDeviceRecoverFromEmail();
     void ShowTilesHub();
     void ShowLevelTree();
+    /// The map of the journey that is the current event.
+    void ShowJourneys(const QString& location, bool fromHomeScreen);
     /// The statistics page cannot be opened.
     void ShowStats() {}
 

@@ -13,6 +13,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/SocialScreens.h"
 #include "social/applinks/DynamicLinkTypes.h"
 
@@ -208,15 +209,21 @@ void DynamicLinkReceiver::HandleInvite(std::optional<qint64> userId, const QStri
 
 void DynamicLinkReceiver::AddFriend(std::optional<qint64> userId, QString userName)
 {
+    const auto send = [userId, userName] {
+        // TODO(FriendsListController): by id SendFavouriteRequestDynamicLink(id, "DynamicLink", no callback); by name
+        // SendFavouriteRequest(name, "DynamicLink", silent, no callback).
+        Log::Info("Invite from {0} waits for the friends list", userId ? QString::number(*userId) : userName);
+    };
     const std::shared_ptr<MvPrivateUserStateData> data = UserStateUtil::Data();
     if (data && data->CompletedGameTutorial) {
         Log::Info("add friend straight away");
-    } else {
-        Log::Info("Defer add friend till after tutorial");
-        // TODO(TutorialManager): subscribe to the tutorial-completed event, then log the error line
-        // "Add friend after tutorial: {0}" and send the request below.
+        send();
+        return;
     }
-    // TODO(FriendsListController): by id SendFavouriteRequestDynamicLink(id, "DynamicLink", no callback); by name
-    // SendFavouriteRequest(name, "DynamicLink", silent, no callback).
-    Log::Info("Invite from {0} waits for the friends list", userId ? QString::number(*userId) : userName);
+    Log::Info("Defer add friend till after tutorial");
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->OnTutorialCompleted.Subscribe(this, [send, userId, userName] {
+            Log::Error("Add friend after tutorial: {0}", userId ? QString::number(*userId) : userName);
+            send();
+        });
 }

@@ -42,8 +42,8 @@ HomeViewBlast {
 
                     letter: modelData
                     showValue: false
-                    width: 84
-                    height: 92
+                    width: 72
+                    height: 78
                     rotation: [-4, 3, -2, 4, -3, 2, -4][index]
                 }
             }
@@ -87,87 +87,41 @@ HomeViewBlast {
             }
         }
 
-        // TODO(HomePageEventView): fill the carousel with the banners named by "CarouselBannerOrder", in its order,
-        // and give it its height while it holds any; without them it stays out of the way.
-        BannerCarousel {
-            id: carousel
+        // The banners named by the served "CarouselBannerOrder", in its order; without any it stays out of the way.
+        Item {
+            id: carouselHolder
 
-            objectName: "bannerCarousel"
             width: parent.width
-            height: 0
-            visible: false
-        }
+            height: carousel.holdsBanners ? 200 : 0
+            visible: carousel.holdsBanners
 
-        Button {
-            id: eventCard
+            BannerCarousel {
+                id: carousel
 
-            property string eventId
+                property bool holdsBanners: false
 
-            objectName: "eventButton"
-            visible: false
-            width: parent.width
-            height: 190
-            color: Theme.rose
-            radius: Theme.radiusLarge
-
-            Label {
-                x: 36
-                y: 38
-                textKey: "home_event_live"
-                color: Theme.onDark
-                font.pixelSize: Theme.textLarge
+                objectName: "bannerCarousel"
+                anchors.fill: parent
+                clip: false
+                autoScroll: true
             }
 
-            Label {
-                x: 36
-                y: 96
-                textKey: "home_event_open"
-                color: Qt.rgba(1, 1, 1, 0.85)
-                font.pixelSize: Theme.textSmall
+            Item {
+                id: carouselLoading
+
+                anchors.fill: parent
             }
-
-            Picture {
-                anchors.right: parent.right
-                anchors.rightMargin: 36
-                anchors.verticalCenter: parent.verticalCenter
-                width: 120
-                height: 120
-                name: "🏆"
-            }
-            // TODO(HomePageEventButton): EventController's EventPanelClicked("HomeScreen") on a tap, once the event
-            // screens it opens exist.
-
-            LevelLock {
-                id: eventLock
-
-                useEventsUnlockLevel: true
-                lockedButton: eventCard
-            }
-        }
-
-        Button {
-            id: claim
-
-            objectName: "claimEventRewards"
-            visible: false
-            width: parent.width
-            height: 110
-            color: Theme.gold
-            textKey: "home_claim_event_rewards"
-            fontSize: Theme.text
-            icon: "🎁"
-            onClicked: root.Button_ClaimEventRewardsClick()
         }
 
         Row {
             width: parent.width
-            spacing: Theme.gap
+            spacing: 12
 
             DailyChallengeHomeButton {
                 id: daily
 
-                height: 210 + Math.max(0, (root.height - 980) * 0.25)
-                width: (parent.width - parent.spacing) / 2
+                height: 200 + Math.max(0, (root.height - 980) * 0.25)
+                width: (parent.width - 2 * parent.spacing) / 3
 
                 LevelLock {
                     id: dailyLock
@@ -177,10 +131,26 @@ HomeViewBlast {
                 }
             }
 
+            HomeEventButton {
+                id: eventCard
+
+                objectName: "eventButton"
+                visible: false
+                width: daily.width
+                height: daily.height
+
+                LevelLock {
+                    id: eventLock
+
+                    useEventsUnlockLevel: true
+                    lockedButton: eventCard.face
+                }
+            }
+
             HomeFeatureButton {
                 objectName: "tiles"
                 height: daily.height
-                width: (parent.width - parent.spacing) / 2
+                width: daily.width
                 color: Theme.accent
                 picture: "🎴"
                 labelKey: "home_tiles"
@@ -189,6 +159,24 @@ HomeViewBlast {
                 Area { tag: "areaCollectionsButton" }
             }
         }
+    }
+
+    // Collects the prizes of finished leaderboards, beside the play button while there are any.
+    HomeEventRewardsButton {
+        id: claim
+
+        visible: false
+        anchors.left: play.right
+        anchors.leftMargin: 14
+        anchors.verticalCenter: play.verticalCenter
+        width: 118
+        height: 118
+    }
+
+    // Fills the carousel; it stays active while the carousel waits for its first banner.
+    HomePageEventView {
+        scrollSnapNew: carousel
+        loadingCoverObj: carouselLoading
     }
 
     PrimaryButton {

@@ -10,6 +10,8 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/runtime/EventController.h"
+#include "events/screens/EventCards.h"
+#include "events/screens/LeaderboardPopups.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
@@ -19,6 +21,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(HomeViewBlast)
 
@@ -86,10 +89,11 @@ void HomeViewBlast::SlideLoaded(SlideType type)
 
 void HomeViewBlast::CheckForLeaderboardToReward()
 {
-    // TODO(HomePageEventRewardsButton): for each of EventController's completedLeaderboardRooms whose own player
-    // state (LeaderboardManager.GetMyPlayerState) has not ClaimedRewards, EventUtil::GetEventID(name and length,
-    // false, end time), then show the button and Init(ids). Until the button exists it stays hidden.
-    _claimEventRewardsButton->setVisible(false);
+    const QStringList ids = LeaderboardIdsToClaim();
+    _claimEventRewardsButton->setVisible(!ids.isEmpty());
+    if (auto* button = qobject_cast<HomePageEventRewardsButton*>(_claimEventRewardsButton.data());
+        button && !ids.isEmpty())
+        button->Init(ids);
 }
 
 void HomeViewBlast::SpawnEventButton()
@@ -119,8 +123,8 @@ void HomeViewBlast::SpawnEventButton()
         return;
     }
     _eventButton->setVisible(true);
-    _eventButton->setProperty("eventId", shown->EventID());
-    // TODO(HomePageEventButton): Init(shown), which dresses the button for the event.
+    if (auto* button = qobject_cast<HomePageEventButton*>(_eventButton.data()))
+        button->Init(shown);
 }
 
 void HomeViewBlast::OnPopupDismissed(PopupTypes type)
@@ -136,9 +140,9 @@ Routine HomeViewBlast::PostLevelUp()
     ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
     if (blockers)
         blockers->BlockArea("areaFullScreen", false);
-    if (level == 1) {
-        // TODO(TutorialManager): start the first-chapter tutorial.
-    }
+    if (level == 1)
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->StartFirstChapterTutorial();
     co_await Seconds(3);
     for (QQuickItem* item : _homeLevelLocks)
         if (auto* lock = qobject_cast<Economy::LevelLockItem*>(item))
@@ -162,9 +166,9 @@ Routine HomeViewBlast::PostLevelUp()
                 tree->StartChapterRevealAnimation(index, index == 0);
         }
     }
-    // The screen was left blocked at level 1 for the first-chapter tutorial, which may not start at all.
-    // TODO(TutorialManager): keep it blocked at level 1 while that tutorial is running.
-    if (blockers)
+    // The screen was left blocked at level 1 for the first-chapter tutorial, which may not start at all; while it
+    // runs, the blockers are its own.
+    if (blockers && !(level == 1 && TutorialManager::IsTutorialRunning()))
         blockers->UnblockArea();
 }
 

@@ -1,0 +1,253 @@
+import QtQuick
+import Lettaro
+
+// The journey map: a sky in the theme's colours, the islands from the start at the bottom up to the final reward,
+// the player's picture on the current node, and a header with the journey's name, progress and time left.
+JourneysEventSlide {
+    id: root
+
+    objectName: "JourneysSlide"
+    roundHolder: rounds
+    scrollRect: map
+    myAvatar: avatar
+    myAvatarHolder: avatarLayer
+    timeHolder: timeChip
+    availableUntilHolder: untilRow
+    endsInHolder: endsRow
+    timeRemainingText: timeLabel
+    timeRemainingAnim: timeClips
+    finalEndTimeText: untilLabel
+    titleText: title
+    roundNumberText: progressLabel
+    roundNumberImage: progressBar
+    expBar: xpBar
+    scrollAnimCurve.type: Easing.InOutCubic
+    avatarScrollUpAnimCurve.type: Easing.InOutQuad
+    width: 750
+    height: 1334
+
+    JourneysGradientSetter {
+        id: sky
+
+        anchors.fill: parent
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: sky.colorOne }
+                GradientStop { position: 1; color: sky.colorTwo }
+            }
+        }
+
+        Repeater {
+            model: [[80, 260, 90], [560, 520, 130], [200, 900, 70], [620, 1120, 100]]
+
+            Rectangle {
+                x: modelData[0]
+                y: modelData[1]
+                width: modelData[2] * 2.4
+                height: modelData[2]
+                radius: height / 2
+                color: "white"
+                opacity: 0.18
+            }
+        }
+    }
+
+    Flickable {
+        id: map
+
+        objectName: "journeyMap"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.height
+        interactive: false
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Item {
+            id: content
+
+            width: map.width
+            height: 250 + rounds.height
+
+            Column {
+                id: rounds
+
+                y: 250
+                width: parent.width
+                visible: false
+            }
+
+            Item {
+                id: avatarLayer
+
+                anchors.fill: parent
+                z: 10
+
+                OwnAvatar {
+                    id: avatar
+
+                    objectName: "journeyAvatar"
+                    width: 112
+                    height: 112
+
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: parent.bottom
+                        anchors.topMargin: -6
+                        width: 26
+                        height: 26
+                        rotation: 45
+                        color: Theme.onDark
+                        z: -1
+                    }
+                }
+            }
+        }
+    }
+
+    // The header over the map.
+    Rectangle {
+        id: header
+
+        width: parent.width
+        height: 240
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0.06, 0.04, 0.22, 0.72) }
+            GradientStop { position: 1; color: Qt.rgba(0.06, 0.04, 0.22, 0) }
+        }
+
+        TitleLabel {
+            id: title
+
+            x: 140
+            y: 30
+            width: parent.width - 280
+            height: 80
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.onDark
+            font.pixelSize: Theme.textLarge + 4
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 118
+            spacing: 18
+
+            Rectangle {
+                width: 300
+                height: 64
+                radius: 32
+                color: Theme.chip
+
+                Bar {
+                    id: progressBar
+
+                    property real fill: 0
+
+                    value: fill
+                    x: 14
+                    width: parent.width - 130
+                    height: 30
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+
+                Label {
+                    id: progressLabel
+
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall
+                }
+            }
+
+            Rectangle {
+                id: timeChip
+
+                height: 64
+                width: timeRow.implicitWidth + 48
+                radius: 32
+                color: Theme.chip
+
+                Row {
+                    id: timeRow
+
+                    anchors.centerIn: parent
+                    spacing: 10
+
+                    Picture {
+                        name: "⏰"
+                        width: 34
+                        height: 34
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    Row {
+                        id: endsRow
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+
+                        Label {
+                            id: timeLabel
+
+                            color: Theme.onDark
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
+
+                    Row {
+                        id: untilRow
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: false
+                        spacing: 8
+
+                        Label {
+                            textKey: "journeys_available_until"
+                            color: Theme.onDarkSoft
+                            font.pixelSize: Theme.textSmall
+                        }
+
+                        Label {
+                            id: untilLabel
+
+                            color: Theme.onDark
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
+                }
+
+                Node {
+                    id: timeClips
+
+                    Clip {
+                        name: "CountdownLoop"
+
+                        PropertyAction { target: timeLabel; property: "color"; value: Theme.onDark }
+                    }
+
+                    Clip {
+                        name: "CountdownFlash"
+
+                        SequentialAnimation {
+                            loops: Animation.Infinite
+                            ColorAnimation { target: timeLabel; property: "color"; to: Theme.danger; duration: 500 }
+                            ColorAnimation { target: timeLabel; property: "color"; to: Theme.onDark; duration: 500 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    JourneysXpBar {
+        id: xpBar
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 196
+    }
+}

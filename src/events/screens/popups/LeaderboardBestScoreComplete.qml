@@ -1,0 +1,8 @@
+import QtQuick
+import Lettaro
+
+// The end of a highscore event.
+EventCompletedLayout {
+    objectName: "LeaderboardBestScoreComplete"
+    picture: "🏆"
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Lettaro
+
+// The events tab's card of a blitz event.
+EventCardFace {
+    objectName: "BlitzCard"
+    accent: Theme.accent
+    picture: "⚡"
+    kindKey: "event_kind_blitz"
+}

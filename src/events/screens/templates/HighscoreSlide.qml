@@ -1,0 +1,9 @@
+import QtQuick
+import Lettaro
+
+// The slide of a highscore event: the best single score counts.
+EventSlideLayout {
+    objectName: "HighscoreSlide"
+    accent: Theme.rose
+    picture: "🏆"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Lettaro
+
+// The slide of a totaliser event: every match's score adds up.
+EventSlideLayout {
+    objectName: "TotaliserSlide"
+    accent: Theme.sky
+    picture: "🧮"
+}

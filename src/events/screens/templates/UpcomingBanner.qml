@@ -1,0 +1,50 @@
+import QtQuick
+import Lettaro
+
+// An event still to come: the kind's picture, its name and the time until it starts.
+UpcomingEventBanner {
+    id: root
+
+    icon: thumb
+    titleText: title
+    timeRemainingText: countdown
+    width: 686
+    height: 124
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: 10
+        radius: Theme.radius
+        color: Theme.veil
+    }
+
+    Picture {
+        id: thumb
+
+        x: 18
+        y: 9
+        width: 96
+        height: 96
+    }
+
+    Label {
+        id: title
+
+        x: 134
+        y: 18
+        width: parent.width - 160
+        elide: Text.ElideRight
+        color: Theme.onDark
+        font.pixelSize: Theme.text
+        font.bold: true
+    }
+
+    Label {
+        id: countdown
+
+        x: 134
+        y: 62
+        color: Theme.onDarkSoft
+        font.pixelSize: Theme.textSmall
+    }
+}

@@ -1,0 +1,145 @@
+#include "match/intro/MatchOverlayCanvasScript.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/QmlType.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "game/rules/MatchConfiguration.h"
+#include "match/results/OutroScreenBase.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
+
+QML_TYPE(MatchOverlayCanvasScript)
+
+namespace {
+
+QPointer<MatchOverlayCanvasScript> _instance;
+
+/// The result screen of the match's kind.
+QString OutroTemplate(const MatchConfiguration& config)
+{
+    if (config.OpponentType() != OpponentType::None)
+        return "OutroScreenMultiplayer";
+    switch (config.GameType()) {
+    case EventGameType::Solo:
+        return "OutroScreenSolo";
+    case EventGameType::Journey:
+        return "OutroScreenJourneys";
+    case EventGameType::DailyChallenge:
+        return "OutroScreenDailyChallenge";
+    default:
+        return "OutroScreenLeaderboards";
+    }
+}
+
+} // namespace
+
+MatchOverlayCanvasScript::MatchOverlayCanvasScript(QQuickItem* parent) : Node(parent)
+{
+    _instance = this;
+}
+
+MatchOverlayCanvasScript::~MatchOverlayCanvasScript() = default;
+
+MatchOverlayCanvasScript* MatchOverlayCanvasScript::getInstance()
+{
+    return _instance;
+}
+
+MatchOverlayCanvasScript* MatchOverlayCanvasScript::Create()
+{
+    if (_instance && !IsDestroyed(_instance))
+        return _instance;
+    // Under the popups, so that the shop and the reward popups of a result screen show over it.
+    auto* canvas = Templates::Create<MatchOverlayCanvasScript>("MatchOverlayCanvas", Stage::At(Layer::Popups));
+    canvas->setZ(-1);
+    return canvas;
+}
+
+void MatchOverlayCanvasScript::OnCreate()
+{
+    _instance = this;
+    Scenes::OnActiveSceneChanged().Subscribe(this, [this](const QString&, const QString& now) {
+        if (now != "MatchIntro" && now != "MatchMain")
+            Destroy(this);
+    });
+}
+
+void MatchOverlayCanvasScript::OnDestroy()
+{
+    Scenes::OnActiveSceneChanged().Unsubscribe(this);
+}
+
+void MatchOverlayCanvasScript::SpawnIntro(const QString& templateName)
+{
+    if (_intro)
+        Destroy(_intro);
+    _intro = Templates::Create(templateName, this);
+}
+
+void MatchOverlayCanvasScript::SpawnMultiplayerIntro()
+{
+    SpawnIntro("IntroScreenDiagonal");
+}
+
+void MatchOverlayCanvasScript::SpawnTutorialIntro()
+{
+    SpawnIntro("TutorialIntro");
+}
+
+void MatchOverlayCanvasScript::SpawnSingleplayerIntro()
+{
+    SpawnIntro("EventIntro");
+}
+
+void MatchOverlayCanvasScript::SpawnSoloIntro()
+{
+    SpawnIntro("SoloIntro");
+}
+
+void MatchOverlayCanvasScript::SpawnJourneysIntro()
+{
+    SpawnIntro("JourneysIntro");
+}
+
+void MatchOverlayCanvasScript::SpawnDailyChallengeIntro()
+{
+    SpawnIntro("DCIntro");
+}
+
+void MatchOverlayCanvasScript::SpawnOutro()
+{
+    if (_outro)
+        return;
+    const auto data = UserStateUtil::Data();
+    // The first game ends in the tutorial's popup, where there is one.
+    if (!data->CompletedGameTutorial && Templates::Exists("TutorialComplete")) {
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->DismissAllPopups();
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->AddOrModifyCurrentStepConditions("OutroShown");
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->Show<PopUp>(PopupTypes::TutorialComplete);
+        return;
+    }
+    const auto config = Global::Model::getInstance().currentMatchConfig();
+    if (!config)
+        return;
+    const QString name = OutroTemplate(*config);
+    if (!Templates::Exists(name)) {
+        Log::Warning("[MatchOverlay] The result screen {0} is not there", name);
+        return;
+    }
+    auto* outro = Templates::Create<OutroScreenBase>(name, this);
+    _outro = outro;
+    outro->Initialize(data);
+}
+
+void MatchOverlayCanvasScript::RestoreOutro()
+{
+    if (_outro)
+        _outro->setVisible(true);
+}

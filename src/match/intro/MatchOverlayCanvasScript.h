@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <QPointer>
+
+/// The canvas over the match: it holds the intro overlay and, at the end, the result screen. It is made by the
+/// intro scene above the scenes, so it lives on into the match scene, and it goes when a scene other than the
+/// intro or the match takes over.
+class MatchOverlayCanvasScript : public Node {
+    Q_OBJECT
+
+public:
+    explicit MatchOverlayCanvasScript(QQuickItem* parent = nullptr);
+    ~MatchOverlayCanvasScript() override;
+
+    /// The live canvas, or null.
+    static MatchOverlayCanvasScript* getInstance();
+    /// The canvas of this match: the live one, else a new one over the scenes.
+    static MatchOverlayCanvasScript* Create();
+
+    void SpawnMultiplayerIntro();
+    void SpawnTutorialIntro();
+    void SpawnSingleplayerIntro();
+    void SpawnSoloIntro();
+    void SpawnJourneysIntro();
+    void SpawnDailyChallengeIntro();
+    /// The result screen of the match's kind, once per match.
+    void SpawnOutro();
+    /// Shows the result screen again after the player looked at the board.
+    void RestoreOutro();
+    /// A result screen has been spawned.
+    bool OutroActive() const { return !_outro.isNull(); }
+    QQuickItem* Outro() const { return _outro; }
+    /// The intro overlay while it plays, or null.
+    QQuickItem* Intro() const { return _intro; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void SpawnIntro(const QString& templateName);
+
+    QPointer<QQuickItem> _outro;
+    QPointer<QQuickItem> _intro;
+};

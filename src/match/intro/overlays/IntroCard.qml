@@ -1,0 +1,111 @@
+import QtQuick
+import Lettaro
+
+// The intro of a match without another player: the mode's picture and title drop in on a card, hold a moment and
+// lift away. The intros of events, solo rounds, journeys, the daily challenge and the first game are made of it.
+IntroScreen {
+    id: root
+
+    // The title's text key; the event's own name takes its place when the intro is given one.
+    property string titleKey
+    property string bodyKey
+    property color accent: Theme.violet
+    property string picture: "events/standard-background"
+    // What a kind of intro adds under the body, such as a journey's round and target.
+    property alias extraContent: extras.data
+
+    anchors.fill: parent
+    anim: "Intro"
+    eventTitleText1: title
+    eventSpritesToUpdate: [backdrop]
+
+    Rectangle {
+        id: veil
+
+        anchors.fill: parent
+        color: Theme.dim
+        opacity: 0
+    }
+
+    Panel {
+        id: card
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -height
+        width: parent.width - 2 * Theme.margin - 40
+        height: 620
+
+        Rectangle {
+            id: header
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 14
+            height: 330
+            radius: Theme.radius
+            color: root.accent
+            clip: true
+
+            Picture {
+                id: backdrop
+
+                anchors.fill: parent
+                name: root.picture
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+
+        Label {
+            id: title
+
+            anchors.top: header.bottom
+            anchors.topMargin: 34
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.margin
+            horizontalAlignment: Text.AlignHCenter
+            textKey: root.titleKey
+            color: Theme.ink
+            font.pixelSize: Theme.title
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.text
+        }
+
+        BodyLabel {
+            id: body
+
+            anchors.top: title.bottom
+            anchors.topMargin: 18
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.margin
+            textKey: root.bodyKey
+            color: Theme.inkSoft
+        }
+
+        Item {
+            id: extras
+
+            anchors.top: body.bottom
+            anchors.topMargin: 22
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: childrenRect.height
+        }
+    }
+
+    Clip {
+        name: "Intro"
+
+        NumberAnimation { target: veil; property: "opacity"; to: 1; duration: 160 }
+        NumberAnimation { target: card; property: "y"; to: (root.height - card.height) / 2; duration: 480; easing.type: Easing.OutBack }
+        ScriptAction { script: root.KeyFrame("AvatarPlaced") }
+        PauseAnimation { duration: 1600 }
+        ScriptAction { script: root.KeyFrame("AnimationComplete") }
+        ParallelAnimation {
+            NumberAnimation { target: card; property: "y"; to: root.height + 40; duration: 340; easing.type: Easing.InCubic }
+            NumberAnimation { target: veil; property: "opacity"; to: 0; duration: 340 }
+        }
+    }
+}

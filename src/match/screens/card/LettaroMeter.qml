@@ -1,0 +1,115 @@
+import QtQuick
+import Lettaro
+
+// The Lettaro meter beside the score card: the bar, the darkening, the trail and the places the glows and the
+// trail go. Its size is the layer's; the card's place comes from the layer.
+LettaroMeterScript {
+    id: root
+
+    /// The card's scale: every size below is drawn at it.
+    property real k: 1
+
+    property real cardX: 40
+    property real cardY: 0
+    property real rowTop: 16
+    property real rowStep: 80
+    property real rowHeight: 72
+
+    meter: bar
+    darkener: dark
+    trail: spark
+    scalerTransform: scaler
+    trailLocators: trailEnds
+    glowLocators: glowPlaces
+    animWayPointModifiers: [Qt.point(-40 * k, -70 * k), Qt.point(-200 * k, -50 * k)]
+    glow3Source: Component { RowGlow { squares: 3; k: root.k } }
+    glow4Source: Component { RowGlow { squares: 4; k: root.k } }
+    glow5Source: Component { RowGlow { squares: 5; k: root.k } }
+    glow6Source: Component { RowGlow { squares: 6; k: root.k } }
+    glow7Source: Component { RowGlow { squares: 7; k: root.k } }
+
+    Item {
+        id: scaler
+
+        width: root.width
+        height: root.height
+
+        MeterDarkener {
+            id: dark
+
+            objectName: "MeterDarkener"
+            k: root.k
+
+            x: root.cardX
+            y: root.cardY
+            width: root.width - root.cardX - 10 * root.k
+            height: root.rowTop * 2 + root.rowStep * 4 + root.rowHeight
+        }
+
+        MeterBar {
+            id: bar
+
+            k: root.k
+
+            objectName: "LettaroMeterBar"
+            x: 6 * k
+            width: 26 * k
+            y: root.cardY + 18 * root.k
+            height: root.rowStep * 4 + root.rowHeight + 2 * root.rowTop - 36 * root.k
+        }
+
+        Item {
+            id: glowPlaces
+
+            Repeater {
+                model: 5
+
+                Item {
+                    required property int index
+
+                    x: root.cardX + 5 * root.k
+                    y: root.cardY + root.rowTop + index * root.rowStep - 4 * root.k
+                }
+            }
+        }
+
+        Item {
+            id: trailEnds
+
+            Repeater {
+                model: 5
+
+                Item {
+                    required property int index
+
+                    x: bar.x + bar.width / 2
+                    y: bar.y + 5 * root.k + (bar.height - 10 * root.k) * (1 - (index + 0.5) / 5)
+                }
+            }
+        }
+
+        Item {
+            id: spark
+
+            width: 1
+            height: 1
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 64 * root.k
+                height: width
+                radius: width / 2
+                color: Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.3)
+            }
+
+            Label {
+                anchors.centerIn: parent
+                text: "★"
+                color: Theme.gold
+                style: Text.Outline
+                styleColor: Theme.onDark
+                font.pixelSize: 44 * root.k
+            }
+        }
+    }
+}

@@ -1,0 +1,510 @@
+import QtQuick
+import Lettaro
+
+// The score-card layer of the match scene: the board's header, the timer, both cards side by side on a sliding
+// root (the local card in view, the opponent's to its right), the Lettaro meter beside the card and the PvP chest.
+MatchScoreCardCanvas {
+    id: root
+
+    // The scaler's scale, which the card is drawn at: 1.15 on most phones, smaller on taller screens. Sizes
+    // follow it, rather than a transform, so that the card stays crisp.
+    readonly property real k: scaleProbe.scale
+    readonly property real columnWidth: 652 * k
+    readonly property real cardX: 40 * k
+    // On taller screens the card comes down a little, into the room between the players and the rack.
+    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
+    readonly property real cardWidth: 600 * k
+    readonly property real rowTop: 16 * k
+    readonly property real rowStep: 80 * k
+    readonly property real rowHeight: 72 * k
+
+    animTileLandSource: Component { TileLandEffect { k: root.k } }
+    movementRootTransform: movement
+    roundNumText: roundText
+    diamondsText: gemsText
+    dicaroValueTooltip: bonusValue
+    layoutTitle: title
+    layoutLogo: logo
+    layoutTooltip: boardTooltip
+    opponentAvatar: opponentSpot
+    opponentHide: noOpponent
+    opponentCard: card2
+    dicaroInfo: bonusInfo
+    mask: cardShade
+    scaler: scaleProbe
+    scoreLines1: rows1
+    scoreLines2: rows2
+    timerImage: timerFill
+    timerParent: timerTrack
+    timerText: timerLabel
+    timerStandardColour: Theme.go
+    gemParticles: gemBurst
+    lettaroMeter: meter
+    anchors.fill: parent
+
+    ourAnimParams: [
+        MatchAnimParams { animToScoreCardTime: 0.42; animToScoreCardStagger: 0.07 },
+        MatchAnimParams { animToScoreCardTime: 0.40; animToScoreCardStagger: 0.07 },
+        MatchAnimParams { animToScoreCardTime: 0.38; animToScoreCardStagger: 0.065 },
+        MatchAnimParams { animToScoreCardTime: 0.36; animToScoreCardStagger: 0.06 },
+        MatchAnimParams { animToScoreCardTime: 0.34; animToScoreCardStagger: 0.06 }
+    ]
+    theirAnimParams: [
+        MatchAnimParams { animToScoreCardTime: 0.46; animToScoreCardStagger: 0.09; animXPosCurve: Easing.OutCubic; animYPosCurve: Easing.InOutSine },
+        MatchAnimParams { animToScoreCardTime: 0.48; animToScoreCardStagger: 0.09; animXPosCurve: Easing.OutCubic; animYPosCurve: Easing.InOutSine },
+        MatchAnimParams { animToScoreCardTime: 0.50; animToScoreCardStagger: 0.09; animXPosCurve: Easing.OutCubic; animYPosCurve: Easing.InOutSine },
+        MatchAnimParams { animToScoreCardTime: 0.52; animToScoreCardStagger: 0.09; animXPosCurve: Easing.OutCubic; animYPosCurve: Easing.InOutSine },
+        MatchAnimParams { animToScoreCardTime: 0.54; animToScoreCardStagger: 0.09; animXPosCurve: Easing.OutCubic; animYPosCurve: Easing.InOutSine }
+    ]
+
+    Clip {
+        name: "GemBurst"
+
+        NumberAnimation { target: gemBurst; property: "spread"; from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
+        ScriptAction { script: gemBurst.spread = 0 }
+    }
+
+    Clip {
+        name: "TimerFlash"
+
+        SequentialAnimation {
+            loops: Animation.Infinite
+
+            ColorAnimation { target: timerFill; property: "color"; to: Theme.danger; duration: 260 }
+            ColorAnimation { target: timerFill; property: "color"; to: Theme.gold; duration: 260 }
+        }
+    }
+
+    Item {
+        id: scaleRoot
+
+        x: (root.width - width) / 2
+        width: root.columnWidth
+        height: root.height
+
+        // Takes the scale for the screen's aspect; the opponent's bonus banner appears in it.
+        Item {
+            id: scaleProbe
+
+            objectName: "CardScaler"
+            width: parent.width
+            height: parent.height
+            transformOrigin: Item.Top
+            z: 10
+        }
+
+        // The board's header: its logo and title, or the round in the daily challenge; the bonus button; the gems.
+        Item {
+            id: header
+
+            x: root.cardX
+            y: root.cardY - 52 * k
+            width: root.cardWidth
+            height: 48 * k
+
+            Picture {
+                id: logo
+
+                width: 44 * k
+                height: 44 * k
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            MultiTextTitle {
+                id: title
+
+                x: 52 * k
+                width: 236 * k
+                height: parent.height
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    color: Theme.onDark
+                    font.pixelSize: (Theme.textSmall + 2) * k
+                }
+
+                PointerArea {
+                    objectName: "BoardInfo"
+                    anchors.fill: parent
+                    onTapped: root.ShowGameBoardTooltip()
+                }
+            }
+
+            Rectangle {
+                id: roundChip
+
+                visible: roundText.visible
+                anchors.verticalCenter: parent.verticalCenter
+                width: roundText.implicitWidth + 44 * k
+                height: 44 * k
+                radius: height / 2
+                color: Theme.chip
+
+                Label {
+                    id: roundText
+
+                    objectName: "RoundText"
+                    anchors.centerIn: parent
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall * k
+                }
+            }
+
+            Item {
+                id: bonusInfo
+
+                Area { tag: "areaLettaroGuide" }
+                x: 298 * k
+                width: 124 * k
+                height: 44 * k
+                anchors.verticalCenter: parent.verticalCenter
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.chip
+                }
+
+                Label {
+                    id: bonusValue
+
+                    anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: 12 * k
+
+                    Label {
+                        anchors.right: parent.left
+                        anchors.rightMargin: 8 * k
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "★"
+                        color: Theme.gold
+                        font.pixelSize: Theme.textSmall * k
+                    }
+                    color: Theme.gold
+                    font.pixelSize: Theme.textSmall * k
+                }
+
+                PointerArea {
+                    objectName: "LettaroInfo"
+                    anchors.fill: parent
+                    onTapped: root.ShowDicaroPopup()
+                }
+            }
+
+            Item {
+                id: gems
+
+                Area { tag: "areaMatchGems" }
+                anchors.right: parent.right
+                width: 140 * k
+                height: 44 * k
+                anchors.verticalCenter: parent.verticalCenter
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.chip
+                }
+
+                Picture {
+                    id: gemIcon
+
+                    x: 10 * k
+                    width: 32 * k
+                    height: 32 * k
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "💎"
+                }
+
+                Label {
+                    id: gemsText
+
+                    anchors.left: gemIcon.right
+                    anchors.leftMargin: 10 * k
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.onDark
+                    font.pixelSize: (Theme.textSmall + 2) * k
+                }
+
+                Item {
+                    id: gemBurst
+
+                    property real spread: 0
+
+                    anchors.centerIn: gemIcon
+
+                    Repeater {
+                        model: 6
+
+                        Picture {
+                            required property int index
+
+                            readonly property real angle: index * Math.PI / 3 + 0.3
+
+                            width: 22 * k
+                            height: 22 * k
+                            x: (-11 + Math.cos(angle) * 44 * gemBurst.spread) * k
+                            y: (-11 + Math.sin(angle) * 34 * gemBurst.spread) * k
+                            name: "💎"
+                            opacity: gemBurst.spread > 0 && gemBurst.spread < 1 ? 1 - gemBurst.spread : 0
+                        }
+                    }
+                }
+            }
+        }
+
+        // The turn timer of timed modes, in the strip under the card: the time left and a bar that runs down.
+        Item {
+            id: timerTrack
+
+            x: root.cardX + 4 * k
+            y: root.cardY + card1.height + 10 * k
+            width: root.cardWidth - 196 * k
+            height: 38 * k
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.chip
+            }
+
+            Label {
+                id: timerLabel
+
+                objectName: "TimerText"
+                x: 18 * k
+                width: 70 * k
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.onDark
+                font.pixelSize: Theme.textSmall * k
+            }
+
+            Rectangle {
+                x: 96 * k
+                width: parent.width - 116 * k
+                height: 12 * k
+                radius: height / 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.hush
+
+                Rectangle {
+                    id: timerFill
+
+                    objectName: "TimerBar"
+
+                    property real progress: 1
+
+                    width: parent.width * Math.max(0, Math.min(1, progress))
+                    height: parent.height
+                    radius: height / 2
+                    color: Theme.go
+                }
+            }
+        }
+
+        // Swipes anywhere on the card move between the two cards.
+        PointerArea {
+            objectName: "ScoreCardSwipe"
+            x: 0 * k
+            y: root.cardY
+            width: root.columnWidth
+            height: rows1.height + 2 * root.rowTop
+            draggable: true
+            onDragBegan: root.BeginDrag()
+            onDragMoved: delta => root.Drag(Math.abs(delta.x) >= Math.abs(delta.y) ? delta.x : 0)
+            onDragEnded: root.EndDrag()
+        }
+
+        Item {
+            id: movement
+
+            width: root.columnWidth
+            height: root.height
+
+            Item {
+                id: cardShade
+
+                x: root.cardX
+                y: root.cardY + 8 * k
+                width: root.cardWidth
+                height: rows1.height + 2 * root.rowTop
+                opacity: 0.3
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusLarge * k
+                    color: Theme.groundBottom
+                }
+            }
+
+            Rectangle {
+                id: card1
+
+                Area { tag: "areaScoreboardScoreAll" }
+                x: root.cardX
+                y: root.cardY
+                width: root.cardWidth
+                height: rows1.height + 2 * root.rowTop
+                radius: Theme.radius * k
+                color: Theme.panel
+
+                Column {
+                    id: rows1
+
+                    x: 8 * k
+                    y: root.rowTop
+                    spacing: root.rowStep - root.rowHeight
+
+                    ScoreLine { k: root.k; objectName: "Row1" }
+                    ScoreLine { k: root.k; objectName: "Row2" }
+                    ScoreLine { k: root.k; objectName: "Row3" }
+                    ScoreLine { k: root.k; objectName: "Row4" }
+                    ScoreLine { k: root.k; objectName: "Row5" }
+                }
+            }
+
+            Rectangle {
+                id: card2
+
+                x: root.cardX + root.cardSpacing
+                y: root.cardY
+                width: root.cardWidth
+                height: rows2.height + 2 * root.rowTop
+                radius: Theme.radius * k
+                // A cooler white, so that the opponent's card is told from ours at a glance.
+                color: Qt.tint(Theme.panel, Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.08))
+
+                Column {
+                    id: rows2
+
+                    x: 8 * k
+                    y: root.rowTop
+                    spacing: root.rowStep - root.rowHeight
+
+                    ScoreLine { k: root.k; objectName: "OpponentRow1" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow2" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow3" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow4" }
+                    ScoreLine { k: root.k; objectName: "OpponentRow5" }
+                }
+            }
+
+            Item {
+                id: noOpponent
+
+                visible: false
+                x: root.cardX + root.cardSpacing
+                y: root.cardY
+                width: root.cardWidth
+                height: card2.height
+            }
+        }
+
+        LettaroMeter {
+            id: meter
+
+            k: root.k
+            width: root.columnWidth
+            height: root.height
+            cardX: root.cardX
+            cardY: root.cardY
+            rowTop: root.rowTop
+            rowStep: root.rowStep
+            rowHeight: root.rowHeight
+        }
+
+        PvPChest {
+            id: chest
+
+            k: root.k
+            x: root.cardX + root.cardWidth - width
+            y: root.cardY + card1.height + 10 * k
+            z: 1
+        }
+
+        Item {
+            id: opponentSpot
+
+            x: root.columnWidth - 60 * k
+            y: 60 * k * k
+        }
+
+        // The board's bubble: a tap on the title opens it over the card, the next tap anywhere closes it.
+        ToolTip {
+            id: boardTooltip
+
+            tooltip: bubble
+            rewardIconItem: boardIcon
+            rewardBoardDividerObj: divider
+            rewardBoardImage: boardImage
+            rewardName: boardName
+            rewardDesc: boardDesc
+            x: root.cardX
+            y: root.cardY + 12 * k
+            width: root.cardWidth
+
+            Panel {
+                id: bubble
+
+                objectName: "BoardTooltip"
+                visible: false
+                width: parent.width
+                height: bubbleContent.height + 48 * k
+                z: 10
+
+                Column {
+                    id: bubbleContent
+
+                    x: 28 * k
+                    y: 24 * k
+                    width: parent.width - 56 * k
+                    spacing: 12 * k
+
+                    Row {
+                        spacing: 16 * k
+
+                        Picture {
+                            id: boardIcon
+
+                            width: 64 * k
+                            height: 64 * k
+                        }
+
+                        Label {
+                            id: boardName
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: Theme.text * k
+                        }
+                    }
+
+                    Rectangle {
+                        id: divider
+
+                        width: parent.width
+                        height: 3 * k
+                        radius: height / 2
+                        color: Theme.panelLip
+                    }
+
+                    Picture {
+                        id: boardImage
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width
+                        height: 120 * k
+                    }
+
+                    Label {
+                        id: boardDesc
+
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.textSmall * k
+                    }
+                }
+            }
+        }
+    }
+}

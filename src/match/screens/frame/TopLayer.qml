@@ -1,0 +1,249 @@
+import QtQuick
+import Lettaro
+
+// The match screen's top layer: the back and menu buttons, the in-match menu, the round intro and the banners, the
+// more-games drawer and the results button once the match is over.
+MatchTopCanvas {
+    id: root
+
+    readonly property alias backButtonItem: backButton
+    readonly property alias menuButtonItem: menuButton
+
+    menuGO: menu
+    roundIntroSource: Component { RoundIntro {} }
+    roundIntroBlastSource: Component { RoundIntroBlast {} }
+    cheerSource: Component { Cheer {} }
+    dicaroBonusSource: Component { LettaroBonus {} }
+    skipRoundSource: Component { SkippedRoundBanner {} }
+    outOfTimeSource: Component { OutOfTimeBanner {} }
+    moreGamesGO: moreGames
+    resultsButtonGO: results
+    backButtonGO: backButton
+    menuButtonGO: menuButton
+    homeButtonGO: home
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        spacing: 12
+
+        IconButton {
+            id: backButton
+
+            objectName: "MatchBackButton"
+            width: 64
+            height: 64
+            color: Theme.chip
+            icon: "ui/back"
+            visible: false
+            onClicked: root.BackKeyPressed()
+        }
+
+        IconButton {
+            id: menuButton
+
+            objectName: "MenuButton"
+            width: 64
+            height: 64
+            color: Theme.chip
+            icon: "ui/menu"
+            onClicked: root.MenuButtonClick()
+        }
+    }
+
+    // The results again, once the match is over.
+    PrimaryButton {
+        id: results
+
+        objectName: "ResultsButton"
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - 56 - height
+        width: 420
+        textKey: "match_results"
+        onClicked: root.ResultsClick()
+    }
+
+    IconButton {
+        id: home
+
+        objectName: "MatchHomeButton"
+        visible: false
+        x: Theme.margin
+        y: root.height - 56 - height
+        width: Theme.buttonHeight
+        height: Theme.buttonHeight
+        color: Theme.violet
+        icon: "🏠"
+        onClicked: root.HomeClick()
+    }
+
+    // Another game, offered once the match is over.
+    MoreGamesScript {
+        id: moreGames
+
+        Area { tag: "areaMoreGames" }
+        visible: false
+        anchors.right: parent.right
+        y: root.height * 0.42
+        width: suggestions.width + 90
+        height: 300
+        showButton: showTab
+        suggestionsContainer: suggestions
+
+        // The tab that pulls the drawer out.
+        Rectangle {
+            id: showTab
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 84
+            height: 160
+            radius: 28
+            color: Theme.go
+
+            Label {
+                anchors.centerIn: parent
+                text: "🎲"
+                font.pixelSize: 44
+            }
+
+            PointerArea {
+                objectName: "MoreGamesShow"
+                anchors.fill: parent
+                onTapped: moreGames.ShowButtonClick()
+            }
+        }
+
+        Panel {
+            id: suggestions
+
+            anchors.right: parent.right
+            anchors.rightMargin: moreGames.poppedUp ? 24 : -width
+            anchors.verticalCenter: parent.verticalCenter
+            width: 460
+            height: 280
+
+            Behavior on anchors.rightMargin {
+                NumberAnimation { duration: 330; easing.type: Easing.OutCubic }
+            }
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 18
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textKey: "more_games_title"
+                    font.pixelSize: Theme.textLarge
+                }
+
+                PrimaryButton {
+                    objectName: "MoreGamesPlay"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 380
+                    textKey: "more_games_play"
+                    onClicked: moreGames.StartRandomAsyncMatchClick()
+                }
+            }
+
+            IconButton {
+                objectName: "MoreGamesHide"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: -16
+                width: 60
+                height: 60
+                color: Theme.inkSoft
+                icon: "ui/close"
+                onClicked: moreGames.HideButtonClick()
+            }
+        }
+    }
+
+    // The in-match menu over a dimmed screen.
+    InGameMenuScript {
+        id: menu
+
+        anchors.fill: parent
+        visible: false
+        resignButton: resign
+        resignReportButton: resignReport
+        skipButton: skip
+        closeBtn: close
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.dim
+
+            PointerArea {
+                objectName: "MenuOverlay"
+                anchors.fill: parent
+                onTapped: menu.CloseClick()
+            }
+        }
+
+        Panel {
+            id: card
+
+            anchors.centerIn: parent
+            width: 560
+            height: column.implicitHeight + 96
+            scale: menu.visible ? 1 : 0.9
+
+            Behavior on scale {
+                NumberAnimation { duration: Theme.ease; easing.type: Easing.OutBack }
+            }
+
+            Column {
+                id: column
+
+                anchors.centerIn: parent
+                spacing: 22
+
+                TitleLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: Theme.ink
+                    textKey: "match_menu_title"
+                }
+
+                SecondaryButton {
+                    id: skip
+
+                    objectName: "SkipButton"
+                    width: 440
+                    textKey: "match_menu_skip"
+                    onClicked: menu.SkipClick()
+                }
+
+                DangerButton {
+                    id: resign
+
+                    objectName: "ResignButton"
+                    width: 440
+                    textKey: "match_menu_resign"
+                    onClicked: menu.ResignClick()
+                }
+
+                DangerButton {
+                    id: resignReport
+
+                    objectName: "ResignReportButton"
+                    visible: false
+                    width: 440
+                    textKey: "match_menu_resign_report"
+                    onClicked: menu.ResignReportClick()
+                }
+
+                PrimaryButton {
+                    id: close
+
+                    objectName: "MenuClose"
+                    width: 440
+                    textKey: "match_menu_continue"
+                    onClicked: menu.CloseClick()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import Lettaro
+
+// The tile layer: the rack, a centred row for the word being built, above the tray's seven slots. Tiles are made
+// here by the layer and take the slots' places; the layouts sit at the layer's origin, in its own space.
+MatchTileCanvas {
+    id: root
+
+    // Where the card ends and where the buttons begin; the rack and tray sit in the middle between.
+    property real topEdge: 730
+    property real bottomEdge: height - 190
+    readonly property real middle: (topEdge + bottomEdge) / 2
+    readonly property real rackY: middle - 78
+    readonly property real trayY: middle + 70
+    readonly property real slotStep: 99
+
+    tileSource: Component { MatchTile {} }
+    trayLayout: tray
+    rackLayout: rack
+    rackZone: zone
+    animToFromRackSpeed: 3400
+    animShuffleTime: 0.32
+
+    Item {
+        id: rackAndTray
+
+        Area { tag: "areaRackAndTray" }
+        x: 24
+        y: root.rackY - 76
+        width: root.width - 48
+        height: root.trayY - root.rackY + 146
+    }
+
+    // The rack's well: the word lies on it.
+    Rectangle {
+        id: rackWell
+
+        Area { tag: "areaRack" }
+        x: 36
+        y: root.rackY - 66
+        width: root.width - 72
+        height: 132
+        radius: Theme.radiusLarge
+        color: Qt.rgba(0.08, 0.05, 0.3, 0.5)
+    }
+
+    // The tray's seven slots, each a sunken place for one tile.
+    Repeater {
+        model: 7
+
+        Rectangle {
+            required property int index
+
+            x: root.width / 2 + (index - 3) * root.slotStep - 44
+            y: root.trayY - 46
+            width: 88
+            height: 96
+            radius: 18
+            color: Qt.rgba(1, 1, 1, 0.08)
+        }
+    }
+
+    // The zone a carried tile enters to join the rack.
+    Item {
+        id: zone
+
+        x: 0
+        y: root.rackY - 95
+        width: root.width
+        height: 180
+    }
+
+    Item {
+        id: rack
+
+        objectName: "RackLayout"
+
+        Repeater {
+            model: 7
+
+            Item {
+                required property int index
+
+                objectName: "Slot0" + (index + 1)
+                x: root.width / 2 + (index - 3) * root.slotStep - 46
+                y: root.rackY - 50
+                width: 92
+                height: 100
+            }
+        }
+    }
+
+    Item {
+        id: tray
+
+        objectName: "TrayLayout"
+
+        Repeater {
+            model: 7
+
+            Item {
+                required property int index
+
+                objectName: "Slot0" + (index + 1)
+                x: root.width / 2 + (index - 3) * root.slotStep - 46
+                y: root.trayY - 50
+                width: 92
+                height: 100
+                scale: 0.92
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Lettaro
+
+// The first game's explanation: three words are spelled on tiles one after another, the score counts up as each
+// scores, and the all-rows bonus tops it off.
+LettaroFtueAnim {
+    id: root
+
+    width: 700
+    height: 560
+
+    Panel {
+        anchors.fill: parent
+    }
+
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        textKey: "lettaro_ftue_title"
+        color: Theme.ink
+        font.pixelSize: Theme.textLarge
+    }
+
+    // How far each word is spelled out, 0 to 1.
+    property real spelled0: 0
+    property real spelled1: 0
+    property real spelled2: 0
+
+    Label {
+        id: score
+
+        Area { tag: "tutorialScoreText" }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 84
+        text: root.scoreText
+        color: Theme.accent
+        font.pixelSize: Theme.huge
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 200
+        spacing: 18
+
+        Repeater {
+            model: [root.wordThreeText, root.wordFiveText, root.wordSixText]
+
+            Row {
+                id: word
+
+                required property var modelData
+                required property int index
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+
+                Repeater {
+                    model: word.modelData
+
+                    LetterTile {
+                        id: tile
+
+                        required property string modelData
+                        required property int index
+
+                        width: 72
+                        height: 80
+                        letter: modelData
+                        showValue: false
+                        scale: {
+                            const spelled = [root.spelled0, root.spelled1, root.spelled2][word.index]
+                            return Math.max(0, Math.min(1, spelled * word.modelData.length - index))
+                        }
+                        objectName: "FtueTile" + word.index + "_" + index
+                    }
+                }
+            }
+        }
+    }
+
+    Clip {
+        name: "Explain"
+
+        ScriptAction { script: root.KeyFrame("PlayLettersBloop3") }
+        NumberAnimation { target: root; property: "spelled0"; to: 1; duration: 300 }
+        ScriptAction { script: root.KeyFrame("AddWordScoreThree") }
+        PauseAnimation { duration: 650 }
+        ScriptAction { script: root.KeyFrame("PlayLettersBloop5") }
+        NumberAnimation { target: root; property: "spelled1"; to: 1; duration: 480 }
+        ScriptAction { script: root.KeyFrame("AddWordScoreFive") }
+        PauseAnimation { duration: 650 }
+        ScriptAction { script: root.KeyFrame("PlayLettersBloop6") }
+        NumberAnimation { target: root; property: "spelled2"; to: 1; duration: 560 }
+        ScriptAction { script: root.KeyFrame("AddWordScoreSix") }
+        PauseAnimation { duration: 800 }
+        ScriptAction { script: root.KeyFrame("AddWordScoreLettaro") }
+        NumberAnimation { target: score; property: "scale"; to: 1.3; duration: 200; easing.type: Easing.OutQuad }
+        NumberAnimation { target: score; property: "scale"; to: 1; duration: 400; easing.type: Easing.OutBack }
+    }
+
+    Component.onCompleted: root.Initialize()
+}

@@ -1,0 +1,5 @@
+#include "match/screens/tutorial/LettaroTip.h"
+
+#include "engine/scene/QmlType.h"
+
+QML_TYPE(LettaroTip)
