@@ -13,6 +13,7 @@
 #include "multiplayer/adapter/MvRecords.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "shell/model/Model.h"
+#include "social/chat/ChatController.h"
 
 namespace MatchMain {
 
@@ -56,7 +57,8 @@ void Controller::BackendRefreshed()
         // TODO(FriendsListController): NewOnlineStatusCheckList with the opponent's user id.
         if (_mainCanvasScript)
             _mainCanvasScript->SetOpponentName();
-        // TODO(ChatController): test whether chat is available with this opponent.
+        if (ChatController* chat = ChatController::Instance())
+            chat->TestChatAvailability();
     }
 
     bool added = false;
