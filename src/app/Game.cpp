@@ -4,6 +4,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "backend/social/FriendMethods.h"
 #include "debug/DebuggerController.h"
 #include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
@@ -154,6 +155,8 @@ void Game::Start(const Options& options, QSize windowSize)
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
                                      CorvaneConfig::CurrencyId::CustomCurrency1});
         PlayerStateSetup::AddModules(modules);
+        // The friends and their online statuses.
+        modules.additionalMethods.append(std::make_shared<FriendMethods>());
         Corvane::SetModules(modules);
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())

@@ -26,6 +26,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/home/MainCanvasScript.h"
 #include "shell/popups/PopupManager.h"
+#include "social/friends/JustForYouController.h"
 
 #include <cmath>
 
@@ -97,7 +98,8 @@ void HomePageEventView::OnEnable()
         events->OnEventComplete.Subscribe(this, &HomePageEventView::OnEventComplete);
     }
     // TODO(CrossPromoManager): DoRefresh on OnCrossPromoRefresh.
-    // TODO(JustForYouController): DoRefresh on OnJustForYouRefresh.
+    if (JustForYouController* suggestions = JustForYouController::Instance())
+        suggestions->OnJustForYouRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
     _scrollSnapNew->OnDragFinish.Subscribe(this, &HomePageEventView::ScrollSnapDragFinish);
     AnalyticsInterface::OnTabOpened("Home");
 }
@@ -110,6 +112,8 @@ void HomePageEventView::OnDisable()
     }
     if (_scrollSnapNew)
         _scrollSnapNew->OnDragFinish.Unsubscribe(this);
+    if (JustForYouController* suggestions = JustForYouController::Existing())
+        suggestions->OnJustForYouRefresh.Unsubscribe(this);
     if (_listeningStarterPackPurchase || _listeningAdFreePurchased)
         if (IAPPurchaser* store = IAPPurchaser::Existing()) {
             store->StarterPackPurchased.Unsubscribe(this);
@@ -257,7 +261,7 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     SpawnPlain("invitefriendbanner", "InviteFriends");
     // TODO(CrossPromoApi): the "birthday_button" and "zuno_xpromo" placements, while IsInterstitialReady for the
     // player's locale; until then neither is ready, and a banner of theirs would be removed.
-    // TODO(JustForYouController): a "JFY" banner for each of JustForYouItems whose item id is listed.
+    // TODO(JFYBanner): a "JFY" banner for each of JustForYouController's items whose item id is listed.
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
     if (_sortOrderList.contains("dailychallengestreaklostbanner") && data->DailyChallengeOldStreak > 0) {

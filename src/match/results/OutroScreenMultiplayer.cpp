@@ -28,6 +28,8 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
 #include "social/chat/ChatController.h"
+#include "social/friends/FriendsListController.h"
+#include "social/friends/JustForYouController.h"
 
 QML_TYPE(OutroScreenMultiplayer, "MultiplayerOutroScript")
 
@@ -97,9 +99,9 @@ void OutroScreenMultiplayer::Initialize(const std::shared_ptr<MvPrivateUserState
         }
         UpdateStats(data);
         UpdateRivalries();
-        if (data->TotalClassicGamesPlayed <= 3) {
-            // TODO(JustForYouController): RefreshAll().
-        }
+        if (data->TotalClassicGamesPlayed <= 3)
+            if (JustForYouController* suggestions = JustForYouController::GetInstance())
+                suggestions->RefreshAll();
     } else {
         UpdateStats(data);
         UpdateRivalries();
@@ -121,8 +123,13 @@ void OutroScreenMultiplayer::ReadOpponentFromRoom()
         return;
     _potentialFriend = LocalProfileManager::GetDisplayUserFromRoomParticipant(*_opponent);
     _isFriend = false;
-    // TODO(FriendsListController): a friend record with the opponent's user id sets _isFriend and takes its
-    // display profile as _potentialFriend.
+    if (auto* friends = Global::FriendsListController::Existing())
+        for (const CorePlayerData& friendData : friends->FriendList().Friends())
+            if (friendData._userId == _opponent->UserId()) {
+                _isFriend = true;
+                _potentialFriend = LocalProfileManager::GetDisplayUserFromCorePlayerData(friendData);
+                break;
+            }
 }
 
 std::shared_ptr<DisplayUser> OutroScreenMultiplayer::Opponent() const
@@ -365,7 +372,8 @@ bool OutroScreenMultiplayer::ShouldShowAddFavorite() const
 
 void OutroScreenMultiplayer::OnEnable()
 {
-    // TODO(FriendsListController): subscribe OnFavouriteAdded to favouriteAdded.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->favouriteAdded.Subscribe(this, &OutroScreenMultiplayer::OnFavouriteAdded);
     if (!_initialized)
         return;
     ReadOpponentFromRoom();
@@ -378,7 +386,8 @@ void OutroScreenMultiplayer::OnEnable()
 
 void OutroScreenMultiplayer::OnDisable()
 {
-    // TODO(FriendsListController): unsubscribe OnFavouriteAdded from favouriteAdded.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->favouriteAdded.Unsubscribe(this);
 }
 
 void OutroScreenMultiplayer::OnFavouriteAdded(const QString& username)
@@ -410,7 +419,8 @@ void OutroScreenMultiplayer::Button_AddFavouriteClick()
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
     AudioManager::Play("AddFriend", AudioSourceChannel::Primary);
-    // TODO(FriendsListController): SendFavouriteRequestUsingDisplayUser(_potentialFriend, "OutroScreenAdd", {}).
+    if (auto* friends = Global::FriendsListController::Instance(); friends && _potentialFriend)
+        friends->SendFavouriteRequestUsingDisplayUser(*_potentialFriend, "OutroScreenAdd", {});
 }
 
 void OutroScreenMultiplayer::OpponentStatsClicked()

@@ -14,6 +14,7 @@
 #include "multiplayer/adapter/MvRoom.h"
 #include "shell/model/Model.h"
 #include "social/chat/ChatController.h"
+#include "social/friends/FriendsListController.h"
 
 namespace MatchMain {
 
@@ -54,7 +55,9 @@ void Controller::BackendRefreshed()
     if (!_opponentSeen) {
         _opponentSeen = true;
         _model->hasPvPOpponentArrived = true;
-        // TODO(FriendsListController): NewOnlineStatusCheckList with the opponent's user id.
+        if (auto* friends = Global::FriendsListController::Instance())
+            if (const auto opponent = room->GetOpponent())
+                friends->NewOnlineStatusCheckList({opponent->UserId()});
         if (_mainCanvasScript)
             _mainCanvasScript->SetOpponentName();
         if (ChatController* chat = ChatController::Instance())

@@ -16,6 +16,7 @@
 #include "shell/tutorial/TutorialManager.h"
 #include "social/SocialScreens.h"
 #include "social/applinks/DynamicLinkTypes.h"
+#include "social/friends/FriendsListController.h"
 
 namespace {
 
@@ -210,9 +211,13 @@ void DynamicLinkReceiver::HandleInvite(std::optional<qint64> userId, const QStri
 void DynamicLinkReceiver::AddFriend(std::optional<qint64> userId, QString userName)
 {
     const auto send = [userId, userName] {
-        // TODO(FriendsListController): by id SendFavouriteRequestDynamicLink(id, "DynamicLink", no callback); by name
-        // SendFavouriteRequest(name, "DynamicLink", silent, no callback).
-        Log::Info("Invite from {0} waits for the friends list", userId ? QString::number(*userId) : userName);
+        Global::FriendsListController* friends = Global::FriendsListController::Instance();
+        if (!friends)
+            return;
+        if (userId)
+            friends->SendFavouriteRequestDynamicLink(*userId, "DynamicLink", {});
+        else
+            friends->SendFavouriteRequest(userName, "DynamicLink", true, {});
     };
     const std::shared_ptr<MvPrivateUserStateData> data = UserStateUtil::Data();
     if (data && data->CompletedGameTutorial) {
