@@ -42,6 +42,7 @@
 #include "shell/sound/AudioManagerSound.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/AppLinkSdk.h"
+#include "social/invites/Invites.h"
 #include "social/upload/PhotoDevice.h"
 
 namespace {
@@ -139,6 +140,8 @@ void Game::Start(const Options& options, QSize windowSize)
     // The blockers and the guide, made here rather than in a scene, so that their bindings outlive the first scene.
     Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
     Templates::Create("NpcGuide", Stage::At(Layer::Guidance));
+    // Invite links are listened for from the first frame.
+    DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {

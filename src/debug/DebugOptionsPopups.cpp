@@ -9,6 +9,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
@@ -22,6 +23,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/friends/RivalryBadgePopup.h"
+#include "social/rating/RateGameController.h"
 
 #include "debug/DebugPanel.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -244,8 +246,8 @@ void DebugOptions::ShowDailyChallengeTileUnlocked()
 
 void DebugOptions::TryShowRateGame()
 {
-    // TODO(RateGameController): show the rate-game popup when CanRateGame allows it and none is queued.
-    NotYet("The rate-game prompt");
+    if (!RateGameController::TryShowPopup())
+        Log::Info("[RateGameController] The rate prompt is not offered now");
 }
 
 void DebugOptions::ResetRateGameData()
@@ -255,8 +257,7 @@ void DebugOptions::ResetRateGameData()
 
 void DebugOptions::ForceShowRateGame()
 {
-    // TODO(RateGameController): show the rate-game popup.
-    NotYet("The rate-game prompt");
+    RateGameController::ShowPopup();
 }
 
 void DebugOptions::ShowRivalryBadgePopup()

@@ -78,7 +78,7 @@ TEST(PopupManager, TheGenericShowAndTheBackKeyAndAMissingTemplate)
     EXPECT_TRUE(manager.ShowPopup(First, shown));
     EXPECT_EQ(manager.CurrentPopup().popup, shown);
     PopUp* none = nullptr;
-    EXPECT_FALSE(manager.ShowPopup(PopupTypes::RateGame, none));
+    EXPECT_FALSE(manager.ShowPopup(PopupTypes::None, none));
     EXPECT_EQ(none, nullptr);
 
     CapturedLog log;
@@ -86,6 +86,6 @@ TEST(PopupManager, TheGenericShowAndTheBackKeyAndAMissingTemplate)
     EXPECT_TRUE(log.Contains("Empty 'EscapeClicked' method in PopUp"));
 
     ExpectedFaults faults;
-    EXPECT_EQ(manager.Show<PopUp>(PopupTypes::RateGame), nullptr);
+    EXPECT_EQ(manager.Show<PopUp>(PopupTypes::None), nullptr);
     EXPECT_EQ(faults.seen.size(), 1);
 }

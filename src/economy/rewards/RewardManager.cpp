@@ -24,6 +24,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "social/rating/RateGameController.h"
 
 using namespace Economy;
 using Global::EventCurrencies;
@@ -353,8 +354,10 @@ void RewardManager::AwardVariousLootbox(Rewards rewards, const QString& fromLoca
                                                             storeMatchRewards);
     }
     LootboxPopupRequested.Raise(request);
-    // TODO(RateGameController): when CanRateGame and not _subscribedToRateGame, set it and subscribe ShowRateGame
-    // to PopupManager::OnLastPopupDismissed.
+    if (!_subscribedToRateGame && RateGameController::Instance()->CanRateGame()) {
+        _subscribedToRateGame = true;
+        PopupManager::Instance()->OnLastPopupDismissed.Subscribe(this, &RewardManager::ShowRateGame);
+    }
     Global::MagicTracker::DoMagicOnLootBox(fromLocation);
 }
 
@@ -479,7 +482,8 @@ void RewardManager::ShowRateGame(PopupTypes)
     _subscribedToRateGame = false;
     if (PopupManager* popups = PopupManager::Existing())
         popups->OnLastPopupDismissed.Unsubscribe(this);
-    // TODO(RateGameController): when CanRateGame, show the rate-game popup.
+    if (RateGameController::Instance()->CanRateGame())
+        RateGameController::ShowPopup();
 }
 
 void RewardManager::CurrencyAwardCallback(const QString& purchasedProduct, QQuickItem*)

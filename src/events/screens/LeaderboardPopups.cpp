@@ -23,6 +23,7 @@
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "social/rating/RateGameController.h"
 
 QML_TYPE(EventCompletedPopup)
 QML_TYPE(LeaderboardChestPopUp)
@@ -158,7 +159,7 @@ void EventCompletedPopup::Init(EventConfig eventConfig, const QList<LeaderboardP
 void EventCompletedPopup::CheckShowRateGame(PopupTypes)
 {
     PopupManager::Instance()->OnPopupDismissed.Unsubscribe(this);
-    // TODO(RateGameController): when CanRateGame() and no RateGame popup is queued, ShowRateGamePopup().
+    RateGameController::TryShowPopup();
 }
 
 void EventCompletedPopup::LeaveRoomAndSetupCompletedEvent()

@@ -30,6 +30,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "social/rating/RateGameController.h"
 
 using CorvaneApi::StatisticEntry;
 
@@ -455,9 +456,11 @@ void OutroScreenBase::GoToDefaultCheckRateGame()
         !report.WatchedRewardedAd && (report.HasDicaro1 || (report.CompletionType == CompletionType::pointsVictory &&
                                                             _matchConfig->GameType() == EventGameType::Standard &&
                                                             _matchConfig->IsMultiPlayerMatch()));
-    if (worthAsking) {
-        // TODO(RateGameController): when CanRateGame(), subscribe GoHomeFromRateGame to PopupManager's
-        // OnPopupDismissed and show the rate-the-game popup (TODO(PopupManager): ShowRateGamePopup()).
+    if (worthAsking && RateGameController::Instance()->CanRateGame()) {
+        _rateGameHandler =
+            PopupManager::Instance()->OnPopupDismissed.Subscribe(this, &OutroScreenBase::GoHomeFromRateGame);
+        RateGameController::ShowPopup();
+        return;
     }
     GoToDefaultScene();
 }

@@ -27,6 +27,7 @@
 #include "shell/notifications/LocalNotificationController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "social/chat/ChatController.h"
 #include "social/friends/FriendsListController.h"
 #include "social/friends/JustForYouController.h"
 
@@ -341,7 +342,7 @@ void OutroScreenMultiplayer::ConfigureButtons(const std::shared_ptr<MvPrivateUse
     Show(_rematchButton, _matchConfig->IsMultiPlayerMatch() && data->CompletedFirstChapterTutorial &&
                              _matchConfig->GameType() == EventGameType::Standard);
     Show(_addFavouriteButton, ShouldShowAddFavorite());
-    // TODO(ChatController): when chatInitialized, show the chat button and make it interactable.
+    Show(_chatButton, ChatController::Instance() && ChatController::Instance()->ChatInitialized());
     Show(_homeButton);
     Show(_reviewGameButton, data->CompletedFirstChapterTutorial);
     ShowTooltipOf(_playerWinTooltipObjectBlast, _playerWinTooltipBlast);
@@ -409,7 +410,8 @@ void OutroScreenMultiplayer::Button_RematchClick()
 
 void OutroScreenMultiplayer::Button_ChatClick()
 {
-    // TODO(ChatController): OpenChat().
+    if (ChatController* chat = ChatController::Instance())
+        chat->OpenChat();
 }
 
 void OutroScreenMultiplayer::Button_AddFavouriteClick()

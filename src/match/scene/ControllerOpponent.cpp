@@ -13,6 +13,7 @@
 #include "multiplayer/adapter/MvRecords.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "shell/model/Model.h"
+#include "social/chat/ChatController.h"
 #include "social/friends/FriendsListController.h"
 
 namespace MatchMain {
@@ -59,7 +60,8 @@ void Controller::BackendRefreshed()
                 friends->NewOnlineStatusCheckList({opponent->UserId()});
         if (_mainCanvasScript)
             _mainCanvasScript->SetOpponentName();
-        // TODO(ChatController): test whether chat is available with this opponent.
+        if (ChatController* chat = ChatController::Instance())
+            chat->TestChatAvailability();
     }
 
     bool added = false;

@@ -227,6 +227,7 @@ std::shared_ptr<JsonValue> SaveDataManager::RateGameData()
 
 void SaveDataManager::SaveRateGameData(std::shared_ptr<JsonValue> data)
 {
+    _rateGameData = data;
     SaveJsonText("RateGameData", data, true);
 }
 

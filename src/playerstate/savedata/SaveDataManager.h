@@ -57,7 +57,7 @@ public:
     std::optional<DateTime> RateGameOffered();
     void SaveOfferedRatedGame(const DateTime& time);
     /// The rate prompt's bookkeeping, as its owner writes it; none when absent.
-    /// TODO(RateGameData): the record of the rate prompt, once the social feature has it.
+    /// The social feature's `RateGameController` reads and writes it as its `RateGameData`.
     std::shared_ptr<JsonValue> RateGameData();
     void SaveRateGameData(std::shared_ptr<JsonValue> data);
     void ClearRateGameData();

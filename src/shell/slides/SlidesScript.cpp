@@ -13,6 +13,7 @@
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "social/chat/ChatSlideScript.h"
 
 #include <QQmlComponent>
 
@@ -289,7 +290,8 @@ void SlidesScript::GoBack()
     _backButton->HideBackButton();
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->AddOrModifyCurrentStepConditions("BackClicked");
-    // TODO(ChatManager): close the on-screen keyboard when the chat is on top.
+    if (ChatSlideScript* chat = ChatSlideScript::Current(); chat && ChatIsVisible())
+        chat->CloseKeyboard();
     if (isEmpty())
         return;
     StartRoutine(UnloadScreen(_currentScreen, true, [this] {
@@ -392,6 +394,8 @@ bool SlidesScript::WantsBackKey() const
 
 void SlidesScript::OnBackKey()
 {
-    // TODO(ChatManager): a cancelled on-screen keyboard over the chat is only closed.
+    // An open keyboard over the chat is only closed.
+    if (ChatSlideScript* chat = ChatSlideScript::Current(); chat && ChatIsVisible() && chat->CloseKeyboard())
+        return;
     GoBack();
 }

@@ -24,6 +24,7 @@
 #include "social/friends/AddFriendsPopup.h"
 #include "social/friends/FriendTileItem.h"
 #include "social/friends/FriendsListController.h"
+#include "social/invites/Invites.h"
 
 QML_TYPE(Global::FriendTileHolder, "FriendTileHolder")
 QML_TYPE(Global::FriendsSuggestionTileHolder, "FriendsSuggestionTileHolder")
@@ -380,6 +381,12 @@ void SocialView::ShowAddFriendPopup()
 {
     if (PopupManager* popups = PopupManager::Instance())
         popups->Show<AddFriendsPopup>(PopupTypes::AddFriend);
+}
+
+void SocialView::InviteFriend()
+{
+    if (Global::ConnectionManager::HasConnectionElsePopup())
+        DynamicLinkCreator::Instance()->CreateFriendLink("SocialTab");
 }
 
 } // namespace Default

@@ -70,6 +70,8 @@ public:
     static SocialView* getInstance() { return _instance; }
 
     Q_INVOKABLE void ShowAddFriendPopup();
+    /// Shares the player's invite link, once the connection check has passed.
+    Q_INVOKABLE void InviteFriend();
     void CheckEnableFriendsContent();
     void CheckReducedSocialContent();
     void OnFriendsRefreshed(bool);

@@ -49,7 +49,7 @@ SocialView {
             fontSize: Theme.text
             icon: "✉️"
             textKey: "friends_invite_button"
-            // TODO(DynamicLinkCreator): CreateFriendLink("SocialTab") when reachable, else the offline popup.
+            onClicked: root.InviteFriend()
         }
     }
 
@@ -74,7 +74,7 @@ SocialView {
             width: parent.width
             icon: "✉️"
             textKey: "friends_invite_button"
-            // TODO(DynamicLinkCreator): CreateFriendLink("SocialTab") when reachable, else the offline popup.
+            onClicked: root.InviteFriend()
         }
     }
 

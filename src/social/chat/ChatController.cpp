@@ -1,0 +1,296 @@
+#include "social/chat/ChatController.h"
+
+#include "analytics/AnalyticsInterface.h"
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "debug/SuperUser.h"
+#include "engine/core/Log.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/QmlType.h"
+#include "match/session/MatchController.h"
+#include "multiplayer/adapter/MvRoom.h"
+#include "playerstate/profile/LocalProfileManager.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/records/MvPublicUserStateData.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "social/chat/ChatPopups.h"
+#include "social/chat/ChatSlideScript.h"
+
+#include <QColor>
+
+using namespace Global::ChatSystem;
+
+QML_TYPE(ChatController)
+
+namespace {
+
+UserMethods* Account()
+{
+    Corvane* backend = Corvane::Existing();
+    return backend ? backend->Get<UserMethods>() : nullptr;
+}
+
+template <class T>
+std::optional<T> ClientProperty(const QString& key, const std::optional<T>& held)
+{
+    const T fallback = held.value_or(T());
+    Corvane* backend = Corvane::Existing();
+    CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
+    if (!common)
+        return fallback;
+    try {
+        return common->SettingsData().GetClientProperty<T>(key, fallback);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+} // namespace
+
+void ChatController::OnCreate()
+{
+    _instance = this;
+    _chatThreadManager = new ChatThreadManager;
+    _chatThreadManager->setParentItem(this);
+    MessageCountCache::Load();
+    TestChatAvailability();
+    UpdateAlertIcon();
+}
+
+void ChatController::OnDestroy()
+{
+    if (_chatInitialized && _chatThreadManager) {
+        _chatThreadManager->OnChatThreadManagerUpdate.Unsubscribe(this);
+        _chatInitialized = false;
+    }
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+void ChatController::SetVisible(QQuickItem* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+void ChatController::TestChatAvailability()
+{
+    _chatSettings = ClientProperty<Global::ChatSystem::ChatSettings>("ChatSettings", _chatSettings);
+    _chatAlertSettings = ClientProperty<Global::ChatSystem::ChatAlertSettings>("ChatAlertSettings", _chatAlertSettings);
+    const bool superUser = SuperUser::IsSuperUser();
+    if (!Global::Model::getInstance().HasClassicGames() || (!_chatSettings->ChatEnabled && !superUser)) {
+        SetVisible(_chatButton, false);
+        SetVisible(_chatExplanationButton, false);
+        SetVisible(_chatToolTipButton, false);
+        return;
+    }
+    if (superUser && !_chatSettings->ChatEnabled && _chatButton)
+        _chatButton->setProperty("tint", QColor::fromRgbF(1, 0, 0, 1));
+    const std::shared_ptr<MvRoom> room = MatchController::GetCurrentRoom();
+    if (!room || !room->HasOpponent() || room->IsRecordedGame() || room->IsClientBotRoom()) {
+        SetVisible(_chatToolTipButton, true);
+        SetVisible(_chatButton, false);
+        SetVisible(_chatExplanationButton, false);
+        return;
+    }
+    LocalProfileManager* profiles = LocalProfileManager::getInstance();
+    _opponent = profiles ? profiles->GetDisplayUserFromOpponentInRoom(*room) : nullptr;
+    _matchesPlayedAgainstRival = _opponent ? GetMatchCountVsOpponent(_opponent) : 0;
+    const std::shared_ptr<MvPublicUserStateData> own = UserStateUtil::PublicData();
+    const int ownPermission = own ? own->ChatPermissionLevel : -1;
+    if (_chatSettings->LocalChatSettingEnabled &&
+        (ownPermission <= 0 || (_chatSettings->ChatRivalryMatchesRequired > 0 &&
+                                _matchesPlayedAgainstRival < _chatSettings->ChatRivalryMatchesRequired))) {
+        SetVisible(_chatToolTipButton, false);
+        SetVisible(_chatButton, false);
+        SetVisible(_chatExplanationButton, true);
+        SlidesScript* slides = SlidesScript::getInstance();
+        if (slides && slides->ChatIsVisible())
+            slides->CloseAllSlides();
+        return;
+    }
+    SetVisible(_chatToolTipButton, false);
+    SetVisible(_chatExplanationButton, false);
+    SetVisible(_chatButton, true);
+    InitializeSubcomponents();
+}
+
+int ChatController::GetMatchCountVsOpponent(const std::shared_ptr<DisplayUser>& opponent)
+{
+    if (!opponent)
+        return 0;
+    const auto infos = SaveDataManager::Instance()->VersusInfo();
+    if (!infos || !infos->contains(opponent->username))
+        return 0;
+    const UserVersusInfo info = infos->value(opponent->username);
+    return info.YourWins + info.TheirWins;
+}
+
+qint64 ChatController::OpponentUserId()
+{
+    const std::shared_ptr<MvRoom> room = MatchController::GetCurrentRoom();
+    if (!room || !room->HasOpponent())
+        return 0;
+    const auto opponent = room->GetOpponent();
+    return opponent ? opponent->UserId() : 0;
+}
+
+std::shared_ptr<MvPublicUserStateData> ChatController::OpponentPublicData()
+{
+    const std::shared_ptr<MvRoom> room = MatchController::GetCurrentRoom();
+    if (!room || !room->HasOpponent())
+        return nullptr;
+    const auto opponent = room->GetOpponent();
+    if (!opponent || opponent->PublicWriteState.isEmpty())
+        return nullptr;
+    const auto parsed = TryFromJson<MvPublicUserStateData>(opponent->PublicWriteState.toUtf8());
+    return parsed ? std::make_shared<MvPublicUserStateData>(*parsed) : nullptr;
+}
+
+void ChatController::InitializeSubcomponents()
+{
+    const qint64 opponentId = OpponentUserId();
+    UserMethods* user = Account();
+    const qint64 ownId = user ? user->CorePlayerData().GetUserId() : 0;
+    ChatDebug::Log(Format("Initialising ChatController subcomponents with players {0} & {1}", ownId, opponentId));
+    _chatThreadManager->Initialize(ownId, opponentId);
+    // TODO(ChatPreviewBubbleManager): set its local player id to ownId and subscribe its OnChatThreadUpdated below.
+    _chatInitialized = true;
+    _chatThreadManager->OnChatThreadManagerUpdate.Unsubscribe(this);
+    _chatThreadManager->OnChatThreadManagerUpdate.Subscribe(this, &ChatController::OnChatThreadUpdate);
+}
+
+void ChatController::OpenChat()
+{
+    // A record that is missing or cannot be read counts as chat switched off.
+    const std::shared_ptr<MvPublicUserStateData> opponent = OpponentPublicData();
+    if (!opponent || opponent->ChatPermissionLevel <= 0) {
+        PopupManager::Instance()->ShowGenericPopup(Translate("chat_setting_opponent_description"), false);
+        return;
+    }
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowChat();
+    _chatThreadManager->MarkAsRead();
+    UpdateAlertIcon();
+    // The chat screen takes the message count and the history limit as it starts.
+    DisplayChatMessagesOnScreen();
+}
+
+void ChatController::ShowChatExplanation()
+{
+    const std::shared_ptr<MvPublicUserStateData> own = UserStateUtil::PublicData();
+    const std::shared_ptr<MvPrivateUserStateData> data = UserStateUtil::Data();
+    const bool chatEnabled = own && own->ChatPermissionLevel > 0;
+    const int level = data ? data->CurrentLevel : 0;
+    const Global::ChatSystem::ChatSettings settings = _chatSettings.value_or(Global::ChatSystem::ChatSettings());
+    const int played = _matchesPlayedAgainstRival;
+    const std::shared_ptr<DisplayUser> opponent = _opponent;
+    PopupManager::Instance()->Show<ChatChecklistPopop>(PopupTypes::ChatChecklist, [=](ChatChecklistPopop& popup) {
+        popup.Init(chatEnabled, level, settings.ChatXPLevelRequired, played, settings.ChatRivalryMatchesRequired,
+                   opponent.get());
+    });
+}
+
+void ChatController::SendChat(const QString& message)
+{
+    _chatThreadManager->SendChatMessage(message);
+    if (!_chatAlertSettings || !_chatAlertSettings->AlertsEnabled)
+        return;
+    const QString lower = message.toLower();
+    for (const QString& keyword : _chatAlertSettings->AlertKeywords) {
+        if (lower.contains(keyword.toLower())) {
+            AnalyticsInterface::OnSendChatKeywordAlert(OpponentUserId(), message.left(400));
+            return;
+        }
+    }
+}
+
+void ChatController::UpdateAlertIcon()
+{
+    SlidesScript* slides = SlidesScript::getInstance();
+    _unreadBadge = (slides && slides->ChatIsVisible()) ? 0 : _chatThreadManager->UnreadCount();
+    ChatDebug::Log(Format("Unread messages = {0}", _unreadBadge));
+    if (_newMessageAlert) {
+        _newMessageAlert->setVisible(_unreadBadge > 0);
+        _newMessageAlert->setProperty("count", _unreadBadge);
+    }
+}
+
+void ChatController::OnChatThreadUpdate(const QList<CorvaneApi::ChatMessage>&, qint64)
+{
+    DisplayChatMessagesOnScreen();
+    UpdateAlertIcon();
+}
+
+void ChatController::DisplayChatMessagesOnScreen()
+{
+    if (ChatSlideScript* slide = ChatSlideScript::Current())
+        slide->UpdateMessageList(_chatThreadManager->Messages());
+    SlidesScript* slides = SlidesScript::getInstance();
+    if (slides && slides->ChatIsVisible())
+        _chatThreadManager->MarkAsRead();
+}
+
+void ChatController::ChatSlideDestroyed()
+{
+    _chatThreadManager->SendAnalyticsDataAndReset();
+}
+
+void ChatController::ForceChatThread(ChatThreadManager::ThreadPointer thread)
+{
+    _chatThreadManager->ForceChatThread(std::move(thread));
+}
+
+void ChatController::BlockPlayer()
+{
+    const qint64 opponent = OpponentUserId();
+    Log::Info("[ChatController] Block Player pressed (id: {0})", opponent);
+    if (UserMethods* user = Account())
+        user->BlockUserRequest(opponent).Then(this, [this, opponent](const auto&) {
+            UpdateBlockScreen();
+            AnalyticsInterface::OnBlockedUser(opponent);
+        });
+    UpdateBlockScreen(true);
+}
+
+void ChatController::UnblockPlayer()
+{
+    const qint64 opponent = OpponentUserId();
+    Log::Info("[ChatController] Unblock Player pressed (id: {0})", opponent);
+    if (UserMethods* user = Account())
+        user->UnblockUserRequest(opponent).Then(this, [this, opponent](const auto&) {
+            UpdateBlockScreen();
+            AnalyticsInterface::OnUnblockedUser(opponent);
+        });
+    UpdateBlockScreen(false);
+}
+
+void ChatController::ReportPlayer(const ReportContext& context)
+{
+    const qint64 opponent = OpponentUserId();
+    const QString reason = EnumName(context.type);
+    ChatDebug::Log(Format("Report Player pressed (id: {0}) (reason: {1}", opponent, reason));
+    if (UserMethods* user = Account())
+        user->ReportUserRequest("rep", opponent, context).Then(this, [opponent, reason](const auto&) {
+            AnalyticsInterface::OnReportUser(opponent, reason);
+        });
+    // A report always blocks the player too.
+    BlockPlayer();
+}
+
+void ChatController::UpdateBlockScreen(bool blocked)
+{
+    if (ChatSlideScript* slide = ChatSlideScript::Current())
+        slide->SetBlockStatus(blocked);
+}
+
+void ChatController::UpdateBlockScreen()
+{
+    if (ChatSlideScript* slide = ChatSlideScript::Current())
+        slide->CheckBlockStatus();
+}

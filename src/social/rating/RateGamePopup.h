@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Node.h"
+#include "shell/popups/PopUp.h"
+
+#include <QPointer>
+
+/// One star of the rate prompt.
+class RateGameStar : public Node {
+    Q_OBJECT
+    Q_PROPERTY(int starRatingInt MEMBER _starRatingInt NOTIFY starRatingIntChanged REQUIRED)
+    Q_PROPERTY(bool activated READ Activated NOTIFY activatedChanged)
+
+public:
+    Event<bool, int> OnStateChange;
+
+    Q_INVOKABLE void SwitchState();
+    void SetActive() { SetState(true); }
+    void SetInactive() { SetState(false); }
+    bool Activated() const { return _activated; }
+    int StarRatingInt() const { return _starRatingInt; }
+
+signals:
+    void activatedChanged();
+    void starRatingIntChanged();
+
+private:
+    void SetState(bool activated);
+
+    int _starRatingInt = 0;
+    bool _activated = false;
+};
+
+/// Five stars: a good rating leads to the store page, a low one to a mail to support.
+class RateGamePopup : public PopUp {
+    Q_OBJECT
+    Q_PROPERTY(QList<QQuickItem*> rateGameStars MEMBER _rateGameStarItems REQUIRED)
+    Q_PROPERTY(QQuickItem* rateGameButton MEMBER _rateGameButton REQUIRED)
+
+public:
+    static inline const QString _androidStoreLink = "https://lettaro.example/store";
+    static inline const QString _iosStoreLink = "6471620531";
+    /// Where a low rating is sent when the centre's address is not a valid one.
+    static inline const QString DefaultSupportAddress = "support@lettaro.example";
+
+    Q_INVOKABLE void RateGame();
+    Q_INVOKABLE void MaybeLater();
+    void EscapeClicked() override { MaybeLater(); }
+    int CurrentRating() const { return _currentRating; }
+    QList<RateGameStar*> Stars() const;
+
+    /// The support mail of a low rating, as a "mailto:" link.
+    static QString SupportMailLink();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnRatingChange(bool activated, int rating);
+    void CountAnswer();
+
+    QList<QQuickItem*> _rateGameStarItems;
+    QPointer<QQuickItem> _rateGameButton;
+    int _currentRating = 0;
+};
