@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "economy/ads/AdFreeBanner.h"
 #include "economy/shop/SaleBanner.h"
 #include "economy/store/IAPPurchaser.h"
@@ -96,7 +97,8 @@ void HomePageEventView::OnEnable()
         events->OnEventsRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
         events->OnEventComplete.Subscribe(this, &HomePageEventView::OnEventComplete);
     }
-    // TODO(CrossPromoManager): DoRefresh on OnCrossPromoRefresh.
+    if (CrossPromoManager* crossPromo = CrossPromoManager::GetInstance())
+        crossPromo->OnCrossPromoRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
     // TODO(JustForYouController): DoRefresh on OnJustForYouRefresh.
     _scrollSnapNew->OnDragFinish.Subscribe(this, &HomePageEventView::ScrollSnapDragFinish);
     AnalyticsInterface::OnTabOpened("Home");
@@ -108,6 +110,8 @@ void HomePageEventView::OnDisable()
         events->OnEventsRefresh.Unsubscribe(this);
         events->OnEventComplete.Unsubscribe(this);
     }
+    if (CrossPromoManager* crossPromo = CrossPromoManager::GetInstance())
+        crossPromo->OnCrossPromoRefresh.Unsubscribe(this);
     if (_scrollSnapNew)
         _scrollSnapNew->OnDragFinish.Unsubscribe(this);
     if (_listeningStarterPackPurchase || _listeningAdFreePurchased)
@@ -255,8 +259,13 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     }
 
     SpawnPlain("invitefriendbanner", "InviteFriends");
-    // TODO(CrossPromoApi): the "birthday_button" and "zuno_xpromo" placements, while IsInterstitialReady for the
-    // player's locale; until then neither is ready, and a banner of theirs would be removed.
+    // The cross-promotion's banners, while their placement can show an interstitial in the player's language.
+    if (const CrossPromoManager* crossPromo = CrossPromoManager::GetInstance()) {
+        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_BIRTHDAY))
+            SpawnPlain(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "TenYrCrossPromo");
+        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_ZUNO))
+            SpawnPlain(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
+    }
     // TODO(JustForYouController): a "JFY" banner for each of JustForYouItems whose item id is listed.
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
@@ -275,7 +284,7 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
             }
         }
     }
-    SpawnPlain("eco_pledge", "ZUNOPledgePlaceholder");
+    SpawnPlain("eco_pledge", "ZUNOPledge");
 }
 
 void HomePageEventView::RemoveOldBanners()

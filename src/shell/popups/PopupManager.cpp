@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "economy/ads/RenewAdFreePopup.h"
 #include "economy/collection/TilesPopups.h"
 #include "economy/progression/LevelFeatureUnlockedPopup.h"
@@ -164,6 +165,11 @@ void PopupManager::ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, floa
 void PopupManager::ShowRenewAdFreePopup()
 {
     Show<Economy::RenewAdFreePopup>(PopupTypes::AdFreeRenewal);
+}
+
+void PopupManager::ShowZUNOPledgePopup()
+{
+    Show<ZUNOPledgePopup>(PopupTypes::ZUNOPledgePopup);
 }
 
 void PopupManager::ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
