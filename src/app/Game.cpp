@@ -4,6 +4,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "backend/happenings/HappeningsMethods.h"
 #include "debug/DebuggerController.h"
 #include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
@@ -147,6 +148,8 @@ void Game::Start(const Options& options, QSize windowSize)
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
                                      CorvaneConfig::CurrencyId::CustomCurrency1});
         PlayerStateSetup::AddModules(modules);
+        // The served happenings, which carry the cross-promotion's campaigns.
+        modules.additionalMethods.append(std::make_shared<CorvaneApi::Happenings::HappeningsMethods>());
         Corvane::SetModules(modules);
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())

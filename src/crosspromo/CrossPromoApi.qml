@@ -52,7 +52,7 @@ CrossPromoModule {
                 }
 
                 Rectangle {
-                    id: frame
+                    id: pictureFrame
 
                     x: 24
                     y: 24
@@ -86,7 +86,7 @@ CrossPromoModule {
                 }
 
                 Column {
-                    anchors.top: frame.bottom
+                    anchors.top: pictureFrame.bottom
                     anchors.topMargin: 32
                     x: 48
                     width: parent.width - 96

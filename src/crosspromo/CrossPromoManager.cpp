@@ -37,11 +37,12 @@ void CrossPromoManager::OnCreate()
 
 void CrossPromoManager::OnStart()
 {
-    Corvane* backend = Corvane::Instance();
-    if (!backend)
+    Corvane* backend = Corvane::Existing();
+    auto* happenings = backend ? backend->Get<CorvaneApi::Happenings::HappeningsMethods>() : nullptr;
+    if (!happenings)
         return;
     CrossPromoApi* api = CrossPromoApi::Instance();
-    api->Init(backend->Get<CorvaneApi::Happenings::HappeningsMethods>(), backend->QueueExecutor());
+    api->Init(happenings, backend->QueueExecutor());
     const Locale language = PlayerCrossPromoLanguage();
     api->WarmUpPlacements({PLACEMENT_ID_BIRTHDAY}, language);
     api->WarmUpPlacements({PLACEMENT_ID_ZUNO}, language);
