@@ -86,8 +86,7 @@ CrossPromoModule {
                 }
 
                 Column {
-                    anchors.top: pictureFrame.bottom
-                    anchors.topMargin: 32
+                    y: 24 + 560 + 32
                     x: 48
                     width: parent.width - 96
                     spacing: 18
