@@ -178,3 +178,30 @@ TEST(CrossPromoFlow, AnAttributionLinkThatIsNoWebAddressStaysClosedAndTheShowSti
     }
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
+
+TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningOpensThePledgePage)
+{
+    ASSERT_TRUE(StartAtHome());
+    const auto recording = std::make_shared<RecordingDesktop>();
+    Services::Provide<Desktop>(recording);
+    Driver driver;
+    PopupManager::Instance()->ShowZUNOPledgePopup();
+    ASSERT_TRUE(driver.Until("signPledge", 5));
+    RunSeconds(1);
+    const QByteArray look = driver.Look();
+    EXPECT_TRUE(look.contains("one small habit at a time"));
+    EXPECT_TRUE(look.contains("every name on the list plants a tree"));
+    if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
+        driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/pledge.png");
+    EXPECT_TRUE(driver.Tap("signPledge"));
+    RunSeconds(1);
+    EXPECT_EQ(recording->opened, QStringList{"https://zuno.example.org/pledge"});
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+
+    PopupManager::Instance()->ShowZUNOPledgePopup();
+    ASSERT_TRUE(driver.Until("maybeLater", 5));
+    EXPECT_TRUE(driver.Tap("maybeLater"));
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+    EXPECT_EQ(recording->opened.size(), 1);
+}
