@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "platform/Desktop.h"
 #include "scenarios/AtHome.h"
 
@@ -204,4 +205,42 @@ TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningOpensThePledgePag
     RunSeconds(1);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
     EXPECT_EQ(recording->opened.size(), 1);
+}
+
+TEST(CrossPromoFlow, TheBannersShowOnlyWhereTheOrderListsThemAndATapOpensTheInterstitial)
+{
+    const QString profile = TemporaryFolder();
+    WriteCampaigns(profile);
+    AcceptTermsWhenShown();
+    Game::Start(Options{.profile = profile}, {750, 1334});
+    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
+    RunSeconds(2);
+    DismissPopups();
+    ASSERT_TRUE(RunUntil(Ready, 20));
+    Driver driver;
+    // The served order does not list the placements, so the home carousel holds none of their banners.
+    EXPECT_EQ(driver.Find("ZUNOCrossPromoBanner"), nullptr);
+    EXPECT_EQ(driver.Find("ZUNOPledgeBanner"), nullptr);
+
+    auto* row = new QQuickItem(Stage::At(Layer::Popups));
+    row->setPosition({32, 300});
+    qreal y = 0;
+    for (const char* banner : {"banners/ZUNOCrossPromo", "banners/ZUNOPledge", "banners/TenYrCrossPromo"}) {
+        auto* made = Templates::Create<BaseBanner>(banner, row);
+        ASSERT_TRUE(made);
+        made->setY(y);
+        y += made->height() + 24;
+    }
+    RunFrames(2);
+    if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
+        driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/banners.png");
+    QQuickItem* zuno = row->childItems().first()->findChild<QQuickItem*>("crossPromoBannerTap");
+    ASSERT_TRUE(zuno);
+    qobject_cast<ZUNOCrossPromoBanner*>(row->childItems().first())->Tapped();
+    EXPECT_TRUE(CrossPromoApi::Live()->IsShowing());
+    // The back key on a home tab closes it before anything else.
+    driver.Back();
+    RunFrames(2);
+    EXPECT_FALSE(CrossPromoApi::Live()->IsShowing());
+    EXPECT_NE(Default::Controller::getInstance(), nullptr);
 }

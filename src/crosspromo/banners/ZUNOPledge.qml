@@ -12,7 +12,7 @@ ZUNOPledgeBanner {
 
     CrossPromoBannerFace {
         anchors.fill: parent
-        accent: Theme.tripleLetter
+        accent: Theme.sky
         picture: "🌱"
         titleKey: "banner_pledge_title"
         bodyKey: "banner_pledge_body"
