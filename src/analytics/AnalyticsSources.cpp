@@ -17,6 +17,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace AnalyticsSources {
 
@@ -111,8 +112,8 @@ int GetMyScore(const EventConfigurationBase& config, bool eventCompleted)
 
 int TutorialFunnelStepValue()
 {
-    // TODO(TutorialManager): instance.currentTotalTutorialFunnelStepValue.
-    return 0;
+    const TutorialManager* tutorials = TutorialManager::Existing();
+    return tutorials ? tutorials->TutorialStep() : 0;
 }
 
 bool MatchScreenLoaded()

@@ -40,6 +40,7 @@
 #include "server/ServerSettings.h"
 #include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/AppLinkSdk.h"
 #include "social/upload/PhotoDevice.h"
 
@@ -135,6 +136,9 @@ void Game::Start(const Options& options, QSize windowSize)
     // The help and privacy centre stays over every scene for the whole run.
     Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
                                                     Stage::At(Layer::Overlay));
+    // The blockers and the guide, made here rather than in a scene, so that their bindings outlive the first scene.
+    Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
+    Templates::Create("NpcGuide", Stage::At(Layer::Guidance));
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
     const QString clientFile = ClientFileOf(options);
     if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
@@ -172,5 +176,7 @@ void Game::Start(const Options& options, QSize windowSize)
     EventController::Instance();
     LeaderboardManager::Instance();
     DailyChallengeController::Instance();
+    // The tutorials and hints follow the player from scene to scene.
+    TutorialManager::Instance();
     Scenes::Load("Start");
 }

@@ -22,6 +22,7 @@
 #include "shell/slides/SlidesScript.h"
 
 #include "debug/DebugPanel.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -204,8 +205,7 @@ void DebugOptions::ShowThemedSetPopup()
 
 void DebugOptions::ShowTutorialComplete()
 {
-    // TODO(TutorialManager): the tutorial-complete popup.
-    NotYet("The tutorial-complete popup");
+    PopupManager::Instance()->Show<PopUp>(PopupTypes::TutorialComplete);
 }
 
 void DebugOptions::ShowHintLettaroPopup()

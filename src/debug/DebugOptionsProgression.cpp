@@ -17,6 +17,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
@@ -29,6 +30,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -111,8 +113,10 @@ void DebugOptions::SetMatchmakingRating()
 
 void DebugOptions::AutoWinGame()
 {
-    // TODO(MatchMain::Controller): AutoWinEventMatch() on the match screen's controller.
-    NotYet("The match screen");
+    MatchMain::Controller* match = MatchMain::Controller::getInstance();
+    if (!match)
+        NotYet("The match screen");
+    match->AutoWinEventMatch();
 }
 
 void DebugOptions::SetJourneysLevel(int level)
@@ -397,14 +401,12 @@ void DebugOptions::WipeHints()
 
 void DebugOptions::TryMainMenuHint()
 {
-    // TODO(TutorialManager): UpdateHandyHint("EditProfile", 100, set directly, check whether to show it).
-    NotYet("The handy hints");
+    TutorialManager::getInstance()->UpdateHandyHint("EditProfile", 100, true, true, UserStateUtil::Data());
 }
 
 void DebugOptions::TryCardPackHint()
 {
-    // TODO(TutorialManager): UpdateHandyHint("FirstCardPack", 1, set directly, check whether to show it).
-    NotYet("The handy hints");
+    TutorialManager::getInstance()->UpdateHandyHint("FirstCardPack", 1, true, true, UserStateUtil::Data());
 }
 
 void DebugOptions::ResetTimedGoals()

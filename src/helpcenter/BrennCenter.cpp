@@ -4,6 +4,7 @@
 #include "connector/wire/records/requests/game/RequestRegisterBatchedCustomEvent.h"
 #include "connector/wire/records/settings/BatchedEventData.h"
 #include "engine/core/Application.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "helpcenter/BrennCenterSettings.h"
@@ -12,6 +13,7 @@
 #include "helpcenter/TermsWrapper.h"
 #include "helpcenter/TrackingWrapper.h"
 #include "helpcenter/Views.h"
+#include "helpcenter/help/Dispatcher.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -61,6 +63,18 @@ TermsWrapper* BrennCenter::TermsOfService()
 {
     BrennCenter* centre = Instance();
     return centre ? centre->_terms.data() : nullptr;
+}
+
+HelpCenterWrapper* BrennCenter::HelpCenter()
+{
+    BrennCenter* centre = Instance();
+    return centre ? centre->_helpCenter.data() : nullptr;
+}
+
+DataManagementWrapper* BrennCenter::DataManagement()
+{
+    BrennCenter* centre = Instance();
+    return centre ? centre->_dataManagement.data() : nullptr;
 }
 
 TrackingWrapper* BrennCenter::Tracking()
@@ -126,7 +140,8 @@ void BrennCenter::OnCreate()
     }
     _instance = this;
     _isInstance = true;
-    // TODO(Dispatcher): add the centre's dispatcher when the template has none.
+    if (!Dispatcher::Exists())
+        Spawn<Dispatcher>(this);
     // The centre sits on a layer that outlives scene loads, whatever UseDontDestroyOnLoad says.
     if (_orientationManager) {
         if (BrennCenterSettings::CheckForOrientation()) {

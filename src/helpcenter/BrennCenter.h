@@ -9,6 +9,8 @@
 #include "helpcenter/TermsWrapper.h"
 #include "helpcenter/TrackingWrapper.h"
 #include "helpcenter/Views.h"
+#include "helpcenter/data/DataManagementWrapper.h"
+#include "helpcenter/help/HelpCenterWrapper.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,6 +35,8 @@ class BrennCenter : public Node {
     Q_PROPERTY(BrennCenterTool::PrivacyManager* privacyManager MEMBER _privacyManager REQUIRED)
     Q_PROPERTY(BrennCenterTool::TermsWrapper* terms MEMBER _terms REQUIRED)
     Q_PROPERTY(BrennCenterTool::TrackingWrapper* tracking MEMBER _tracking REQUIRED)
+    Q_PROPERTY(BrennCenterTool::HelpCenterWrapper* helpCenter MEMBER _helpCenter REQUIRED)
+    Q_PROPERTY(BrennCenterTool::DataManagementWrapper* dataManagement MEMBER _dataManagement REQUIRED)
     /// How far a press travels before it is a drag, for the centre's own press areas.
     Q_PROPERTY(double dragThreshold READ DragThreshold NOTIFY dragThresholdChanged)
 
@@ -52,8 +56,8 @@ public:
     static bool IsInitialised() { return _isInitialised; }
     static void SetIsInitialised(bool initialised) { _isInitialised = initialised; }
 
-    // TODO(HelpCenterWrapper): HelpCenter() returns the help-centre browser, the template's fourth screen.
-    // TODO(DataManagementWrapper): DataManagement() returns the data copy and removal screen.
+    static HelpCenterWrapper* HelpCenter();
+    static DataManagementWrapper* DataManagement();
     static TermsWrapper* TermsOfService();
     static TrackingWrapper* Tracking();
     static BrennCenterTool::Utils& Utils();
@@ -97,6 +101,8 @@ private:
     QPointer<BrennCenterTool::PrivacyManager> _privacyManager;
     QPointer<TermsWrapper> _terms;
     QPointer<TrackingWrapper> _tracking;
+    QPointer<HelpCenterWrapper> _helpCenter;
+    QPointer<DataManagementWrapper> _dataManagement;
     QueueExecutor* _queueExecutor = nullptr;
     QList<QPointer<AbstractViewWrapper>> _viewWrappers;
     int _originalFrameRate = 60;

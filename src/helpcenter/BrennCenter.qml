@@ -10,6 +10,8 @@ BrennCenterScript {
     privacyManager: privacy
     terms: termsScreen
     tracking: trackingScreen
+    helpCenter: helpScreen
+    dataManagement: dataScreen
     orientationManager: orientation
     anchors.fill: parent
     // Over the spinner and the scene covers of the same layer.
@@ -40,6 +42,19 @@ BrennCenterScript {
 
         TrackingConsent {
             id: trackingScreen
+
+            privacyManager: privacy
+            visible: false
+        }
+
+        HelpCenter {
+            id: helpScreen
+
+            visible: false
+        }
+
+        DataManagement {
+            id: dataScreen
 
             privacyManager: privacy
             visible: false

@@ -1,5 +1,6 @@
 #include "helpcenter/BrennCenterSettings.h"
 
+#include "backend/CorvaneConfig.h"
 #include "engine/core/Files.h"
 #include "helpcenter/StringExtension.h"
 
@@ -34,6 +35,7 @@ void BrennCenterSettings::Members(JsonMembers& member)
     member("_maxSearchResults", _maxSearchResults);
     member("_gameStringIds", GameStringId);
     member("_helpDeskHost", _helpDeskHost);
+    member("_helpDeskBaseUrl", _helpDeskBaseUrl);
     member("_privacyPageUrl", _privacyPageUrl);
     member("_policyAndServicePageUrl", _policyAndServicePageUrl);
 }
@@ -60,8 +62,19 @@ QString BrennCenterSettings::GetGameStringId(Game index)
 
 QString BrennCenterSettings::GetHelpDeskApiUrl()
 {
-    return "https://" + GetGameStringId(GameId()) + "." + Instance()._helpDeskHost + "/api/v2/help_center/" +
-           Localisation::GetCurrentCultureName() + "/";
+    const QString path = "api/v2/help_center/" + Localisation::GetCurrentCultureName() + "/";
+    QString base = Instance()._helpDeskBaseUrl;
+    if (base.isEmpty())
+        return "https://" + GetGameStringId(GameId()) + "." + Instance()._helpDeskHost + "/" + path;
+    if (base.contains("{server}")) {
+        QString server = CorvaneConfig::Instance().GetServerUrl();
+        if (server.endsWith("api/"))
+            server.chop(4);
+        base.replace("{server}", server);
+    }
+    if (!base.endsWith('/'))
+        base += '/';
+    return base + path;
 }
 
 QString BrennCenterSettings::TermsPageUrl()

@@ -120,6 +120,9 @@ public:
     /// The help desk's subdomain of each game, its host, and the two terms pages.
     QList<QString> GameStringId;
     QString _helpDeskHost;
+    /// Where the help desk answers, in place of the hosted address: "{server}" stands for the game server's own
+    /// address. Empty for the hosted help desk.
+    QString _helpDeskBaseUrl;
     QString _privacyPageUrl;
     QString _policyAndServicePageUrl;
 
@@ -155,8 +158,9 @@ public:
     static inline BrennCenterTool::Language Language = BrennCenterTool::Language::EN_US;
 
     static QString GetGameStringId(Game index);
-    /// "https://" subdomain "." host "/api/v2/help_center/" culture "/".
+    /// "https://" subdomain "." host "/api/v2/help_center/" culture "/", or the same path under the base URL setting.
     static QString GetHelpDeskApiUrl();
+    static void SetHelpDeskBaseUrl(const QString& url) { Instance()._helpDeskBaseUrl = url; }
     static QString TermsPageUrl();
 };
 

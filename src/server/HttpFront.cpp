@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "server/CrossPromoCampaigns.h"
 #include "server/GameServer.h"
+#include "server/HelpDesk.h"
 #include "server/Users.h"
 
 #include <httplib.h>
@@ -84,6 +85,8 @@ void HttpFront::Stop()
 
 void HttpFront::AddRoutes()
 {
+    AddHelpDeskRoutes(*_http);
+
     _http->Post(R"(/api/([A-Za-z0-9/_.-]{1,100}))",
                 [this](const httplib::Request& request, httplib::Response& response) {
                     const GameServer::Answer answer =

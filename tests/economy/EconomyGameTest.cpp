@@ -20,6 +20,7 @@
 #include "scenarios/Phases.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/model/Model.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -39,6 +40,7 @@ namespace {
 void StartGame(const QString& profile)
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     Game::Start(Options{.profile = profile}, QSize(375, 667));
     Require(Corvane::Existing(), "The game should have made its backend");
     Require(RunUntil([] { return Corvane::Existing()->IsLoggedIn(); }, 30), "The player never logged in");

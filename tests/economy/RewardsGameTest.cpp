@@ -17,6 +17,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // The daily gift, the rewards tab, the seasonal bundles and the return gift in the real game against its built-in
@@ -36,6 +37,7 @@ void StartAtHome(QSize size = {750, 1334})
             if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
                 Routines::After(terms, 0, [terms] { terms->Accept(); });
         });
+    PastTheTutorialGames(true);
     Game::Start(Options{.profile = TemporaryFolder()}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     const auto data = UserStateUtil::Data();

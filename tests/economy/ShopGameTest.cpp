@@ -24,6 +24,7 @@
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // The shop in the real game against its built-in server: gem packs from the desktop store, card stacks for dust,
@@ -39,6 +40,7 @@ namespace {
 ShopContainer* OpenShop(const QString& profile)
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     Game::Start(Options{.profile = profile}, QSize(750, 1334));
     Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
     Require(RunUntil([] { return IAPPurchaser::Instance()->IsInitialized(); }, 30), "The store never opened");

@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
@@ -23,6 +24,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -47,6 +49,7 @@ void Shot(Driver& driver, const QString& name)
 void StartHome(const QString& profile)
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames(false, true);
     Game::Start(Options{.profile = profile}, QSize(750, 1334));
     Require(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60), "Never home");
     Require(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30), "No wallets");
@@ -292,11 +295,14 @@ TEST(EventScreensGame, AnEntryThatCannotBeAffordedOrAVideoClosedEarlyLeavesTheSl
     slide->RefreshEntry();
     RunSeconds(0.5);
     Shot(driver, "entry-tickets");
+    // The match starts at once: the next frame replaces the home scene, and the slide with it.
+    const QPointer<EventSlide> shown = slide;
     ASSERT_TRUE(driver.Tap("eventPlay"));
-    RunSeconds(0.5);
     EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), 1);
     EXPECT_TRUE(MatchController::Instance()->StoredReport(sprint->EventID()));
-    EXPECT_TRUE(slide->HasClickedAndStarted());
+    EXPECT_TRUE(!shown || shown->HasClickedAndStarted());
+    RunSeconds(0.5);
+    EXPECT_TRUE(Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain") << Scenes::ActiveName();
     EXPECT_TRUE(driver.IsSound());
 }
 

@@ -28,3 +28,20 @@ TEST(JourneyMap, TheFirstVisitScrollsFromTheFinalRewardDownToTheFirstRound)
     RunSeconds(6);
     EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::JourneyCheckpointIntro) << "once only";
 }
+
+TEST(JourneyMap, TheMatchIntroOfAJourneyShowsTheRoundAndItsTarget)
+{
+    StartAtHome();
+    Driver driver;
+    const auto journey = LiveJourney("EndlessTrail");
+    ASSERT_TRUE(journey);
+    SetProgress(*journey, 2); // round 2 asks for 110 points
+    MatchController::SetEvent(journey);
+    auto* intro = Templates::Create<QQuickItem>("JourneysIntro", Stage::At(Layer::Overlay));
+    RunSeconds(0.8);
+    Shot(driver, "journey-intro");
+    auto* screen = FindBelow<JourneysIntroScreen>(intro);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(Translate("solo_current_round", 3)));
+    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains("110"));
+}

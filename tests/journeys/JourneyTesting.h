@@ -4,19 +4,25 @@
 #include "drive/Driver.h"
 #include "economy/ads/AdManager.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "events/journeys/JourneyNode.h"
 #include "events/journeys/JourneyRound.h"
 #include "events/journeys/JourneysEventSlide.h"
+#include "events/journeys/JourneysIntroScreen.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "helpcenter/TermsWrapper.h"
+#include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // The journey map in the real game against its built-in server, on the virtual clock. A finished round is set in
@@ -30,6 +36,7 @@ inline void StartAtHome(const QString& profile = TemporaryFolder(), QSize size =
             if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
                 Routines::After(terms, 0, [terms] { terms->Accept(); });
         });
+    PastTheTutorialGames(true);
     Game::Start(Options{.profile = profile}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     const auto data = UserStateUtil::Data();

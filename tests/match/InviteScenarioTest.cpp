@@ -28,6 +28,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 // Two players on the game's own server with classic games on: the other player's challenges reach the home list,
@@ -133,6 +134,7 @@ MvRound Word(const QString& word, int score)
 
 bool StartGameAndGoHome()
 {
+    PastTheTutorialGames(false, true); // no hint in the way of the taps
     Game::Start(Options{.profile = TemporaryFolder()}, {375, 667});
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
@@ -141,6 +143,11 @@ bool StartGameAndGoHome()
         });
     const bool home = RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60);
     RunSeconds(1.5);
+    // The home scene's own popups of a player past the tutorials (the daily gift, for one) are not these tests'.
+    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
+        PopupManager::Instance()->DismissAllPopups();
+        RunSeconds(1);
+    }
     return home;
 }
 
@@ -168,6 +175,11 @@ void ReturnHome()
 void ReturnToCreateGame()
 {
     ReturnHome();
+    // The home scene's own popups (the daily gift, for one) go first.
+    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
+        PopupManager::Instance()->DismissAllPopups();
+        RunSeconds(1);
+    }
     if (SlidesScript::getInstance()->CurrentSlideType() != SlideType::CreateGame) {
         Default::Controller::getInstance()->ShowCreateGame();
         RunSeconds(1);

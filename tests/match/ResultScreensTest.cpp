@@ -32,7 +32,10 @@
 #include "scenarios/Phases.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 // Each result screen on its own over a finished match of the real game: what it books (the report, the games and
 // statistics, the pending rewards, the grants it makes itself) and what it shows, with a picture of each.
@@ -52,11 +55,13 @@ qint64 Me()
     return Corvane::Existing()->Get<UserMethods>()->CorePlayerData().GetUserId();
 }
 
-/// The game on a fresh profile, logged in, past its first games, on the home scene.
-void StartGame()
+/// The game on a fresh profile, logged in, past its first games, on the home scene. Gives the profile.
+QString StartGame()
 {
     AcceptTermsWhenShown();
-    Game::Start(Options{.profile = TemporaryFolder()}, QSize(375, 667));
+    PastTheTutorialGames(true);
+    const QString profile = TemporaryFolder();
+    Game::Start(Options{.profile = profile}, QSize(375, 667));
     Require(RunUntil([] { return Corvane::Existing() && Corvane::Existing()->IsLoggedIn(); }, 30), "No login");
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 30), "No user states");
     const auto data = UserStateUtil::Data();
@@ -65,6 +70,16 @@ void StartGame()
     UserStateUtil::WriteDataToDisk(data);
     Scenes::Load("Default");
     RunSeconds(3);
+    return profile;
+}
+
+/// The largest value the built-in server keeps of the player's statistics of that name, all periods together.
+qint64 ServerStatistic(const QString& profile, const QString& name)
+{
+    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(store, "SELECT MAX(value) FROM statistics WHERE rivalId = '' AND name LIKE ?");
+    read.bind(1, (name + "%").toStdString());
+    return read.executeStep() && !read.getColumn(0).isNull() ? read.getColumn(0).getInt64() : 0;
 }
 
 /// A finished match of the mode as the match scene leaves it: its report, stored among the active ones, and its
@@ -91,14 +106,17 @@ std::shared_ptr<MatchReport> Finish(const Finished& match)
     report->CompletionType = match.completion;
     report->HasDicaro1 = match.myBonus;
     report->HasDicaro2 = match.theirBonus;
-    const QStringList words = {"FOX", "BRAVE", "SMILES", "QUIZ", "TILE"};
-    for (int row = 0; row < 5 && match.mine > 0; ++row)
-        report->RoundData1.append(RoundData{words[row], match.mine / 5 + row, row, 7});
     MatchController::SetEvent(match.mode);
+    const auto config =
+        std::make_shared<MatchConfiguration>(*report, *match.mode, InterstitialGameType::None, "", match.opponent);
+    // A word on each row of the board that fits it, as the match scene records them.
+    const QString letters = "BRAVEST";
+    for (int row = 0; row < config->BoardRows().size() && match.mine > 0; ++row)
+        report->RoundData1.append(RoundData{letters.left(std::min<qsizetype>(config->BoardRows()[row].Length(), 7)),
+                                            match.mine / 5 + row, row, 7});
     model.setCurrentMatchReport(report);
     MatchController::Instance()->AddMatchReport(match.key, report);
-    model.setCurrentMatchConfig(
-        std::make_shared<MatchConfiguration>(*report, *match.mode, InterstitialGameType::None, "", match.opponent));
+    model.setCurrentMatchConfig(config);
     MatchMain::Model::getInstance().currentRound = 6;
     return report;
 }
@@ -144,7 +162,7 @@ void Shoot(Driver& driver, const QString& name)
 
 TEST(ResultScreens, AMultiplayerResultCountsTheMatchAndKeepsItsRewardsPendingForHome)
 {
-    StartGame();
+    const QString profile = StartGame();
     Driver driver;
     SaveDataManager::Instance()->SaveLastMatchRewards(std::nullopt);
     const int played = UserStateUtil::Data()->TotalGamesPlayed;
@@ -167,6 +185,10 @@ TEST(ResultScreens, AMultiplayerResultCountsTheMatchAndKeepsItsRewardsPendingFor
     EXPECT_TRUE(screen.contains("15")) << screen;
     EXPECT_EQ(Pending(EventCurrencies::Gem), 15);
     EXPECT_EQ(Pending(EventCurrencies::XP), 20);
+    // One statistics transaction: the points, the best word and the streak.
+    EXPECT_EQ(ServerStatistic(profile, "pointsscored"), 147);
+    EXPECT_GT(ServerStatistic(profile, "bestword"), 0);
+    EXPECT_EQ(ServerStatistic(profile, "winstreak"), 1);
     RunSeconds(0.6);
     Shoot(driver, "multiplayer-win");
 

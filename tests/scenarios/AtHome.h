@@ -4,9 +4,10 @@
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
-// A new player on the real home scene, in a portrait window, with nothing in front of it.
+// A player past the tutorial games on the real home scene, in a portrait window, with nothing in front of it.
 
 /// Closes the current popup and every queued one.
 inline void DismissPopups()
@@ -21,6 +22,7 @@ inline void DismissPopups()
 inline bool StartAtHome()
 {
     AcceptTermsWhenShown();
+    PastTheTutorialGames();
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
     if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
         return false;

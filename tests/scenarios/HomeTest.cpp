@@ -12,6 +12,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/upload/PhotoPermissionsPopup.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <QImage>
@@ -24,6 +25,7 @@ namespace {
 /// Starts the game, accepting the terms of service whenever they are shown as a new player does; true once home.
 bool StartGameAndGoHome(const QString& profile, const QStringList& links = {}, QSize size = {375, 667})
 {
+    PastTheTutorialGames();
     Game::Start(Options{.profile = profile, .links = links}, size);
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {

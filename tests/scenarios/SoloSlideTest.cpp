@@ -109,6 +109,13 @@ TEST(SoloSlide, TheFeeShownIsTheFeeChargedAndAnUnaffordableOneLeavesTheScreenAli
     const auto climb = Climb();
     Driver driver;
 
+    // Past the tutorial games the player holds its starter tickets: this test starts from none.
+    if (const int starter = int(Tickets()->GetAmount()); starter > 0) {
+        MoneyManager* money = MoneyManager::Instance();
+        money->PurchaseProduct(true, money->FindProduct("spend_one_coin"), {}, {}, starter, false, "Test", "test",
+                               nullptr, std::nullopt);
+        RunSeconds(1);
+    }
     ASSERT_EQ(Tickets()->GetAmount(), 0);
     Give("product_gems_1", 2 - int(Gems()->GetAmount()));
     SoloEventSlide* slide = Open(climb);

@@ -3,10 +3,14 @@
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
+#include "events/runtime/EventController.h"
+#include "game/modes/records/EventConfigurationBase.h"
 #include "helpcenter/TermsWrapper.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/controller/Controller.h"
+#include "shell/tutorial/TutorialManager.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
@@ -54,8 +58,11 @@ void EditServerSettings(const QString& profile, const std::function<void(ServerS
     ASSERT_TRUE(Files::Write(profile + "/server/settings.json", ToJson(settings)));
 }
 
-UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfile))
+/// A player past the tutorial games, unless `newPlayer`.
+UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfile), bool newPlayer = false)
 {
+    if (!newPlayer)
+        PastTheTutorialGames();
     Game::Start(Options{.profile = profile}, QSize(375, 667));
     // A new player accepts the terms of service whenever they are shown.
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
@@ -68,15 +75,16 @@ UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfil
 
 } // namespace
 
-TEST(StartUp, ANewPlayerIsGivenAGuestNameAndPictureAndGoesHome)
+TEST(StartUp, ANewPlayerIsGivenAGuestNameAndPictureAndGoesIntoTheFirstTutorialGame)
 {
     CapturedLog log;
     int pictures = 0;
     ImageUploader::OnPlayerChangedProfilePicture().Subscribe(Owner::Process(), [&] { ++pictures; });
-    UserMethods& user = StartGame(Profile::Folder());
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 60)) << log.Text().toStdString();
+    UserMethods& user = StartGame(Profile::Folder(), true);
+    ASSERT_TRUE(RunUntil(
+        [] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); }, 60))
+        << log.Text().toStdString();
     auto* controller = Global::Controller::getInstance();
-    ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->Initialized());
     EXPECT_TRUE(controller->ReceivedSettings());
     EXPECT_TRUE(user.CorePlayerData().HasUsername()) << user.CorePlayerData().GetUsername();
@@ -86,7 +94,14 @@ TEST(StartUp, ANewPlayerIsGivenAGuestNameAndPictureAndGoesHome)
     EXPECT_TRUE(UserStateUtil::Data()->SelectedLanguageFirstTime);
     EXPECT_NE(UserStateUtil::Data()->FirstLaunchDate, DateTime::MinValue());
     EXPECT_TRUE(log.Contains("INIT WAITING DONE"));
-    EXPECT_TRUE(RunUntil([&] { return pictures == 1; }, 10)); // a premade avatar
+    // Not home, but the first tutorial game.
+    EXPECT_TRUE(TutorialManager::getInstance()->TutorialRunning());
+    const auto event = Global::Model::getInstance().CurrentEventConfig();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->EventID(), EventController::getInstance()->TutorialEventConfiguration()->EventID());
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MatchMain"; }, 30)) << Scenes::ActiveName();
+    EXPECT_NE(Scenes::ActiveName(), "Default");
+    EXPECT_TRUE(RunUntil([&] { return pictures >= 1; }, 10)); // a premade avatar, shown at once and again once saved
 }
 
 TEST(StartUp, AReturningPlayerGoesStraightHomeWithTheSettingsAndADeviceWithoutItsFilesGetsItsProgressBack)

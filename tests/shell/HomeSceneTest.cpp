@@ -48,10 +48,11 @@ struct Home {
     Default::Controller& Controller() { return *Default::Controller::getInstance(); }
     ViewContainerScript& Views() { return *ViewContainerScript::getInstance(); }
     /// The player's stored record at that level.
-    static void SetLevel(int level)
+    static void SetLevel(int level, bool firstChapterDone = false)
     {
         MvPrivateUserStateData record;
         record.CurrentLevel = level;
+        record.CompletedFirstChapterTutorial = firstChapterDone;
         UserStateUtil::PersistedData()->Set(record);
     }
     QString OnScreen() { return Views().CurrentScreen() ? Views().CurrentScreen()->objectName() : QString(); }
@@ -128,8 +129,8 @@ TEST(HomeScene, AfterALevelUpTheScreenIsFreedAgainAtEveryLevel)
     ScreenBlockerManager& blockers = *ScreenBlockerManager::getInstance();
     PopupManager& popups = *PopupManager::Instance();
 
-    // At level 1 the first-chapter tutorial may not start at all: the screen must not stay blocked.
-    home.SetLevel(1);
+    // At level 1 the first-chapter tutorial may not start at all (it is done): the screen must not stay blocked.
+    home.SetLevel(1, true);
     popups.OnPopupDismissed.Raise(PopupTypes::LevelUp_Blast);
     RunFrames(1);
     EXPECT_TRUE(blockers.IsBlocking());

@@ -7,12 +7,14 @@
 #include "engine/scene/Scenes.h"
 #include "helpcenter/TermsWrapper.h"
 #include "shell/controller/Controller.h"
+#include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
 /// The real game on the test's profile, started up to its end (home), a new player accepting the terms of service
 /// whenever they are shown.
 inline Global::Controller& StartedGame(QSize window = QSize(750, 1334))
 {
+    PastTheTutorialGames();
     Game::Start(Options{.profile = Profile::Folder()}, window);
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {

@@ -24,6 +24,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -447,9 +448,33 @@ QString BestWord(int& bestRow)
 
 } // namespace
 
+void Driver::CloseWhatCovers()
+{
+    for (int i = 0; i < 8; ++i) {
+        const PopupManager* popups = PopupManager::Existing();
+        const bool popup = popups && popups->HasPopup();
+        if (!popup && !TutorialManager::IsGuidanceRunning())
+            return;
+        bool tapped = false;
+        for (const char* close : {"Collect", "Continue", "OK", "Close", "Got it", "LettaroTutorialNext", "next"})
+            if (Find(close)) {
+                tapped = Tap(close);
+                break;
+            }
+        if (!tapped)
+            Back();
+        Wait(0.5);
+    }
+}
+
 QString Driver::PlayWord(const QString& word, int row)
 {
-    if (!Headless::RunUntil(ReadyForOurWord, 60))
+    for (int i = 0; i < 60 && !ReadyForOurWord(); ++i) {
+        CloseWhatCovers();
+        (void)Headless::RunUntil(ReadyForOurWord, 1);
+    }
+    CloseWhatCovers();
+    if (!ReadyForOurWord())
         return "the hand is not ready to play";
     MatchModel& model = MatchModel::getInstance();
     ScoreLineData* line = nullptr;
@@ -524,12 +549,8 @@ QString Driver::Autoplay(int rounds, int& played)
         bool back = false;
         for (int second = 0; second < 120 && !back; ++second) {
             back = Headless::RunUntil([] { return MatchOver() || ReadyForOurWord(); }, 1);
-            if (const PopupManager* popups = PopupManager::Existing(); !back && popups && popups->HasPopup())
-                for (const char* close : {"Collect", "Continue", "OK", "Close"})
-                    if (Find(close)) {
-                        Tap(close);
-                        break;
-                    }
+            if (!back)
+                CloseWhatCovers();
         }
         if (!back)
             return "the match did not come back to us";

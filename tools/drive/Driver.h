@@ -32,6 +32,8 @@ public:
     /// Plays `rounds` rounds (all that are left when below 0): each time the best word the game's own word search
     /// finds in the hand, or a swap when nothing fits. Gives the rounds played, or an error.
     QString Autoplay(int rounds, int& played);
+    /// Closes the popups and guidance over the match, as a player would: by their buttons, else the back key.
+    void CloseWhatCovers();
 
     /// The tappable of that objectName, or whatever shows that text, if it is on screen. Null when none is.
     QQuickItem* Find(const QString& target) const;

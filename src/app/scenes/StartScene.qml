@@ -66,10 +66,6 @@ Item {
 
     LocalNotificationController {}
 
-    NpcGuide {}
-
-    ScreenBlockers {}
-
     SpinnerCanvas {
         Component.onCompleted: ShowSpinner()
     }

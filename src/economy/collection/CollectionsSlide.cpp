@@ -7,6 +7,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Economy::CollectionsSlide, "CollectionsSlideScript")
 
@@ -17,8 +18,9 @@ void CollectionsSlide::OnEnable()
     Refresh();
     _popupDismissed = PopupManager::Instance()->OnPopupDismissed.Subscribe(
         this, [this](PopupTypes popupType) { Refresh(popupType); });
-    // TODO(TutorialManager): UpdateHandyHint("UnlockedTiles", 0, true, false, UserStateUtil::Data(), none), which
-    // sets the hint's value to 0 without showing it.
+    // The collections are found: the hint's count starts again, without showing it.
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->UpdateHandyHint("UnlockedTiles", 0, true, false, UserStateUtil::Data());
 }
 
 void CollectionsSlide::OnDisable()

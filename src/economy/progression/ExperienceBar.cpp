@@ -22,6 +22,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Economy::ExperienceBar, "ExperienceBar")
 
@@ -41,7 +42,7 @@ void Unblock()
 
 bool ExperienceBar::TutorialRunning()
 {
-    return false; // TODO(TutorialManager): tutorialRunning
+    return TutorialManager::IsTutorialRunning();
 }
 
 void ExperienceBar::OnCreate()

@@ -127,6 +127,8 @@ LevelTreeSlideScript {
             color: Theme.violet
             sound: "PopupClose"
             onClicked: root.CloseLevelTree()
+
+            Area { tag: "areaLevelTreeCloseButton" }
         }
     }
 }

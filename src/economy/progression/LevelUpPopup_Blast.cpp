@@ -19,6 +19,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/profile/ProfileAvatarNamePicker.h"
 
 #include <QQmlComponent>
@@ -130,7 +131,8 @@ void LevelUpPopup_Blast::Button_EquipTileClicked()
     UserStateUtil::WriteToDiskAndServer(data);
     RewardManager::Instance()->EquippedTileChanged.Raise();
     AnalyticsInterface::OnTilebackEquipped(_latestTileUnlock);
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TileUnlockEquipped", none)
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("TileUnlockEquipped");
     AudioManager::Play("EquipTile");
     Close();
 }

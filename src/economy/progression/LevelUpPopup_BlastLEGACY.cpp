@@ -17,6 +17,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Economy::LevelUpPopup_BlastLEGACY, "LevelUpPopup_BlastLEGACY")
 
@@ -153,7 +154,8 @@ void LevelUpPopup_BlastLEGACY::EquipLatestTile()
     UserStateUtil::WriteToDiskAndServer(data);
     RewardManager::Instance()->EquippedTileChanged.Raise();
     AnalyticsInterface::OnTilebackEquipped(_latestTileUnlock);
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TileUnlockEquipped", none)
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("TileUnlockEquipped");
     AudioManager::Play("EquipTile");
 }
 

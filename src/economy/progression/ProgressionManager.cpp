@@ -7,6 +7,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
@@ -48,6 +49,8 @@ ProgressionManager::ProgressionManager()
       _settings(std::make_shared<ProgressionSettings>()),
       _avatarTable(AvatarDataTable::BuiltIn())
 {
+    // The built-in settings hold every handy hint; the served ones replace them.
+    _settings->Import(Resources::Table<ProgressionSettingsSerializable>("properties/NewProgressionSettings"));
 }
 
 void ProgressionManager::OnEnable()

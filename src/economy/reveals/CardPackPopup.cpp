@@ -16,6 +16,7 @@
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <QColor>
 
@@ -237,7 +238,8 @@ void CardPackPopup::OpenLootBox()
         GrantPrepared(data);
     }
     _startedSequence = true;
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("CardPackOpenClicked")
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("CardPackOpenClicked");
     StartRoutine(LootBoxSequence());
 }
 
@@ -398,14 +400,15 @@ void CardPackPopup::DismissPopup()
 
 void CardPackPopup::EscapeClicked()
 {
-    // TODO(TutorialManager): not while a handy hint or a tutorial runs.
-    DismissPopup();
+    if (!TutorialManager::IsGuidanceRunning())
+        DismissPopup();
 }
 
 void CardPackPopup::ReadyForHints()
 {
     if (!_autoOpen) {
-        // TODO(TutorialManager): UpdateHandyHint("FirstCardPack", modifier 1, set false, check display true)
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->UpdateHandyHint("FirstCardPack", 1, false, true, UserStateUtil::Data());
     }
 }
 

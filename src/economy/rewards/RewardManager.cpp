@@ -23,6 +23,7 @@
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/controller/Controller.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 using namespace Economy;
 using Global::EventCurrencies;
@@ -52,10 +53,9 @@ QString NewLinkID()
 }
 
 /// A tutorial that guides the player's taps, which lifts the screen block itself.
-bool TutorialRunning(const MvPrivateUserStateData& data)
+bool TutorialRunning()
 {
-    // TODO(TutorialManager): ask whether a tutorial step is running.
-    return !data.CompletedFirstChapterTutorial;
+    return TutorialManager::IsTutorialRunning();
 }
 
 /// A bundle of one tile design, for the tile's own seasonal popup.
@@ -228,7 +228,8 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
         AnalyticsInterface::OnTilebackUnlocked(
             id, fromLocation, linkID, set ? set->Name : "Generic", bucket ? EnumName(bucket->BucketType) : "None",
             QString::number(RewardUtil::GetCurrentIndexForGenericBucket(bucket, *data)));
-        // TODO(TutorialManager): UpdateHandyHint("UnlockedTiles", 1)
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->UpdateHandyHint("UnlockedTiles", 1, false, false, data);
         if (StatsManager* stats = StatsManager::Instance())
             stats->UpdateTrackedStat("achievement_collectedtilebacks", 1, *data);
     }
@@ -448,7 +449,7 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     const bool grantedExperience = std::any_of(rewards.begin(), rewards.end(), [](const EventReward& reward) {
         return reward.Currency == EventCurrencies::XP && reward.Amount > 0;
     });
-    if (blockScreen && !grantedExperience && !TutorialRunning(*data))
+    if (blockScreen && !grantedExperience && !TutorialRunning())
         if (ScreenBlockerManager* blocker = ScreenBlockerManager::getInstance())
             blocker->UnblockArea();
 }

@@ -19,6 +19,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -249,7 +250,8 @@ void ShopContainer::CheckShowAd()
 
 void ShopContainer::EscapeClicked()
 {
-    // TODO(TutorialManager): ignore the back key while a tutorial runs.
+    if (TutorialManager::IsTutorialRunning())
+        return;
     const PopupManager* popups = PopupManager::Existing();
     const bool shopIsCurrent = popups && popups->CurrentPopupType() == PopupTypes::Shop;
     if (shopIsCurrent && _isPopup) {

@@ -19,6 +19,7 @@
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <QStack>
 
@@ -52,7 +53,8 @@ void GoToEvent(const std::shared_ptr<JourneysEventConfiguration>& journey)
 
 void AfterEquipping()
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TileUnlockEquipped")
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("TileUnlockEquipped");
     PlayRevealSound("EquipTile");
 }
 
@@ -125,7 +127,8 @@ void TileUnlockedPopupController::DismissPopup()
 void TileUnlockedPopupController::ReadyForHints()
 {
     if (RewardUtil::AcquiredTiles(*UserStateUtil::Data()) == 1) {
-        // TODO(TutorialManager): UpdateHandyHint("FirstTileUnlock", modifier 1, set true, check display true)
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->UpdateHandyHint("FirstTileUnlock", 1, true, true, UserStateUtil::Data());
         PopupManager::Instance()->ShowTilesOverviewPopup();
     }
 }

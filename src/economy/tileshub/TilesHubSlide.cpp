@@ -19,6 +19,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <stdexcept>
 
@@ -180,7 +181,8 @@ void TilesHubSlide::Initialize()
 
     _inProgressTabText->setProperty("text", Translate("tiles_hub_in_progress", albums));
     RefreshSort(TilesSortType::CompletionPercent, *data);
-    // TODO(TutorialManager): UpdateHandyHint("TilesHubArrival", 1, false, true, data, none).
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->UpdateHandyHint("TilesHubArrival", 1, false, true, data);
 }
 
 void TilesHubSlide::RefreshSort(TilesSortType targetSortType, const MvPrivateUserStateData& data)

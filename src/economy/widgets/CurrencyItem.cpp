@@ -14,6 +14,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Economy::CurrencyItem, "CurrencyItem")
 
@@ -169,8 +170,7 @@ void CurrencyItem::ParticlesComplete()
 {
     if (Clip post = Clip::Find(this, _postUIUpdateAnimClip))
         post.Play();
-    // TODO(TutorialManager): only while no tutorial is running.
-    if (_lastMatchRewards.size() == 1)
+    if (_lastMatchRewards.size() == 1 && !TutorialManager::IsTutorialRunning())
         if (ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance())
             blockers->UnblockArea();
 }

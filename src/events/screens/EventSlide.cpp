@@ -21,6 +21,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <cmath>
 
@@ -124,7 +125,8 @@ void EventSlide::Init(const QString& location, bool complete, EventConfig eventC
         _countdown = StartRoutine(UpdateTime());
     }
     AnalyticsInterface::OnEventSlideOpen(_eventConfig, location);
-    // TODO(TutorialManager): UpdateHandyHint("LeaderboardTickets", 1, false, true, the private record, none).
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->UpdateHandyHint("LeaderboardTickets", 1, false, true, UserStateUtil::Data());
     _initialised = true;
 }
 

@@ -37,10 +37,9 @@ void ShowdownRoundCard::Init(std::shared_ptr<ShowdownEventConfiguration> eventCo
     _roundNumber = roundNumber;
     _showdownConfig = showdownConfig;
     _previousShowdownConfig = std::move(previousShowdownConfig);
-    if (!ignoreRewards) {
-        // TODO(MatchRewards): Initialize(showdownConfig.Rewards, true, false, OpponentType::Human,
-        // MatchType::standAloneOnline) on _rewardsDisplay.
-    }
+    if (!ignoreRewards && _rewardsDisplay)
+        _rewardsDisplay->Initialize(showdownConfig.Rewards, true, false, OpponentType::Human,
+                                    MatchType::standAloneOnline);
     _scrollRect = scrollRect;
     _contentHolder = contentHolder;
     const int rounds = int(_eventConfig->ShowdownConfigurations.value_or(QList<Global::ShowdownConfig>()).size());

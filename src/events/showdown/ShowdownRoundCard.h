@@ -2,6 +2,7 @@
 
 #include "events/showdown/RoundCardBase.h"
 #include "game/modes/records/ShowdownConfig.h"
+#include "match/results/MatchRewards.h"
 
 #include <memory>
 #include <optional>
@@ -18,7 +19,7 @@ class ShowdownRoundCard : public RoundCardBase {
     Q_PROPERTY(QQuickItem* amountOfGemsToPlayNextRoundText MEMBER _amountOfGemsToPlayNextRoundText REQUIRED)
     Q_PROPERTY(QQuickItem* roundText MEMBER _roundText REQUIRED)
     Q_PROPERTY(QQuickItem* difficultyText MEMBER _difficultyText REQUIRED)
-    Q_PROPERTY(QQuickItem* rewardsDisplay MEMBER _rewardsDisplay)
+    Q_PROPERTY(MatchRewards* rewardsDisplay MEMBER _rewardsDisplay)
     Q_PROPERTY(QQuickItem* lockedTintImage MEMBER _lockedTintImage REQUIRED)
     Q_PROPERTY(QQuickItem* unlockedHierarchy MEMBER _unlockedHierarchy REQUIRED)
     Q_PROPERTY(QQuickItem* lockedHierarchy MEMBER _lockedHierarchy REQUIRED)
@@ -60,7 +61,7 @@ private:
     QPointer<QQuickItem> _amountOfGemsToPlayNextRoundText;
     QPointer<QQuickItem> _roundText;
     QPointer<QQuickItem> _difficultyText;
-    QPointer<QQuickItem> _rewardsDisplay;
+    QPointer<MatchRewards> _rewardsDisplay;
     QPointer<QQuickItem> _lockedTintImage;
     QPointer<QQuickItem> _unlockedHierarchy;
     QPointer<QQuickItem> _lockedHierarchy;

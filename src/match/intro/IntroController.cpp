@@ -15,6 +15,9 @@
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/session/MatchController.h"
 #include "match/session/MatchReportUtil.h"
+#include "multiplayer/IRoom.h"
+#include "multiplayer/MultiplayerMethods.h"
+#include "multiplayer/RefreshResult.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "platform/AdService.h"
@@ -45,7 +48,16 @@ Controller::Controller(QQuickItem* parent) : Node(parent)
     _instance = this;
 }
 
-Controller::~Controller() = default;
+Controller::~Controller()
+{
+    StopListening();
+}
+
+void Controller::StopListening()
+{
+    if (_refreshListener >= 0)
+        MultiplayerMethods::RemoveOnNewRefreshResult(std::exchange(_refreshListener, -1));
+}
 
 Controller* Controller::getInstance()
 {
@@ -89,10 +101,34 @@ Routine Controller::StartChecks()
     DictionaryManager::getInstance().InitializeDictionary(report->DictionaryCode);
 
     auto room = MatchController::GetCurrentRoom();
-    while (!room && IsOnlineMatch(*report)) {
+    // A resumed match whose room the server no longer lists would wait here at every launch: a successful refresh
+    // without it ends the match, as abandoning it does.
+    const auto roomGone = std::make_shared<bool>(false);
+    if (!room && IsOnlineMatch(*report) && report->AnalyticsGameStartState == StartState::Continue &&
+        !report->RoomId.isEmpty()) {
+        const QString roomId = report->RoomId;
+        _refreshListener =
+            MultiplayerMethods::AddOnNewRefreshResult([roomGone, roomId](const std::shared_ptr<RefreshResult>& result) {
+                bool listed = false;
+                for (const auto& listedRoom : result ? result->Rooms : QList<std::shared_ptr<IRoom>>())
+                    listed = listed || (listedRoom && listedRoom->Id() == roomId);
+                *roomGone = *roomGone || !listed;
+            });
+        if (_globalMatchController)
+            _globalMatchController->RefreshBackend();
+    }
+    while (!room && IsOnlineMatch(*report) && !*roomGone) {
         co_await NextFrame();
         _timer += float(Clock::DeltaTime());
         room = MatchController::GetCurrentRoom();
+    }
+    StopListening();
+    if (!room && *roomGone) {
+        Log::Warning("[MatchIntro] The resumed match's room {0} is gone", report->RoomId);
+        if (_globalMatchController)
+            _globalMatchController->DeleteActiveReport();
+        Scenes::Load("Default");
+        co_return;
     }
     StartRoutine(LoadLevel(room));
 }

@@ -57,6 +57,8 @@ protected:
     void OnStart() override;
 
 private:
+    void StopListening();
+
     Global::Controller* _globalController = nullptr;
     MatchController* _globalMatchController = nullptr;
     Global::Model* _globalModel = nullptr;
@@ -65,6 +67,8 @@ private:
     QPointer<QQuickItem> _loadingText;
     float _timer = 0;
     bool _skipIntro = false;
+    /// Listens to the room list while a resumed match waits for its room.
+    int _refreshListener = -1;
 };
 
 } // namespace MatchIntro

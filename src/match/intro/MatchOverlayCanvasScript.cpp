@@ -10,6 +10,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(MatchOverlayCanvasScript)
 
@@ -118,7 +119,10 @@ void MatchOverlayCanvasScript::SpawnOutro()
     if (!data->CompletedGameTutorial && Templates::Exists("TutorialComplete")) {
         if (PopupManager* popups = PopupManager::Instance())
             popups->DismissAllPopups();
-        // TODO(TutorialManager): AddOrModifyCurrentStepConditions("OutroShown") and show the tutorial-complete popup.
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->AddOrModifyCurrentStepConditions("OutroShown");
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->Show<PopUp>(PopupTypes::TutorialComplete);
         return;
     }
     const auto config = Global::Model::getInstance().currentMatchConfig();

@@ -6,6 +6,7 @@
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "shell/model/Model.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -98,6 +99,7 @@ void ActiveGameTileItem::RejoinMatchPressed()
 
 void ActiveGameTileItem::ViewMatchResultsPressed()
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("ViewResultClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("ViewResultClicked");
     RejoinMatchPressed();
 }

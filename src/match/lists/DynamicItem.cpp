@@ -8,6 +8,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/avatar/Avatar.h"
 
 QML_TYPE(DynamicItem)
@@ -64,7 +65,8 @@ void DynamicItem::ViewProfileButtonPressed()
     // The statistics page cannot be opened: the slide stack shows nothing for it.
     if (SlidesScript* slides = SlidesScript::getInstance())
         slides->ShowStats();
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("OpponentStatsClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("OpponentStatsClicked");
 }
 
 QString DynamicItem::DisplayName() const

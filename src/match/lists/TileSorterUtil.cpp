@@ -7,8 +7,10 @@
 #include "match/lists/DynamicItem.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/home/DefaultController.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/avatar/Avatar.h"
 
 QML_TYPE(Default::TileSorter, "TileSorter")
@@ -20,21 +22,21 @@ namespace {
 /// Whether the running handy hint is the rivalry one, which an unfit first tile ends.
 bool RivalryHintRunning()
 {
-    // TODO(TutorialManager): the running hint is "RivalriesProfile" or "RivalriesProfileContinued".
-    return false;
+    const TutorialManager* tutorials = TutorialManager::Existing();
+    return tutorials && (tutorials->CurrentHandyHintRunning() == "RivalriesProfile" ||
+                         tutorials->CurrentHandyHintRunning() == "RivalriesProfileContinued");
 }
 
 void FastForwardRivalryHint()
 {
-    if (RivalryHintRunning()) {
-        // TODO(TutorialManager): SetFastForwardCurrentHint().
-    }
+    if (RivalryHintRunning())
+        TutorialManager::getInstance()->SetFastForwardCurrentHint();
 }
 
 bool AnyHandyHintRunning()
 {
-    // TODO(TutorialManager): IsHandyHintRunning.
-    return false;
+    const TutorialManager* tutorials = TutorialManager::Existing();
+    return tutorials && tutorials->IsHandyHintRunning();
 }
 
 /// Points the rivalry hint at the first tile's picture, when that tile is a challenge on the home screen from a
@@ -60,8 +62,9 @@ void CheckRivalryHint(SortableItem* first, QQuickItem* scrollView)
         scrollView->setProperty("contentX", 0);
     if (tile->GetAvatar())
         SetTag(tile->GetAvatar(), "areaOpponentAvatarProfileButton");
-    // TODO(TutorialManager): UpdateHandyHint("RivalriesProfile", modifier 1, not setting it, checking whether to show
-    // it, UserStateUtil::Data()), then CheckShowHandyHint("RivalriesProfileContinued", UserStateUtil::Data()).
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    tutorials->UpdateHandyHint("RivalriesProfile", 1, false, true, UserStateUtil::Data());
+    tutorials->CheckShowHandyHint("RivalriesProfileContinued", UserStateUtil::Data());
 }
 
 } // namespace
@@ -122,7 +125,10 @@ void TileSorter::OnEnable()
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Subscribe(this, &TileSorter::SortItems);
     // TODO(JustForYouController): subscribe SortItems to OnJustForYouRefresh.
-    // TODO(TutorialManager): subscribe DisableScrolling to OnHintDisplayed and EnableScrolling to OnHintDismissed.
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
+        tutorials->OnHintDisplayed.Subscribe(this, &TileSorter::DisableScrolling);
+        tutorials->OnHintDismissed.Subscribe(this, &TileSorter::EnableScrolling);
+    }
     SortItems();
 }
 
@@ -132,7 +138,10 @@ void TileSorter::OnDisable()
         backend->OnRefresh.Unsubscribe(this);
     // TODO(FriendsListController): unsubscribe from friendsRefreshed.
     // TODO(JustForYouController): unsubscribe from OnJustForYouRefresh.
-    // TODO(TutorialManager): unsubscribe from OnHintDisplayed and OnHintDismissed.
+    if (TutorialManager* tutorials = TutorialManager::Existing()) {
+        tutorials->OnHintDisplayed.Unsubscribe(this);
+        tutorials->OnHintDismissed.Unsubscribe(this);
+    }
 }
 
 void TileSorter::SortItems()

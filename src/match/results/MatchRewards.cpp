@@ -4,6 +4,7 @@
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/widgets/IconRewardItem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
@@ -26,6 +27,11 @@ void MatchRewards::Initialize(const QList<EventReward>& rewards, bool alwaysShow
                               OpponentType opponentType, ::MatchType matchType)
 {
     _rewards = rewards;
+    // A panel shown again (a round card refreshed, the video's gems added) shows one row, not two.
+    for (const auto& icon : std::as_const(_icons))
+        Destroy(icon);
+    _icons.clear();
+    _currencyRewardDict.clear();
     if (_gemOnlySpawn)
         _gemOnlySpawn->setVisible(false);
     _rewardSpawn->setVisible(true);
@@ -47,6 +53,7 @@ void MatchRewards::Initialize(const QList<EventReward>& rewards, bool alwaysShow
             continue;
         auto* icon = Templates::Create<Economy::IconRewardItem>(_iconRewardItem.data(), _rewardSpawn);
         icon->Initialize(reward, false, 0);
+        _icons.append(icon);
         _currencyRewardDict[reward.Currency] = icon;
     }
 }
@@ -82,6 +89,10 @@ int MatchRewards::BaseGems() const
 
 void MatchRewards::WatchAdButtonPressed()
 {
+    // A button that starts a video ignores further taps for half a second of real time.
+    if (Clock::RealTime() - _lastAdPress < 0.5)
+        return;
+    _lastAdPress = Clock::RealTime();
     SaveDataManager* saveData = SaveDataManager::Instance();
     const auto watches = saveData->RewardedAdWatches();
     Economy::AdManager::RecordAdUsage(*watches, RewardedAdType::Pvp);

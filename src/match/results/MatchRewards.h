@@ -97,5 +97,7 @@ private:
 
     QList<Global::EventReward> _rewards;
     QMap<Global::EventCurrencies, QPointer<Economy::IconRewardItem>> _currencyRewardDict;
+    QList<QPointer<Economy::IconRewardItem>> _icons;
     bool _shownAd = false;
+    double _lastAdPress = -1;
 };

@@ -29,6 +29,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 using CorvaneApi::StatisticEntry;
 
@@ -94,7 +95,10 @@ void OutroScreenBase::Initialize(const std::shared_ptr<MvPrivateUserStateData>& 
     if (_playerHasDicaro && data->TotalGamesPlayed <= 5)
         AttributionManager::PostUniqueEvent("Gets one Lettaro in 5 games played");
 
-    // TODO(TutorialManager): _lastMatchWon = _playerWin, then SetFastForwardCurrentHint().
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
+        tutorials->SetLastMatchWon(_playerWin);
+        tutorials->SetFastForwardCurrentHint();
+    }
 
     UpdateBackground();
     UserStateUtil::WriteDataToDisk(data);
@@ -198,7 +202,8 @@ void OutroScreenBase::FillTransactionWithPlayerStats(const std::shared_ptr<MvPri
         if (_matchConfig->LeaderBoardType() == LeaderBoardTypes::AdditiveScore)
             stats->UpdateTrackedStat("gameplay_scoretotaliser", bonus, *data);
     }
-    // TODO(TutorialManager): UpdateHandyHint("Lettaro"): +1 without the bonus, set to 0 with it.
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->UpdateHandyHint("Lettaro", _playerHasDicaro ? 0 : 1, _playerHasDicaro, false, data);
 
     if (multiplayer) {
         if (_playerWin) {

@@ -5,6 +5,7 @@
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Enums.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
@@ -167,6 +168,15 @@ void OutroScreenScoreTarget::ConfigureReEntry()
     }
 }
 
+bool OutroScreenScoreTarget::TapAccepted()
+{
+    // A button that spends gems ignores further taps for half a second of real time.
+    if (Clock::RealTime() - _lastPurchaseTap < 0.5)
+        return false;
+    _lastPurchaseTap = Clock::RealTime();
+    return true;
+}
+
 std::optional<std::pair<QString, int>> OutroScreenScoreTarget::PayReEntry(const QString& source)
 {
     const auto costs = ReEntryCosts();
@@ -241,6 +251,8 @@ void OutroScreenSolo::HandleRewards(const std::shared_ptr<MvPrivateUserStateData
 
 void OutroScreenSolo::SoloRematchClicked()
 {
+    if (!TapAccepted())
+        return;
     if (const auto paid = PayReEntry("SoloOutroScreen"))
         AnalyticsInterface::OnPurchaseSoloReEntry(CurrentEvent(), paid->first, paid->second);
     MatchController::Instance()->EventClicked(StartLocation::OutroScreen, StartState::Regular);
@@ -275,6 +287,8 @@ std::optional<QList<EventEntryCost>> OutroScreenJourney::ReEntryCosts() const
 
 void OutroScreenJourney::PurchaseReEntry()
 {
+    if (!TapAccepted())
+        return;
     if (const auto paid = PayReEntry("JourneyOutroScreen"))
         AnalyticsInterface::OnPurchaseJourneyReEntry(CurrentEvent(), paid->first, paid->second);
     MatchController::Instance()->EventClicked(StartLocation::OutroScreen, StartState::Random);

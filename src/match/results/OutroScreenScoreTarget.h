@@ -59,6 +59,8 @@ protected:
     static std::pair<int, int> AffordablePrices(const QList<Global::EventEntryCost>& costs);
     /// Pays the round just missed, ticket price first; the currency and amount paid, or none.
     std::optional<std::pair<QString, int>> PayReEntry(const QString& source);
+    /// False for a second tap within half a second of real time.
+    bool TapAccepted();
 
     QString _winAnimClip = "Win";
     QString _loseAnimClip = "Lose";
@@ -80,6 +82,7 @@ protected:
     float _scoreAndShowXpDelay = 1;
     float _showXpAndXpAnimDelay = 0.35f;
     float _xpAnimAndButtonsDelay = 1;
+    double _lastPurchaseTap = -1;
 
 private:
     QQmlListProperty<QQuickItem> RoundNumberTexts() { return {this, &_roundNumberText}; }

@@ -441,6 +441,9 @@ bool Controller::RoundIsPlaceable(int playerNum, const RoundData& round, int rou
         _aborted = true;
         if (_globalMatchController)
             _globalMatchController->CorruptGameAbort();
+        // The abort forgets the model; the scene goes with the next frame and reads a fresh one until then.
+        _model = &Model::getInstance();
+        _model->matchState = Model::MatchState::complete;
         return false;
     }
     return true;
@@ -654,7 +657,7 @@ void Controller::TestReady()
 void Controller::IntroAnimComplete()
 {
     _isIntroFinished = true;
-    if (_model && _model->matchState != Model::MatchState::complete && _setupDone)
+    if (_model && _model->matchState != Model::MatchState::complete && _setupDone && !_aborted)
         TestReady();
 }
 

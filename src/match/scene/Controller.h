@@ -212,6 +212,10 @@ private:
     Routine ClearRack();
     Routine CompleteSwap(bool purchasedSwap, bool rewardedVideoSwap);
     Routine CompleteHint(bool purchasedHint, ScoreLineData* hintScoreLine);
+    /// Counts the seconds that the player idles in a way the hint is about, and shows the hint at its tier's count.
+    Routine HintSequence(QString hintName);
+    Routine HintSequenceMakeWords();
+    Routine HintSequenceSubmitWords();
     Routine ShowOurScoreLineAnim(ScoreLineData* scoreLine);
     Routine ShowTheirScoreLineAnim(ScoreLineData* scoreLine);
 

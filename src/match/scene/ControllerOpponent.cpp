@@ -18,7 +18,7 @@ namespace MatchMain {
 
 void Controller::BackendRefreshed()
 {
-    if (!_model || !_setupDone)
+    if (!_model || !_setupDone || _aborted)
         return;
     const auto room = Room();
     if (!room) {

@@ -23,6 +23,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace MatchMain {
 
@@ -124,7 +125,11 @@ void Controller::SubmitOurWord(ScoreLineData* scoreLine, const QString& currentW
     else
         AnalyticsInterface::OnRoundSkipped(_model->currentRound, rounds);
 
-    // TODO(TutorialManager): the handy hint "MakeSwaps": +1 for a round without swaps, 0 after a swap.
+    // Rounds in a row without a swap.
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
+        const bool swapped = _model->SwapsUsedThisRound > 0;
+        tutorials->UpdateHandyHint("MakeSwaps", swapped ? 0 : 1, swapped, false, UserStateUtil::Data());
+    }
 
     const auto data = UserStateUtil::Data();
     if (!data->CompletedGameTutorial && _model->currentRound > 2)
@@ -147,7 +152,8 @@ void Controller::SubmitOurWord(ScoreLineData* scoreLine, const QString& currentW
     SaveReports();
 
     _activeAnim = StartRoutine(ShowOurScoreLineAnim(scoreLine));
-    // TODO(TutorialManager): set the step condition "WordSubmitted".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("WordSubmitted");
     _ourWordIsValid = false;
 
     if (config->StatUpdateConditions()) {

@@ -3,7 +3,9 @@
 #include "analytics/AnalyticsInterface.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/progression/ProgressionSettings.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "game/dictionary/DailyChallengeWordFinder.h"
 #include "game/dictionary/DictionaryManager.h"
@@ -23,7 +25,9 @@
 #include "shell/connection/ConnectionManager.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace MatchMain {
 
@@ -112,9 +116,13 @@ void Controller::DrawTiles()
     UpdateActiveScoreCard();
     AnimateHandOn(animated);
     RefreshButtons();
-    if (!SettingsMenuOpen()) {
-        // TODO(TutorialManager): check the handy hints "LettaroMeter" (while the meter is active), "MakeSwaps" and,
-        // outside solo events, "Lettaro".
+    if (TutorialManager* tutorials = TutorialManager::getInstance(); tutorials && !SettingsMenuOpen()) {
+        const auto data = UserStateUtil::Data();
+        if (const LettaroMeterScript* meter = LettaroMeterScript::getInstance(); meter && meter->IsMeterActive())
+            tutorials->CheckShowHandyHint("LettaroMeter", data);
+        tutorials->CheckShowHandyHint("MakeSwaps", data);
+        if (!Config() || Config()->GameType() != EventGameType::Solo)
+            tutorials->CheckShowHandyHint("Lettaro", data);
     }
 }
 
@@ -145,7 +153,11 @@ void Controller::UpdateActiveScoreCard()
 
 void Controller::SetRackStepConditions()
 {
-    // TODO(TutorialManager): set the step conditions "RackWord" and "RackContains" to _model->GetCurrentBuildWord().
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
+        const QString word = _model->GetCurrentBuildWord();
+        tutorials->AddOrModifyCurrentStepConditions("RackContains", word);
+        tutorials->AddOrModifyCurrentStepConditions("RackWord", word);
+    }
 }
 
 // Tile moves.
@@ -277,7 +289,8 @@ void Controller::SwapClick()
 {
     if (!_model->IsItMyGo() || _model->matchState != Model::MatchState::active)
         return;
-    // TODO(TutorialManager): set the step condition "SwapClicked".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("SwapClicked");
     if (_model->roundStage == Model::RoundStage::dealing)
         DrawTiles();
     else
@@ -512,14 +525,68 @@ void Controller::ClearDuplicateHints(const QString& playedWord)
 
 void Controller::CheckStartMakeWordsHintSequence()
 {
-    // TODO(TutorialManager): start HintSequenceMakeWords when the handy hint "MakeWords" is not completed, is enabled
-    // for the player and the game tutorial is completed.
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    const auto data = UserStateUtil::Data();
+    if (tutorial && !tutorial->HandyHintCompleted("MakeWords", *data) &&
+        tutorial->HandyHintEnabled("MakeWords", *data) && data->CompletedGameTutorial)
+        _hintMakeWords = StartRoutine(HintSequenceMakeWords());
 }
 
 void Controller::CheckStartSubmitWordHintSequence()
 {
-    // TODO(TutorialManager): start HintSequenceSubmitWords when the handy hint "SubmitWords" is not completed, is
-    // enabled for the player and the game tutorial is completed.
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    const auto data = UserStateUtil::Data();
+    if (tutorial && !tutorial->HandyHintCompleted("SubmitWords", *data) &&
+        tutorial->HandyHintEnabled("SubmitWords", *data) && data->CompletedGameTutorial)
+        _hintSubmitWords = StartRoutine(HintSequenceSubmitWords());
+}
+
+Routine Controller::HintSequenceMakeWords()
+{
+    return HintSequence("MakeWords");
+}
+
+Routine Controller::HintSequenceSubmitWords()
+{
+    return HintSequence("SubmitWords");
+}
+
+Routine Controller::HintSequence(QString hintName)
+{
+    const auto settings = Economy::RewardUtil::ProgressionSettings();
+    const HandyHintSettings* hint = nullptr;
+    for (const HandyHintSettings& candidate : settings ? settings->HandyHintSettingsList : QList<HandyHintSettings>())
+        if (candidate.HintName == hintName)
+            hint = &candidate;
+    if (!hint)
+        co_return;
+    const int level = UserStateUtil::Data()->GetHandyHintData(hintName, "currentLevel");
+    if (level < 0 || level >= hint->Tiers.size())
+        co_return;
+    const int target = hint->Tiers[level];
+    const bool makeWords = hintName == "MakeWords";
+    float& countdown = makeWords ? _hintMakeWordsCountdown : _hintSubmitWordsCountdown;
+    countdown = 0;
+    while (_model && _model->matchState != Model::MatchState::complete) {
+        co_await Seconds(1);
+        if (!_model || _model->matchState == Model::MatchState::complete)
+            co_return;
+        TutorialManager* tutorial = TutorialManager::getInstance();
+        const SlidesScript* slides = SlidesScript::getInstance();
+        const bool busy = !tutorial || TutorialManager::IsTutorialRunning() || tutorial->IsHandyHintRunning() ||
+                          SettingsMenuOpen() || (slides && !slides->isEmpty());
+        const bool idle = makeWords ? _model->GetRackTiles().isEmpty() : _ourWordIsValid;
+        countdown = busy || !idle ? 0 : countdown + 1;
+        if (countdown >= target) {
+            tutorial->UpdateHandyHint(hintName, target, true, true, UserStateUtil::Data());
+            countdown = 0;
+            if (makeWords)
+                CheckStartMakeWordsHintSequence();
+            else
+                CheckStartSubmitWordHintSequence();
+            co_return;
+        }
+    }
 }
 
 void Controller::StopHintSequences()

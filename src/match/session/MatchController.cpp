@@ -43,6 +43,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <cmath>
 
@@ -510,7 +511,8 @@ void MatchController::RejoinRoom(const std::shared_ptr<MvRoom>& room, StartLocat
 
 void MatchController::StartOrRejoinInstantMatch(StartLocation location, StartState state)
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StartedMatch").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("StartedMatch");
     if (MvBackend* backend = Backend())
         for (const auto& room : backend->GetAllCurrentRooms())
             if (room->IsRecordedGame() && room->GetStatus() == RoundStatus::NextRoundPlayable &&

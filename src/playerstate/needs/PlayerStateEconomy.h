@@ -17,11 +17,11 @@ using CatalogueCard = std::shared_ptr<Economy::ProgressionRewardConsumable>;
 
 /// A tiered handy hint's settings, as the progression settings carry them.
 struct HandyHintSettings {
-    QString HintName;
-    QList<int> Tiers;
+    QString HintName = "Hint";
+    QList<int> Tiers = {0};
     bool LoopLastTier = false;
     bool Enabled = true;
-    QString TierDescription;
+    QString TierDescription = "This is what the tier numbers mean.";
     bool AllowDisplayOnPopups = false;
     QList<QString> CompletionDependencies;
 

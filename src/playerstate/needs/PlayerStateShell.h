@@ -44,7 +44,7 @@ public:
     {
         return dates;
     }
-    /// TODO(Global.Model): currentMatchConfiguration, the match report and the event configuration.
+    /// The match being played: the shell answers from its model; none without a shell.
     virtual std::optional<CurrentMatchView> CurrentMatch() const { return std::nullopt; }
     /// The player's round-based room of that id, or null; the shell asks its backend.
     virtual std::shared_ptr<MvRoom> FindRoom(const QString&) const { return nullptr; }

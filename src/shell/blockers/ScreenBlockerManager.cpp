@@ -5,6 +5,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(ScreenBlockerDynamicItem)
 QML_TYPE(ScreenBlockerManager)
@@ -127,13 +128,15 @@ void ScreenBlockerManager::SetSkipTutorialActive(bool active)
 
 void ScreenBlockerManager::SkipTutorialClicked()
 {
-    // TODO(TutorialManager): ClickSkipTutorial()
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->ClickSkipTutorial();
     SetSkipTutorialActive(false);
 }
 
 void ScreenBlockerManager::BlockerClicked()
 {
-    // TODO(TutorialManager): add the step condition "BlockerClicked".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("BlockerClicked");
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySound("UIClickForward", AudioSourceChannel::Primary);
 }

@@ -12,13 +12,40 @@ ScreenBlockerManager {
     dynamicHighlight: highlight
     skipTutorialButton: skip
 
-    Rectangle {
+    // The dim leaves the highlighted object in the light.
+    Item {
         id: dim
 
+        readonly property bool cut: frame.opacity > 0.01 && frame.width > 0
+        readonly property real holeX: cut ? Math.round(adjuster.x - frame.width / 2 - 8) : 0
+        readonly property real holeY: cut ? Math.round(adjuster.y - frame.height / 2 - 8) : 0
+        readonly property real holeWidth: cut ? Math.round(frame.width + 16) : 0
+        readonly property real holeHeight: cut ? Math.round(frame.height + 16) : 0
+
         anchors.fill: parent
-        color: Theme.dim
         opacity: 0
         visible: opacity > 0
+
+        Rectangle { color: Theme.dim; width: parent.width; height: Math.max(0, dim.holeY) }
+        Rectangle {
+            color: Theme.dim
+            y: Math.max(0, dim.holeY + dim.holeHeight)
+            width: parent.width
+            height: parent.height - y
+        }
+        Rectangle {
+            color: Theme.dim
+            y: Math.max(0, dim.holeY)
+            width: Math.max(0, dim.holeX)
+            height: Math.max(0, dim.holeY + dim.holeHeight) - y
+        }
+        Rectangle {
+            color: Theme.dim
+            x: Math.max(0, dim.holeX + dim.holeWidth)
+            y: Math.max(0, dim.holeY)
+            width: Math.max(0, parent.width - x)
+            height: Math.max(0, dim.holeY + dim.holeHeight) - y
+        }
     }
 
     Item {

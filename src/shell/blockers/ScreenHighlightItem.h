@@ -17,6 +17,9 @@ public:
     void HideHighlight();
     bool IsActive() const { return _isActive; }
 
+    /// Around the object, when the size asked for is smaller than the object.
+    static constexpr double Margin = 24;
+
 private:
     QPointer<TagToPositionAdjuster> _adjuster;
     QPointer<QQuickItem> _adjusterTransform;

@@ -50,6 +50,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/popups/generic/WhatsNewSettings.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/SocialAppLinkReceiver.h"
 #include "social/avatar/ProfileAvatarData.h"
 #include "social/upload/ImageUploader.h"
@@ -375,11 +376,9 @@ void Controller::TestLoadingComplete(bool forceReinit)
         ToggleLanguage(LocaleUtil::LOCALE::en_US);
         data->SelectedLanguageFirstTime = true;
         UserStateUtil::WriteDataToDisk(data);
-        // TODO(TutorialManager): StartGameTutorial(); until the match scenes exist, the player goes home.
-        Scenes::Load("Default");
+        TutorialManager::Instance()->StartGameTutorial();
     } else if (data->TotalGamesPlayed <= 0) {
-        // TODO(TutorialManager): StartSecondGameTutorial(); until the match scenes exist, the player goes home.
-        Scenes::Load("Default");
+        TutorialManager::Instance()->StartSecondGameTutorial();
     } else if (player.HasUsername() && !data->ResettingTutorial) {
         Scenes::Load("Default");
     } else if (data->TotalExp > 0) {
@@ -389,8 +388,7 @@ void Controller::TestLoadingComplete(bool forceReinit)
                    data->ResettingTutorial ? "True" : "False");
         Scenes::Load("Default");
     } else {
-        // TODO(TutorialManager): StartGameTutorial(); until the match scenes exist, the player goes home.
-        Scenes::Load("Default");
+        TutorialManager::Instance()->StartGameTutorial();
     }
 }
 

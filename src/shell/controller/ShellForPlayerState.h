@@ -4,12 +4,14 @@
 
 namespace Global {
 
-/// What the player state reads of the shell: classic games from the model, rooms from the controller's backend, and
-/// the pruning of counted resignations with the model's cooldown settings.
+/// What the player state reads of the shell: classic games and the current match from the model, rooms from the
+/// controller's backend, and the pruning of counted resignations with the model's cooldown settings.
 class ShellForPlayerState : public PlayerStateShell {
 public:
     bool HasClassicGames() const override;
     std::shared_ptr<MvRoom> FindRoom(const QString& id) const override;
+    /// The model's current match: its report, whether it is played offline, and a journey's round.
+    std::optional<CurrentMatchView> CurrentMatch() const override;
     QList<SerializableDateTime> RemoveExpiredAndExcessResignations(const QList<SerializableDateTime>& dates) override;
 };
 

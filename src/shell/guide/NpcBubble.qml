@@ -26,11 +26,13 @@ NpcChatItem {
 
         x: owl.x + owl.width + 12
         width: parent.width - x - Theme.margin
-        height: Math.max(140, words.implicitHeight + 80)
+        height: Math.max(150, words.implicitHeight + 100)
 
         Label {
             id: words
 
+            // The guide speaks the game's own texts, markup and all.
+            textFormat: Text.StyledText
             x: 32
             y: 28
             width: parent.width - 64

@@ -14,7 +14,7 @@ NpcGuideManager {
     hintArrowPopup: arrow
     anchors.fill: parent
 
-    NpcBubble { id: top; y: root.height * 0.08 }
+    NpcBubble { id: top; y: Math.max(root.height * 0.1, 140) } // clear of the skip button
     NpcBubble { id: midTop; y: root.height * 0.24 }
     NpcBubble { id: mid; y: root.height * 0.4 }
     NpcBubble { id: midBot; y: root.height * 0.56 }

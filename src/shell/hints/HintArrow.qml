@@ -1,7 +1,7 @@
 import QtQuick
 import Lettaro
 
-// A short hint in a bubble, with an arrow above or below that points at what it is about.
+// A short hint in a bubble, with an arrow that points up or down at what it is about.
 HintArrowPopup {
     id: root
 
@@ -19,7 +19,7 @@ HintArrowPopup {
 
         manualActivation: true
 
-        Picture { id: upArrow; x: -32; y: -32; width: 64; height: 64; name: "👇" }
+        Picture { id: upArrow; x: -32; y: -32; width: 64; height: 64; name: "👆" }
     }
 
     TagToPositionAdjuster {
@@ -27,7 +27,7 @@ HintArrowPopup {
 
         manualActivation: true
 
-        Picture { id: downArrow; x: -32; y: -32; width: 64; height: 64; name: "👆" }
+        Picture { id: downArrow; x: -32; y: -32; width: 64; height: 64; name: "👇" }
     }
 
     Panel {
@@ -40,6 +40,7 @@ HintArrowPopup {
         Label {
             id: words
 
+            textFormat: Text.StyledText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, root.width - 2 * Theme.margin - 80)
             wrapMode: Text.WordWrap

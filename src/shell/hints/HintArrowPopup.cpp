@@ -1,6 +1,10 @@
 #include "shell/hints/HintArrowPopup.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+
+#include <algorithm>
 
 QML_TYPE(HintArrowPopup)
 
@@ -13,14 +17,25 @@ void HintArrowPopup::ShowHint(const QString& content, const QString& arrowObject
 Routine HintArrowPopup::ShowHintSequence(QString content, QString arrowObjectTag, bool useUpperArrow,
                                          double additionalOffset)
 {
+    // Pointing at nothing would leave the arrow wherever it last was.
+    if (!FindWithTag(arrowObjectTag)) {
+        Log::Warning("[HintArrowPopup] Nothing is tagged {0}", arrowObjectTag);
+        co_return;
+    }
     PlayClip("miniHandyHintAppear");
     _hintText->setProperty("text", content);
     co_await NextFrame();
-    // Offsets were given for y up: on our y-down stage the upper arrow sits above the object at a smaller y.
+    // The upper arrow points up at the object from below it, with the bubble under the arrow: the one for things at
+    // the top of the screen. The lower arrow points down at it from above, with the bubble over the arrow.
     _upperArrow->setVisible(useUpperArrow);
     _lowerArrow->setVisible(!useUpperArrow);
-    _yArrowOffset = useUpperArrow ? -(ArrowBaseOffset + additionalOffset) : ArrowBaseOffset + additionalOffset;
-    _yHintOffset = useUpperArrow ? _yArrowOffset - ChatBubbleBaseOffset : _yArrowOffset + ChatBubbleBaseOffset;
+    // Never over the object itself.
+    const QQuickItem* target = FindWithTag(arrowObjectTag);
+    const double distance =
+        std::max(ArrowBaseOffset + additionalOffset, target ? ScreenRect(target).height() / 2 + ArrowClearance : 0);
+    _yArrowOffset = useUpperArrow ? distance : -distance;
+    _yHintOffset =
+        useUpperArrow ? _yArrowOffset + BubbleGap : _yArrowOffset - BubbleGap - _speechBubbleTransform->height();
     TagToPositionAdjuster* adjuster = useUpperArrow ? _upperArrowAdjuster.data() : _lowerArrowAdjuster.data();
     co_await NextFrame();
     adjuster->TriggerRepositionManual(arrowObjectTag);

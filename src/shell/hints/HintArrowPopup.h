@@ -15,13 +15,16 @@ class HintArrowPopup : public Node {
     Q_PROPERTY(QQuickItem* hintText MEMBER _hintText REQUIRED)
 
 public:
-    /// Points the arrow above or below the object: the bubble sits beyond the arrow.
+    /// Points at the object from below it (the upper arrow) or from above: the bubble sits beyond the arrow.
     void ShowHint(const QString& content, const QString& arrowObjectTag, bool useUpperArrow, double additionalOffset);
     void HideHint();
     bool IsActive() const { return _isActive; }
 
     static constexpr double ArrowBaseOffset = 50;
-    static constexpr double ChatBubbleBaseOffset = 225;
+    /// Between the object's edge and the arrow's middle.
+    static constexpr double ArrowClearance = 40;
+    /// Between the arrow's middle and the near edge of the bubble.
+    static constexpr double BubbleGap = 44;
 
 private:
     Routine ShowHintSequence(QString content, QString arrowObjectTag, bool useUpperArrow, double additionalOffset);

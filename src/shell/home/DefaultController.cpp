@@ -39,6 +39,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/SocialAppLinkReceiver.h"
 
 QML_TYPE(Default::Controller, "HomeSceneController")
@@ -191,7 +192,8 @@ void Controller::CheckMatchReports()
                 if (event && event->EventID() == key) {
                     _globalMatchController->SetEvent(event);
                     _globalMatchController->ContinueEvent(key, StartLocation::GameLaunch, StartState::Continue);
-                    // TODO(TutorialManager): SetFastForwardCurrentHint().
+                    if (TutorialManager* tutorials = TutorialManager::getInstance())
+                        tutorials->SetFastForwardCurrentHint();
                     _initializedIntoMatch = true;
                     return;
                 }
@@ -304,7 +306,8 @@ void Controller::TabClicked(Model::View newView)
     _model->setCurrentView(newView);
     if (_viewContainerScript)
         _viewContainerScript->ChangeView();
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("TabClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("TabClicked");
     OnTabClicked.Raise(newView);
     if (HomeTabs* tabs = Services::Find<HomeTabs>())
         tabs->OnTabClicked.Raise(int(newView));
@@ -312,7 +315,8 @@ void Controller::TabClicked(Model::View newView)
 
 void Controller::ShowCreateGame()
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StartClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("StartClicked");
     if (_globalModel->HasClassicGames()) {
         if (_slidesScript)
             _slidesScript->ShowCreateGame();

@@ -13,6 +13,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/popups/generic/WhatsNewSettings.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(LanguageSelectorButton)
 QML_TYPE(LanguageToggleButton)
@@ -126,5 +127,6 @@ void FirstLanguageSelectController::DoneClick()
             return;
         }
     }
-    // TODO(TutorialManager): StartGameTutorial().
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->StartGameTutorial();
 }

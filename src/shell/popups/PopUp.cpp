@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(PopUp)
 
@@ -18,6 +19,6 @@ void PopUp::OnEnable()
 
 bool PopUp::WantsBackKey() const
 {
-    // TODO(TutorialManager): no popup takes the back key while a tutorial is running.
-    return true;
+    // The back key is ignored while a tutorial runs.
+    return !TutorialManager::IsTutorialRunning();
 }

@@ -107,16 +107,18 @@ void SettingsSlide::OpenBrennCenter(const QString& language)
     AnalyticsInterface::OnHelpCenterOpen();
     Log::Info("Help centre in {0}", language);
     UserMethods* user = Corvane::Existing() ? Corvane::Existing()->Get<UserMethods>() : nullptr;
-    if (auto* centre = BrennCenterTool::BrennCenter::Instance(); centre && user)
-        centre->OpenBrennCenter(user->GetUserId(), *ParseEnum<BrennCenterTool::Language>(language),
-                                user->CorePlayerData().GetUsername());
+    if (auto* help = BrennCenterTool::BrennCenter::HelpCenter(); help && user)
+        help->Open(user->GetUserId(), *ParseEnum<BrennCenterTool::Language>(language),
+                   user->CorePlayerData().GetUsername());
 }
 
 void SettingsSlide::OpenPrivacyControls(const QString& language)
 {
-    // TODO(DataManagementWrapper): open the data copy and removal screen for the player's user id, `language` and
-    // user name.
     Log::Info("Privacy controls in {0}", language);
+    UserMethods* user = Corvane::Existing() ? Corvane::Existing()->Get<UserMethods>() : nullptr;
+    if (auto* data = BrennCenterTool::BrennCenter::DataManagement(); data && user)
+        data->Open(user->GetUserId(), *ParseEnum<BrennCenterTool::Language>(language),
+                   user->CorePlayerData().GetUsername());
 }
 
 void SettingsSlide::SetSoundToggleState()

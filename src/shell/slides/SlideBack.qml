@@ -20,5 +20,7 @@ BackButton {
         icon: "ui/back"
         sound: "UIClickBackward"
         onClicked: root.BackClicked()
+
+        Area { tag: "areaBackButton" }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/QmlType.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(SlideBase)
 
@@ -13,7 +14,9 @@ bool SlideBase::IsSwipeBack(QPointF movement)
 
 void SlideBase::OnBeginDrag(QPointF movement)
 {
-    // TODO(TutorialManager): no swipe while a tutorial runs. TODO(HandyHintManager): nor while a hint runs.
+    // No swipe while a tutorial or a hint guides the player.
+    if (TutorialManager::IsGuidanceRunning())
+        return;
     if (SlidesScript* slides = SlidesScript::getInstance(); slides && IsSwipeBack(movement))
         slides->GoBack();
 }

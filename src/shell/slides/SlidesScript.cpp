@@ -12,6 +12,7 @@
 #include "foundation/ui/widgets/ResourceController.h"
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <QQmlComponent>
 
@@ -236,7 +237,8 @@ Routine SlidesScript::LoadScreen(QPointer<QQuickItem> screen, SlideType type, st
     _loadingSlide = false;
     if (onLoad && screen)
         onLoad(screen);
-    // TODO(TutorialManager): add the step condition "SlideLoaded".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("SlideLoaded");
     SlideLoaded.Raise(type);
 }
 
@@ -285,7 +287,8 @@ Routine SlidesScript::UnloadScreen(QPointer<QQuickItem> screen, bool reveal, std
 void SlidesScript::GoBack()
 {
     _backButton->HideBackButton();
-    // TODO(TutorialManager): add the step condition "BackClicked".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("BackClicked");
     // TODO(ChatManager): close the on-screen keyboard when the chat is on top.
     if (isEmpty())
         return;
@@ -312,7 +315,8 @@ void SlidesScript::GoBack()
 
 void SlidesScript::CloseAllSlides()
 {
-    // TODO(TutorialManager): add the step condition "BackClicked".
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("BackClicked");
     if (_closingAllSlides || isEmpty())
         return;
     _closingAllSlides = true;
@@ -375,16 +379,15 @@ void SlidesScript::OnPause(bool paused)
         ads->SetJustWatchedAd(false);
         return;
     }
-    // TODO(TutorialManager): and while a tutorial or a handy hint runs.
-    if (_closeSlidesOnPause)
+    // Nor while a tutorial or a hint guides the player through the slides.
+    if (_closeSlidesOnPause && !TutorialManager::IsGuidanceRunning())
         CloseAllSlides();
 }
 
 bool SlidesScript::WantsBackKey() const
 {
-    // TODO(TutorialManager): not while a tutorial or a handy hint runs.
     const PopupManager* popups = PopupManager::Existing();
-    return !(popups && popups->HasPopup());
+    return !(popups && popups->HasPopup()) && !TutorialManager::IsGuidanceRunning();
 }
 
 void SlidesScript::OnBackKey()

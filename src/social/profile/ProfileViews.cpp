@@ -14,6 +14,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/home/header/HeaderSources.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/profile/ProfileAvatarNamePicker.h"
 #include "social/upload/ImageUploader.h"
 
@@ -82,8 +83,10 @@ void ProfileView::StatsButtonClick()
     // The statistics page cannot be opened: the slide stack's ShowStats is empty.
     if (SlidesScript* slides = SlidesScript::getInstance())
         slides->ShowStats();
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("StatsClicked"), and UpdateHandyHint("ViewStats", 0,
-    // set directly, no show check, the private user state).
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
+        tutorials->AddOrModifyCurrentStepConditions("StatsClicked");
+        tutorials->UpdateHandyHint("ViewStats", 0, true, false, UserStateUtil::Data());
+    }
 }
 
 void ProfileView::CollectionsButtonClick()
@@ -92,7 +95,8 @@ void ProfileView::CollectionsButtonClick()
         return;
     if (Default::Controller* controller = Default::Controller::getInstance())
         controller->ShowTilesHub();
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("CollectionsClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("CollectionsClicked");
 }
 
 void ProfileViewBlast::OnEnable()
@@ -137,7 +141,8 @@ void ProfileViewBlast::UpdateEquippedTile()
 
 void ProfileDropDown::Button_DropdownPressed()
 {
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("ProfileClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("ProfileClicked");
     if (!_avatarDropDown->isVisible()) {
         AnalyticsInterface::OnClickedProfilePicture();
         SceneObjectExtensions::CustomActivate(_avatarDropDown, true);

@@ -1,6 +1,9 @@
 #include "backend/BackendServer.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "economy/recurring/PvPChestController.h"
+#include "economy/rewards/LootBox.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -16,12 +19,15 @@
 #include "match/screens/tiles/TileCanvasScript.h"
 #include "match/screens/tiles/TileSprite.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "support/Testing.h"
 
 namespace {
 
 using MatchMain::Model;
+using MatchMain::PointsBlockSprite;
 using MatchMain::ScoreCardCanvasScript;
 using MatchMain::ScoreLineSprite;
 
@@ -32,7 +38,8 @@ struct CardScene {
     EventConfig mode;
 
     explicit CardScene(const QString& table = "properties/PvpEventTriplePlay", const QString& scene = "ScoreCardTest",
-                       OpponentType opponent = OpponentType::Bot, TimeLimitTypes timer = TimeLimitTypes::None)
+                       OpponentType opponent = OpponentType::Bot, TimeLimitTypes timer = TimeLimitTypes::None,
+                       QSize size = QSize(750, 1334))
     {
         CorvaneModules modules = CorvaneModules::Default();
         PlayerStateSetup::AddModules(modules);
@@ -41,7 +48,7 @@ struct CardScene {
         Corvane::Instance();
         DictionaryManager::getInstance().InitializeDictionary(DictionaryCode::en);
         Require(RunUntil([] { return DictionaryManager::getInstance().dictionaryReady(); }), "No dictionary");
-        Stage::Open(QSize(750, 1334));
+        Stage::Open(size);
         Open(table, scene, opponent, timer);
     }
 
@@ -175,6 +182,16 @@ TEST(ScoreCard, EachBoardShowsItsRowsAndBonusSquaresOnBothCards)
             EXPECT_EQ(Squares(CardScene::Row(1, r)), expected.trimmed()) << board << " row " << r;
             EXPECT_EQ(Squares(CardScene::Row(2, r)), expected.trimmed()) << board << " row " << r;
         }
+        // The tutorials point at the points blocks of the six- and seven-square rows.
+        for (const auto& [squares, tag] :
+             QList<std::pair<int, QString>>{{6, "areaScoreboardScoreSix"}, {7, "areaScoreboardScoreSeven"}}) {
+            QQuickItem* expected = nullptr;
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].Length() == squares && !expected)
+                    expected = CardScene::Row(1, r).pointsBlock();
+            if (expected)
+                EXPECT_EQ(FindWithTag(tag), expected) << board << " " << tag;
+        }
         // The rows a board does not use are hidden on both cards.
         for (const char* name : {"Row", "OpponentRow"})
             for (int r = rows.size(); r < 5; ++r)
@@ -300,4 +317,291 @@ TEST(ScoreCard, TheOpponentsTilesStartStackedAtTheAvatarAndLandOnTheirCard)
     // The opponent's word does not keep the tiles in front for long.
     RunSeconds(1);
     EXPECT_EQ(sprites[0]->z(), 40);
+    // Their all-rows bonus shows its banner over the card.
+    card.ShowOpponentLettaroBonus();
+    RunSeconds(0.5);
+    ShotIfAsked("card-opponent-bonus");
+}
+
+TEST(ScoreCard, ASwipeTurnsToTheOtherCardOnlyWhenThePlayerMayLook)
+{
+    struct Case {
+        const char* name;
+        Model::RoundStage stage;
+        bool waiting;
+        bool complete;
+        OpponentType opponent;
+        bool turns;
+    };
+    const QList<Case> cases = {
+        {"choosing a word", Model::RoundStage::swapping, false, false, OpponentType::Bot, true},
+        {"while dealing", Model::RoundStage::dealing, false, false, OpponentType::Bot, false},
+        {"while a word is played", Model::RoundStage::submitting, false, false, OpponentType::Bot, false},
+        {"waiting for the opponent", Model::RoundStage::dealing, true, false, OpponentType::Human, true},
+        {"after the match", Model::RoundStage::submitting, false, true, OpponentType::Bot, true},
+        {"with no opponent", Model::RoundStage::swapping, false, false, OpponentType::None, false},
+    };
+    CardScene scene;
+    Driver driver;
+    for (const Case& each : cases) {
+        // The whole match scene, so that a word played by mistake would reach the controller.
+        scene.Open("properties/StandardPvpEvent", "MatchMain", each.opponent);
+        Model& model = Model::getInstance();
+        model.roundStage = each.stage;
+        model.lockState = Model::LockState::unlocked;
+        model.amWaitingForOpponent = each.waiting;
+        if (each.complete)
+            model.matchState = Model::MatchState::complete;
+        ScoreCardCanvasScript& card = CardScene::Card();
+        // A swipe that starts on a preview's button turns the card and plays no word.
+        CardScene::Preview("FOX");
+        PointsBlockSprite* button = CardScene::Row(1, 0).pointsBlock();
+        const QPointF start = CardScene::ScreenCentre(button);
+        driver.Drag(start, start - QPointF(300, 0));
+        RunSeconds(0.5);
+        EXPECT_EQ(card.isLeft(), !each.turns) << each.name;
+        EXPECT_FALSE(card.dragging()) << each.name;
+        EXPECT_FALSE(button->IsDown()) << each.name;
+        EXPECT_EQ(model.scoreLines1()[0].lineState(), ScoreLineData::LineState::preview) << each.name;
+        if (!each.turns)
+            continue;
+        if (std::string(each.name) == "waiting for the opponent")
+            ShotIfAsked("card-swiped-to-opponent");
+        // A swipe the other way, anywhere on the card, turns back.
+        driver.Drag(QPointF(150, 500), QPointF(600, 500));
+        RunSeconds(0.5);
+        EXPECT_TRUE(card.isLeft()) << each.name;
+    }
+}
+
+TEST(ScoreCard, TheRoundTimerCountsDownFlashesInItsLastFifthAndStopsFlashingForANewRound)
+{
+    CardScene scene("properties/StandardPvpEvent", "ScoreCardTest", OpponentType::Bot, TimeLimitTypes::Round);
+    ScoreCardCanvasScript& card = CardScene::Card();
+    Model& model = Model::getInstance();
+    auto* text = FindNamed(Stage::Root(), "TimerText");
+    ASSERT_TRUE(text);
+    const auto flashing = [&] { return card.FindClip("TimerFlash").IsPlaying(); };
+
+    model.timeLeft = 65.5f;
+    model.totalTime = 80;
+    card.UpdateTimer(0.5f);
+    EXPECT_EQ(text->property("text").toString(), "1:05");
+    EXPECT_FALSE(flashing());
+
+    model.totalTime = model.timeLeft = 60;
+    RunSeconds(47.9);
+    EXPECT_FALSE(flashing()) << "12.1 s left";
+    RunSeconds(0.2);
+    EXPECT_TRUE(flashing()) << "a fifth of the time left";
+    ShotIfAsked("card-timer-flash");
+    EXPECT_EQ(text->property("text").toString(), "0:11");
+
+    model.timeLeft = 60;
+    RunFrames(1);
+    EXPECT_FALSE(flashing()) << "a new round's time";
+    EXPECT_EQ(FindNamed(Stage::Root(), "TimerBar")->property("color"), card.property("timerStandardColour"));
+}
+
+TEST(ScoreCard, TheGemCounterCountsToTheNewestAmountAlsoWhenItChangesDuringACount)
+{
+    CardScene scene;
+    ScoreCardCanvasScript& card = CardScene::Card();
+    card.UpdateDiamondsText(100);
+    EXPECT_EQ(card.DiamondsTextShown(), "100") << "the first amount shows at once";
+
+    card.UpdateDiamondsText(200);
+    EXPECT_TRUE(card.FindClip("GemBurst").IsPlaying()) << "gems gained burst from the counter";
+    RunSeconds(0.25);
+    const int midway = card.DiamondsTextShown().toInt();
+    EXPECT_GT(midway, 110);
+    EXPECT_LT(midway, 190);
+    // A second change during the count is not lost: the count goes on to it from where it stands.
+    card.UpdateDiamondsText(150);
+    RunSeconds(0.1);
+    EXPECT_LE(std::abs(card.DiamondsTextShown().toInt() - 150), std::abs(midway - 150));
+    RunSeconds(0.5);
+    EXPECT_EQ(card.DiamondsTextShown(), "150");
+    EXPECT_EQ(card.currentGemAmount(), 150);
+}
+
+TEST(ScoreCard, TheLettaroMeterFillsASectionForEachFullRowAndGoesWhenTheBonusIsLost)
+{
+    CardScene scene("properties/StandardPvpEvent", "MatchMain");
+    LettaroMeterScript& meter = *LettaroMeterScript::getInstance();
+    Model& model = Model::getInstance();
+
+    // Resumed in round 3: filled to three sections at once.
+    meter.ShowLettaroMeter();
+    EXPECT_TRUE(meter.IsMeterActive());
+    EXPECT_DOUBLE_EQ(meter.meter()->fillAmount(), 0.6);
+
+    // The glow fits the row's squares; rows of other lengths take the three-square glow.
+    for (const auto& [squares, glow] : QList<std::pair<int, int>>{{6, 6}, {2, 3}, {8, 3}, {4, 4}}) {
+        meter.StartGlowAnim(ScoreLineData(squares), 0);
+        ASSERT_TRUE(meter.currentGlow());
+        EXPECT_EQ(meter.currentGlow()->property("squares").toInt(), glow) << squares;
+    }
+    meter.AbortAnimations();
+    EXPECT_FALSE(meter.IsMeterActive());
+
+    // The trail takes its distance over its speed, within its shortest and longest time.
+    EXPECT_FLOAT_EQ(meter.TrailDuration(QPointF(0, 0), QPointF(1, 0)), meter.property("animMinDuration").toFloat());
+    EXPECT_FLOAT_EQ(meter.TrailDuration(QPointF(0, 0), QPointF(100000, 0)),
+                    meter.property("animMaxDuration").toFloat());
+    const float speed = meter.property("animSpeed").toFloat();
+    EXPECT_FLOAT_EQ(meter.TrailDuration(QPointF(0, 0), QPointF(0.6 * speed, 0)), 0.6f);
+
+    // A full word in round 2: the row glows, the trail flies to the second section, which fills.
+    model.currentRound = 1;
+    meter.ShowLettaroMeter();
+    EXPECT_DOUBLE_EQ(meter.meter()->fillAmount(), 0.2);
+    model.currentRound = 2;
+    ScoreLineData& line = CardScene::Play(1, 1, "BEAR");
+    meter.LettaroMeterUpdate(line, 1);
+    RunSeconds(0.3);
+    ShotIfAsked("card-meter-glow");
+    RunSeconds(0.5);
+    ShotIfAsked("card-meter-trail");
+    ASSERT_TRUE(RunUntil([&] { return meter.meter()->fillAmount() > 0.39; }, 3));
+    ShotIfAsked("card-meter-filled");
+    RunSeconds(1.5);
+    EXPECT_FALSE(meter.currentGlow()) << "the glow goes once its clip has played";
+    EXPECT_FALSE(FindNamed(Stage::Root(), "MeterDarkener")->isVisible());
+
+    // A short word loses the bonus: the meter plays its hide clip and goes.
+    meter.AbandonLettaroMeter();
+    RunSeconds(0.2);
+    ShotIfAsked("card-meter-abandoned");
+    RunSeconds(0.5);
+    EXPECT_FALSE(meter.IsMeterActive());
+}
+
+TEST(ScoreCard, TheChestMeterShowsTheTierBeingFilledOrGreysOutWhenTheDayIsPaidOut)
+{
+    CardScene scene("properties/StandardPvpEvent", "MatchMain");
+    PvPChestMeter& chest = *PvPChestMeter::getInstance();
+    auto* body = FindNamed(Stage::Root(), "PvPChestBody");
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->isVisible()) << "hidden until a standard match with a room asks for it";
+    chest.TestShowPvPChest();
+    EXPECT_FALSE(chest.IsShown()) << "a match without a room shows no chest";
+
+    UserStateUtil::PersistedData()->Set(MvPrivateUserStateData());
+    const auto data = UserStateUtil::Data();
+    const auto& tiers = Economy::RewardUtil::RewardTable()->PvPChests;
+    ASSERT_FALSE(tiers.isEmpty());
+    body->setVisible(true);
+    struct Case {
+        int level;
+        int value;
+        QString icon;
+        double fill;
+    };
+    const QList<Case> cases = {
+        {0, tiers[0]->Threshold / 2, tiers[0]->ChestSprite, 0.5},
+        {-1, 0, "chests/grey", 0},
+    };
+    for (const Case& each : cases) {
+        data->PvPChestLevel = each.level;
+        data->PvPChestValue = each.value;
+        chest.ResetPvPChest();
+        RunSeconds(0.6);
+        EXPECT_EQ(FindNamed(Stage::Root(), "PvPChestIcon")->property("name").toString(), each.icon);
+        EXPECT_NEAR(chest.fill(), each.fill, 0.01);
+        ShotIfAsked(QString("card-chest-%1").arg(each.level < 0 ? "greyed" : "filling"));
+        chest.UpdatePvPChest();
+        EXPECT_EQ(chest.FindClip("pvpChest_pointsAwarded").IsPlaying(), each.level >= 0) << each.level;
+    }
+    // The win plays the jingle of the chest's level, whatever the level is.
+    for (int level : {5, -1, 1}) {
+        data->PvPChestLevel = level;
+        chest.WinPvPChest();
+        RunSeconds(0.5);
+    }
+}
+
+TEST(ScoreCard, TheHeaderTellsTheBoardOrTheDailyRoundAndTheBoardTooltipOpensOnlyOnOurGo)
+{
+    CardScene scene("properties/PvpEventBonusBonanza", "MatchMain");
+    ScoreCardCanvasScript& card = CardScene::Card();
+    auto* bubble = FindNamed(Stage::Root(), "BoardTooltip");
+    Model& model = Model::getInstance();
+    model.SetTheirGo();
+    card.ShowGameBoardTooltip();
+    RunFrames(2);
+    EXPECT_FALSE(bubble->isVisible()) << "not on the opponent's go";
+    model.SetMyGo();
+    card.ShowGameBoardTooltip();
+    RunFrames(2);
+    EXPECT_TRUE(bubble->isVisible());
+    RunSeconds(0.1);
+    ShotIfAsked("card-board-tooltip");
+    card.BeginNewRound();
+    RunFrames(2);
+    EXPECT_FALSE(bubble->isVisible()) << "a new round closes it";
+
+    scene.Open("properties/DailyChallengeEvent", "MatchMain", OpponentType::None, TimeLimitTypes::Game);
+    CardScene::Card().BeginNewRound();
+    CardScene::Card().UpdateDiamondsText(85);
+    RunSeconds(1);
+    EXPECT_EQ(FindNamed(Stage::Root(), "RoundText")->property("text").toString(), "ROUND 3 OF 5");
+    // A bought hint shows its letters faintly on an empty row, and its last letter sparkles.
+    ScoreLineData& hinted = Model::getInstance().scoreLines1()[1];
+    hinted.SetHint("BRAVE", 2);
+    CardScene::Card().UpdateScoreLines();
+    CardScene::Card().ShowHintEffect(hinted);
+    const ScoreLineSprite& row = CardScene::Row(1, 1);
+    EXPECT_EQ(row.GetLetterBlockSprite(0)->LetterShown() + row.GetLetterBlockSprite(1)->LetterShown(), "BR");
+    EXPECT_EQ(row.GetLetterBlockSprite(2)->LetterShown(), "");
+    EXPECT_FALSE(row.pointsBlock()->IsButtonShown());
+    RunSeconds(0.2);
+    ShotIfAsked("card-daily");
+}
+
+TEST(ScoreCard, TheCardGrowsOnShortScreensAndStaysNearItsSizeOnTallOnes)
+{
+    {
+        CardScene scene;
+        EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.15, 0.001) << "9:16";
+    }
+    CardScene tall("properties/StandardPvpEvent", "MatchMain", OpponentType::Bot, TimeLimitTypes::None,
+                   QSize(750, 1624));
+    EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.0036, 0.001) << "9:19.5";
+    // The opponent's card lies one screen to the right, whatever the scale.
+    EXPECT_DOUBLE_EQ(CardScene::Card().cardSpacing(), Stage::Width);
+    ShotIfAsked("card-tall-screen");
+}
+
+TEST(ScoreCard, AbortingEndsTheFlightsLeavesLandedTilesAndStopsTheMeter)
+{
+    CardScene scene("properties/StandardPvpEvent", "MatchMain");
+    CardScene::DealToRack("BRAVEOD", 5);
+    ScoreCardCanvasScript& card = CardScene::Card();
+    LettaroMeterScript& meter = *LettaroMeterScript::getInstance();
+    meter.ShowLettaroMeter();
+    ScoreLineData& line = CardScene::Play(1, 2, "BRAVE");
+    const QList<QPointer<TileSprite>> sprites = CardScene::Tiles().RemoveRackTileSprites();
+    card.AnimateOurTilesToScoreCard(sprites, &line);
+    // Midway: the first letters have landed, the last are still in the air.
+    RunSeconds(0.55);
+    const int landed = int(std::count_if(sprites.begin(), sprites.end(),
+                                         [](const auto& sprite) { return !Tween::IsTweening(sprite.data()); }));
+    ASSERT_GT(landed, 0);
+    ASSERT_LT(landed, 5);
+    card.AbortAnimations();
+    RunFrames(2);
+    int kept = 0;
+    for (const auto& sprite : sprites) {
+        if (!sprite)
+            continue;
+        ++kept;
+        EXPECT_EQ(sprite->z(), 40);
+    }
+    EXPECT_EQ(kept, landed) << "tiles still flying are gone, landed ones stay";
+    EXPECT_FALSE(meter.IsMeterActive());
+    // Nothing that the flight had still to do comes later.
+    RunSeconds(7);
+    EXPECT_EQ(CardScene::Row(1, 2).pointsBlock()->ScoreShown(), "") << "the row's reveal was called off";
+    EXPECT_EQ(card.scoreCardTileSprites().size(), landed);
 }

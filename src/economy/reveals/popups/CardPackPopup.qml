@@ -80,6 +80,8 @@ CardPackPopup {
             height: 400
             anchors.centerIn: parent
 
+            Area { tag: "areaCardPack" }
+
             Slab {
                 anchors.fill: parent
                 color: Theme.violet

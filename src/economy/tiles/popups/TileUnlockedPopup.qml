@@ -26,6 +26,8 @@ TileUnlockedPopupController {
                 width: 200
                 height: 216
                 anchors.horizontalCenter: parent.horizontalCenter
+
+                Area { tag: "areaUnlockedTileMesh" }
             }
 
             Row {

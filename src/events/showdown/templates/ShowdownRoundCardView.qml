@@ -59,10 +59,8 @@ ShowdownRoundCard {
                 font.pixelSize: Theme.textSmall
             }
 
-            Row {
+            MatchRewardsRow {
                 id: rewards
-
-                spacing: 10
             }
         }
 

@@ -11,6 +11,8 @@ IntroScreen {
     property string bodyKey
     property color accent: Theme.violet
     property string picture: "events/standard-background"
+    // What a kind of intro adds under the body, such as a journey's round and target.
+    property alias extraContent: extras.data
 
     anchors.fill: parent
     anim: "Intro"
@@ -71,6 +73,8 @@ IntroScreen {
         }
 
         BodyLabel {
+            id: body
+
             anchors.top: title.bottom
             anchors.topMargin: 18
             anchors.left: parent.left
@@ -78,6 +82,16 @@ IntroScreen {
             anchors.margins: Theme.margin
             textKey: root.bodyKey
             color: Theme.inkSoft
+        }
+
+        Item {
+            id: extras
+
+            anchors.top: body.bottom
+            anchors.topMargin: 22
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: childrenRect.height
         }
     }
 

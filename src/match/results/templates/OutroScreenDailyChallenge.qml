@@ -31,20 +31,36 @@ DailyChallengeOutroScript {
             width: parent.width
             spacing: Theme.gap
 
-            Label {
-                id: streakText
-
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                color: Theme.ink
-                font.pixelSize: Theme.textLarge
+                spacing: 12
+
+                Picture {
+                    name: "🔥"
+                    width: 48
+                    height: 48
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+
+                Label {
+                    id: streakText
+
+                    color: Theme.ink
+                    font.pixelSize: Theme.textLarge
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
 
             Item {
                 id: timeline
 
                 // Exactly seven days wide, so that no day shows cut in half at either end.
+                // Room above the dots only for a tile that a day of the row shows.
+                readonly property bool anyTile: [dot0, dot1, dot2, dot3, dot4, dot5, dot6, dot7, dot8, dot9, dot10,
+                                                 dot11].some(dot => dot.showsTile)
+
                 width: 20 + 7 * 78 - 14
-                height: 190
+                height: anyTile ? 190 : 96
                 anchors.horizontalCenter: parent.horizontalCenter
                 clip: true
 
@@ -52,7 +68,7 @@ DailyChallengeOutroScript {
                     id: line
 
                     x: dots.x + 32
-                    y: 140
+                    y: dots.y + 28
                     width: 11 * 78
                     height: 8
                     radius: 4
@@ -63,7 +79,7 @@ DailyChallengeOutroScript {
                     id: dots
 
                     x: 10 + 2 * 78 // today sits third from the left, with the days to come beside it
-                    y: 112
+                    y: timeline.height - 78
                     spacing: 14
 
                     StreakDot { id: dot0 }

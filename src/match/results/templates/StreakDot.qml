@@ -5,6 +5,8 @@ import Lettaro
 StreakTimelineDot {
     id: root
 
+    readonly property bool showsTile: tilePreview.visible
+
     tick: tickMark
     tile: tilePreview
     width: 64

@@ -11,6 +11,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(MatchMain::DualSwapHintButton, "MatchDualSwapHintButton")
 
@@ -181,7 +182,11 @@ void DualSwapHintButton::CheckAnalyticsAndHints()
     if (!_isSwapButton)
         return;
     AnalyticsInterface::OnUseSwap(!_isVideoButton, RackLetters(), _isVideoButton);
-    // TODO(TutorialManager): the full-swap hint, as the swap button updates it.
+    if (TutorialManager* tutorials = TutorialManager::getInstance()) {
+        const bool rackWasEmpty = RackLetters().isEmpty();
+        tutorials->UpdateHandyHint("FullSwaps", rackWasEmpty ? 1 : 0, !rackWasEmpty, rackWasEmpty,
+                                   UserStateUtil::Data());
+    }
     Global::MagicTracker::DoMagicOnSwap(true, _isVideoButton);
 }
 

@@ -9,9 +9,11 @@
 #include "game/rules/MatchModel.h"
 #include "match/scene/Controller.h"
 #include "match/screens/buttons/SwapSlot.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(MatchMain::SwapButton, "MatchSwapButton")
 
@@ -26,10 +28,11 @@ QList<int> SwapCosts()
 }
 
 /// A swap that re-dealt every tile makes the full-swap hint likelier; one that kept tiles starts it again.
-void UpdateFullSwapHint()
+void UpdateFullSwapHint(bool rackWasEmpty)
 {
-    // TODO(TutorialManager): UpdateHandyHint("FullSwaps", 1, false, true) with an empty rack, else
-    // UpdateHandyHint("FullSwaps", 0, true, false).
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->UpdateHandyHint("FullSwaps", rackWasEmpty ? 1 : 0, !rackWasEmpty, rackWasEmpty,
+                                   UserStateUtil::Data());
 }
 
 } // namespace
@@ -86,7 +89,7 @@ void SwapButton::Click()
             controller->SwapClick();
         if (stage != Model::RoundStage::dealing) {
             AnalyticsInterface::OnUseSwap(false, RackLetters(), false);
-            UpdateFullSwapHint();
+            UpdateFullSwapHint(RackLetters().isEmpty());
         } else {
             AnalyticsInterface::OnUseStart();
         }
@@ -94,7 +97,7 @@ void SwapButton::Click()
         if (auto* controller = Controller::getInstance())
             controller->BonusSwapClick(cost);
         AnalyticsInterface::OnUseSwap(true, RackLetters(), false);
-        UpdateFullSwapHint();
+        UpdateFullSwapHint(RackLetters().isEmpty());
     }
     Protect();
     Global::MagicTracker::DoMagicOnSwap(cost > 0, false);

@@ -37,6 +37,7 @@ LettaroMeterScript {
         MeterDarkener {
             id: dark
 
+            objectName: "MeterDarkener"
             k: root.k
 
             x: root.cardX
@@ -87,16 +88,28 @@ LettaroMeterScript {
             }
         }
 
-        Rectangle {
+        Item {
             id: spark
 
-            width: 30 * k
-            height: 30 * k
-            radius: 15 * k
-            color: Theme.gold
-            border.width: 4 * k
-            border.color: "#FFF4C8"
-            transform: Translate { x: -15 * root.k; y: -15 * root.k }
+            width: 1
+            height: 1
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 64 * root.k
+                height: width
+                radius: width / 2
+                color: Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.3)
+            }
+
+            Label {
+                anchors.centerIn: parent
+                text: "★"
+                color: Theme.gold
+                style: Text.Outline
+                styleColor: Theme.onDark
+                font.pixelSize: 44 * root.k
+            }
         }
     }
 }

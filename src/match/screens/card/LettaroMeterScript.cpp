@@ -6,7 +6,9 @@
 #include "game/rules/MatchModel.h"
 #include "game/rules/ScoreLineData.h"
 #include "match/screens/tiles/LayoutUtil.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Meter)
 QML_TYPE(LettaroMeterScript)
@@ -49,6 +51,8 @@ void Meter::setFillAmount(double amount)
     if (_fillAmount == amount)
         return;
     _fillAmount = amount;
+    if (_meterFill)
+        _meterFill->setProperty("fillAmount", amount);
     emit fillAmountChanged();
 }
 
@@ -178,7 +182,8 @@ void LettaroMeterScript::StartTrailAnim()
             if (self)
                 self->HideDarkener();
         });
-        // TODO(TutorialManager): UpdateHandyHint("LettaroMeter", +1) without showing it.
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->UpdateHandyHint("LettaroMeter", 1, false, false, UserStateUtil::Data());
     });
 }
 

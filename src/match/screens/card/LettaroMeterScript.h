@@ -16,6 +16,8 @@ class ScoreLineData;
 /// calls `DeactivateAnimFinished`) and "lettaroMeterFill_01" to "lettaroMeterFill_05".
 class Meter : public Node {
     Q_OBJECT
+    /// The fill of the bar; it takes the amount in its own `fillAmount`.
+    Q_PROPERTY(QQuickItem* meterFill MEMBER _meterFill REQUIRED)
     Q_PROPERTY(double fillAmount READ fillAmount WRITE setFillAmount NOTIFY fillAmountChanged)
 
 public:
@@ -30,6 +32,7 @@ signals:
     void fillAmountChanged();
 
 private:
+    QPointer<QQuickItem> _meterFill;
     double _fillAmount = 0;
     bool _hasStarted = false;
 };

@@ -17,10 +17,12 @@ MatchLetterBlock {
     width: 64 * k
     height: 64 * k
 
-    readonly property color bonusColor: bonus === 1 ? Theme.doubleLetter
-                                      : bonus === 2 ? Theme.tripleLetter
-                                      : bonus === 3 ? Theme.doubleWord
-                                      : bonus === 4 ? Theme.tripleWord : Theme.sunk
+    defaultSprite: Theme.sunk
+    dlSprite: Theme.doubleLetter
+    tlSprite: Theme.tripleLetter
+    dwSprite: Theme.doubleWord
+    twSprite: Theme.tripleWord
+
     readonly property bool holdsLetter: letter.text !== ""
 
     Rectangle {
@@ -30,10 +32,16 @@ MatchLetterBlock {
 
         anchors.fill: parent
         radius: Theme.radiusSmall * k
-        color: root.holdsLetter ? (root.bonus === 0 ? Theme.tile : Qt.tint(Theme.tile, Qt.rgba(root.bonusColor.r, root.bonusColor.g, root.bonusColor.b, 0.3)))
-                                : root.bonusColor
-        border.width: root.holdsLetter && root.bonus !== 0 ? 4 * root.k : 0
-        border.color: root.bonusColor
+        color: Theme.sunk
+    }
+
+    // A previewed or hinted letter lies on a light face; on a bonus square the square's colour rims it.
+    Rectangle {
+        visible: root.holdsLetter
+        anchors.fill: parent
+        anchors.margins: root.bonus === 0 ? 0 : 4 * k
+        radius: (Theme.radiusSmall - (root.bonus === 0 ? 0 : 3)) * k
+        color: root.bonus === 0 ? Theme.tile : Qt.tint(Theme.tile, Qt.rgba(well.color.r, well.color.g, well.color.b, 0.3))
     }
 
     Label {

@@ -13,6 +13,24 @@ void LetterBlockSprite::SetData(const ScoreLineData& scoreLine, int pos)
     _bonus = scoreLine.bonuses().value(pos, TileType::NB);
     emit bonusChanged();
     _sectionBackground->setProperty("kind", KindName());
+    _sectionBackground->setProperty("color", KindSprite());
+}
+
+QColor LetterBlockSprite::KindSprite() const
+{
+    switch (_bonus) {
+    case TileType::DL:
+        return _dlSprite;
+    case TileType::TL:
+        return _tlSprite;
+    case TileType::DW:
+        return _dwSprite;
+    case TileType::TW:
+        return _twSprite;
+    case TileType::NB:
+        break;
+    }
+    return _defaultSprite;
 }
 
 QString LetterBlockSprite::KindName() const
@@ -51,13 +69,13 @@ QString LetterBlockSprite::LabelKey() const
 
 void LetterBlockSprite::ShowLetter(const QString& letter, int pointsValue)
 {
-    setVisible(true);
     _letterText->setProperty("text", letter.toUpper());
     _letterText->setOpacity(1);
     _valueText->setProperty("text", pointsValue != 0 ? QString::number(pointsValue) : QString());
     const QString key = LabelKey();
     _bonusText->setProperty("text", letter.isEmpty() && !key.isEmpty() ? Translate(key) : QString());
     _sectionBackground->setProperty("kind", KindName());
+    _sectionBackground->setProperty("color", KindSprite());
 }
 
 void LetterBlockSprite::ShowHint(const QString& letter)

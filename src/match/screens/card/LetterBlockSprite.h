@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/rules/TileType.h"
 
+#include <QColor>
 #include <QPointer>
 
 class ScoreLineData;
@@ -15,8 +16,13 @@ class Model;
 /// One square of a score-card row: its bonus kind, and the letter of a preview or a hint shown on it.
 class LetterBlockSprite : public Node {
     Q_OBJECT
-    /// The square's background; its `kind` takes "NB", "DL", "TL", "DW" or "TW".
+    /// The square's background, which takes the colour of its kind.
     Q_PROPERTY(QQuickItem* sectionBackground MEMBER _sectionBackground REQUIRED)
+    Q_PROPERTY(QColor defaultSprite MEMBER _defaultSprite)
+    Q_PROPERTY(QColor dlSprite MEMBER _dlSprite)
+    Q_PROPERTY(QColor tlSprite MEMBER _tlSprite)
+    Q_PROPERTY(QColor dwSprite MEMBER _dwSprite)
+    Q_PROPERTY(QColor twSprite MEMBER _twSprite)
     Q_PROPERTY(QQuickItem* letterText MEMBER _letterText REQUIRED)
     Q_PROPERTY(QQuickItem* valueText MEMBER _valueText REQUIRED)
     Q_PROPERTY(QQuickItem* bonusText MEMBER _bonusText REQUIRED)
@@ -47,9 +53,15 @@ signals:
 
 private:
     QString KindName() const;
+    QColor KindSprite() const;
     QString LabelKey() const;
 
     QPointer<QQuickItem> _sectionBackground;
+    QColor _defaultSprite;
+    QColor _dlSprite;
+    QColor _tlSprite;
+    QColor _dwSprite;
+    QColor _twSprite;
     QPointer<QQuickItem> _letterText;
     QPointer<QQuickItem> _valueText;
     QPointer<QQuickItem> _bonusText;

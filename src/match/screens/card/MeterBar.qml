@@ -8,6 +8,7 @@ Meter {
     /// The card's scale: every size below is drawn at it.
     property real k: 1
 
+    meterFill: fill
     width: 26 * k
     height: 440 * k
 
@@ -29,8 +30,12 @@ Meter {
         clip: true
 
         Rectangle {
+            id: fill
+
+            property real fillAmount: 0
+
             width: parent.width
-            height: parent.height * root.fillAmount
+            height: parent.height * fillAmount
             anchors.bottom: parent.bottom
             radius: width / 2
             gradient: Gradient {
@@ -58,7 +63,7 @@ Meter {
         anchors.bottom: parent.top
         anchors.bottomMargin: 6 * k
         text: "★"
-        color: root.fillAmount >= 1 ? Theme.gold : Theme.onDarkSoft
+        color: fill.fillAmount >= 1 ? Theme.gold : Theme.onDarkSoft
         font.pixelSize: 26 * k
     }
 

@@ -11,6 +11,8 @@ MatchPointsBlock {
 
     buttonContainer: button
     buttonBackground: face
+    defaultSprite: Theme.go
+    downSprite: Qt.darker(Theme.go, 1.12)
     buttonText: buttonLabel
     scoreText: score
     goldScoreText: goldScore
@@ -45,7 +47,6 @@ MatchPointsBlock {
             id: face
 
             anchors.fill: parent
-            color: Theme.go
             radius: Theme.radiusSmall * k
             sunk: root.down
         }
@@ -68,7 +69,7 @@ MatchPointsBlock {
             onTapped: root.PointerUp()
             onCanceled: root.PointerCanceled()
             onDragBegan: root.SwipeBegan()
-            onDragMoved: delta => root.SwipeMoved(delta.x)
+            onDragMoved: delta => root.SwipeMoved(Math.abs(delta.x) >= Math.abs(delta.y) ? delta.x : 0)
             onDragEnded: root.SwipeEnded()
         }
     }

@@ -147,6 +147,7 @@ void PointsBlockSprite::SetDown(bool down)
         emit downChanged();
     }
     _buttonText->setY(_buttonTextPos + (down ? PressDrop : 0));
+    _buttonBackground->setProperty("color", down ? _downSprite : _defaultSprite);
 }
 
 } // namespace MatchMain

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <QColor>
 #include <QPointer>
 
 class ScoreLineData;
@@ -14,7 +15,10 @@ namespace MatchMain {
 class PointsBlockSprite : public Node {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* buttonContainer MEMBER _buttonContainer REQUIRED)
+    /// The button's face, which takes `defaultSprite`, or `downSprite` while pressed.
     Q_PROPERTY(QQuickItem* buttonBackground MEMBER _buttonBackground REQUIRED)
+    Q_PROPERTY(QColor defaultSprite MEMBER _defaultSprite)
+    Q_PROPERTY(QColor downSprite MEMBER _downSprite)
     Q_PROPERTY(QQuickItem* buttonText MEMBER _buttonText REQUIRED)
     Q_PROPERTY(QQuickItem* scoreText MEMBER _scoreText REQUIRED)
     Q_PROPERTY(QQuickItem* goldScoreText MEMBER _goldScoreText REQUIRED)
@@ -57,6 +61,8 @@ private:
 
     QPointer<QQuickItem> _buttonContainer;
     QPointer<QQuickItem> _buttonBackground;
+    QColor _defaultSprite;
+    QColor _downSprite;
     QPointer<QQuickItem> _buttonText;
     QPointer<QQuickItem> _scoreText;
     QPointer<QQuickItem> _goldScoreText;

@@ -12,12 +12,13 @@ PvPChestMeter {
     pvpChest: chest
     icon: chestIcon
     infoButton: info
-    width: 150 * k
-    height: 64 * k
+    width: 170 * k
+    height: 38 * k
 
     Item {
         id: chest
 
+        objectName: "PvPChestBody"
         anchors.fill: parent
 
         Rectangle {
@@ -29,9 +30,10 @@ PvPChestMeter {
         Picture {
             id: chestIcon
 
-            x: 4 * k
-            width: 56 * k
-            height: 56 * k
+            objectName: "PvPChestIcon"
+            x: 8 * k
+            width: 36 * k
+            height: 36 * k
             anchors.verticalCenter: parent.verticalCenter
             name: "chests/gold"
         }
@@ -39,17 +41,17 @@ PvPChestMeter {
         Rectangle {
             id: track
 
-            x: 64 * k
-            width: parent.width - 76 * root.k
-            height: 16 * k
-            radius: 8 * k
+            x: 56 * k
+            width: parent.width - 72 * root.k
+            height: 14 * k
+            radius: 7 * k
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.hush
 
             Rectangle {
                 width: parent.width * Math.max(0, Math.min(1, root.fill))
                 height: parent.height
-                radius: 8 * k
+                radius: 7 * k
                 color: root.tint === Qt.color("white") ? Theme.gold : root.tint
             }
         }

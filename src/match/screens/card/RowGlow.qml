@@ -19,7 +19,7 @@ MatchScoreLineGlow {
 
         anchors.fill: parent
         radius: Theme.radius * k
-        color: "transparent"
+        color: Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.22)
         border.width: 8 * k
         border.color: Theme.gold
         opacity: 0

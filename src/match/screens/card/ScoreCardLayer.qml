@@ -11,7 +11,8 @@ MatchScoreCardCanvas {
     readonly property real k: scaleProbe.scale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    readonly property real cardY: 204 * k
+    // On taller screens the card comes down a little, into the room between the players and the rack.
+    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
     readonly property real cardWidth: 600 * k
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
@@ -85,6 +86,7 @@ MatchScoreCardCanvas {
         Item {
             id: scaleProbe
 
+            objectName: "CardScaler"
             width: parent.width
             height: parent.height
             transformOrigin: Item.Top
@@ -96,7 +98,7 @@ MatchScoreCardCanvas {
             id: header
 
             x: root.cardX
-            y: root.cardY - 56 * k
+            y: root.cardY - 52 * k
             width: root.cardWidth
             height: 48 * k
 
@@ -142,6 +144,7 @@ MatchScoreCardCanvas {
                 Label {
                     id: roundText
 
+                    objectName: "RoundText"
                     anchors.centerIn: parent
                     color: Theme.onDark
                     font.pixelSize: Theme.textSmall * k
@@ -167,6 +170,16 @@ MatchScoreCardCanvas {
                     id: bonusValue
 
                     anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: 12 * k
+
+                    Label {
+                        anchors.right: parent.left
+                        anchors.rightMargin: 8 * k
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "★"
+                        color: Theme.gold
+                        font.pixelSize: Theme.textSmall * k
+                    }
                     color: Theme.gold
                     font.pixelSize: Theme.textSmall * k
                 }
@@ -240,40 +253,52 @@ MatchScoreCardCanvas {
             }
         }
 
-        // The turn timer of timed modes.
+        // The turn timer of timed modes, in the strip under the card: the time left and a bar that runs down.
         Item {
             id: timerTrack
 
-            x: root.cardX + 16 * k
-            y: root.cardY - 10 * k
-            width: root.cardWidth - 110 * k
-            height: 8 * k
+            x: root.cardX + 4 * k
+            y: root.cardY + card1.height + 10 * k
+            width: root.cardWidth - 196 * k
+            height: 38 * k
 
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: Theme.hush
-            }
-
-            Rectangle {
-                id: timerFill
-
-                property real progress: 1
-
-                width: parent.width * Math.max(0, Math.min(1, progress))
-                height: parent.height
-                radius: height / 2
-                color: Theme.go
+                color: Theme.chip
             }
 
             Label {
                 id: timerLabel
 
-                anchors.left: parent.right
-                anchors.leftMargin: 14 * k
+                objectName: "TimerText"
+                x: 18 * k
+                width: 70 * k
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.onDark
                 font.pixelSize: Theme.textSmall * k
+            }
+
+            Rectangle {
+                x: 96 * k
+                width: parent.width - 116 * k
+                height: 12 * k
+                radius: height / 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.hush
+
+                Rectangle {
+                    id: timerFill
+
+                    objectName: "TimerBar"
+
+                    property real progress: 1
+
+                    width: parent.width * Math.max(0, Math.min(1, progress))
+                    height: parent.height
+                    radius: height / 2
+                    color: Theme.go
+                }
             }
         }
 
@@ -286,7 +311,7 @@ MatchScoreCardCanvas {
             height: rows1.height + 2 * root.rowTop
             draggable: true
             onDragBegan: root.BeginDrag()
-            onDragMoved: delta => root.Drag(delta.x)
+            onDragMoved: delta => root.Drag(Math.abs(delta.x) >= Math.abs(delta.y) ? delta.x : 0)
             onDragEnded: root.EndDrag()
         }
 
@@ -346,7 +371,8 @@ MatchScoreCardCanvas {
                 width: root.cardWidth
                 height: rows2.height + 2 * root.rowTop
                 radius: Theme.radius * k
-                color: Theme.panel
+                // A cooler white, so that the opponent's card is told from ours at a glance.
+                color: Qt.tint(Theme.panel, Qt.rgba(Theme.sky.r, Theme.sky.g, Theme.sky.b, 0.08))
 
                 Column {
                     id: rows2
@@ -392,7 +418,8 @@ MatchScoreCardCanvas {
 
             k: root.k
             x: root.cardX + root.cardWidth - width
-            y: root.cardY + card1.height + 12 * k
+            y: root.cardY + card1.height + 10 * k
+            z: 1
         }
 
         Item {
@@ -402,22 +429,81 @@ MatchScoreCardCanvas {
             y: 60 * k * k
         }
 
+        // The board's bubble: a tap on the title opens it over the card, the next tap anywhere closes it.
         ToolTip {
             id: boardTooltip
 
             tooltip: bubble
+            rewardIconItem: boardIcon
+            rewardBoardDividerObj: divider
+            rewardBoardImage: boardImage
+            rewardName: boardName
+            rewardDesc: boardDesc
             x: root.cardX
-            y: root.cardY - 8 * k
+            y: root.cardY + 12 * k
             width: root.cardWidth
 
-            Rectangle {
+            Panel {
                 id: bubble
 
+                objectName: "BoardTooltip"
                 visible: false
                 width: parent.width
-                height: 200 * k
-                radius: Theme.radius * k
-                color: Theme.panel
+                height: bubbleContent.height + 48 * k
+                z: 10
+
+                Column {
+                    id: bubbleContent
+
+                    x: 28 * k
+                    y: 24 * k
+                    width: parent.width - 56 * k
+                    spacing: 12 * k
+
+                    Row {
+                        spacing: 16 * k
+
+                        Picture {
+                            id: boardIcon
+
+                            width: 64 * k
+                            height: 64 * k
+                        }
+
+                        Label {
+                            id: boardName
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: Theme.text * k
+                        }
+                    }
+
+                    Rectangle {
+                        id: divider
+
+                        width: parent.width
+                        height: 3 * k
+                        radius: height / 2
+                        color: Theme.panelLip
+                    }
+
+                    Picture {
+                        id: boardImage
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width
+                        height: 120 * k
+                    }
+
+                    Label {
+                        id: boardDesc
+
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.textSmall * k
+                    }
+                }
             }
         }
     }

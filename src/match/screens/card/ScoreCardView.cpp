@@ -13,6 +13,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace MatchMain {
 
@@ -268,7 +269,8 @@ void ScoreCardCanvasScript::ShowDicaroPopup()
     AnalyticsInterface::OnLettaroTooltipShown();
     if (auto* popups = PopupManager::Instance())
         popups->ShowHintLettaroPopup();
-    // TODO(TutorialManager): AddOrModifyCurrentStepConditions("LettaroGuideClicked").
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->AddOrModifyCurrentStepConditions("LettaroGuideClicked");
     AudioManager::Play("UIClickForward");
 }
 

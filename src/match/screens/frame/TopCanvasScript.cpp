@@ -14,6 +14,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(MatchMain::TopCanvasScript, "MatchTopCanvas")
 
@@ -86,7 +87,8 @@ bool TopCanvasScript::WantsBackKey() const
 
 void TopCanvasScript::OnBackKey()
 {
-    // TODO(TutorialManager): nothing while tutorialRunning or IsHandyHintRunning.
+    if (TutorialManager::IsGuidanceRunning())
+        return;
     auto* slides = SlidesScript::getInstance();
     if (slides && slides->ChatIsVisible())
         return;
@@ -163,7 +165,8 @@ void TopCanvasScript::HideAndDeactivateMoreGames()
 {
     _homeButtonGO->setVisible(false);
     if (_moreGamesGO->IsActive()) {
-        // TODO(TutorialManager): SetFastForwardCurrentHint().
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->SetFastForwardCurrentHint();
         _moreGamesGO->HideAndDeactivate();
     }
 }

@@ -3,9 +3,11 @@
 #include "engine/scene/QmlType.h"
 #include "match/screens/frame/TopCanvasScript.h"
 #include "match/session/MatchController.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(MoreGamesScript)
 
@@ -29,7 +31,9 @@ void MoreGamesScript::HideAndActivate()
         auto* top = MatchMain::TopCanvasScript::getInstance();
         const bool menuOpen = top && top->SettingsMenuOpen();
         if (!slideOpen && !menuOpen) {
-            // TODO(TutorialManager): unless a handy hint runs, UpdateHandyHint("MoreGames", 1, ...) to let it show.
+            if (TutorialManager* tutorials = TutorialManager::getInstance();
+                tutorials && !tutorials->IsHandyHintRunning())
+                tutorials->UpdateHandyHint("MoreGames", 1, false, true, UserStateUtil::Data());
         }
     });
 }

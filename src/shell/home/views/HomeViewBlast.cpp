@@ -21,6 +21,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(HomeViewBlast)
 
@@ -139,9 +140,9 @@ Routine HomeViewBlast::PostLevelUp()
     ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
     if (blockers)
         blockers->BlockArea("areaFullScreen", false);
-    if (level == 1) {
-        // TODO(TutorialManager): start the first-chapter tutorial.
-    }
+    if (level == 1)
+        if (TutorialManager* tutorials = TutorialManager::getInstance())
+            tutorials->StartFirstChapterTutorial();
     co_await Seconds(3);
     for (QQuickItem* item : _homeLevelLocks)
         if (auto* lock = qobject_cast<Economy::LevelLockItem*>(item))
@@ -165,9 +166,9 @@ Routine HomeViewBlast::PostLevelUp()
                 tree->StartChapterRevealAnimation(index, index == 0);
         }
     }
-    // The screen was left blocked at level 1 for the first-chapter tutorial, which may not start at all.
-    // TODO(TutorialManager): keep it blocked at level 1 while that tutorial is running.
-    if (blockers)
+    // The screen was left blocked at level 1 for the first-chapter tutorial, which may not start at all; while it
+    // runs, the blockers are its own.
+    if (blockers && !(level == 1 && TutorialManager::IsTutorialRunning()))
         blockers->UnblockArea();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/home/MainCanvasScript.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(View, "HomeTabView")
 
@@ -18,10 +19,9 @@ void View::OnViewLoaded()
 
 bool View::WantsBackKey() const
 {
-    // TODO(TutorialManager): not while TutorialRunning or IsHandyHintRunning.
     const SlidesScript* slides = SlidesScript::getInstance();
     const PopupManager* popups = PopupManager::Existing();
-    return (!slides || slides->isEmpty()) && !(popups && popups->HasPopup());
+    return (!slides || slides->isEmpty()) && !(popups && popups->HasPopup()) && !TutorialManager::IsGuidanceRunning();
 }
 
 void View::OnBackKey()

@@ -1,0 +1,154 @@
+#include "server/HelpDesk.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <httplib.h>
+
+namespace {
+
+struct DeskCategory {
+    qint64 id = 0;
+    QString name;
+    QString description;
+
+    void Members(JsonMembers& member)
+    {
+        member("id", id);
+        member("name", name);
+        member("description", description);
+    }
+};
+
+struct DeskSection : DeskCategory {
+    qint64 category_id = 0;
+
+    void Members(JsonMembers& member)
+    {
+        DeskCategory::Members(member);
+        member("category_id", category_id);
+    }
+};
+
+struct DeskArticle : DeskCategory {
+    qint64 section_id = 0;
+    QString title;
+    QString body;
+
+    void Members(JsonMembers& member)
+    {
+        DeskCategory::Members(member);
+        member("section_id", section_id);
+        member("title", title);
+        member("body", body);
+    }
+};
+
+/// One language's help desk.
+struct Desk {
+    QList<DeskCategory> categories;
+    QList<DeskSection> sections;
+    QList<DeskArticle> articles;
+
+    void Members(JsonMembers& member)
+    {
+        member("categories", categories);
+        member("sections", sections);
+        member("articles", articles);
+    }
+};
+
+/// The desk of a culture such as "en-us"; an empty one when there is no file for it.
+Desk Read(const QString& culture)
+{
+    static const QRegularExpression name("^[a-z]{2}(-[a-z]{2})?$");
+    const QString lower = culture.toLower();
+    const QString path = "content/helpdesk/" + lower + ".json";
+    if (!name.match(lower).hasMatch() || !Resources::Exists(path))
+        return {};
+    return FromJson<Desk>(Resources::Read(path));
+}
+
+/// An answer of the desk: one list and how many it holds.
+template <class T>
+struct Listing {
+    const char* name;
+    QList<T> list;
+
+    void Members(JsonMembers& member)
+    {
+        qint32 count = qint32(list.size());
+        member(name, list);
+        member("count", count);
+    }
+};
+
+template <class T>
+std::string Answer(const char* member, const QList<T>& list)
+{
+    Listing<T> answer{member, list};
+    return ToJson(answer).toStdString();
+}
+
+/// The words of the text, without markup, in lower case.
+QString Plain(const QString& html)
+{
+    static const QRegularExpression tags("<[^>]*>");
+    return QString(html).remove(tags).toLower();
+}
+
+/// Every word of the query is in the article's title or body.
+bool Matches(const DeskArticle& article, const QStringList& words)
+{
+    const QString text = Plain(article.title) + ' ' + Plain(article.body);
+    for (const QString& word : words)
+        if (!text.contains(word))
+            return false;
+    return !words.isEmpty();
+}
+
+void Send(httplib::Response& response, const std::string& body)
+{
+    response.set_content(body, "application/json");
+}
+
+} // namespace
+
+void AddHelpDeskRoutes(httplib::Server& http)
+{
+    const std::string base = "/helpdesk/api/v2/help_center/";
+    http.Get(base + R"(([a-z-]{2,5})/categories\.json)",
+             [](const httplib::Request& request, httplib::Response& response) {
+                 Send(response, Answer("categories", Read(QString::fromStdString(request.matches[1])).categories));
+             });
+    http.Get(base + R"(([a-z-]{2,5})/categories/([0-9]{1,18})/sections\.json)",
+             [](const httplib::Request& request, httplib::Response& response) {
+                 const qint64 id = QString::fromStdString(request.matches[2]).toLongLong();
+                 QList<DeskSection> sections;
+                 for (const DeskSection& section : Read(QString::fromStdString(request.matches[1])).sections)
+                     if (section.category_id == id)
+                         sections.append(section);
+                 Send(response, Answer("sections", sections));
+             });
+    http.Get(base + R"(([a-z-]{2,5})/sections/([0-9]{1,18})/articles\.json)",
+             [](const httplib::Request& request, httplib::Response& response) {
+                 const qint64 id = QString::fromStdString(request.matches[2]).toLongLong();
+                 QList<DeskArticle> articles;
+                 for (const DeskArticle& article : Read(QString::fromStdString(request.matches[1])).articles)
+                     if (article.section_id == id)
+                         articles.append(article);
+                 Send(response, Answer("articles", articles));
+             });
+    http.Get(base + "articles/search.json", [](const httplib::Request& request, httplib::Response& response) {
+        const QString query = QString::fromStdString(request.get_param_value("query")).toLower();
+        const QStringList words = query.split(QRegularExpression("\\W+"), Qt::SkipEmptyParts);
+        QList<DeskArticle> results;
+        for (const DeskArticle& article : Read(QString::fromStdString(request.get_param_value("locale"))).articles)
+            if (Matches(article, words))
+                results.append(article);
+        Send(response, Answer("results", results));
+    });
+}
