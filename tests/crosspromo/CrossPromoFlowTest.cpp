@@ -95,17 +95,26 @@ bool Ready()
     return api && api->IsInterstitialReady(CrossPromoManager::PLACEMENT_ID_ZUNO, Locale::English);
 }
 
+/// The game on a new profile whose server holds the test campaigns, past the tutorial games; true once at home.
+bool StartWithCampaigns(const QString& profile)
+{
+    WriteCampaigns(profile);
+    AcceptTermsWhenShown();
+    PastTheTutorialGames();
+    Game::Start(Options{.profile = profile}, {750, 1334});
+    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
+        return false;
+    RunSeconds(2);
+    DismissPopups();
+    return true;
+}
+
 } // namespace
 
 TEST(CrossPromoFlow, ACampaignIsFetchedCachedShownPacedAndCappedAndABrokenOneIsSkipped)
 {
     const QString profile = TemporaryFolder();
-    WriteCampaigns(profile);
-    AcceptTermsWhenShown();
-    Game::Start(Options{.profile = profile}, {750, 1334});
-    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
-    RunSeconds(2);
-    DismissPopups();
+    ASSERT_TRUE(StartWithCampaigns(profile));
     const auto recording = std::make_shared<RecordingDesktop>();
     Services::Provide<Desktop>(recording);
     RecordingDesktop& desktop = *recording;
@@ -156,10 +165,7 @@ TEST(CrossPromoFlow, ACampaignIsFetchedCachedShownPacedAndCappedAndABrokenOneIsS
 TEST(CrossPromoFlow, AnAttributionLinkThatIsNoWebAddressStaysClosedAndTheShowStillConverts)
 {
     const QString profile = TemporaryFolder();
-    WriteCampaigns(profile);
-    AcceptTermsWhenShown();
-    Game::Start(Options{.profile = profile}, {750, 1334});
-    ASSERT_TRUE(RunUntil([] { return CrossPromoApi::Live() != nullptr; }, 60));
+    ASSERT_TRUE(StartWithCampaigns(profile));
     const auto recording = std::make_shared<RecordingDesktop>();
     Services::Provide<Desktop>(recording);
     RecordingDesktop& desktop = *recording;
@@ -210,12 +216,7 @@ TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningOpensThePledgePag
 TEST(CrossPromoFlow, TheBannersShowOnlyWhereTheOrderListsThemAndATapOpensTheInterstitial)
 {
     const QString profile = TemporaryFolder();
-    WriteCampaigns(profile);
-    AcceptTermsWhenShown();
-    Game::Start(Options{.profile = profile}, {750, 1334});
-    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
-    RunSeconds(2);
-    DismissPopups();
+    ASSERT_TRUE(StartWithCampaigns(profile));
     ASSERT_TRUE(RunUntil(Ready, 20));
     Driver driver;
     // The served order does not list the placements, so the home carousel holds none of their banners.

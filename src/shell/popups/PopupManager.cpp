@@ -1,8 +1,8 @@
 #include "shell/popups/PopupManager.h"
 
 #include "analytics/AnalyticsInterface.h"
-#include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "crosspromo/CrossPromoManager.h"
+#include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
 #include "economy/collection/TilesPopups.h"
 #include "economy/progression/LevelFeatureUnlockedPopup.h"
