@@ -18,6 +18,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "social/friends/FriendsListController.h"
 
 namespace AnalyticsSources {
 
@@ -70,16 +71,16 @@ std::shared_ptr<MvRoom> CurrentRoom()
     return MatchController::GetCurrentRoom();
 }
 
-bool IsFriend(qint64)
+bool IsFriend(qint64 userId)
 {
-    // TODO(FriendsListController): whether the user id is among the friends list's user ids.
-    return false;
+    auto* friends = Global::FriendsListController::Existing();
+    return friends && friends->FriendUserIds().contains(userId);
 }
 
 int FriendCount()
 {
-    // TODO(FriendsListController): the number of friends in the list, when it exists.
-    return 0;
+    auto* friends = Global::FriendsListController::Existing();
+    return friends ? int(friends->FriendList().Friends().size()) : 0;
 }
 
 std::optional<LeaderboardRoom> GetLeaderboard(const EventConfigurationBase& config, bool eventFinished)

@@ -12,6 +12,7 @@
 #include "events/runtime/EventController.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/userstate/MvUserStateMethods.h"
+#include "social/friends/FriendsListController.h"
 
 float StartupTracker::Now()
 {
@@ -158,8 +159,8 @@ Event<>* StartupTracker::EventsRefreshed() const
 
 bool StartupTracker::FriendsListReceived() const
 {
-    // TODO(FriendsListController): Instance exists and has received its friends list.
-    return false;
+    auto* friends = Global::FriendsListController::Existing();
+    return friends && friends->ReceivedFriendsList();
 }
 
 bool StartupTracker::HasProducts() const

@@ -5,6 +5,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "backend/happenings/HappeningsMethods.h"
+#include "backend/social/FriendMethods.h"
 #include "debug/DebuggerController.h"
 #include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
@@ -154,6 +155,8 @@ void Game::Start(const Options& options, QSize windowSize)
         PlayerStateSetup::AddModules(modules);
         // The served happenings, which carry the cross-promotion's campaigns.
         modules.additionalMethods.append(std::make_shared<CorvaneApi::Happenings::HappeningsMethods>());
+        // The friends and their online statuses.
+        modules.additionalMethods.append(std::make_shared<FriendMethods>());
         Corvane::SetModules(modules);
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())

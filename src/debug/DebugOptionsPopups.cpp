@@ -16,10 +16,12 @@
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/friends/RivalryBadgePopup.h"
 
 #include "debug/DebugPanel.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -259,8 +261,9 @@ void DebugOptions::ForceShowRateGame()
 
 void DebugOptions::ShowRivalryBadgePopup()
 {
-    // TODO(RivalryBadgePopup): the Winaro badge of value 5 against a test opponent.
-    NotYet("The rivalry badge popup");
+    const RivalryBadgeInfo badge =
+        StatsManager::Instance()->GetRivalryBadges().GetCurrentRivalryBadgeInfo(RivalryBadgeType::Winaro, 5);
+    RivalryBadgePopup::Show(badge, "Test Opponent");
 }
 
 void DebugOptions::ShowZUNOPledgePopup()

@@ -361,8 +361,10 @@ JsonValue FindFriend(Call& call)
         tag = name.section('#', 1).trimmed();
         name = name.section('#', 0, 0).trimmed();
     }
+    // Players type names in any letter case, and the game looks them up in lower case.
     Query found(call.db,
-                "SELECT id FROM users WHERE (nameForTag = ? AND (? = '' OR digitTag = ?)) OR username = ? LIMIT 1",
+                "SELECT id FROM users WHERE (lower(nameForTag) = lower(?) AND (? = '' OR digitTag = ?)) "
+                "OR lower(username) = lower(?) LIMIT 1",
                 name, tag.isNull() ? QString("") : tag, tag, name);
     if (name.isEmpty() || !found.Next())
         throw Refusal(ServerError::USER_NOT_FOUND, "");

@@ -378,24 +378,6 @@ QPointF CentreOf(const QQuickItem* item)
     return item->mapToItem(Stage::Root(), QPointF(item->width() / 2, item->height() / 2));
 }
 
-/// The hand can be played: our turn, dealt, and no animation holds the board.
-bool ReadyForOurWord()
-{
-    MatchMain::Controller* controller = MatchMain::Controller::getInstance();
-    if (!controller || !controller->IsStarted())
-        return false;
-    MatchModel& model = MatchModel::getInstance();
-    return model.matchState == MatchModel::MatchState::active && model.IsItMyGo() &&
-           model.roundStage == MatchModel::RoundStage::swapping && model.lockState == MatchModel::LockState::unlocked &&
-           !model.GetTrayTiles().isEmpty();
-}
-
-bool MatchOver()
-{
-    return !MatchMain::Controller::getInstance() ||
-           MatchModel::getInstance().matchState == MatchModel::MatchState::complete;
-}
-
 TileSprite* SpriteOf(const TileData* tile)
 {
     MatchMain::TileCanvasScript* tiles = MatchMain::TileCanvasScript::getInstance();
@@ -405,6 +387,25 @@ TileSprite* SpriteOf(const TileData* tile)
         if (sprite && sprite->tileData() == tile)
             return sprite;
     return nullptr;
+}
+
+/// The hand can be played: our turn, dealt, and no animation holds the board.
+bool ReadyForOurWord()
+{
+    MatchMain::Controller* controller = MatchMain::Controller::getInstance();
+    if (!controller || !controller->IsStarted())
+        return false;
+    MatchModel& model = MatchModel::getInstance();
+    return model.matchState == MatchModel::MatchState::active && model.IsItMyGo() &&
+           model.roundStage == MatchModel::RoundStage::swapping && model.lockState == MatchModel::LockState::unlocked &&
+           !model.GetTrayTiles().isEmpty() &&
+           std::ranges::all_of(model.GetTrayTiles(), [](const TileData* tile) { return SpriteOf(tile) != nullptr; });
+}
+
+bool MatchOver()
+{
+    return !MatchMain::Controller::getInstance() ||
+           MatchModel::getInstance().matchState == MatchModel::MatchState::complete;
 }
 
 /// The best word of the hand for a free row, by the game's own word search and scoring; empty when none fits.

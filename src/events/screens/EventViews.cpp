@@ -27,6 +27,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/home/MainCanvasScript.h"
 #include "shell/popups/PopupManager.h"
+#include "social/friends/JustForYouController.h"
 
 #include <cmath>
 
@@ -99,7 +100,8 @@ void HomePageEventView::OnEnable()
     }
     if (CrossPromoManager* crossPromo = CrossPromoManager::GetInstance())
         crossPromo->OnCrossPromoRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
-    // TODO(JustForYouController): DoRefresh on OnJustForYouRefresh.
+    if (JustForYouController* suggestions = JustForYouController::Instance())
+        suggestions->OnJustForYouRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
     _scrollSnapNew->OnDragFinish.Subscribe(this, &HomePageEventView::ScrollSnapDragFinish);
     AnalyticsInterface::OnTabOpened("Home");
 }
@@ -114,6 +116,8 @@ void HomePageEventView::OnDisable()
         crossPromo->OnCrossPromoRefresh.Unsubscribe(this);
     if (_scrollSnapNew)
         _scrollSnapNew->OnDragFinish.Unsubscribe(this);
+    if (JustForYouController* suggestions = JustForYouController::Existing())
+        suggestions->OnJustForYouRefresh.Unsubscribe(this);
     if (_listeningStarterPackPurchase || _listeningAdFreePurchased)
         if (IAPPurchaser* store = IAPPurchaser::Existing()) {
             store->StarterPackPurchased.Unsubscribe(this);
@@ -266,7 +270,7 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
         if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_ZUNO))
             SpawnPlain(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
     }
-    // TODO(JustForYouController): a "JFY" banner for each of JustForYouItems whose item id is listed.
+    // TODO(JFYBanner): a "JFY" banner for each of JustForYouController's items whose item id is listed.
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
     if (_sortOrderList.contains("dailychallengestreaklostbanner") && data->DailyChallengeOldStreak > 0) {

@@ -25,6 +25,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/friends/FriendsListController.h"
 
 #include <QQmlProperty>
 
@@ -233,7 +234,9 @@ void Controller::ConfigureMatch()
             MatchReportUtil::AddMissedRounds(*room, *report);
             if (_globalMatchController)
                 _globalMatchController->SaveActiveReports();
-            // TODO(FriendsListController): NewOnlineStatusCheckList with the opponent's user id.
+            if (auto* friends = Global::FriendsListController::Instance())
+                if (const auto opponent = room->GetOpponent())
+                    friends->NewOnlineStatusCheckList({opponent->UserId()});
         }
     }
 

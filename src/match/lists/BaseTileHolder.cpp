@@ -7,6 +7,7 @@
 #include "match/lists/TileSorterUtil.h"
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
+#include "social/friends/FriendsListController.h"
 
 #include <QQmlComponent>
 
@@ -15,18 +16,26 @@ QML_TYPE(BaseTileHolder)
 void BaseTileHolder::OnEnable()
 {
     DrawOnlineStatuses();
-    // TODO(FriendsListController): subscribe DrawOnlineStatuses to onlineStatusesRefreshed.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->onlineStatusesRefreshed.Subscribe(this, &BaseTileHolder::DrawOnlineStatuses);
 }
 
 void BaseTileHolder::OnDisable()
 {
-    // TODO(FriendsListController): unsubscribe from onlineStatusesRefreshed.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->onlineStatusesRefreshed.Unsubscribe(this);
 }
 
 void BaseTileHolder::DrawOnlineStatuses()
 {
-    // TODO(FriendsListController): for each of its onlineStatuses (empty entries skipped), SetOnlineStatus(online)
-    // on every spawned tile that still stands whose UserId is the status's userId.
+    auto* friends = Global::FriendsListController::Existing();
+    if (!friends)
+        return;
+    for (const auto& status : friends->OnlineStatuses())
+        if (status)
+            for (const auto& [key, tile] : _spawnedTilesDictionary)
+                if (tile && !IsDestroyed(tile) && tile->UserId() == status->userId)
+                    tile->SetOnlineStatus(status->online);
 }
 
 void BaseTileHolder::UpdateOnlineStatuses()
@@ -35,15 +44,14 @@ void BaseTileHolder::UpdateOnlineStatuses()
     for (const auto& [key, tile] : _spawnedTilesDictionary)
         if (tile && !IsDestroyed(tile) && tile->UserId() > 0)
             userIds.append(tile->UserId());
-    // TODO(FriendsListController): NewOnlineStatusCheckList(userIds).
-    Q_UNUSED(userIds);
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->NewOnlineStatusCheckList(userIds);
 }
 
 bool BaseTileHolder::CachedOnlineStatus(qint64 userId)
 {
-    // TODO(FriendsListController): GetOnlineStatus(userId, false).
-    Q_UNUSED(userId);
-    return false;
+    auto* friends = Global::FriendsListController::Instance();
+    return friends && friends->GetOnlineStatus(userId, false);
 }
 
 void BaseTileHolder::ClearUnusedTiles(const TileMap& newSpawnedTiles)

@@ -8,6 +8,7 @@
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/profile/LocalProfileManager.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "social/friends/FriendsListController.h"
 
 QML_TYPE(MatchesTileHolder)
 QML_TYPE(RematchSuggestionTileHolder)
@@ -56,7 +57,8 @@ void MatchesTileHolder::OnEnable()
     DrawFromMatchList();
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Subscribe(this, &MatchesTileHolder::DrawFromMatchList);
-    // TODO(FriendsListController): subscribe DrawFromFriendsList to friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->friendsRefreshed.Subscribe(this, &MatchesTileHolder::DrawFromFriendsList);
 }
 
 void MatchesTileHolder::OnDisable()
@@ -64,7 +66,8 @@ void MatchesTileHolder::OnDisable()
     BaseTileHolder::OnDisable();
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Unsubscribe(this);
-    // TODO(FriendsListController): unsubscribe from friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->friendsRefreshed.Unsubscribe(this);
 }
 
 void MatchesTileHolder::DrawFromFriendsList(bool)
@@ -140,7 +143,8 @@ void RematchSuggestionTileHolder::OnEnable()
     CompileRematchSuggestions(false);
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Subscribe(this, &RematchSuggestionTileHolder::DrawFromMatchList);
-    // TODO(FriendsListController): subscribe CompileRematchSuggestions to friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->friendsRefreshed.Subscribe(this, &RematchSuggestionTileHolder::CompileRematchSuggestions);
 }
 
 void RematchSuggestionTileHolder::OnDisable()
@@ -148,7 +152,8 @@ void RematchSuggestionTileHolder::OnDisable()
     BaseTileHolder::OnDisable();
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Unsubscribe(this);
-    // TODO(FriendsListController): unsubscribe from friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->friendsRefreshed.Unsubscribe(this);
 }
 
 void RematchSuggestionTileHolder::CompileRematchSuggestions(bool)

@@ -12,6 +12,8 @@
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/avatar/Avatar.h"
+#include "social/friends/FriendsListController.h"
+#include "social/friends/JustForYouController.h"
 
 QML_TYPE(Default::TileSorter, "TileSorter")
 
@@ -121,10 +123,12 @@ namespace Default {
 
 void TileSorter::OnEnable()
 {
-    // TODO(FriendsListController): subscribe FriendsRefreshed to friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->friendsRefreshed.Subscribe(this, &TileSorter::FriendsRefreshed);
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Subscribe(this, &TileSorter::SortItems);
-    // TODO(JustForYouController): subscribe SortItems to OnJustForYouRefresh.
+    if (JustForYouController* suggestions = JustForYouController::Instance())
+        suggestions->OnJustForYouRefresh.Subscribe(this, &TileSorter::SortItems);
     if (TutorialManager* tutorials = TutorialManager::getInstance()) {
         tutorials->OnHintDisplayed.Subscribe(this, &TileSorter::DisableScrolling);
         tutorials->OnHintDismissed.Subscribe(this, &TileSorter::EnableScrolling);
@@ -136,8 +140,10 @@ void TileSorter::OnDisable()
 {
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Unsubscribe(this);
-    // TODO(FriendsListController): unsubscribe from friendsRefreshed.
-    // TODO(JustForYouController): unsubscribe from OnJustForYouRefresh.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->friendsRefreshed.Unsubscribe(this);
+    if (JustForYouController* suggestions = JustForYouController::Existing())
+        suggestions->OnJustForYouRefresh.Unsubscribe(this);
     if (TutorialManager* tutorials = TutorialManager::Existing()) {
         tutorials->OnHintDisplayed.Unsubscribe(this);
         tutorials->OnHintDismissed.Unsubscribe(this);

@@ -27,6 +27,8 @@
 #include "shell/notifications/LocalNotificationController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/AudioManager.h"
+#include "social/friends/FriendsListController.h"
+#include "social/friends/JustForYouController.h"
 
 QML_TYPE(OutroScreenMultiplayer, "MultiplayerOutroScript")
 
@@ -96,9 +98,9 @@ void OutroScreenMultiplayer::Initialize(const std::shared_ptr<MvPrivateUserState
         }
         UpdateStats(data);
         UpdateRivalries();
-        if (data->TotalClassicGamesPlayed <= 3) {
-            // TODO(JustForYouController): RefreshAll().
-        }
+        if (data->TotalClassicGamesPlayed <= 3)
+            if (JustForYouController* suggestions = JustForYouController::GetInstance())
+                suggestions->RefreshAll();
     } else {
         UpdateStats(data);
         UpdateRivalries();
@@ -120,8 +122,13 @@ void OutroScreenMultiplayer::ReadOpponentFromRoom()
         return;
     _potentialFriend = LocalProfileManager::GetDisplayUserFromRoomParticipant(*_opponent);
     _isFriend = false;
-    // TODO(FriendsListController): a friend record with the opponent's user id sets _isFriend and takes its
-    // display profile as _potentialFriend.
+    if (auto* friends = Global::FriendsListController::Existing())
+        for (const CorePlayerData& friendData : friends->FriendList().Friends())
+            if (friendData._userId == _opponent->UserId()) {
+                _isFriend = true;
+                _potentialFriend = LocalProfileManager::GetDisplayUserFromCorePlayerData(friendData);
+                break;
+            }
 }
 
 std::shared_ptr<DisplayUser> OutroScreenMultiplayer::Opponent() const
@@ -364,7 +371,8 @@ bool OutroScreenMultiplayer::ShouldShowAddFavorite() const
 
 void OutroScreenMultiplayer::OnEnable()
 {
-    // TODO(FriendsListController): subscribe OnFavouriteAdded to favouriteAdded.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->favouriteAdded.Subscribe(this, &OutroScreenMultiplayer::OnFavouriteAdded);
     if (!_initialized)
         return;
     ReadOpponentFromRoom();
@@ -377,7 +385,8 @@ void OutroScreenMultiplayer::OnEnable()
 
 void OutroScreenMultiplayer::OnDisable()
 {
-    // TODO(FriendsListController): unsubscribe OnFavouriteAdded from favouriteAdded.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->favouriteAdded.Unsubscribe(this);
 }
 
 void OutroScreenMultiplayer::OnFavouriteAdded(const QString& username)
@@ -408,7 +417,8 @@ void OutroScreenMultiplayer::Button_AddFavouriteClick()
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;
     AudioManager::Play("AddFriend", AudioSourceChannel::Primary);
-    // TODO(FriendsListController): SendFavouriteRequestUsingDisplayUser(_potentialFriend, "OutroScreenAdd", {}).
+    if (auto* friends = Global::FriendsListController::Instance(); friends && _potentialFriend)
+        friends->SendFavouriteRequestUsingDisplayUser(*_potentialFriend, "OutroScreenAdd", {});
 }
 
 void OutroScreenMultiplayer::OpponentStatsClicked()

@@ -13,6 +13,7 @@
 #include "multiplayer/adapter/MvRecords.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "shell/model/Model.h"
+#include "social/friends/FriendsListController.h"
 
 namespace MatchMain {
 
@@ -53,7 +54,9 @@ void Controller::BackendRefreshed()
     if (!_opponentSeen) {
         _opponentSeen = true;
         _model->hasPvPOpponentArrived = true;
-        // TODO(FriendsListController): NewOnlineStatusCheckList with the opponent's user id.
+        if (auto* friends = Global::FriendsListController::Instance())
+            if (const auto opponent = room->GetOpponent())
+                friends->NewOnlineStatusCheckList({opponent->UserId()});
         if (_mainCanvasScript)
             _mainCanvasScript->SetOpponentName();
         // TODO(ChatController): test whether chat is available with this opponent.

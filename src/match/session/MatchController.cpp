@@ -44,6 +44,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "social/friends/JustForYouTiles.h"
 
 #include <cmath>
 
@@ -469,7 +470,7 @@ void MatchController::InviteDeclinedResponse(const RoomResult& result, const QSt
     const auto data = UserStateUtil::Data();
     if (preferences && preferences->ReceiveJFYChallenges && challengeType == JustForYou && data &&
         data->ConsecutiveJFYRejections > 2) {
-        // TODO(PopupManager): ShowJFYSnoozePopup().
+        JustForYouSnoozePopup::Show();
     }
 }
 

@@ -53,6 +53,7 @@
 #include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/SocialAppLinkReceiver.h"
 #include "social/avatar/ProfileAvatarData.h"
+#include "social/friends/JustForYouController.h"
 #include "social/upload/ImageUploader.h"
 
 #include <QVersionNumber>
@@ -498,7 +499,8 @@ void Controller::ToggleLanguage(LocaleUtil::LOCALE localeCode)
 
 void Controller::SettingsClosedWithNewLanguage()
 {
-    // TODO(JustForYouController): LanguageChanged().
+    if (JustForYouController* suggestions = JustForYouController::GetInstance())
+        suggestions->LanguageChanged();
 }
 
 void Controller::SoundToggle()
@@ -521,8 +523,10 @@ void Controller::ToggleChat()
 
 void Controller::JFYChallengeToggle()
 {
-    // TODO(JustForYouController): UpdateJFYPreferences(!ReceiveJFYChallenges, no snooze date), then tell it that the
-    // opt-in status changed.
+    if (JustForYouController* suggestions = JustForYouController::Instance()) {
+        suggestions->UpdateJFYPreferences(!_model->localPreferences()->ReceiveJFYChallenges, nullptr);
+        suggestions->OptInStatusChanged();
+    }
     JFYResetConsecutiveRejections();
     AnalyticsInterface::OnChangeJFYSetting(_model->localPreferences()->ReceiveJFYChallenges);
 }
@@ -530,7 +534,8 @@ void Controller::JFYChallengeToggle()
 void Controller::JFYChallengeSnooze()
 {
     const DateTime snoozeEnd = ServerTimeUtil::GetServerTime() + TimeSpan::FromDays(1);
-    // TODO(JustForYouController): UpdateJFYPreferences(false, snoozeEnd).
+    if (JustForYouController* suggestions = JustForYouController::Instance())
+        suggestions->UpdateJFYPreferences(false, std::make_shared<SerializableDateTime>(snoozeEnd));
     Log::Info("Snooze end: {0}", snoozeEnd.ToString());
     JFYResetConsecutiveRejections();
     AnalyticsInterface::OnSnoozeJFYSetting();

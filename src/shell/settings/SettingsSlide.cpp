@@ -21,6 +21,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "social/friends/JustForYouController.h"
 
 QML_TYPE(SettingsSlide, "SettingsSlideScript")
 QML_TYPE(SettingsButton)
@@ -48,9 +49,9 @@ void SettingsSlide::OnStart()
     if (_deviceSyncButton)
         connect(_deviceSyncButton, SIGNAL(clicked()), this, SLOT(DeviceSyncClicked()));
 
-    // TODO(JustForYouController): the player's suggestion rating, rounded to 2 decimals.
     const double recentAverageScore = MatchController::GetRecentAverageScore(nullptr);
-    const double suggestionRating = 0;
+    JustForYouController* suggestions = JustForYouController::GetInstance();
+    const double suggestionRating = suggestions ? std::round(suggestions->EloRanking() * 100) / 100 : 0;
     const QString version =
         Format("Version No {0} / {1} ", Application::Version(), BuildMetadata::Instance().BuildNumber) + "(" +
         CorvaneConfig::Instance().GetApplicationName() + " " +

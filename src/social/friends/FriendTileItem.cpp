@@ -5,6 +5,8 @@
 #include "match/session/MatchController.h"
 #include "multiplayer/RoomParticipant.h"
 #include "shell/connection/ConnectionManager.h"
+#include "social/friends/FriendTileHolder.h"
+#include "social/friends/FriendsListController.h"
 
 QML_TYPE(FriendTileItem)
 
@@ -59,9 +61,9 @@ void FriendTileItem::SendChallengePressed(bool rematch)
 
 void FriendTileItem::RemoveRematch()
 {
-    if (_versusInfo) {
-        // TODO(FriendsListController): DismissRematch(Username()).
-    }
+    if (_versusInfo)
+        if (auto* friends = Global::FriendsListController::Instance())
+            friends->DismissRematch(Username());
 }
 
 void FriendTileItem::SetAsFriendSuggestion(int sortType)
@@ -78,5 +80,6 @@ void FriendTileItem::AddFriendClicked()
 {
     if (_addFriendButton)
         disconnect(_addFriendButton, SIGNAL(clicked()), this, nullptr);
-    // TODO(FriendsSuggestionTileHolder): the holder's AddFriendSuggestionClick(GetDisplayUser()).
+    if (auto* holder = qobject_cast<Global::FriendsSuggestionTileHolder*>(OurHolder()))
+        holder->AddFriendSuggestionClick(GetDisplayUser());
 }

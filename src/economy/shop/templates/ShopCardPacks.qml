@@ -20,6 +20,8 @@ Column {
         height: row.height
         shopBundles: [first, second, third]
 
+        Area { tag: "areaCardPackShopPanel" }
+
         Row {
             id: row
 

@@ -48,6 +48,8 @@ EventSlide {
             y: -104
             width: 170
             height: 64
+
+            Area { tag: "areaEventSlideTickets" }
         }
 
         CurrencyCounter {

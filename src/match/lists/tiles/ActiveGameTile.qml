@@ -157,6 +157,8 @@ ActiveGameTileItem {
             anchors.fill: parent
             fontSize: Theme.text
             textKey: "match_tile_view_result"
+
+            Area { tag: "areaViewResultsButton" }
         }
     }
 

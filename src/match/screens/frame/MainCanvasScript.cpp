@@ -21,6 +21,7 @@
 #include "playerstate/profile/LocalProfileManager.h"
 #include "shell/model/Model.h"
 #include "social/avatar/Avatar.h"
+#include "social/friends/FriendsListController.h"
 
 #include <cmath>
 
@@ -74,7 +75,8 @@ void MainCanvasScript::OnCreate()
     _globalModel = &Global::Model::getInstance();
     _playerScoreText.clear();
     _opponentScoreText.clear();
-    // TODO(FriendsListController): subscribe UpdateOpponentOnlineStatusDescription to onlineStatusesRefreshed.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->onlineStatusesRefreshed.Subscribe(this, &MainCanvasScript::UpdateOpponentOnlineStatusDescription);
     emit textsChanged();
 }
 
@@ -198,8 +200,9 @@ void MainCanvasScript::UpdateOpponentOnlineStatusDescription()
         if (!room->HasOpponent())
             online = false;
         else if (!room->IsRecordedGame()) {
-            // TODO(FriendsListController): online = GetOnlineStatus(opponent's user id, true).
-            online = true;
+            auto* friends = Global::FriendsListController::Instance();
+            const auto opponent = room->GetOpponent();
+            online = friends && opponent && friends->GetOnlineStatus(opponent->UserId(), true);
         }
     }
     if (_opponentThinkBubble)

@@ -256,10 +256,12 @@ MatchMainCanvas {
         id: dailyTip
 
         visible: false
-        x: 0
-        width: root.width
-        y: 128
-        horizontalAlignment: Text.AlignHCenter
+        // Beside the menu button, clear of the round chip under it.
+        x: root.width / 2 + 56
+        width: root.width / 2 - 84
+        y: 34
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.WordWrap
         textKey: "match_daily_tip"
         color: Theme.onDarkSoft
         font.pixelSize: Theme.textSmall

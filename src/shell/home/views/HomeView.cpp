@@ -6,6 +6,7 @@
 #include "multiplayer/adapter/MvBackend.h"
 #include "shell/home/DefaultController.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/friends/FriendsListController.h"
 
 QML_TYPE(HomeView)
 
@@ -19,7 +20,8 @@ void HomeView::OnStart()
     Log::Info("[HomeView] Start");
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Subscribe(this, &HomeView::ShowEmptyGamesMessage);
-    // TODO(FriendsListController): subscribe ShowEmptyGamesMessage to friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Instance())
+        friends->friendsRefreshed.Subscribe(this, [this](bool) { ShowEmptyGamesMessage(); });
     ShowEmptyGamesMessage();
 }
 
@@ -27,7 +29,8 @@ void HomeView::OnDestroy()
 {
     if (MvBackend* backend = MvBackend::getInstance())
         backend->OnRefresh.Unsubscribe(this);
-    // TODO(FriendsListController): unsubscribe from friendsRefreshed.
+    if (auto* friends = Global::FriendsListController::Existing())
+        friends->friendsRefreshed.Unsubscribe(this);
 }
 
 void HomeView::ShowEmptyGamesMessage()

@@ -1,0 +1,146 @@
+#include "social/friends/JustForYouTiles.h"
+
+#include "engine/core/Texts.h"
+#include "engine/scene/QmlType.h"
+#include "match/session/MatchController.h"
+#include "multiplayer/RoomParticipant.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/connection/ConnectionManager.h"
+#include "shell/controller/Controller.h"
+#include "shell/popups/PopupManager.h"
+#include "social/friends/FriendsListController.h"
+
+QML_TYPE(JustForYouTileItem)
+QML_TYPE(Global::JustForYouTileHolder, "JustForYouTileHolder")
+QML_TYPE(JustForYouSnoozePopup, "JustForYouSnoozePopupScript")
+
+// The tile.
+
+void JustForYouTileItem::SetupTileItem(BaseTileHolder* ourHolder, std::shared_ptr<DisplayUser> displayUser,
+                                       bool isOnline, bool allowActions, bool awaitingResponseFriend,
+                                       StartLocation location, std::shared_ptr<MvRoom> room)
+{
+    DynamicItem::SetupTileItem(ourHolder, std::move(displayUser), isOnline, allowActions, awaitingResponseFriend,
+                               location, std::move(room));
+    Bind(_startButton, SLOT(StartClicked()));
+}
+
+void JustForYouTileItem::UpdateTileItem(bool allowActions, bool awaitingResponseFriend, std::shared_ptr<MvRoom> room)
+{
+    DynamicItem::UpdateTileItem(allowActions, awaitingResponseFriend, std::move(room));
+    _sortType = SortType::jfyGame;
+}
+
+void JustForYouTileItem::SetupJFYInfo(const JustForYouItem& justForYouItem)
+{
+    _justForYouItem = justForYouItem;
+    using J = JustForYouController;
+    const QString& label = justForYouItem.LabelID();
+    Show(_timerIcon, label == J::JFY_LABEL_PLAYS_AT_YOUR_PACE);
+    Show(_onlineIcon, label == J::JFY_LABEL_CURRENTLY_ONLINE);
+    QString stat;
+    if (label == J::JFY_LABEL_SIMILAR_LETTARO_RATE)
+        stat = QString::number(justForYouItem.Stat()) + "%";
+    else if (label == J::JFY_LABEL_SIMILAR_AVERAGE_GAME_SCORE || label == J::JFY_LABEL_SIMILAR_HIGHEST_GAME_SCORE ||
+             label == J::JFY_LABEL_SIMILAR_CURRENT_WIN_STREAK || label == J::JFY_LABEL_SIMILAR_HIGHEST_WIN_STREAK ||
+             label == J::JFY_LABEL_SIMILAR_BEST_PVP_WORD_SCORE)
+        stat = QString::number(justForYouItem.Stat());
+    SetText(_statsText, stat);
+    SetText(_labelText, Translate(label));
+    if (_bannerBackground)
+        _bannerBackground->setProperty("name", EVENT_BANNER_BG_RES_SQUARE_DIR + "EventBannerBG_JFY0" +
+                                                   QString::number(justForYouItem.BgNum()));
+}
+
+void JustForYouTileItem::SendChallengePressed(bool)
+{
+    if (!Global::ConnectionManager::HasConnectionElsePopup())
+        return;
+    if (JustForYouController* suggestions = JustForYouController::GetInstance())
+        suggestions->RefreshAll();
+    if (MatchController* matches = MatchController::getInstance())
+        matches->SendChallenge(std::make_shared<UserIdParticipant>(UserId()), _startLocation, StartState::JustForYou);
+}
+
+// The list.
+
+namespace Global {
+
+void JustForYouTileHolder::OnEnable()
+{
+    BaseTileHolder::OnEnable();
+    DrawFromJFYList(false);
+    if (JustForYouController* suggestions = JustForYouController::Instance())
+        suggestions->OnJustForYouRefresh.Subscribe(this, &JustForYouTileHolder::TriggerDraw);
+}
+
+void JustForYouTileHolder::OnDisable()
+{
+    BaseTileHolder::OnDisable();
+    if (JustForYouController* suggestions = JustForYouController::Existing())
+        suggestions->OnJustForYouRefresh.Unsubscribe(this);
+}
+
+void JustForYouTileHolder::DrawFromJFYList(bool)
+{
+    LookUpGlobals();
+    JustForYouController* suggestions = JustForYouController::Existing();
+    const auto room = MatchController::GetCurrentRoom();
+    const auto opponent = room && !room->IsClientBotRoom() && room->HasOpponent() ? room->GetOpponent() : nullptr;
+    const qint64 currentOpponent = opponent ? opponent->UserId() : 0;
+    TileMap tiles;
+    for (const JustForYouItem& item : suggestions ? suggestions->JustForYouItems() : QList<JustForYouItem>()) {
+        if (!item.Opponent() || (currentOpponent != 0 && item.Opponent()->ID == currentOpponent))
+            continue;
+        if (tiles.size() >= _maxJFYTileCount)
+            break;
+        auto* tile = qobject_cast<JustForYouTileItem*>(CreateJustForYouTile());
+        if (!tile)
+            continue;
+        tile->SetupTileItem(this, item.Opponent(), CachedOnlineStatus(item.Opponent()->ID), true, false, _startLocation,
+                            nullptr);
+        tile->SetupJFYInfo(item);
+        tiles.insert("JFY_" + QString::number(ID_COUNT++), tile);
+    }
+    ReplaceTiles(std::move(tiles));
+}
+
+} // namespace Global
+
+// The snooze question.
+
+void JustForYouSnoozePopup::Show()
+{
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->Show<JustForYouSnoozePopup>(PopupTypes::JustForYouSnooze);
+}
+
+void JustForYouSnoozePopup::Dismiss()
+{
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->DismissPopup(this);
+}
+
+void JustForYouSnoozePopup::YesClick()
+{
+    Dismiss();
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->JFYResetConsecutiveRejections();
+    if (const auto data = UserStateUtil::Data())
+        UserStateUtil::WriteDataToDisk(data);
+}
+
+void JustForYouSnoozePopup::NoClick()
+{
+    Dismiss();
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->JFYChallengeToggle();
+}
+
+void JustForYouSnoozePopup::SnoozeClick()
+{
+    Dismiss();
+    if (Global::Controller* controller = Global::Controller::getInstance())
+        controller->JFYChallengeSnooze();
+}

@@ -1,0 +1,264 @@
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "backend/social/FriendMethods.h"
+#include "drive/Driver.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Scenes.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/records/MvPublicUserStateData.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/stats/StatsManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
+#include "server/EmbeddedServer.h"
+#include "shell/model/Model.h"
+#include "social/friends/AddFriendsPopup.h"
+#include "social/friends/FriendTileHolder.h"
+#include "social/friends/FriendsListController.h"
+#include "social/friends/JustForYouTiles.h"
+#include "social/friends/RivalryBadgePopup.h"
+
+#include <QProcess>
+
+// Two players on one server, each a process of its own: the first is seen online; the second finds them by name and
+// tag, follows them, sees them online on the friends tab and has them suggested first as a past opponent.
+
+namespace {
+
+const char* const ServerFile = "LETTARO_FRIENDS_SERVER";
+const char* const NotesFile = "LETTARO_FRIENDS_NOTES";
+
+int RunFriendsPhase(const QString& phase, const QString& profile, const QString& server, const QString& notes)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(PhaseProfile, profile);
+    environment.insert(ServerFile, server);
+    environment.insert(NotesFile, notes);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FriendsPhase." + phase});
+    run.waitForFinished(180'000);
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+bool InPhase()
+{
+    return qEnvironmentVariableIsSet(PhaseProfile) && qEnvironmentVariableIsSet(ServerFile);
+}
+
+/// On the test's server, with classic games on and a public record that may be played and chatted with.
+bool StartPlayable()
+{
+    AcceptTermsWhenShown();
+    PastTheTutorialGames();
+    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
+                {750, 1334});
+    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
+        return false;
+    RunSeconds(2);
+    DismissPopups();
+    Global::Model& model = Global::Model::getInstance();
+    model.classicGamesAvailability.HasClassicGames = true;
+    model.blastSettings.IsBlast = false;
+    const auto open = UserStateUtil::PublicData();
+    open->IsPlayable = true;
+    open->ChatPermissionLevel = 1;
+    UserStateUtil::WriteToDiskAndServer(open);
+    RunSeconds(2);
+    return true;
+}
+
+CorePlayerData& Me()
+{
+    return *Corvane::Instance()->Get<UserMethods>()->CorePlayerData().GetOrCreateNew();
+}
+
+QStringList Notes()
+{
+    return QString::fromUtf8(Files::Read(qEnvironmentVariable(NotesFile)).value_or(QByteArray())).split('\n');
+}
+
+QString Shots()
+{
+    return qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
+}
+
+/// The tiles that a list of the friends tab shows.
+template <class Holder>
+int RowCount()
+{
+    QQuickItem* scene = Scenes::Active();
+    Holder* holder = scene ? scene->findChild<Holder*>() : nullptr;
+    int shown = 0;
+    for (const auto& [key, tile] : holder ? holder->SpawnedTiles() : BaseTileHolder::TileMap())
+        shown += tile && tile->isVisible() ? 1 : 0;
+    return shown;
+}
+
+} // namespace
+
+TEST(Friends, APlayerFoundByNameIsFollowedShownOnlineAndSuggestedFirst)
+{
+    EmbeddedServer server(TemporaryFolder());
+    const QString config = server.ClientConfigPath();
+    const QString notes = TemporaryFolder() + "/notes";
+    ASSERT_EQ(RunFriendsPhase("BeSeen", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunFriendsPhase("FindAndFollow", TemporaryFolder(), config, notes), 0);
+}
+
+TEST(FriendsPhase, BeSeen)
+{
+    if (!InPhase())
+        GTEST_SKIP() << "a phase of Friends";
+    ASSERT_TRUE(StartPlayable());
+    const CorePlayerData& me = Me();
+    ASSERT_GT(me._userId, 0);
+    ASSERT_TRUE(Files::Write(qEnvironmentVariable(NotesFile), (QString::number(me._userId) + "\n" + me._username +
+                                                               "\n" + me._usernameForTag + "\n" + me._usernameDigitTag)
+                                                                  .toUtf8()));
+}
+
+TEST(FriendsPhase, FindAndFollow)
+{
+    if (!InPhase())
+        GTEST_SKIP() << "a phase of Friends";
+    const QStringList seen = Notes();
+    const qint64 otherId = seen.value(0).toLongLong();
+    const QString otherName = seen.value(1);
+    ASSERT_GT(otherId, 0);
+    ASSERT_TRUE(StartPlayable());
+
+    // A past opponent is suggested before any follow.
+    UserVersusInfo past;
+    past.UserID = otherId;
+    past.YourWins = 2;
+    past.TheirWins = 1;
+    auto versus = SaveDataManager::Instance()->VersusInfo();
+    versus->insert(otherName, past);
+    SaveDataManager::Instance()->SaveUserVersusInfos(versus);
+    auto* friends = Global::FriendsListController::Instance();
+    friends->GetFriendsList();
+    ASSERT_TRUE(RunUntil([&] { return friends->ReceivedFriendsList(); }, 20));
+
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("FriendsTab"));
+    RunSeconds(2);
+    EXPECT_EQ(RowCount<Global::FriendsSuggestionTileHolder>(), 1) << "the past opponent is suggested";
+    EXPECT_EQ(RowCount<Global::FriendTileHolder>(), 0);
+    ASSERT_TRUE(driver.Shot(Shots() + "/friends-suggestion.png"));
+
+    // Search in another letter case, with the tag.
+    ASSERT_TRUE(driver.Tap("addFriend"));
+    RunSeconds(1);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::AddFriend);
+    ASSERT_TRUE(driver.Shot(Shots() + "/add-friend-empty.png"));
+    ASSERT_TRUE(driver.Tap("searchName"));
+    driver.Type(seen.value(2).toUpper());
+    ASSERT_TRUE(driver.Tap("searchTag"));
+    driver.Type(seen.value(3));
+    RunFrames(2);
+    ASSERT_TRUE(driver.Tap("searchFriend"));
+    QQuickItem* found = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            found = driver.Find("followFound");
+            return found && found->isVisible();
+        },
+        20));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(Shots() + "/add-friend-found.png"));
+
+    // Success is reported only once the server has the follow.
+    ASSERT_TRUE(driver.Tap("followFound"));
+    ASSERT_TRUE(RunUntil([&] { return friends->FriendUserIds().contains(otherId); }, 20));
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::NewFriendAddedPopup; }, 10));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(Shots() + "/new-friend.png"));
+    ASSERT_TRUE(driver.Tap("newFriendLater"));
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+
+    // The friend's row, with the head-to-head wins and the online dot; the suggestion has gone.
+    ASSERT_TRUE(RunUntil([] { return RowCount<Global::FriendTileHolder>() == 1; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return friends->GetOnlineStatus(otherId, true); }, 10)) << "the other player is online";
+    RunSeconds(1);
+    EXPECT_EQ(RowCount<Global::FriendsSuggestionTileHolder>(), 0);
+    ASSERT_TRUE(driver.Shot(Shots() + "/friends-tab.png"));
+
+    // A suggested opponent of like strength, with the reason and the opponent's value.
+    RegularStatsBundle bundle;
+    RegularStats mine;
+    mine.AverageGameScore.Value = 120;
+    bundle.RegularStats = {mine};
+    bundle.RegularStatsOverTime = {mine};
+    CorvaneApi::UserWithStatEntries online;
+    online.User = std::make_shared<User>();
+    online.User->userId = otherId;
+    online.User->username = otherName;
+    online.User->userNameForTag = seen.value(2);
+    online.User->userNameDigitTag = seen.value(3);
+    CorvaneApi::StatisticEntry average;
+    average.Name = CorvaneApi::StatisticName::Of("averagegamescore", QString());
+    average.Value = 131;
+    online.StatisticEntries = {average};
+    JustForYouController::Instance()->InitializeRegularStats(bundle);
+    JustForYouController::Instance()->FindUsersResponse({online});
+    ASSERT_TRUE(RunUntil([] { return RowCount<Global::JustForYouTileHolder>() == 1; }, 5));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(Shots() + "/friends-jfy.png"));
+    JustForYouSnoozePopup::Show();
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Shot(Shots() + "/jfy-snooze.png"));
+    ASSERT_TRUE(driver.Tap("jfySnooze"));
+    RunFrames(2);
+    EXPECT_FALSE(UserStateUtil::Data()->Preferences->ReceiveJFYChallenges) << "snoozed for a day";
+    EXPECT_TRUE(UserStateUtil::Data()->JustForYouSnoozeEnd);
+
+    // Searching for the friend again, or for oneself, finds nobody and puts a fresh popup in place.
+    ASSERT_TRUE(driver.Tap("addFriend"));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("searchName"));
+    driver.Type(Me()._usernameForTag.toLower());
+    ASSERT_TRUE(driver.Tap("searchTag"));
+    driver.Type(Me()._usernameDigitTag);
+    RunFrames(2);
+    ASSERT_TRUE(driver.Tap("searchFriend"));
+    RunSeconds(2);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupQueued(PopupTypes::AddFriend));
+    DismissPopups();
+
+    // A rivalry badge that rose: the fanfare of its level, and the back key closes it at once.
+    EXPECT_EQ(RivalryBadgePopup::MusicTag(1), "RivalryBadgeMusicLevel0");
+    EXPECT_EQ(RivalryBadgePopup::MusicTag(9), "RivalryBadgeMusicLevel5");
+    RivalryBadgePopup::Show(
+        StatsManager::Instance()->GetRivalryBadges().GetCurrentRivalryBadgeInfo(RivalryBadgeType::Winaro, 5),
+        "<b>Maya</b>");
+    RunSeconds(1.5);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::RivalryBadge);
+    ASSERT_TRUE(driver.Shot(Shots() + "/rivalry-badge.png"));
+    driver.Back();
+    RunFrames(2);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+
+    // An old two-way request still pending is ended and turned into a follow, silently; each such request is ended
+    // once a run, so a second one to the same player stays pending instead of being ended again and again.
+    bool removed = false;
+    friends->RemoveFriend(otherId, otherName, [&](bool success) { removed = success; });
+    ASSERT_TRUE(RunUntil([&] { return removed && !friends->FriendUserIds().contains(otherId); }, 20));
+    FriendMethods* methods = Corvane::Instance()->Get<FriendMethods>();
+    Await(methods->SendFriendRequest(otherId));
+    friends->GetFriendsList();
+    ASSERT_TRUE(RunUntil([&] { return friends->FriendUserIds().contains(otherId); }, 20));
+    EXPECT_TRUE(friends->WasTerminationTried(otherId));
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None) << "the conversion is silent";
+    removed = false;
+    friends->RemoveFriend(otherId, otherName, [&](bool success) { removed = success; });
+    ASSERT_TRUE(RunUntil([&] { return removed; }, 20));
+    Await(methods->SendFriendRequest(otherId));
+    Await(friends->GetFriendsList());
+    RunSeconds(2);
+    EXPECT_TRUE(friends->FriendList().HasPendingFriendRequestsSent());
+}
