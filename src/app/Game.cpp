@@ -4,6 +4,7 @@
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
+#include "backend/happenings/HappeningsMethods.h"
 #include "backend/social/FriendMethods.h"
 #include "debug/DebuggerController.h"
 #include "economy/EconomySetup.h"
@@ -155,6 +156,8 @@ void Game::Start(const Options& options, QSize windowSize)
             CorvaneModules::Default({CorvaneConfig::CurrencyId::Coin, CorvaneConfig::CurrencyId::Gem,
                                      CorvaneConfig::CurrencyId::CustomCurrency1});
         PlayerStateSetup::AddModules(modules);
+        // The served happenings, which carry the cross-promotion's campaigns.
+        modules.additionalMethods.append(std::make_shared<CorvaneApi::Happenings::HappeningsMethods>());
         // The friends and their online statuses.
         modules.additionalMethods.append(std::make_shared<FriendMethods>());
         Corvane::SetModules(modules);

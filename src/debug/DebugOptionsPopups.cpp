@@ -269,8 +269,7 @@ void DebugOptions::ShowRivalryBadgePopup()
 
 void DebugOptions::ShowZUNOPledgePopup()
 {
-    // TODO(CrossPromoApi): the pledge popup.
-    NotYet("The pledge popup");
+    PopupManager::Instance()->ShowZUNOPledgePopup();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "server/CrossPromoCampaigns.h"
 #include "server/GameServer.h"
 #include "server/HelpDesk.h"
 #include "server/Users.h"
@@ -141,6 +142,8 @@ void HttpFront::AddRoutes()
         }
         response.set_content(data, type);
     });
+
+    CrossPromoCampaigns::AddRoutes(*_http, _server);
 
     _http->Post("/push/poll", [this](const httplib::Request& request, httplib::Response& response) {
         const QString token = QString::fromStdString(request.get_header_value("push-token"));

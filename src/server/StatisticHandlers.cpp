@@ -7,6 +7,7 @@
 #include "connector/wire/records/statistics/UpdateStatisticsResponse.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "server/CrossPromoCampaigns.h"
 #include "server/GameServer.h"
 #include "server/Handlers.h"
 #include "server/Statistics.h"
@@ -156,6 +157,7 @@ JsonValue ListHappenings(Call& call)
             response.Instances.append(instance);
         }
     }
+    response.Instances.append(CrossPromoCampaigns::List(call.server, call.now, from, length));
     return Answer(response);
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "economy/ads/AdFreeBanner.h"
 #include "economy/shop/SaleBanner.h"
 #include "economy/store/IAPPurchaser.h"
@@ -97,7 +98,8 @@ void HomePageEventView::OnEnable()
         events->OnEventsRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
         events->OnEventComplete.Subscribe(this, &HomePageEventView::OnEventComplete);
     }
-    // TODO(CrossPromoManager): DoRefresh on OnCrossPromoRefresh.
+    if (CrossPromoManager* crossPromo = CrossPromoManager::GetInstance())
+        crossPromo->OnCrossPromoRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
     if (JustForYouController* suggestions = JustForYouController::Instance())
         suggestions->OnJustForYouRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
     _scrollSnapNew->OnDragFinish.Subscribe(this, &HomePageEventView::ScrollSnapDragFinish);
@@ -110,6 +112,8 @@ void HomePageEventView::OnDisable()
         events->OnEventsRefresh.Unsubscribe(this);
         events->OnEventComplete.Unsubscribe(this);
     }
+    if (CrossPromoManager* crossPromo = CrossPromoManager::GetInstance())
+        crossPromo->OnCrossPromoRefresh.Unsubscribe(this);
     if (_scrollSnapNew)
         _scrollSnapNew->OnDragFinish.Unsubscribe(this);
     if (JustForYouController* suggestions = JustForYouController::Existing())
@@ -259,8 +263,13 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     }
 
     SpawnPlain("invitefriendbanner", "InviteFriends");
-    // TODO(CrossPromoApi): the "birthday_button" and "zuno_xpromo" placements, while IsInterstitialReady for the
-    // player's locale; until then neither is ready, and a banner of theirs would be removed.
+    // The cross-promotion's banners, while their placement can show an interstitial in the player's language.
+    if (const CrossPromoManager* crossPromo = CrossPromoManager::GetInstance()) {
+        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_BIRTHDAY))
+            SpawnPlain(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "TenYrCrossPromo");
+        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_ZUNO))
+            SpawnPlain(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
+    }
     // TODO(JFYBanner): a "JFY" banner for each of JustForYouController's items whose item id is listed.
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
@@ -279,7 +288,7 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
             }
         }
     }
-    SpawnPlain("eco_pledge", "ZUNOPledgePlaceholder");
+    SpawnPlain("eco_pledge", "ZUNOPledge");
 }
 
 void HomePageEventView::RemoveOldBanners()

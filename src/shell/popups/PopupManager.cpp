@@ -1,6 +1,7 @@
 #include "shell/popups/PopupManager.h"
 
 #include "analytics/AnalyticsInterface.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "economy/ads/AdFreeAfterPurchasePopup.h"
 #include "economy/ads/RenewAdFreePopup.h"
 #include "economy/collection/TilesPopups.h"
@@ -164,6 +165,11 @@ void PopupManager::ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, floa
 void PopupManager::ShowRenewAdFreePopup()
 {
     Show<Economy::RenewAdFreePopup>(PopupTypes::AdFreeRenewal);
+}
+
+void PopupManager::ShowZUNOPledgePopup()
+{
+    Show<ZUNOPledgePopup>(PopupTypes::ZUNOPledgePopup);
 }
 
 void PopupManager::ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,

@@ -93,6 +93,8 @@ public:
     /// Adds a gem pack's ad-free days as it is made, then shows or queues the news.
     void ShowAdFreeAfterPurchasePopup(Economy::AdFreeState state, float adFreeTime);
     void ShowRenewAdFreePopup();
+    /// The initiative's pledge, from its banner.
+    void ShowZUNOPledgePopup();
     void ShowPvPChestExplanationPopup();
     /// The new tiles' welcome, which grants `rewards` as it is made.
     void ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,

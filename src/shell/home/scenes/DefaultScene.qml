@@ -118,6 +118,8 @@ HomeMainCanvas {
 
     RemoteImageCache {}
 
+    CrossPromoManager {}
+
     HomeSceneController {
         id: controller
 

@@ -1,5 +1,6 @@
 #include "shell/home/views/View.h"
 
+#include "crosspromo/CrossPromoApi.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
@@ -25,7 +26,11 @@ bool View::WantsBackKey() const
 
 void View::OnBackKey()
 {
-    // TODO(CrossPromoApi): when its overlay is showing (_isShowing), Dismiss() it and stop here.
+    if (CrossPromo::CrossPromoApi* crossPromo = CrossPromo::CrossPromoApi::Live();
+        crossPromo && crossPromo->IsShowing()) {
+        crossPromo->Dismiss();
+        return;
+    }
     if (QuitsOnBack()) {
         Application::Quit();
         return;

@@ -1,0 +1,233 @@
+#include "connector/MemoryPersistence.h"
+#include "crosspromo/AssetManagerApi.h"
+#include "crosspromo/CampaignData.h"
+#include "crosspromo/CrossPromoModel.h"
+#include "crosspromo/CrossPromoTesting.h"
+#include "engine/core/Files.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace CrossPromo;
+
+namespace {
+
+/// The test's clock, moved by hand.
+class HandClock : public IDateTime {
+public:
+    DateTime UtcNow() const override { return now; }
+    DateTime now = TestStartTime;
+};
+
+struct ModelOf {
+    std::shared_ptr<HandClock> clock = std::make_shared<HandClock>();
+    std::shared_ptr<MemoryPersistence> store = std::make_shared<MemoryPersistence>();
+    CrossPromoModel model;
+
+    explicit ModelOf(const QString& json)
+    {
+        model.Init(clock, store);
+        model.SetCampaign(CampaignData(PromoHappening("a", 1, json)));
+    }
+    PlacementStatus Status(const QString& placement = "zuno_xpromo")
+    {
+        return std::get<0>(model.GetPlacementStatusAndAssets(UnitType::Interstitial, placement, Locale::English));
+    }
+    GameId Shown()
+    {
+        auto [status, game, asset] =
+            model.GetPlacementStatusAndAssets(UnitType::Interstitial, "zuno_xpromo", Locale::English);
+        if (status == PlacementStatus::Ready)
+            model.UpdateShown(game, UnitType::Interstitial, "zuno_xpromo", Locale::English);
+        return game;
+    }
+};
+
+} // namespace
+
+TEST(Campaign, TheJsonBecomesTheCampaignWithItsWindowsPicturesAndLanguages)
+{
+    struct Row {
+        QString timeUnit;
+        double minutes;
+        CappingTimeUnit unit;
+        quint16 paced;
+    };
+    for (const Row& row : {Row{"day", 2.9, CappingTimeUnit::Day, 2}, Row{"Day", 0.5, CappingTimeUnit::Hour, 0},
+                           Row{"hour", 10, CappingTimeUnit::Hour, 10}, Row{"", 0, CappingTimeUnit::Hour, 0}}) {
+        const CampaignData campaign(
+            PromoHappening("a", 1,
+                           PromoJson("p", R"({"active":true,"minutes":)" + QString::number(row.minutes) + "}",
+                                     R"({"active":true,"impressions":3,"timeUnit":")" + row.timeUnit + R"("})")));
+        const auto placement = campaign.GetPlacement(UnitType::Interstitial, "p");
+        ASSERT_TRUE(placement);
+        EXPECT_EQ(placement->Capping.TimeUnit, row.unit) << row.timeUnit;
+        EXPECT_EQ(placement->Pacing.Minutes, row.paced) << row.minutes;
+        EXPECT_EQ(placement->Capping.Impressions, 3);
+    }
+    const CampaignData campaign(PromoHappening("a", 1, PromoJson()));
+    EXPECT_EQ(campaign.CrossPromoteTo.size(), 2);
+    EXPECT_EQ(campaign.GetGameIdsForPlacement(UnitType::Interstitial, "zuno_xpromo"),
+              (QList<GameId>{GameId::Wordmere(), GameId::Crossquill()}));
+    const auto asset = campaign.GetAsset(GameId::Crossquill(), UnitType::Interstitial, Locale::English);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->CreativeImageUrl, "https://127.0.0.1/cq-creative.png");
+    EXPECT_EQ(asset->TitleText, "Play Crossquill");
+    EXPECT_FALSE(campaign.HasAsset(GameId::Crossquill(), UnitType::Interstitial, Locale::German));
+    EXPECT_EQ(campaign.GetUserAttributionUrl(GameId::Wordmere(), UnitType::Interstitial), "https://127.0.0.1/track/wm");
+    EXPECT_EQ(campaign.EndTimeUtc, Clock::UtcNow().AddSeconds(-60).AddDays(7));
+}
+
+TEST(Campaign, TheRunningCampaignOfHighestPriorityIsChosenAndABrokenOneIsPassedOver)
+{
+    using CorvaneApi::Happenings::HappeningData;
+    const QString twice = PromoJson("zuno_xpromo", "", "", R"(,{"gameId":"wordmere"})");
+    QStringList skipped;
+    // A repeated game, malformed JSON and two languages that both read as English are each skipped.
+    const QString twoEnglish =
+        QString(PromoJson()).replace(R"("localisedAssets":[)", R"("localisedAssets":[{"locale":"en-GB"},)");
+    for (const QString& broken : {QString("{\"campaign\": [1,"), twice, twoEnglish}) {
+        QList<HappeningData> list{PromoHappening("low", 5, PromoJson()), PromoHappening("broken", 9, broken)};
+        const auto chosen = ChooseCurrentCampaign(list, [&](const QString& why) { skipped.append(why); });
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->UniqueId, "low");
+    }
+    EXPECT_EQ(skipped.size(), 3);
+
+    QList<HappeningData> list{PromoHappening("low", 5, PromoJson()), PromoHappening("high", 9, PromoJson())};
+    EXPECT_EQ(ChooseCurrentCampaign(list)->UniqueId, "high");
+    ScheduledHappeningInstance event;
+    event.BaseType = "gameEvent";
+    event.Priority = 99;
+    list = {HappeningData(event)};
+    EXPECT_FALSE(ChooseCurrentCampaign(list));
+}
+
+TEST(CrossPromoModel, PacingHoldsForItsMinutesAndCappingUntilAWindowAfterTheLatestImpression)
+{
+    ModelOf paced(PromoJson("zuno_xpromo", R"({"active":true,"minutes":10})"));
+    EXPECT_EQ(paced.Status(), PlacementStatus::Ready);
+    paced.Shown();
+    paced.clock->now = paced.clock->now.AddMinutes(10);
+    EXPECT_EQ(paced.Status(), PlacementStatus::Paced);
+    paced.clock->now = paced.clock->now.AddSeconds(1);
+    EXPECT_EQ(paced.Status(), PlacementStatus::Ready);
+
+    ModelOf capped(PromoJson("zuno_xpromo", "", R"({"active":true,"impressions":3,"timeUnit":"day"})"));
+    for (int shown = 0; shown < 3; ++shown) {
+        EXPECT_EQ(capped.Status(), PlacementStatus::Ready);
+        capped.Shown();
+    }
+    capped.clock->now = capped.clock->now.AddHours(23);
+    EXPECT_EQ(capped.Status(), PlacementStatus::Capped);
+    capped.clock->now = capped.clock->now.AddHours(1);
+    EXPECT_EQ(capped.Status(), PlacementStatus::Ready);
+    const auto& placements = capped.model.Statistics()._campaigns.find("a")->_placements;
+    EXPECT_EQ(placements.first()._impressions, 0); // the counts started again
+
+    // Two an hour, every 50 minutes: capped until an hour after the second.
+    ModelOf hourly(PromoJson("zuno_xpromo", "", R"({"active":true,"impressions":2,"timeUnit":"hour"})"));
+    hourly.Shown();
+    hourly.clock->now = hourly.clock->now.AddMinutes(50);
+    hourly.Shown();
+    hourly.clock->now = hourly.clock->now.AddMinutes(59);
+    EXPECT_EQ(hourly.Status(), PlacementStatus::Capped);
+    hourly.clock->now = hourly.clock->now.AddMinutes(1);
+    EXPECT_EQ(hourly.Status(), PlacementStatus::Ready);
+
+    // Paced first: the capping counts are left alone.
+    ModelOf both(PromoJson("zuno_xpromo", R"({"active":true,"minutes":5})",
+                           R"({"active":true,"impressions":1,"timeUnit":"hour"})"));
+    both.Shown();
+    both.clock->now = both.clock->now.AddHours(2).AddMinutes(-118); // two minutes on
+    EXPECT_EQ(both.Status(), PlacementStatus::Paced);
+    EXPECT_EQ(both.model.Statistics()._campaigns.find("a")->_placements.first()._impressions, 1);
+}
+
+TEST(CrossPromoModel, GamesTakeTurnsByShareAndPriorityAndEveryShownGameIsCountedAndKept)
+{
+    ModelOf turns(PromoJson());
+    QList<GameId> shown;
+    for (int count = 0; count < 4; ++count)
+        shown.append(turns.Shown());
+    EXPECT_EQ(shown.count(GameId::Wordmere()), 2);
+    EXPECT_EQ(shown.count(GameId::Crossquill()), 2);
+    EXPECT_NE(shown[0], shown[1]);
+
+    // A priority higher by more than one always wins.
+    ModelOf preferred(QString(PromoJson()).replace(R"("Crossquill","priority":0)", R"("Crossquill","priority":1.5)"));
+    for (int count = 0; count < 3; ++count)
+        EXPECT_EQ(preferred.Shown(), GameId::Crossquill());
+
+    // A single candidate that the campaign does not promote still gets a count.
+    const QString tilewise = R"({"campaign":{"availablePlacements":{"interstitial":[{"placementId":"solo",)"
+                             R"("isActive":true}]},"campaignCreatives":{"games":[{"gameId":"Tilewise",)"
+                             R"("interstitialCreatives":{"placements":["solo"],"localisedAssets":[{"locale":"en",)"
+                             R"("overlayImage":"wm-overlay","creativeImage":"wm-creative"}]}}]}}})";
+    ModelOf single(tilewise);
+    auto [status, game, asset] =
+        single.model.GetPlacementStatusAndAssets(UnitType::Interstitial, "solo", Locale::English);
+    EXPECT_EQ(status, PlacementStatus::Ready);
+    single.model.UpdateShown(game, UnitType::Interstitial, "solo", Locale::English);
+    EXPECT_EQ(single.model.Statistics()._campaigns.find("a")->_gameImpressions.value("Tilewise"), 1);
+
+    // What was written is read back by the next run.
+    CrossPromoModel next;
+    next.Init(turns.clock, turns.store);
+    const auto* kept = next.Statistics()._campaigns.find("a");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->_gameImpressions.value("Wordmere") + kept->_gameImpressions.value("Crossquill"), 4);
+    EXPECT_EQ(kept->_placements.first()._impressions, 4);
+
+    // An asset without its overlay picture is not shown.
+    ModelOf missing(QString(PromoJson())
+                        .replace(R"("overlayImage":"cq-overlay")", R"("overlayImage":"none")")
+                        .replace(R"("overlayImage":"wm-overlay")", R"("overlayImage":"none")"));
+    EXPECT_EQ(missing.Status(), PlacementStatus::Unknown);
+}
+
+TEST(AssetCache, ShortNamesInvalidAddressesAndTheOldestFilesGoingFirst)
+{
+    const QString pattern = R"([\w-]+\.(?i)(jpg|jpeg|png|tga|exr))";
+    struct Row {
+        QString url, shortName;
+    };
+    for (const Row& row : {Row{"https://cdn.test/a/1b4e28ba-2fa1-41d2-883f-0016d3cca427/Hero.PNG",
+                               "1b4e28ba-2fa1-41d2-883f-0016d3cca427-Hero.PNG"},
+                           Row{"https://cdn.test/img/hero.png?v=2", "hero.png"},
+                           Row{"https://cdn.test/a/1B4E28BA-2FA1-41D2-883F-0016D3CCA427/Hero.PNG", "Hero.PNG"}})
+        EXPECT_EQ(DiskPersistence::ShortenAndSanitizeFileName(row.url, pattern), row.shortName) << row.url;
+
+    EXPECT_EQ(AssetManagerApi::CreateAsset("https://pics.png.test/picture", FileType::Images)->Type, AssetType::Image);
+    for (const QString& refused : {"ftp://127.0.0.1/a.png", "pictures/a.png"}) {
+        const AssetPtr asset = AssetManagerApi::CreateAsset(refused, FileType::Images);
+        EXPECT_EQ(asset->Status, AssetStatus::Error);
+        EXPECT_EQ(asset->ErrorMessage, "url is not valid: '" + refused + "'");
+    }
+    EXPECT_EQ(AssetManagerApi::CreateAsset("https://127.0.0.1/a.txt", FileType::Images)->Status, AssetStatus::Error);
+
+    Profile::SetFolder(TemporaryFolder());
+    AssetManagerApi cache;
+    cache.Init("Assets/Test", FileType::Images, 2);
+    ASSERT_TRUE(cache.IsInitialized());
+    const QDir folder(cache.Disk().Folder());
+    for (const char* name : {"a.png@10", "b.png@20", "notes.txt"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    cache.Disk().SaveBytesToFile("https://127.0.0.1/c.png", "picture");
+    QStringList left = folder.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_EQ(left[0], "b.png@20");
+    EXPECT_TRUE(left[1].startsWith("c.png@"));
+    EXPECT_EQ(left[2], "notes.txt");
+    EXPECT_EQ(cache.Disk().GetBytesFromFile("https://other.test/x/c.png"), "picture"); // the same short name
+
+    // A file that does not decode is deleted and the picture fetched again; an invalid address fails at once.
+    QStringList reported;
+    const QList<AssetPtr> assets =
+        cache.GetAssets({"ftp://x/a.png", "ftp://x/a.png"}, [&](const AssetPtr& a) { reported.append(a->Url); });
+    EXPECT_EQ(assets.size(), 1);
+    EXPECT_EQ(reported, QStringList{"ftp://x/a.png"});
+}
