@@ -18,6 +18,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
 
 // The daily gift, the rewards tab, the seasonal bundles and the return gift in the real game against its built-in
@@ -87,12 +88,6 @@ void ToNextDay(double hours = 10)
 {
     const DateTime now = ServerTimeUtil::GetServerTime();
     Clock::Shift(now.AddDays(1).Date().AddHours(hours) - now);
-}
-
-void Shot(Driver& driver, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
-    EXPECT_TRUE(driver.Shot(folder + "/" + name + ".png")) << name.toStdString();
 }
 
 } // namespace

@@ -173,7 +173,10 @@ void ShopBundle::ConfigureDisplay()
         _bundleImage->setProperty("name", _lootboxAndSet->LootBox->LootBoxImage);
     _bundleHolder->setVisible(!cardPack);
     _cardPackHolder->setVisible(cardPack);
-    _cardPackHolder->setProperty("spinStart", _spinStartOffset);
+    if (cardPack && _animator) {
+        _animator->setProperty("phase", _spinStartOffset);
+        _animator->PlayClip("CardPack_IdleSpin");
+    }
     if (cardPack && !_lootboxAndSet->LootBox->CardPackFoilMaterial.isEmpty())
         _cardPackHolder->setProperty("foil", QColor(_lootboxAndSet->LootBox->CardPackFoilMaterial));
     if (const QString picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency); !picture.isEmpty())

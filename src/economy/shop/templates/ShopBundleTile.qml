@@ -15,9 +15,24 @@ ShopBundle {
     buyBtn: buy
     costText: buy
     currencyIconImage: buy
+    animator: spin
     spinStartOffset: 0
     width: 212
     height: 380
+
+    // The pack's idle spin; neighbouring packs start it out of step.
+    Node {
+        id: spin
+
+        property real phase: 0
+        property real cycle: 0
+
+        Clip {
+            name: "CardPack_IdleSpin"
+
+            NumberAnimation { target: spin; property: "cycle"; from: 0; to: 1; duration: 4800; loops: Animation.Infinite }
+        }
+    }
 
     Panel {
         anchors.fill: parent
@@ -25,7 +40,6 @@ ShopBundle {
         Item {
             id: pack
 
-            property real spinStart: 0
             property string sticker
             property string picture: "cards/epic"
             // The pack's foil: a sheen of its tint that sweeps across it.
@@ -62,13 +76,7 @@ ShopBundle {
                 transform: Rotation {
                     origin.x: 65
                     axis { x: 0; y: 1; z: 0 }
-                    NumberAnimation on angle {
-                        from: -14 + pack.spinStart * 28
-                        to: 14
-                        duration: 2400
-                        loops: Animation.Infinite
-                        easing.type: Easing.InOutSine
-                    }
+                    angle: 14 * Math.sin(2 * Math.PI * (spin.cycle + spin.phase))
                 }
             }
         }
