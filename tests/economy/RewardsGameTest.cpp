@@ -10,7 +10,9 @@
 #include "economy/recurring/SeasonalRewardPopups.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
+#include "economy/stats/TrackedStatRewardController.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Items.h"
 #include "helpcenter/TermsWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/stats/StatsManager.h"
@@ -215,6 +217,24 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
                  data->GetTrackedStatData(goal, "currentValue") <
                      stats->GetTrackedStatInfo(goal)->Levels.at(goalLevel).Threshold);
     Shot(driver, "rewards-tab-claimed");
+
+    // A box at the achievement's next level comes after the row's animation, even when the row is gone by then.
+    ASSERT_LT(level + 1, info.Levels.size());
+    const_cast<TrackedStatInfo&>(info).Levels[level + 1].Reward = EventReward(EventCurrencies::CardPackCommon, 1);
+    data->SetTrackedStatData(achievement, "currentValue", info.Levels.at(level + 1).Threshold);
+    StatsManager::Instance()->TrackedStatUpdated.Raise();
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5));
+    QQuickItem* row = driver.Find("claim_" + achievement);
+    while (row && !qobject_cast<TrackedStatRewardController*>(row))
+        row = row->parentItem();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    RunSeconds(0.2);
+    Destroy(row);
+    EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup) << "granted too soon";
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "lastLevelUpgrade"), level + 1);
 }
 
 TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
