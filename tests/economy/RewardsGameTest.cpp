@@ -1,3 +1,4 @@
+#include "EconomyGameTesting.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
@@ -23,6 +24,9 @@
 #include "support/Taps.h"
 #include "support/Testing.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 // The daily gift, the rewards tab, the seasonal bundles and the return gift in the real game against its built-in
 // server, on the virtual clock.
 
@@ -32,8 +36,9 @@ using Global::EventReward;
 
 namespace {
 
-/// A player past both tutorials at home, with the wallets read and the stand-in ad network filled.
-void StartAtHome(QSize size = {750, 1334})
+/// A player past both tutorials at home, with the wallets read and the stand-in ad network filled; gives the
+/// profile.
+QString StartAtHome(QSize size = {750, 1334})
 {
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
@@ -41,7 +46,8 @@ void StartAtHome(QSize size = {750, 1334})
                 Routines::After(terms, 0, [terms] { terms->Accept(); });
         });
     PastTheTutorialGames(true);
-    Game::Start(Options{.profile = TemporaryFolder()}, size);
+    const QString profile = TemporaryFolder();
+    Game::Start(Options{.profile = profile}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     const auto data = UserStateUtil::Data();
     data->CompletedFirstChapterTutorial = true;
@@ -56,6 +62,7 @@ void StartAtHome(QSize size = {750, 1334})
     if (!RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 5))
         AdManager::Instance()->Init();
     Require(RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 30), "No video");
+    return profile;
 }
 
 qint64 Coins()
@@ -239,7 +246,7 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
 
 TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
 {
-    StartAtHome({750, 1692});
+    const QString profile = StartAtHome({750, 1692});
     Driver driver;
     // The daily gift's popup at the taller size.
     ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
@@ -294,6 +301,10 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     Shot(driver, "return-gift");
     EXPECT_LT(data->ReturnGiftDate, ServerTimeUtil::GetServerTime());
+    // The grant's own write took the moved date to the server, so a restart cannot pay the gift again.
+    RunSeconds(2);
+    const QJsonObject onServer = QJsonDocument::fromJson(ServerPrivateRecord(profile).toUtf8()).object();
+    EXPECT_EQ(DateTime::Parse(onServer.value("_returnGiftDate").toString()), data->ReturnGiftDate);
     PopupManager::Instance()->DismissAllPopups();
     gift->CheckGift();
     RunSeconds(0.5);
