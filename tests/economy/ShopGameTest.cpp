@@ -277,6 +277,8 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     ASSERT_EQ(common->Item().PurchaseCurrency, CorvaneConfig::CurrencyId::CustomCurrency1);
     EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("text").toString(), QString::number(common->Item().Cost));
 
+    Driver rowDriver;
+    Shot(rowDriver, "shop-card-pack-row");
     SetDust(common->Item().Cost);
     ASSERT_EQ(Dust(), common->Item().Cost);
     QMetaObject::invokeMethod(FindNamed(common, "buy_card_pack"), "clicked");
@@ -310,6 +312,9 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackShopPopup);
     auto* info = qobject_cast<CardPackShopPopup*>(PopupManager::Instance()->CurrentPopup().popup);
     ASSERT_TRUE(info);
+    RunSeconds(0.5);
+    Driver driver;
+    Shot(driver, "shop-card-pack-info");
     const int cards = CardPackPurchase::ShardCount(*common->LootboxAndSet());
     EXPECT_GT(cards, 0);
     EXPECT_TRUE(Shows(info, QString::number(cards) + " cards"));
@@ -411,6 +416,8 @@ TEST(ShopGame, TheShopPopupOffersAVideoWhenClosedShortOfASwapButNotByTheBackKeyO
 
     // The close button offers the shop-close video.
     popup = openPopup();
+    Driver driver;
+    Shot(driver, "shop-popup");
     popup->Shop()->ShopClosed.Subscribe(popup, [&] { ++closed; });
     QMetaObject::invokeMethod(FindNamed(popup, "close_shop"), "clicked");
     RunSeconds(1);

@@ -46,8 +46,8 @@ ShopBundle {
             property color foil: "transparent"
 
             width: 130
-            height: 170
-            y: 24
+            height: 160
+            y: 22
             anchors.horizontalCenter: parent.horizontalCenter
 
             ShopItemCardPack {
@@ -98,14 +98,17 @@ ShopBundle {
         Label {
             id: description
 
-            y: 210
+            // The pack's name comes a word a line.
+            y: 190
             x: 12
             width: parent.width - 24
-            height: 64
+            height: 78
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            font.pixelSize: Theme.textSmall - 2
+            maximumLineCount: 3
+            lineHeight: 0.9
+            font.pixelSize: Theme.textSmall - 4
         }
 
         PrimaryButton {
