@@ -249,6 +249,8 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     ShopContainer* shop = OpenShop(profile);
     // The game plays with the blast setting on: the row stays hidden in the shop.
     EXPECT_FALSE(FindBelow<ShopBundleController>(shop)->isVisible());
+    EXPECT_FALSE(shop->property("dailyDealsGO").value<QQuickItem*>()->isVisible());
+    EXPECT_TRUE(FindBelow<ShopCardStackController>(shop)->isVisible()) << "dust can be spent on card stacks";
 
     // The row by itself, as the settings serve it.
     auto* row = Templates::Create("ShopCardPacks", Stage::At(Layer::Scene));
@@ -305,6 +307,16 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     common->PurchaseBundle();
     RunSeconds(2);
     EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), ticketsBefore);
+
+    // A pack of a themed set wears the set's sticker.
+    ShopItem themed = controller->Items().last();
+    themed.SaleItem.ItemId = "ThemedSet_Ocean";
+    common->Init(themed);
+    ASSERT_TRUE(common->LootboxAndSet()->ThemedSet);
+    EXPECT_EQ(FindNamed(common, "sticker")->property("name").toString(),
+              common->LootboxAndSet()->ThemedSet->CardPackStickerSprite);
+    EXPECT_TRUE(FindNamed(common, "sticker")->isVisible());
+    Shot(rowDriver, "shop-card-pack-themed");
 
     // The information popup counts the pack's cards and shows its chances.
     common->Init(controller->Items().last());

@@ -181,9 +181,10 @@ void ShopBundle::ConfigureDisplay()
         _cardPackHolder->setProperty("foil", QColor(_lootboxAndSet->LootBox->CardPackFoilMaterial));
     if (const QString picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency); !picture.isEmpty())
         _cardPackHolder->setProperty("picture", picture);
-    // The pack's sticker: its themed set's, else the generic one.
-    _cardPackHolder->setProperty(
-        "sticker", _lootboxAndSet && _lootboxAndSet->ThemedSet ? _lootboxAndSet->ThemedSet->Name : QString());
+    // The pack's sticker: its themed set's, else the plain pack.
+    _cardPackHolder->setProperty("sticker", _lootboxAndSet && _lootboxAndSet->ThemedSet
+                                                ? _lootboxAndSet->ThemedSet->CardPackStickerSprite
+                                                : QString());
 }
 
 void ShopBundle::ConfigureText()

@@ -73,6 +73,27 @@ ShopBundle {
                     }
                 }
 
+                // The themed set's sticker on the pack's face.
+                Rectangle {
+                    visible: pack.sticker !== ""
+                    width: 64
+                    height: 64
+                    radius: 32
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 18
+                    color: Theme.panel
+                    border.width: 3
+                    border.color: Theme.gold
+
+                    Picture {
+                        objectName: "sticker"
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        name: pack.sticker
+                    }
+                }
+
                 transform: Rotation {
                     origin.x: 65
                     axis { x: 0; y: 1; z: 0 }
