@@ -317,6 +317,12 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
               common->LootboxAndSet()->ThemedSet->CardPackStickerSprite);
     EXPECT_TRUE(FindNamed(common, "sticker")->isVisible());
     Shot(rowDriver, "shop-card-pack-themed");
+    common->ShowInfoPopup();
+    RunSeconds(0.5);
+    EXPECT_EQ(FindNamed(PopupManager::Instance()->CurrentPopup().popup, "sticker")->property("name").toString(),
+              common->LootboxAndSet()->ThemedSet->CardPackStickerSprite);
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(0.5);
 
     // The information popup counts the pack's cards and shows its chances.
     common->Init(controller->Items().last());

@@ -294,6 +294,9 @@ void CardPackShopPopup::ConfigureBanner()
     _bannerText->setProperty("text", box.GetTranslatedName().toUpper());
     if (!box.CardPackShopPopupBannerTextColor.isEmpty())
         _bannerText->setProperty("color", QColor(box.CardPackShopPopupBannerTextColor));
+    // The pack's sticker: its themed set's, else the plain pack.
+    _bannerImage->setProperty("sticker",
+                              _lootboxAndSet->ThemedSet ? _lootboxAndSet->ThemedSet->CardPackStickerSprite : QString());
 }
 
 void CardPackShopPopup::ConfigureDescription()
