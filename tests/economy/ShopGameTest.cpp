@@ -218,6 +218,9 @@ TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing
     Shot(driver, "shop-card-stack-bought");
     EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 30"), dust - stack.PurchaseCost);
     EXPECT_EQ(RewardUtil::GetShardAmount(stack.CardID, *UserStateUtil::Data()), cardsBefore + stack.AmountOfCards);
+    // The front card has counted them up.
+    EXPECT_EQ(item->property("tileCard").value<QQuickItem*>()->property("currentAmount").toInt(),
+              cardsBefore + stack.AmountOfCards);
     EXPECT_TRUE(item->StackData().Purchased);
     EXPECT_TRUE(std::any_of(UserStateUtil::Data()->CardStacks.begin(), UserStateUtil::Data()->CardStacks.end(),
                             [&](const CardStackData& each) { return each.CardID == stack.CardID && each.Purchased; }));
