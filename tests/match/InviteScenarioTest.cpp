@@ -302,7 +302,7 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     const auto swedish = ben.Challenge(me, "sv");
     auto* rematchable = RefreshUntilTile<ChallengeTileItem>(swedish->Id());
     ASSERT_TRUE(rematchable);
-    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->Username(), record);
+    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->FullUsername(), record);
     MatchList()->DrawFromMatchList();
     EXPECT_EQ(TextOf(Part(rematchable, "versusNumberYou")), "3");
     EXPECT_EQ(TextOf(Part(rematchable, "versusNumberThem")), "1");
@@ -357,7 +357,8 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     ben.backend->GetRoom(swedish->Id())->Resign([&](const BrisolResult<std::shared_ptr<MvRoom>>&) { resigned = true; });
     ASSERT_TRUE(PumpUntil([&] { return resigned; }));
     const auto records = SaveDataManager::Instance()->VersusInfo();
-    records->find(mine->GetOpponent()->Username)->ShowRematchTile = true;
+    records->find(LocalProfileManager::GetDisplayUserFromRoomParticipant(*mine->GetOpponent())->FullUsername())
+        ->ShowRematchTile = true;
     SaveDataManager::Instance()->SaveUserVersusInfos(records);
     game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
     ASSERT_TRUE(PumpUntil([&] { return game && game->TileSortType() == SortableItem::SortType::viewResult; }));
@@ -366,6 +367,8 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     auto* rematches = FindBelow<RematchSuggestionTileHolder>(Scenes::Active());
     ASSERT_TRUE(rematches);
     ASSERT_TRUE(PumpUntil([&] { return rematches->SpawnedTiles().contains(QString::number(ben.account.userId)); }));
+    EXPECT_EQ(rematches->SpawnedTiles().value(QString::number(ben.account.userId))->DisplayName(), "Ben")
+        << "the rematch tile names the player, not the account";
     Shot(driver, "lists-result");
     if (QQuickItem* page = FindNamed(Scenes::Active(), "homeLists"))
         page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
