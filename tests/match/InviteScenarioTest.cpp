@@ -17,6 +17,7 @@
 #include "match/lists/ActiveGameTileItem.h"
 #include "match/lists/ChallengeTileItem.h"
 #include "match/lists/MatchesTileHolder.h"
+#include "match/screens/card/LettaroMeterScript.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/BrisolResult.h"
 #include "multiplayer/RoomParticipant.h"
@@ -26,6 +27,7 @@
 #include "playerstate/profile/LocalProfileManager.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
 #include "server/EmbeddedServer.h"
 #include "server/TestClient.h"
 #include "shell/home/DefaultController.h"
@@ -553,6 +555,15 @@ TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAn
     for (const RoundData& round : report->RoundData2)
         theirs.append(round.Word);
     EXPECT_EQ(theirs, QStringList({"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"}));
+    // The challenge's seed deals the same hands every time, and the best words fill every row: the meter is full
+    // and the bonus is added once.
+    int rows = 0;
+    for (const RoundData& round : report->RoundData1)
+        rows += round.Score;
+    EXPECT_TRUE(report->HasDicaro1);
+    EXPECT_EQ(report->TotalScore1, rows + MatchMain::Model::getInstance().dicareeBonus());
+    ASSERT_TRUE(LettaroMeterScript::getInstance());
+    EXPECT_DOUBLE_EQ(LettaroMeterScript::getInstance()->meter()->fillAmount(), 1.0);
     ASSERT_TRUE(RunUntil(
         [] {
             return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
@@ -583,19 +594,49 @@ TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAn
         },
         10));
     EXPECT_TRUE(kept.startsWith("Maya#")) << kept.toStdString();
-    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
-        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
-    }
-    ASSERT_EQ(Scenes::ActiveName(), "Default");
-    RunSeconds(3);
-    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
-        PopupManager::Instance()->DismissAllPopups();
-        RunSeconds(1);
-    }
+    ASSERT_TRUE(HomeFromTheResultScreen(driver));
     auto* rematches = FindBelow<RematchSuggestionTileHolder>(Scenes::Active());
     ASSERT_TRUE(rematches);
     const QString key = QString::number(maya.account.userId);
     ASSERT_TRUE(RunUntil([&] { return rematches->SpawnedTiles().contains(key); }, 10));
     EXPECT_EQ(rematches->SpawnedTiles().value(key)->DisplayName(), "Maya");
+}
+
+TEST(Invites, AChallengeWhoseFirstRoundCannotBeOnTheCardIsAbortedCleanly)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival sam(server, "Sam");
+    rivals = {&sam};
+    Driver driver;
+
+    // A device that is not the game's own sends a round on a row that the card does not have.
+    const auto challenge = sam.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    MvRound impossible = Word("CAT", 9);
+    impossible.Row = 9;
+    bool played = false;
+    challenge->PlayRound(impossible, [&](const BrisolResult<std::shared_ptr<MvRoom>>&) { played = true; });
+    ASSERT_TRUE(PumpUntil([&] { return played; }));
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto room = MvBackend::getInstance()->GetRoom(id);
+        return room && room->GetOpponentRounds().size() == 1;
+    }));
+
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(PumpUntil([] { return Scenes::ActiveName() == "MatchMain"; }, 30));
+    // Her round is placed on her card once the player's first is played.
+    int rounds = 0;
+    EXPECT_EQ(driver.Autoplay(1, rounds), "");
+    // The match ends on the home screen, its report gone and the room left resigned; nothing faults on the way.
+    ASSERT_TRUE(PumpUntil([] { return Scenes::ActiveName() == "Default"; }, 30));
+    EXPECT_FALSE(Global::Model::getInstance().activeMatchReports()->contains(id));
+    EXPECT_TRUE(PumpUntil([&] {
+        const auto room = MvBackend::getInstance()->GetRoom(id);
+        return !room || room->GetStatus() == RoundStatus::Finished;
+    }));
+    EXPECT_TRUE(driver.IsSound());
+    rivals.clear();
 }

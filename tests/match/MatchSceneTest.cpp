@@ -20,7 +20,7 @@
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/Phases.h"
+#include "scenarios/AtHome.h"
 #include "server/GameServer.h"
 #include "server/HttpFront.h"
 #include "shell/model/Model.h"
@@ -326,17 +326,7 @@ TEST(MatchScenePhase, ComesBackToTheSameHandAndFinishesTwice)
     const int experience = Pending(EventCurrencies::XP);
     EXPECT_GT(experience, 0);
     const int experienceBefore = UserStateUtil::Data()->TotalExp;
-    // The result screen's buttons take taps once its count has run.
-    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
-        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
-    }
-    ASSERT_EQ(Scenes::ActiveName(), "Default");
-    RunSeconds(6);
-    for (int i = 0; i < 10 && PopupManager::Instance()->HasPopup(); ++i) {
-        PopupManager::Instance()->DismissAllPopups();
-        RunSeconds(1);
-    }
+    ASSERT_TRUE(HomeFromTheResultScreen(driver));
     EXPECT_FALSE(Global::Model::getInstance().activeMatchReports()->contains(Noted("room")));
     EXPECT_TRUE(RunUntil([] { return Pending(EventCurrencies::XP) == 0; }, 10));
     EXPECT_EQ(UserStateUtil::Data()->TotalExp, experienceBefore + experience);
@@ -394,4 +384,31 @@ TEST(MatchScenePhase, ALikePlayerMeetsTheRecordingOnTheSameBoardAndLetters)
         words.append(round.RoundPayload.PlayedWord);
     EXPECT_EQ(words.join(','), Noted("words" + match, first));
     FinishMatch(driver);
+
+    // Home, and an instant match resigned from the menu before its first word: one clean loss.
+    ASSERT_TRUE(HomeFromTheResultScreen(driver));
+    PlayFromHome(driver);
+    const auto resigned = Global::Model::getInstance().currentMatchReport();
+    const QString id = resigned->RoomId;
+    FirstHand();
+    ASSERT_TRUE(RunUntil(Unlocked, 10));
+    ASSERT_TRUE(driver.Tap("MenuButton"));
+    ASSERT_TRUE(driver.Until("ResignButton", 3));
+    ASSERT_TRUE(driver.Tap("ResignButton"));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+        },
+        10));
+    EXPECT_EQ(resigned->CompletionType, CompletionType::resignation);
+    EXPECT_NE(resigned->WinnerId, Corvane::Existing()->Multiplayer()->GetSelfUserId());
+    EXPECT_TRUE(resigned->RoundData1.isEmpty());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const auto room = MvBackend::getInstance()->GetRoom(id);
+            return room && room->GetStatus() == RoundStatus::Finished &&
+                   room->GetMyPlayerStatus() == PlayerStatus::Resigned;
+        },
+        20));
+    EXPECT_TRUE(driver.IsSound());
 }
