@@ -12,14 +12,16 @@ class QueueExecutor;
 
 namespace CrossPromo {
 
-/// The asset cache's settings of the cross-promotion.
+/// The cross-promotion's settings: its picture cache keeps images in "Assets/CrossPromo", 30 files unless set
+/// otherwise.
 struct CrossPromoConfig {
     static inline const QString Id = "CrossPromo";
-    QString Folder = "CrossPromo";
-    quint8 MaxFiles = 30;
-    FileType CacheFileType = FileType::Images;
-    /// "Assets" and the folder, below the profile.
-    QString AssetManagerPath() const { return "Assets/" + Folder; }
+    static constexpr FileType CacheFileType = FileType::Images;
+
+    CrossPromo::AssetManagerConfig _assetManagerConfig;
+
+    const CrossPromo::AssetManagerConfig& AssetManagerConfig() const { return _assetManagerConfig; }
+    /// The folder and the file type are forced; the number of files is the setting's.
     static CrossPromoConfig& Instance();
 };
 
@@ -46,7 +48,7 @@ public:
     QList<HappeningData> CampaignList() const { return _campaignList; }
     const std::optional<CampaignData>& TryGetCurrentCampaign() const { return _model.Campaign(); }
     CrossPromoModel& Model() { return _model; }
-    AssetManagerApi& AssetManager() { return _assetManager; }
+    IAssetManagerApi& AssetManager() { return *_assetManager; }
     /// The module when it exists, without making one.
     static CrossPromoApi* Live() { return _live; }
     /// Raised after every campaign rebuild.
@@ -77,7 +79,7 @@ private:
     QList<HappeningData> _campaignList;
     ::QueueExecutor* _queueExecutor = nullptr;
     HappeningsMethods* _happeningsMethods = nullptr;
-    AssetManagerApi _assetManager;
+    std::unique_ptr<IAssetManagerApi> _assetManager = std::make_unique<AssetManagerApi>();
     CrossPromoModel _model;
     std::optional<std::pair<QStringList, Locale>> _pendingWarmupParams;
 };
