@@ -98,6 +98,16 @@ TEST(Campaign, TheJsonBecomesTheCampaignWithItsWindowsPicturesAndLanguages)
     EXPECT_EQ(asset->CreativeImageUrl, "https://127.0.0.1/cq-creative.png");
     EXPECT_EQ(asset->TitleText, "Play Crossquill");
     EXPECT_FALSE(campaign.HasAsset(GameId::Crossquill(), UnitType::Interstitial, Locale::German));
+    // Assets of the games that list any of the placements, in campaign order, filtered by the predicate.
+    EXPECT_TRUE(campaign.FindAssets(UnitType::Interstitial, {"elsewhere"}, {}).isEmpty());
+    const QList<AssetData> found = campaign.FindAssets(UnitType::Interstitial, {"elsewhere", "zuno_xpromo"}, {});
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[1].TitleText, "Play Crossquill");
+    EXPECT_TRUE(campaign
+                    .FindAssets(GameId::Wordmere(), UnitType::Interstitial, {"zuno_xpromo"},
+                                [](const AssetData& a) { return a.AssetLocale == Locale::German; })
+                    .isEmpty());
+    EXPECT_TRUE(campaign.FindAssets(UnitType::Banner, {"zuno_xpromo"}, {}).isEmpty());
     EXPECT_EQ(campaign.GetUserAttributionUrl(GameId::Wordmere(), UnitType::Interstitial), "https://127.0.0.1/track/wm");
     EXPECT_EQ(campaign.EndTimeUtc, Clock::UtcNow().AddSeconds(-60).AddDays(7));
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
-#include "platform/Desktop.h"
 #include "scenarios/AtHome.h"
+#include "support/RecordingDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +18,6 @@
 using namespace CrossPromo;
 
 namespace {
-
-class RecordingDesktop : public Desktop {
-public:
-    void OpenUrl(const QUrl& url) override { opened.append(url.toString()); }
-    void CopyToClipboard(const QString&) override {}
-    QStringList opened;
-};
 
 /// Our own pictures for the test campaign: a sunrise over hills, and a badge to lay over it.
 void PaintPictures(const QDir& folder)

@@ -18,12 +18,13 @@ inline void DismissPopups()
     }
 }
 
-/// Starts the game on a new profile, accepts the terms and waits for the home scene; true once there.
-inline bool StartAtHome()
+/// Starts the game on a new profile (or on `profile`), accepts the terms and waits for the home scene; true once
+/// there.
+inline bool StartAtHome(const QString& profile = TemporaryFolder())
 {
     AcceptTermsWhenShown();
     PastTheTutorialGames();
-    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
+    Game::Start(Options{.profile = profile}, {750, 1334});
     if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
         return false;
     RunSeconds(2);
