@@ -50,8 +50,8 @@ void PaintPictures(const QDir& folder)
     overlay.save(folder.filePath("wm-overlay.png"));
 }
 
-/// A running campaign for Wordmere on the initiative's placement, paced a minute and capped at two an hour, and a
-/// broken campaign of higher priority that must be passed over.
+/// A running campaign for Wordmere on the initiative's placement, paced a minute and capped at two an hour, and on
+/// the anniversary's, and a broken campaign of higher priority that must be passed over.
 void WriteCampaigns(const QString& profile)
 {
     const QDir folder(profile + "/server/crosspromo");
@@ -60,8 +60,9 @@ void WriteCampaigns(const QString& profile)
     const QString campaign =
         R"({"campaign":{"crossPromoteTo":[{"gameId":"Wordmere","priority":1}],"availablePlacements":)"
         R"({"interstitial":[{"placementId":"zuno_xpromo","isActive":true,"pacing":{"active":true,"minutes":1},)"
-        R"("capping":{"active":true,"impressions":2,"timeUnit":"hour"}}]},"campaignCreatives":{"games":[)"
-        R"({"gameId":"Wordmere","interstitialCreatives":{"placements":["zuno_xpromo"],)"
+        R"("capping":{"active":true,"impressions":2,"timeUnit":"hour"}},{"placementId":"birthday_button",)"
+        R"("isActive":true}]},"campaignCreatives":{"games":[)"
+        R"({"gameId":"Wordmere","interstitialCreatives":{"placements":["zuno_xpromo","birthday_button"],)"
         R"("adjustUrl":"https://127.0.0.1/store/wordmere","localisedAssets":[{"locale":"en",)"
         R"("overlayImage":"wm-overlay.png","creativeImage":"wm-creative.png","creativeTitle":"Wordmere",)"
         R"("creativeDescription":"Sail a sea of letters: a new word puzzle every day, from our studio.",)"
@@ -237,4 +238,22 @@ TEST(CrossPromoFlow, TheBannersShowOnlyWhereTheOrderListsThemAndATapOpensTheInte
     RunFrames(2);
     EXPECT_FALSE(CrossPromoApi::Live()->IsShowing());
     EXPECT_NE(Default::Controller::getInstance(), nullptr);
+
+    // The anniversary banner opens its own placement's card, and only with a connection.
+    auto* tenYears = qobject_cast<TenYrBanner*>(row->childItems().last());
+    ASSERT_TRUE(tenYears);
+    driver.Run("offline on");
+    tenYears->OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(CrossPromoApi::Live()->IsShowing());
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    DismissPopups();
+    driver.Run("offline off");
+    tenYears->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(CrossPromoApi::Live()->IsShowing());
+    EXPECT_TRUE(driver.Look().contains("Sail a sea of letters"));
+    driver.Back();
+    RunFrames(2);
+    EXPECT_FALSE(CrossPromoApi::Live()->IsShowing());
 }
