@@ -59,9 +59,8 @@ AssetPtr AssetManagerUtils::CreateAsset(const QString& url, FileType fileType, c
     const QString lower = url.toLower();
     const bool images = fileType != FileType::Texts;
     const bool texts = fileType != FileType::Images;
-    for (const auto& [type, extensions] :
-         {std::pair{AssetType::Image, images ? ImageExtensions : QStringList()},
-          std::pair{AssetType::Text, texts ? TextExtensions : QStringList()}}) {
+    for (const auto& [type, extensions] : {std::pair{AssetType::Image, images ? ImageExtensions : QStringList()},
+                                           std::pair{AssetType::Text, texts ? TextExtensions : QStringList()}}) {
         const std::shared_ptr<AssetHandler> handler = handlers.value(type);
         if (!handler)
             continue;
@@ -81,7 +80,9 @@ AssetManagerApi::AssetManagerApi()
 
 AssetManagerApi::AssetManagerApi(std::shared_ptr<IAssetDownloader> downloader, std::shared_ptr<IDiskPersistence> disk,
                                  QHash<QString, AssetPtr> memoryCache, AssetHandlers handlers)
-    : _downloader(std::move(downloader)), _disk(std::move(disk)), _memory(std::move(memoryCache)),
+    : _downloader(std::move(downloader)),
+      _disk(std::move(disk)),
+      _memory(std::move(memoryCache)),
       _handlers(std::move(handlers))
 {
 }

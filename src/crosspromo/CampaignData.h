@@ -114,7 +114,8 @@ public:
 
     bool HasFinished() const;
     std::optional<PlacementData> GetPlacement(UnitType type, const QString& placementId) const;
-    QList<PlacementData> FindPlacements(UnitType type, const std::function<bool(const PlacementData&)>& predicate) const;
+    QList<PlacementData> FindPlacements(UnitType type,
+                                        const std::function<bool(const PlacementData&)>& predicate) const;
     QList<GameId> GetGameIdsForPlacement(UnitType type, const QString& placementId) const;
     /// The matching assets of every game, in campaign order, whose creative of the type lists one of the placements.
     QList<AssetData> FindAssets(UnitType type, const QStringList& placementIds, const AssetPredicate& predicate) const;

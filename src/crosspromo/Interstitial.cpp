@@ -18,7 +18,8 @@ std::unique_ptr<IPlatformUtils>& Utils()
 }
 } // namespace
 
-void StubPlatformUtils::TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpenDelegate)
+void StubPlatformUtils::TryOpenApplication(const QString& appIdOrScheme,
+                                           const std::function<void(bool)>& canOpenDelegate)
 {
     Log::Info("Try Open Application: " + appIdOrScheme.toLower());
     if (canOpenDelegate)

@@ -303,9 +303,9 @@ TEST(AssetCache, ARunningDownloadIsSharedAFailedOneIsForgottenAndNoAddressWrites
     downloader->held[2].first->Bytes = QByteArray("picture");
     downloader->held[2].second.Resolve();
     int callbacks = 0;
-    EXPECT_EQ(cache.GetAssets({url, url}, [&](const AssetPtr& a) { callbacks += a->Status == AssetStatus::Ready; })
-                  .size(),
-              1);
+    EXPECT_EQ(
+        cache.GetAssets({url, url}, [&](const AssetPtr& a) { callbacks += a->Status == AssetStatus::Ready; }).size(),
+        1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(downloader->held.size(), 3);
 
@@ -313,9 +313,10 @@ TEST(AssetCache, ARunningDownloadIsSharedAFailedOneIsForgottenAndNoAddressWrites
     const QDir folder(disk->Folder());
     const QDir profile(Profile::Path(""));
     const QStringList around = profile.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& hostile : {QString("https://x.test/..%2F..%2F..%2Fevil.png"),
-                                   QString("https://x.test/a/..\\..\\evil.png"), QString("https://x.test/../../"),
-                                   QString("https://x.test/%2e%2e%2f%2e%2e%2fevil.png"), QString("https://x.test/..")}) {
+    for (const QString& hostile :
+         {QString("https://x.test/..%2F..%2F..%2Fevil.png"), QString("https://x.test/a/..\\..\\evil.png"),
+          QString("https://x.test/../../"), QString("https://x.test/%2e%2e%2f%2e%2e%2fevil.png"),
+          QString("https://x.test/..")}) {
         disk->SaveBytesToFile(hostile, "x");
         EXPECT_TRUE(disk->FileExists(hostile)) << hostile;
     }

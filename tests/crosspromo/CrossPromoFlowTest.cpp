@@ -1,4 +1,6 @@
 #include "app/Game.h"
+#include "backend/CorvaneConfig.h"
+#include "connector/FilePersistence.h"
 #include "crosspromo/CrossPromoApi.h"
 #include "crosspromo/CrossPromoManager.h"
 #include "drive/Driver.h"
@@ -138,6 +140,12 @@ TEST(CrossPromoFlow, ACampaignIsFetchedCachedShownPacedAndCappedAndABrokenOneIsS
     EXPECT_TRUE(driver.Tap("crossPromoCta"));
     EXPECT_FALSE(api->IsShowing());
     EXPECT_EQ(desktop.opened, QStringList{"https://127.0.0.1/store/wordmere"});
+    // The impression is kept in the profile, sealed with the connector's own key.
+    const auto kept = PersistenceFactory::Create(profile + "/CrossPromo/Model", CorvaneConfig::Instance().GetSecrets())
+                          ->Get<CrossPromoStatistics>("CrossPromoStatistics");
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->_campaigns.size(), 1);
+    EXPECT_EQ(kept->_campaigns.begin()->second._placements.first()._impressions, 1);
 
     // Paced for a minute, then shown again and closed; a third show within the hour is capped.
     EXPECT_FALSE(Ready());
