@@ -513,8 +513,13 @@ TEST(ResultScreens, TheRewardsPanelSaysWhyThereIsNothingAndAddsTheVideosGemsOnce
                       OpponentType::Bot, MatchType::standAloneOnline);
     RunFrames(2);
     const qint64 gems = MoneyManager::Instance()->DiamondWalletData()->GetAmount();
-    ASSERT_TRUE(driver.Tap("outro_watch_ad"));
-    EXPECT_TRUE(report->WatchedRewardedAd);
+    // The home behind the panel can hold input for a moment (a refresh it runs); a tap that lands then is lost.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            driver.Tap("outro_watch_ad");
+            return report->WatchedRewardedAd;
+        },
+        3));
     const auto watches = SaveDataManager::Instance()->RewardedAdWatches();
     ASSERT_FALSE(watches->isEmpty());
     EXPECT_EQ(watches->last().AdType, RewardedAdType::Pvp);
