@@ -1,8 +1,10 @@
 #include "drive/Driver.h"
 #include "economy/EconomyGameTesting.h"
+#include "engine/scene/Stage.h"
 #include "scenarios/AtHome.h"
 
 #include <QDir>
+#include <QQuickWindow>
 
 // The player's copy and removal of their data, from the settings' privacy controls, against the game's server.
 
@@ -18,6 +20,13 @@ bool OpenPrivacyControls(Driver& driver)
         return false;
     RunSeconds(1);
     return true;
+}
+
+/// Draws a frame, as the screen does before the player sees it: the views' columns stand their buttons anew when
+/// one shows or hides, and only a drawn frame does that off screen.
+void Draw()
+{
+    Stage::Window()->grabWindow();
 }
 
 } // namespace
@@ -36,6 +45,7 @@ TEST(DataCopy, ACopyGoesPendingThenReadyAndReachesTheMailbox)
     RunSeconds(2);
     EXPECT_TRUE(driver.Look().contains("Your request is on its way"));
     EXPECT_EQ(driver.Find("CopySend"), nullptr) << "one request at a time";
+    Draw();
     ASSERT_TRUE(driver.Tap("CopyClose"));
     RunSeconds(1);
 
@@ -69,9 +79,11 @@ TEST(DataRemovalPhase, Ask)
     ASSERT_TRUE(driver.Tap("DataRemove"));
     ASSERT_TRUE(driver.Until("RemoveSend", 5));
     RunSeconds(1);
+    Draw();
     ASSERT_TRUE(driver.Tap("RemoveSend"));
     ASSERT_TRUE(driver.Until("ConfirmRemove", 5));
     RunSeconds(1);
+    Draw();
     ASSERT_TRUE(driver.Tap("ConfirmRemove"));
     RunSeconds(2);
     EXPECT_TRUE(driver.Look().contains("14 days left"));
@@ -95,6 +107,7 @@ TEST(DataRemovalPhase, ThreeDaysLater)
     ASSERT_TRUE(driver.Tap("DataRemove"));
     ASSERT_TRUE(driver.Until("RemoveCancel", 5));
     RunSeconds(2);
+    Draw();
     EXPECT_TRUE(driver.Look().contains("11 days left"));
     if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
         driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/removal-pending.png");
