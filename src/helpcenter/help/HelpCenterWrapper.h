@@ -77,6 +77,8 @@ public:
     bool IsContentCached() const override { return Model && CacheId == Model->Id(); }
     void RequestContent() override
     {
+        // The request replaces what the view held, so it holds no model's content until the answer comes.
+        CacheId = 0;
         if (NavigationController* navigation = Navigation())
             navigation->ShowPreloader(Model->Name());
         PerformRequest();
