@@ -2,6 +2,7 @@
 
 #include "crosspromo/Asset.h"
 #include "crosspromo/DiskPersistence.h"
+#include "engine/core/Json.h"
 
 #include <QHash>
 #include <QStringList>
@@ -21,6 +22,13 @@ struct AssetManagerConfig {
 
     /// "Assets" and the folder, below the profile.
     QString AssetManagerPath() const { return AssetsFolder + "/" + _folder; }
+
+    void Members(JsonMembers& member)
+    {
+        member("_folder", _folder);
+        member("_maxFiles", _maxFiles);
+        member("_fileType", _fileType);
+    }
 };
 
 namespace AssetManagerUtils {

@@ -2,6 +2,7 @@
 
 #include "connector/QueueExecutor.h"
 #include "connector/wire/records/requests/game/RequestRegisterBatchedCustomEvent.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
@@ -18,10 +19,21 @@ using CorvaneApi::Happenings::HappeningBaseType;
 
 CrossPromoConfig& CrossPromoConfig::Instance()
 {
-    static CrossPromoConfig config;
-    config._assetManagerConfig._folder = Id;
-    config._assetManagerConfig._fileType = CacheFileType;
-    return config;
+    static std::optional<CrossPromoConfig> instance;
+    if (!instance || !instance->_assetManagerConfig) {
+        const QString path = "content/" + ResourcesConfigPath + "/" + ConfigAssetName + ".json";
+        if (Resources::Exists(path))
+            instance = FromJson<CrossPromoConfig>(Resources::Read(path));
+        if (!instance || !instance->_assetManagerConfig) {
+            if (!instance)
+                instance.emplace();
+            if (!instance->_assetManagerConfig)
+                instance->_assetManagerConfig = std::make_shared<CrossPromo::AssetManagerConfig>();
+            instance->_assetManagerConfig->_folder = Id;
+            instance->_assetManagerConfig->_fileType = CacheFileType;
+        }
+    }
+    return *instance;
 }
 
 Event<>& CrossPromoApi::OnCampaignsUpdated()
@@ -60,7 +72,7 @@ void CrossPromoApi::Init(HappeningsMethods* happeningsMethods, ::QueueExecutor* 
         return;
     _happeningsMethods = happeningsMethods;
     _queueExecutor = queueExecutor;
-    _assetManager->Init(CrossPromoConfig::Instance().AssetManagerConfig());
+    _assetManager->Init(CrossPromoConfig::AssetManagerConfig());
     if (_assetManager->HasInitializeError() || !_assetManager->IsInitialized())
         return;
     _model.Init("CrossPromo/Model");

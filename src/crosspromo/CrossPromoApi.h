@@ -12,17 +12,21 @@ class QueueExecutor;
 
 namespace CrossPromo {
 
-/// The cross-promotion's settings: its picture cache keeps images in "Assets/CrossPromo", 30 files unless set
-/// otherwise.
+/// The cross-promotion's settings, shipped as content/Core/CrossPromo/Config/CrossPromoConfig.json: its picture
+/// cache's folder, file type and number of files.
 struct CrossPromoConfig {
     static inline const QString Id = "CrossPromo";
     static constexpr FileType CacheFileType = FileType::Images;
+    static inline const QString ResourcesConfigPath = "Core/CrossPromo/Config";
+    static inline const QString ConfigAssetName = "CrossPromoConfig";
 
-    CrossPromo::AssetManagerConfig _assetManagerConfig;
+    std::shared_ptr<CrossPromo::AssetManagerConfig> _assetManagerConfig;
 
-    const CrossPromo::AssetManagerConfig& AssetManagerConfig() const { return _assetManagerConfig; }
-    /// The folder and the file type are forced; the number of files is the setting's.
+    static const CrossPromo::AssetManagerConfig& AssetManagerConfig() { return *Instance()._assetManagerConfig; }
+    /// The shipped settings as they are; without them, settings of our own in the folder "CrossPromo" for images.
     static CrossPromoConfig& Instance();
+
+    void Members(JsonMembers& member) { member("_assetManagerConfig", _assetManagerConfig); }
 };
 
 /// The one entry of the cross-promotion: it keeps the served cross-promotion happenings, builds the current
