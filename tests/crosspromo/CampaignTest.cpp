@@ -5,6 +5,7 @@
 #include "crosspromo/CrossPromoTesting.h"
 #include "engine/core/Files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -259,7 +260,7 @@ TEST(AssetCache, ShortNamesInvalidAddressesAndTheOldestFilesGoingFirst)
     EXPECT_EQ(left[2], "notes.txt");
     EXPECT_EQ(disk->GetBytesFromFile("https://other.test/x/c.png"), "picture"); // the same short name
 
-    // A file that does not decode is deleted and the picture fetched again; an invalid address fails at once.
+    // An invalid address fails at once, with one callback for the address given twice.
     QStringList reported;
     const QList<AssetPtr> assets =
         cache.GetAssets({"ftp://x/a.png", "ftp://x/a.png"}, [&](const AssetPtr& a) { reported.append(a->Url); });
@@ -308,6 +309,25 @@ TEST(AssetCache, ARunningDownloadIsSharedAFailedOneIsForgottenAndNoAddressWrites
         1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(downloader->held.size(), 3);
+
+    // A kept picture comes from disk at once, decoded; a kept file that does not decode is deleted and fetched again.
+    QImage dot(2, 2, QImage::Format_ARGB32);
+    dot.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(dot.save(&buffer, "PNG"));
+    disk->SaveBytesToFile("https://127.0.0.1/kept/dot.png", png);
+    disk->SaveBytesToFile("https://127.0.0.1/kept/broken.png", "not a picture");
+    AssetPtr fromDisk;
+    cache.GetAsset("https://127.0.0.1/kept/dot.png", [&](const AssetPtr& a) { fromDisk = a; });
+    ASSERT_TRUE(fromDisk);
+    EXPECT_EQ(fromDisk->Status, AssetStatus::Ready);
+    ASSERT_TRUE(static_cast<ImageAsset&>(*fromDisk).Texture);
+    EXPECT_EQ(downloader->held.size(), 3);
+    cache.GetAsset("https://127.0.0.1/kept/broken.png", {});
+    EXPECT_EQ(downloader->held.size(), 4);
+    EXPECT_FALSE(disk->FileExists("https://127.0.0.1/kept/broken.png"));
 
     // Whatever an address holds, its file lands in the cache folder with a plain name.
     const QDir folder(disk->Folder());
