@@ -228,7 +228,7 @@ TEST(CrossPromoFlow, TheBannersShowOnlyWhereTheOrderListsThemAndATapOpensTheInte
     auto* row = new QQuickItem(Stage::At(Layer::Popups));
     row->setPosition({32, 300});
     qreal y = 0;
-    for (const char* banner : {"banners/ZUNOCrossPromo", "banners/ZUNOPledge", "banners/TenYrCrossPromo"}) {
+    for (const char* banner : {"banners/ZUNOCrossPromo", "banners/ZUNOPledgePlaceholder", "banners/BRENNTenYear"}) {
         auto* made = Templates::Create<BaseBanner>(banner, row);
         ASSERT_TRUE(made);
         made->setY(y);
