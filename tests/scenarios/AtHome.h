@@ -20,18 +20,24 @@ inline void DismissPopups()
     }
 }
 
-/// Starts the game on a new profile, accepts the terms and waits for the home scene; true once there. The flags are
+/// Starts the game on `profile`, accepts the terms and waits for the home scene; true once there. The flags are
 /// those of PastTheTutorialGames.
-inline bool StartAtHome(bool firstChapterToo = false, bool hintsToo = false)
+inline bool StartAtHome(const QString& profile, bool firstChapterToo = false, bool hintsToo = false)
 {
     AcceptTermsWhenShown();
     PastTheTutorialGames(firstChapterToo, hintsToo);
-    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
+    Game::Start(Options{.profile = profile}, {750, 1334});
     if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
         return false;
     RunSeconds(2);
     DismissPopups();
     return true;
+}
+
+/// The same on a new profile.
+inline bool StartAtHome(bool firstChapterToo = false, bool hintsToo = false)
+{
+    return StartAtHome(TemporaryFolder(), firstChapterToo, hintsToo);
 }
 
 /// Leaves a result screen by its home button, which takes taps once its count has run, and waits at home until the
