@@ -54,11 +54,6 @@ void StartGame(const QString& profile)
             "No wallets or products");
 }
 
-qint64 ServerGems(const QString& profile)
-{
-    return ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10");
-}
-
 QString ProfileOfPhase()
 {
     return qEnvironmentVariable(PhaseProfile);

@@ -19,3 +19,9 @@ inline QString ServerPrivateRecord(const QString& profile)
     SQLite::Statement read(store, "SELECT data FROM userStates WHERE type LIKE '%Private%'");
     return read.executeStep() ? QString::fromStdString(read.getColumn(0).getString()) : QString();
 }
+
+/// The player's gems in the server's wallet.
+inline qint64 ServerGems(const QString& profile)
+{
+    return ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10");
+}

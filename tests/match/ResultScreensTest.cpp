@@ -610,9 +610,9 @@ TEST(ResultScreens, TheHeadToHeadRecordCountsTheMatchMigratesSavedWinsOnceAndTru
         const auto opponent = LocalProfileManager::Instance()->GetDisplayUserForCurrentMatch(false);
         ASSERT_TRUE(opponent);
         const auto versus = SaveDataManager::Instance()->VersusInfo();
-        versus->remove(opponent->username);
+        versus->remove(opponent->FullUsername());
         if (test.saved)
-            versus->insert(opponent->username, *test.saved);
+            versus->insert(opponent->FullUsername(), *test.saved);
         SaveDataManager::Instance()->SaveUserVersusInfos(versus);
 
         auto* screen = Spawn<OutroScreenMultiplayer>("OutroScreenMultiplayer");
@@ -620,7 +620,7 @@ TEST(ResultScreens, TheHeadToHeadRecordCountsTheMatchMigratesSavedWinsOnceAndTru
         EXPECT_TRUE(screen->ReceivedAndUpdatedRivalryStats());
         EXPECT_EQ(screen->PlayerWins(), test.playerWins);
         EXPECT_EQ(screen->OpponentWins(), test.opponentWins);
-        const UserVersusInfo stored = SaveDataManager::Instance()->VersusInfo()->value(opponent->username);
+        const UserVersusInfo stored = SaveDataManager::Instance()->VersusInfo()->value(opponent->FullUsername());
         EXPECT_EQ(stored.YourWins, test.playerWins);
         EXPECT_EQ(stored.TheirWins, test.opponentWins);
         EXPECT_TRUE(stored.ShowRematchTile);

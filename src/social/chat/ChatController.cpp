@@ -125,9 +125,9 @@ int ChatController::GetMatchCountVsOpponent(const std::shared_ptr<DisplayUser>& 
     if (!opponent)
         return 0;
     const auto infos = SaveDataManager::Instance()->VersusInfo();
-    if (!infos || !infos->contains(opponent->username))
+    if (!infos || !infos->contains(opponent->FullUsername()))
         return 0;
-    const UserVersusInfo info = infos->value(opponent->username);
+    const UserVersusInfo info = infos->value(opponent->FullUsername());
     return info.YourWins + info.TheirWins;
 }
 
