@@ -33,8 +33,8 @@ void ConvertBodies(QList<ArticleModel>& articles)
 
 RequestManager& RequestManager::Instance()
 {
-    static RequestManager manager;
-    return manager;
+    static RequestManager _requestManager; // made on first use, for the rest of the run
+    return _requestManager;
 }
 
 QString RequestManager::CategoriesUrl()
