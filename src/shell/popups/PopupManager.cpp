@@ -401,14 +401,19 @@ void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool
         return; // it closed itself while it was initialised
     if (_currentPopup.popup && !forceActive) {
         _popupQueue.enqueue({newPopup, popupType});
+        newPopup->setEnabled(false); // a queued popup takes no input
         SetPopupActive(newPopup, false);
         AnalyticsInterface::OnOpenPopup(popupType);
         return;
     }
-    if (_currentPopup.popup)
-        _popupQueue.enqueue(_currentPopup); // the displaced popup stays in sight
+    if (_currentPopup.popup) {
+        // The displaced popup stays in sight, under the new one, but takes neither taps nor the back key.
+        _currentPopup.popup->setEnabled(false);
+        _popupQueue.enqueue(_currentPopup);
+    }
     _currentPopup = {newPopup, popupType};
     _currentPopupType = popupType;
+    BringToFront(newPopup);
     if (popupType == PopupTypes::Shop)
         AnalyticsInterface::OnShopOpened(true, false);
     SetPopupActive(newPopup, true);
@@ -430,6 +435,7 @@ void PopupManager::DismissPopup()
     } else {
         _currentPopup = _popupQueue.dequeue();
         _currentPopupType = _currentPopup.type;
+        BringToFront(_currentPopup.popup);
         SetPopupActive(_currentPopup.popup, true);
         OnPopupDismissed.Raise(kind);
     }
@@ -489,6 +495,14 @@ bool PopupManager::HasPopupTypeActive(PopupTypes popupType) const
 bool PopupManager::IsPopupQueued(PopupTypes popupType) const
 {
     return std::ranges::any_of(_popupQueue, [&](const Entry& entry) { return entry.type == popupType; });
+}
+
+void PopupManager::BringToFront(PopUp* popup)
+{
+    if (!popup)
+        return;
+    popup->setEnabled(true);
+    popup->setZ(++_frontZ);
 }
 
 void PopupManager::SetPopupActive(PopUp* popupToHide, bool active)

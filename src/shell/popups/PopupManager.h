@@ -198,6 +198,8 @@ protected:
 private:
     PopUp* Create(PopupTypes templateKind);
     void ShowPaged(PopupTypes type);
+    /// The current popup takes input and is drawn above any popup that waits in sight.
+    void BringToFront(PopUp* popup);
 
     QPointer<QQuickItem> _popupContainer;
     PopupTypes _currentPopupType = PopupTypes::None;
@@ -205,4 +207,5 @@ private:
     Entry _currentPopup;
     QHash<PopupTypes, QPointer<QQmlComponent>> _typeToPrefabCache;
     WhatsNewSettings _whatsNewSettings;
+    double _frontZ = 0;
 };
