@@ -33,7 +33,8 @@ void ConvertBodies(QList<ArticleModel>& articles)
 
 RequestManager& RequestManager::Instance()
 {
-    static RequestManager _requestManager; // made on first use, for the rest of the run
+    // Made on first use, for the whole run.
+    static RequestManager _requestManager;
     return _requestManager;
 }
 
