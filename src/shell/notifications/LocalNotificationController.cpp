@@ -270,13 +270,16 @@ void LocalNotificationController::HandToDevice()
 
 void LocalNotificationController::TakeBackFromDevice()
 {
-    // Every notification comes back from the device, and the return reminders are no longer wanted.
+    // The return reminders are no longer wanted, nor what has fired meanwhile, and the rest comes back from the
+    // device. The desktop has no tray and opens the game from no notification.
+    CancelNotificationsInChannel(LocalNotificationChannel::ReturnReminder);
+    Log::Info("Cancel notifications");
+    if (Prune())
+        SaveDataManager::Instance()->SaveScheduledLocalNotifications(ScheduledNotifications());
     for (LocalNotification& notification : *ScheduledNotifications()) {
         if (!notification.Id.isEmpty())
             if (LocalNotifications* device = Device())
                 device->Cancel(notification.Id.toInt());
         notification.Id = "";
     }
-    CancelNotificationsInChannel(LocalNotificationChannel::ReturnReminder);
-    Log::Info("Cancel notifications");
 }
