@@ -9,7 +9,9 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
+#include "game/dictionary/DictionaryManager.h"
 #include "game/rules/MatchModel.h"
+#include "game/rules/TileUtil.h"
 #include "helpcenter/TermsWrapper.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/invites/DeclineDecisionPopup.h"
@@ -160,6 +162,70 @@ RoundChoice SameAsThePlayer()
         if (index >= played.size())
             return std::nullopt;
         return played[index].RoundPayload;
+    };
+}
+
+/// What a word scores on a row of the opponent's card in round `index`: the card and its squares are the same on
+/// both devices.
+int ScoreOnTheirCard(const QString& word, int row, int index)
+{
+    MatchMain::Model& model = MatchMain::Model::getInstance();
+    return TileUtil::GetPointsValueWithBonuses(word, model.scoreLines2()[row].bonuses(),
+                                               model.GetRoundMultiplier(index + 1));
+}
+
+/// The dictionary's words that fill the row, each with what it scores there.
+QList<std::pair<QString, int>> WordsThatFill(int row, int index)
+{
+    const int length = MatchMain::Model::getInstance().scoreLines2()[row].maxLetterCount();
+    QList<std::pair<QString, int>> fits;
+    for (const QString& word : DictionaryManager::getInstance().FindDisplayAllMatchingWords(
+             "ABCDEFGHIJKLMNOPQRSTUVWXYZAEIOUNRST", DictionaryManager::WordListType::standard))
+        if (word.size() == length)
+            fits.append({word, ScoreOnTheirCard(word, row, index)});
+    return fits;
+}
+
+/// The player's own rounds, but the first row takes another word that fills it, the one closest in score, and a
+/// later row the word that levels the totals again. Equal totals, the all-rows bonus on both sides, and word
+/// scores that differ.
+RoundChoice SameTotalOtherWords(int rounds)
+{
+    return [rounds](const MvRoom& room, int index) -> std::optional<MvRound> {
+        std::optional<MvRound> round = SameAsThePlayer()(room, index);
+        if (!round)
+            return round;
+        const auto take = [&](const QString& word, int score) {
+            round->PlayedWord = word;
+            round->Score = round->ScoreWithMatchBonuses = score;
+        };
+        const auto fits = WordsThatFill(round->Row, index);
+        if (index == 0) {
+            std::optional<std::pair<QString, int>> closest;
+            for (const auto& fit : fits)
+                if (fit.second != round->Score &&
+                    (!closest || std::abs(fit.second - round->Score) < std::abs(closest->second - round->Score)))
+                    closest = fit;
+            if (closest)
+                take(closest->first, closest->second);
+            return round;
+        }
+        // What her round must score for the totals to be level again.
+        int level = 0;
+        for (const auto& mine : room.GetOpponentRounds().mid(0, index + 1))
+            level += mine.RoundPayload.Score;
+        for (const auto& hers : room.GetMyRounds())
+            level -= hers.RoundPayload.Score;
+        if (level == round->Score)
+            return round;
+        for (const auto& [word, score] : fits)
+            if (score == level) {
+                take(word, score);
+                return round;
+            }
+        if (index + 1 == rounds)
+            ADD_FAILURE() << "no word fills row " << round->Row << " for " << level << " points";
+        return round;
     };
 }
 
@@ -676,6 +742,60 @@ TEST(Invites, AFriendMatchWithTheSameWordInEveryRowOnBothSidesIsAFullTieAndALoss
     EXPECT_FALSE(driver.Find("You win!"));
     EXPECT_FALSE(driver.Find("Tie-break"));
     EXPECT_TRUE(driver.Find("Equal totals and the same word scores: a full tie counts as a loss for both players."));
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(Invites, AFriendMatchOfEqualTotalsGoesToTheBetterWordScores)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival maya(server, "Maya");
+    rivals = {&maya};
+    Driver driver;
+
+    const auto challenge = maya.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    rivals.clear();
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, SameTotalOtherWords(5)));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    const auto played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+
+    // Equal totals; the word scores, best first, decide at the first place where they differ.
+    ASSERT_EQ(report->RoundData2.size(), 5);
+    EXPECT_TRUE(report->HasDicaro1);
+    EXPECT_TRUE(report->HasDicaro2);
+    EXPECT_EQ(report->TotalScore1, report->TotalScore2);
+    QList<int> ours, theirs;
+    for (int i = 0; i < 5; ++i) {
+        ours.append(report->RoundData1[i].Score);
+        theirs.append(report->RoundData2[i].Score);
+    }
+    std::sort(ours.begin(), ours.end(), std::greater<>());
+    std::sort(theirs.begin(), theirs.end(), std::greater<>());
+    ASSERT_NE(ours, theirs);
+    const auto differ = std::mismatch(ours.begin(), ours.end(), theirs.begin());
+    const bool won = *differ.first > *differ.second;
+    EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
+    EXPECT_EQ(report->WinnerId, won ? LocalProfileManager::GetLocalDisplayUser()->ID : maya.account.userId);
+    ASSERT_TRUE(driver.Until("Home", 30));
+    RunSeconds(2);
+    Shot(driver, "friend-match-tie-break");
+    // The winner's side carries the tie-break's badge, and the screen says what decided it.
+    EXPECT_TRUE(driver.Find(won ? "You win!" : "Maya wins"));
+    EXPECT_FALSE(driver.Find(won ? "Maya wins" : "You win!"));
+    EXPECT_TRUE(driver.Find("Tie-break"));
+    EXPECT_TRUE(driver.Find("Equal totals! The higher word scores decided the tie-break."));
     EXPECT_TRUE(driver.IsSound());
 }
 
