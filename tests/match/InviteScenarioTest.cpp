@@ -212,8 +212,8 @@ RoundChoice SameTotalOtherWords(int rounds)
         }
         // What her round must score for the totals to be level again.
         int level = 0;
-        for (const auto& mine : room.GetOpponentRounds().mid(0, index + 1))
-            level += mine.RoundPayload.Score;
+        for (const auto& players : room.GetOpponentRounds().mid(0, index + 1))
+            level += players.RoundPayload.Score;
         for (const auto& hers : room.GetMyRounds())
             level -= hers.RoundPayload.Score;
         if (level == round->Score)
