@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include <QPointer>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
@@ -31,6 +33,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTextDocumentFragment>
 
@@ -302,8 +305,23 @@ QQuickItem* Driver::Find(const QString& target) const
 
 bool Driver::Tap(const QString& target)
 {
-    QQuickItem* item = Find(target);
-    return item && TapAt(ScreenCentre(item));
+    QPointer<QQuickItem> item = Find(target);
+    if (!item)
+        return false;
+    // A button that is still sliding or growing in would take the press in one
+    // place and the release in another, so wait for it to hold still first.
+    QPointF centre = ScreenCentre(item);
+    for (int frame = 0; frame < 60 && item; ++frame) {
+        Wait(FrameLoop::StepSeconds);
+        if (!item)
+            return false;
+        const QPointF now = ScreenCentre(item);
+        const bool still = now == centre;
+        centre = now;
+        if (still)
+            break;
+    }
+    return item && TapAt(centre);
 }
 
 bool Driver::TapAt(QPointF stagePoint)

@@ -149,6 +149,11 @@ void PopupManager::ShowTutorialCompletePopup()
     Show<PopUp>(PopupTypes::TutorialComplete);
 }
 
+void PopupManager::ShowNoAsyncOpponentPopup()
+{
+    Show<PopUp>(PopupTypes::NoAsyncOpponent);
+}
+
 void PopupManager::ShowRateGamePopup()
 {
     Show<RateGamePopup>(PopupTypes::RateGame);

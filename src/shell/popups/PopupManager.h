@@ -91,6 +91,7 @@ public:
     void ShowIOSPermissionPopup(bool IsPvP);
     /// The end of the first tutorial game.
     void ShowTutorialCompletePopup();
+    void ShowNoAsyncOpponentPopup();
     void ShowRateGamePopup();
     /// The camera or the gallery may not be used.
     void ShowNeedPermissionsForPhotoPopup(bool forceActive);
