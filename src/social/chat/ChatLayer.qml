@@ -17,8 +17,9 @@ ChatController {
     Item {
         id: buttons
 
-        x: parent.width - width - 28
-        y: 168
+        // In the board's top corner, which its short first rows leave free.
+        x: parent.width - width - 30
+        y: 248
         width: 88
         height: 88
 
@@ -112,16 +113,16 @@ ChatController {
             id: theirs
 
             anchors.right: parent.right
-            anchors.rightMargin: 128
-            y: 176
+            anchors.rightMargin: 132
+            y: 254
         }
 
         ChatPreviewBubble {
             id: mine
 
             anchors.right: parent.right
-            anchors.rightMargin: 128
-            y: 276
+            anchors.rightMargin: 132
+            y: 350
             own: true
         }
     }
