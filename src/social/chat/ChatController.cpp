@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "match/session/MatchController.h"
@@ -64,8 +65,7 @@ void ChatController::OnCreate()
         _slideHost->setParentItem(Stage::At(Layer::Popups));
         _slideHost->setZ(-0.5);
     }
-    _chatThreadManager = new ChatThreadManager;
-    _chatThreadManager->setParentItem(this);
+    _chatThreadManager = Spawn<ChatThreadManager>(this);
     MessageCountCache::Load();
     TestChatAvailability();
     UpdateAlertIcon();
@@ -138,9 +138,9 @@ int ChatController::GetMatchCountVsOpponent(const std::shared_ptr<DisplayUser>& 
     if (!opponent)
         return 0;
     const auto infos = SaveDataManager::Instance()->VersusInfo();
-    if (!infos || !infos->contains(opponent->username))
+    if (!infos || !infos->contains(opponent->FullUsername()))
         return 0;
-    const UserVersusInfo info = infos->value(opponent->username);
+    const UserVersusInfo info = infos->value(opponent->FullUsername());
     return info.YourWins + info.TheirWins;
 }
 
