@@ -24,7 +24,8 @@
 
 // Two players in one match, each a game of their own on one server: the second challenges the first, who accepts;
 // each one's message reaches the other by push, shows as a preview bubble on the match screen and in the chat; the
-// first reports the second, which blocks them too; a third player can neither read the thread nor write to it.
+// first reports the second, which blocks them too, and finds the chat again on the result screen; a third player can
+// neither read the thread nor write to it.
 
 namespace {
 
@@ -194,6 +195,23 @@ TEST(ChatPhase, Host)
     RunSeconds(1.5);
     EXPECT_FALSE(SlidesScript::getInstance()->ChatIsVisible());
     EXPECT_EQ(Scenes::ActiveName(), "MatchMain");
+
+    // The match's result screen offers the chat too, which opens over it.
+    ASSERT_TRUE(driver.Tap("MenuButton"));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("ResignButton"));
+    ASSERT_TRUE(RunUntilReal(
+        [&] {
+            QQuickItem* chat = driver.Find("outro_chat");
+            return chat && chat->isVisible();
+        },
+        60));
+    RunSeconds(2);
+    ASSERT_TRUE(driver.Shot(Shots() + "/chat-outro.png"));
+    ASSERT_TRUE(driver.Tap("outro_chat"));
+    RunSeconds(1.5);
+    EXPECT_TRUE(SlidesScript::getInstance()->ChatIsVisible());
+    ASSERT_TRUE(driver.Shot(Shots() + "/chat-over-outro.png"));
 }
 
 TEST(ChatPhase, Guest)

@@ -17,17 +17,19 @@ ChatController {
     Item {
         id: buttons
 
-        // In the board's top corner, which its short first rows leave free.
-        x: parent.width - width - 30
-        y: 248
-        width: 88
-        height: 88
+        // Below the board, left of its chest meter.
+        x: 40
+        y: 724
+        width: 64
+        height: 64
 
         IconButton {
             id: chatButton
 
             property color tint: Theme.violet
 
+            width: 64
+            height: 64
             objectName: "chatButton"
             visible: false
             color: tint
@@ -38,6 +40,8 @@ ChatController {
         IconButton {
             id: explanation
 
+            width: 64
+            height: 64
             objectName: "chatExplanation"
             visible: false
             color: Theme.sunk
@@ -48,6 +52,8 @@ ChatController {
         IconButton {
             id: tooltip
 
+            width: 64
+            height: 64
             objectName: "chatTooltip"
             visible: false
             opacity: 0.6
@@ -59,9 +65,9 @@ ChatController {
         Chip {
             id: tip
 
-            anchors.right: parent.right
-            anchors.top: parent.bottom
-            anchors.topMargin: 12
+            anchors.left: parent.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
             visible: false
             textKey: "chat_tooltip"
             fontSize: Theme.textSmall
@@ -77,10 +83,10 @@ ChatController {
         UnreadChatCountIcon {
             id: badge
 
-            x: parent.width - 30
-            y: -10
-            width: Math.max(44, count.implicitWidth + 20)
-            height: 44
+            x: parent.width - 26
+            y: -12
+            width: Math.max(40, count.implicitWidth + 18)
+            height: 40
             visible: false
             countText: count
 
@@ -112,17 +118,15 @@ ChatController {
         ChatPreviewBubble {
             id: theirs
 
-            anchors.right: parent.right
-            anchors.rightMargin: 132
-            y: 254
+            x: buttons.x + buttons.width + 22
+            y: buttons.y - 4
         }
 
         ChatPreviewBubble {
             id: mine
 
-            anchors.right: parent.right
-            anchors.rightMargin: 132
-            y: 350
+            x: buttons.x + buttons.width + 22
+            y: buttons.y - 84
             own: true
         }
     }

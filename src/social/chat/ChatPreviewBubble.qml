@@ -8,11 +8,11 @@ ChatMessageContainer {
     property bool own: false
 
     width: Math.min(words.implicitWidth + 48, 460)
-    height: 76
+    height: 72
     text: words
     opacity: 0
     scale: 0.6
-    transformOrigin: Item.Right
+    transformOrigin: Item.Left
 
     Rectangle {
         anchors.fill: parent
@@ -24,7 +24,7 @@ ChatMessageContainer {
 
     // The tail, toward the chat button.
     Rectangle {
-        x: parent.width - 22
+        x: 2
         y: parent.height / 2 - 10
         width: 20
         height: 20
