@@ -9,7 +9,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/AtHome.h"
+#include "scenarios/TwoPlayers.h"
 #include "server/EmbeddedServer.h"
 #include "shell/model/Model.h"
 #include "social/friends/AddFriendsPopup.h"
@@ -25,50 +25,6 @@
 
 namespace {
 
-const char* const ServerFile = "LETTARO_FRIENDS_SERVER";
-const char* const NotesFile = "LETTARO_FRIENDS_NOTES";
-
-int RunFriendsPhase(const QString& phase, const QString& profile, const QString& server, const QString& notes)
-{
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    environment.insert(ServerFile, server);
-    environment.insert(NotesFile, notes);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FriendsPhase." + phase});
-    run.waitForFinished(180'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-}
-
-bool InPhase()
-{
-    return qEnvironmentVariableIsSet(PhaseProfile) && qEnvironmentVariableIsSet(ServerFile);
-}
-
-/// On the test's server, with classic games on and a public record that may be played and chatted with.
-bool StartPlayable()
-{
-    AcceptTermsWhenShown();
-    PastTheTutorialGames();
-    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
-                {750, 1334});
-    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
-        return false;
-    RunSeconds(2);
-    DismissPopups();
-    Global::Model& model = Global::Model::getInstance();
-    model.classicGamesAvailability.HasClassicGames = true;
-    model.blastSettings.IsBlast = false;
-    const auto open = UserStateUtil::PublicData();
-    open->IsPlayable = true;
-    open->ChatPermissionLevel = 1;
-    UserStateUtil::WriteToDiskAndServer(open);
-    RunSeconds(2);
-    return true;
-}
-
 CorePlayerData& Me()
 {
     return *Corvane::Instance()->Get<UserMethods>()->CorePlayerData().GetOrCreateNew();
@@ -76,7 +32,7 @@ CorePlayerData& Me()
 
 QStringList Notes()
 {
-    return QString::fromUtf8(Files::Read(qEnvironmentVariable(NotesFile)).value_or(QByteArray())).split('\n');
+    return ReadNote("seen");
 }
 
 QString Shots()
@@ -102,26 +58,25 @@ TEST(Friends, APlayerFoundByNameIsFollowedShownOnlineAndSuggestedFirst)
 {
     EmbeddedServer server(TemporaryFolder());
     const QString config = server.ClientConfigPath();
-    const QString notes = TemporaryFolder() + "/notes";
-    ASSERT_EQ(RunFriendsPhase("BeSeen", TemporaryFolder(), config, notes), 0);
-    ASSERT_EQ(RunFriendsPhase("FindAndFollow", TemporaryFolder(), config, notes), 0);
+    const QString notes = TemporaryFolder();
+    ASSERT_EQ(RunPlayerPhase("FriendsPhase.BeSeen", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("FriendsPhase.FindAndFollow", TemporaryFolder(), config, notes), 0);
 }
 
 TEST(FriendsPhase, BeSeen)
 {
-    if (!InPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of Friends";
     ASSERT_TRUE(StartPlayable());
     const CorePlayerData& me = Me();
     ASSERT_GT(me._userId, 0);
-    ASSERT_TRUE(Files::Write(qEnvironmentVariable(NotesFile), (QString::number(me._userId) + "\n" + me._username +
-                                                               "\n" + me._usernameForTag + "\n" + me._usernameDigitTag)
-                                                                  .toUtf8()));
+    WriteNote("seen", QString::number(me._userId) + "\n" + me._username + "\n" + me._usernameForTag + "\n" +
+                          me._usernameDigitTag);
 }
 
 TEST(FriendsPhase, FindAndFollow)
 {
-    if (!InPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of Friends";
     const QStringList seen = Notes();
     const qint64 otherId = seen.value(0).toLongLong();
