@@ -31,6 +31,8 @@ CurrencyItem {
             x: 48
             width: parent.width - x - (plus.visible ? plus.width + 8 : 16)
             horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.textSmall - 6
             color: Theme.onDark
             font.pixelSize: Theme.text
         }
