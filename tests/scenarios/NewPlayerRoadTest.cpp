@@ -228,7 +228,8 @@ public:
             idle = 0;
             if (met.isEmpty() || met.last() != *stop) {
                 met.append(*stop);
-                Shoot(*stop);
+                if (Shoot(*stop))
+                    continue; // the screen may have moved on
             }
             if (*stop == Stop::BotResult && !botGameWon)
                 botGameWon = Says("outro_you_win");
@@ -266,12 +267,16 @@ private:
 
     void TapTheGuide() { _driver.TapAt({375, 60}); }
 
-    /// The first sight of each stop, to $LETTARO_SHOTS when it is set.
-    void Shoot(Stop stop)
+    /// Each stop as it first stands, to $LETTARO_SHOTS when it is set.
+    /// True when it took one, which took time.
+    bool Shoot(Stop stop)
     {
         const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
-        if (!folder.isEmpty())
-            _driver.Shot(Format("{0}/road-{1}-{2}-{3}.png", folder, Stage::Height(), met.size(), NameOf(stop)));
+        if (folder.isEmpty())
+            return false;
+        RunSeconds(1.5); // what comes in has settled
+        _driver.Shot(Format("{0}/road-{1}-{2}-{3}.png", folder, Stage::Height(), met.size(), NameOf(stop)));
+        return true;
     }
 
     /// The steps of the guided first game, by what the guide says.
