@@ -11,3 +11,9 @@ inline qint64 ServerNumber(const QString& profile, const QString& query)
     SQLite::Statement read(store, query.toStdString());
     return read.executeStep() ? read.getColumn(0).getInt64() : 0;
 }
+
+/// The player's gems in the server's wallet.
+inline qint64 ServerGems(const QString& profile)
+{
+    return ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10");
+}

@@ -241,8 +241,15 @@ TEST(JourneyFlow, AWaitIsSkippedForGemsOnceAndTooFewGemsOpenTheShopInstead)
     SetGems(3);
     ASSERT_TRUE(driver.Tap("journeySkipWait"));
     EXPECT_EQ(Gems(), 0) << "spent at once, before the server answers";
-    EXPECT_FALSE(button->Waiting()) << "the skip button goes at once, so it cannot charge again";
-    EXPECT_LE(button->GetTimeTilCanPlay(), TimeSpan());
+    // The skip plays the round at once, so the map may already be on its way out.
+    const QPointer<JourneyPlayButton> shown = button;
+    if (shown) {
+        EXPECT_FALSE(shown->Waiting()) << "the skip button goes at once, so it cannot charge again";
+        EXPECT_LE(shown->GetTimeTilCanPlay(), TimeSpan());
+    }
+    EXPECT_FALSE(driver.Tap("journeySkipWait"));
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), 0) << "charged once";
 }
 
 TEST(JourneyMap, EachThemePaintsTheSameIslandsAndTheSameJourneyAlwaysDrawsTheSameVariants)

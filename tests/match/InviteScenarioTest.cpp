@@ -5,15 +5,19 @@
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
+#include "game/rules/MatchModel.h"
 #include "helpcenter/TermsWrapper.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/invites/DeclineDecisionPopup.h"
 #include "match/invites/GameInDifferentLanguagePopup.h"
 #include "match/lists/ActiveGameTileItem.h"
 #include "match/lists/ChallengeTileItem.h"
 #include "match/lists/MatchesTileHolder.h"
+#include "match/screens/card/LettaroMeterScript.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/BrisolResult.h"
 #include "multiplayer/RoomParticipant.h"
@@ -22,6 +26,8 @@
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/profile/LocalProfileManager.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
 #include "server/EmbeddedServer.h"
 #include "server/TestClient.h"
 #include "shell/home/DefaultController.h"
@@ -33,6 +39,7 @@
 
 // Two players on the game's own server with classic games on: the other player's challenges reach the home list,
 // are declined, declined with a block, and accepted in another language; the match then moves through its tiles.
+// A challenge accepted from the list is played to its result screen against the other player's device.
 
 namespace {
 
@@ -130,6 +137,35 @@ MvRound Word(const QString& word, int score)
     round.Score = round.ScoreWithMatchBonuses = score;
     round.DrawnTileCount = 7;
     return round;
+}
+
+/// The other player's side of a friend match: each round as soon as the room allows it, one word a row, on the
+/// device's own frames. Runs until the room is finished.
+Routine PlayAlong(Rival* rival, QString roomId, QStringList words)
+{
+    auto waiting = std::make_shared<bool>(false);
+    for (int frame = 0;; ++frame) {
+        co_await NextFrame();
+        rival->Frame();
+        const auto room = rival->backend->GetRoom(roomId);
+        if (room && room->GetStatus() == RoundStatus::Finished)
+            co_return;
+        if (frame % 60 == 0)
+            rival->backend->Refresh(); // no pushes reach this device
+        if (!room || *waiting || room->GetStatus() != RoundStatus::NextRoundPlayable)
+            continue;
+        const int index = int(room->GetMyRounds().size());
+        if (index >= words.size())
+            continue;
+        MvRound round = Word(words[index], 3 + index);
+        round.Row = index;
+        *waiting = true;
+        const auto answered = [waiting](const BrisolResult<std::shared_ptr<MvRoom>>&) { *waiting = false; };
+        if (index + 1 == words.size())
+            room->PlayRoundAndSubmitFinalGameQuality(round, 40, answered);
+        else
+            room->PlayRound(round, answered);
+    }
 }
 
 bool StartGameAndGoHome()
@@ -302,7 +338,7 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     const auto swedish = ben.Challenge(me, "sv");
     auto* rematchable = RefreshUntilTile<ChallengeTileItem>(swedish->Id());
     ASSERT_TRUE(rematchable);
-    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->Username(), record);
+    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->FullUsername(), record);
     MatchList()->DrawFromMatchList();
     EXPECT_EQ(TextOf(Part(rematchable, "versusNumberYou")), "3");
     EXPECT_EQ(TextOf(Part(rematchable, "versusNumberThem")), "1");
@@ -357,7 +393,8 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     ben.backend->GetRoom(swedish->Id())->Resign([&](const BrisolResult<std::shared_ptr<MvRoom>>&) { resigned = true; });
     ASSERT_TRUE(PumpUntil([&] { return resigned; }));
     const auto records = SaveDataManager::Instance()->VersusInfo();
-    records->find(mine->GetOpponent()->Username)->ShowRematchTile = true;
+    records->find(LocalProfileManager::GetDisplayUserFromRoomParticipant(*mine->GetOpponent())->FullUsername())
+        ->ShowRematchTile = true;
     SaveDataManager::Instance()->SaveUserVersusInfos(records);
     game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
     ASSERT_TRUE(PumpUntil([&] { return game && game->TileSortType() == SortableItem::SortType::viewResult; }));
@@ -366,6 +403,8 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     auto* rematches = FindBelow<RematchSuggestionTileHolder>(Scenes::Active());
     ASSERT_TRUE(rematches);
     ASSERT_TRUE(PumpUntil([&] { return rematches->SpawnedTiles().contains(QString::number(ben.account.userId)); }));
+    EXPECT_EQ(rematches->SpawnedTiles().value(QString::number(ben.account.userId))->DisplayName(), "Ben")
+        << "the rematch tile names the player, not the account";
     Shot(driver, "lists-result");
     if (QQuickItem* page = FindNamed(Scenes::Active(), "homeLists"))
         page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
@@ -477,5 +516,127 @@ TEST(Invites, ARandomMatchWaitsForAnUnknownOpponentAndGetsANewTileWhenOneArrives
     EXPECT_EQ(named->DisplayName(), "Sam");
     EXPECT_EQ(named->TileSortType(), SortableItem::SortType::theirMove);
     EXPECT_FALSE(Shown(Part(named, "noOpponentYetObject")));
+    rivals.clear();
+}
+
+TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAndARematchWithTheirName)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    const qint64 me = LocalProfileManager::GetLocalDisplayUser()->ID;
+    Rival maya(server, "Maya");
+    rivals = {&maya};
+    Driver driver;
+    UserStateUtil::Data()->CompletedFirstChapterTutorial = true; // the result screen offers a look at the board
+
+    const auto challenge = maya.Challenge(me, "en");
+    const QString id = challenge->Id();
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    rivals.clear(); // from here her device runs on its own
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, {"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"}));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->RoomId, id);
+    EXPECT_EQ(report->Opponent, OpponentType::Human);
+
+    // Every round waits for hers; the result screen comes once both cards are full.
+    const auto played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+    EXPECT_EQ(report->RoundData1.size(), 5);
+    QStringList theirs;
+    for (const RoundData& round : report->RoundData2)
+        theirs.append(round.Word);
+    EXPECT_EQ(theirs, QStringList({"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"}));
+    // The challenge's seed deals the same hands every time, and the best words fill every row: the meter is full
+    // and the bonus is added once.
+    int rows = 0;
+    for (const RoundData& round : report->RoundData1)
+        rows += round.Score;
+    EXPECT_TRUE(report->HasDicaro1);
+    EXPECT_EQ(report->TotalScore1, rows + MatchMain::Model::getInstance().dicareeBonus());
+    ASSERT_TRUE(LettaroMeterScript::getInstance());
+    EXPECT_DOUBLE_EQ(LettaroMeterScript::getInstance()->meter()->fillAmount(), 1.0);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+        },
+        10));
+    EXPECT_TRUE(RunUntil([&] { return maya.backend->GetRoom(id)->GetStatus() == RoundStatus::Finished; }, 20));
+    ASSERT_TRUE(driver.Until("Home", 15));
+    RunSeconds(2);
+    Shot(driver, "friend-match-result");
+    // The board can be looked at, and the results button brings the screen back; it hides while the screen shows.
+    EXPECT_FALSE(driver.Find("ResultsButton"));
+    ASSERT_TRUE(driver.Tap("outro_review"));
+    RunSeconds(0.5);
+    Shot(driver, "friend-match-board");
+    ASSERT_TRUE(driver.Tap("ResultsButton"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(driver.Find("ResultsButton"));
+    EXPECT_TRUE(driver.Find("outro_home"));
+
+    // The head-to-head record is kept under her name and tag, and the home page offers the rematch by her name.
+    QString kept;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& [name, record] : *SaveDataManager::Instance()->VersusInfo())
+                if (record.UserID == maya.account.userId && record.ShowRematchTile)
+                    kept = name;
+            return !kept.isEmpty();
+        },
+        10));
+    EXPECT_TRUE(kept.startsWith("Maya#")) << kept.toStdString();
+    ASSERT_TRUE(HomeFromTheResultScreen(driver));
+    auto* rematches = FindBelow<RematchSuggestionTileHolder>(Scenes::Active());
+    ASSERT_TRUE(rematches);
+    const QString key = QString::number(maya.account.userId);
+    ASSERT_TRUE(RunUntil([&] { return rematches->SpawnedTiles().contains(key); }, 10));
+    EXPECT_EQ(rematches->SpawnedTiles().value(key)->DisplayName(), "Maya");
+}
+
+TEST(Invites, AChallengeWhoseFirstRoundCannotBeOnTheCardIsAbortedCleanly)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival sam(server, "Sam");
+    rivals = {&sam};
+    Driver driver;
+
+    // A device that is not the game's own sends a round on a row that the card does not have.
+    const auto challenge = sam.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    MvRound impossible = Word("CAT", 9);
+    impossible.Row = 9;
+    bool played = false;
+    challenge->PlayRound(impossible, [&](const BrisolResult<std::shared_ptr<MvRoom>>&) { played = true; });
+    ASSERT_TRUE(PumpUntil([&] { return played; }));
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto room = MvBackend::getInstance()->GetRoom(id);
+        return room && room->GetOpponentRounds().size() == 1;
+    }));
+
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(PumpUntil([] { return Scenes::ActiveName() == "MatchMain"; }, 30));
+    // Her round is placed on her card once the player's first is played.
+    int rounds = 0;
+    EXPECT_EQ(driver.Autoplay(1, rounds), "");
+    // The match ends on the home screen, its report gone and the room left resigned; nothing faults on the way.
+    ASSERT_TRUE(PumpUntil([] { return Scenes::ActiveName() == "Default"; }, 30));
+    EXPECT_FALSE(Global::Model::getInstance().activeMatchReports()->contains(id));
+    EXPECT_TRUE(PumpUntil([&] {
+        const auto room = MvBackend::getInstance()->GetRoom(id);
+        return !room || room->GetStatus() == RoundStatus::Finished;
+    }));
+    EXPECT_TRUE(driver.IsSound());
     rivals.clear();
 }

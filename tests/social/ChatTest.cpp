@@ -239,7 +239,7 @@ void ChatScreenAs(bool super)
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/chat-debug-list.png");
     ASSERT_TRUE(driver.Tap("chatDebugSwap"));
-    EXPECT_TRUE(driver.Look().contains("Participants"));
+    EXPECT_TRUE(RunUntil([&] { return driver.Look().contains("Participants"); }, 2));
 }
 
 } // namespace

@@ -207,6 +207,20 @@ void HomePageEventView::SpawnPlain(const QString& tag, const QString& templateNa
     }
 }
 
+void HomePageEventView::SpawnCrossPromo(const QString& placementId, const QString& templateName)
+{
+    if (!_sortOrderList.contains(placementId))
+        return;
+    // A placement shows only while it can show an interstitial in the player's language.
+    const CrossPromoManager* crossPromo = CrossPromoManager::GetInstance();
+    if (crossPromo && crossPromo->IsPlacementReady(placementId)) {
+        SpawnPlain(placementId, templateName);
+        return;
+    }
+    if (const QPointer<BaseBanner> banner = _scrollObjects.take(placementId))
+        _scrollSnapNew->RemoveBanners({banner.data()});
+}
+
 void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
 {
     const auto data = UserStateUtil::Data();
@@ -263,13 +277,8 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     }
 
     SpawnPlain("invitefriendbanner", "InviteFriends");
-    // The cross-promotion's banners, while their placement can show an interstitial in the player's language.
-    if (const CrossPromoManager* crossPromo = CrossPromoManager::GetInstance()) {
-        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_BIRTHDAY))
-            SpawnPlain(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "TenYrCrossPromo");
-        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_ZUNO))
-            SpawnPlain(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
-    }
+    SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "BRENNTenYear");
+    SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
     // TODO(JFYBanner): a "JFY" banner for each of JustForYouController's items whose item id is listed.
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
@@ -288,7 +297,7 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
             }
         }
     }
-    SpawnPlain("eco_pledge", "ZUNOPledge");
+    SpawnPlain("eco_pledge", "ZUNOPledgePlaceholder");
 }
 
 void HomePageEventView::RemoveOldBanners()

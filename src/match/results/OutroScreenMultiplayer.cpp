@@ -518,7 +518,7 @@ void OutroScreenMultiplayer::RivalStatsReceived(const RivalStatsBundle& bundle)
     const auto opponent = LocalProfileManager::Instance()->GetDisplayUserForCurrentMatch(false);
     if (!opponent)
         return;
-    const QString username = opponent->username;
+    const QString username = opponent->FullUsername();
     SaveDataManager* saveData = SaveDataManager::Instance();
     const auto versus = saveData->VersusInfo();
     StatsManager* stats = StatsManager::Instance();
