@@ -63,7 +63,6 @@ QString NameOf(Stop stop)
 }
 
 const char* const KillAtVariable = "LETTARO_ROAD_KILL_AT";
-const char* const LoseVariable = "LETTARO_ROAD_LOSE";
 
 using MatchModel = MatchMain::Model;
 
@@ -417,7 +416,7 @@ TEST(RoadPhase, KilledOnTheWay)
         GTEST_SKIP() << "a phase of QuitOnTheRoad";
     const Stop at = Stop(StopNames.indexOf(qEnvironmentVariable(KillAtVariable)));
     StartTheGame(qEnvironmentVariable(PhaseProfile));
-    Road road(qEnvironmentVariableIsSet(LoseVariable));
+    Road road(false);
     ASSERT_TRUE(road.GoTo(at)) << road.Met() << "\n" << road.Screen().toStdString();
     // Into the stop a little way, for the stops that take a while.
     if (at == Stop::FirstGame || at == Stop::BotGame || at == Stop::Match) {
