@@ -194,6 +194,14 @@ QStringList GameCreativeData::GetEligiblePlacements(UnitType type) const
     return creative ? creative->PlacementIds : QStringList();
 }
 
+QStringList GameCreativeData::GetAllEligiblePlacements() const
+{
+    QStringList placements;
+    for (const auto& [type, creative] : Creatives)
+        placements.append(creative.PlacementIds);
+    return placements;
+}
+
 QList<AssetData> GameCreativeData::FindAssets(UnitType type, const AssetPredicate& predicate) const
 {
     const CreativeData* creative = Creatives.find(type);

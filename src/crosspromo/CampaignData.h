@@ -91,6 +91,8 @@ struct GameCreativeData {
     OrderedMap<UnitType, CreativeData> Creatives;
 
     QStringList GetEligiblePlacements(UnitType type) const;
+    /// The placements of every creative, in creative order.
+    QStringList GetAllEligiblePlacements() const;
     QList<AssetData> FindAssets(UnitType type, const AssetPredicate& predicate) const;
     bool HasAsset(UnitType type, const Locale& locale) const { return TryGetAsset(type, locale).has_value(); }
     std::optional<AssetData> TryGetAsset(UnitType type, const Locale& locale) const;

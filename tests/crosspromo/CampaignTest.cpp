@@ -109,6 +109,10 @@ TEST(Campaign, TheJsonBecomesTheCampaignWithItsWindowsPicturesAndLanguages)
                                 [](const AssetData& a) { return a.AssetLocale == Locale::German; })
                     .isEmpty());
     EXPECT_TRUE(campaign.FindAssets(UnitType::Banner, {"zuno_xpromo"}, {}).isEmpty());
+    const GameCreativeData* wordmere = campaign.GameCreatives.find(GameId::Wordmere());
+    ASSERT_TRUE(wordmere);
+    EXPECT_EQ(wordmere->GetAllEligiblePlacements(), QStringList{"zuno_xpromo"}) << "its one creative";
+    EXPECT_TRUE(GameCreativeData().GetAllEligiblePlacements().isEmpty());
     EXPECT_EQ(campaign.GetUserAttributionUrl(GameId::Wordmere(), UnitType::Interstitial), "https://127.0.0.1/track/wm");
     EXPECT_EQ(campaign.EndTimeUtc, Clock::UtcNow().AddSeconds(-60).AddDays(7));
 }

@@ -239,10 +239,10 @@ TEST(JourneyFlow, AWaitIsSkippedForGemsOnceAndTooFewGemsOpenTheShopInstead)
     RunSeconds(0.5);
 
     SetGems(3);
+    // The skip plays the round at once, so the map may already be on its way out: held before the tap.
+    const QPointer<JourneyPlayButton> shown = button;
     ASSERT_TRUE(driver.Tap("journeySkipWait"));
     EXPECT_EQ(Gems(), 0) << "spent at once, before the server answers";
-    // The skip plays the round at once, so the map may already be on its way out.
-    const QPointer<JourneyPlayButton> shown = button;
     if (shown) {
         EXPECT_FALSE(shown->Waiting()) << "the skip button goes at once, so it cannot charge again";
         EXPECT_LE(shown->GetTimeTilCanPlay(), TimeSpan());
