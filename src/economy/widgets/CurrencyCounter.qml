@@ -31,8 +31,6 @@ CurrencyItem {
             x: icon.width - parent.anchors.leftMargin + 2
             width: parent.width - x - (plus.visible ? plus.width + 6 : 16)
             horizontalAlignment: Text.AlignHCenter
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.textSmall - 6
             color: Theme.onDark
             font.pixelSize: Theme.text
             // A long balance shrinks to fit rather than being cut short.
