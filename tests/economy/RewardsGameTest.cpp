@@ -321,13 +321,8 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
     } popups[] = {
         {"seasonal-tile", [&] { SeasonalRewardPopups::ShowXmasSeasonalBundlePopup(tile); }},
         {"seasonal-birthday", [&] { SeasonalRewardPopups::ShowBrennBirthdaySeasonalRewardPopup(tile); }},
-        {"birthday-intro",
-         [&] {
-             PopupManager::Instance()->Show<BrennBirthdayIntroPopup>(
-                 PopupTypes::BrennBirthdayIntro, [&](BrennBirthdayIntroPopup& popup) { popup.Initialize(tile); });
-         }},
-        {"birthday-social",
-         [] { PopupManager::Instance()->Show<BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia); }},
+        {"birthday-intro", [&] { PopupManager::Instance()->ShowBrennBirthdayIntroPopup(tile); }},
+        {"birthday-social", [] { PopupManager::Instance()->ShowBrennBirthdaySocialMediaPopup(); }},
     };
     for (const auto& each : popups) {
         each.show();

@@ -9,7 +9,9 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
+#include "game/dictionary/DictionaryManager.h"
 #include "game/rules/MatchModel.h"
+#include "game/rules/TileUtil.h"
 #include "helpcenter/TermsWrapper.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/invites/DeclineDecisionPopup.h"
@@ -139,9 +141,97 @@ MvRound Word(const QString& word, int score)
     return round;
 }
 
-/// The other player's side of a friend match: each round as soon as the room allows it, one word a row, on the
-/// device's own frames. Runs until the room is finished.
-Routine PlayAlong(Rival* rival, QString roomId, QStringList words)
+/// What the other player plays as round `index` of the room, as their device sees it; nothing while they wait.
+using RoundChoice = std::function<std::optional<MvRound>(const MvRoom& room, int index)>;
+
+/// One word a row, the same whatever the player does.
+RoundChoice Words(QStringList words)
+{
+    return [words](const MvRoom&, int index) -> std::optional<MvRound> {
+        MvRound round = Word(words[index], 3 + index);
+        round.Row = index;
+        return round;
+    };
+}
+
+/// The player's own round of that index, word, row and score, once it has reached the server.
+RoundChoice SameAsThePlayer()
+{
+    return [](const MvRoom& room, int index) -> std::optional<MvRound> {
+        const auto played = room.HasOpponent() ? room.GetOpponentRounds() : QList<Round<MvRound>>();
+        if (index >= played.size())
+            return std::nullopt;
+        return played[index].RoundPayload;
+    };
+}
+
+/// What a word scores on a row of the opponent's card in round `index`: the card and its squares are the same on
+/// both devices.
+int ScoreOnTheirCard(const QString& word, int row, int index)
+{
+    MatchMain::Model& model = MatchMain::Model::getInstance();
+    return TileUtil::GetPointsValueWithBonuses(word, model.scoreLines2()[row].bonuses(),
+                                               model.GetRoundMultiplier(index + 1));
+}
+
+/// The dictionary's words that fill the row, each with what it scores there.
+QList<std::pair<QString, int>> WordsThatFill(int row, int index)
+{
+    const int length = MatchMain::Model::getInstance().scoreLines2()[row].maxLetterCount();
+    QList<std::pair<QString, int>> fits;
+    for (const QString& word : DictionaryManager::getInstance().FindDisplayAllMatchingWords(
+             "ABCDEFGHIJKLMNOPQRSTUVWXYZAEIOUNRST", DictionaryManager::WordListType::standard))
+        if (word.size() == length)
+            fits.append({word, ScoreOnTheirCard(word, row, index)});
+    return fits;
+}
+
+/// The player's own rounds, but the first row takes another word that fills it, the one closest in score, and a
+/// later row the word that levels the totals again. Equal totals, the all-rows bonus on both sides, and word
+/// scores that differ.
+RoundChoice SameTotalOtherWords(int rounds)
+{
+    return [rounds](const MvRoom& room, int index) -> std::optional<MvRound> {
+        std::optional<MvRound> round = SameAsThePlayer()(room, index);
+        if (!round)
+            return round;
+        const auto take = [&](const QString& word, int score) {
+            round->PlayedWord = word;
+            round->Score = round->ScoreWithMatchBonuses = score;
+        };
+        const auto fits = WordsThatFill(round->Row, index);
+        if (index == 0) {
+            std::optional<std::pair<QString, int>> closest;
+            for (const auto& fit : fits)
+                if (fit.second != round->Score &&
+                    (!closest || std::abs(fit.second - round->Score) < std::abs(closest->second - round->Score)))
+                    closest = fit;
+            if (closest)
+                take(closest->first, closest->second);
+            return round;
+        }
+        // What her round must score for the totals to be level again.
+        int level = 0;
+        for (const auto& players : room.GetOpponentRounds().mid(0, index + 1))
+            level += players.RoundPayload.Score;
+        for (const auto& hers : room.GetMyRounds())
+            level -= hers.RoundPayload.Score;
+        if (level == round->Score)
+            return round;
+        for (const auto& [word, score] : fits)
+            if (score == level) {
+                take(word, score);
+                return round;
+            }
+        if (index + 1 == rounds)
+            ADD_FAILURE() << "no word fills row " << round->Row << " for " << level << " points";
+        return round;
+    };
+}
+
+/// The other player's side of a friend match: each of its `rounds` rounds as soon as the room allows it and the
+/// choice has one, on the device's own frames. Runs until the room is finished.
+Routine PlayAlong(Rival* rival, QString roomId, int rounds, RoundChoice choose)
 {
     auto waiting = std::make_shared<bool>(false);
     for (int frame = 0;; ++frame) {
@@ -155,16 +245,17 @@ Routine PlayAlong(Rival* rival, QString roomId, QStringList words)
         if (!room || *waiting || room->GetStatus() != RoundStatus::NextRoundPlayable)
             continue;
         const int index = int(room->GetMyRounds().size());
-        if (index >= words.size())
+        if (index >= rounds)
             continue;
-        MvRound round = Word(words[index], 3 + index);
-        round.Row = index;
+        const std::optional<MvRound> round = choose(*room, index);
+        if (!round)
+            continue;
         *waiting = true;
         const auto answered = [waiting](const BrisolResult<std::shared_ptr<MvRoom>>&) { *waiting = false; };
-        if (index + 1 == words.size())
-            room->PlayRoundAndSubmitFinalGameQuality(round, 40, answered);
+        if (index + 1 == rounds)
+            room->PlayRoundAndSubmitFinalGameQuality(*round, 40, answered);
         else
-            room->PlayRound(round, answered);
+            room->PlayRound(*round, answered);
     }
 }
 
@@ -534,7 +625,7 @@ TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAn
     const QString id = challenge->Id();
     ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
     rivals.clear(); // from here her device runs on its own
-    Routines::Start(Owner::Process(), PlayAlong(&maya, id, {"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"}));
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, Words({"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"})));
     ASSERT_TRUE(driver.Tap("acceptChallenge"));
     ASSERT_TRUE(RunUntil(
         [] {
@@ -600,6 +691,112 @@ TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAn
     const QString key = QString::number(maya.account.userId);
     ASSERT_TRUE(RunUntil([&] { return rematches->SpawnedTiles().contains(key); }, 10));
     EXPECT_EQ(rematches->SpawnedTiles().value(key)->DisplayName(), "Maya");
+}
+
+TEST(Invites, AFriendMatchWithTheSameWordInEveryRowOnBothSidesIsAFullTieAndALoss)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival maya(server, "Maya");
+    rivals = {&maya};
+    Driver driver;
+
+    // Both players are dealt the challenge's letters on its board, and she plays each round as the player did.
+    const auto challenge = maya.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    rivals.clear();
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, SameAsThePlayer()));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    const auto played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+
+    // Equal totals, and equal word scores all the way down: the tie-break finds no winner, and a full tie is lost.
+    ASSERT_EQ(report->RoundData1.size(), 5);
+    ASSERT_EQ(report->RoundData2.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(report->RoundData2[i].Word, report->RoundData1[i].Word);
+        EXPECT_EQ(report->RoundData2[i].Row, report->RoundData1[i].Row);
+        EXPECT_EQ(report->RoundData2[i].Score, report->RoundData1[i].Score);
+    }
+    EXPECT_GT(report->TotalScore1, 0);
+    EXPECT_EQ(report->TotalScore1, report->TotalScore2);
+    EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
+    EXPECT_EQ(report->WinnerId, maya.account.userId);
+
+    ASSERT_TRUE(driver.Until("Home", 30));
+    RunSeconds(2);
+    Shot(driver, "friend-match-full-tie");
+    // The screen tells it as it is: no winner named, no side with the tie-break's badge, and why it is a loss.
+    EXPECT_TRUE(driver.Find("Nobody wins"));
+    EXPECT_FALSE(driver.Find("Maya wins"));
+    EXPECT_FALSE(driver.Find("You win!"));
+    EXPECT_FALSE(driver.Find("Tie-break"));
+    EXPECT_TRUE(driver.Find("Equal totals and the same word scores: a full tie counts as a loss for both players."));
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(Invites, AFriendMatchOfEqualTotalsGoesToTheBetterWordScores)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival maya(server, "Maya");
+    rivals = {&maya};
+    Driver driver;
+
+    const auto challenge = maya.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    rivals.clear();
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, SameTotalOtherWords(5)));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    const auto played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+
+    // Equal totals; the word scores, best first, decide at the first place where they differ.
+    ASSERT_EQ(report->RoundData2.size(), 5);
+    EXPECT_TRUE(report->HasDicaro1);
+    EXPECT_TRUE(report->HasDicaro2);
+    EXPECT_EQ(report->TotalScore1, report->TotalScore2);
+    QList<int> ours, theirs;
+    for (int i = 0; i < 5; ++i) {
+        ours.append(report->RoundData1[i].Score);
+        theirs.append(report->RoundData2[i].Score);
+    }
+    std::sort(ours.begin(), ours.end(), std::greater<>());
+    std::sort(theirs.begin(), theirs.end(), std::greater<>());
+    ASSERT_NE(ours, theirs);
+    const auto differ = std::mismatch(ours.begin(), ours.end(), theirs.begin());
+    const bool won = *differ.first > *differ.second;
+    EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
+    EXPECT_EQ(report->WinnerId, won ? LocalProfileManager::GetLocalDisplayUser()->ID : maya.account.userId);
+    ASSERT_TRUE(driver.Until("Home", 30));
+    RunSeconds(2);
+    Shot(driver, "friend-match-tie-break");
+    // The winner's side carries the tie-break's badge, and the screen says what decided it.
+    EXPECT_TRUE(driver.Find(won ? "You win!" : "Maya wins"));
+    EXPECT_FALSE(driver.Find(won ? "Maya wins" : "You win!"));
+    EXPECT_TRUE(driver.Find("Tie-break"));
+    EXPECT_TRUE(driver.Find("Equal totals! The higher word scores decided the tie-break."));
+    EXPECT_TRUE(driver.IsSound());
 }
 
 TEST(Invites, AChallengeWhoseFirstRoundCannotBeOnTheCardIsAbortedCleanly)

@@ -123,7 +123,7 @@ void MatchOverlayCanvasScript::SpawnOutro()
         if (TutorialManager* tutorials = TutorialManager::getInstance())
             tutorials->AddOrModifyCurrentStepConditions("OutroShown");
         if (PopupManager* popups = PopupManager::Instance())
-            popups->Show<PopUp>(PopupTypes::TutorialComplete);
+            popups->ShowTutorialCompletePopup();
         return;
     }
     const auto config = Global::Model::getInstance().currentMatchConfig();
