@@ -50,9 +50,8 @@ TEST(MonthCalendar, EveryKindOfEventIsOnWithinAMonthOfAnyDay)
             if (times[step])
                 next = step;
             if (step % 8 == 0 && step < 2 * 365 * 8)
-                ASSERT_TRUE(next >= 0 && next - step < 30 * 8)
-                    << kind.toStdString() << " is off for a month from "
-                    << first.AddDays(step / 8).ToString().toStdString();
+                ASSERT_TRUE(next >= 0 && next - step < 30 * 8) << kind.toStdString() << " is off for a month from "
+                                                               << first.AddDays(step / 8).ToString().toStdString();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "month/Month.h"
 
 #include "economy/money/MoneyManager.h"
+#include "economy/rewards/LootBox.h"
 #include "economy/rewards/ProgressionRewardTable.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
@@ -103,17 +104,11 @@ QString KindOf(const EventConfigurationBase& config)
     }
 }
 
-/// The card of each kind on the events tab, and the slide's play buttons, first found first tapped.
-QString CardOf(const QString& kind)
-{
-    return kind == "TimedJourney" ? QString("JourneyCard") : kind + "Card";
-}
-
+/// The play buttons of the events' slides.
 const QStringList PlayButtons = {"eventPlay", "showdownPlay", "soloStart", "soloPlay", "journeyPlay"};
 
 /// The buttons that take a reward or move a popup on, in the order a player prefers them.
 const QStringList RewardButtons = {"claimDailyReward",
-                                   "claimEventRewards",
                                    "claimAllLeaderboards",
                                    "claimLeaderboardBlast",
                                    "claimLeaderboard",
@@ -125,31 +120,13 @@ const QStringList RewardButtons = {"claimDailyReward",
                                    "claim",
                                    "checkpointIntroOk",
                                    "keepProgress",
+                                   "rateLater",
                                    "continue",
                                    "ok",
                                    "Collect",
                                    "Continue",
                                    "OK",
                                    "Got it"};
-
-struct Tappable {
-    QString name;
-    QPointF centre;
-};
-
-QList<Tappable> Tappables(const QByteArray& look)
-{
-    QList<Tappable> found;
-    const QJsonArray list = QJsonDocument::fromJson(look).object().value("tappables").toArray();
-    for (const QJsonValue& value : list) {
-        const QJsonObject item = value.toObject();
-        const QJsonArray rect = item.value("rect").toArray();
-        if (rect.size() == 4)
-            found.append({item.value("name").toString(),
-                          {rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + rect[3].toDouble() / 2}});
-    }
-    return found;
-}
 
 } // namespace
 
@@ -160,8 +137,8 @@ QStringList EventKinds()
 
 QStringList RewardKinds()
 {
-    return {"Tickets", "Gems", "Dust", "Experience", "Level", "Tile", "Cards", "CardPack", "Chest", "DailyChest",
-            "DailyGift", "Goal", "LeaderboardPrize"};
+    return {"Tickets", "Gems",       "Dust",      "Experience", "Level",           "Tile", "Cards", "CardPack",
+            "Chest",   "DailyChest", "DailyGift", "Goal",       "LeaderboardPrize"};
 }
 
 Player::Player(Plan plan) : _plan(std::move(plan)), _random(_plan.seed) {}
@@ -299,10 +276,6 @@ bool Player::ActOnScreen()
                 _driver.Wait(0.5);
             return true;
         }
-        if (_driver.Find("outro_home")) {
-            _driver.Tap("outro_home");
-            return true;
-        }
         if (events && IsPlaying(events->TutorialEventConfiguration())) {
             const QString built = MatchModel::getInstance().GetCurrentBuildWord().toUpper();
             if (says("tutorial_start_smiles"))
@@ -330,6 +303,10 @@ bool Player::ActOnScreen()
         }
         if (says("hint_lettaro_meter") && _driver.Tap("LettaroInfo"))
             return true;
+        if (popup == PopupTypes::None && _driver.Find("outro_home")) {
+            _driver.Tap("outro_home");
+            return true;
+        }
         if (OurHandIsReady() && popup == PopupTypes::None) {
             if (!_inMatch) {
                 _inMatch = true;
@@ -386,6 +363,9 @@ bool Player::ActOnScreen()
         _driver.Wait(0.5);
         return true;
     }
+    // The home button of a finished leaderboard's prize.
+    if (_driver.Tap("claimEventRewards"))
+        return true;
     const auto pending = SaveDataManager::Instance()->LastMatchRewards();
     if (pending && !pending->isEmpty()) {
         _driver.Wait(0.5);
@@ -461,30 +441,33 @@ bool Player::OpenEventsTab()
 /// Enters the event of that kind from its card on the events tab when it is live and open, and plays one match.
 bool Player::PlayEvent(const QString& kind)
 {
-    if (!OpenEventsTab())
+    QString title;
+    for (const EventConfig& config : EventController::Instance()->ActiveEvents())
+        if (config && config->IsActive() && KindOf(*config) == kind)
+            title = Translate(config->EventName);
+    if (title.isEmpty() || !OpenEventsTab())
         return false;
-    // The cards are a list: scroll it until the card shows.
-    QList<Tappable> cards;
-    for (int scroll = 0; scroll < 4; ++scroll) {
-        for (const Tappable& tappable : Tappables(_driver.Look()))
-            if (tappable.name == CardOf(kind))
-                cards.append(tappable);
-        if (!cards.isEmpty())
-            break;
-        _driver.Drag({375, 1000}, {375, 500});
-        _driver.Wait(1);
+    // The cards are a list: scroll it until the card's title shows, and tap the card there.
+    std::optional<QPointF> card;
+    for (int scroll = 0; scroll < 5 && !card; ++scroll) {
+        const QJsonArray texts = QJsonDocument::fromJson(_driver.Look()).object().value("texts").toArray();
+        for (const QJsonValue& value : texts) {
+            const QJsonObject text = value.toObject();
+            const QJsonArray rect = text.value("rect").toArray();
+            if (rect.size() == 4 && text.value("text").toString().compare(title, Qt::CaseInsensitive) == 0 &&
+                rect[1].toDouble() > 200 && rect[1].toDouble() < 1100)
+                card = QPointF(rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + rect[3].toDouble());
+        }
+        if (!card) {
+            _driver.Drag({375, 1000}, {375, 600});
+            _driver.Wait(1);
+        }
     }
-    if (cards.isEmpty()) {
+    if (!card) {
         _driver.Tap("HomeTab");
-        return false;
+        return Settle() && false;
     }
-    // The never-ending journey is listed before a timed one.
-    const Tappable card = kind == "TimedJourney" ? cards.last() : cards.first();
-    if (kind == "TimedJourney" && cards.size() < 2) {
-        _driver.Tap("HomeTab");
-        return false;
-    }
-    _driver.TapAt(card.centre);
+    _driver.TapAt(*card);
     _driver.Wait(2);
     // Whatever the slide opens with (an introduction, a checkpoint) is closed first.
     for (int i = 0; i < 5 && CurrentPopup() != PopupTypes::None; ++i) {
@@ -588,6 +571,12 @@ void Player::CloseDay()
 {
     ReadAnalytics();
     NoteFinishedEvents();
+    QStringList live;
+    for (const EventConfig& config : EventController::Instance()->ActiveEvents())
+        if (config && config->IsActive() && !live.contains(KindOf(*config)))
+            live.append(KindOf(*config));
+    for (const QString& kind : live)
+        Count(_figures.live, kind);
     const auto data = UserStateUtil::Data();
     Day day;
     day.level = data->CurrentLevel;
@@ -664,6 +653,16 @@ QStringList Player::Missing() const
     for (const QString& kind : RewardKinds())
         if (!_figures.rewards.contains(kind))
             missing.append("reward " + kind);
+    // Every box of the catalogue: the chests, the card packs and the daily chest's tiers.
+    const auto table = Economy::RewardUtil::RewardTable();
+    QStringList boxes;
+    for (const auto& box : table->LootBoxes)
+        boxes.append(box->LootboxID());
+    for (const auto& chest : table->PvPChests)
+        boxes.append(chest->ChestName);
+    for (const QString& box : boxes)
+        if (!_figures.rewards.contains("Box:" + box))
+            missing.append("reward Box:" + box);
     return missing;
 }
 
@@ -676,6 +675,7 @@ QString Player::Report() const
             lines.append(Format("  {0}: first on day {1}, {2} times, amount {3}", tally.key(), tally->firstDay,
                                 tally->count, tally->amount));
     };
+    table("Events live (days, by the evening)", _figures.live);
     table("Events entered (matches)", _figures.entered);
     table("Events finished", _figures.finished);
     table("Rewards received", _figures.rewards);

@@ -16,10 +16,10 @@ namespace Month {
 
 struct Plan {
     int days = 30;
-    int matchesPerDay = 3; ///< quick matches a day, besides the daily challenge and the events
+    int matchesPerDay = 3;      ///< quick matches a day, besides the daily challenge and the events
     int eventMatchesPerDay = 2; ///< matches of each live event kind a day, as far as the event lets
-    int seed = 1; ///< of the player's own choices
-    QString shots; ///< a folder for a picture of each day's home screen; none when empty
+    int seed = 1;               ///< of the player's own choices
+    QString shots;              ///< a folder for a picture of each day's home screen; none when empty
 };
 
 /// How often something was reached, and first on which day (1 is the first day; 0 never).
@@ -40,6 +40,7 @@ struct Day {
 };
 
 struct Figures {
+    QMap<QString, Tally> live;     ///< by event kind: days on which it was on in the evening
     QMap<QString, Tally> entered;  ///< by event kind: matches started
     QMap<QString, Tally> finished; ///< by event kind: an occurrence played to its end (a leaderboard's prize claimed)
     QMap<QString, Tally> rewards;  ///< by reward kind
