@@ -366,11 +366,8 @@ bool Player::ActOnScreen()
     // The home button of a finished leaderboard's prize.
     if (_driver.Tap("claimEventRewards"))
         return true;
-    const auto pending = SaveDataManager::Instance()->LastMatchRewards();
-    if (pending && !pending->isEmpty()) {
-        _driver.Wait(0.5);
-        return true;
-    }
+    // The rewards of an event match wait for the next home start that is not the return from one: they are not
+    // waited for here.
     return false;
 }
 
@@ -383,7 +380,12 @@ bool Player::Settle(double seconds)
     DateTime sameSince = start;
     while ((Clock::UtcNow() - start).TotalSeconds() < seconds) {
         if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
-            std::fprintf(stderr, "month: day %d %s %s\n", _day, qPrintable(Clock::UtcNow().ToString()),
+            std::fprintf(stderr, "month: day %d %s blocking %d guidance %d pending %d %s\n", _day,
+                         qPrintable(Clock::UtcNow().ToString()), int(Blocking()),
+                         int(TutorialManager::IsGuidanceRunning()),
+                         int(SaveDataManager::Instance()->LastMatchRewards()
+                                 ? SaveDataManager::Instance()->LastMatchRewards()->size()
+                                 : -1),
                          qPrintable(LastScreen()));
         if (!_driver.IsSound())
             return Fail("the game reported a fault");
@@ -641,13 +643,14 @@ bool Player::PlayTheMonth()
     return _failure.isEmpty();
 }
 
-QStringList Player::Missing() const
+QStringList Player::Missing(bool finishing) const
 {
     QStringList missing;
     for (const QString& kind : EventKinds()) {
         if (!_figures.entered.contains(kind))
             missing.append("event entered " + kind);
-        if (kind != "DailyChallenge" && kind != "Highscore" && kind != "Totaliser" && !_figures.finished.contains(kind))
+        if (finishing && kind != "DailyChallenge" && kind != "Highscore" && kind != "Totaliser" &&
+            !_figures.finished.contains(kind))
             missing.append("event finished " + kind);
     }
     for (const QString& kind : RewardKinds())

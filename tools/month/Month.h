@@ -64,8 +64,9 @@ public:
     /// the player go).
     bool PlayTheMonth();
     const Figures& figures() const { return _figures; }
-    /// What the month never reached, as "event Blitz" or "reward Lootbox_Gold"; empty when it reached everything.
-    QStringList Missing() const;
+    /// What the month never reached, as "event entered Blitz" or "reward Box:Lootbox_ChestGold"; empty when it
+    /// reached everything. With `finishing`, also every ladder, solo climb and journey played to its end.
+    QStringList Missing(bool finishing = true) const;
     /// The figures as a table, a line each.
     QString Report() const;
     QString LastScreen() const;
