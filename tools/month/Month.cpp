@@ -104,6 +104,9 @@ QString KindOf(const EventConfigurationBase& config)
     }
 }
 
+/// The gems a player keeps before spending any on skipping a wait.
+const qint64 GemsToSpareForSkips = 300;
+
 /// The play buttons of the events' slides.
 const QStringList PlayButtons = {"eventPlay", "showdownPlay", "soloStart", "soloPlay", "journeyPlay"};
 
@@ -127,6 +130,24 @@ const QStringList RewardButtons = {"claimDailyReward",
                                    "Continue",
                                    "OK",
                                    "Got it"};
+
+/// The centre of the tappable of that name when it lies clear of the header and the tab bar, which would take a tap
+/// on it; none when it lies under them or is not on screen.
+std::optional<QPointF> ClearCentreOf(const QByteArray& look, const QString& name)
+{
+    const QJsonArray list = QJsonDocument::fromJson(look).object().value("tappables").toArray();
+    std::optional<QPointF> centre;
+    for (const QJsonValue& value : list) {
+        const QJsonObject item = value.toObject();
+        const QJsonArray rect = item.value("rect").toArray();
+        if (item.value("name").toString() != name || rect.size() != 4)
+            continue;
+        const QPointF point(rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + rect[3].toDouble() / 2);
+        if (point.y() > 170 && point.y() < 1130)
+            centre = point; // the last is drawn on top
+    }
+    return centre;
+}
 
 } // namespace
 
@@ -419,7 +440,8 @@ bool Player::Settle(double seconds)
 /// Taps a button that starts a match and plays it to its end; false when no match started.
 bool Player::StartAndPlay(const QString& button)
 {
-    if (!_driver.Tap(button))
+    const std::optional<QPointF> at = ClearCentreOf(_driver.Look(), button);
+    if (!at || !_driver.TapAt(*at))
         return false;
     const bool started = Headless::RunUntil([] { return Scenes::ActiveName() != "Default"; }, 10);
     if (!Settle())
@@ -481,12 +503,39 @@ bool Player::PlayEvent(const QString& kind)
             _driver.CloseWhatCovers();
         _driver.Wait(1);
     }
+    // The open round's card may lie further down the ladder or the map: scroll until a play button shows.
+    const auto anyButton = [&] {
+        const QByteArray look = _driver.Look();
+        for (const QString& button : PlayButtons + QStringList{"showdownSkip", "journeySkipWait"})
+            if (ClearCentreOf(look, button))
+                return true;
+        return false;
+    };
+    for (int scroll = 0; scroll < 6 && !anyButton() && CurrentSlide() != SlideType::None; ++scroll) {
+        _driver.Drag({375, 1000}, {375, 450});
+        _driver.Wait(1);
+    }
+    if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
+        std::fprintf(stderr, "month: %s slide %s\n", qPrintable(kind), qPrintable(LastScreen()));
     bool played = false;
     for (const QString& button : PlayButtons)
-        if (_driver.Find(button)) {
+        if (ClearCentreOf(_driver.Look(), button)) {
             played = StartAndPlay(button);
             break;
         }
+    // A player with gems to spare skips the wait of a ladder or a journey and plays on.
+    if (!played && MoneyManager::Instance()->DiamondWalletData()->GetAmount() >= GemsToSpareForSkips)
+        for (const QString& skip : {"showdownSkip", "journeySkipWait"})
+            if (ClearCentreOf(_driver.Look(), skip)) {
+                played = StartAndPlay(skip);
+                if (!played && Scenes::ActiveName() == "Default")
+                    for (const QString& button : PlayButtons)
+                        if (ClearCentreOf(_driver.Look(), button)) {
+                            played = StartAndPlay(button);
+                            break;
+                        }
+                break;
+            }
     if (!played) {
         // Waiting, finished or too dear: leave the slide.
         if (!Settle())
@@ -536,11 +585,12 @@ bool Player::VisitShop()
     if (!_driver.Tap("ShopTab"))
         return false;
     _driver.Wait(1.5);
-    for (int scroll = 0; scroll < 4 && !_driver.Find("buy_card_stack"); ++scroll) {
-        _driver.Drag({375, 1100}, {375, 500});
+    std::optional<QPointF> buy;
+    for (int scroll = 0; scroll < 4 && !(buy = ClearCentreOf(_driver.Look(), "buy_card_stack")); ++scroll) {
+        _driver.Drag({375, 1000}, {375, 600});
         _driver.Wait(1);
     }
-    if (_driver.Tap("buy_card_stack")) {
+    if (buy && _driver.TapAt(*buy)) {
         _driver.Wait(2);
         if (!Settle())
             return false;
@@ -643,19 +693,21 @@ bool Player::PlayTheMonth()
     return _failure.isEmpty();
 }
 
-QStringList Player::Missing(bool finishing) const
+QStringList Player::Missing(bool everything) const
 {
     QStringList missing;
     for (const QString& kind : EventKinds()) {
         if (!_figures.entered.contains(kind))
             missing.append("event entered " + kind);
-        if (finishing && kind != "DailyChallenge" && kind != "Highscore" && kind != "Totaliser" &&
+        if (everything && kind != "DailyChallenge" && kind != "Highscore" && kind != "Totaliser" &&
             !_figures.finished.contains(kind))
             missing.append("event finished " + kind);
     }
     for (const QString& kind : RewardKinds())
         if (!_figures.rewards.contains(kind))
             missing.append("reward " + kind);
+    if (!everything)
+        return missing;
     // Every box of the catalogue: the chests, the card packs and the daily chest's tiers.
     const auto table = Economy::RewardUtil::RewardTable();
     QStringList boxes;

@@ -64,9 +64,10 @@ public:
     /// the player go).
     bool PlayTheMonth();
     const Figures& figures() const { return _figures; }
-    /// What the month never reached, as "event entered Blitz" or "reward Box:Lootbox_ChestGold"; empty when it
-    /// reached everything. With `finishing`, also every ladder, solo climb and journey played to its end.
-    QStringList Missing(bool finishing = true) const;
+    /// What the month never reached, as "event entered Blitz" or "reward Chest"; empty when it reached every kind.
+    /// With `everything`, also every box of the catalogue ("reward Box:Lootbox_ChestGold") and every ladder, solo
+    /// climb and journey played to its end.
+    QStringList Missing(bool everything = true) const;
     /// The figures as a table, a line each.
     QString Report() const;
     QString LastScreen() const;
