@@ -131,11 +131,14 @@ const QStringList RewardButtons = {"claimDailyReward",
                                    "OK",
                                    "Got it"};
 
-/// The centre of the tappable of that name when it lies clear of the header and the tab bar, which would take a tap
-/// on it; none when it lies under them or is not on screen.
+/// The centre of the tappable of that name when no header or tab bar would take a tap on it; none when they would,
+/// or it is not on screen.
 std::optional<QPointF> ClearCentreOf(const QByteArray& look, const QString& name)
 {
-    const QJsonArray list = QJsonDocument::fromJson(look).object().value("tappables").toArray();
+    const QJsonObject screen = QJsonDocument::fromJson(look).object();
+    // Slides and popups lie above the header and the tab bar.
+    const bool covered = !screen.value("slide").toString().isEmpty() || !screen.value("popup").toString().isEmpty();
+    const QJsonArray list = screen.value("tappables").toArray();
     std::optional<QPointF> centre;
     for (const QJsonValue& value : list) {
         const QJsonObject item = value.toObject();
@@ -143,7 +146,7 @@ std::optional<QPointF> ClearCentreOf(const QByteArray& look, const QString& name
         if (item.value("name").toString() != name || rect.size() != 4)
             continue;
         const QPointF point(rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + rect[3].toDouble() / 2);
-        if (point.y() > 170 && point.y() < 1130)
+        if (point.x() > 0 && point.x() < 750 && (covered || (point.y() > 170 && point.y() < 1130)))
             centre = point; // the last is drawn on top
     }
     return centre;
@@ -478,9 +481,12 @@ bool Player::PlayEvent(const QString& kind)
         for (const QJsonValue& value : texts) {
             const QJsonObject text = value.toObject();
             const QJsonArray rect = text.value("rect").toArray();
+            // Another tab's carousel may show the same title beside the screen.
             if (rect.size() == 4 && text.value("text").toString().compare(title, Qt::CaseInsensitive) == 0 &&
-                rect[1].toDouble() > 200 && rect[1].toDouble() < 1100)
-                card = QPointF(rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + rect[3].toDouble());
+                rect[0].toDouble() >= 0 && rect[0].toDouble() + rect[2].toDouble() <= 750 && rect[1].toDouble() > 200 &&
+                rect[1].toDouble() < 1140 && !card)
+                // The title's top: a card low on the list shows no more than that above the tab bar.
+                card = QPointF(rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + 10);
         }
         if (!card) {
             _driver.Drag({375, 1000}, {375, 600});
