@@ -4,12 +4,14 @@
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/AtHome.h"
+#include "scenarios/OnOneServer.h"
 #include "server/EmbeddedServer.h"
 #include "shell/model/Model.h"
 #include "social/friends/AddFriendsPopup.h"
@@ -18,66 +20,10 @@
 #include "social/friends/JustForYouTiles.h"
 #include "social/friends/RivalryBadgePopup.h"
 
-#include <QProcess>
-
 // Two players on one server, each a process of its own: the first is seen online; the second finds them by name and
 // tag, follows them, sees them online on the friends tab and has them suggested first as a past opponent.
 
 namespace {
-
-const char* const ServerFile = "LETTARO_FRIENDS_SERVER";
-const char* const NotesFile = "LETTARO_FRIENDS_NOTES";
-
-int RunFriendsPhase(const QString& phase, const QString& profile, const QString& server, const QString& notes)
-{
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    environment.insert(ServerFile, server);
-    environment.insert(NotesFile, notes);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FriendsPhase." + phase});
-    run.waitForFinished(180'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-}
-
-bool InPhase()
-{
-    return qEnvironmentVariableIsSet(PhaseProfile) && qEnvironmentVariableIsSet(ServerFile);
-}
-
-/// On the test's server, with classic games on and a public record that may be played and chatted with.
-bool StartPlayable()
-{
-    AcceptTermsWhenShown();
-    PastTheTutorialGames();
-    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
-                {750, 1334});
-    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
-        return false;
-    RunSeconds(2);
-    DismissPopups();
-    Global::Model& model = Global::Model::getInstance();
-    model.classicGamesAvailability.HasClassicGames = true;
-    model.blastSettings.IsBlast = false;
-    const auto open = UserStateUtil::PublicData();
-    open->IsPlayable = true;
-    open->ChatPermissionLevel = 1;
-    UserStateUtil::WriteToDiskAndServer(open);
-    RunSeconds(2);
-    return true;
-}
-
-CorePlayerData& Me()
-{
-    return *Corvane::Instance()->Get<UserMethods>()->CorePlayerData().GetOrCreateNew();
-}
-
-QStringList Notes()
-{
-    return QString::fromUtf8(Files::Read(qEnvironmentVariable(NotesFile)).value_or(QByteArray())).split('\n');
-}
 
 QString Shots()
 {
@@ -103,15 +49,15 @@ TEST(Friends, APlayerFoundByNameIsFollowedShownOnlineAndSuggestedFirst)
     EmbeddedServer server(TemporaryFolder());
     const QString config = server.ClientConfigPath();
     const QString notes = TemporaryFolder() + "/notes";
-    ASSERT_EQ(RunFriendsPhase("BeSeen", TemporaryFolder(), config, notes), 0);
-    ASSERT_EQ(RunFriendsPhase("FindAndFollow", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("FriendsPhase.BeSeen", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("FriendsPhase.FindAndFollow", TemporaryFolder(), config, notes), 0);
 }
 
 TEST(FriendsPhase, BeSeen)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of Friends";
-    ASSERT_TRUE(StartPlayable());
+    ASSERT_TRUE(StartPlayableOnTestServer());
     const CorePlayerData& me = Me();
     ASSERT_GT(me._userId, 0);
     ASSERT_TRUE(Files::Write(qEnvironmentVariable(NotesFile), (QString::number(me._userId) + "\n" + me._username +
@@ -121,13 +67,13 @@ TEST(FriendsPhase, BeSeen)
 
 TEST(FriendsPhase, FindAndFollow)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of Friends";
     const QStringList seen = Notes();
     const qint64 otherId = seen.value(0).toLongLong();
     const QString otherName = seen.value(1);
     ASSERT_GT(otherId, 0);
-    ASSERT_TRUE(StartPlayable());
+    ASSERT_TRUE(StartPlayableOnTestServer());
 
     // A past opponent is suggested before any follow.
     UserVersusInfo past;
@@ -208,7 +154,17 @@ TEST(FriendsPhase, FindAndFollow)
     ASSERT_TRUE(RunUntil([] { return RowCount<Global::JustForYouTileHolder>() == 1; }, 5));
     RunSeconds(1);
     ASSERT_TRUE(driver.Shot(Shots() + "/friends-jfy.png"));
-    JustForYouSnoozePopup::Show();
+    // The same suggestion as a banner of the home carousel.
+    auto* banner = Templates::Create<JFYBanner>("JFY", Stage::At(Layer::Popups));
+    ASSERT_NE(banner, nullptr);
+    banner->Init(JustForYouController::Instance()->JustForYouItems().first(), true);
+    RunFrames(2);
+    EXPECT_EQ(banner->AnalyticsName(), JustForYouController::JFY_LABEL_SIMILAR_AVERAGE_GAME_SCORE);
+    EXPECT_TRUE(driver.Find("jfyBannerStart") != nullptr);
+    ASSERT_TRUE(driver.Shot(Shots() + "/jfy-banner.png"));
+    Destroy(banner);
+    RunFrames(2);
+    ShowJFYSnoozePopup();
     RunSeconds(1);
     ASSERT_TRUE(driver.Shot(Shots() + "/jfy-snooze.png"));
     ASSERT_TRUE(driver.Tap("jfySnooze"));

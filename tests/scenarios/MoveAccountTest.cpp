@@ -6,13 +6,12 @@
 #include "engine/scene/Stage.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/AtHome.h"
+#include "scenarios/OnOneServer.h"
 #include "server/EmbeddedServer.h"
 #include "shell/slides/SlidesScript.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QQuickWindow>
 
 // Moving an account to another device by its code: two games, each a process of its own, on one server that the
@@ -20,52 +19,11 @@
 
 namespace {
 
-const char* const ServerFile = "LETTARO_MOVE_SERVER";
-const char* const NotesFile = "LETTARO_MOVE_NOTES";
-
-/// Runs a phase on a profile against the test's server, with a file in which the phases leave notes.
-int RunMovePhase(const QString& phase, const QString& profile, const QString& server, const QString& notes)
-{
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(PhaseProfile, profile);
-    environment.insert(ServerFile, server);
-    environment.insert(NotesFile, notes);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MoveAccountPhase." + phase});
-    run.waitForFinished(180'000);
-    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-}
-
-bool InPhase()
-{
-    return qEnvironmentVariableIsSet(PhaseProfile) && qEnvironmentVariableIsSet(ServerFile);
-}
-
-bool StartOnTestServer()
-{
-    AcceptTermsWhenShown();
-    PastTheTutorialGames();
-    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile), .backendFile = qEnvironmentVariable(ServerFile)},
-                {750, 1334});
-    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
-        return false;
-    RunSeconds(2);
-    DismissPopups();
-    return true;
-}
-
 /// "level gems" of the player on this device.
 QString Progress()
 {
     return QString::number(UserStateUtil::Data()->CurrentLevel) + " " +
            QString::number(MoneyManager::Instance()->DiamondWalletData()->GetAmount());
-}
-
-QStringList Notes()
-{
-    return QString::fromUtf8(Files::Read(qEnvironmentVariable(NotesFile)).value_or(QByteArray())).split('\n');
 }
 
 /// This device now plays the account whose progress the notes hold: its level, and at least its gems (the level
@@ -119,10 +77,10 @@ TEST(MoveAccount, ACodeTypedOnAnotherDeviceBringsTheAccountAlongAndAWrongOneChan
     const QString notes = TemporaryFolder() + "/notes";
     const QString phone = TemporaryFolder();
     const QString tablet = TemporaryFolder();
-    ASSERT_EQ(RunMovePhase("ShowCode", phone, config, notes), 0);
-    ASSERT_EQ(RunMovePhase("WrongCode", TemporaryFolder(), config, notes), 0);
-    ASSERT_EQ(RunMovePhase("TypeCode", tablet, config, notes), 0);
-    ASSERT_EQ(RunMovePhase("Restart", tablet, config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.ShowCode", phone, config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.WrongCode", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.TypeCode", tablet, config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.Restart", tablet, config, notes), 0);
 }
 
 TEST(MoveAccount, AnAddressRegisteredOnOneDeviceSendsTheCodeThatMovesTheAccountToAnother)
@@ -131,14 +89,14 @@ TEST(MoveAccount, AnAddressRegisteredOnOneDeviceSendsTheCodeThatMovesTheAccountT
     const QString config = server.ClientConfigPath();
     const QString notes = TemporaryFolder() + "/notes";
     const QString phone = TemporaryFolder();
-    ASSERT_EQ(RunMovePhase("ShowCode", phone, config, notes), 0);
-    ASSERT_EQ(RunMovePhase("RegisterEmail", phone, config, notes), 0);
-    ASSERT_EQ(RunMovePhase("ByEmail", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.ShowCode", phone, config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.RegisterEmail", phone, config, notes), 0);
+    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.ByEmail", TemporaryFolder(), config, notes), 0);
 }
 
 TEST(MoveAccountPhase, ShowCode)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
     ASSERT_TRUE(StartOnTestServer());
     // Some progress of the player's own to move: gems on the server's wallet and a few levels.
@@ -164,7 +122,7 @@ TEST(MoveAccountPhase, ShowCode)
 
 TEST(MoveAccountPhase, WrongCode)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
     ASSERT_TRUE(StartOnTestServer());
     const QString before = Progress();
@@ -176,7 +134,7 @@ TEST(MoveAccountPhase, WrongCode)
 
 TEST(MoveAccountPhase, TypeCode)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
     ASSERT_TRUE(StartOnTestServer());
     ASSERT_NE(Progress(), Notes().value(1));
@@ -186,7 +144,7 @@ TEST(MoveAccountPhase, TypeCode)
 
 TEST(MoveAccountPhase, RegisterEmail)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
     ASSERT_TRUE(StartOnTestServer());
     // The levels gained last time are paid first, each with its popup.
@@ -202,7 +160,7 @@ TEST(MoveAccountPhase, RegisterEmail)
 
 TEST(MoveAccountPhase, ByEmail)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
     ASSERT_TRUE(StartOnTestServer());
     SlidesScript::getInstance()->ShowLinkDeviceRecoverFromEmail();
@@ -235,7 +193,7 @@ TEST(MoveAccountPhase, ByEmail)
 
 TEST(MoveAccountPhase, Restart)
 {
-    if (!InPhase())
+    if (!InServerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
     ASSERT_TRUE(StartOnTestServer());
     ExpectMovedProgress();

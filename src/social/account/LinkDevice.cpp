@@ -90,6 +90,14 @@ QString InputText(QQuickItem* field)
 
 // The menu.
 
+void LinkDeviceSlide::OnCreate()
+{
+    connect(_codeDisplayButton, SIGNAL(clicked()), this, SLOT(CodeDisplayClicked()));
+    connect(_codeInputButton, SIGNAL(clicked()), this, SLOT(CodeInputClicked()));
+    connect(_registerEmailButton, SIGNAL(clicked()), this, SLOT(RegisterEmailClicked()));
+    connect(_recoverFromEmailButton, SIGNAL(clicked()), this, SLOT(RecoverFromEmailClicked()));
+}
+
 void LinkDeviceSlide::CodeDisplayClicked()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
@@ -339,21 +347,34 @@ void LinkDeviceCodeInput::OnLoginSuccess(const LoginResult&)
     Unsubscribe();
     _privateUserstateUpdated = _publicUserstateUpdated = _settingsUpdated = false;
     if (const auto store = UserStateUtil::PersistedData())
-        store->OnUpdated.Subscribe(this, [this, store](const std::shared_ptr<MvPrivateUserStateData>&) {
-            store->OnUpdated.Unsubscribe(this);
-            Arrived(_privateUserstateUpdated, "On updated userstate");
-        });
+        store->OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnPrivateUserStateUpdated);
     if (const auto store = UserStateUtil::PublicPersistedData())
-        store->OnUpdated.Subscribe(this, [this, store](const std::shared_ptr<MvPublicUserStateData>&) {
-            store->OnUpdated.Unsubscribe(this);
-            Arrived(_publicUserstateUpdated, "On updated userstate");
-        });
+        store->OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnPublicUserStateUpdated);
     if (Corvane* backend = Corvane::Existing())
         if (CommonMethods* common = backend->Get<CommonMethods>())
-            common->SettingsData().OnUpdated.Subscribe(this, [this, common](const std::shared_ptr<SettingsData>&) {
-                common->SettingsData().OnUpdated.Unsubscribe(this);
-                Arrived(_settingsUpdated, "On updated settings");
-            });
+            common->SettingsData().OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnSettingsUpdated);
+}
+
+void LinkDeviceCodeInput::OnPrivateUserStateUpdated(const std::shared_ptr<MvPrivateUserStateData>&)
+{
+    if (const auto store = UserStateUtil::PersistedData())
+        store->OnUpdated.Unsubscribe(this);
+    Arrived(_privateUserstateUpdated, "On updated userstate");
+}
+
+void LinkDeviceCodeInput::OnPublicUserStateUpdated(const std::shared_ptr<MvPublicUserStateData>&)
+{
+    if (const auto store = UserStateUtil::PublicPersistedData())
+        store->OnUpdated.Unsubscribe(this);
+    Arrived(_publicUserstateUpdated, "On updated userstate");
+}
+
+void LinkDeviceCodeInput::OnSettingsUpdated(const std::shared_ptr<SettingsData>&)
+{
+    if (Corvane* backend = Corvane::Existing())
+        if (CommonMethods* common = backend->Get<CommonMethods>())
+            common->SettingsData().OnUpdated.Unsubscribe(this);
+    Arrived(_settingsUpdated, "On updated settings");
 }
 
 void LinkDeviceCodeInput::Arrived(bool& flag, const char* line)
