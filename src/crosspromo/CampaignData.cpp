@@ -140,6 +140,23 @@ QString UnitTypeName(UnitType type)
     return "Interstitial";
 }
 
+QString PlacementStatusName(PlacementStatus status)
+{
+    switch (status) {
+    case PlacementStatus::Unknown:
+        return "Unknown";
+    case PlacementStatus::NotActive:
+        return "NotActive";
+    case PlacementStatus::Capped:
+        return "Capped";
+    case PlacementStatus::Paced:
+        return "Paced";
+    case PlacementStatus::Ready:
+        return "Ready";
+    }
+    return "Unknown";
+}
+
 QString CappingData::ToString() const
 {
     return "[Capping] IsActive: " + Bool(IsActive) + " - " + QString::number(Impressions) + " impressions / " +
@@ -175,6 +192,20 @@ QStringList GameCreativeData::GetEligiblePlacements(UnitType type) const
 {
     const CreativeData* creative = Creatives.find(type);
     return creative ? creative->PlacementIds : QStringList();
+}
+
+QStringList GameCreativeData::GetAllEligiblePlacements() const
+{
+    QStringList placements;
+    for (const auto& [type, creative] : Creatives)
+        placements.append(creative.PlacementIds);
+    return placements;
+}
+
+QList<AssetData> GameCreativeData::FindAssets(UnitType type, const AssetPredicate& predicate) const
+{
+    const CreativeData* creative = Creatives.find(type);
+    return creative ? creative->FindAssets(predicate) : QList<AssetData>();
 }
 
 std::optional<AssetData> GameCreativeData::TryGetAsset(UnitType type, const Locale& locale) const
@@ -275,9 +306,20 @@ bool CampaignData::HasFinished() const
 
 std::optional<PlacementData> CampaignData::GetPlacement(UnitType type, const QString& placementId) const
 {
-    const auto* placements = UnitTypeToPlacements.find(type);
-    const PlacementData* placement = placements ? placements->find(placementId) : nullptr;
-    return placement ? std::optional(*placement) : std::nullopt;
+    const QList<PlacementData> found =
+        FindPlacements(type, [&](const PlacementData& placement) { return placement.PlacementId == placementId; });
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
+QList<PlacementData> CampaignData::FindPlacements(UnitType type,
+                                                  const std::function<bool(const PlacementData&)>& predicate) const
+{
+    QList<PlacementData> found;
+    if (const auto* placements = UnitTypeToPlacements.find(type))
+        for (const auto& [id, placement] : *placements)
+            if (predicate(placement))
+                found.append(placement);
+    return found;
 }
 
 QList<GameId> CampaignData::GetGameIdsForPlacement(UnitType type, const QString& placementId) const
@@ -294,19 +336,27 @@ QList<AssetData> CampaignData::FindAssets(UnitType type, const QStringList& plac
                                           const AssetPredicate& predicate) const
 {
     QList<AssetData> found;
-    for (const auto& [game, creatives] : GameCreatives) {
-        const CreativeData* creative = creatives.Creatives.find(type);
-        if (!creative)
-            continue;
-        if (std::ranges::any_of(placementIds, [&](const QString& id) { return creative->PlacementIds.contains(id); }))
-            found.append(creative->FindAssets(predicate));
-    }
+    for (const auto& [game, creatives] : GameCreatives)
+        found.append(FindAssets(game, type, placementIds, predicate));
     return found;
+}
+
+QList<AssetData> CampaignData::FindAssets(const GameId& game, UnitType type, const QStringList& placementIds,
+                                          const AssetPredicate& predicate) const
+{
+    const GameCreativeData* creatives = GameCreatives.find(game);
+    if (!creatives)
+        return {};
+    const QStringList eligible = creatives->GetEligiblePlacements(type);
+    if (std::ranges::none_of(placementIds, [&](const QString& id) { return eligible.contains(id); }))
+        return {};
+    return creatives->FindAssets(type, predicate);
 }
 
 bool CampaignData::HasAsset(const GameId& game, UnitType type, const Locale& locale) const
 {
-    return GetAsset(game, type, locale).has_value();
+    const GameCreativeData* creatives = GameCreatives.find(game);
+    return creatives && creatives->HasAsset(type, locale);
 }
 
 std::optional<AssetData> CampaignData::GetAsset(const GameId& game, UnitType type, const Locale& locale) const

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace CrossPromo {
 
@@ -62,6 +63,19 @@ struct AssetData {
 
 using AssetPredicate = std::function<bool(const AssetData&)>;
 
+enum class PlacementStatus { Unknown = 0, NotActive = 1, Capped = 2, Paced = 3, Ready = 4 };
+QString PlacementStatusName(PlacementStatus status);
+
+/// Whether a placement may show, the game it would show and that game's pictures and texts.
+using PlacementResult = std::tuple<PlacementStatus, GameId, std::optional<AssetData>>;
+
+namespace AssetDataExtensions {
+inline PlacementResult WithPlacementStatus(std::optional<AssetData> asset, PlacementStatus status, GameId gameId)
+{
+    return {status, std::move(gameId), std::move(asset)};
+}
+} // namespace AssetDataExtensions
+
 struct CreativeData {
     QStringList PlacementIds;
     QString AttributionUrl;
@@ -77,6 +91,10 @@ struct GameCreativeData {
     OrderedMap<UnitType, CreativeData> Creatives;
 
     QStringList GetEligiblePlacements(UnitType type) const;
+    /// The placements of every creative, in creative order.
+    QStringList GetAllEligiblePlacements() const;
+    QList<AssetData> FindAssets(UnitType type, const AssetPredicate& predicate) const;
+    bool HasAsset(UnitType type, const Locale& locale) const { return TryGetAsset(type, locale).has_value(); }
     std::optional<AssetData> TryGetAsset(UnitType type, const Locale& locale) const;
     std::optional<QString> GetUserAttributionUrl(UnitType type) const;
 };
@@ -98,8 +116,13 @@ public:
 
     bool HasFinished() const;
     std::optional<PlacementData> GetPlacement(UnitType type, const QString& placementId) const;
+    QList<PlacementData> FindPlacements(UnitType type,
+                                        const std::function<bool(const PlacementData&)>& predicate) const;
     QList<GameId> GetGameIdsForPlacement(UnitType type, const QString& placementId) const;
+    /// The matching assets of every game, in campaign order, whose creative of the type lists one of the placements.
     QList<AssetData> FindAssets(UnitType type, const QStringList& placementIds, const AssetPredicate& predicate) const;
+    QList<AssetData> FindAssets(const GameId& game, UnitType type, const QStringList& placementIds,
+                                const AssetPredicate& predicate) const;
     bool HasAsset(const GameId& game, UnitType type, const Locale& locale) const;
     std::optional<AssetData> GetAsset(const GameId& game, UnitType type, const Locale& locale) const;
     std::optional<QString> GetUserAttributionUrl(const GameId& game, UnitType type) const;

@@ -2,6 +2,7 @@
 
 #include "connector/QueueExecutor.h"
 #include "connector/wire/records/requests/game/RequestRegisterBatchedCustomEvent.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/QmlType.h"
@@ -18,11 +19,21 @@ using CorvaneApi::Happenings::HappeningBaseType;
 
 CrossPromoConfig& CrossPromoConfig::Instance()
 {
-    // The folder and the file type are fixed; only the number of files may differ.
-    static CrossPromoConfig config;
-    config.Folder = Id;
-    config.CacheFileType = FileType::Images;
-    return config;
+    static std::optional<CrossPromoConfig> instance;
+    if (!instance || !instance->_assetManagerConfig) {
+        const QString path = "content/" + ResourcesConfigPath + "/" + ConfigAssetName + ".json";
+        if (Resources::Exists(path))
+            instance = FromJson<CrossPromoConfig>(Resources::Read(path));
+        if (!instance || !instance->_assetManagerConfig) {
+            if (!instance)
+                instance.emplace();
+            if (!instance->_assetManagerConfig)
+                instance->_assetManagerConfig = std::make_shared<CrossPromo::AssetManagerConfig>();
+            instance->_assetManagerConfig->_folder = Id;
+            instance->_assetManagerConfig->_fileType = CacheFileType;
+        }
+    }
+    return *instance;
 }
 
 Event<>& CrossPromoApi::OnCampaignsUpdated()
@@ -61,9 +72,8 @@ void CrossPromoApi::Init(HappeningsMethods* happeningsMethods, ::QueueExecutor* 
         return;
     _happeningsMethods = happeningsMethods;
     _queueExecutor = queueExecutor;
-    const CrossPromoConfig& config = CrossPromoConfig::Instance();
-    _assetManager.Init(config.AssetManagerPath(), config.CacheFileType, config.MaxFiles);
-    if (_assetManager.HasInitializeError() || !_assetManager.IsInitialized())
+    _assetManager->Init(CrossPromoConfig::AssetManagerConfig());
+    if (_assetManager->HasInitializeError() || !_assetManager->IsInitialized())
         return;
     _model.Init("CrossPromo/Model");
     if (_happeningsMethods) {
@@ -107,7 +117,7 @@ void CrossPromoApi::WarmUpPlacements(const QStringList& placementIds, const Loca
     }
     const QStringList urls = _model.GetAssetsUrlsForPlacements(placementIds, locale);
     if (!urls.isEmpty())
-        _assetManager.WarmupAssets(urls);
+        _assetManager->WarmupAssets(urls);
 }
 
 CrossPromoApi::Readiness CrossPromoApi::CheckReadiness(const QString& placementId, const Locale& locale)
@@ -207,11 +217,12 @@ Promise<CrossPromoResult> CrossPromoApi::ShowInterstitial(const QString& placeme
         views.insert(*ready.asset->OverlayImageUrl, unit->GetOverlayImage());
         urls.append(*ready.asset->OverlayImageUrl);
     }
-    _assetManager.GetAssets(urls, [views](const AssetPtr& asset) {
+    _assetManager->GetAssets(urls, [views](const AssetPtr& asset) {
         const QPointer<QQuickItem> view = views.value(asset->Url);
-        if (asset->Status != AssetStatus::Ready || !asset->Picture || !view)
+        const auto* image = dynamic_cast<const ImageAsset*>(asset.get());
+        if (asset->Status != AssetStatus::Ready || !image || !image->Texture || !view)
             return;
-        view->setProperty("source", asset->Picture->Url());
+        view->setProperty("source", image->Texture->Url());
         for (QQuickItem* child : view->childItems())
             if (auto* resize = qobject_cast<ResizeRawImageToParent*>(child))
                 resize->RefreshLayout();

@@ -12,15 +12,21 @@ class QueueExecutor;
 
 namespace CrossPromo {
 
-/// The asset cache's settings of the cross-promotion.
+/// The cross-promotion's settings, shipped as content/Core/CrossPromo/Config/CrossPromoConfig.json: its picture
+/// cache's folder, file type and number of files.
 struct CrossPromoConfig {
     static inline const QString Id = "CrossPromo";
-    QString Folder = "CrossPromo";
-    quint8 MaxFiles = 30;
-    FileType CacheFileType = FileType::Images;
-    /// "Assets" and the folder, below the profile.
-    QString AssetManagerPath() const { return "Assets/" + Folder; }
+    static constexpr FileType CacheFileType = FileType::Images;
+    static inline const QString ResourcesConfigPath = "Core/CrossPromo/Config";
+    static inline const QString ConfigAssetName = "CrossPromoConfig";
+
+    std::shared_ptr<CrossPromo::AssetManagerConfig> _assetManagerConfig;
+
+    static const CrossPromo::AssetManagerConfig& AssetManagerConfig() { return *Instance()._assetManagerConfig; }
+    /// The shipped settings as they are; without them, settings of our own in the folder "CrossPromo" for images.
     static CrossPromoConfig& Instance();
+
+    void Members(JsonMembers& member) { member("_assetManagerConfig", _assetManagerConfig); }
 };
 
 /// The one entry of the cross-promotion: it keeps the served cross-promotion happenings, builds the current
@@ -46,7 +52,7 @@ public:
     QList<HappeningData> CampaignList() const { return _campaignList; }
     const std::optional<CampaignData>& TryGetCurrentCampaign() const { return _model.Campaign(); }
     CrossPromoModel& Model() { return _model; }
-    AssetManagerApi& AssetManager() { return _assetManager; }
+    IAssetManagerApi& AssetManager() { return *_assetManager; }
     /// The module when it exists, without making one.
     static CrossPromoApi* Live() { return _live; }
     /// Raised after every campaign rebuild.
@@ -77,7 +83,7 @@ private:
     QList<HappeningData> _campaignList;
     ::QueueExecutor* _queueExecutor = nullptr;
     HappeningsMethods* _happeningsMethods = nullptr;
-    AssetManagerApi _assetManager;
+    std::unique_ptr<IAssetManagerApi> _assetManager = std::make_unique<AssetManagerApi>();
     CrossPromoModel _model;
     std::optional<std::pair<QStringList, Locale>> _pendingWarmupParams;
 };

@@ -84,7 +84,7 @@ void ZUNOCrossPromoBanner::Tapped()
     SendClickAnalytics();
 }
 
-void TenYrBanner::Tapped()
+void TenYrBanner::OnClick()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
         return;

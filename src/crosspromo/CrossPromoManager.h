@@ -51,7 +51,7 @@ class TenYrBanner : public BaseBanner {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void Tapped();
+    Q_INVOKABLE void OnClick();
 };
 
 /// The home carousel's banner of the initiative's pledge: a tap opens the pledge popup.

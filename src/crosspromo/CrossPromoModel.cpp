@@ -13,23 +13,6 @@ namespace {
 const QString StatisticsKey = "CrossPromoStatistics";
 }
 
-QString PlacementStatusName(PlacementStatus status)
-{
-    switch (status) {
-    case PlacementStatus::Unknown:
-        return "Unknown";
-    case PlacementStatus::NotActive:
-        return "NotActive";
-    case PlacementStatus::Capped:
-        return "Capped";
-    case PlacementStatus::Paced:
-        return "Paced";
-    case PlacementStatus::Ready:
-        return "Ready";
-    }
-    return "Unknown";
-}
-
 qint32& CampaignStatistics::Impressions(const GameId& game)
 {
     for (auto& [name, count] : _gameImpressions)
@@ -62,10 +45,15 @@ CampaignStatistics& CrossPromoStatistics::GetOrCreateGamesImpressions(const Camp
     return statistics;
 }
 
+QList<PlacementStatistics>& CrossPromoStatistics::GetPlacementsStatistics(const CampaignData& campaign, DateTime now)
+{
+    return GetOrCreateCampaign(campaign, now)._placements;
+}
+
 PlacementStatistics* CrossPromoStatistics::TryGetPlacementStatistics(const CampaignData& campaign, UnitType type,
                                                                      const QString& placementId, DateTime now)
 {
-    for (PlacementStatistics& placement : GetOrCreateCampaign(campaign, now)._placements)
+    for (PlacementStatistics& placement : GetPlacementsStatistics(campaign, now))
         if (placement._unitType == qint32(type) && placement._placementId == placementId)
             return &placement;
     return nullptr;
@@ -153,7 +141,8 @@ GameId CrossPromoModel::GetNextGameIdForPlacement(UnitType type, const QString& 
 PlacementResult CrossPromoModel::GetPlacementStatusAndAssets(UnitType type, const QString& placementId,
                                                              const Locale& locale)
 {
-    const auto none = [](PlacementStatus status) { return PlacementResult{status, GameId::Unknown(), std::nullopt}; };
+    using AssetDataExtensions::WithPlacementStatus;
+    const auto none = [](PlacementStatus status) { return WithPlacementStatus({}, status, GameId::Unknown()); };
     if (!_campaign || _campaign->HasFinished())
         return none(PlacementStatus::Unknown);
     const std::optional<PlacementData> placement = _campaign->GetPlacement(type, placementId);
@@ -172,22 +161,33 @@ PlacementResult CrossPromoModel::GetPlacementStatusAndAssets(UnitType type, cons
         return none(PlacementStatus::Unknown);
     const std::optional<AssetData> asset = _campaign->GetAsset(game, type, locale);
     if (asset && !asset->CreativeImageUrl.value_or("").isEmpty() && !asset->OverlayImageUrl.value_or("").isEmpty())
-        return {PlacementStatus::Ready, game, asset};
-    return {PlacementStatus::Unknown, game, std::nullopt};
+        return WithPlacementStatus(asset, PlacementStatus::Ready, game);
+    return WithPlacementStatus({}, PlacementStatus::Unknown, game);
+}
+
+void CrossPromoModel::AddOrUpdatePlacementStatistics(const PlacementData& placement, bool resetImpressions,
+                                                     DateTime now)
+{
+    if (PlacementStatistics* shown =
+            _statistics->TryGetPlacementStatistics(*_campaign, placement.Type, placement.PlacementId, now)) {
+        shown->_lastShown = now;
+        shown->_impressions = resetImpressions ? 0 : shown->_impressions + 1;
+    } else {
+        _statistics->GetPlacementsStatistics(*_campaign, now)
+            .append({qint32(placement.Type), placement.PlacementId, now, resetImpressions ? 0 : 1});
+    }
+    Save();
 }
 
 void CrossPromoModel::UpdateShown(const GameId& game, UnitType type, const QString& placementId, const Locale&)
 {
-    if (!_campaign || !_campaign->GetPlacement(type, placementId))
+    if (!_campaign)
+        return;
+    const std::optional<PlacementData> placement = _campaign->GetPlacement(type, placementId);
+    if (!placement)
         return;
     const DateTime now = _clock->UtcNow();
-    if (PlacementStatistics* shown = _statistics->TryGetPlacementStatistics(*_campaign, type, placementId, now)) {
-        shown->_lastShown = now;
-        ++shown->_impressions;
-    } else {
-        _statistics->GetOrCreateCampaign(*_campaign, now)._placements.append({qint32(type), placementId, now, 1});
-    }
-    Save();
+    AddOrUpdatePlacementStatistics(*placement, false, now);
     // A game shown outside the promoted list still gets its count.
     ++_statistics->GetOrCreateGamesImpressions(*_campaign, now).Impressions(game);
     Save();

@@ -6,12 +6,8 @@
 
 #include <memory>
 #include <optional>
-#include <tuple>
 
 namespace CrossPromo {
-
-enum class PlacementStatus { Unknown = 0, NotActive = 1, Capped = 2, Paced = 3, Ready = 4 };
-QString PlacementStatusName(PlacementStatus status);
 
 struct PlacementStatistics {
     qint32 _unitType = 0;
@@ -50,11 +46,10 @@ struct CrossPromoStatistics {
     CampaignStatistics& GetOrCreateCampaign(const CampaignData& campaign, DateTime now);
     /// Every promoted game of the campaign has a count, 0 when it was never shown.
     CampaignStatistics& GetOrCreateGamesImpressions(const CampaignData& campaign, DateTime now);
+    QList<PlacementStatistics>& GetPlacementsStatistics(const CampaignData& campaign, DateTime now);
     PlacementStatistics* TryGetPlacementStatistics(const CampaignData& campaign, UnitType type,
                                                    const QString& placementId, DateTime now);
 };
-
-using PlacementResult = std::tuple<PlacementStatus, GameId, std::optional<AssetData>>;
 
 /// Decides whether a placement of the current campaign may show now and which game it shows, and keeps what was
 /// shown in an encrypted store so that pacing and capping outlive the run.
@@ -78,6 +73,8 @@ private:
     bool IsPaced(const PlacementData& placement, DateTime now);
     bool IsCapped(const PlacementData& placement, DateTime now);
     GameId GetNextGameIdForPlacement(UnitType type, const QString& placementId, const Locale& locale, DateTime now);
+    /// One more impression of the placement now, or none with `resetImpressions`; the statistics are written.
+    void AddOrUpdatePlacementStatistics(const PlacementData& placement, bool resetImpressions, DateTime now);
     void Save();
 
     std::shared_ptr<IDateTime> _clock;

@@ -29,13 +29,13 @@ public:
 class IPlatformUtils {
 public:
     virtual ~IPlatformUtils() = default;
-    virtual void TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpen) = 0;
+    virtual void TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpenDelegate) = 0;
     virtual bool CanOpenApplication(const QString& appIdOrScheme) = 0;
 };
 
 class StubPlatformUtils : public IPlatformUtils {
 public:
-    void TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpen) override;
+    void TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpenDelegate) override;
     bool CanOpenApplication(const QString& appIdOrScheme) override;
 };
 
@@ -43,9 +43,9 @@ namespace CrossPromoUtils {
 /// This platform's utilities; a test may put its own in.
 IPlatformUtils& PlatformUtils();
 void SetPlatformUtils(std::unique_ptr<IPlatformUtils> utils);
-inline void TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpen)
+inline void TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpenDelegate)
 {
-    PlatformUtils().TryOpenApplication(appIdOrScheme, canOpen);
+    PlatformUtils().TryOpenApplication(appIdOrScheme, canOpenDelegate);
 }
 } // namespace CrossPromoUtils
 

@@ -18,11 +18,12 @@ std::unique_ptr<IPlatformUtils>& Utils()
 }
 } // namespace
 
-void StubPlatformUtils::TryOpenApplication(const QString& appIdOrScheme, const std::function<void(bool)>& canOpen)
+void StubPlatformUtils::TryOpenApplication(const QString& appIdOrScheme,
+                                           const std::function<void(bool)>& canOpenDelegate)
 {
     Log::Info("Try Open Application: " + appIdOrScheme.toLower());
-    if (canOpen)
-        canOpen(false);
+    if (canOpenDelegate)
+        canOpenDelegate(false);
 }
 
 bool StubPlatformUtils::CanOpenApplication(const QString& appIdOrScheme)

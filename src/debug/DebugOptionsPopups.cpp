@@ -209,7 +209,7 @@ void DebugOptions::ShowThemedSetPopup()
 
 void DebugOptions::ShowTutorialComplete()
 {
-    PopupManager::Instance()->Show<PopUp>(PopupTypes::TutorialComplete);
+    PopupManager::Instance()->ShowTutorialCompletePopup();
 }
 
 void DebugOptions::ShowHintLettaroPopup()

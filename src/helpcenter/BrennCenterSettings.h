@@ -160,6 +160,7 @@ public:
     static QString GetGameStringId(Game index);
     /// "https://" subdomain "." host "/api/v2/help_center/" culture "/", or the same path under the base URL setting.
     static QString GetHelpDeskApiUrl();
+    static const QString& HelpDeskBaseUrl() { return Instance()._helpDeskBaseUrl; }
     static void SetHelpDeskBaseUrl(const QString& url) { Instance()._helpDeskBaseUrl = url; }
     static QString TermsPageUrl();
 };

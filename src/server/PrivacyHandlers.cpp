@@ -34,7 +34,8 @@ JsonValue Status(Call& call)
 JsonValue Ask(Call& call, const QString& kind)
 {
     const QString email = call.Member<QString>("email").trimmed();
-    if (!IsEmail(email))
+    // A removal may go without a mail when it is done; a copy has nowhere else to go.
+    if (!(kind == "removal" && email.isEmpty()) && !IsEmail(email))
         throw Refusal(ServerError::INVALID_EMAIL_FORMAT, "");
     Query(call.db,
           "INSERT OR REPLACE INTO privacy (userId, kind, state, email, created) VALUES (?, ?, 'PENDING', ?, ?)",

@@ -5,6 +5,7 @@
 #include "crosspromo/CrossPromoTesting.h"
 #include "engine/core/Files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -43,6 +44,30 @@ struct ModelOf {
     }
 };
 
+AssetHandlers Handlers()
+{
+    return {{AssetType::Image, std::make_shared<ImageAssetHandler>()},
+            {AssetType::Text, std::make_shared<TextAssetHandler>()}};
+}
+
+AssetPtr CreateAsset(const QString& url, FileType type)
+{
+    return AssetManagerUtils::CreateAsset(url, type, Handlers());
+}
+
+/// Downloads that end when the test says so.
+class HeldDownloader : public IAssetDownloader {
+public:
+    Promise<void> Download(const AssetPtr& asset, const AssetHandler& handler) override
+    {
+        QString message;
+        EXPECT_TRUE(handler.ValidateType(*asset, message)) << message;
+        held.append({asset, Promise<void>()});
+        return held.last().second;
+    }
+    QList<std::pair<AssetPtr, Promise<void>>> held;
+};
+
 } // namespace
 
 TEST(Campaign, TheJsonBecomesTheCampaignWithItsWindowsPicturesAndLanguages)
@@ -74,6 +99,20 @@ TEST(Campaign, TheJsonBecomesTheCampaignWithItsWindowsPicturesAndLanguages)
     EXPECT_EQ(asset->CreativeImageUrl, "https://127.0.0.1/cq-creative.png");
     EXPECT_EQ(asset->TitleText, "Play Crossquill");
     EXPECT_FALSE(campaign.HasAsset(GameId::Crossquill(), UnitType::Interstitial, Locale::German));
+    // Assets of the games that list any of the placements, in campaign order, filtered by the predicate.
+    EXPECT_TRUE(campaign.FindAssets(UnitType::Interstitial, {"elsewhere"}, {}).isEmpty());
+    const QList<AssetData> found = campaign.FindAssets(UnitType::Interstitial, {"elsewhere", "zuno_xpromo"}, {});
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[1].TitleText, "Play Crossquill");
+    EXPECT_TRUE(campaign
+                    .FindAssets(GameId::Wordmere(), UnitType::Interstitial, {"zuno_xpromo"},
+                                [](const AssetData& a) { return a.AssetLocale == Locale::German; })
+                    .isEmpty());
+    EXPECT_TRUE(campaign.FindAssets(UnitType::Banner, {"zuno_xpromo"}, {}).isEmpty());
+    const GameCreativeData* wordmere = campaign.GameCreatives.find(GameId::Wordmere());
+    ASSERT_TRUE(wordmere);
+    EXPECT_EQ(wordmere->GetAllEligiblePlacements(), QStringList{"zuno_xpromo"}) << "its one creative";
+    EXPECT_TRUE(GameCreativeData().GetAllEligiblePlacements().isEmpty());
     EXPECT_EQ(campaign.GetUserAttributionUrl(GameId::Wordmere(), UnitType::Interstitial), "https://127.0.0.1/track/wm");
     EXPECT_EQ(campaign.EndTimeUtc, Clock::UtcNow().AddSeconds(-60).AddDays(7));
 }
@@ -198,36 +237,115 @@ TEST(AssetCache, ShortNamesInvalidAddressesAndTheOldestFilesGoingFirst)
                            Row{"https://cdn.test/a/1B4E28BA-2FA1-41D2-883F-0016D3CCA427/Hero.PNG", "Hero.PNG"}})
         EXPECT_EQ(DiskPersistence::ShortenAndSanitizeFileName(row.url, pattern), row.shortName) << row.url;
 
-    EXPECT_EQ(AssetManagerApi::CreateAsset("https://pics.png.test/picture", FileType::Images)->Type, AssetType::Image);
+    EXPECT_EQ(CreateAsset("https://pics.png.test/picture", FileType::Images)->Type, AssetType::Image);
     for (const QString& refused : {"ftp://127.0.0.1/a.png", "pictures/a.png"}) {
-        const AssetPtr asset = AssetManagerApi::CreateAsset(refused, FileType::Images);
+        const AssetPtr asset = CreateAsset(refused, FileType::Images);
         EXPECT_EQ(asset->Status, AssetStatus::Error);
         EXPECT_EQ(asset->ErrorMessage, "url is not valid: '" + refused + "'");
     }
-    EXPECT_EQ(AssetManagerApi::CreateAsset("https://127.0.0.1/a.txt", FileType::Images)->Status, AssetStatus::Error);
+    EXPECT_EQ(CreateAsset("https://127.0.0.1/a.txt", FileType::Images)->Status, AssetStatus::Error);
 
     Profile::SetFolder(TemporaryFolder());
-    AssetManagerApi cache;
+    const auto disk = std::make_shared<DiskPersistence>();
+    AssetManagerApi cache(std::make_shared<AssetDownloader>(), disk, {}, Handlers());
     cache.Init("Assets/Test", FileType::Images, 2);
     ASSERT_TRUE(cache.IsInitialized());
-    const QDir folder(cache.Disk().Folder());
+    const QDir folder(disk->Folder());
     for (const char* name : {"a.png@10", "b.png@20", "notes.txt"}) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    cache.Disk().SaveBytesToFile("https://127.0.0.1/c.png", "picture");
+    disk->SaveBytesToFile("https://127.0.0.1/c.png", "picture");
     QStringList left = folder.entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(left.size(), 3);
     EXPECT_EQ(left[0], "b.png@20");
     EXPECT_TRUE(left[1].startsWith("c.png@"));
     EXPECT_EQ(left[2], "notes.txt");
-    EXPECT_EQ(cache.Disk().GetBytesFromFile("https://other.test/x/c.png"), "picture"); // the same short name
+    EXPECT_EQ(disk->GetBytesFromFile("https://other.test/x/c.png"), "picture"); // the same short name
 
-    // A file that does not decode is deleted and the picture fetched again; an invalid address fails at once.
+    // An invalid address fails at once, with one callback for the address given twice.
     QStringList reported;
     const QList<AssetPtr> assets =
         cache.GetAssets({"ftp://x/a.png", "ftp://x/a.png"}, [&](const AssetPtr& a) { reported.append(a->Url); });
     EXPECT_EQ(assets.size(), 1);
     EXPECT_EQ(reported, QStringList{"ftp://x/a.png"});
+}
+
+TEST(AssetCache, ARunningDownloadIsSharedAFailedOneIsForgottenAndNoAddressWritesOutsideTheFolder)
+{
+    Profile::SetFolder(TemporaryFolder());
+    const auto downloader = std::make_shared<HeldDownloader>();
+    const auto disk = std::make_shared<DiskPersistence>();
+    AssetManagerApi cache(downloader, disk, {}, Handlers());
+    cache.Init(AssetManagerConfig{._folder = "Test", ._maxFiles = 30, ._fileType = FileType::Images});
+    ASSERT_TRUE(cache.IsInitialized());
+    const QString url = "https://127.0.0.1/pictures/sun.png";
+
+    QStringList first, second;
+    const AssetPtr asset = cache.GetAsset(url, [&](const AssetPtr& a) { first.append(a->Url); });
+    ASSERT_EQ(downloader->held.size(), 1);
+    EXPECT_EQ(asset->Status, AssetStatus::Downloading);
+    EXPECT_TRUE(dynamic_cast<ImageAsset*>(asset.get()));
+    // Asked again while it downloads: the same asset, no second download and no callback for this request.
+    EXPECT_EQ(cache.GetAsset(url, [&](const AssetPtr& a) { second.append(a->Url); }), asset);
+    EXPECT_EQ(downloader->held.size(), 1);
+    downloader->held[0].second.Reject(AssetManagerException("no network"));
+    EXPECT_EQ(asset->Status, AssetStatus::Error);
+    EXPECT_EQ(asset->ErrorMessage, "no network");
+    EXPECT_EQ(first, QStringList{url});
+    EXPECT_TRUE(second.isEmpty());
+
+    // Forgotten: the next request downloads again; a failure of another kind gets the general message.
+    const AssetPtr retried = cache.GetAsset(url, {});
+    ASSERT_EQ(downloader->held.size(), 2);
+    EXPECT_NE(retried, asset);
+    downloader->held[1].second.Reject(std::make_exception_ptr(std::runtime_error("bad")));
+    EXPECT_EQ(retried->ErrorMessage, "Unexpected error in internal promise within AssetManager");
+
+    // A ready download is written and served from memory, with its callback, after that.
+    cache.GetAsset(url, {});
+    downloader->held[2].first->Bytes = QByteArray("picture");
+    downloader->held[2].second.Resolve();
+    int callbacks = 0;
+    EXPECT_EQ(
+        cache.GetAssets({url, url}, [&](const AssetPtr& a) { callbacks += a->Status == AssetStatus::Ready; }).size(),
+        1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(downloader->held.size(), 3);
+
+    // A kept picture comes from disk at once, decoded; a kept file that does not decode is deleted and fetched again.
+    QImage dot(2, 2, QImage::Format_ARGB32);
+    dot.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(dot.save(&buffer, "PNG"));
+    disk->SaveBytesToFile("https://127.0.0.1/kept/dot.png", png);
+    disk->SaveBytesToFile("https://127.0.0.1/kept/broken.png", "not a picture");
+    AssetPtr fromDisk;
+    cache.GetAsset("https://127.0.0.1/kept/dot.png", [&](const AssetPtr& a) { fromDisk = a; });
+    ASSERT_TRUE(fromDisk);
+    EXPECT_EQ(fromDisk->Status, AssetStatus::Ready);
+    ASSERT_TRUE(static_cast<ImageAsset&>(*fromDisk).Texture);
+    EXPECT_EQ(downloader->held.size(), 3);
+    cache.GetAsset("https://127.0.0.1/kept/broken.png", {});
+    EXPECT_EQ(downloader->held.size(), 4);
+    EXPECT_FALSE(disk->FileExists("https://127.0.0.1/kept/broken.png"));
+
+    // Whatever an address holds, its file lands in the cache folder with a plain name.
+    const QDir folder(disk->Folder());
+    const QDir profile(Profile::Path(""));
+    const QStringList around = profile.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& hostile :
+         {QString("https://x.test/..%2F..%2F..%2Fevil.png"), QString("https://x.test/a/..\\..\\evil.png"),
+          QString("https://x.test/../../"), QString("https://x.test/%2e%2e%2f%2e%2e%2fevil.png"),
+          QString("https://x.test/..")}) {
+        disk->SaveBytesToFile(hostile, "x");
+        EXPECT_TRUE(disk->FileExists(hostile)) << hostile;
+    }
+    EXPECT_EQ(profile.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), around);
+    for (const QString& name : folder.entryList(QDir::Files))
+        EXPECT_FALSE(name.contains('/') || name.contains('\\') || name.startsWith("..")) << name;
+    EXPECT_TRUE(disk->FileExists(url));
 }

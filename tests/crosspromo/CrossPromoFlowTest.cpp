@@ -1,12 +1,14 @@
 #include "app/Game.h"
+#include "backend/CorvaneConfig.h"
+#include "connector/FilePersistence.h"
 #include "crosspromo/CrossPromoApi.h"
 #include "crosspromo/CrossPromoManager.h"
 #include "drive/Driver.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
-#include "platform/Desktop.h"
 #include "scenarios/AtHome.h"
+#include "support/RecordingDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +20,6 @@
 using namespace CrossPromo;
 
 namespace {
-
-class RecordingDesktop : public Desktop {
-public:
-    void OpenUrl(const QUrl& url) override { opened.append(url.toString()); }
-    void CopyToClipboard(const QString&) override {}
-    QStringList opened;
-};
 
 /// Our own pictures for the test campaign: a sunrise over hills, and a badge to lay over it.
 void PaintPictures(const QDir& folder)
@@ -57,8 +52,8 @@ void PaintPictures(const QDir& folder)
     overlay.save(folder.filePath("wm-overlay.png"));
 }
 
-/// A running campaign for Wordmere on the initiative's placement, paced a minute and capped at two an hour, and a
-/// broken campaign of higher priority that must be passed over.
+/// A running campaign for Wordmere on the initiative's placement, paced a minute and capped at two an hour, and on
+/// the anniversary's, and a broken campaign of higher priority that must be passed over.
 void WriteCampaigns(const QString& profile)
 {
     const QDir folder(profile + "/server/crosspromo");
@@ -67,8 +62,9 @@ void WriteCampaigns(const QString& profile)
     const QString campaign =
         R"({"campaign":{"crossPromoteTo":[{"gameId":"Wordmere","priority":1}],"availablePlacements":)"
         R"({"interstitial":[{"placementId":"zuno_xpromo","isActive":true,"pacing":{"active":true,"minutes":1},)"
-        R"("capping":{"active":true,"impressions":2,"timeUnit":"hour"}}]},"campaignCreatives":{"games":[)"
-        R"({"gameId":"Wordmere","interstitialCreatives":{"placements":["zuno_xpromo"],)"
+        R"("capping":{"active":true,"impressions":2,"timeUnit":"hour"}},{"placementId":"birthday_button",)"
+        R"("isActive":true}]},"campaignCreatives":{"games":[)"
+        R"({"gameId":"Wordmere","interstitialCreatives":{"placements":["zuno_xpromo","birthday_button"],)"
         R"("adjustUrl":"https://127.0.0.1/store/wordmere","localisedAssets":[{"locale":"en",)"
         R"("overlayImage":"wm-overlay.png","creativeImage":"wm-creative.png","creativeTitle":"Wordmere",)"
         R"("creativeDescription":"Sail a sea of letters: a new word puzzle every day, from our studio.",)"
@@ -144,6 +140,12 @@ TEST(CrossPromoFlow, ACampaignIsFetchedCachedShownPacedAndCappedAndABrokenOneIsS
     EXPECT_TRUE(driver.Tap("crossPromoCta"));
     EXPECT_FALSE(api->IsShowing());
     EXPECT_EQ(desktop.opened, QStringList{"https://127.0.0.1/store/wordmere"});
+    // The impression is kept in the profile, sealed with the connector's own key.
+    const auto kept = PersistenceFactory::Create(profile + "/CrossPromo/Model", CorvaneConfig::Instance().GetSecrets())
+                          ->Get<CrossPromoStatistics>("CrossPromoStatistics");
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->_campaigns.size(), 1);
+    EXPECT_EQ(kept->_campaigns.begin()->second._placements.first()._impressions, 1);
 
     // Paced for a minute, then shown again and closed; a third show within the hour is capped.
     EXPECT_FALSE(Ready());
@@ -226,7 +228,7 @@ TEST(CrossPromoFlow, TheBannersShowOnlyWhereTheOrderListsThemAndATapOpensTheInte
     auto* row = new QQuickItem(Stage::At(Layer::Popups));
     row->setPosition({32, 300});
     qreal y = 0;
-    for (const char* banner : {"banners/ZUNOCrossPromo", "banners/ZUNOPledge", "banners/TenYrCrossPromo"}) {
+    for (const char* banner : {"banners/ZUNOCrossPromo", "banners/ZUNOPledgePlaceholder", "banners/BRENNTenYear"}) {
         auto* made = Templates::Create<BaseBanner>(banner, row);
         ASSERT_TRUE(made);
         made->setY(y);
@@ -244,4 +246,22 @@ TEST(CrossPromoFlow, TheBannersShowOnlyWhereTheOrderListsThemAndATapOpensTheInte
     RunFrames(2);
     EXPECT_FALSE(CrossPromoApi::Live()->IsShowing());
     EXPECT_NE(Default::Controller::getInstance(), nullptr);
+
+    // The anniversary banner opens its own placement's card, and only with a connection.
+    auto* tenYears = qobject_cast<TenYrBanner*>(row->childItems().last());
+    ASSERT_TRUE(tenYears);
+    driver.Run("offline on");
+    tenYears->OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(CrossPromoApi::Live()->IsShowing());
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    DismissPopups();
+    driver.Run("offline off");
+    tenYears->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(CrossPromoApi::Live()->IsShowing());
+    EXPECT_TRUE(driver.Look().contains("Sail a sea of letters"));
+    driver.Back();
+    RunFrames(2);
+    EXPECT_FALSE(CrossPromoApi::Live()->IsShowing());
 }

@@ -54,18 +54,6 @@ void StartGame(const QString& profile)
             "No wallets or products");
 }
 
-qint64 ServerGems(const QString& profile)
-{
-    return ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10");
-}
-
-QString ServerPrivateRecord(const QString& profile)
-{
-    SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement read(store, "SELECT data FROM userStates WHERE type LIKE '%Private%'");
-    return read.executeStep() ? QString::fromStdString(read.getColumn(0).getString()) : QString();
-}
-
 QString ProfileOfPhase()
 {
     return qEnvironmentVariable(PhaseProfile);

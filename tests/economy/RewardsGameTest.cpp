@@ -1,3 +1,4 @@
+#include "EconomyGameTesting.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
@@ -10,7 +11,9 @@
 #include "economy/recurring/SeasonalRewardPopups.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
+#include "economy/stats/TrackedStatRewardController.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Items.h"
 #include "helpcenter/TermsWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/stats/StatsManager.h"
@@ -18,7 +21,11 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 // The daily gift, the rewards tab, the seasonal bundles and the return gift in the real game against its built-in
 // server, on the virtual clock.
@@ -29,8 +36,9 @@ using Global::EventReward;
 
 namespace {
 
-/// A player past both tutorials at home, with the wallets read and the stand-in ad network filled.
-void StartAtHome(QSize size = {750, 1334})
+/// A player past both tutorials at home, with the wallets read and the stand-in ad network filled; gives the
+/// profile.
+QString StartAtHome(QSize size = {750, 1334})
 {
     BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
         Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
@@ -38,7 +46,8 @@ void StartAtHome(QSize size = {750, 1334})
                 Routines::After(terms, 0, [terms] { terms->Accept(); });
         });
     PastTheTutorialGames(true);
-    Game::Start(Options{.profile = TemporaryFolder()}, size);
+    const QString profile = TemporaryFolder();
+    Game::Start(Options{.profile = profile}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
     const auto data = UserStateUtil::Data();
     data->CompletedFirstChapterTutorial = true;
@@ -53,6 +62,7 @@ void StartAtHome(QSize size = {750, 1334})
     if (!RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 5))
         AdManager::Instance()->Init();
     Require(RunUntil([] { return AdManager::Instance()->AdAvailable(); }, 30), "No video");
+    return profile;
 }
 
 qint64 Coins()
@@ -87,12 +97,6 @@ void ToNextDay(double hours = 10)
 {
     const DateTime now = ServerTimeUtil::GetServerTime();
     Clock::Shift(now.AddDays(1).Date().AddHours(hours) - now);
-}
-
-void Shot(Driver& driver, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
-    EXPECT_TRUE(driver.Shot(folder + "/" + name + ".png")) << name.toStdString();
 }
 
 } // namespace
@@ -220,11 +224,29 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
                  data->GetTrackedStatData(goal, "currentValue") <
                      stats->GetTrackedStatInfo(goal)->Levels.at(goalLevel).Threshold);
     Shot(driver, "rewards-tab-claimed");
+
+    // A box at the achievement's next level comes after the row's animation, even when the row is gone by then.
+    ASSERT_LT(level + 1, info.Levels.size());
+    const_cast<TrackedStatInfo&>(info).Levels[level + 1].Reward = EventReward(EventCurrencies::CardPackCommon, 1);
+    data->SetTrackedStatData(achievement, "currentValue", info.Levels.at(level + 1).Threshold);
+    StatsManager::Instance()->TrackedStatUpdated.Raise();
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5));
+    QQuickItem* row = driver.Find("claim_" + achievement);
+    while (row && !qobject_cast<TrackedStatRewardController*>(row))
+        row = row->parentItem();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    RunSeconds(0.2);
+    Destroy(row);
+    EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup) << "granted too soon";
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "lastLevelUpgrade"), level + 1);
 }
 
 TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
 {
-    StartAtHome({750, 1692});
+    const QString profile = StartAtHome({750, 1692});
     Driver driver;
     // The daily gift's popup at the taller size.
     ASSERT_TRUE(RunUntil([] { return DailyPopup() != nullptr; }, 10));
@@ -279,6 +301,10 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     Shot(driver, "return-gift");
     EXPECT_LT(data->ReturnGiftDate, ServerTimeUtil::GetServerTime());
+    // The grant's own write took the moved date to the server, so a restart cannot pay the gift again.
+    RunSeconds(2);
+    const QJsonObject onServer = QJsonDocument::fromJson(ServerPrivateRecord(profile).toUtf8()).object();
+    EXPECT_EQ(DateTime::Parse(onServer.value("_returnGiftDate").toString()), data->ReturnGiftDate);
     PopupManager::Instance()->DismissAllPopups();
     gift->CheckGift();
     RunSeconds(0.5);
@@ -295,13 +321,8 @@ TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
     } popups[] = {
         {"seasonal-tile", [&] { SeasonalRewardPopups::ShowXmasSeasonalBundlePopup(tile); }},
         {"seasonal-birthday", [&] { SeasonalRewardPopups::ShowBrennBirthdaySeasonalRewardPopup(tile); }},
-        {"birthday-intro",
-         [&] {
-             PopupManager::Instance()->Show<BrennBirthdayIntroPopup>(
-                 PopupTypes::BrennBirthdayIntro, [&](BrennBirthdayIntroPopup& popup) { popup.Initialize(tile); });
-         }},
-        {"birthday-social",
-         [] { PopupManager::Instance()->Show<BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia); }},
+        {"birthday-intro", [&] { PopupManager::Instance()->ShowBrennBirthdayIntroPopup(tile); }},
+        {"birthday-social", [] { PopupManager::Instance()->ShowBrennBirthdaySocialMediaPopup(); }},
     };
     for (const auto& each : popups) {
         each.show();

@@ -1,6 +1,7 @@
 #include "EconomyGameTesting.h"
 #include "app/Game.h"
 #include "backend/Corvane.h"
+#include "drive/Driver.h"
 #include "economy/ads/AdFreeBanner.h"
 #include "economy/ads/AdManager.h"
 #include "economy/cardstacks/ShopCardStackController.h"
@@ -25,6 +26,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
 
 // The shop in the real game against its built-in server: gem packs from the desktop store, card stacks for dust,
@@ -48,7 +50,7 @@ ShopContainer* OpenShop(const QString& profile)
     // The starter dust is paid at home: let it settle first.
     Require(RunUntil([] { return UserStateUtil::Data()->ClaimedStarterCoinsNew; }, 30), "No starter dust");
     RunSeconds(3);
-    Default::Controller::getInstance()->TabClicked(Default::Model::View::shop);
+    Require(Driver().Tap("ShopTab"), "No shop tab");
     ShopContainer* shop = nullptr;
     Require(RunUntil(
                 [&] {
@@ -57,6 +59,7 @@ ShopContainer* OpenShop(const QString& profile)
                 },
                 10),
             "The shop tab shows no gem packs");
+    RunSeconds(1);
     return shop;
 }
 
@@ -87,10 +90,16 @@ bool Shows(QQuickItem* root, const QString& part)
     return false;
 }
 
-/// Grants and waits until the server's answer has settled in the wallets.
+/// The balance that the home header's dust counter shows.
+QString ShownDust()
+{
+    return FindNamed(Stage::Root(), "dust")->property("amountTxt").value<QQuickItem*>()->property("text").toString();
+}
+
+/// Grants, as the counters see it, and waits until the server's answer has settled in the wallets.
 void Grant(const EventReward& reward)
 {
-    RewardManager::Instance()->AwardVariousDirect({reward}, "Test", "link", UserStateUtil::Data(), false);
+    RewardManager::Instance()->AwardVariousDirect({reward}, "Test", "link", UserStateUtil::Data(), true);
     RunSeconds(3);
 }
 
@@ -121,26 +130,42 @@ TEST(ShopGame, AGemPackFromTheStoreArrivesOnceAlsoOnTheServerAndACancelledOneCha
     ShopItemScript* pouch = PackNamed(shop, "lx_gem_pack_2");
     ASSERT_TRUE(pouch);
 
+    Driver driver;
+    Shot(driver, "shop-tab");
+    QQuickItem* buy = FindNamed(pouch, "buy_lx_gem_pack_2");
+    ASSERT_TRUE(buy);
+    ScrollTo(driver, buy);
+    Shot(driver, "shop-tab-gem-packs");
+
     auto& store = static_cast<TestStore&>(Services::Get<StoreService>());
     const qint64 before = Gems();
     ASSERT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10"), before);
     store.decide = [](const StoreProduct&) { return TestStore::Outcome::Cancel; };
-    pouch->BuyProduct();
+    TapItem(driver, buy);
     RunSeconds(3);
     EXPECT_EQ(Gems(), before);
     EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_gem_pack_2'"), 0);
     EXPECT_FALSE(shop->BoughtSomething());
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
 
-    // A popup over the tab stays: the tab's close path after a purchase dismisses only a popup that is the shop.
-    PopupManager::Instance()->ShowGenericPopup("Hello", false);
-    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     store.decide = [](const StoreProduct&) { return TestStore::Outcome::Pay; };
-    pouch->BuyProduct();
+    TapItem(driver, buy);
     ASSERT_TRUE(RunUntil([&] { return Gems() == before + 500; }, 10));
     RunSeconds(3);
     EXPECT_EQ(Gems(), before + 500);
     EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10"), before + 500);
     EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_gem_pack_2'"), 1);
+    EXPECT_TRUE(driver.IsSound());
+
+    // A popup over the tab stays: the tab's close path after a purchase dismisses only a popup that is the shop.
+    PopupManager::Instance()->ShowGenericPopup("Hello", false);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    pouch->BuyProduct();
+    ASSERT_TRUE(RunUntil([&] { return Gems() == before + 1000; }, 10));
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), before + 1000);
+    EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10"), before + 1000);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM purchases WHERE product = 'lx_gem_pack_2'"), 2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     EXPECT_TRUE(store.Pending().isEmpty());
 }
@@ -159,29 +184,43 @@ TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing
     const int cardsBefore = RewardUtil::GetShardAmount(stack.CardID, *UserStateUtil::Data());
     PopupManager* popups = PopupManager::Instance();
 
+    Driver driver;
+    QQuickItem* buy = FindNamed(item, "buy_card_stack");
+    ScrollTo(driver, buy);
+
     // Too little dust: the dust shortage message, no charge.
     SetDust(stack.PurchaseCost - 1);
     ASSERT_EQ(Dust(), stack.PurchaseCost - 1);
-    item->PurchaseCardStack();
+    TapItem(driver, buy);
+    RunSeconds(0.5);
     ASSERT_EQ(popups->CurrentPopupType(), PopupTypes::GenericMessage);
     EXPECT_TRUE(Shows(popups->CurrentPopup().popup, "Not enough dust"));
+    Shot(driver, "shop-card-stack-short");
     RunSeconds(2);
     EXPECT_EQ(Dust(), stack.PurchaseCost - 1);
     EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 30"), stack.PurchaseCost - 1);
     popups->DismissAllPopups();
+    RunSeconds(1);
 
     // Enough: the counter falls at the tap, and a second tap while the spend is answered pays nothing more.
     Grant(EventReward(EventCurrencies::CraftingDust, 11));
     const qint64 dust = Dust();
-    item->PurchaseCardStack();
+    EXPECT_EQ(ShownDust(), QString::number(dust));
+    TapItem(driver, buy);
     EXPECT_EQ(Dust(), dust - stack.PurchaseCost);
-    item->PurchaseCardStack();
+    EXPECT_EQ(ShownDust(), QString::number(dust - stack.PurchaseCost));
+    TapItem(driver, buy);
     RunSeconds(3);
-    item->PurchaseCardStack(); // bought: nothing
+    TapItem(driver, buy); // bought: nothing
     RunSeconds(2);
     EXPECT_EQ(Dust(), dust - stack.PurchaseCost);
+    EXPECT_EQ(ShownDust(), QString::number(dust - stack.PurchaseCost));
+    Shot(driver, "shop-card-stack-bought");
     EXPECT_EQ(ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 30"), dust - stack.PurchaseCost);
     EXPECT_EQ(RewardUtil::GetShardAmount(stack.CardID, *UserStateUtil::Data()), cardsBefore + stack.AmountOfCards);
+    // The front card has counted them up.
+    EXPECT_EQ(item->property("tileCard").value<QQuickItem*>()->property("currentAmount").toInt(),
+              cardsBefore + stack.AmountOfCards);
     EXPECT_TRUE(item->StackData().Purchased);
     EXPECT_TRUE(std::any_of(UserStateUtil::Data()->CardStacks.begin(), UserStateUtil::Data()->CardStacks.end(),
                             [&](const CardStackData& each) { return each.CardID == stack.CardID && each.Purchased; }));
@@ -193,7 +232,9 @@ TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing
     Grant(EventReward(EventCurrencies::Gem, cost));
     const qint64 gems = Gems();
     EXPECT_FALSE(Shows(shop, "You have refreshed the stacks already"));
-    section->Button_PurchaseRefreshPressed();
+    QQuickItem* refresh = FindNamed(shop, "refresh_card_stacks");
+    ScrollTo(driver, refresh);
+    TapItem(driver, refresh);
     RunSeconds(3);
     const auto data = UserStateUtil::Data();
     EXPECT_EQ(Gems(), gems - cost);
@@ -211,6 +252,8 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     ShopContainer* shop = OpenShop(profile);
     // The game plays with the blast setting on: the row stays hidden in the shop.
     EXPECT_FALSE(FindBelow<ShopBundleController>(shop)->isVisible());
+    EXPECT_FALSE(shop->property("dailyDealsGO").value<QQuickItem*>()->isVisible());
+    EXPECT_TRUE(FindBelow<ShopCardStackController>(shop)->isVisible()) << "dust can be spent on card stacks";
 
     // The row by itself, as the settings serve it.
     auto* row = Templates::Create("ShopCardPacks", Stage::At(Layer::Scene));
@@ -226,10 +269,21 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     row->setVisible(false);
     row->setVisible(true);
     const QList<ShopBundle*> tiles = FindAllBelow<ShopBundle>(row);
+    // Each pack turns, out of step with its neighbours.
+    QList<double> phases;
+    for (ShopBundle* tile : tiles) {
+        auto* spin = tile->property("animator").value<Node*>();
+        ASSERT_TRUE(spin);
+        EXPECT_TRUE(spin->FindClip("CardPack_IdleSpin").IsPlaying());
+        phases.append(spin->property("phase").toDouble());
+    }
+    EXPECT_EQ(phases, QList<double>({0, 0.33, 0.66}));
     ShopBundle* common = tiles.last();
     ASSERT_EQ(common->Item().PurchaseCurrency, CorvaneConfig::CurrencyId::CustomCurrency1);
     EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("text").toString(), QString::number(common->Item().Cost));
 
+    Driver rowDriver;
+    Shot(rowDriver, "shop-card-pack-row");
     SetDust(common->Item().Cost);
     ASSERT_EQ(Dust(), common->Item().Cost);
     QMetaObject::invokeMethod(FindNamed(common, "buy_card_pack"), "clicked");
@@ -257,12 +311,31 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     RunSeconds(2);
     EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), ticketsBefore);
 
+    // A pack of a themed set wears the set's sticker.
+    ShopItem themed = controller->Items().last();
+    themed.SaleItem.ItemId = "ThemedSet_Ocean";
+    common->Init(themed);
+    ASSERT_TRUE(common->LootboxAndSet()->ThemedSet);
+    EXPECT_EQ(FindNamed(common, "sticker")->property("name").toString(),
+              common->LootboxAndSet()->ThemedSet->CardPackStickerSprite);
+    EXPECT_TRUE(FindNamed(common, "sticker")->isVisible());
+    Shot(rowDriver, "shop-card-pack-themed");
+    common->ShowInfoPopup();
+    RunSeconds(0.5);
+    EXPECT_EQ(FindNamed(PopupManager::Instance()->CurrentPopup().popup, "sticker")->property("name").toString(),
+              common->LootboxAndSet()->ThemedSet->CardPackStickerSprite);
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(0.5);
+
     // The information popup counts the pack's cards and shows its chances.
     common->Init(controller->Items().last());
     common->ShowInfoPopup();
     ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackShopPopup);
     auto* info = qobject_cast<CardPackShopPopup*>(PopupManager::Instance()->CurrentPopup().popup);
     ASSERT_TRUE(info);
+    RunSeconds(0.5);
+    Driver driver;
+    Shot(driver, "shop-card-pack-info");
     const int cards = CardPackPurchase::ShardCount(*common->LootboxAndSet());
     EXPECT_GT(cards, 0);
     EXPECT_TRUE(Shows(info, QString::number(cards) + " cards"));
@@ -285,7 +358,8 @@ TEST(ShopGame, TheVideoOfferCountsOffersAndWatchesAndItsConfirmationOutlivesTheP
     // Ad-free from the shop's banner: the banner goes, interstitials stop, rewarded videos stay.
     auto* banner = FindBelow<AdFreeBanner>(shop);
     ASSERT_TRUE(banner && banner->isVisible());
-    banner->Buy();
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("buy_ad_free"));
     ASSERT_TRUE(RunUntil([] { return UserStateUtil::Data()->PurchasedAdFree; }, 10));
     RunSeconds(1);
     EXPECT_FALSE(banner->isVisible());
@@ -322,7 +396,9 @@ TEST(ShopGame, TheVideoOfferCountsOffersAndWatchesAndItsConfirmationOutlivesTheP
     offer = qobject_cast<IncentivisedAdPopup*>(popups->CurrentPopup().popup);
     ASSERT_TRUE(offer);
     const qint64 gems = MoneyManager::Instance()->DiamondWalletData()->GetAmount();
-    offer->WatchAdClick();
+    RunSeconds(1);
+    Shot(driver, "shop-close-video-offer");
+    ASSERT_TRUE(driver.Tap("watch_ad"));
     EXPECT_EQ(countOf(*saveData->RewardedAdWatches(), RewardedAdType::ShopClose), 1);
     EXPECT_EQ(countOf(*saveData->RewardedAdOffers(), RewardedAdType::ShopClose), 0); // counted by its caller
     RunSeconds(1);
@@ -361,6 +437,8 @@ TEST(ShopGame, TheShopPopupOffersAVideoWhenClosedShortOfASwapButNotByTheBackKeyO
 
     // The close button offers the shop-close video.
     popup = openPopup();
+    Driver driver;
+    Shot(driver, "shop-popup");
     popup->Shop()->ShopClosed.Subscribe(popup, [&] { ++closed; });
     QMetaObject::invokeMethod(FindNamed(popup, "close_shop"), "clicked");
     RunSeconds(1);

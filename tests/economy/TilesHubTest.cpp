@@ -365,4 +365,13 @@ TEST(CollectionsSlide, ShowsTheEquippedTileAgainAfterEveryPopup)
     // The offset steps down by 0.05 and wraps into [0, 1).
     slide->IncrementAnimOffsetTime();
     EXPECT_NEAR(slide->AnimOffsetTime(), 0.95, 1e-9);
+
+    // The albums popup, which nothing opens, stands on its own.
+    auto* albums = Templates::Create<CollectionsAlbumPopup>("CollectionsAlbum", Stage::At(Layer::Popups));
+    ASSERT_TRUE(albums);
+    RunSeconds(0.5);
+    const QByteArray shown = Driver().Look();
+    EXPECT_TRUE(shown.contains("Albums")) << shown.toStdString();
+    if (!Shots().isEmpty())
+        Driver().Shot(Shots() + "/collections-albums.png");
 }

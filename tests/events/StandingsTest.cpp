@@ -53,7 +53,7 @@ Row Read(LeaderboardItem* item)
 /// The slide as the slide stack opens it, once its rows are filled.
 EventSlide* Open(const std::shared_ptr<LeaderboardEventConfiguration>& cup)
 {
-    auto* slide = Templates::Create<EventSlide>("HighscoreSlide", Stage::At(Layer::Scene));
+    auto* slide = Templates::Create<EventSlide>("HighscoreEventSlide", Stage::At(Layer::Scene));
     slide->Init("Test", false, cup, "");
     slide->InitLeaderboard();
     Require(RunUntil([&] { return slide->LeaderboardPopulated(); }, 5), "The standings were never filled");
@@ -144,7 +144,7 @@ TEST(Standings, TheTutorialsEntryOfferFallsBackToTheNormalOneWithoutATicketPrice
     for (const Case& test : cases) {
         const auto cup = Cup();
         cup->EventEntryCosts = test.costs;
-        auto* slide = Templates::Create<EventSlide>("HighscoreSlide", Stage::At(Layer::Scene));
+        auto* slide = Templates::Create<EventSlide>("HighscoreEventSlide", Stage::At(Layer::Scene));
         slide->Init("Test", false, cup, "");
         RunFrames(2);
         EXPECT_EQ(visible(slide, "eventPlay"), test.tickets) << test.costs.size();

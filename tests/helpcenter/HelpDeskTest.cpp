@@ -248,7 +248,7 @@ TEST(HelpDesk, OneCategoryOpensOnItsSectionsAndOneArticleSectionsOpenWithTheirRa
 TEST(HelpDesk, AViewDropsAnAnswerAskedForAnEarlierModel)
 {
     Desk desk;
-    desk.http->routes.insert("/categories.json", Categories(2));
+    desk.http->routes.insert("/categories.json", Categories(3));
     desk.http->routes.insert("/categories/1/sections.json", R"({"sections":[{"id":5,"name":"Old"}]})");
     desk.http->routes.insert("/categories/2/sections.json", R"({"sections":[{"id":6,"name":"New"}]})");
     desk.Open();
@@ -266,6 +266,22 @@ TEST(HelpDesk, AViewDropsAnAnswerAskedForAnEarlierModel)
     EXPECT_TRUE(desk.Shows("Section_6"));
     EXPECT_FALSE(desk.Shows("Section_5"));
     EXPECT_TRUE(desk.Navigation().IsCurrentView<HelpCenterSectionsViewController>());
+
+    // A late failure for the earlier category leaves the view alone too.
+    desk.driver.Back();
+    RunFrames(2);
+    ASSERT_TRUE(desk.driver.Tap("Category_3"));
+    RunFrames(2);
+    desk.driver.Back();
+    RunFrames(2);
+    // The view was emptied for the third category: the second's sections come again, from the memory cache.
+    ASSERT_TRUE(desk.driver.Tap("Category_2"));
+    RunFrames(2);
+    ASSERT_EQ(desk.http->held.size(), 3);
+    desk.http->held[2].Resolve(desk.http->Reply("/categories/3/missing.json"));
+    RunFrames(3);
+    EXPECT_TRUE(desk.Shows("Section_6"));
+    EXPECT_FALSE(desk.Shows("HelpPreloaderText")) << "no error for an answer nobody waits for";
 }
 
 TEST(HelpDesk, TheSameSearchTwiceSearchesOnceAndTheFooterFollowsTheAttempts)

@@ -239,10 +239,17 @@ TEST(JourneyFlow, AWaitIsSkippedForGemsOnceAndTooFewGemsOpenTheShopInstead)
     RunSeconds(0.5);
 
     SetGems(3);
+    // The skip plays the round at once, so the map may already be on its way out: held before the tap.
+    const QPointer<JourneyPlayButton> shown = button;
     ASSERT_TRUE(driver.Tap("journeySkipWait"));
     EXPECT_EQ(Gems(), 0) << "spent at once, before the server answers";
-    EXPECT_FALSE(button->Waiting()) << "the skip button goes at once, so it cannot charge again";
-    EXPECT_LE(button->GetTimeTilCanPlay(), TimeSpan());
+    if (shown) {
+        EXPECT_FALSE(shown->Waiting()) << "the skip button goes at once, so it cannot charge again";
+        EXPECT_LE(shown->GetTimeTilCanPlay(), TimeSpan());
+    }
+    EXPECT_FALSE(driver.Tap("journeySkipWait"));
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), 0) << "charged once";
 }
 
 TEST(JourneyMap, EachThemePaintsTheSameIslandsAndTheSameJourneyAlwaysDrawsTheSameVariants)

@@ -1,5 +1,7 @@
 #include "JourneyTesting.h"
 #include "engine/core/Texts.h"
+#include "events/journeys/JourneyPieces.h"
+#include "game/modes/util/EventUtil.h"
 
 TEST(JourneyMap, TheFirstVisitScrollsFromTheFinalRewardDownToTheFirstRound)
 {
@@ -44,4 +46,19 @@ TEST(JourneyMap, TheMatchIntroOfAJourneyShowsTheRoundAndItsTarget)
     ASSERT_TRUE(screen);
     EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(Translate("solo_current_round", 3)));
     EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains("110"));
+}
+
+TEST(JourneyMap, TheComingSoonTeaserShowsTheNextJourneysThumbnail)
+{
+    Stage::Open(QSize(750, 1334));
+    auto* teaser = Templates::Create<JourneyComingSoonItem>("JourneyComingSoon", Stage::At(Layer::Scene));
+    JourneysEventConfiguration journey;
+    journey.EventGameType = EventGameType::Journey;
+    journey.Theme = JourneysTheme::Christmas;
+    teaser->Init(journey);
+    RunFrames(2);
+    const auto* icon = teaser->property("icon").value<QQuickItem*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("name").toString(), EventUtil::GetThumbIcon(journey).value());
+    EXPECT_TRUE(icon->property("name").toString().endsWith("Christmas"));
 }

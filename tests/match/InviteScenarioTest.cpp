@@ -5,15 +5,21 @@
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
+#include "game/dictionary/DictionaryManager.h"
+#include "game/rules/MatchModel.h"
+#include "game/rules/TileUtil.h"
 #include "helpcenter/TermsWrapper.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/invites/DeclineDecisionPopup.h"
 #include "match/invites/GameInDifferentLanguagePopup.h"
 #include "match/lists/ActiveGameTileItem.h"
 #include "match/lists/ChallengeTileItem.h"
 #include "match/lists/MatchesTileHolder.h"
+#include "match/screens/card/LettaroMeterScript.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/BrisolResult.h"
 #include "multiplayer/RoomParticipant.h"
@@ -22,6 +28,8 @@
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/profile/LocalProfileManager.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
 #include "server/EmbeddedServer.h"
 #include "server/TestClient.h"
 #include "shell/home/DefaultController.h"
@@ -33,6 +41,7 @@
 
 // Two players on the game's own server with classic games on: the other player's challenges reach the home list,
 // are declined, declined with a block, and accepted in another language; the match then moves through its tiles.
+// A challenge accepted from the list is played to its result screen against the other player's device.
 
 namespace {
 
@@ -130,6 +139,124 @@ MvRound Word(const QString& word, int score)
     round.Score = round.ScoreWithMatchBonuses = score;
     round.DrawnTileCount = 7;
     return round;
+}
+
+/// What the other player plays as round `index` of the room, as their device sees it; nothing while they wait.
+using RoundChoice = std::function<std::optional<MvRound>(const MvRoom& room, int index)>;
+
+/// One word a row, the same whatever the player does.
+RoundChoice Words(QStringList words)
+{
+    return [words](const MvRoom&, int index) -> std::optional<MvRound> {
+        MvRound round = Word(words[index], 3 + index);
+        round.Row = index;
+        return round;
+    };
+}
+
+/// The player's own round of that index, word, row and score, once it has reached the server.
+RoundChoice SameAsThePlayer()
+{
+    return [](const MvRoom& room, int index) -> std::optional<MvRound> {
+        const auto played = room.HasOpponent() ? room.GetOpponentRounds() : QList<Round<MvRound>>();
+        if (index >= played.size())
+            return std::nullopt;
+        return played[index].RoundPayload;
+    };
+}
+
+/// What a word scores on a row of the opponent's card in round `index`: the card and its squares are the same on
+/// both devices.
+int ScoreOnTheirCard(const QString& word, int row, int index)
+{
+    MatchMain::Model& model = MatchMain::Model::getInstance();
+    return TileUtil::GetPointsValueWithBonuses(word, model.scoreLines2()[row].bonuses(),
+                                               model.GetRoundMultiplier(index + 1));
+}
+
+/// The dictionary's words that fill the row, each with what it scores there.
+QList<std::pair<QString, int>> WordsThatFill(int row, int index)
+{
+    const int length = MatchMain::Model::getInstance().scoreLines2()[row].maxLetterCount();
+    QList<std::pair<QString, int>> fits;
+    for (const QString& word : DictionaryManager::getInstance().FindDisplayAllMatchingWords(
+             "ABCDEFGHIJKLMNOPQRSTUVWXYZAEIOUNRST", DictionaryManager::WordListType::standard))
+        if (word.size() == length)
+            fits.append({word, ScoreOnTheirCard(word, row, index)});
+    return fits;
+}
+
+/// The player's own rounds, but the first row takes another word that fills it, the one closest in score, and a
+/// later row the word that levels the totals again. Equal totals, the all-rows bonus on both sides, and word
+/// scores that differ.
+RoundChoice SameTotalOtherWords(int rounds)
+{
+    return [rounds](const MvRoom& room, int index) -> std::optional<MvRound> {
+        std::optional<MvRound> round = SameAsThePlayer()(room, index);
+        if (!round)
+            return round;
+        const auto take = [&](const QString& word, int score) {
+            round->PlayedWord = word;
+            round->Score = round->ScoreWithMatchBonuses = score;
+        };
+        const auto fits = WordsThatFill(round->Row, index);
+        if (index == 0) {
+            std::optional<std::pair<QString, int>> closest;
+            for (const auto& fit : fits)
+                if (fit.second != round->Score &&
+                    (!closest || std::abs(fit.second - round->Score) < std::abs(closest->second - round->Score)))
+                    closest = fit;
+            if (closest)
+                take(closest->first, closest->second);
+            return round;
+        }
+        // What her round must score for the totals to be level again.
+        int level = 0;
+        for (const auto& players : room.GetOpponentRounds().mid(0, index + 1))
+            level += players.RoundPayload.Score;
+        for (const auto& hers : room.GetMyRounds())
+            level -= hers.RoundPayload.Score;
+        if (level == round->Score)
+            return round;
+        for (const auto& [word, score] : fits)
+            if (score == level) {
+                take(word, score);
+                return round;
+            }
+        if (index + 1 == rounds)
+            ADD_FAILURE() << "no word fills row " << round->Row << " for " << level << " points";
+        return round;
+    };
+}
+
+/// The other player's side of a friend match: each of its `rounds` rounds as soon as the room allows it and the
+/// choice has one, on the device's own frames. Runs until the room is finished.
+Routine PlayAlong(Rival* rival, QString roomId, int rounds, RoundChoice choose)
+{
+    auto waiting = std::make_shared<bool>(false);
+    for (int frame = 0;; ++frame) {
+        co_await NextFrame();
+        rival->Frame();
+        const auto room = rival->backend->GetRoom(roomId);
+        if (room && room->GetStatus() == RoundStatus::Finished)
+            co_return;
+        if (frame % 60 == 0)
+            rival->backend->Refresh(); // no pushes reach this device
+        if (!room || *waiting || room->GetStatus() != RoundStatus::NextRoundPlayable)
+            continue;
+        const int index = int(room->GetMyRounds().size());
+        if (index >= rounds)
+            continue;
+        const std::optional<MvRound> round = choose(*room, index);
+        if (!round)
+            continue;
+        *waiting = true;
+        const auto answered = [waiting](const BrisolResult<std::shared_ptr<MvRoom>>&) { *waiting = false; };
+        if (index + 1 == rounds)
+            room->PlayRoundAndSubmitFinalGameQuality(*round, 40, answered);
+        else
+            room->PlayRound(*round, answered);
+    }
 }
 
 bool StartGameAndGoHome()
@@ -302,7 +429,7 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     const auto swedish = ben.Challenge(me, "sv");
     auto* rematchable = RefreshUntilTile<ChallengeTileItem>(swedish->Id());
     ASSERT_TRUE(rematchable);
-    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->Username(), record);
+    SaveDataManager::Instance()->VersusInfo()->insert(rematchable->FullUsername(), record);
     MatchList()->DrawFromMatchList();
     EXPECT_EQ(TextOf(Part(rematchable, "versusNumberYou")), "3");
     EXPECT_EQ(TextOf(Part(rematchable, "versusNumberThem")), "1");
@@ -357,7 +484,8 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     ben.backend->GetRoom(swedish->Id())->Resign([&](const BrisolResult<std::shared_ptr<MvRoom>>&) { resigned = true; });
     ASSERT_TRUE(PumpUntil([&] { return resigned; }));
     const auto records = SaveDataManager::Instance()->VersusInfo();
-    records->find(mine->GetOpponent()->Username)->ShowRematchTile = true;
+    records->find(LocalProfileManager::GetDisplayUserFromRoomParticipant(*mine->GetOpponent())->FullUsername())
+        ->ShowRematchTile = true;
     SaveDataManager::Instance()->SaveUserVersusInfos(records);
     game = RefreshUntilTile<ActiveGameTileItem>(swedish->Id());
     ASSERT_TRUE(PumpUntil([&] { return game && game->TileSortType() == SortableItem::SortType::viewResult; }));
@@ -366,6 +494,8 @@ TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMov
     auto* rematches = FindBelow<RematchSuggestionTileHolder>(Scenes::Active());
     ASSERT_TRUE(rematches);
     ASSERT_TRUE(PumpUntil([&] { return rematches->SpawnedTiles().contains(QString::number(ben.account.userId)); }));
+    EXPECT_EQ(rematches->SpawnedTiles().value(QString::number(ben.account.userId))->DisplayName(), "Ben")
+        << "the rematch tile names the player, not the account";
     Shot(driver, "lists-result");
     if (QQuickItem* page = FindNamed(Scenes::Active(), "homeLists"))
         page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
@@ -477,5 +607,233 @@ TEST(Invites, ARandomMatchWaitsForAnUnknownOpponentAndGetsANewTileWhenOneArrives
     EXPECT_EQ(named->DisplayName(), "Sam");
     EXPECT_EQ(named->TileSortType(), SortableItem::SortType::theirMove);
     EXPECT_FALSE(Shown(Part(named, "noOpponentYetObject")));
+    rivals.clear();
+}
+
+TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAndARematchWithTheirName)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    const qint64 me = LocalProfileManager::GetLocalDisplayUser()->ID;
+    Rival maya(server, "Maya");
+    rivals = {&maya};
+    Driver driver;
+    UserStateUtil::Data()->CompletedFirstChapterTutorial = true; // the result screen offers a look at the board
+
+    const auto challenge = maya.Challenge(me, "en");
+    const QString id = challenge->Id();
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    rivals.clear(); // from here her device runs on its own
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, Words({"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"})));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->RoomId, id);
+    EXPECT_EQ(report->Opponent, OpponentType::Human);
+
+    // Every round waits for hers; the result screen comes once both cards are full.
+    const auto played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+    EXPECT_EQ(report->RoundData1.size(), 5);
+    QStringList theirs;
+    for (const RoundData& round : report->RoundData2)
+        theirs.append(round.Word);
+    EXPECT_EQ(theirs, QStringList({"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"}));
+    // The challenge's seed deals the same hands every time, and the best words fill every row: the meter is full
+    // and the bonus is added once.
+    int rows = 0;
+    for (const RoundData& round : report->RoundData1)
+        rows += round.Score;
+    EXPECT_TRUE(report->HasDicaro1);
+    EXPECT_EQ(report->TotalScore1, rows + MatchMain::Model::getInstance().dicareeBonus());
+    ASSERT_TRUE(LettaroMeterScript::getInstance());
+    EXPECT_DOUBLE_EQ(LettaroMeterScript::getInstance()->meter()->fillAmount(), 1.0);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+        },
+        10));
+    EXPECT_TRUE(RunUntil([&] { return maya.backend->GetRoom(id)->GetStatus() == RoundStatus::Finished; }, 20));
+    ASSERT_TRUE(driver.Until("Home", 15));
+    RunSeconds(2);
+    Shot(driver, "friend-match-result");
+    // The board can be looked at, and the results button brings the screen back; it hides while the screen shows.
+    EXPECT_FALSE(driver.Find("ResultsButton"));
+    ASSERT_TRUE(driver.Tap("outro_review"));
+    RunSeconds(0.5);
+    Shot(driver, "friend-match-board");
+    ASSERT_TRUE(driver.Tap("ResultsButton"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(driver.Find("ResultsButton"));
+    EXPECT_TRUE(driver.Find("outro_home"));
+
+    // The head-to-head record is kept under her name and tag, and the home page offers the rematch by her name.
+    QString kept;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& [name, record] : *SaveDataManager::Instance()->VersusInfo())
+                if (record.UserID == maya.account.userId && record.ShowRematchTile)
+                    kept = name;
+            return !kept.isEmpty();
+        },
+        10));
+    EXPECT_TRUE(kept.startsWith("Maya#")) << kept.toStdString();
+    ASSERT_TRUE(HomeFromTheResultScreen(driver));
+    auto* rematches = FindBelow<RematchSuggestionTileHolder>(Scenes::Active());
+    ASSERT_TRUE(rematches);
+    const QString key = QString::number(maya.account.userId);
+    ASSERT_TRUE(RunUntil([&] { return rematches->SpawnedTiles().contains(key); }, 10));
+    EXPECT_EQ(rematches->SpawnedTiles().value(key)->DisplayName(), "Maya");
+}
+
+TEST(Invites, AFriendMatchWithTheSameWordInEveryRowOnBothSidesIsAFullTieAndALoss)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival maya(server, "Maya");
+    rivals = {&maya};
+    Driver driver;
+
+    // Both players are dealt the challenge's letters on its board, and she plays each round as the player did.
+    const auto challenge = maya.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    rivals.clear();
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, SameAsThePlayer()));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    const auto played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+
+    // Equal totals, and equal word scores all the way down: the tie-break finds no winner, and a full tie is lost.
+    ASSERT_EQ(report->RoundData1.size(), 5);
+    ASSERT_EQ(report->RoundData2.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(report->RoundData2[i].Word, report->RoundData1[i].Word);
+        EXPECT_EQ(report->RoundData2[i].Row, report->RoundData1[i].Row);
+        EXPECT_EQ(report->RoundData2[i].Score, report->RoundData1[i].Score);
+    }
+    EXPECT_GT(report->TotalScore1, 0);
+    EXPECT_EQ(report->TotalScore1, report->TotalScore2);
+    EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
+    EXPECT_EQ(report->WinnerId, maya.account.userId);
+
+    ASSERT_TRUE(driver.Until("Home", 30));
+    RunSeconds(2);
+    Shot(driver, "friend-match-full-tie");
+    // The screen tells it as it is: no winner named, no side with the tie-break's badge, and why it is a loss.
+    EXPECT_TRUE(driver.Find("Nobody wins"));
+    EXPECT_FALSE(driver.Find("Maya wins"));
+    EXPECT_FALSE(driver.Find("You win!"));
+    EXPECT_FALSE(driver.Find("Tie-break"));
+    EXPECT_TRUE(driver.Find("Equal totals and the same word scores: a full tie counts as a loss for both players."));
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(Invites, AFriendMatchOfEqualTotalsGoesToTheBetterWordScores)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival maya(server, "Maya");
+    rivals = {&maya};
+    Driver driver;
+
+    const auto challenge = maya.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    rivals.clear();
+    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, SameTotalOtherWords(5)));
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_TRUE(report);
+    const auto played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+
+    // Equal totals; the word scores, best first, decide at the first place where they differ.
+    ASSERT_EQ(report->RoundData2.size(), 5);
+    EXPECT_TRUE(report->HasDicaro1);
+    EXPECT_TRUE(report->HasDicaro2);
+    EXPECT_EQ(report->TotalScore1, report->TotalScore2);
+    QList<int> ours, theirs;
+    for (int i = 0; i < 5; ++i) {
+        ours.append(report->RoundData1[i].Score);
+        theirs.append(report->RoundData2[i].Score);
+    }
+    std::sort(ours.begin(), ours.end(), std::greater<>());
+    std::sort(theirs.begin(), theirs.end(), std::greater<>());
+    ASSERT_NE(ours, theirs);
+    const auto differ = std::mismatch(ours.begin(), ours.end(), theirs.begin());
+    const bool won = *differ.first > *differ.second;
+    EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
+    EXPECT_EQ(report->WinnerId, won ? LocalProfileManager::GetLocalDisplayUser()->ID : maya.account.userId);
+    ASSERT_TRUE(driver.Until("Home", 30));
+    RunSeconds(2);
+    Shot(driver, "friend-match-tie-break");
+    // The winner's side carries the tie-break's badge, and the screen says what decided it.
+    EXPECT_TRUE(driver.Find(won ? "You win!" : "Maya wins"));
+    EXPECT_FALSE(driver.Find(won ? "Maya wins" : "You win!"));
+    EXPECT_TRUE(driver.Find("Tie-break"));
+    EXPECT_TRUE(driver.Find("Equal totals! The higher word scores decided the tie-break."));
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(Invites, AChallengeWhoseFirstRoundCannotBeOnTheCardIsAbortedCleanly)
+{
+    ASSERT_TRUE(StartGameAndGoHome());
+    ClassicGamesOn();
+    GameServer& server = Services::Get<EmbeddedServer>().Server();
+    Rival sam(server, "Sam");
+    rivals = {&sam};
+    Driver driver;
+
+    // A device that is not the game's own sends a round on a row that the card does not have.
+    const auto challenge = sam.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
+    const QString id = challenge->Id();
+    MvRound impossible = Word("CAT", 9);
+    impossible.Row = 9;
+    bool played = false;
+    challenge->PlayRound(impossible, [&](const BrisolResult<std::shared_ptr<MvRoom>>&) { played = true; });
+    ASSERT_TRUE(PumpUntil([&] { return played; }));
+    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto room = MvBackend::getInstance()->GetRoom(id);
+        return room && room->GetOpponentRounds().size() == 1;
+    }));
+
+    ASSERT_TRUE(driver.Tap("acceptChallenge"));
+    ASSERT_TRUE(PumpUntil([] { return Scenes::ActiveName() == "MatchMain"; }, 30));
+    // Her round is placed on her card once the player's first is played.
+    int rounds = 0;
+    EXPECT_EQ(driver.Autoplay(1, rounds), "");
+    // The match ends on the home screen, its report gone and the room left resigned; nothing faults on the way.
+    ASSERT_TRUE(PumpUntil([] { return Scenes::ActiveName() == "Default"; }, 30));
+    EXPECT_FALSE(Global::Model::getInstance().activeMatchReports()->contains(id));
+    EXPECT_TRUE(PumpUntil([&] {
+        const auto room = MvBackend::getInstance()->GetRoom(id);
+        return !room || room->GetStatus() == RoundStatus::Finished;
+    }));
+    EXPECT_TRUE(driver.IsSound());
     rivals.clear();
 }

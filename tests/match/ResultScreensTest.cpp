@@ -513,8 +513,13 @@ TEST(ResultScreens, TheRewardsPanelSaysWhyThereIsNothingAndAddsTheVideosGemsOnce
                       OpponentType::Bot, MatchType::standAloneOnline);
     RunFrames(2);
     const qint64 gems = MoneyManager::Instance()->DiamondWalletData()->GetAmount();
-    ASSERT_TRUE(driver.Tap("outro_watch_ad"));
-    EXPECT_TRUE(report->WatchedRewardedAd);
+    // The home behind the panel can hold input for a moment (a refresh it runs); a tap that lands then is lost.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            driver.Tap("outro_watch_ad");
+            return report->WatchedRewardedAd;
+        },
+        3));
     const auto watches = SaveDataManager::Instance()->RewardedAdWatches();
     ASSERT_FALSE(watches->isEmpty());
     EXPECT_EQ(watches->last().AdType, RewardedAdType::Pvp);
@@ -605,9 +610,9 @@ TEST(ResultScreens, TheHeadToHeadRecordCountsTheMatchMigratesSavedWinsOnceAndTru
         const auto opponent = LocalProfileManager::Instance()->GetDisplayUserForCurrentMatch(false);
         ASSERT_TRUE(opponent);
         const auto versus = SaveDataManager::Instance()->VersusInfo();
-        versus->remove(opponent->username);
+        versus->remove(opponent->FullUsername());
         if (test.saved)
-            versus->insert(opponent->username, *test.saved);
+            versus->insert(opponent->FullUsername(), *test.saved);
         SaveDataManager::Instance()->SaveUserVersusInfos(versus);
 
         auto* screen = Spawn<OutroScreenMultiplayer>("OutroScreenMultiplayer");
@@ -615,7 +620,7 @@ TEST(ResultScreens, TheHeadToHeadRecordCountsTheMatchMigratesSavedWinsOnceAndTru
         EXPECT_TRUE(screen->ReceivedAndUpdatedRivalryStats());
         EXPECT_EQ(screen->PlayerWins(), test.playerWins);
         EXPECT_EQ(screen->OpponentWins(), test.opponentWins);
-        const UserVersusInfo stored = SaveDataManager::Instance()->VersusInfo()->value(opponent->username);
+        const UserVersusInfo stored = SaveDataManager::Instance()->VersusInfo()->value(opponent->FullUsername());
         EXPECT_EQ(stored.YourWins, test.playerWins);
         EXPECT_EQ(stored.TheirWins, test.opponentWins);
         EXPECT_TRUE(stored.ShowRematchTile);

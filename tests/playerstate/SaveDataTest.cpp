@@ -135,7 +135,9 @@ TEST(SaveData, ARenamedOpponentKeepsTheHeadToHeadHistory)
     save.VersusInfo()->insert("Ben#0042", ben);
     DisplayUser renamed;
     renamed.ID = 42;
-    renamed.username = "Benno#0042";
+    renamed.username = "auto_42";
+    renamed.displayName = "Benno";
+    renamed.tag = "0042";
     renamed.imageURL = "new.png";
     CapturedLog log;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Game.h"
+#include "drive/Driver.h"
+#include "engine/scene/Scenes.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
@@ -18,15 +20,37 @@ inline void DismissPopups()
     }
 }
 
-/// Starts the game on a new profile, accepts the terms and waits for the home scene; true once there.
-inline bool StartAtHome()
+/// Starts the game on `profile`, accepts the terms and waits for the home scene; true once there. The flags are
+/// those of PastTheTutorialGames.
+inline bool StartAtHome(const QString& profile, bool firstChapterToo = false, bool hintsToo = false)
 {
     AcceptTermsWhenShown();
-    PastTheTutorialGames();
-    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
+    PastTheTutorialGames(firstChapterToo, hintsToo);
+    Game::Start(Options{.profile = profile}, {750, 1334});
     if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
         return false;
     RunSeconds(2);
+    DismissPopups();
+    return true;
+}
+
+/// The same on a new profile.
+inline bool StartAtHome(bool firstChapterToo = false, bool hintsToo = false)
+{
+    return StartAtHome(TemporaryFolder(), firstChapterToo, hintsToo);
+}
+
+/// Leaves a result screen by its home button, which takes taps once its count has run, and waits at home until the
+/// home screen's start is over, with nothing in front of it; true once there.
+inline bool HomeFromTheResultScreen(Driver& driver)
+{
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    if (Scenes::ActiveName() != "Default")
+        return false;
+    RunSeconds(6);
     DismissPopups();
     return true;
 }

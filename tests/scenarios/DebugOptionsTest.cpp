@@ -2,6 +2,7 @@
 #include "backend/commerce/WalletPersistedData.h"
 #include "debug/DebugPanel.h"
 #include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
 #include "economy/money/MoneyManager.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -50,17 +51,20 @@ TEST(DebugOptions, EveryOptionRunsOrReportsWhyItCannot)
 
 TEST(DebugOptions, GiveGemReachesTheServersWalletAndTheNumbersKeepTheirRanges)
 {
-    ASSERT_TRUE(StartAtHome());
+    const QString profile = TemporaryFolder();
+    ASSERT_TRUE(StartAtHome(profile));
     DebugOptions& options = DebugOptions::Current();
     const auto gems = MoneyManager::Instance()->DiamondWalletData();
     const qint64 before = gems->GetAmount();
     EXPECT_EQ(options.Run("GiveGem"), "");
     RunSeconds(2);
     EXPECT_EQ(gems->GetAmount(), before + 100);
+    EXPECT_EQ(ServerGems(profile), before + 100) << "the server's wallet holds them";
     // The server agrees: spending them all leaves nothing, with no overdraft.
     EXPECT_EQ(options.Run("SpendAllGems"), "");
     RunSeconds(2);
     EXPECT_EQ(gems->GetAmount(), 0);
+    EXPECT_EQ(ServerGems(profile), 0);
 
     options.Set("JourneysLevel", 45);
     EXPECT_EQ(options.Get("JourneysLevel"), 30);

@@ -81,7 +81,7 @@ TEST(FriendsPhase, FindAndFollow)
     past.YourWins = 2;
     past.TheirWins = 1;
     auto versus = SaveDataManager::Instance()->VersusInfo();
-    versus->insert(otherName, past);
+    versus->insert(seen.value(2) + "#" + seen.value(3), past);
     SaveDataManager::Instance()->SaveUserVersusInfos(versus);
     auto* friends = Global::FriendsListController::Instance();
     friends->GetFriendsList();

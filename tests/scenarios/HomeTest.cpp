@@ -11,7 +11,6 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
-#include "social/upload/PhotoPermissionsPopup.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
@@ -147,8 +146,7 @@ void ShootEveryTab(QSize size)
     RunSeconds(1);
     ASSERT_TRUE(driver.Shot(folder + "/profile-menu-" + suffix + ".png"));
     driver.Tap("closeProfileMenu");
-    PopupManager::Instance()->Show<PhotoPermissionsPopup>(PopupTypes::NeedPermissionsToTakePhoto,
-                                                          [](PhotoPermissionsPopup& popup) { popup.Init(true); });
+    PopupManager::Instance()->ShowNeedPermissionsForPhotoPopup(false);
     RunSeconds(1);
     ASSERT_TRUE(driver.Shot(folder + "/photo-permissions-" + suffix + ".png"));
     driver.Tap("later");

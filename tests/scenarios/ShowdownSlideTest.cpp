@@ -53,7 +53,7 @@ void Played(const ShowdownEventConfiguration& config, int roundsWon, bool won, d
 ShowdownEventSlide* Open(const std::shared_ptr<ShowdownEventConfiguration>& config)
 {
     MatchController::SetEvent(config);
-    ShowdownEventSlide::ShowShowdown("Test");
+    SlidesScript::getInstance()->ShowShowdown("Test");
     RunSeconds(3);
     return qobject_cast<ShowdownEventSlide*>(SlidesScript::getInstance()->CurrentScreen());
 }

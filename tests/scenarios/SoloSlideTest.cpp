@@ -55,7 +55,7 @@ SoloEventSlide* Open(const std::shared_ptr<SoloEventConfiguration>& config)
         RunSeconds(1);
     }
     MatchController::SetEvent(config);
-    SoloEventSlide::ShowSolo("Test", false);
+    SlidesScript::getInstance()->ShowSolo("Test", false);
     RunSeconds(3);
     return qobject_cast<SoloEventSlide*>(SlidesScript::getInstance()->CurrentScreen());
 }

@@ -238,6 +238,9 @@ TEST(StartUp, AFirstLaunchOfflineShowsTheOfflinePopupAfterFifteenSecondsAndGoesO
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
     RunSeconds(20);
     EXPECT_FALSE(IsHome());
+    // The checks that follow make no more of them, not even hidden in the queue.
+    EXPECT_EQ(FindAllBelow<OfflineErrorPopup>(Stage::At(Layer::Popups)).size(), 1);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupQueued(PopupTypes::OfflineError));
     Network::SetOffline(false);
     EXPECT_TRUE(RunUntil(&IsHome, 60));
 }

@@ -86,19 +86,18 @@ TEST(StatsPage, AnotherPlayersPageShowsTheirNumbersAndTheRivalryOnceBothAnswersA
     Global::Model::getInstance().blastSettings.IsBlast = false;
 
     // Three wins to one on this device, before the server counted them.
-    auto versus = SaveDataManager::Instance()->VersusInfo();
-    UserVersusInfo past;
-    past.UserID = 4242;
-    past.YourWins = 3;
-    past.TheirWins = 1;
-    versus->insert("maya_r", past);
-    SaveDataManager::Instance()->SaveUserVersusInfos(versus);
-
     DisplayUser maya;
     maya.ID = 4242;
     maya.username = "maya_r";
     maya.displayName = "<b>Maya</b>";
     maya.tag = "0042";
+    auto versus = SaveDataManager::Instance()->VersusInfo();
+    UserVersusInfo past;
+    past.UserID = 4242;
+    past.YourWins = 3;
+    past.TheirWins = 1;
+    versus->insert(maya.FullUsername(), past);
+    SaveDataManager::Instance()->SaveUserVersusInfos(versus);
     // Their numbers, with entries missing and a level past the level table.
     RegularStats theirs;
     theirs.Level = StatisticEntry::Create(5000);
@@ -148,7 +147,7 @@ TEST(StatsPage, AnotherPlayersPageShowsTheirNumbersAndTheRivalryOnceBothAnswersA
     EXPECT_EQ(page->StatText("rivalWinsYou"), "5");
     EXPECT_EQ(page->StatText("rivalWinsThem"), "1");
     EXPECT_EQ(page->StatText("rivalGraphThem"), "120");
-    EXPECT_EQ(SaveDataManager::Instance()->VersusInfo()->value("maya_r").YourWins, 5) << "the record is saved";
+    EXPECT_EQ(SaveDataManager::Instance()->VersusInfo()->value(maya.FullUsername()).YourWins, 5) << "the record is saved";
     QQuickItem* pie = page->findChild<QQuickItem*>("pie");
     ASSERT_NE(pie, nullptr);
     EXPECT_DOUBLE_EQ(pie->property("win").toDouble(), 0.75);

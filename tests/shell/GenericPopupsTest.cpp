@@ -32,6 +32,19 @@ TEST(GenericPopups, AMessageClosesByItsButtonAndAQuestionOnlyByItsAnswers)
     EXPECT_TRUE(driver.Tap("confirm"));
     EXPECT_FALSE(popups.HasPopup());
 
+    int denied = 0;
+    popups.ShowGenericYesNoPopup(
+        "Quit the game?", "Quit", "Stay", nullptr,
+        [&] {
+            ++denied;
+            popups.DismissPopup();
+        },
+        false);
+    RunSeconds(0.5);
+    driver.Back(); // the same as the deny button
+    EXPECT_EQ(denied, 1);
+    EXPECT_FALSE(popups.HasPopup());
+
     popups.ShowUnDismissablePopup("This account is closed.", true);
     RunSeconds(0.5);
     driver.Back();

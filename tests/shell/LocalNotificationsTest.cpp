@@ -78,4 +78,15 @@ TEST(LocalNotifications, GoingAwayHandsThemToTheDeviceWithTwoReturnReminders)
     Lifecycle::Pause(false);
     EXPECT_TRUE(device.Scheduled().isEmpty());
     EXPECT_EQ(Titles(controller), QStringList{"daily gift"});
+
+    // What fired while the game was away is gone when it comes back.
+    controller.ScheduleNotification("chest", "Your chest is open", TimeSpan::FromHours(2),
+                                    LocalNotificationChannel::DailyReward, 2, true, LocalNotificationType::DailyReward);
+    Lifecycle::Pause(true);
+    Clock::Shift(TimeSpan::FromHours(3));
+    CapturedLog log;
+    Lifecycle::Pause(false);
+    EXPECT_TRUE(log.Contains("Cancel notifications"));
+    EXPECT_EQ(Titles(controller), QStringList{"daily gift"});
+    EXPECT_TRUE(device.Scheduled().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "shell/popups/PopupManager.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
 #include "support/Testing.h"
 
@@ -61,8 +62,18 @@ TEST(PopupManager, AForcedPopupComesFirstAndTheDisplacedOneWaitsInSight)
     EXPECT_EQ(manager.CurrentPopup().popup, forced);
     EXPECT_TRUE(queued->isVisible()); // displaced, not hidden
     EXPECT_EQ(manager.Queue().size(), 2);
+    // Only the forced one, drawn above it, takes taps and the back key.
+    EXPECT_FALSE(queued->isEnabled());
+    EXPECT_FALSE(waiting->isEnabled());
+    EXPECT_GT(forced->z(), queued->z());
+    CapturedLog log;
+    Lifecycle::PressBackKey();
+    EXPECT_EQ(log.Text().count("Empty 'EscapeClicked'"), 1);
+
     manager.DismissPopup();
     EXPECT_EQ(manager.CurrentPopup().popup, waiting); // the head of the queue, not the displaced one
+    EXPECT_TRUE(waiting->isEnabled());
+    EXPECT_GT(waiting->z(), queued->z());
 
     Trace trace(manager);
     manager.DismissAllPopups();

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "events/showdown/ShowdownEventSlide.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "shell/model/Model.h"
 #include "shell/slides/SlideBase.h"
@@ -147,4 +148,35 @@ TEST(SlidesScript, OpeningAnEventClosesEverySlideFirstAndThenSetsTheEvent)
     RunSeconds(0.5);
     EXPECT_TRUE(slides.isEmpty());
     EXPECT_EQ(Global::Model::getInstance().CurrentEventConfig(), event);
+}
+
+TEST(SlidesScript, EventSlidesOpenTheirTemplatesInTheEventLookAndGoingBackRestoresIt)
+{
+    SlidesScript& slides = OpenStack();
+    const auto icon = [&] { return slides.GetBackButton()->findChild<QQuickItem*>("back")->property("icon"); };
+    slides.ShowShowdown("Test");
+    RunSeconds(0.5);
+    QQuickItem* showdown = slides.CurrentScreen();
+    EXPECT_NE(qobject_cast<ShowdownEventSlide*>(showdown), nullptr);
+    EXPECT_EQ(slides.CurrentSlideType(), SlideType::Showdown);
+    EXPECT_TRUE(slides.GetBackButton()->IsEventLook());
+    EXPECT_EQ(icon(), "ui/back-event");
+
+    slides.ShowShowdown("Again");
+    EXPECT_EQ(slides.CurrentScreen(), showdown);
+    slides.ShowBlitz("Test");
+    RunSeconds(0.5);
+    EXPECT_EQ(slides.CurrentSlideType(), SlideType::Blitz);
+    EXPECT_NE(qobject_cast<ShowdownEventSlide*>(slides.CurrentScreen()), nullptr);
+
+    slides.GoBack();
+    RunSeconds(0.5);
+    EXPECT_EQ(slides.CurrentScreen(), showdown);
+    EXPECT_TRUE(slides.GetBackButton()->isVisible());
+    EXPECT_TRUE(slides.GetBackButton()->IsEventLook());
+    slides.GoBack();
+    RunSeconds(0.5);
+    EXPECT_TRUE(slides.isEmpty());
+    EXPECT_FALSE(slides.GetBackButton()->IsEventLook());
+    EXPECT_EQ(icon(), "ui/back");
 }

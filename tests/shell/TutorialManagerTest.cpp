@@ -218,7 +218,7 @@ TEST(GameTutorial, TheFirstGameWalksThroughEveryStepAndEndsInTheBotGame)
     EXPECT_FALSE(f.Blockers().IsBlocking());
 
     // The match ends in the tutorial's popup; the guide announces the next match.
-    PopupManager::Instance()->Show<PopUp>(PopupTypes::TutorialComplete);
+    PopupManager::Instance()->ShowTutorialCompletePopup();
     f.Do("OutroShown");
     EXPECT_EQ(manager.FunnelStep(), "FinishedFirstTutorialGame");
     EXPECT_EQ(manager.TutorialStep(), 17);

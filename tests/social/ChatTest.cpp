@@ -4,6 +4,7 @@
 #include "debug/chat/ChatDebugPopup.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "playerstate/PlayerStateTesting.h"
@@ -234,12 +235,16 @@ void ChatScreenAs(bool super)
     RunSeconds(0.4);
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/chat-debug-root.png");
+    auto* debug = FindBelow<ChatDebugPopup>(Stage::Root());
+    ASSERT_NE(debug, nullptr);
     ASSERT_TRUE(driver.Tap("chatDebugSwap"));
     RunSeconds(0.2);
+    EXPECT_EQ(debug->CurrentScreen(), 1) << driver.Look().toStdString();
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/chat-debug-list.png");
     ASSERT_TRUE(driver.Tap("chatDebugSwap"));
-    EXPECT_TRUE(driver.Look().contains("Participants"));
+    EXPECT_TRUE(RunUntil([&] { return driver.Look().contains("Participants"); }, 2))
+        << debug->CurrentScreen() << driver.Look().toStdString();
 }
 
 } // namespace

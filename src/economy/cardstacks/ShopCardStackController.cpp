@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/shop/ShopBundle.h"
+#include "economy/tiles/TileCardController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
@@ -221,8 +222,10 @@ void ShopItemCardStack::Initialize(const CardStackData& stackData, ShopCardStack
     if (tile)
         if (auto* preview = dynamic_cast<RewardTileItem*>(_relatedTile.data()))
             preview->Initialize(*tile->GetContainer(), nullptr, true);
-    // TODO(TileCardController2D_Simple): the front card and the cards behind it show the tile and the shard with
-    // its collection progress.
+    if (tile && shard)
+        for (QQuickItem* each : QList<QQuickItem*>{_tileCard.data()} + _backgroundCards)
+            if (auto* card = qobject_cast<TileCardController*>(each))
+                card->Initialize(*tile->GetContainer(), shard);
     // Behind the front card, one card for each further card of the stack, as many as the template draws.
     for (qsizetype i = 0; i < _backgroundCards.size(); ++i)
         _backgroundCards[i]->setVisible(i < _stackData.AmountOfCards - 1);
@@ -243,8 +246,8 @@ void ShopItemCardStack::SetPurchased(bool purchased)
 
 void ShopItemCardStack::TweenToCurrentProgress()
 {
-    const int owned = std::max(0, RewardUtil::GetShardAmount(_stackData.CardID, *UserStateUtil::Data()));
-    _tileCard->setProperty("owned", owned);
+    if (auto* card = qobject_cast<TileCardController2D_Simple*>(_tileCard.data()))
+        card->TweenToCurrentProgress();
 }
 
 void ShopItemCardStack::PurchaseCardStack()

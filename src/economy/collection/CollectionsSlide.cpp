@@ -10,6 +10,7 @@
 #include "shell/tutorial/TutorialManager.h"
 
 QML_TYPE(Economy::CollectionsSlide, "CollectionsSlideScript")
+QML_TYPE(Economy::CollectionsAlbumPopup, "CollectionsAlbumPopupScript")
 
 namespace Economy {
 

@@ -4,8 +4,11 @@
 #include "engine/core/Event.h"
 #include "foundation/ui/carousel/ScrollSnapNew.h"
 #include "playerstate/records/CollectionRecords.h"
+#include "shell/popups/PopUp.h"
 #include "shell/popups/PopupTypes.h"
 #include "shell/slides/SlideBase.h"
+
+#include <QQmlComponent>
 
 namespace Economy {
 
@@ -17,6 +20,8 @@ class CollectionsSlide : public SlideBase {
     Q_PROPERTY(QQuickItem* albumCompletedSpawnTransform MEMBER _albumCompletedSpawnTransform)
     Q_PROPERTY(QQuickItem* exclusiveTilesTransform MEMBER _exclusiveTilesTransform)
     Q_PROPERTY(QQuickItem* albumCompletedTitle MEMBER _albumCompletedTitle)
+    Q_PROPERTY(QQmlComponent* albumPrefab MEMBER _albumPrefab)
+    Q_PROPERTY(QQmlComponent* exclusiveTilePrefab MEMBER _exclusiveTilePrefab)
     Q_PROPERTY(QQuickItem* exclusiveTilesTitle MEMBER _exclusiveTilesTitle)
     Q_PROPERTY(Economy::RewardTileItem* equippedTile MEMBER _equippedTile REQUIRED)
     Q_PROPERTY(double animOffsetTime MEMBER _animOffsetTime)
@@ -36,6 +41,8 @@ private:
     QPointer<QQuickItem> _albumCompletedSpawnTransform;
     QPointer<QQuickItem> _exclusiveTilesTransform;
     QPointer<QQuickItem> _albumCompletedTitle;
+    QPointer<QQmlComponent> _albumPrefab;
+    QPointer<QQmlComponent> _exclusiveTilePrefab;
     QPointer<QQuickItem> _exclusiveTilesTitle;
     QPointer<RewardTileItem> _equippedTile;
     QList<QPointer<QQuickItem>> _allSpawnedObjects;
@@ -43,6 +50,11 @@ private:
     QList<QString> _allExclusiveTiles;
     double _animOffsetTime = 0;
     Subscription _popupDismissed = Subscription::None;
+};
+
+/// The albums of the collections; a popup of its own template with no kind of its own, which nothing opens.
+class CollectionsAlbumPopup : public PopUp {
+    Q_OBJECT
 };
 
 } // namespace Economy

@@ -10,6 +10,8 @@ CollectionsSlideScript {
     width: 750
     height: 1334
     equippedTile: equipped
+    albumPrefab: Component { TileAlbumEntry {} }
+    exclusiveTilePrefab: Component { TilePreview {} }
 
     SlideFrame {
         titleKey: "collections_title"
@@ -46,5 +48,18 @@ CollectionsSlideScript {
                 onClicked: root.GoToInventory()
             }
         }
+    }
+
+    // The player's dust, in the corner of the title bar.
+    CurrencyCounter {
+        objectName: "slideDust"
+        x: parent.width - width - 24
+        y: 41
+        currencyType: 30
+        showShopButton: false
+        width: 150
+        height: 58
+
+        Area { tag: "areaSlideDust" }
     }
 }

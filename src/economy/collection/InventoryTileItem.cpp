@@ -18,6 +18,7 @@ void InventoryTileItem::Initialize(std::shared_ptr<ProgressionRewardUnlockableCo
     _unlockable = std::move(unlockable);
     _tilesHubSlide = hubSlide;
     _acquired = acquired;
+    setObjectName("inventory_" + _unlockable->UnlockableID());
     _tileItem->Initialize(*_unlockable, nullptr, true);
     _rarityImage->setProperty("name", RewardUtil::GetRarityUiData(_unlockable->Rarity).RaritySprite);
     _nameText->setProperty("text", TileTexts::DisplayName(*RewardUtil::GetUnlockable(_unlockable->UnlockableID())));

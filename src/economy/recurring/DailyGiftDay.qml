@@ -64,6 +64,10 @@ DailyRewardDayItem {
         visible: day.doubleRewardObj
         text: "×2"
         fontSize: Theme.textSmall
+        height: 52
+        color: Theme.go
+        border.width: 3
+        border.color: Theme.panel
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -14

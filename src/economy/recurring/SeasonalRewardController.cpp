@@ -71,8 +71,7 @@ void SeasonalRewardController::RedeemBundle(const SeasonalRewardBundle& bundle)
     }
     RewardManager* rewards = RewardManager::Instance();
     if (bundle.BundleID == BrennTenYearBundle)
-        PopupManager::Instance()->Show<BrennBirthdayIntroPopup>(
-            PopupTypes::BrennBirthdayIntro, [&](BrennBirthdayIntroPopup& popup) { popup.Initialize(bundle); });
+        PopupManager::Instance()->ShowBrennBirthdayIntroPopup(bundle);
     else if (bundle.BundleID == HalloweenTileBundle)
         rewards->AwardVariousSeasonalRewardHalloween(bundle, data);
     else if (bundle.BundleID == XmasTileBundle)

@@ -383,9 +383,7 @@ void RewardManager::AwardDailyReward(Rewards rewards, int streak, const DailyGif
                                      bool awardMode)
 {
     const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *data);
-    PopupManager::Instance()->Show<DailyRewardPopup>(PopupTypes::DailyReward, [&](DailyRewardPopup& popup) {
-        popup.Initialize(merged, streak, giftTable, data, awardMode);
-    });
+    PopupManager::Instance()->ShowDailyRewardPopup(merged, streak, giftTable, data, awardMode);
 }
 
 void RewardManager::AwardVariousSeasonalRewardGeneric(const SeasonalRewardBundle& bundle, const Data& data)

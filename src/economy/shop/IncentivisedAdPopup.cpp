@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/widgets/IconRewardItem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
@@ -36,13 +37,8 @@ void IncentivisedAdPopup::Init(RewardedAdType adType, EventCurrencies currency, 
 {
     _adType = adType;
     _reward = Global::EventReward(currency, amount);
-    // TODO(IconRewardItem): Initialize(_reward, false) draws the reward.
-    _rewardItem->setProperty("amount", amount);
-    const char* icon = currency == EventCurrencies::Gem            ? "💎"
-                       : currency == EventCurrencies::Ticket       ? "🎟️"
-                       : currency == EventCurrencies::CraftingDust ? "✨"
-                                                                   : "🎁";
-    _rewardItem->setProperty("icon", QString::fromUtf8(icon));
+    if (auto* icon = qobject_cast<IconRewardItem*>(_rewardItem.data()))
+        icon->Initialize(_reward, false, 0);
     AnalyticsInterface::OnRewardedVideoOffered(adType, currency, amount);
     if (adType == RewardedAdType::Leaderboard) {
         _title->setProperty("text", Translate(_fromLeaderboardAdTitle));

@@ -173,14 +173,18 @@ void ShopBundle::ConfigureDisplay()
         _bundleImage->setProperty("name", _lootboxAndSet->LootBox->LootBoxImage);
     _bundleHolder->setVisible(!cardPack);
     _cardPackHolder->setVisible(cardPack);
-    _cardPackHolder->setProperty("spinStart", _spinStartOffset);
+    if (cardPack && _animator) {
+        _animator->setProperty("phase", _spinStartOffset);
+        _animator->PlayClip("CardPack_IdleSpin");
+    }
     if (cardPack && !_lootboxAndSet->LootBox->CardPackFoilMaterial.isEmpty())
         _cardPackHolder->setProperty("foil", QColor(_lootboxAndSet->LootBox->CardPackFoilMaterial));
     if (const QString picture = CardPackPurchase::PackPictureOf(_shopItem.SaleItem.Currency); !picture.isEmpty())
         _cardPackHolder->setProperty("picture", picture);
-    // The pack's sticker: its themed set's, else the generic one.
-    _cardPackHolder->setProperty(
-        "sticker", _lootboxAndSet && _lootboxAndSet->ThemedSet ? _lootboxAndSet->ThemedSet->Name : QString());
+    // The pack's sticker: its themed set's, else the plain pack.
+    _cardPackHolder->setProperty("sticker", _lootboxAndSet && _lootboxAndSet->ThemedSet
+                                                ? _lootboxAndSet->ThemedSet->CardPackStickerSprite
+                                                : QString());
 }
 
 void ShopBundle::ConfigureText()
@@ -290,6 +294,9 @@ void CardPackShopPopup::ConfigureBanner()
     _bannerText->setProperty("text", box.GetTranslatedName().toUpper());
     if (!box.CardPackShopPopupBannerTextColor.isEmpty())
         _bannerText->setProperty("color", QColor(box.CardPackShopPopupBannerTextColor));
+    // The pack's sticker: its themed set's, else the plain pack.
+    _bannerImage->setProperty("sticker",
+                              _lootboxAndSet->ThemedSet ? _lootboxAndSet->ThemedSet->CardPackStickerSprite : QString());
 }
 
 void CardPackShopPopup::ConfigureDescription()

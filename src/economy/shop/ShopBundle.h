@@ -45,6 +45,8 @@ class ShopBundle : public Node {
     Q_PROPERTY(QQuickItem* buyBtn MEMBER _buyBtn REQUIRED)
     Q_PROPERTY(QQuickItem* costText MEMBER _costText REQUIRED)
     Q_PROPERTY(QQuickItem* currencyIconImage MEMBER _currencyIconImage REQUIRED)
+    /// Plays the pack's idle spin, "CardPack_IdleSpin", from its `phase`; a tile without one keeps its pack still.
+    Q_PROPERTY(Node* animator MEMBER _animator)
     Q_PROPERTY(double spinStartOffset MEMBER _spinStartOffset)
     Q_PROPERTY(QString gemSprite MEMBER _gemSprite)
     Q_PROPERTY(QString dustSprite MEMBER _dustSprite)
@@ -74,6 +76,7 @@ private:
     QPointer<QQuickItem> _buyBtn;
     QPointer<QQuickItem> _costText;
     QPointer<QQuickItem> _currencyIconImage;
+    QPointer<Node> _animator;
     double _spinStartOffset = 0;
     QString _gemSprite = "💎";
     QString _dustSprite = "✨";

@@ -84,17 +84,17 @@ QList<QQuickItem*> TilesHubSelector::Options() const
 void TilesHubSelector::OpenDropdown()
 {
     // A closing still under way would end by hiding the list again.
-    FindClip(_dropdownHideAnim).Stop();
+    Animation()->FindClip(_dropdownHideAnim).Stop();
     _dropdownCanvasGroup->setVisible(true);
     _overlayGO->setVisible(true);
-    PlayClip(_dropdownShowAnim);
+    Animation()->PlayClip(_dropdownShowAnim);
     _dropdownOpen = true;
 }
 
 void TilesHubSelector::CloseDropdown(bool instant)
 {
     if (!instant) {
-        PlayClip(_dropdownHideAnim);
+        Animation()->PlayClip(_dropdownHideAnim);
         return;
     }
     // Folded up, ready for the next opening.

@@ -16,9 +16,11 @@ class TilesHubSelector : public Node {
     Q_PROPERTY(QQuickItem* selectorTitle MEMBER _selectorTitle REQUIRED)
     Q_PROPERTY(QQuickItem* prevFilterButton MEMBER _prevFilterButton REQUIRED)
     Q_PROPERTY(QQuickItem* nextFilterButton MEMBER _nextFilterButton REQUIRED)
-    /// The drop-down; the selector's show and hide clips move it, and the hide clip ends with the key frame
-    /// "DropdownClosed".
+    /// The drop-down; the show and hide clips of `dropdownAnimation` move it, and the hide clip ends with the key
+    /// frame "DropdownClosed".
     Q_PROPERTY(QQuickItem* dropdownCanvasGroup MEMBER _dropdownCanvasGroup REQUIRED)
+    /// Holds the show and hide clips; the selector itself when unset.
+    Q_PROPERTY(Node* dropdownAnimation MEMBER _dropdownAnimation)
     Q_PROPERTY(QString dropdownShowAnim MEMBER _dropdownShowAnim)
     Q_PROPERTY(QString dropdownHideAnim MEMBER _dropdownHideAnim)
     Q_PROPERTY(QQmlListProperty<QQuickItem> openDropdownBtns READ OpenButtons)
@@ -55,10 +57,13 @@ protected:
     void OnKeyFrame(const QString& event) override;
 
 private:
+    Node* Animation() { return _dropdownAnimation ? _dropdownAnimation.data() : this; }
+
     QPointer<QQuickItem> _selectorTitle;
     QPointer<QQuickItem> _prevFilterButton;
     QPointer<QQuickItem> _nextFilterButton;
     QPointer<QQuickItem> _dropdownCanvasGroup;
+    QPointer<Node> _dropdownAnimation;
     QString _dropdownShowAnim = "DropdownShow";
     QString _dropdownHideAnim = "DropdownHide";
     QList<QQuickItem*> _openDropdownBtns;

@@ -28,19 +28,22 @@ CurrencyItem {
             id: amountLabel
 
             anchors.verticalCenter: parent.verticalCenter
-            x: 48
-            width: parent.width - x - (plus.visible ? plus.width + 8 : 16)
+            x: icon.width - parent.anchors.leftMargin + 2
+            width: parent.width - x - (plus.visible ? plus.width + 6 : 16)
             horizontalAlignment: Text.AlignHCenter
             color: Theme.onDark
             font.pixelSize: Theme.text
+            // A long balance shrinks to fit rather than being cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.textSmall - 8
         }
     }
 
     Picture {
         id: icon
 
-        width: 72
-        height: 72
+        width: Math.min(72, root.height + 6)
+        height: width
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -94,8 +97,8 @@ CurrencyItem {
         visible: root.showShopButton
         icon: "➕"
         color: Theme.go
-        width: 60
-        height: 60
+        width: Math.min(60, root.height - 8)
+        height: width
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter

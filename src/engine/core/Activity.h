@@ -23,10 +23,16 @@ private:
 class Worker {
 public:
     explicit Worker(std::function<void(std::stop_token)> job);
+    ~Worker();
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
 
     bool IsAlive() const { return _alive; }
     /// Asks the job to stop and waits until it has.
     void Stop();
+    /// Stops every worker still running, for shutting down: a job left running past the end of the program would
+    /// use what is already gone. Main thread only.
+    static void StopEverything();
 
 private:
     std::atomic<bool> _alive = true;

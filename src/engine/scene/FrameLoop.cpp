@@ -155,4 +155,5 @@ void FrameLoop::ShutDown()
     Templates::Unload();
     Services::Reset();
     ProcessEvents();
+    Worker::StopEverything();
 }

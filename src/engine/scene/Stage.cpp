@@ -5,6 +5,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 #include <ranges>
@@ -112,9 +113,14 @@ void Stage::Close()
     for (QQuickItem* layer : layers | std::views::reverse)
         empty(layer);
     layers.clear();
-    // One more frame lets the window release what the destroyed items drew with.
-    if (window && window->isExposed())
-        window->grabWindow();
+    // Objects left for deletion go now, the window lets go of what it keeps for the next frame, and one more frame
+    // releases what the destroyed items drew with.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (window) {
+        window->releaseResources();
+        if (window->isExposed())
+            window->grabWindow();
+    }
     delete root;
     delete window;
 }

@@ -4,12 +4,14 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "shell/model/Model.h"
 
 QML_TYPE(JourneyIsland)
 QML_TYPE(JourneyBridge)
 QML_TYPE(JourneyDecoration)
 QML_TYPE(JourneyGemPack)
+QML_TYPE(JourneyComingSoonItem)
 QML_TYPE(JourneysGradientSetter)
 
 JourneysTheme CurrentJourneyTheme()
@@ -116,6 +118,12 @@ void JourneyGemPack::Init(int amountOfGems)
     JourneyThemedPiece::SetSprite(_replaceImage, IconFor(amountOfGems));
     if (_gemAmountText)
         _gemAmountText->setProperty("text", QString::number(amountOfGems));
+}
+
+void JourneyComingSoonItem::Init(const EventConfigurationBase& config)
+{
+    if (_icon)
+        _icon->setProperty("name", EventUtil::GetThumbIcon(config).value_or(QString()));
 }
 
 JourneysGradient JourneysGradientSetter::ThemeGradient(JourneysTheme theme)

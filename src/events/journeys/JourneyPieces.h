@@ -111,6 +111,20 @@ private:
 };
 
 /// The two colours of a theme's sky, and how they are laid.
+class EventConfigurationBase;
+
+/// The next journey's teaser: the event's thumbnail under a "coming soon" line.
+class JourneyComingSoonItem : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* icon MEMBER _icon REQUIRED)
+
+public:
+    void Init(const EventConfigurationBase& config);
+
+private:
+    QPointer<QQuickItem> _icon;
+};
+
 struct JourneysGradient {
     QColor ColourOne;
     QColor ColourTwo;

@@ -209,6 +209,20 @@ void HomePageEventView::SpawnPlain(const QString& tag, const QString& templateNa
     }
 }
 
+void HomePageEventView::SpawnCrossPromo(const QString& placementId, const QString& templateName)
+{
+    if (!_sortOrderList.contains(placementId))
+        return;
+    // A placement shows only while it can show an interstitial in the player's language.
+    const CrossPromoManager* crossPromo = CrossPromoManager::GetInstance();
+    if (crossPromo && crossPromo->IsPlacementReady(placementId)) {
+        SpawnPlain(placementId, templateName);
+        return;
+    }
+    if (const QPointer<BaseBanner> banner = _scrollObjects.take(placementId))
+        _scrollSnapNew->RemoveBanners({banner.data()});
+}
+
 void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
 {
     const auto data = UserStateUtil::Data();
@@ -265,13 +279,8 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     }
 
     SpawnPlain("invitefriendbanner", "InviteFriends");
-    // The cross-promotion's banners, while their placement can show an interstitial in the player's language.
-    if (const CrossPromoManager* crossPromo = CrossPromoManager::GetInstance()) {
-        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_BIRTHDAY))
-            SpawnPlain(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "TenYrCrossPromo");
-        if (crossPromo->IsPlacementReady(CrossPromoManager::PLACEMENT_ID_ZUNO))
-            SpawnPlain(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
-    }
+    SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "BRENNTenYear");
+    SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
     SpawnJustForYou();
     SpawnPlain("socialgroupbanner", "SocialGroup");
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
@@ -291,7 +300,7 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
             }
         }
     }
-    SpawnPlain("eco_pledge", "ZUNOPledge");
+    SpawnPlain("eco_pledge", "ZUNOPledgePlaceholder");
 }
 
 void HomePageEventView::SpawnJustForYou()

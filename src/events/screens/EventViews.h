@@ -52,6 +52,7 @@ private:
     BaseBanner* Spawn(const QString& templateName, const QString& tag);
     /// A kind with no setup of its own: its banner is made once and kept while its tag is listed.
     void SpawnPlain(const QString& tag, const QString& templateName);
+    void SpawnCrossPromo(const QString& placementId, const QString& templateName);
     void Add(BaseBanner* banner);
     Routine FallbackTimer();
     Routine WaitForSaleProduct();

@@ -167,8 +167,10 @@ void Leaderboard::Init(const QList<LeaderboardParticipant>& players, int maxPeop
     for (int i = 0; i < _preSpawnedLeaderboardItems.size();) {
         LeaderboardPodiumItem* row = _preSpawnedLeaderboardItems[i];
         if (i >= maxPeople) {
+            // The rows come from the template's repeater, which owns them: an extra one is hidden, not destroyed.
             _preSpawnedLeaderboardItems.removeAt(i);
-            DestroyImmediately(row);
+            if (row)
+                row->setVisible(false);
             continue;
         }
         if (!row) {

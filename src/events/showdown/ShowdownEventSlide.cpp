@@ -11,34 +11,10 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/slides/SlidesScript.h"
 
 #include <QQmlComponent>
 
 QML_TYPE(ShowdownEventSlide, "ShowdownEventSlideScript")
-
-namespace {
-
-void ShowSlide(const QString& file, SlideType type, const QString& fromLocation)
-{
-    if (SlidesScript* slides = SlidesScript::getInstance())
-        slides->Show(file, type, SlidesScript::Look::Event, true, [fromLocation](QQuickItem* slide) {
-            if (auto* showdown = qobject_cast<ShowdownEventSlide*>(slide))
-                showdown->Init(fromLocation);
-        });
-}
-
-} // namespace
-
-void ShowdownEventSlide::ShowShowdown(const QString& fromLocation)
-{
-    ShowSlide("ShowdownEventSlide", SlideType::Showdown, fromLocation);
-}
-
-void ShowdownEventSlide::ShowBlitz(const QString& fromLocation)
-{
-    ShowSlide("BlitzEventSlide", SlideType::Blitz, fromLocation);
-}
 
 void ShowdownEventSlide::Init(const QString& fromLocation)
 {

@@ -16,10 +16,6 @@ class ShowdownEventSlide : public LadderSlideBase {
     Q_PROPERTY(QQuickItem* showdownScrollRect MEMBER _showdownScrollRect REQUIRED)
 
 public:
-    /// Opens the slide for the current event, a showdown or a Blitz.
-    static void ShowShowdown(const QString& fromLocation);
-    static void ShowBlitz(const QString& fromLocation);
-
     void Init(const QString& fromLocation);
     std::shared_ptr<ShowdownEventConfiguration> EventConfig() const { return _eventConfig; }
     /// Last round first.

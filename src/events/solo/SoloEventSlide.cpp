@@ -20,7 +20,6 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/slides/SlidesScript.h"
 
 #include <QQmlComponent>
 
@@ -29,16 +28,6 @@
 QML_TYPE(SoloEventSlide, "SoloEventSlideScript")
 
 using Global::EventCurrencies;
-
-void SoloEventSlide::ShowSolo(const QString& location, bool fromHomeScreen)
-{
-    if (SlidesScript* slides = SlidesScript::getInstance())
-        slides->Show("SoloEventSlide", SlideType::Solo, SlidesScript::Look::Event, true,
-                     [location, fromHomeScreen](QQuickItem* slide) {
-                         if (auto* solo = qobject_cast<SoloEventSlide*>(slide))
-                             solo->Init(location, fromHomeScreen);
-                     });
-}
 
 void SoloEventSlide::Init(const QString& fromLocation, bool fromHomeScreen)
 {

@@ -30,9 +30,6 @@ class SoloEventSlide : public LadderSlideBase {
     Q_PROPERTY(QQuickItem* rewardSprite MEMBER _rewardSprite REQUIRED)
 
 public:
-    /// Opens the slide for the current event, a solo event.
-    static void ShowSolo(const QString& location, bool fromHomeScreen);
-
     void Init(const QString& fromLocation, bool fromHomeScreen);
     std::shared_ptr<SoloEventConfiguration> EventConfig() const { return _eventConfig; }
     /// Last round first.

@@ -33,6 +33,8 @@ TextElement {
         id: label
 
         objectName: "ArticleBodyText"
+        // Styled text takes presses for its links, and the help desk's have none: a drag here scrolls the list.
+        enabled: false
         text: holder.text.replace(/&/g, "&amp;").replace(/</g, "&lt;")
                          .replace(/&lt;color=(#[0-9A-Fa-f]{6})>/g, "<font color=\"$1\">")
                          .replace(/&lt;\/color>/g, "</font>")

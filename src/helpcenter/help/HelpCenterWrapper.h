@@ -49,10 +49,22 @@ public:
     QString Query;
 };
 
+/// What holds content fetched for a model: it asks for it, takes the answer or the failure, and knows whether it
+/// already holds the content of its model.
+template <class T>
+class ICacheableContent {
+public:
+    virtual ~ICacheableContent() = default;
+    virtual void RequestContent() = 0;
+    virtual void OnContentReceived(IFuture<T>& future) = 0;
+    virtual void OnContentError(IFuture<T>& future) = 0;
+    virtual bool IsContentCached() const = 0;
+};
+
 /// A view of the help centre filled from the help desk. It holds the content of one model at a time, and an answer
 /// that comes for a model it no longer shows is dropped.
 template <class T>
-class ApiViewController : public ViewController {
+class ApiViewController : public ViewController, public ICacheableContent<T> {
 public:
     qint64 CacheId = 0;
 
@@ -62,20 +74,22 @@ public:
             RequestContent();
         ViewController::Show();
     }
-    bool IsContentCached() const { return Model && CacheId == Model->Id(); }
-    void RequestContent()
+    bool IsContentCached() const override { return Model && CacheId == Model->Id(); }
+    void RequestContent() override
     {
+        // The request replaces what the view held, so it holds no model's content until the answer comes.
+        CacheId = 0;
         if (NavigationController* navigation = Navigation())
             navigation->ShowPreloader(Model->Name());
         PerformRequest();
     }
-    void OnContentReceived(IFuture<T>& future)
+    void OnContentReceived(IFuture<T>& future) override
     {
         ReceivedContent(future.Value());
         if (NavigationController* navigation = Navigation())
             navigation->HidePreloader();
     }
-    void OnContentError(IFuture<T>& future)
+    void OnContentError(IFuture<T>& future) override
     {
         if (NavigationController* navigation = Navigation())
             navigation->ShowPreloader(PreloaderState::Error);

@@ -195,8 +195,8 @@ void SearchElement::OnCreate()
 void SearchElement::ResetInputField()
 {
     SetText(QString());
-    if (_placeholder)
-        _placeholder->setProperty("text", Localisation::GetString("search_placeholder"));
+    if (_placeHolderText)
+        _placeHolderText->setProperty("text", Localisation::GetString("search_placeholder"));
 }
 
 void SearchElement::TextEdited()
@@ -241,7 +241,7 @@ void SearchElement::ApplyTheme()
     }
     QColor placeholder = Theme().SearchInputForegroundColor();
     placeholder.setAlphaF(0.5f);
-    PaintText(_placeholder, Theme().TitleFont(), Theme().BodyFontSize(), placeholder);
+    PaintText(_placeHolderText, Theme().TitleFont(), Theme().BodyFontSize(), placeholder);
     PaintIcon(_inputBackground, Theme().SearchInputBackgroundColor());
     PaintIcon(_searchButtonIcon, Theme().SearchButtonForegroundColor());
     PaintIcon(_searchButtonBackground, Theme().SearchButtonBackgroundColor());

@@ -80,7 +80,7 @@ private:
 /// The search field of the help centre.
 class SearchElement : public InputTextElement {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* placeholder MEMBER _placeholder)
+    Q_PROPERTY(QQuickItem* placeholder MEMBER _placeHolderText)
     Q_PROPERTY(QQuickItem* inputBackground MEMBER _inputBackground)
     Q_PROPERTY(BrennCenterTool::ButtonElement* searchButton MEMBER _searchButton)
     Q_PROPERTY(QQuickItem* searchButtonBackground MEMBER _searchButtonBackground)
@@ -105,7 +105,7 @@ protected:
     void OnEnable() override { ResetInputField(); }
 
 private:
-    QPointer<QQuickItem> _placeholder, _inputBackground, _searchButtonBackground, _searchButtonIcon;
+    QPointer<QQuickItem> _placeHolderText, _inputBackground, _searchButtonBackground, _searchButtonIcon;
     QPointer<ButtonElement> _searchButton;
     QString _previousSearchTerm;
     QPointer<QObject> _subscribedView;

@@ -33,8 +33,9 @@ void ConvertBodies(QList<ArticleModel>& articles)
 
 RequestManager& RequestManager::Instance()
 {
-    static RequestManager manager;
-    return manager;
+    // Made on first use, for the whole run.
+    static RequestManager _requestManager;
+    return _requestManager;
 }
 
 QString RequestManager::CategoriesUrl()

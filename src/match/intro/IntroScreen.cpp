@@ -112,8 +112,8 @@ void IntroScreen::OnStart()
         if (SaveDataManager* save = SaveDataManager::Instance(); save && opponent) {
             save->CheckValidateUserVersusEntry(opponent.get());
             const auto versus = save->VersusInfo();
-            if (versus && versus->contains(opponent->username) && config->OpponentType() != OpponentType::Bot) {
-                const UserVersusInfo info = versus->value(opponent->username);
+            if (versus && versus->contains(opponent->FullUsername()) && config->OpponentType() != OpponentType::Bot) {
+                const UserVersusInfo info = versus->value(opponent->FullUsername());
                 if (_statsObject)
                     _statsObject->setVisible(true);
                 if (_yourWinStatText)

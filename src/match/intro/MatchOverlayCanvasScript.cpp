@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchConfiguration.h"
 #include "match/results/OutroScreenBase.h"
+#include "match/screens/frame/TopCanvasScript.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -122,7 +123,7 @@ void MatchOverlayCanvasScript::SpawnOutro()
         if (TutorialManager* tutorials = TutorialManager::getInstance())
             tutorials->AddOrModifyCurrentStepConditions("OutroShown");
         if (PopupManager* popups = PopupManager::Instance())
-            popups->Show<PopUp>(PopupTypes::TutorialComplete);
+            popups->ShowTutorialCompletePopup();
         return;
     }
     const auto config = Global::Model::getInstance().currentMatchConfig();
@@ -136,10 +137,14 @@ void MatchOverlayCanvasScript::SpawnOutro()
     auto* outro = Templates::Create<OutroScreenBase>(name, this);
     _outro = outro;
     outro->Initialize(data);
+    if (MatchMain::TopCanvasScript* top = MatchMain::TopCanvasScript::getInstance())
+        top->UpdateResultsButton();
 }
 
 void MatchOverlayCanvasScript::RestoreOutro()
 {
     if (_outro)
         _outro->setVisible(true);
+    if (MatchMain::TopCanvasScript* top = MatchMain::TopCanvasScript::getInstance())
+        top->UpdateResultsButton();
 }

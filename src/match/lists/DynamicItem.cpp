@@ -44,7 +44,7 @@ void DynamicItem::UpdateTileItem(bool, bool, std::shared_ptr<MvRoom> room)
 void DynamicItem::SetVersusStats()
 {
     const auto records = SaveDataManager::Instance()->VersusInfo();
-    if (const UserVersusInfo* record = records->find(Username()))
+    if (const UserVersusInfo* record = records->find(FullUsername()))
         _versusInfo = *record;
 }
 
@@ -82,6 +82,11 @@ qint64 DynamicItem::UserId() const
 QString DynamicItem::Username() const
 {
     return _displayUser ? _displayUser->username : QString();
+}
+
+QString DynamicItem::FullUsername() const
+{
+    return _displayUser ? _displayUser->FullUsername() : QString();
 }
 
 BaseTileHolder* DynamicItem::OurHolder() const

@@ -45,6 +45,8 @@ public:
     QString DisplayName() const;
     qint64 UserId() const;
     QString Username() const;
+    /// The key of the tile's player in the head-to-head records.
+    QString FullUsername() const;
     bool IsPvPWithUnknownOpponent() const { return _isPvPWithUnknownOpponent; }
     bool IsOnline() const { return _isOnline; }
     DateTime SortingDateTime() const { return _sortingDateTime; }

@@ -57,7 +57,7 @@ void CheckRivalryHint(SortableItem* first, QQuickItem* scrollView)
         return;
     SlidesScript* slides = SlidesScript::getInstance();
     Default::Controller* home = Default::Controller::getInstance();
-    if (!SaveDataManager::Instance()->VersusInfo()->contains(tile->Username()) ||
+    if (!SaveDataManager::Instance()->VersusInfo()->contains(tile->FullUsername()) ||
         (slides && slides->CurrentSlideType() != SlideType::None) || !home || !home->IsReadyForPopups())
         return;
     if (scrollView)

@@ -19,6 +19,7 @@
 #include "game/rules/MatchModel.h"
 #include "match/scene/Controller.h"
 #include "match/screens/card/ScoreCardCanvasScript.h"
+#include "match/screens/frame/TopCanvasScript.h"
 #include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -480,6 +481,8 @@ void OutroScreenBase::Button_ReviewBoardClick()
     if (MatchMain::ScoreCardCanvasScript* card = MatchMain::ScoreCardCanvasScript::getInstance())
         card->ResetView();
     SetActive(false);
+    if (MatchMain::TopCanvasScript* top = MatchMain::TopCanvasScript::getInstance())
+        top->UpdateResultsButton();
 }
 
 void OutroScreenBase::PlayerStatsClicked()

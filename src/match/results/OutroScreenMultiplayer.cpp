@@ -31,6 +31,9 @@
 #include "social/friends/FriendsListController.h"
 #include "social/friends/JustForYouController.h"
 
+#include <algorithm>
+#include <functional>
+
 QML_TYPE(OutroScreenMultiplayer, "MultiplayerOutroScript")
 
 using CorvaneApi::StatisticEntry;
@@ -59,6 +62,19 @@ void Add(StatisticEntry& entry, int value)
 int ValueOf(const StatisticEntry& entry)
 {
     return entry.Null ? 0 : entry.Value;
+}
+
+/// Equal totals and the same word scores at every place once sorted: nothing for the tie-break to decide.
+bool IsFullTie(const MatchReport& report)
+{
+    const auto sorted = [](const QList<RoundData>& rounds) {
+        QList<int> scores;
+        for (const RoundData& round : rounds)
+            scores.append(round.Score);
+        std::sort(scores.begin(), scores.end(), std::greater<>());
+        return scores;
+    };
+    return report.TotalScore1 == report.TotalScore2 && sorted(report.RoundData1) == sorted(report.RoundData2);
 }
 
 } // namespace
@@ -237,8 +253,15 @@ void OutroScreenMultiplayer::ConfigureVictoryState()
     else if (_playerTimedOut)
         key = "you_timed_out";
     SetText(_additionalMatchStatusText, key.isEmpty() ? QString() : Translate(key));
-    if (key.isEmpty() && _playerScore == _opponentScore)
-        Show(_playerWin ? _playerWinTooltipObjectBlast : _opponentWinTooltipObjectBlast);
+    if (key.isEmpty() && _playerScore == _opponentScore) {
+        // A full tie is lost on both devices: neither side is marked as the winner, and the banner names none.
+        _fullTie = IsFullTie(*_matchReport);
+        emit FullTieChanged();
+        if (_fullTie)
+            SetText(_opponentWonTopText, Translate("outro_full_tie"));
+        else
+            Show(_playerWin ? _playerWinTooltipObjectBlast : _opponentWinTooltipObjectBlast);
+    }
     PlayClip(_introClipBlast);
 }
 
@@ -347,6 +370,8 @@ void OutroScreenMultiplayer::ConfigureButtons(const std::shared_ptr<MvPrivateUse
     Show(_reviewGameButton, data->CompletedFirstChapterTutorial);
     ShowTooltipOf(_playerWinTooltipObjectBlast, _playerWinTooltipBlast);
     ShowTooltipOf(_opponentWinTooltipObjectBlast, _opponentWinTooltipBlast);
+    if (_fullTie)
+        Show(_opponentWinTooltipBlast);
 }
 
 void OutroScreenMultiplayer::ShowTooltipOf(QQuickItem* hintObject, QQuickItem* tooltip)
@@ -518,7 +543,7 @@ void OutroScreenMultiplayer::RivalStatsReceived(const RivalStatsBundle& bundle)
     const auto opponent = LocalProfileManager::Instance()->GetDisplayUserForCurrentMatch(false);
     if (!opponent)
         return;
-    const QString username = opponent->username;
+    const QString username = opponent->FullUsername();
     SaveDataManager* saveData = SaveDataManager::Instance();
     const auto versus = saveData->VersusInfo();
     StatsManager* stats = StatsManager::Instance();

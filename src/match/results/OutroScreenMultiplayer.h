@@ -51,6 +51,7 @@ class OutroScreenMultiplayer : public OutroScreenBase {
     Q_PROPERTY(QQuickItem* opponentWinTooltipObjectBlast MEMBER _opponentWinTooltipObjectBlast)
     Q_PROPERTY(QQuickItem* playerWinTooltipBlast MEMBER _playerWinTooltipBlast)
     Q_PROPERTY(QQuickItem* opponentWinTooltipBlast MEMBER _opponentWinTooltipBlast)
+    Q_PROPERTY(bool fullTie READ FullTie NOTIFY FullTieChanged)
     // The head-to-head block.
     Q_PROPERTY(QString rivalriesPlayerWinClip MEMBER _rivalriesPlayerWinClip)
     Q_PROPERTY(QString rivalriesOpponentWinClip MEMBER _rivalriesOpponentWinClip)
@@ -98,6 +99,11 @@ public:
     bool ReceivedAndUpdatedRivalryStats() const { return _receivedAndUpdatedRivalryStats; }
     bool Initialized() const { return _initialized; }
     bool IsRecording() const { return _isRecording; }
+    /// Equal totals and equal word scores: the tie-break found no winner, and the match counts as lost.
+    bool FullTie() const { return _fullTie; }
+
+signals:
+    void FullTieChanged();
 
 protected:
     void OnEnable() override;
@@ -159,6 +165,7 @@ private:
     QPointer<QQuickItem> _opponentWinTooltipObjectBlast;
     QPointer<QQuickItem> _playerWinTooltipBlast;
     QPointer<QQuickItem> _opponentWinTooltipBlast;
+    bool _fullTie = false;
     QString _rivalriesPlayerWinClip = "RivalryPlayerWin";
     QString _rivalriesOpponentWinClip = "RivalryOpponentWin";
     QPointer<QQuickItem> _playerWinStatText;

@@ -657,6 +657,9 @@ void Controller::TestReady()
 void Controller::IntroAnimComplete()
 {
     _isIntroFinished = true;
+    // The intro may have placed its pictures before this scene was there to take the opponent's.
+    if (_mainCanvasScript)
+        _mainCanvasScript->SetOpponentAvatar();
     if (_model && _model->matchState != Model::MatchState::complete && _setupDone && !_aborted)
         TestReady();
 }

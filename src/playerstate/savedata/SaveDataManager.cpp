@@ -165,21 +165,21 @@ void SaveDataManager::CheckValidateUserVersusEntry(const DisplayUser* user)
 {
     if (!_versusInfo || !user || _versusInfo->isEmpty())
         return;
+    const QString name = user->FullUsername();
     std::optional<QString> oldKey;
     for (const auto& [key, info] : *_versusInfo)
-        if (info.UserID == user->ID && key != user->username)
+        if (info.UserID == user->ID && key != name)
             oldKey = key;
     if (oldKey) {
         // When the current name has a record too, the moved one replaces it: it holds the longer history.
         const UserVersusInfo moved = _versusInfo->value(*oldKey);
         _versusInfo->remove(*oldKey);
-        _versusInfo->insert(user->username, moved);
-        Log::Error("<color=yellow>[SaveDataManager]: Replaced UVI named " + *oldKey + " with " + user->username +
-                   "</color>");
+        _versusInfo->insert(name, moved);
+        Log::Error("<color=yellow>[SaveDataManager]: Replaced UVI named " + *oldKey + " with " + name + "</color>");
     }
-    if (UserVersusInfo* current = _versusInfo->find(user->username); current && current->AvatarURL != user->imageURL) {
+    if (UserVersusInfo* current = _versusInfo->find(name); current && current->AvatarURL != user->imageURL) {
         current->AvatarURL = user->imageURL;
-        Log::Error("<color=yellow>[SaveDataManager]: Updated avatar URL for user " + user->username + "</color>");
+        Log::Error("<color=yellow>[SaveDataManager]: Updated avatar URL for user " + name + "</color>");
     }
     if (oldKey)
         SaveUserVersusInfos(_versusInfo);

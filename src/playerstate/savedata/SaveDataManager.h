@@ -45,7 +45,7 @@ public:
     std::shared_ptr<QList<RewardedAdUsage>> RewardedAdOffers();
     void SaveRewardedAdOffered(std::shared_ptr<QList<RewardedAdUsage>> offers);
 
-    /// Opponent user name -> head-to-head record.
+    /// Opponent user name (display name, "#", digit tag: `DisplayUser::FullUsername`) -> head-to-head record.
     std::shared_ptr<VersusInfoMap> VersusInfo();
     void SaveUserVersusInfos(std::shared_ptr<VersusInfoMap> infos);
     /// Moves a record kept under an old name of this user to its current one, and takes its new picture.

@@ -113,12 +113,12 @@ void ScreenBlockerManager::ClearHighlight()
 
 void ScreenBlockerManager::DimBackground()
 {
-    PlayClip("BackgroundDimAppear");
+    Clip::Find(_backgroundDim, "BackgroundDimAppear").Play();
 }
 
 void ScreenBlockerManager::ClearBackgroundDim()
 {
-    PlayClip("BackgroundDimDisappear");
+    Clip::Find(_backgroundDim, "BackgroundDimDisappear").Play();
 }
 
 void ScreenBlockerManager::SetSkipTutorialActive(bool active)

@@ -28,6 +28,8 @@ class ScreenBlockerManager : public Node {
     Q_PROPERTY(QQmlListProperty<ScreenBlockerDynamicItem> dynamicBlockers READ DynamicBlockers)
     Q_PROPERTY(QQuickItem* dynamicBlockerPanel MEMBER _dynamicBlockerPanel REQUIRED)
     Q_PROPERTY(ScreenHighlightItem* dynamicHighlight MEMBER _dynamicHighlight REQUIRED)
+    /// The dimming layer, with its clips "BackgroundDimAppear" and "BackgroundDimDisappear".
+    Q_PROPERTY(QQuickItem* backgroundDim MEMBER _backgroundDim REQUIRED)
     Q_PROPERTY(QQuickItem* skipTutorialButton MEMBER _skipTutorialButton REQUIRED)
 
 public:
@@ -56,6 +58,7 @@ private:
     QList<ScreenBlockerDynamicItem*> _dynamicBlockers;
     QPointer<QQuickItem> _dynamicBlockerPanel;
     QPointer<ScreenHighlightItem> _dynamicHighlight;
+    QPointer<QQuickItem> _backgroundDim;
     QPointer<QQuickItem> _skipTutorialButton;
     RoutineHandle _tempBlockRemoval;
 };

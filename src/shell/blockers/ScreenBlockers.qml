@@ -10,6 +10,7 @@ ScreenBlockerManager {
     dynamicBlockers: [top, right, bottom, left]
     dynamicBlockerPanel: panels
     dynamicHighlight: highlight
+    backgroundDim: dim
     skipTutorialButton: skip
 
     // The dim leaves the highlighted object in the light.
@@ -25,6 +26,18 @@ ScreenBlockerManager {
         anchors.fill: parent
         opacity: 0
         visible: opacity > 0
+
+        Clip {
+            name: "BackgroundDimAppear"
+
+            NumberAnimation { target: dim; property: "opacity"; to: 1; duration: Theme.slow }
+        }
+
+        Clip {
+            name: "BackgroundDimDisappear"
+
+            NumberAnimation { target: dim; property: "opacity"; to: 0; duration: Theme.ease }
+        }
 
         Rectangle { color: Theme.dim; width: parent.width; height: Math.max(0, dim.holeY) }
         Rectangle {
@@ -159,17 +172,5 @@ ScreenBlockerManager {
         fontSize: Theme.text
         textKey: "tutorial_skip"
         onClicked: root.SkipTutorialClicked()
-    }
-
-    Clip {
-        name: "BackgroundDimAppear"
-
-        NumberAnimation { target: dim; property: "opacity"; to: 1; duration: Theme.slow }
-    }
-
-    Clip {
-        name: "BackgroundDimDisappear"
-
-        NumberAnimation { target: dim; property: "opacity"; to: 0; duration: Theme.ease }
     }
 }

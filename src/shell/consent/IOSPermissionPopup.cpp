@@ -83,7 +83,7 @@ void NotificationPermissionAsk::RunIOSPermissionChecks()
     const auto checks = Checks();
     if (checks->HasSaidYes)
         return;
-    const bool pvp = Stages.contains(checks->CountsToPvPAsk);
-    if (pvp || Stages.contains(checks->CountsToEventAsk))
+    const bool pvp = CountDownStages.contains(checks->CountsToPvPAsk);
+    if (pvp || CountDownStages.contains(checks->CountsToEventAsk))
         PopupManager::Instance()->ShowIOSPermissionPopup(pvp);
 }

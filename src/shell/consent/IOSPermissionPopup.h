@@ -34,6 +34,7 @@ void IOSPermissionLater(bool isPvP);
 /// Offers the pre-prompt when a counter stands at one of the stages, in match wording when the match counter does.
 void RunIOSPermissionChecks();
 
-inline const QList<int> Stages = {2, 6, 21, 51, 101, 201, 501, 1001};
+/// The counter values at which the pre-prompt is offered.
+inline const QList<int> CountDownStages = {2, 6, 21, 51, 101, 201, 501, 1001};
 
 } // namespace NotificationPermissionAsk

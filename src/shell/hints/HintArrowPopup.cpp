@@ -32,10 +32,10 @@ Routine HintArrowPopup::ShowHintSequence(QString content, QString arrowObjectTag
     // Never over the object itself.
     const QQuickItem* target = FindWithTag(arrowObjectTag);
     const double distance =
-        std::max(ArrowBaseOffset + additionalOffset, target ? ScreenRect(target).height() / 2 + ArrowClearance : 0);
+        std::max(_arrowBaseOffset + additionalOffset, target ? ScreenRect(target).height() / 2 + ArrowClearance : 0);
     _yArrowOffset = useUpperArrow ? distance : -distance;
-    _yHintOffset =
-        useUpperArrow ? _yArrowOffset + BubbleGap : _yArrowOffset - BubbleGap - _speechBubbleTransform->height();
+    _yHintOffset = useUpperArrow ? _yArrowOffset + _chatBubbleBaseOffset
+                                 : _yArrowOffset - _chatBubbleBaseOffset - _speechBubbleTransform->height();
     TagToPositionAdjuster* adjuster = useUpperArrow ? _upperArrowAdjuster.data() : _lowerArrowAdjuster.data();
     co_await NextFrame();
     adjuster->TriggerRepositionManual(arrowObjectTag);

@@ -13,6 +13,10 @@ class HintArrowPopup : public Node {
     Q_PROPERTY(TagToPositionAdjuster* lowerArrowAdjuster MEMBER _lowerArrowAdjuster REQUIRED)
     Q_PROPERTY(QQuickItem* speechBubbleTransform MEMBER _speechBubbleTransform REQUIRED)
     Q_PROPERTY(QQuickItem* hintText MEMBER _hintText REQUIRED)
+    /// From the object's middle to the arrow's, at the least.
+    Q_PROPERTY(double arrowBaseOffset MEMBER _arrowBaseOffset)
+    /// From the arrow's middle to the near edge of the bubble, whose height follows its text.
+    Q_PROPERTY(double chatBubbleBaseOffset MEMBER _chatBubbleBaseOffset)
 
 public:
     /// Points at the object from below it (the upper arrow) or from above: the bubble sits beyond the arrow.
@@ -20,11 +24,8 @@ public:
     void HideHint();
     bool IsActive() const { return _isActive; }
 
-    static constexpr double ArrowBaseOffset = 50;
     /// Between the object's edge and the arrow's middle.
     static constexpr double ArrowClearance = 40;
-    /// Between the arrow's middle and the near edge of the bubble.
-    static constexpr double BubbleGap = 44;
 
 private:
     Routine ShowHintSequence(QString content, QString arrowObjectTag, bool useUpperArrow, double additionalOffset);
@@ -35,6 +36,8 @@ private:
     QPointer<TagToPositionAdjuster> _lowerArrowAdjuster;
     QPointer<QQuickItem> _speechBubbleTransform;
     QPointer<QQuickItem> _hintText;
+    double _arrowBaseOffset = 50;
+    double _chatBubbleBaseOffset = 44;
     bool _isActive = false;
     double _yArrowOffset = 0;
     double _yHintOffset = 0;

@@ -17,9 +17,6 @@
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
-#include "events/screens/EventSlide.h"
-#include "events/showdown/ShowdownEventSlide.h"
-#include "events/solo/SoloEventSlide.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "game/modes/EventRuntime.h"
 #include "game/modes/records/EventConfigurationBase.h"
@@ -262,31 +259,26 @@ void Controller::ShowEvent(const QString& location, bool, bool completedEvent,
     case MVEventType::Highscore:
     case MVEventType::Totaliser:
         if (_slidesScript) {
-            const bool totaliser = type == MVEventType::Totaliser;
-            _slidesScript->Show(
-                totaliser ? "TotaliserSlide" : "HighscoreSlide",
-                totaliser ? SlideType::Totaliser : SlideType::Highscore, SlidesScript::Look::Event, true,
-                [location, completedEvent, config, eventID](QQuickItem* screen) {
-                    if (auto* slide = qobject_cast<EventSlide*>(screen))
-                        slide->Init(location, completedEvent, config, eventID);
-                },
-                [](QQuickItem* screen) {
-                    if (auto* slide = qobject_cast<EventSlide*>(screen))
-                        slide->InitLeaderboard();
-                });
+            if (type == MVEventType::Totaliser)
+                _slidesScript->ShowTotaliser(location, completedEvent, config, eventID);
+            else
+                _slidesScript->ShowHighscore(location, completedEvent, config, eventID);
         }
         break;
     case MVEventType::Showdown:
         MatchController::SetEvent(config);
-        ShowdownEventSlide::ShowShowdown(location);
+        if (_slidesScript)
+            _slidesScript->ShowShowdown(location);
         break;
     case MVEventType::Blitz:
         MatchController::SetEvent(config);
-        ShowdownEventSlide::ShowBlitz(location);
+        if (_slidesScript)
+            _slidesScript->ShowBlitz(location);
         break;
     case MVEventType::Solo:
         MatchController::SetEvent(config);
-        SoloEventSlide::ShowSolo(location, true);
+        if (_slidesScript)
+            _slidesScript->ShowSolo(location, true);
         break;
     case MVEventType::Journey:
         if (_globalModel->CurrentEventConfig() != config)
@@ -393,7 +385,7 @@ void Controller::OnSlideUnloaded(SlideType slideType)
     const auto next = save.NextBrennBirthdaySocialPopupAvailableDate();
     if (next && next->Date() && now <= *next->Date())
         return;
-    PopupManager::Instance()->Show<Economy::BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia);
+    PopupManager::Instance()->ShowBrennBirthdaySocialMediaPopup();
     save.SaveBrennBirthdaySocialPopupAvailableDate(std::make_shared<SerializableDateTime>(now.Date().AddDays(1)));
 }
 

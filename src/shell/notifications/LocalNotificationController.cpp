@@ -119,7 +119,7 @@ void LocalNotificationController::ScheduleNotification(const QString& title, con
         for (qsizetype index = 0; index < pending.size(); ++index)
             if (pending[index].FireTime.Date() == fireTime.Date())
                 sameDay.append(index);
-        if (sameDay.size() >= MaxNotificationsPerDay) {
+        if (sameDay.size() >= _maxNotificationsPerDay) {
             qsizetype weakest = -1;
             for (const qsizetype index : sameDay)
                 if (pending[index].Priority < priority &&
@@ -127,12 +127,12 @@ void LocalNotificationController::ScheduleNotification(const QString& title, con
                     weakest = index;
             if (weakest < 0) {
                 Log::Error("Did not schedule notification: {0}, amount scheduled: {1}, max per day: {2}", title,
-                           sameDay.size(), MaxNotificationsPerDay);
+                           sameDay.size(), _maxNotificationsPerDay);
                 return;
             }
             Log::Error("Cancelling notification: {0}, to schedule notification: {1}, amount scheduled: {2}, max per "
                        "day: {3}",
-                       pending[weakest].TitleText, title, sameDay.size(), MaxNotificationsPerDay);
+                       pending[weakest].TitleText, title, sameDay.size(), _maxNotificationsPerDay);
             CancelNotification(LocalNotification(pending[weakest]));
         }
     }
@@ -270,12 +270,16 @@ void LocalNotificationController::HandToDevice()
 
 void LocalNotificationController::TakeBackFromDevice()
 {
-    // Every notification comes back from the device, and the return reminders are no longer wanted.
+    // The return reminders are no longer wanted, nor what has fired meanwhile, and the rest comes back from the
+    // device. The desktop has no tray and opens the game from no notification.
+    CancelNotificationsInChannel(LocalNotificationChannel::ReturnReminder);
+    Log::Info("Cancel notifications");
+    if (Prune())
+        SaveDataManager::Instance()->SaveScheduledLocalNotifications(ScheduledNotifications());
     for (LocalNotification& notification : *ScheduledNotifications()) {
         if (!notification.Id.isEmpty())
             if (LocalNotifications* device = Device())
                 device->Cancel(notification.Id.toInt());
         notification.Id = "";
     }
-    CancelNotificationsInChannel(LocalNotificationChannel::ReturnReminder);
 }

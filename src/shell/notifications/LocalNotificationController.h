@@ -15,6 +15,7 @@ const QHash<LocalNotificationType, int>& NotificationPriority();
 class LocalNotificationController : public Node {
     Q_OBJECT
     Q_PROPERTY(QColor notificationIconColor MEMBER _notificationIconColor)
+    Q_PROPERTY(int maxNotificationsPerDay MEMBER _maxNotificationsPerDay)
 
 public:
     static LocalNotificationController* Instance();
@@ -30,7 +31,8 @@ public:
     /// The very list that the device's save data keeps.
     std::shared_ptr<QList<LocalNotification>> ScheduledNotifications();
 
-    static constexpr int MaxNotificationsPerDay = 5;
+    /// How many may fire on one day; a more important one takes the place of the weakest.
+    int MaxNotificationsPerDay() const { return _maxNotificationsPerDay; }
 
 protected:
     void OnCreate() override;
@@ -43,6 +45,7 @@ private:
     void TakeBackFromDevice();
 
     QColor _notificationIconColor = QColor("#F08A24");
+    int _maxNotificationsPerDay = 5;
     std::shared_ptr<QList<LocalNotification>> _scheduledNotifications;
 };
 

@@ -12,6 +12,7 @@ GenericYesNoPopup {
     infoTitle: infoBanner.title
     confirmButtonText: confirm
     denyButtonText: deny
+    denyButton: deny
     anchors.fill: parent
 
     PopupFrame {

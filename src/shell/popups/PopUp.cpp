@@ -19,6 +19,6 @@ void PopUp::OnEnable()
 
 bool PopUp::WantsBackKey() const
 {
-    // The back key is ignored while a tutorial runs.
-    return !TutorialManager::IsTutorialRunning();
+    // The back key is ignored while a tutorial runs, and by a popup that waits behind the current one.
+    return isEnabled() && !TutorialManager::IsTutorialRunning();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-/// The base of every popup. The back key reaches each active popup, which answers it in EscapeClicked.
+/// The base of every popup. The back key reaches the current popup, which answers it in EscapeClicked.
 class PopUp : public Node {
     Q_OBJECT
 

@@ -25,7 +25,7 @@ Slab {
 
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
-            text: Engine.text(banner.titleKey, [], Engine.language)
+            text: banner.titleKey ? Engine.text(banner.titleKey, [], Engine.language) : ""
             textFormat: Text.StyledText
             color: Theme.onDark
             font.pixelSize: Theme.textLarge + 6

@@ -9,7 +9,10 @@
 #include "economy/progression/LevelProgress.h"
 #include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/progression/ProgressionManager.h"
+#include "economy/recurring/DailyRewardPopup.h"
 #include "economy/recurring/PvPChestExplanationPopup.h"
+#include "economy/recurring/SeasonalRewardPopups.h"
+#include "economy/recurring/SeasonalRewardTable.h"
 #include "economy/reveals/CardPackPopup.h"
 #include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/reveals/UnlockableChestPopup.h"
@@ -38,6 +41,8 @@
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/update/ForceUpdateController.h"
+#include "social/rating/RateGamePopup.h"
+#include "social/upload/PhotoPermissionsPopup.h"
 
 #include <QQmlComponent>
 
@@ -53,6 +58,7 @@ QString TemplateOf(PopupTypes type)
 void PopupManager::OnCreate()
 {
     _popupContainer = Stage::At(Layer::Popups);
+    _whatsNewSettings = WhatsNewPopup::Settings();
 }
 
 QQmlComponent* PopupManager::GetResourceOfType(PopupTypes type) const
@@ -138,9 +144,45 @@ void PopupManager::ShowIOSPermissionPopup(bool IsPvP)
                              [&](IOSPermissionPopup& popup) { popup.Initialize(IsPvP); });
 }
 
+void PopupManager::ShowTutorialCompletePopup()
+{
+    Show<PopUp>(PopupTypes::TutorialComplete);
+}
+
+void PopupManager::ShowRateGamePopup()
+{
+    Show<RateGamePopup>(PopupTypes::RateGame);
+}
+
+void PopupManager::ShowNeedPermissionsForPhotoPopup(bool forceActive)
+{
+    Show<PhotoPermissionsPopup>(
+        PopupTypes::NeedPermissionsToTakePhoto, [](PhotoPermissionsPopup& popup) { popup.Init(true); }, forceActive);
+}
+
+void PopupManager::ShowDailyRewardPopup(const QList<Global::EventReward>& rewards, int currentStreak,
+                                        const Economy::DailyGiftTable& giftTable,
+                                        const std::shared_ptr<MvPrivateUserStateData>& data, bool awardMode)
+{
+    Show<Economy::DailyRewardPopup>(PopupTypes::DailyReward, [&](Economy::DailyRewardPopup& popup) {
+        popup.Initialize(rewards, currentStreak, giftTable, data, awardMode);
+    });
+}
+
+void PopupManager::ShowBrennBirthdayIntroPopup(const Economy::SeasonalRewardBundle& bundle)
+{
+    Show<Economy::BrennBirthdayIntroPopup>(PopupTypes::BrennBirthdayIntro,
+                                           [&](Economy::BrennBirthdayIntroPopup& popup) { popup.Initialize(bundle); });
+}
+
+void PopupManager::ShowBrennBirthdaySocialMediaPopup()
+{
+    Show<Economy::BrennBirthdaySocialMediaPopup>(PopupTypes::BrennBirthdaySocialMedia);
+}
+
 void PopupManager::ShowWhatsNewPopup(bool forceOpen)
 {
-    const WhatsNewSettings settings = WhatsNewPopup::Settings();
+    const WhatsNewSettings& settings = _whatsNewSettings;
     const auto data = UserStateUtil::Data();
     Log::Info("<color=magenta>[PopupManager] LastUpdateNotesSeen: UserState - " + data->LastUpdateNotesSeen +
               " | Settings - " + settings.UpdateNotesID + " </color>");
@@ -359,14 +401,19 @@ void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool
         return; // it closed itself while it was initialised
     if (_currentPopup.popup && !forceActive) {
         _popupQueue.enqueue({newPopup, popupType});
+        newPopup->setEnabled(false); // a queued popup takes no input
         SetPopupActive(newPopup, false);
         AnalyticsInterface::OnOpenPopup(popupType);
         return;
     }
-    if (_currentPopup.popup)
-        _popupQueue.enqueue(_currentPopup); // the displaced popup stays in sight
+    if (_currentPopup.popup) {
+        // The displaced popup stays in sight, under the new one, but takes neither taps nor the back key.
+        _currentPopup.popup->setEnabled(false);
+        _popupQueue.enqueue(_currentPopup);
+    }
     _currentPopup = {newPopup, popupType};
     _currentPopupType = popupType;
+    BringToFront(newPopup);
     if (popupType == PopupTypes::Shop)
         AnalyticsInterface::OnShopOpened(true, false);
     SetPopupActive(newPopup, true);
@@ -388,6 +435,7 @@ void PopupManager::DismissPopup()
     } else {
         _currentPopup = _popupQueue.dequeue();
         _currentPopupType = _currentPopup.type;
+        BringToFront(_currentPopup.popup);
         SetPopupActive(_currentPopup.popup, true);
         OnPopupDismissed.Raise(kind);
     }
@@ -449,10 +497,18 @@ bool PopupManager::IsPopupQueued(PopupTypes popupType) const
     return std::ranges::any_of(_popupQueue, [&](const Entry& entry) { return entry.type == popupType; });
 }
 
-void PopupManager::SetPopupActive(PopUp* popup, bool active)
+void PopupManager::BringToFront(PopUp* popup)
+{
+    if (!popup)
+        return;
+    popup->setEnabled(true);
+    popup->setZ(++_frontZ);
+}
+
+void PopupManager::SetPopupActive(PopUp* popupToHide, bool active)
 {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySound("PopupAppear", AudioSourceChannel::Primary);
-    if (popup)
-        popup->SetActive(active);
+    if (popupToHide)
+        popupToHide->SetActive(active);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Singleton.h"
 #include "shell/popups/PopUp.h"
 #include "shell/popups/PopupTypes.h"
+#include "shell/popups/generic/WhatsNewSettings.h"
 
 #include <QQueue>
 
@@ -21,6 +22,8 @@ class JourneysEventConfiguration;
 
 namespace Economy {
 enum class AdFreeState;
+struct DailyGiftTable;
+struct SeasonalRewardBundle;
 struct LootboxAndThemedSet;
 class ProgressionRewardUnlockable;
 struct ShopItem;
@@ -86,6 +89,11 @@ public:
     void ShowForceUpdate(const QString& description);
     /// The notification pre-prompt, in match or event wording.
     void ShowIOSPermissionPopup(bool IsPvP);
+    /// The end of the first tutorial game.
+    void ShowTutorialCompletePopup();
+    void ShowRateGamePopup();
+    /// The camera or the gallery may not be used.
+    void ShowNeedPermissionsForPhotoPopup(bool forceActive);
 
     // The economy's popups.
     /// The shop over the current screen.
@@ -101,6 +109,14 @@ public:
                                       const std::shared_ptr<MvPrivateUserStateData>& data);
     void ShowTilesMigrationInProgressGiftPopup();
     void ShowTilesOverviewPopup();
+    /// Today's daily gift among the days of the streak; in award mode it is granted however the popup closes.
+    void ShowDailyRewardPopup(const QList<Global::EventReward>& rewards, int currentStreak,
+                              const Economy::DailyGiftTable& giftTable,
+                              const std::shared_ptr<MvPrivateUserStateData>& data, bool awardMode);
+    /// The anniversary's greeting, which holds its bundle for the reward that follows.
+    void ShowBrennBirthdayIntroPopup(const Economy::SeasonalRewardBundle& bundle);
+    /// The anniversary's invitation to follow the game.
+    void ShowBrennBirthdaySocialMediaPopup();
     // The reveals of packs, chests and tiles, and the tile popups.
     void ShowCardPackPopup(const std::shared_ptr<Economy::LootboxAndThemedSet>& lootboxAndSet,
                            const QList<Global::EventReward>& rewards, const QString& fromLocation,
@@ -172,7 +188,9 @@ public:
     QQmlComponent* GetResourceOfType(PopupTypes type) const;
     /// The kind's template from the cache of this manager, or null when there is none.
     QQmlComponent* GetAndCachePrefab(PopupTypes type);
-    void SetPopupActive(PopUp* popup, bool active);
+    void SetPopupActive(PopUp* popupToHide, bool active);
+    /// The release notes that the what's-new popup announces.
+    const WhatsNewSettings& GetWhatsNewSettings() const { return _whatsNewSettings; }
 
 protected:
     void OnCreate() override;
@@ -180,10 +198,14 @@ protected:
 private:
     PopUp* Create(PopupTypes templateKind);
     void ShowPaged(PopupTypes type);
+    /// The current popup takes input and is drawn above any popup that waits in sight.
+    void BringToFront(PopUp* popup);
 
     QPointer<QQuickItem> _popupContainer;
     PopupTypes _currentPopupType = PopupTypes::None;
     QQueue<Entry> _popupQueue;
     Entry _currentPopup;
     QHash<PopupTypes, QPointer<QQmlComponent>> _typeToPrefabCache;
+    WhatsNewSettings _whatsNewSettings;
+    double _frontZ = 0;
 };

@@ -6,18 +6,26 @@
 
 QML_TYPE(BackButton)
 
+void BackButton::Apply(const QColor& color, const QString& sprite)
+{
+    if (!_button)
+        return;
+    if (_icon.isNull())
+        _icon = _button->property("icon").toString();
+    _button->setProperty("color", color);
+    _button->setProperty("icon", sprite.isEmpty() ? _icon : sprite);
+}
+
 void BackButton::SetStandardColor()
 {
     _eventLook = false;
-    if (_button)
-        _button->setProperty("color", _standardColor);
+    Apply(_standardColor, _standardSprite);
 }
 
 void BackButton::SetEventColor()
 {
     _eventLook = true;
-    if (_button)
-        _button->setProperty("color", _eventColor);
+    Apply(_eventColor, _eventSprite);
 }
 
 void BackButton::HideBackButton()

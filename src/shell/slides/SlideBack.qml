@@ -8,6 +8,7 @@ BackButton {
     button: icon
     standardColor: Theme.violet
     eventColor: Theme.accent
+    eventSprite: "ui/back-event"
     x: Theme.margin
     y: 26
     width: icon.width

@@ -9,6 +9,9 @@
 #include "engine/scene/Templates.h"
 #include "events/journeys/JourneysEventSlide.h"
 #include "events/runtime/EventController.h"
+#include "events/screens/EventSlide.h"
+#include "events/showdown/ShowdownEventSlide.h"
+#include "events/solo/SoloEventSlide.h"
 #include "foundation/ui/widgets/ResourceController.h"
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
@@ -34,7 +37,13 @@ const QString LINK_DEVICES_REGISTER_EMAIL_INPUT_FILE = "LinkDeviceRegisterEmailS
 const QString LINK_DEVICES_RECOVER_EMAIL_INPUT_FILE = "LinkDeviceRecoverFromEmailSlide";
 const QString TILES_HUB_FILE = "TilesHub";
 const QString LEVEL_TREE_FILE = "LevelTreeSlide";
-const QString JOURNEYS_FILE = "JourneysSlide";
+const QString SHOWDOWN_GAME_FILE = "ShowdownEventSlide";
+const QString BLITZ_GAME_FILE = "BlitzEventSlide";
+const QString TOTALISER_SLIDE_FILE = "TotaliserEventSlide";
+const QString HIGHSCORE_FILE = "HighscoreEventSlide";
+const QString SOLO_GAME_FILE = "SoloEventSlide";
+// Not "JourneysEventSlide": a template may not share its name with the slide's own type.
+const QString JOURNEY_GAME_FILE = "JourneysSlide";
 
 /// Full height, at `x`.
 void Place(QQuickItem* screen, double x)
@@ -161,9 +170,60 @@ void SlidesScript::ShowTilesHub()
     Show(TILES_HUB_FILE, SlideType::TilesHub, Look::Standard);
 }
 
+void SlidesScript::ShowShowdown(const QString& fromLocation)
+{
+    Show(SHOWDOWN_GAME_FILE, SlideType::Showdown, Look::Event, true, [fromLocation](QQuickItem* slide) {
+        if (auto* showdown = qobject_cast<ShowdownEventSlide*>(slide))
+            showdown->Init(fromLocation);
+    });
+}
+
+void SlidesScript::ShowBlitz(const QString& fromLocation)
+{
+    Show(BLITZ_GAME_FILE, SlideType::Blitz, Look::Event, true, [fromLocation](QQuickItem* slide) {
+        if (auto* blitz = qobject_cast<ShowdownEventSlide*>(slide))
+            blitz->Init(fromLocation);
+    });
+}
+
+void SlidesScript::ShowTotaliser(const QString& location, bool completedEvent,
+                                 std::shared_ptr<EventConfigurationBase> config, const QString& eventID)
+{
+    ShowLeaderboard(TOTALISER_SLIDE_FILE, SlideType::Totaliser, location, completedEvent, std::move(config), eventID);
+}
+
+void SlidesScript::ShowHighscore(const QString& location, bool completedEvent,
+                                 std::shared_ptr<EventConfigurationBase> config, const QString& eventID)
+{
+    ShowLeaderboard(HIGHSCORE_FILE, SlideType::Highscore, location, completedEvent, std::move(config), eventID);
+}
+
+void SlidesScript::ShowLeaderboard(const QString& file, SlideType type, const QString& location, bool completedEvent,
+                                   std::shared_ptr<EventConfigurationBase> config, const QString& eventID)
+{
+    Show(
+        file, type, Look::Event, true,
+        [location, completedEvent, config, eventID](QQuickItem* screen) {
+            if (auto* slide = qobject_cast<EventSlide*>(screen))
+                slide->Init(location, completedEvent, config, eventID);
+        },
+        [](QQuickItem* screen) {
+            if (auto* slide = qobject_cast<EventSlide*>(screen))
+                slide->InitLeaderboard();
+        });
+}
+
+void SlidesScript::ShowSolo(const QString& location, bool fromHomeScreen)
+{
+    Show(SOLO_GAME_FILE, SlideType::Solo, Look::Event, true, [location, fromHomeScreen](QQuickItem* slide) {
+        if (auto* solo = qobject_cast<SoloEventSlide*>(slide))
+            solo->Init(location, fromHomeScreen);
+    });
+}
+
 void SlidesScript::ShowJourneys(const QString& location, bool fromHomeScreen)
 {
-    Show(JOURNEYS_FILE, SlideType::Journeys, Look::Event, true, [location, fromHomeScreen](QQuickItem* slide) {
+    Show(JOURNEY_GAME_FILE, SlideType::Journeys, Look::Event, true, [location, fromHomeScreen](QQuickItem* slide) {
         if (auto* journeys = qobject_cast<JourneysEventSlide*>(slide))
             journeys->Init(location, fromHomeScreen);
     });

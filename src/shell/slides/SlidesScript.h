@@ -46,6 +46,15 @@ public:
     void ShowLinkDeviceRecoverFromEmail();
     void ShowTilesHub();
     void ShowLevelTree();
+    // The timed events' slides, for the current event.
+    void ShowShowdown(const QString& fromLocation);
+    void ShowBlitz(const QString& fromLocation);
+    /// A leaderboard event's standings, filled once the slide is in.
+    void ShowTotaliser(const QString& location, bool completedEvent, std::shared_ptr<EventConfigurationBase> config,
+                       const QString& eventID);
+    void ShowHighscore(const QString& location, bool completedEvent, std::shared_ptr<EventConfigurationBase> config,
+                       const QString& eventID);
+    void ShowSolo(const QString& location, bool fromHomeScreen);
     /// The map of the journey that is the current event.
     void ShowJourneys(const QString& location, bool fromHomeScreen);
     /// The statistics page cannot be opened.
@@ -96,6 +105,8 @@ private:
     };
 
     void ApplyLook(Look look);
+    void ShowLeaderboard(const QString& file, SlideType type, const QString& location, bool completedEvent,
+                         std::shared_ptr<EventConfigurationBase> config, const QString& eventID);
     Routine LoadScreen(QPointer<QQuickItem> screen, SlideType type, std::function<void(QQuickItem*)> onLoad,
                        bool showBackButton);
     Routine HideScreen(QPointer<QQuickItem> screen);

@@ -1,13 +1,10 @@
 #include "shell/sound/AudioManager.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "shell/model/Model.h"
-
-#include <cmath>
 
 QML_TYPE(AudioManager)
 
@@ -15,26 +12,9 @@ namespace {
 
 QPointer<AudioManager> instance;
 
-bool IsLooping(AudioSourceChannel channel)
-{
-    return channel == AudioSourceChannel::LoopingPrimary || channel == AudioSourceChannel::LoopingSecondary;
-}
-
-/// Any channel that is not one of the six plays on the first.
-AudioSourceChannel Known(AudioSourceChannel channel)
-{
-    return int(channel) >= 0 && int(channel) <= int(AudioSourceChannel::LoopingSecondary) ? channel
-                                                                                          : AudioSourceChannel::Primary;
-}
-
 double OrOne(double value)
 {
     return value < 0 ? 1 : value;
-}
-
-double Linear(double decibels)
-{
-    return decibels <= -80 ? 0 : std::pow(10.0, decibels / 20);
 }
 
 } // namespace
@@ -55,11 +35,39 @@ void AudioManager::OnCreate()
     instance = this;
     if (parentItem() != Stage::At(Layer::Managers))
         SetParent(this, Stage::At(Layer::Managers));
-    _audioEntries = Resources::Table<QList<AudioEntry>>("audio");
-    for (const AudioEntry& entry : std::as_const(_audioEntries))
-        for (const QString& clip : entry.clip)
-            if (!Sound::Exists(clip))
-                Faults::Report(Format("The sound tag {0} names the missing sound {1}", entry.tag, clip));
+    _audioLibraries.clear();
+    _audioEntries.clear();
+    for (const QString& name : std::as_const(_audioLibraryNames)) {
+        _audioLibraries.append(AudioLibrarySO::Load(name));
+        _audioEntries.append(_audioLibraries.last()._audioEntries);
+    }
+    for (const AudioSource* source : {&_audioPrimary, &_audioSecondary, &_audioTeritary, &_audioQuartenary})
+        _masterMixer.Route(source->Channel(), MixerGroup::SFX);
+    for (const AudioSource* source : {&_audioLoopingPrimary, &_audioLoopingSecondary})
+        _masterMixer.Route(source->Channel(), MixerGroup::Music);
+}
+
+AudioSource& AudioManager::SourceOf(AudioSourceChannel channel)
+{
+    return const_cast<AudioSource&>(std::as_const(*this).SourceOf(channel));
+}
+
+const AudioSource& AudioManager::SourceOf(AudioSourceChannel channel) const
+{
+    switch (channel) {
+    case AudioSourceChannel::Secondary:
+        return _audioSecondary;
+    case AudioSourceChannel::Teritary:
+        return _audioTeritary;
+    case AudioSourceChannel::Quartenary:
+        return _audioQuartenary;
+    case AudioSourceChannel::LoopingPrimary:
+        return _audioLoopingPrimary;
+    case AudioSourceChannel::LoopingSecondary:
+        return _audioLoopingSecondary;
+    default:
+        return _audioPrimary; // any other channel plays on the first
+    }
 }
 
 void AudioManager::OnDestroy()
@@ -103,15 +111,20 @@ void AudioManager::PlayClip(const QString& clip, AudioSourceChannel channel, dou
 {
     if (IsMuted())
         return;
-    channel = Known(channel);
-    if (IsLooping(channel))
-        Sound::StopChannel(int(channel));
-    Sound::Play(clip, int(channel), OrOne(volume), OrOne(pitch), IsLooping(channel));
+    AudioSource& source = SourceOf(channel);
+    source.volume = OrOne(volume);
+    source.pitch = OrOne(pitch);
+    if (source.Loops()) {
+        source.clip = clip;
+        source.Play();
+    } else {
+        source.PlayOneShot(clip);
+    }
 }
 
 void AudioManager::StopSound(AudioSourceChannel channel)
 {
-    Sound::StopChannel(int(Known(channel)));
+    SourceOf(channel).Stop();
 }
 
 void AudioManager::RepeatPlayOverTime(const QString& tag, double time, double tick, double delay,
@@ -137,27 +150,12 @@ void AudioManager::StopAllSounds()
     for (RoutineHandle& routine : _repeating)
         routine.Stop();
     _repeating.clear();
-    for (const AudioSourceChannel channel : {AudioSourceChannel::Primary, AudioSourceChannel::Secondary,
-                                             AudioSourceChannel::Teritary, AudioSourceChannel::Quartenary})
-        Sound::StopChannel(int(channel));
+    for (AudioSource* source : {&_audioPrimary, &_audioSecondary, &_audioTeritary, &_audioQuartenary})
+        source->Stop();
 }
 
 void AudioManager::SetMixerGroupVolume(MixerGroup group, double decibels)
 {
-    switch (group) {
-    case MixerGroup::Master:
-        Sound::SetMasterLevel(Linear(decibels));
-        return;
-    case MixerGroup::Music:
-        for (const AudioSourceChannel channel :
-             {AudioSourceChannel::LoopingPrimary, AudioSourceChannel::LoopingSecondary})
-            Sound::SetChannelLevel(int(channel), Linear(decibels));
-        return;
-    case MixerGroup::SFX:
-        for (const AudioSourceChannel channel : {AudioSourceChannel::Primary, AudioSourceChannel::Secondary,
-                                                 AudioSourceChannel::Teritary, AudioSourceChannel::Quartenary})
-            Sound::SetChannelLevel(int(channel), Linear(decibels));
-        return;
-    }
-    Log::Error("Invalid mixer group");
+    if (!_masterMixer.SetFloat(AudioMixer::ParameterOf(group), decibels))
+        Log::Error("Invalid mixer group");
 }

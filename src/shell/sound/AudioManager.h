@@ -1,32 +1,25 @@
 #pragma once
 
-#include "engine/audio/Sound.h"
-#include "engine/core/Json.h"
 #include "engine/scene/Node.h"
+#include "shell/sound/AudioLibrarySO.h"
+#include "shell/sound/AudioMixer.h"
+#include "shell/sound/AudioSource.h"
 
 /// The six sources that sounds play on: the first four play one-shots that may overlap, the last two loop one
 /// sound at a time.
 enum class AudioSourceChannel { Primary, Secondary, Teritary, Quartenary, LoopingPrimary, LoopingSecondary };
 
-/// The mixer's groups, whose levels the settings screen sets in decibels.
-enum class MixerGroup { Master, Music, SFX };
-
-/// Plays the game's sound effects and jingles by tag. Each tag of content/audio.json names one or more of the sounds
-/// that tools/synth makes; a tag's sounds play together. There is one, in the first scene, kept across scene loads.
+/// Plays the game's sound effects and jingles by tag. Its libraries (content/audio.json is the game's) give each
+/// tag one or more of the sounds that tools/synth makes; a tag's sounds play together. There is one, in the first
+/// scene, kept across scene loads. Its sources play through the mixer: the one-shots as effects, the looping ones as
+/// music.
 class AudioManager : public Node {
     Q_OBJECT
+    /// The tables of the libraries, searched in this order.
+    Q_PROPERTY(QStringList audioLibraries MEMBER _audioLibraryNames)
 
 public:
-    struct AudioEntry {
-        QString tag;
-        QStringList clip;
-
-        void Members(JsonMembers& member)
-        {
-            member("tag", tag);
-            member("clip", clip);
-        }
-    };
+    using AudioEntry = AudioLibrarySO::AudioEntry;
 
     /// Null before the first scene has made it.
     static AudioManager* Instance();
@@ -46,20 +39,35 @@ public:
                             double volume, double pitch, double pitchMod);
     /// Stops the repeating plays and the one-shot sources, not the looping ones.
     void StopAllSounds();
+    /// Any other group is an error and changes nothing.
     void SetMixerGroupVolume(MixerGroup group, double decibels);
 
     const QList<AudioEntry>& Entries() const { return _audioEntries; }
+    const QList<AudioLibrarySO>& Libraries() const { return _audioLibraries; }
+    const AudioSource& Source(AudioSourceChannel channel) const { return SourceOf(channel); }
+    const AudioMixer& Mixer() const { return _masterMixer; }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    AudioSource& SourceOf(AudioSourceChannel channel);
+    const AudioSource& SourceOf(AudioSourceChannel channel) const;
     bool IsMuted() const;
     const AudioEntry* Find(const QString& tag) const;
     Routine RepeatPlay(QString tag, double time, double tick, double delay, AudioSourceChannel channel, double volume,
                        double pitch, double pitchMod);
 
+    QStringList _audioLibraryNames{"audio"};
+    QList<AudioLibrarySO> _audioLibraries;
     QList<AudioEntry> _audioEntries;
+    AudioSource _audioPrimary{int(AudioSourceChannel::Primary), false};
+    AudioSource _audioSecondary{int(AudioSourceChannel::Secondary), false};
+    AudioSource _audioTeritary{int(AudioSourceChannel::Teritary), false};
+    AudioSource _audioQuartenary{int(AudioSourceChannel::Quartenary), false};
+    AudioSource _audioLoopingPrimary{int(AudioSourceChannel::LoopingPrimary), true};
+    AudioSource _audioLoopingSecondary{int(AudioSourceChannel::LoopingSecondary), true};
+    AudioMixer _masterMixer;
     QList<RoutineHandle> _repeating;
 };

@@ -7,6 +7,7 @@
 #include "debug/SuperUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvRoom.h"
@@ -55,8 +56,7 @@ std::optional<T> ClientProperty(const QString& key, const std::optional<T>& held
 void ChatController::OnCreate()
 {
     _instance = this;
-    _chatThreadManager = new ChatThreadManager;
-    _chatThreadManager->setParentItem(this);
+    _chatThreadManager = Spawn<ChatThreadManager>(this);
     MessageCountCache::Load();
     TestChatAvailability();
     UpdateAlertIcon();
@@ -125,9 +125,9 @@ int ChatController::GetMatchCountVsOpponent(const std::shared_ptr<DisplayUser>& 
     if (!opponent)
         return 0;
     const auto infos = SaveDataManager::Instance()->VersusInfo();
-    if (!infos || !infos->contains(opponent->username))
+    if (!infos || !infos->contains(opponent->FullUsername()))
         return 0;
-    const UserVersusInfo info = infos->value(opponent->username);
+    const UserVersusInfo info = infos->value(opponent->FullUsername());
     return info.YourWins + info.TheirWins;
 }
 

@@ -63,7 +63,7 @@ void FriendTileItem::RemoveRematch()
 {
     if (_versusInfo)
         if (auto* friends = Global::FriendsListController::Instance())
-            friends->DismissRematch(Username());
+            friends->DismissRematch(FullUsername());
 }
 
 void FriendTileItem::SetAsFriendSuggestion(int sortType)

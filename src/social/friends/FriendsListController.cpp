@@ -147,9 +147,9 @@ void FriendsListController::GetFriendsListReceived(const FriendshipListData& lis
         if (!friendData._applicationIds.contains(applicationId))
             continue;
         ids.append(friendData._userId);
-        if (versus && versus->contains(friendData._username)) {
-            names.append(friendData._username);
-            (*versus)[friendData._username].IsFriend = true;
+        if (const QString name = ShownName(friendData); versus && versus->contains(name)) {
+            names.append(name);
+            (*versus)[name].IsFriend = true;
             versusChanged = true;
         }
         if (data && !data->UniqueFriendsMade.contains(friendData._username)) {
@@ -438,32 +438,35 @@ void FriendsListController::FollowFriend(const CorePlayerData& friendData)
 
 void FriendsListController::RemoveFriend(qint64 userID, const QString& username, Callback callbackSuccess)
 {
+    Log::Info("[FriendsListController] Unfollowing {0} ({1})", username, QString::number(userID));
     FriendMethods* methods = Methods();
     AfterRemoval(methods ? methods->Unfollow(userID)
                          : Promise<CorePlayerData>::Rejected(std::runtime_error("No game server")),
-                 userID, username, std::move(callbackSuccess));
+                 userID, std::move(callbackSuccess));
 }
 
 void FriendsListController::TerminateFriend(qint64 userID, const QString& username, Callback callbackSuccess)
 {
+    Log::Info("[FriendsListController] Ending the friendship with {0} ({1})", username, QString::number(userID));
     FriendMethods* methods = Methods();
     auto answer = methods ? methods->TerminateFriendship(userID).Then(
                                 this, [](const std::shared_ptr<Response>&) { return CorePlayerData(); })
                           : Promise<CorePlayerData>::Rejected(std::runtime_error("No game server"));
-    AfterRemoval(answer, userID, username, std::move(callbackSuccess));
+    AfterRemoval(answer, userID, std::move(callbackSuccess));
 }
 
-void FriendsListController::AfterRemoval(Promise<CorePlayerData> answer, qint64 userID, const QString& username,
-                                         Callback callbackSuccess)
+void FriendsListController::AfterRemoval(Promise<CorePlayerData> answer, qint64 userID, Callback callbackSuccess)
 {
     answer
         .Then(this,
-              [this, userID, username, callbackSuccess](const CorePlayerData&) {
+              [this, userID, callbackSuccess](const CorePlayerData&) {
                   GetFriendsList();
                   if (SaveDataManager* saves = SaveDataManager::Instance()) {
                       const auto versus = saves->VersusInfo();
-                      if (versus && versus->contains(username))
-                          (*versus)[username].IsFriend = false;
+                      if (versus)
+                          for (auto& [name, record] : *versus)
+                              if (record.UserID == userID)
+                                  record.IsFriend = false;
                       saves->SaveUserVersusInfos(versus);
                   }
                   AnalyticsInterface::OnFriendRemove(userID);
@@ -478,12 +481,12 @@ void FriendsListController::AfterRemoval(Promise<CorePlayerData> answer, qint64 
         });
 }
 
-void FriendsListController::DismissRematch(const QString& username)
+void FriendsListController::DismissRematch(const QString& fullUsername)
 {
     if (SaveDataManager* saves = SaveDataManager::Instance()) {
         const auto versus = saves->VersusInfo();
-        if (versus && versus->contains(username))
-            (*versus)[username].ShowRematchTile = false;
+        if (versus && versus->contains(fullUsername))
+            (*versus)[fullUsername].ShowRematchTile = false;
         saves->SaveUserVersusInfos(versus);
     }
     friendsRefreshed.Raise(true);

@@ -66,7 +66,7 @@ public:
     void TerminateFriend(qint64 userID, const QString& username, Callback callbackSuccess);
     /// Sends the follow; nothing waits for it.
     void FollowFriend(const CorePlayerData& friendData);
-    void DismissRematch(const QString& username);
+    void DismissRematch(const QString& fullUsername);
     void HandleError(const std::exception* error);
     /// Refreshes on pushes about the friend list, and on every room refresh outside a match.
     void Init();
@@ -82,7 +82,7 @@ protected:
 private:
     static FriendMethods* Methods();
     void GetFriendsListReceived(const FriendshipListData& list);
-    void AfterRemoval(Promise<CorePlayerData> answer, qint64 userID, const QString& username, Callback callbackSuccess);
+    void AfterRemoval(Promise<CorePlayerData> answer, qint64 userID, Callback callbackSuccess);
     bool HasFriendNamed(const QString& name, Qt::CaseSensitivity sensitivity) const;
     bool HasFriendShownAs(const QString& lowerName) const;
     void CountInvitedFriend();

@@ -76,7 +76,7 @@ void RateGameController::Save(const RateGameData& data)
 
 void RateGameController::ShowPopup()
 {
-    PopupManager::Instance()->Show<RateGamePopup>(PopupTypes::RateGame);
+    PopupManager::Instance()->ShowRateGamePopup();
 }
 
 bool RateGameController::TryShowPopup()

@@ -208,11 +208,12 @@ void StatsSlide::Init(const DisplayUser& displayUser, const QString& fromLocatio
     SaveDataManager::Instance()->CheckValidateUserVersusEntry(&displayUser);
 
     _userID = displayUser.ID;
-    _username = displayUser.username;
+    // The head-to-head history knows players by their display name and tag.
+    _username = displayUser.FullUsername();
     _displayName = displayUser.displayName;
     _userTag = displayUser.tag;
     _displayUser = displayUser;
-    SetText(_playerName, _userTag.isEmpty() ? _displayName : _displayName + "#" + _userTag);
+    SetText(_playerName, _username);
     SetText(_headerText, Translate("stats_player_section_title", _displayName));
 
     // The buttons are bound by the template; the best-word tiles are gathered here.
@@ -284,7 +285,7 @@ void StatsSlide::RemoveFriend()
         return;
     ShowSpinner();
     if (auto* friends = Global::FriendsListController::Instance())
-        friends->RemoveFriend(_userID, _username, [self = QPointer(this)](bool success) {
+        friends->RemoveFriend(_userID, _displayUser.username, [self = QPointer(this)](bool success) {
             if (self)
                 self->RemoveFriendCallback(success);
         });

@@ -68,8 +68,7 @@ JsonValue AvatarFields(int avatarId, const QString& url)
 
 void ShowPhotoPermissionsPopup()
 {
-    PopupManager::Instance()->Show<PhotoPermissionsPopup>(
-        PopupTypes::NeedPermissionsToTakePhoto, [](PhotoPermissionsPopup& popup) { popup.Init(true); }, true);
+    PopupManager::Instance()->ShowNeedPermissionsForPhotoPopup(true);
 }
 
 } // namespace

@@ -38,11 +38,34 @@ CardPackShopPopupScript {
                 Picture {
                     id: banner
 
+                    property string sticker
+
                     name: "cards/epic"
                     width: 150
                     height: 180
                     x: 28
                     anchors.verticalCenter: parent.verticalCenter
+
+                    // The themed set's sticker on the pack's face.
+                    Rectangle {
+                        visible: banner.sticker !== ""
+                        width: 64
+                        height: 64
+                        radius: 32
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 22
+                        color: Theme.panel
+                        border.width: 3
+                        border.color: Theme.gold
+
+                        Picture {
+                            objectName: "sticker"
+                            anchors.fill: parent
+                            anchors.margins: 10
+                            name: banner.sticker
+                        }
+                    }
                 }
 
                 Label {

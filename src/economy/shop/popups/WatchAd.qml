@@ -31,30 +31,12 @@ IncentivisedAdPopup {
                 textKey: "watch_ad_title"
             }
 
-            Item {
+            RewardIcon {
                 id: reward
 
-                property int amount: 0
-                property string icon: "🎁"
-
-                width: parent.width
-                height: 190
-
-                Picture {
-                    id: picture
-
-                    name: reward.icon
-                    width: 150
-                    height: 150
-                    anchors.horizontalCenter: parent.horizontalCenter
-                }
-
-                Chip {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    text: "+" + reward.amount
-                    fontSize: Theme.textLarge
-                }
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 170
+                useBigRewardSprites: true
             }
 
             BodyLabel {

@@ -15,9 +15,24 @@ ShopBundle {
     buyBtn: buy
     costText: buy
     currencyIconImage: buy
+    animator: spin
     spinStartOffset: 0
     width: 212
     height: 380
+
+    // The pack's idle spin; neighbouring packs start it out of step.
+    Node {
+        id: spin
+
+        property real phase: 0
+        property real cycle: 0
+
+        Clip {
+            name: "CardPack_IdleSpin"
+
+            NumberAnimation { target: spin; property: "cycle"; from: 0; to: 1; duration: 4800; loops: Animation.Infinite }
+        }
+    }
 
     Panel {
         anchors.fill: parent
@@ -25,15 +40,14 @@ ShopBundle {
         Item {
             id: pack
 
-            property real spinStart: 0
             property string sticker
             property string picture: "cards/epic"
             // The pack's foil: a sheen of its tint that sweeps across it.
             property color foil: "transparent"
 
             width: 130
-            height: 170
-            y: 24
+            height: 160
+            y: 22
             anchors.horizontalCenter: parent.horizontalCenter
 
             ShopItemCardPack {
@@ -59,16 +73,31 @@ ShopBundle {
                     }
                 }
 
+                // The themed set's sticker on the pack's face.
+                Rectangle {
+                    visible: pack.sticker !== ""
+                    width: 64
+                    height: 64
+                    radius: 32
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 18
+                    color: Theme.panel
+                    border.width: 3
+                    border.color: Theme.gold
+
+                    Picture {
+                        objectName: "sticker"
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        name: pack.sticker
+                    }
+                }
+
                 transform: Rotation {
                     origin.x: 65
                     axis { x: 0; y: 1; z: 0 }
-                    NumberAnimation on angle {
-                        from: -14 + pack.spinStart * 28
-                        to: 14
-                        duration: 2400
-                        loops: Animation.Infinite
-                        easing.type: Easing.InOutSine
-                    }
+                    angle: 14 * Math.sin(2 * Math.PI * (spin.cycle + spin.phase))
                 }
             }
         }
@@ -90,14 +119,17 @@ ShopBundle {
         Label {
             id: description
 
-            y: 210
+            // The pack's name comes a word a line.
+            y: 190
             x: 12
             width: parent.width - 24
-            height: 64
+            height: 78
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            font.pixelSize: Theme.textSmall - 2
+            maximumLineCount: 3
+            lineHeight: 0.9
+            font.pixelSize: Theme.textSmall - 4
         }
 
         PrimaryButton {

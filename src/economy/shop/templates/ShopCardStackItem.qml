@@ -31,18 +31,22 @@ ShopItemCardStack {
             BackCard { id: backOne; rotation: -6; x: -2 }
             BackCard { id: backTwo; rotation: 6; x: 22 }
 
-            Slab {
+            // The front card: the tile, and the player's cards of it against those needed.
+            TileCardController2D_Simple {
                 id: front
 
-                property int owned: 0
-
+                tileProgressBar: progress
                 width: 130
                 height: 170
                 x: 10
-                color: Theme.tile
-                lipColor: Theme.tileLip
-                radius: Theme.radiusSmall
-                lip: 6
+
+                Slab {
+                    anchors.fill: parent
+                    color: Theme.tile
+                    lipColor: Theme.tileLip
+                    radius: Theme.radiusSmall
+                    lip: 6
+                }
 
                 EquippedTile {
                     id: tile
@@ -54,14 +58,14 @@ ShopItemCardStack {
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
 
-                Chip {
+                TileCardBar {
+                    id: progress
+
+                    width: parent.width - 24
+                    height: 34
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 12
-                    height: 48
-                    icon: "🃏"
-                    text: front.owned
-                    fontSize: Theme.textSmall - 2
+                    anchors.bottomMargin: 16
                 }
             }
         }
@@ -107,12 +111,16 @@ ShopItemCardStack {
         }
     }
 
-    component BackCard: Slab {
+    component BackCard: TileCardController2D_Simple {
         width: 130
         height: 170
         y: 10
-        color: Theme.violet
-        radius: Theme.radiusSmall
-        lip: 4
+
+        Slab {
+            anchors.fill: parent
+            color: Theme.violet
+            radius: Theme.radiusSmall
+            lip: 4
+        }
     }
 }

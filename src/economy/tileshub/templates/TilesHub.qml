@@ -243,7 +243,7 @@ TilesHubSlide {
                 anchors.fill: parent
                 contentHeight: albumColumn.height + 40
                 clip: true
-                boundsBehavior: Flickable.StopAtBounds
+                boundsBehavior: Flickable.DragOverBounds
 
                 Column {
                     id: albumColumn
@@ -289,18 +289,32 @@ TilesHubSlide {
                 anchors.fill: parent
                 contentHeight: inventoryGrid.height + 40
                 clip: true
-                boundsBehavior: Flickable.StopAtBounds
+                boundsBehavior: Flickable.DragOverBounds
                 visible: false
 
                 Flow {
                     id: inventoryGrid
 
-                    x: 26
+                    // Three tiles a row, in the middle.
+                    x: (parent.width - width) / 2
                     y: 10
-                    width: parent.width - 52
+                    width: 3 * 214 + 2 * 20
                     spacing: 20
                 }
             }
         }
+    }
+
+    // The player's dust, in the corner of the title bar.
+    CurrencyCounter {
+        objectName: "slideDust"
+        x: parent.width - width - 24
+        y: 41
+        currencyType: 30
+        showShopButton: false
+        width: 150
+        height: 58
+
+        Area { tag: "areaSlideDust" }
     }
 }

@@ -82,7 +82,7 @@ MultiplayerOutroScript {
                 OutroSide {
                     id: them
 
-                    winner: opponentBanner.visible
+                    winner: opponentBanner.visible && !root.fullTie
 
                     OutroOpponentAvatar {
                         id: opponentPicture
@@ -120,7 +120,7 @@ MultiplayerOutroScript {
                     anchors.centerIn: parent
                     width: parent.width - 40
                     horizontalAlignment: Text.AlignHCenter
-                    textKey: "outro_tiebreak_tooltip"
+                    textKey: root.fullTie ? "outro_full_tie_tooltip" : "outro_tiebreak_tooltip"
                     font.pixelSize: Theme.textSmall
                 }
             }

@@ -5,6 +5,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/scene/Controller.h"
 #include "match/screens/frame/InGameMenuScript.h"
 #include "match/screens/overlays/CheerScript.h"
@@ -183,7 +184,15 @@ Routine TopCanvasScript::GameOverSequence()
     _menuButtonGO->setVisible(false);
     _homeButtonGO->setVisible(false);
     co_await Seconds(0.5);
-    _resultsButtonGO->setVisible(true);
+    _matchOver = true;
+    UpdateResultsButton();
+}
+
+void TopCanvasScript::UpdateResultsButton()
+{
+    const MatchOverlayCanvasScript* overlay = MatchOverlayCanvasScript::getInstance();
+    const QQuickItem* outro = overlay ? overlay->Outro() : nullptr;
+    _resultsButtonGO->setVisible(_matchOver && !(outro && outro->isVisible()));
 }
 
 void TopCanvasScript::ResultsClick()

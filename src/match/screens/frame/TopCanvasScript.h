@@ -56,6 +56,8 @@ public:
 
     /// The results button after the match: the result screen again.
     Q_INVOKABLE void ResultsClick();
+    /// The results button shows once the match is over, while no result screen covers the board.
+    void UpdateResultsButton();
     Q_INVOKABLE void HomeClick();
     Q_INVOKABLE void MenuButtonClick();
     /// The back button on the screen does what the back key does.
@@ -74,6 +76,7 @@ private:
     Model* _model = nullptr;
     Global::Model* _globalModel = nullptr;
     bool _isBlast = false;
+    bool _matchOver = false;
     QPointer<InGameMenuScript> _menuGO;
     QPointer<QQmlComponent> _roundIntroSource;
     QPointer<QQmlComponent> _roundIntroBlastSource;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+class CorePlayerPersistedData;
+
 /// A header that shows the player's user name, rewritten whenever the stored player record changes.
 class HeaderCanvasScript : public Node {
     Q_OBJECT
@@ -16,4 +18,6 @@ protected:
 
 private:
     QPointer<QQuickItem> usernameTxt;
+    /// The stored local player, taken when the header starts.
+    CorePlayerPersistedData* _playerData = nullptr;
 };

@@ -38,7 +38,7 @@ void TransformRotator::TouchMoved(double x, double deltaX)
     if (_canAutoRotate)
         return;
     if (_posResetTimer <= 0) {
-        _lastPosX = x;
+        _lastPos = x;
         _posResetTimer = 0.2;
     } else {
         _posResetTimer -= Clock::DeltaTime();
@@ -51,7 +51,7 @@ void TransformRotator::TouchEnded(double x, double deltaX)
     if (_canAutoRotate)
         return;
     const double speed = std::abs(_xVelocityDragTouch * deltaX);
-    _xVelocityAuto = x > _lastPosX ? -speed : speed;
+    _xVelocityAuto = x > _lastPos ? -speed : speed;
     _canAutoRotate = true;
 }
 

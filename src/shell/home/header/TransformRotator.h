@@ -37,5 +37,6 @@ private:
     double _xVelocityMin = -850;
     double _xVelocityMax = 850;
     double _posResetTimer = 0.2;
-    double _lastPosX = 0;
+    /// The reference touch position; only its x counts.
+    double _lastPos = 0;
 };

@@ -30,7 +30,7 @@ TilesHubView {
         contentWidth: width
         contentHeight: grid.height + 60
         clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: Flickable.DragOverBounds
 
         Flow {
             id: grid
@@ -121,19 +121,24 @@ TilesHubView {
         optionIconPath: "icon"
         optionTextPath: "label"
         dropdownOptionsRoot: optionColumn
+        dropdownAnimation: dropdownAnimation
 
-        Clip {
-            name: "DropdownShow"
+        Node {
+            id: dropdownAnimation
 
-            NumberAnimation { target: optionColumn; property: "yScale"; from: 0; to: 1; duration: Theme.ease; easing.type: Easing.OutBack }
-        }
+            Clip {
+                name: "DropdownShow"
 
-        Clip {
-            name: "DropdownHide"
+                NumberAnimation { target: optionColumn; property: "yScale"; from: 0; to: 1; duration: Theme.ease; easing.type: Easing.OutBack }
+            }
 
-            SequentialAnimation {
-                NumberAnimation { target: optionColumn; property: "yScale"; to: 0; duration: Theme.ease; easing.type: Easing.InQuad }
-                ScriptAction { script: selector.KeyFrame("DropdownClosed") }
+            Clip {
+                name: "DropdownHide"
+
+                SequentialAnimation {
+                    NumberAnimation { target: optionColumn; property: "yScale"; to: 0; duration: Theme.ease; easing.type: Easing.InQuad }
+                    ScriptAction { script: selector.KeyFrame("DropdownClosed") }
+                }
             }
         }
 

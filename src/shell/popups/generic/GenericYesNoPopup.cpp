@@ -40,6 +40,11 @@ void GenericYesNoPopup::Deny()
         action();
 }
 
+void GenericYesNoPopup::EscapeClicked()
+{
+    QMetaObject::invokeMethod(_denyButton, "clicked");
+}
+
 void GenericYesNoPopup::DismissPopup()
 {
     PopupManager::Instance()->DismissPopup();

@@ -16,6 +16,8 @@ class GenericYesNoPopup : public PopUp {
     Q_PROPERTY(MultiTextTitle* infoTitle MEMBER _infoTitle REQUIRED)
     Q_PROPERTY(QQuickItem* confirmButtonText MEMBER _confirmButtonText REQUIRED)
     Q_PROPERTY(QQuickItem* denyButtonText MEMBER _denyButtonText REQUIRED)
+    /// The back key presses it.
+    Q_PROPERTY(QQuickItem* denyButton MEMBER _denyButton REQUIRED)
 
 public:
     void Initialize(const QString& description, const QString& confirmButtonText, const QString& denyButtonText,
@@ -29,7 +31,8 @@ public:
     /// The close button: dismisses the popup, or gives the second answer for questions that must be answered.
     Q_INVOKABLE void CloseClicked() { _closeDenies ? Deny() : DismissPopup(); }
     void SetCloseDenies(bool closeDenies) { _closeDenies = closeDenies; }
-    void EscapeClicked() override { Deny(); }
+    /// Runs what the deny button's click runs.
+    void EscapeClicked() override;
 
 private:
     QPointer<QQuickItem> _description;
@@ -39,6 +42,7 @@ private:
     QPointer<MultiTextTitle> _infoTitle;
     QPointer<QQuickItem> _confirmButtonText;
     QPointer<QQuickItem> _denyButtonText;
+    QPointer<QQuickItem> _denyButton;
     std::function<void()> _confirm;
     std::function<void()> _deny;
     bool _closeDenies = false;

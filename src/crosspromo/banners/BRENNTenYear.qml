@@ -16,7 +16,7 @@ TenYrBanner {
         picture: "🎂"
         titleKey: "banner_ten_years_title"
         bodyKey: "banner_ten_years_body"
-        onTapped: root.Tapped()
+        onTapped: root.OnClick()
     }
 
     Rectangle {

@@ -3,7 +3,7 @@ import Lettaro
 
 // The slide of a totaliser event: every match's score adds up.
 EventSlideLayout {
-    objectName: "TotaliserSlide"
+    objectName: "TotaliserEventSlide"
     accent: Theme.sky
     picture: "🧮"
 }

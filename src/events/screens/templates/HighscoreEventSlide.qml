@@ -3,7 +3,7 @@ import Lettaro
 
 // The slide of a highscore event: the best single score counts.
 EventSlideLayout {
-    objectName: "HighscoreSlide"
+    objectName: "HighscoreEventSlide"
     accent: Theme.rose
     picture: "🏆"
 }

@@ -1,0 +1,118 @@
+#include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
+#include "engine/scene/Stage.h"
+#include "scenarios/AtHome.h"
+
+#include <QDir>
+#include <QQuickWindow>
+
+// The player's copy and removal of their data, from the settings' privacy controls, against the game's server.
+
+namespace {
+
+/// The privacy controls, open from the home screen.
+bool OpenPrivacyControls(Driver& driver)
+{
+    if (!driver.Tap("settings") || !driver.Until("privacyControls", 5))
+        return false;
+    RunSeconds(1); // the slide settles
+    if (!driver.Tap("privacyControls") || !driver.Until("DataRemove", 5))
+        return false;
+    RunSeconds(1);
+    return true;
+}
+
+/// Draws a frame, as the screen does before the player sees it: the views' columns stand their buttons anew when
+/// one shows or hides, and only a drawn frame does that off screen.
+void Draw()
+{
+    Stage::Window()->grabWindow();
+}
+
+} // namespace
+
+TEST(DataCopy, ACopyGoesPendingThenReadyAndReachesTheMailbox)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_TRUE(StartAtHome(profile));
+    Driver driver;
+    ASSERT_TRUE(OpenPrivacyControls(driver));
+    ASSERT_TRUE(driver.Tap("DataRequestCopy"));
+    ASSERT_TRUE(driver.Until("CopyEmailField", 5));
+    ASSERT_TRUE(driver.Tap("CopyEmailField"));
+    driver.Type("ann@example.org");
+    ASSERT_TRUE(driver.Tap("CopySend"));
+    RunSeconds(2);
+    EXPECT_TRUE(driver.Look().contains("Your request is on its way"));
+    EXPECT_EQ(driver.Find("CopySend"), nullptr) << "one request at a time";
+    Draw();
+    ASSERT_TRUE(driver.Tap("CopyClose"));
+    RunSeconds(1);
+
+    // The server puts the copy together within a minute; the view asks again when it opens.
+    RunSeconds(70);
+    ASSERT_TRUE(driver.Tap("DataRequestCopy"));
+    RunSeconds(2);
+    EXPECT_TRUE(driver.Look().contains("Your copy is ready and on its way to your mailbox."));
+    const QStringList mail = QDir(profile + "/server/outbox").entryList({"*-copy.txt"}, QDir::Files);
+    EXPECT_EQ(mail.size(), 1);
+    if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
+        driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/copy-ready.png");
+}
+
+TEST(DataRemoval, ARemovalCountsDownSurvivesARestartAndCanBeCancelled)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("DataRemovalPhase.Ask", profile), 0);
+    ASSERT_EQ(RunPhase("DataRemovalPhase.ThreeDaysLater", profile), 0);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM privacy WHERE kind = 'removal'"), 0);
+    EXPECT_EQ(ServerNumber(profile, "SELECT COUNT(*) FROM users"), 1) << "the account stays";
+}
+
+TEST(DataRemovalPhase, Ask)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DataRemoval";
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile)));
+    Driver driver;
+    ASSERT_TRUE(OpenPrivacyControls(driver));
+    ASSERT_TRUE(driver.Tap("DataRemove"));
+    ASSERT_TRUE(driver.Until("RemoveSend", 5));
+    RunSeconds(1);
+    Draw();
+    ASSERT_TRUE(driver.Tap("RemoveSend"));
+    ASSERT_TRUE(driver.Until("ConfirmRemove", 5));
+    RunSeconds(1);
+    Draw();
+    ASSERT_TRUE(driver.Tap("ConfirmRemove"));
+    RunSeconds(2);
+    EXPECT_TRUE(driver.Look().contains("14 days left"));
+    EXPECT_NE(driver.Find("RemoveCancel"), nullptr);
+    EXPECT_EQ(driver.Find("RemoveSend"), nullptr);
+    EXPECT_EQ(ServerNumber(qEnvironmentVariable(PhaseProfile),
+                           "SELECT COUNT(*) FROM privacy WHERE kind = 'removal' AND state = 'PENDING'"),
+              1);
+}
+
+TEST(DataRemovalPhase, ThreeDaysLater)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DataRemoval";
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile)));
+    Driver driver;
+    driver.Run("clock +259200");
+    RunSeconds(2);
+    DismissPopups();
+    ASSERT_TRUE(OpenPrivacyControls(driver));
+    ASSERT_TRUE(driver.Tap("DataRemove"));
+    ASSERT_TRUE(driver.Until("RemoveCancel", 5));
+    RunSeconds(2);
+    Draw();
+    EXPECT_TRUE(driver.Look().contains("11 days left"));
+    if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
+        driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/removal-pending.png");
+    ASSERT_TRUE(driver.Tap("RemoveCancel"));
+    RunSeconds(2);
+    EXPECT_NE(driver.Find("RemoveSend"), nullptr) << "back to its first face";
+    EXPECT_EQ(driver.Find("RemoveCancel"), nullptr);
+}

@@ -1,0 +1,94 @@
+#include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
+#include "engine/core/Services.h"
+#include "helpcenter/BrennCenter.h"
+#include "helpcenter/BrennCenterSettings.h"
+#include "scenarios/AtHome.h"
+#include "support/RecordingDesktop.h"
+
+// The help centre as a player reaches it from the settings, against the game's own server and its articles.
+
+namespace {
+
+/// The settings slide, open and settled.
+bool OpenSettings(Driver& driver)
+{
+    if (!driver.Tap("settings") || !driver.Until("helpCentre", 5))
+        return false;
+    RunSeconds(1);
+    return true;
+}
+
+} // namespace
+
+TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_TRUE(StartAtHome(profile));
+    const auto desktop = std::make_shared<RecordingDesktop>();
+    Services::Provide<Desktop>(desktop);
+    Driver driver;
+    ASSERT_TRUE(OpenSettings(driver));
+    ASSERT_TRUE(driver.Tap("helpCentre"));
+    ASSERT_TRUE(driver.Until("Category_101", 10));
+    EXPECT_TRUE(driver.Look().contains("Playing Lettaro"));
+
+    ASSERT_TRUE(driver.Tap("Category_101"));
+    ASSERT_TRUE(driver.Until("Section_201", 10));
+    ASSERT_TRUE(driver.Tap("Section_201"));
+    ASSERT_TRUE(driver.Until("Article_301", 10));
+    ASSERT_TRUE(driver.Tap("Article_301"));
+    ASSERT_TRUE(driver.Until("RateUseful", 5));
+    EXPECT_TRUE(driver.Look().contains("A match of Lettaro has five rounds"));
+    // The rating stands under the footer until the article is pushed up; a drag on its text scrolls.
+    driver.Drag({375, 900}, {375, 400});
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("RateUseful"));
+    EXPECT_TRUE(RunUntil(
+        [&] { return ServerNumber(profile, "SELECT COUNT(*) FROM events WHERE name = 'HelpCenterRating'") == 1; }, 10))
+        << "the server keeps the rating among the player's events";
+
+    ASSERT_TRUE(driver.Tap("HelpSearch"));
+    driver.Type("gems");
+    ASSERT_TRUE(driver.Tap("HelpSearchGo"));
+    RunSeconds(3);
+    const QByteArray results = driver.Look();
+    EXPECT_TRUE(results.contains("Results"));
+    EXPECT_TRUE(results.contains("How do I get gems?"));
+
+    ASSERT_TRUE(driver.Tap("HelpContact"));
+    RunSeconds(1);
+    ASSERT_EQ(desktop->opened.size(), 1);
+    EXPECT_TRUE(desktop->opened.first().startsWith("mailto:support@lettaro.example?subject=Lettaro support&body="));
+    EXPECT_TRUE(desktop->opened.first().contains("Username%3A auto_"));
+
+    ASSERT_TRUE(driver.Tap("HelpDone"));
+    RunSeconds(1);
+    EXPECT_FALSE(BrennCenterTool::BrennCenter::IsOpen());
+}
+
+TEST(HelpCentre, WithTheDeskDownTheCentreSaysSoAndLeadsBack)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(OpenSettings(driver));
+    using BrennCenterTool::BrennCenterSettings;
+    const QString desk = BrennCenterSettings::HelpDeskBaseUrl();
+    // Nothing answers on the discard port.
+    BrennCenterSettings::SetHelpDeskBaseUrl("http://127.0.0.1:9/");
+    ASSERT_TRUE(driver.Tap("helpCentre"));
+    RunSeconds(2);
+    EXPECT_TRUE(driver.Look().contains("Something went wrong. Please try again."));
+    EXPECT_EQ(driver.Find("Category_101"), nullptr);
+    if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
+        driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/desk-down.png");
+    ASSERT_TRUE(driver.Tap("HelpDone"));
+    RunSeconds(1);
+    EXPECT_FALSE(BrennCenterTool::BrennCenter::IsOpen());
+    EXPECT_NE(driver.Find("helpCentre"), nullptr) << "back on the settings";
+
+    // With the desk back, the centre opens on its categories again.
+    BrennCenterSettings::SetHelpDeskBaseUrl(desk);
+    ASSERT_TRUE(driver.Tap("helpCentre"));
+    EXPECT_TRUE(driver.Until("Category_101", 10));
+}
