@@ -5,6 +5,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "backend/happenings/HappeningsMethods.h"
+#include "backend/social/ChatMethods.h"
 #include "backend/social/FriendMethods.h"
 #include "debug/DebuggerController.h"
 #include "economy/EconomySetup.h"
@@ -160,6 +161,8 @@ void Game::Start(const Options& options, QSize windowSize)
         modules.additionalMethods.append(std::make_shared<CorvaneApi::Happenings::HappeningsMethods>());
         // The friends and their online statuses.
         modules.additionalMethods.append(std::make_shared<FriendMethods>());
+        // The chat threads of the matches against other players.
+        modules.additionalMethods.append(std::make_shared<ChatMethods>());
         Corvane::SetModules(modules);
         Corvane* backend = Corvane::Instance();
         if (auto* user = backend ? backend->Get<UserMethods>() : nullptr; user && !pushUrl.isEmpty())

@@ -182,6 +182,27 @@ TEST(ExperienceBar, FillsLevelsUpAroundThePopupAndRefillsWithTheCarriedExperienc
     EXPECT_EQ(TextOf(bar, "xpText"), "20 / 100");
 }
 
+TEST(ExperienceBar, ALevelReachedExactlyShowsTheNewLevelEmpty)
+{
+    UseLevels({15, 40, 60, 80});
+    LevelsFixture fixture;
+    fixture.SetLevel(1, 10, 1);
+    ExperienceBar* bar = MakeBar();
+    fixture.SetLevel(2, 0, 1); // 30 more: exactly the 40 of the level, nothing carried
+    bar->OnExpAdded(30);
+    bar->RewardUiUpdated(RewardLocation::PvpGame, nullptr);
+    RunSeconds(3);
+    ASSERT_TRUE(bar->IsLocked());
+    EXPECT_EQ(TextOf(bar, "xpText"), "40 / 40");
+    PopupManager::Instance()->ShowLevelPopup_Blast(bar->CurrentlyObservedReward(), bar->CurrentLevel());
+    RunSeconds(1);
+    ASSERT_TRUE(Driver().Tap("level_up_continue"));
+    RunSeconds(4);
+    EXPECT_FALSE(bar->IsLocked());
+    EXPECT_EQ(TextOf(bar, "levelText"), "3");
+    EXPECT_EQ(TextOf(bar, "xpText"), "0 / 60");
+}
+
 TEST(ExperienceBar, APopupHoldsTheFillWithoutBlockingAndTheLastOneToCloseStartsIt)
 {
     UseLevels({100, 100, 100});

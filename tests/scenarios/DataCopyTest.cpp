@@ -100,7 +100,7 @@ TEST(DataRemovalPhase, ThreeDaysLater)
         GTEST_SKIP() << "a phase of DataRemoval";
     ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile)));
     Driver driver;
-    driver.Run("clock +259200");
+    driver.Run("clock +262800"); // three days and an hour
     RunSeconds(2);
     DismissPopups();
     ASSERT_TRUE(OpenPrivacyControls(driver));
@@ -108,7 +108,7 @@ TEST(DataRemovalPhase, ThreeDaysLater)
     ASSERT_TRUE(driver.Until("RemoveCancel", 5));
     RunSeconds(2);
     Draw();
-    EXPECT_TRUE(driver.Look().contains("11 days left"));
+    EXPECT_TRUE(driver.Look().contains("11 days left")) << driver.Look().toStdString();
     if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
         driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/removal-pending.png");
     ASSERT_TRUE(driver.Tap("RemoveCancel"));

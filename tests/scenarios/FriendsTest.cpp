@@ -11,7 +11,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/OnOneServer.h"
+#include "scenarios/TwoPlayers.h"
 #include "server/EmbeddedServer.h"
 #include "shell/model/Model.h"
 #include "social/friends/AddFriendsPopup.h"
@@ -20,10 +20,22 @@
 #include "social/friends/JustForYouTiles.h"
 #include "social/friends/RivalryBadgePopup.h"
 
+#include <QProcess>
+
 // Two players on one server, each a process of its own: the first is seen online; the second finds them by name and
 // tag, follows them, sees them online on the friends tab and has them suggested first as a past opponent.
 
 namespace {
+
+CorePlayerData& Me()
+{
+    return *Corvane::Instance()->Get<UserMethods>()->CorePlayerData().GetOrCreateNew();
+}
+
+QStringList Notes()
+{
+    return ReadNote("seen");
+}
 
 QString Shots()
 {
@@ -48,32 +60,31 @@ TEST(Friends, APlayerFoundByNameIsFollowedShownOnlineAndSuggestedFirst)
 {
     EmbeddedServer server(TemporaryFolder());
     const QString config = server.ClientConfigPath();
-    const QString notes = TemporaryFolder() + "/notes";
-    ASSERT_EQ(RunPhaseOnServer("FriendsPhase.BeSeen", TemporaryFolder(), config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("FriendsPhase.FindAndFollow", TemporaryFolder(), config, notes), 0);
+    const QString notes = TemporaryFolder();
+    ASSERT_EQ(RunPlayerPhase("FriendsPhase.BeSeen", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("FriendsPhase.FindAndFollow", TemporaryFolder(), config, notes), 0);
 }
 
 TEST(FriendsPhase, BeSeen)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of Friends";
-    ASSERT_TRUE(StartPlayableOnTestServer());
+    ASSERT_TRUE(StartPlayable());
     const CorePlayerData& me = Me();
     ASSERT_GT(me._userId, 0);
-    ASSERT_TRUE(Files::Write(qEnvironmentVariable(NotesFile), (QString::number(me._userId) + "\n" + me._username +
-                                                               "\n" + me._usernameForTag + "\n" + me._usernameDigitTag)
-                                                                  .toUtf8()));
+    WriteNote("seen", QString::number(me._userId) + "\n" + me._username + "\n" + me._usernameForTag + "\n" +
+                          me._usernameDigitTag);
 }
 
 TEST(FriendsPhase, FindAndFollow)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of Friends";
     const QStringList seen = Notes();
     const qint64 otherId = seen.value(0).toLongLong();
     const QString otherName = seen.value(1);
     ASSERT_GT(otherId, 0);
-    ASSERT_TRUE(StartPlayableOnTestServer());
+    ASSERT_TRUE(StartPlayable());
 
     // A past opponent is suggested before any follow.
     UserVersusInfo past;

@@ -1,3 +1,4 @@
+#include "backend/CorePlayerData.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "debug/DebugOptions.h"
 #include "drive/Driver.h"
@@ -6,18 +7,30 @@
 #include "engine/scene/Stage.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
-#include "scenarios/OnOneServer.h"
+#include "scenarios/TwoPlayers.h"
 #include "server/EmbeddedServer.h"
+#include "server/GameServer.h"
+#include "shell/home/header/HeaderSources.h"
 #include "shell/slides/SlidesScript.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickWindow>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 // Moving an account to another device by its code: two games, each a process of its own, on one server that the
 // test runs. What the first device shows, the second types.
 
 namespace {
+
+qint64 HeaderPlayerId()
+{
+    CorePlayerPersistedData* player = HeaderSources::PlayerData();
+    return player ? player->GetUserId() : 0;
+}
 
 /// "level gems" of the player on this device.
 QString Progress()
@@ -26,29 +39,88 @@ QString Progress()
            QString::number(MoneyManager::Instance()->DiamondWalletData()->GetAmount());
 }
 
-/// This device now plays the account whose progress the notes hold: its level, and at least its gems (the level
-/// rewards may have been paid since, and the wallets are read from the server after the move).
+/// This device now plays the account whose progress the notes hold: its level, its tile, and at least its gems (the
+/// level rewards may have been paid since, and the wallets are read from the server after the move).
 void ExpectMovedProgress()
 {
-    const QStringList moved = Notes().value(1).split(' ');
+    const QStringList notes = ReadNote("moved");
+    const QStringList moved = notes.value(1).split(' ');
     ASSERT_TRUE(RunUntil([&] { return UserStateUtil::Data()->CurrentLevel == moved.value(0).toInt(); }, 30))
-        << Progress().toStdString() << " against " << Notes().value(1).toStdString();
+        << Progress().toStdString() << " against " << notes.value(1).toStdString();
+    EXPECT_TRUE(UserStateUtil::Data()->Unlockables.value(notes.value(2))) << "the tile came along";
     EXPECT_TRUE(RunUntil(
         [&] { return MoneyManager::Instance()->DiamondWalletData()->GetAmount() >= moved.value(1).toInt(); }, 10))
         << Progress().toStdString();
 }
 
-/// Taps the field until it has the keyboard's focus, then types into it.
+/// The server's store; every private record that reaches it is kept in "privateWrites" too.
+class ServerStore {
+public:
+    explicit ServerStore(const EmbeddedServer& server)
+        : _store((server.Server().Folder() + "/server.sqlite").toStdString(), SQLite::OPEN_READWRITE)
+    {
+        _store.setBusyTimeout(5000);
+        _store.exec("CREATE TABLE privateWrites (id INTEGER PRIMARY KEY AUTOINCREMENT, userId INTEGER, data TEXT)");
+        _store.exec("CREATE TRIGGER keepPrivateWrites AFTER INSERT ON userStates "
+                    "WHEN NEW.type = 'private_client_read_write_type' "
+                    "BEGIN INSERT INTO privateWrites (userId, data) VALUES (NEW.userId, NEW.data); END");
+    }
+
+    int LastWrite() { return _store.execAndGet("SELECT COALESCE(MAX(id), 0) FROM privateWrites").getInt(); }
+
+    /// The level of each private record of that player written after the write `after`.
+    QList<int> LevelsWritten(qint64 userId, int after)
+    {
+        SQLite::Statement read(_store, "SELECT data FROM privateWrites WHERE userId = ? AND id > ? ORDER BY id");
+        read.bind(1, static_cast<int64_t>(userId));
+        read.bind(2, after);
+        QList<int> levels;
+        while (read.executeStep()) {
+            const QJsonObject record =
+                QJsonDocument::fromJson(QByteArray::fromStdString(read.getColumn(0).getString())).object();
+            levels.append(record.value("_currentLevel").toInt(-1));
+        }
+        return levels;
+    }
+
+    /// Lets the account codes' hour pass, or gives it back.
+    void SetCodesExpired(bool expired)
+    {
+        _store.exec(expired ? "UPDATE accountTokens SET expires = 0"
+                            : "UPDATE accountTokens SET expires = 9000000000000");
+    }
+
+private:
+    SQLite::Database _store;
+};
+
+/// Once A's code has been shown, whatever reaches the server for A carries A's level: the device that takes the
+/// account over never sends a record of its own, nor a fresh one.
+void ExpectNoBlankRecordSince(ServerStore& store, int after, const QString& notesFolder)
+{
+    const QStringList notes = QString::fromUtf8(Files::Read(notesFolder + "/moved").value_or(QByteArray())).split('\n');
+    const qint64 account = notes.value(3).toLongLong();
+    const int level = notes.value(1).split(' ').value(0).toInt();
+    ASSERT_GT(account, 0);
+    for (int written : store.LevelsWritten(account, after))
+        EXPECT_GE(written, level) << "a record below the account's level reached the server";
+}
+
+/// Taps the field until it has the keyboard's focus, empties it and types into it.
 void TypeInto(Driver& driver, const QString& field, const QString& text)
 {
+    QQuickItem* focused = nullptr;
     for (int tap = 0; tap < 5; ++tap) {
         ASSERT_TRUE(driver.Tap(field));
         RunFrames(2);
-        QQuickItem* focused = Stage::Window()->activeFocusItem();
+        focused = Stage::Window()->activeFocusItem();
         if (focused && focused->parentItem() && focused->parentItem()->objectName() == field)
             break;
+        focused = nullptr;
         RunSeconds(0.5);
     }
+    ASSERT_NE(focused, nullptr) << field.toStdString() << " takes no typing";
+    focused->setProperty("text", QString());
     driver.Type(text);
     RunFrames(2);
 }
@@ -60,12 +132,28 @@ void TypeCode(const QString& code)
     Driver driver;
     TypeInto(driver, "codeField", code);
     ASSERT_TRUE(driver.Tap("confirmCode"));
-    // A code of another account asks first whether to overwrite this device's progress.
     (void)RunUntil([] { return PopupManager::Instance()->CurrentPopupType() != PopupTypes::None; }, 10);
     RunSeconds(1);
-    if (PopupManager::Instance()->CurrentPopupType() == PopupTypes::GenericYesNo)
-        ASSERT_TRUE(driver.Tap("confirm"));
+}
+
+/// A code of another account asks first whether to overwrite this device's progress; yes moves it.
+void AgreeToOverwrite()
+{
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericYesNo);
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("confirm"));
     RunSeconds(5);
+}
+
+/// A code that opens no account says so and leaves this device as it was.
+void ExpectCodeRefused(const QString& before, qint64 account)
+{
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupQueued(PopupTypes::GenericYesNo));
+    DismissPopups();
+    RunSeconds(2);
+    EXPECT_EQ(Progress(), before);
+    EXPECT_EQ(HeaderPlayerId(), account);
 }
 
 } // namespace
@@ -74,36 +162,54 @@ TEST(MoveAccount, ACodeTypedOnAnotherDeviceBringsTheAccountAlongAndAWrongOneChan
 {
     EmbeddedServer server(TemporaryFolder());
     const QString config = server.ClientConfigPath();
-    const QString notes = TemporaryFolder() + "/notes";
+    const QString notes = TemporaryFolder();
     const QString phone = TemporaryFolder();
     const QString tablet = TemporaryFolder();
-    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.ShowCode", phone, config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.WrongCode", TemporaryFolder(), config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.TypeCode", tablet, config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.Restart", tablet, config, notes), 0);
+    ServerStore store(server);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.ShowCode", phone, config, notes), 0);
+    const int shown = store.LastWrite();
+    // A code whose hour has passed opens nothing, no more than a code that was never given.
+    store.SetCodesExpired(true);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.WrongCode", TemporaryFolder(), config, notes), 0);
+    store.SetCodesExpired(false);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.TypeCode", tablet, config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.Restart", tablet, config, notes), 0);
+    ExpectNoBlankRecordSince(store, shown, notes);
 }
 
 TEST(MoveAccount, AnAddressRegisteredOnOneDeviceSendsTheCodeThatMovesTheAccountToAnother)
 {
     EmbeddedServer server(TemporaryFolder());
     const QString config = server.ClientConfigPath();
-    const QString notes = TemporaryFolder() + "/notes";
+    const QString notes = TemporaryFolder();
     const QString phone = TemporaryFolder();
-    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.ShowCode", phone, config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.RegisterEmail", phone, config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("MoveAccountPhase.ByEmail", TemporaryFolder(), config, notes), 0);
+    ServerStore store(server);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.ShowCode", phone, config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.RegisterEmail", phone, config, notes), 0);
+    const int registered = store.LastWrite();
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.ByEmail", TemporaryFolder(), config, notes), 0);
+    ExpectNoBlankRecordSince(store, registered, notes);
 }
 
 TEST(MoveAccountPhase, ShowCode)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
-    ASSERT_TRUE(StartOnTestServer());
+    ASSERT_TRUE(StartOnPlayersServer());
     // Some progress of the player's own to move: gems on the server's wallet and a few levels.
     EXPECT_EQ(DebugOptions::Current().Run("GiveGem"), "");
     EXPECT_EQ(DebugOptions::Current().Run("GiveBiglyExp"), "");
-    // The experience option writes to this device only; the next write of the game sends it.
-    UserStateUtil::WriteToDiskAndServer(UserStateUtil::Data());
+    // And a tile of the collection. The experience option writes to this device only; the next write sends it.
+    const auto data = UserStateUtil::Data();
+    QString tile;
+    for (const QString& id : data->Unlockables.keys())
+        if (!data->Unlockables.value(id)) {
+            tile = id;
+            break;
+        }
+    ASSERT_FALSE(tile.isEmpty()) << "no tile left to give";
+    data->Unlockables.insert(tile, true);
+    UserStateUtil::WriteToDiskAndServer(data);
     RunSeconds(3);
     DismissPopups();
     ASSERT_GT(UserStateUtil::Data()->CurrentLevel, 0);
@@ -117,36 +223,39 @@ TEST(MoveAccountPhase, ShowCode)
             return code.size() >= 6;
         },
         20));
-    ASSERT_TRUE(Files::Write(qEnvironmentVariable(NotesFile), (code + "\n" + Progress()).toUtf8()));
+    WriteNote("moved", code + "\n" + Progress() + "\n" + tile + "\n" + QString::number(HeaderPlayerId()));
 }
 
 TEST(MoveAccountPhase, WrongCode)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
-    ASSERT_TRUE(StartOnTestServer());
+    ASSERT_TRUE(StartOnPlayersServer());
     const QString before = Progress();
+    const qint64 account = HeaderPlayerId();
+    ASSERT_NE(before, ReadNote("moved").value(1));
     TypeCode("ZZZZZZZZZ");
-    DismissPopups();
-    EXPECT_EQ(Progress(), before) << "a wrong code moves nothing";
-    EXPECT_NE(Progress(), Notes().value(1));
+    ExpectCodeRefused(before, account);
+    TypeCode(ReadNote("moved").value(0)); // expired meanwhile
+    ExpectCodeRefused(before, account);
 }
 
 TEST(MoveAccountPhase, TypeCode)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
-    ASSERT_TRUE(StartOnTestServer());
-    ASSERT_NE(Progress(), Notes().value(1));
-    TypeCode(Notes().value(0));
+    ASSERT_TRUE(StartOnPlayersServer());
+    ASSERT_NE(Progress(), ReadNote("moved").value(1));
+    TypeCode(ReadNote("moved").value(0));
+    AgreeToOverwrite();
     ExpectMovedProgress();
 }
 
 TEST(MoveAccountPhase, RegisterEmail)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
-    ASSERT_TRUE(StartOnTestServer());
+    ASSERT_TRUE(StartOnPlayersServer());
     // The levels gained last time are paid first, each with its popup.
     RunSeconds(5);
     DismissPopups();
@@ -160,9 +269,9 @@ TEST(MoveAccountPhase, RegisterEmail)
 
 TEST(MoveAccountPhase, ByEmail)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
-    ASSERT_TRUE(StartOnTestServer());
+    ASSERT_TRUE(StartOnPlayersServer());
     SlidesScript::getInstance()->ShowLinkDeviceRecoverFromEmail();
     RunSeconds(1);
     Driver driver;
@@ -186,15 +295,14 @@ TEST(MoveAccountPhase, ByEmail)
     ASSERT_TRUE(typing.Tap("confirmCode"));
     (void)RunUntil([] { return PopupManager::Instance()->CurrentPopupType() != PopupTypes::None; }, 10);
     RunSeconds(1);
-    if (PopupManager::Instance()->CurrentPopupType() == PopupTypes::GenericYesNo)
-        ASSERT_TRUE(typing.Tap("confirm"));
+    AgreeToOverwrite();
     ExpectMovedProgress();
 }
 
 TEST(MoveAccountPhase, Restart)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of MoveAccount";
-    ASSERT_TRUE(StartOnTestServer());
+    ASSERT_TRUE(StartOnPlayersServer());
     ExpectMovedProgress();
 }

@@ -4,7 +4,7 @@
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Stage.h"
-#include "scenarios/OnOneServer.h"
+#include "scenarios/TwoPlayers.h"
 #include "server/EmbeddedServer.h"
 #include "social/friends/FriendsListController.h"
 #include "social/upload/ImageUploader.h"
@@ -16,6 +16,11 @@
 // A player changes name and picture through the profile menu, on one server with another player, who sees both.
 
 namespace {
+
+CorePlayerData& Me()
+{
+    return *Corvane::Instance()->Get<UserMethods>()->CorePlayerData().GetOrCreateNew();
+}
 
 QString Shots()
 {
@@ -72,18 +77,18 @@ TEST(Profile, ANewNameAndPictureLastAndShowToAnotherPlayerAndTheFirstRenamePaysO
 {
     EmbeddedServer server(TemporaryFolder());
     const QString config = server.ClientConfigPath();
-    const QString notes = TemporaryFolder() + "/notes";
+    const QString notes = TemporaryFolder();
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhaseOnServer("ProfilePhase.Change", profile, config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("ProfilePhase.Restart", profile, config, notes), 0);
-    ASSERT_EQ(RunPhaseOnServer("ProfilePhase.Seen", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("ProfilePhase.Change", profile, config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("ProfilePhase.Restart", profile, config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("ProfilePhase.Seen", TemporaryFolder(), config, notes), 0);
 }
 
 TEST(ProfilePhase, Change)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of Profile";
-    ASSERT_TRUE(StartPlayableOnTestServer());
+    ASSERT_TRUE(StartPlayable());
     Driver driver;
     const int before = Gems();
 
@@ -124,16 +129,17 @@ TEST(ProfilePhase, Change)
     RunSeconds(2);
     DismissPopups();
     ASSERT_TRUE(driver.Shot(Shots() + "/profile-picture.png"));
-    ASSERT_TRUE(WriteNotes({QString::number(Me()._userId), Me()._usernameForTag, Me()._usernameDigitTag, premade,
-                            QString::number(Gems())}));
+    WriteNote("profile", QStringList{QString::number(Me()._userId), Me()._usernameForTag, Me()._usernameDigitTag,
+                                     premade, QString::number(Gems())}
+                             .join('\n'));
 }
 
 TEST(ProfilePhase, Restart)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of Profile";
-    ASSERT_TRUE(StartPlayableOnTestServer());
-    const QStringList changed = Notes();
+    ASSERT_TRUE(StartPlayable());
+    const QStringList changed = ReadNote("profile");
     EXPECT_EQ(Me()._usernameForTag, changed.value(1));
     EXPECT_FALSE(Me()._applicationAvatarUrl.isEmpty());
     EXPECT_NE(Me()._applicationAvatarUrl, changed.value(3)) << "the photo took the premade avatar's place";
@@ -152,15 +158,15 @@ TEST(ProfilePhase, Restart)
     renamed[1] = Me()._usernameForTag;
     renamed[2] = Me()._usernameDigitTag;
     renamed[3] = Me()._applicationAvatarUrl;
-    ASSERT_TRUE(WriteNotes(renamed));
+    WriteNote("profile", renamed.join('\n'));
 }
 
 TEST(ProfilePhase, Seen)
 {
-    if (!InServerPhase())
+    if (!InPlayerPhase())
         GTEST_SKIP() << "a phase of Profile";
-    ASSERT_TRUE(StartPlayableOnTestServer());
-    const QStringList other = Notes();
+    ASSERT_TRUE(StartPlayable());
+    const QStringList other = ReadNote("profile");
     auto* friends = Global::FriendsListController::Instance();
     std::optional<CorePlayerData> found;
     friends->SearchFriend(other.value(1), other.value(2), [&](const CorePlayerData* player) {

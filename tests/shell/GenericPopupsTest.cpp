@@ -101,3 +101,20 @@ TEST(GenericPopups, WhatsNewWaitsForTheFirstChapterUnlessForced)
     EXPECT_FALSE(popups.HasPopup());
     EXPECT_TRUE(driver.IsSound());
 }
+
+TEST(GenericPopups, NoOpponentForAClassicGameSaysSoAndCloses)
+{
+    Stage::Open(QSize(750, 1334));
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+    popups.ShowNoAsyncOpponentPopup();
+    RunSeconds(0.5);
+    EXPECT_EQ(popups.CurrentPopupType(), PopupTypes::NoAsyncOpponent);
+    EXPECT_TRUE(driver.Look().contains("No opponent yet"));
+    const QString shots = qEnvironmentVariable("LETTARO_SHOTS");
+    if (!shots.isEmpty())
+        driver.Shot(shots + "/no-async-opponent.png");
+    EXPECT_TRUE(driver.Tap("continue"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(popups.HasPopup());
+}

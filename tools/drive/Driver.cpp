@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include <QPointer>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
@@ -31,6 +33,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTextDocumentFragment>
 
@@ -306,8 +309,23 @@ bool Driver::Tap(const QString& target)
     // draws, and a player taps what is drawn.
     if (QQuickWindow* window = Stage::Window(); window && window->isExposed())
         (void)window->grabWindow();
-    QQuickItem* item = Find(target);
-    return item && TapAt(ScreenCentre(item));
+    QPointer<QQuickItem> item = Find(target);
+    if (!item)
+        return false;
+    // A button that is still sliding or growing in would take the press in one
+    // place and the release in another, so wait for it to hold still first.
+    QPointF centre = ScreenCentre(item);
+    for (int frame = 0; frame < 60 && item; ++frame) {
+        Wait(FrameLoop::StepSeconds);
+        if (!item)
+            return false;
+        const QPointF now = ScreenCentre(item);
+        const bool still = now == centre;
+        centre = now;
+        if (still)
+            break;
+    }
+    return item && TapAt(centre);
 }
 
 bool Driver::TapAt(QPointF stagePoint)
@@ -472,6 +490,52 @@ void Driver::CloseWhatCovers()
     }
 }
 
+QString Driver::Spell(const QString& word)
+{
+    MatchModel& model = MatchModel::getInstance();
+    const auto unlocked = [&] { return model.lockState != MatchModel::LockState::locked; };
+    // Whatever lies on the rack goes back first.
+    for (TileData* tile : model.GetRackTiles())
+        if (TileSprite* sprite = SpriteOf(tile)) {
+            TapAt(CentreOf(sprite));
+            Headless::RunUntil(unlocked, 5);
+        }
+    QList<TileData*> chosen;
+    for (const QChar letter : word.toUpper()) {
+        TileData* found = nullptr;
+        for (TileData* tile : model.GetTrayTiles())
+            if (!chosen.contains(tile) && tile->letter().toUpper() == letter) {
+                found = tile;
+                break;
+            }
+        if (!found)
+            return Format("the letter {0} of {1} is not in hand", QString(letter), word);
+        chosen.append(found);
+    }
+    for (TileData* tile : chosen) {
+        TileSprite* sprite = SpriteOf(tile);
+        if (!sprite)
+            return "a tile of the hand has no sprite";
+        if (!Headless::RunUntil(unlocked, 5))
+            return "the board stays locked";
+        TapAt(CentreOf(sprite));
+    }
+    if (!Headless::RunUntil([&] { return unlocked() && model.GetCurrentBuildWord().toUpper() == word.toUpper(); }, 5))
+        return "the rack does not show " + word;
+    return {};
+}
+
+bool Driver::TapRowPoints(int row)
+{
+    MatchModel& model = MatchModel::getInstance();
+    MatchMain::ScoreCardCanvasScript* card = MatchMain::ScoreCardCanvasScript::getInstance();
+    if (!card || row < 0 || row >= model.scoreLines1().size())
+        return false;
+    MatchMain::ScoreLineSprite* lineSprite = card->FindScoreLineSprite(&model.scoreLines1()[row]);
+    QQuickItem* button = lineSprite ? lineSprite->findChild<QQuickItem*>("ScoreButton") : nullptr;
+    return button && TapAt(CentreOf(button));
+}
+
 QString Driver::PlayWord(const QString& word, int row)
 {
     for (int i = 0; i < 60 && !ReadyForOurWord(); ++i) {
@@ -495,47 +559,14 @@ QString Driver::PlayWord(const QString& word, int row)
     if (!line || line->lineState() == ScoreLineData::LineState::used)
         return "no free row for " + word;
 
-    // Whatever lies on the rack goes back first.
-    for (TileData* tile : model.GetRackTiles())
-        if (TileSprite* sprite = SpriteOf(tile)) {
-            TapAt(CentreOf(sprite));
-            Headless::RunUntil([&] { return model.lockState == MatchModel::LockState::unlocked; }, 5);
-        }
-    QList<TileData*> chosen;
-    for (const QChar letter : word.toUpper()) {
-        TileData* found = nullptr;
-        for (TileData* tile : model.GetTrayTiles())
-            if (!chosen.contains(tile) && tile->letter().toUpper() == letter) {
-                found = tile;
-                break;
-            }
-        if (!found)
-            return Format("the letter {0} of {1} is not in hand", QString(letter), word);
-        chosen.append(found);
-    }
-    for (TileData* tile : chosen) {
-        TileSprite* sprite = SpriteOf(tile);
-        if (!sprite)
-            return "a tile of the hand has no sprite";
-        if (!Headless::RunUntil([&] { return model.lockState != MatchModel::LockState::locked; }, 5))
-            return "the board stays locked";
-        TapAt(CentreOf(sprite));
-    }
-    if (!Headless::RunUntil(
-            [&] {
-                return model.lockState == MatchModel::LockState::unlocked &&
-                       model.GetCurrentBuildWord().toUpper() == word.toUpper();
-            },
-            5))
+    if (const QString error = Spell(word); !error.isEmpty())
+        return error;
+    if (!Headless::RunUntil([&] { return model.lockState == MatchModel::LockState::unlocked; }, 5))
         return "the rack does not show " + word;
 
-    MatchMain::ScoreCardCanvasScript* card = MatchMain::ScoreCardCanvasScript::getInstance();
-    MatchMain::ScoreLineSprite* lineSprite = card ? card->FindScoreLineSprite(line) : nullptr;
-    QQuickItem* button = lineSprite ? lineSprite->findChild<QQuickItem*>("ScoreButton") : nullptr;
-    if (!button)
-        return "the row has no points block to tap";
     const int roundsBefore = int(Global::Model::getInstance().currentMatchReport()->RoundData1.size());
-    TapAt(CentreOf(button));
+    if (!TapRowPoints(int(line - model.scoreLines1().data())))
+        return "the row has no points block to tap";
     if (!Headless::RunUntil(
             [&] {
                 const auto report = Global::Model::getInstance().currentMatchReport();

@@ -29,6 +29,10 @@ public:
     /// Plays the word from the hand into a row of the local card (the first free one when `row` is below 0) by taps
     /// on its tiles and on the row's points block. Empty, or what went wrong.
     QString PlayWord(const QString& word, int row = -1);
+    /// Puts the word from the hand on the rack by taps on its tiles, without playing it. Empty, or what went wrong.
+    QString Spell(const QString& word);
+    /// Taps the points block of a row of the local card, counted from 0.
+    bool TapRowPoints(int row);
     /// Plays `rounds` rounds (all that are left when below 0): each time the best word the game's own word search
     /// finds in the hand, or a swap when nothing fits. Gives the rounds played, or an error.
     QString Autoplay(int rounds, int& played);

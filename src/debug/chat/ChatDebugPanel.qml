@@ -2,118 +2,94 @@ import QtQuick
 import Lettaro
 
 // The chat screen's debug button and its two pages, for super users only.
-ChatDebugPopup {
+ChatDebugButton {
     id: root
 
-    property bool open: false
-
     anchors.fill: parent
-    visible: superUser
+    popup: popup
+    rect: button
 
     IconButton {
+        id: button
+
         objectName: "chatDebug"
         x: Theme.margin
-        y: parent.height - 300
+        y: 212
         icon: "🐞"
-        onClicked: { root.Refresh(); root.open = true }
+        onClicked: root.ButtonPress()
     }
 
-    PopupFrame {
-        visible: root.open
-        title: root.currentScreen === 0 ? "Chat thread" : "Threads with this player"
-        onCloseClicked: root.open = false
-        onDimClicked: root.open = false
+    ChatDebugPopup {
+        id: popup
 
-        Column {
-            width: parent.width
-            spacing: 14
-            topPadding: 16
+        anchors.fill: parent
+        visible: false
+        rootMenu: rootPage
+        listMenu: listPage
 
-            Column {
-                visible: root.currentScreen === 0
-                width: parent.width
-                spacing: 8
-
-                Repeater {
-                    model: [["Nickname", "nickname"], ["Id", "id"], ["Type", "type"], ["Messages", "count"],
-                            ["First", "first"], ["Last", "last"], ["Participants", "participants"]]
-
-                    Row {
-                        required property var modelData
-
-                        width: parent.width
-                        spacing: 16
-
-                        Label {
-                            width: 220
-                            text: parent.modelData[0]
-                            color: Theme.inkSoft
-                            font.pixelSize: Theme.textSmall
-                        }
-
-                        Label {
-                            width: parent.width - 236
-                            text: String(root.rootMenu[parent.modelData[1]] || "")
-                            wrapMode: Text.Wrap
-                            font.pixelSize: Theme.textSmall
-                        }
-                    }
-                }
-            }
+        PopupFrame {
+            title: popup.currentScreen === 0 ? "Chat thread" : "Threads with this player"
+            onCloseClicked: popup.visible = false
+            onDimClicked: popup.visible = false
 
             Column {
-                visible: root.currentScreen === 1
                 width: parent.width
-                spacing: 10
+                spacing: 14
+                topPadding: 16
 
-                Repeater {
-                    model: root.listMenu
+                DebugChatRootMenu {
+                    id: rootPage
 
-                    Rectangle {
-                        required property var modelData
-                        required property int index
+                    width: parent.width
+                    height: fields.height
+                    randomWordsText: nickname.value
+                    chatIDText: chatId.value
+                    chatTypeText: type.value
+                    messageCountText: count.value
+                    firstMessageDateText: first.value
+                    lastMessageDateText: last.value
+                    participantsText: participants.value
+
+                    Column {
+                        id: fields
 
                         width: parent.width
-                        height: 104
-                        radius: Theme.radiusSmall
-                        color: modelData.current ? Qt.rgba(1, 200 / 255, 1, 1) : Theme.sunk
+                        spacing: 8
 
-                        Column {
-                            x: 20
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 40
-
-                            Label {
-                                width: parent.width
-                                text: parent.parent.modelData.type + "  " + parent.parent.modelData.id + "  · "
-                                      + parent.parent.modelData.count
-                                font.pixelSize: Theme.textSmall
-                            }
-
-                            Label {
-                                width: parent.width
-                                text: parent.parent.modelData.nickname
-                                color: Theme.inkSoft
-                                font.pixelSize: Theme.textSmall
-                            }
-                        }
-
-                        PointerArea {
-                            objectName: "chatDebugThread" + parent.index
-                            anchors.fill: parent
-                            onTapped: { root.open = false; root.BtnPress(parent.index) }
-                        }
+                        ChatDebugField { id: nickname; label: "Nickname" }
+                        ChatDebugField { id: chatId; label: "Id" }
+                        ChatDebugField { id: type; label: "Type" }
+                        ChatDebugField { id: count; label: "Messages" }
+                        ChatDebugField { id: first; label: "First" }
+                        ChatDebugField { id: last; label: "Last" }
+                        ChatDebugField { id: participants; label: "Participants" }
                     }
                 }
-            }
 
-            Button {
-                objectName: "chatDebugSwap"
-                width: parent.width
-                color: Theme.sunk
-                textColor: Theme.ink
-                text: root.currentScreen === 0 ? "All threads" : "This thread"
-                onClicked: root.BtnPressSwap()
+                DebugChatListMenu {
+                    id: listPage
+
+                    visible: false
+                    width: parent.width
+                    height: rows.height
+                    listItemPrefab: Component { ChatDebugRow {} }
+                    listParent: rows
+
+                    Item {
+                        id: rows
+
+                        width: parent.width
+                    }
+                }
+
+                Button {
+                    objectName: "chatDebugSwap"
+                    width: parent.width
+                    color: Theme.sunk
+                    textColor: Theme.ink
+                    text: popup.currentScreen === 0 ? "All threads" : "This thread"
+                    onClicked: popup.BtnPressSwap()
+                }
             }
         }
     }

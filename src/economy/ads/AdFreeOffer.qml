@@ -5,6 +5,9 @@ import Lettaro
 AdFreeBanner {
     id: root
 
+    // The home carousel's shorter banner leaves the explanation to the shop's.
+    property bool showBody: true
+
     currentPrice: price
     buyBtn: buy
     width: 686
@@ -40,6 +43,7 @@ AdFreeBanner {
             }
 
             Label {
+                visible: root.showBody
                 width: parent.width
                 textKey: "ad_free_banner_body"
                 wrapMode: Text.WordWrap

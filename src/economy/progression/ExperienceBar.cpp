@@ -289,6 +289,9 @@ Routine ExperienceBar::LevelUpSequence()
     PlayClip(_levelUpPartThreeClip);
     _currentExp = 0;
     _xpToTween = float(UserStateUtil::Data()->CurrentExp);
+    // The bar starts the new level empty, also when no experience was carried into it and no fill follows.
+    if (const int level = UserStateUtil::Data()->CurrentLevel; level < LevelProgress::MaxLevel())
+        SetFillBar(0, LevelProgress::ExpToNextLevel(level));
     if (!UpdateXpBar()) {
         _xpBarAnimCompleted = true;
         OnBarAnimFinished();

@@ -98,14 +98,16 @@ LevelTreeSlideScript {
 
     Rectangle {
         width: root.width
-        height: 150
+        height: 180
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.groundTop }
+            GradientStop { position: 0.72; color: Theme.groundTop }
             GradientStop { position: 1; color: "transparent" }
         }
 
         Label {
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: -14
             textKey: "level_tree_title"
             color: Theme.onDark
             font.pixelSize: Theme.title

@@ -82,6 +82,10 @@ DailyChallengeButton {
 
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: button.width - 28
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.textSmall - 4
                 textKey: "home_daily_challenge"
                 color: Theme.onDark
                 font.pixelSize: Theme.text

@@ -41,6 +41,7 @@
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/update/ForceUpdateController.h"
+#include "social/chat/ChatPopups.h"
 #include "social/rating/RateGamePopup.h"
 #include "social/upload/PhotoPermissionsPopup.h"
 
@@ -147,6 +148,11 @@ void PopupManager::ShowIOSPermissionPopup(bool IsPvP)
 void PopupManager::ShowTutorialCompletePopup()
 {
     Show<PopUp>(PopupTypes::TutorialComplete);
+}
+
+void PopupManager::ShowNoAsyncOpponentPopup()
+{
+    Show<PopUp>(PopupTypes::NoAsyncOpponent);
 }
 
 void PopupManager::ShowRateGamePopup()
@@ -306,6 +312,22 @@ void PopupManager::ShowPvPChestExplanationPopup()
 {
     Show<Economy::PvPChestExplanationPopup>(PopupTypes::PvPChestExplanation,
                                             [](Economy::PvPChestExplanationPopup& popup) { popup.Init(); });
+}
+
+void PopupManager::ShowChatExplanationPopup(int requiredXPLevel)
+{
+    Show<ChatExplanationPopup02>(PopupTypes::ChatExplanation,
+                                 [=](ChatExplanationPopup02& popup) { popup.Init(requiredXPLevel); });
+}
+
+void PopupManager::ShowChatChecklistPopup(bool chatEnabled, int currentXPLevel, int requiredXPLevel,
+                                          int matchesPlayedAgainstRival, int requiredMatches,
+                                          std::shared_ptr<DisplayUser> displayUser)
+{
+    Show<ChatChecklistPopop>(PopupTypes::ChatChecklist, [=](ChatChecklistPopop& popup) {
+        popup.Init(chatEnabled, currentXPLevel, requiredXPLevel, matchesPlayedAgainstRival, requiredMatches,
+                   displayUser.get());
+    });
 }
 
 void PopupManager::ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,

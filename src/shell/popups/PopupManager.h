@@ -8,8 +8,11 @@
 
 #include <QQueue>
 
+#include <memory>
+
 class QQmlComponent;
 
+class DisplayUser;
 class MvPrivateUserStateData;
 class EventConfigurationBase;
 
@@ -91,6 +94,7 @@ public:
     void ShowIOSPermissionPopup(bool IsPvP);
     /// The end of the first tutorial game.
     void ShowTutorialCompletePopup();
+    void ShowNoAsyncOpponentPopup();
     void ShowRateGamePopup();
     /// The camera or the gallery may not be used.
     void ShowNeedPermissionsForPhotoPopup(bool forceActive);
@@ -104,6 +108,11 @@ public:
     /// The initiative's pledge, from its banner.
     void ShowZUNOPledgePopup();
     void ShowPvPChestExplanationPopup();
+    // The chat's popups.
+    void ShowChatExplanationPopup(int requiredXPLevel);
+    void ShowChatChecklistPopup(bool chatEnabled, int currentXPLevel, int requiredXPLevel,
+                                int matchesPlayedAgainstRival, int requiredMatches,
+                                std::shared_ptr<DisplayUser> displayUser);
     /// The new tiles' welcome, which grants `rewards` as it is made.
     void ShowTilesMigrationIntroPopup(const QList<Global::EventReward>& rewards,
                                       const std::shared_ptr<MvPrivateUserStateData>& data);

@@ -16,6 +16,7 @@
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "social/chat/ChatInput.h"
 #include "social/chat/ChatSlideScript.h"
 
 #include <QQmlComponent>
@@ -138,6 +139,24 @@ void SlidesScript::ShowSettings()
 void SlidesScript::ShowChat()
 {
     Show(CHAT_GAME_FILE, SlideType::Chat, Look::Standard);
+}
+
+ChatMessageManager* SlidesScript::GetChatMessageManager() const
+{
+    auto* chat = qobject_cast<ChatSlideScript*>(_currentScreen.data());
+    return chat ? chat->MessageManager() : nullptr;
+}
+
+ChatBlockManager* SlidesScript::GetChatBlockManager() const
+{
+    auto* chat = qobject_cast<ChatSlideScript*>(_currentScreen.data());
+    return chat ? chat->BlockManager() : nullptr;
+}
+
+ChatWelcomeMessage* SlidesScript::GetChatWelcomeMessage() const
+{
+    auto* chat = qobject_cast<ChatSlideScript*>(_currentScreen.data());
+    return chat ? chat->WelcomeMessage() : nullptr;
 }
 
 void SlidesScript::ShowLinkDeviceMain()
@@ -454,8 +473,11 @@ bool SlidesScript::WantsBackKey() const
 
 void SlidesScript::OnBackKey()
 {
-    // An open keyboard over the chat is only closed.
-    if (ChatSlideScript* chat = ChatSlideScript::Current(); chat && ChatIsVisible() && chat->CloseKeyboard())
+    // A keyboard that the back key cancelled over the chat is only closed.
+    if (ChatSlideScript* chat = ChatSlideScript::Current(); chat && ChatIsVisible() && ChatMobileKeyboard::IsOpen()) {
+        ChatMobileKeyboard::Finish(ChatMobileKeyboard::Status::Canceled);
+        chat->CloseKeyboard();
         return;
+    }
     GoBack();
 }

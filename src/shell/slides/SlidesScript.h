@@ -10,6 +10,9 @@
 
 #include <memory>
 
+class ChatBlockManager;
+class ChatMessageManager;
+class ChatWelcomeMessage;
 class EventConfigurationBase;
 
 class QQmlComponent;
@@ -81,6 +84,10 @@ public:
 
     bool isEmpty() const { return _currentScreen.isNull(); }
     bool ChatIsVisible() const { return !isEmpty() && _currentSlideType == SlideType::Chat; }
+    /// The parts of the chat screen when it is the current slide; null otherwise.
+    ChatMessageManager* GetChatMessageManager() const;
+    ChatBlockManager* GetChatBlockManager() const;
+    ChatWelcomeMessage* GetChatWelcomeMessage() const;
     QQuickItem* CurrentScreen() const { return _currentScreen; }
     SlideType CurrentSlideType() const { return _currentSlideType; }
     int StackedCount() const { return int(_previousScreens.size()); }

@@ -7,8 +7,10 @@
 #include "debug/SuperUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/Stage.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvRoom.h"
 #include "playerstate/profile/LocalProfileManager.h"
@@ -19,8 +21,10 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
-#include "social/chat/ChatPopups.h"
-#include "social/chat/ChatSlideScript.h"
+#include "social/chat/ChatBlocking.h"
+#include "social/chat/ChatMessageManager.h"
+#include "social/chat/ChatPreviewBubbles.h"
+#include "social/chat/ChatScreenParts.h"
 
 #include <QColor>
 
@@ -56,6 +60,11 @@ std::optional<T> ClientProperty(const QString& key, const std::optional<T>& held
 void ChatController::OnCreate()
 {
     _instance = this;
+    if (_slideHost) {
+        // Over the result screens, which the match's overlay holds on the popups' layer, and under the popups.
+        _slideHost->setParentItem(Stage::At(Layer::Popups));
+        _slideHost->setZ(-0.5);
+    }
     _chatThreadManager = Spawn<ChatThreadManager>(this);
     MessageCountCache::Load();
     TestChatAvailability();
@@ -66,8 +75,12 @@ void ChatController::OnDestroy()
 {
     if (_chatInitialized && _chatThreadManager) {
         _chatThreadManager->OnChatThreadManagerUpdate.Unsubscribe(this);
+        if (_previewBubbles)
+            _chatThreadManager->OnChatThreadManagerUpdate.Unsubscribe(_previewBubbles);
         _chatInitialized = false;
     }
+    if (_slideHost)
+        Destroy(_slideHost);
     if (_instance == this)
         _instance = nullptr;
 }
@@ -159,10 +172,16 @@ void ChatController::InitializeSubcomponents()
     const qint64 ownId = user ? user->CorePlayerData().GetUserId() : 0;
     ChatDebug::Log(Format("Initialising ChatController subcomponents with players {0} & {1}", ownId, opponentId));
     _chatThreadManager->Initialize(ownId, opponentId);
-    // TODO(ChatPreviewBubbleManager): set its local player id to ownId and subscribe its OnChatThreadUpdated below.
+    if (_previewBubbles)
+        _previewBubbles->_localPlayerId = ownId;
     _chatInitialized = true;
     _chatThreadManager->OnChatThreadManagerUpdate.Unsubscribe(this);
     _chatThreadManager->OnChatThreadManagerUpdate.Subscribe(this, &ChatController::OnChatThreadUpdate);
+    if (_previewBubbles) {
+        _chatThreadManager->OnChatThreadManagerUpdate.Unsubscribe(_previewBubbles);
+        _chatThreadManager->OnChatThreadManagerUpdate.Subscribe(_previewBubbles.data(),
+                                                                &ChatPreviewBubbleManager::OnChatThreadUpdated);
+    }
 }
 
 void ChatController::OpenChat()
@@ -173,11 +192,14 @@ void ChatController::OpenChat()
         PopupManager::Instance()->ShowGenericPopup(Translate("chat_setting_opponent_description"), false);
         return;
     }
-    if (SlidesScript* slides = SlidesScript::getInstance())
+    SlidesScript* slides = SlidesScript::getInstance();
+    if (slides)
         slides->ShowChat();
     _chatThreadManager->MarkAsRead();
     UpdateAlertIcon();
-    // The chat screen takes the message count and the history limit as it starts.
+    if (ChatMessageManager* messages = slides ? slides->GetChatMessageManager() : nullptr)
+        messages->SetInitialMessageCount(int(_chatThreadManager->Messages().size()),
+                                         _chatSettings ? _chatSettings->MessageHistoryLimit : 100);
     DisplayChatMessagesOnScreen();
 }
 
@@ -189,11 +211,8 @@ void ChatController::ShowChatExplanation()
     const int level = data ? data->CurrentLevel : 0;
     const Global::ChatSystem::ChatSettings settings = _chatSettings.value_or(Global::ChatSystem::ChatSettings());
     const int played = _matchesPlayedAgainstRival;
-    const std::shared_ptr<DisplayUser> opponent = _opponent;
-    PopupManager::Instance()->Show<ChatChecklistPopop>(PopupTypes::ChatChecklist, [=](ChatChecklistPopop& popup) {
-        popup.Init(chatEnabled, level, settings.ChatXPLevelRequired, played, settings.ChatRivalryMatchesRequired,
-                   opponent.get());
-    });
+    PopupManager::Instance()->ShowChatChecklistPopup(chatEnabled, level, settings.ChatXPLevelRequired, played,
+                                                     settings.ChatRivalryMatchesRequired, _opponent);
 }
 
 void ChatController::SendChat(const QString& message)
@@ -215,10 +234,8 @@ void ChatController::UpdateAlertIcon()
     SlidesScript* slides = SlidesScript::getInstance();
     _unreadBadge = (slides && slides->ChatIsVisible()) ? 0 : _chatThreadManager->UnreadCount();
     ChatDebug::Log(Format("Unread messages = {0}", _unreadBadge));
-    if (_newMessageAlert) {
-        _newMessageAlert->setVisible(_unreadBadge > 0);
-        _newMessageAlert->setProperty("count", _unreadBadge);
-    }
+    if (_newMessageAlert)
+        _newMessageAlert->UpdateMessageCount(_unreadBadge);
 }
 
 void ChatController::OnChatThreadUpdate(const QList<CorvaneApi::ChatMessage>&, qint64)
@@ -229,9 +246,9 @@ void ChatController::OnChatThreadUpdate(const QList<CorvaneApi::ChatMessage>&, q
 
 void ChatController::DisplayChatMessagesOnScreen()
 {
-    if (ChatSlideScript* slide = ChatSlideScript::Current())
-        slide->UpdateMessageList(_chatThreadManager->Messages());
     SlidesScript* slides = SlidesScript::getInstance();
+    if (ChatMessageManager* messages = slides ? slides->GetChatMessageManager() : nullptr)
+        messages->UpdateMessageList(_chatThreadManager->Messages());
     if (slides && slides->ChatIsVisible())
         _chatThreadManager->MarkAsRead();
 }
@@ -251,8 +268,8 @@ void ChatController::BlockPlayer()
     const qint64 opponent = OpponentUserId();
     Log::Info("[ChatController] Block Player pressed (id: {0})", opponent);
     if (UserMethods* user = Account())
-        user->BlockUserRequest(opponent).Then(this, [this, opponent](const auto&) {
-            UpdateBlockScreen();
+        user->BlockUserRequest(opponent).Then(this, [this, opponent](const auto& response) {
+            BlockUserResponse(response);
             AnalyticsInterface::OnBlockedUser(opponent);
         });
     UpdateBlockScreen(true);
@@ -263,8 +280,8 @@ void ChatController::UnblockPlayer()
     const qint64 opponent = OpponentUserId();
     Log::Info("[ChatController] Unblock Player pressed (id: {0})", opponent);
     if (UserMethods* user = Account())
-        user->UnblockUserRequest(opponent).Then(this, [this, opponent](const auto&) {
-            UpdateBlockScreen();
+        user->UnblockUserRequest(opponent).Then(this, [this, opponent](const auto& response) {
+            UnblockUserResponse(response);
             AnalyticsInterface::OnUnblockedUser(opponent);
         });
     UpdateBlockScreen(false);
@@ -276,7 +293,8 @@ void ChatController::ReportPlayer(const ReportContext& context)
     const QString reason = EnumName(context.type);
     ChatDebug::Log(Format("Report Player pressed (id: {0}) (reason: {1}", opponent, reason));
     if (UserMethods* user = Account())
-        user->ReportUserRequest("rep", opponent, context).Then(this, [opponent, reason](const auto&) {
+        user->ReportUserRequest("rep", opponent, context).Then(this, [this, opponent, reason](const auto& response) {
+            ReportUserResponse(response);
             AnalyticsInterface::OnReportUser(opponent, reason);
         });
     // A report always blocks the player too.
@@ -285,12 +303,26 @@ void ChatController::ReportPlayer(const ReportContext& context)
 
 void ChatController::UpdateBlockScreen(bool blocked)
 {
-    if (ChatSlideScript* slide = ChatSlideScript::Current())
-        slide->SetBlockStatus(blocked);
+    SlidesScript* slides = SlidesScript::getInstance();
+    if (ChatBlockManager* block = slides ? slides->GetChatBlockManager() : nullptr)
+        block->SetBlockStatus(blocked);
 }
 
 void ChatController::UpdateBlockScreen()
 {
-    if (ChatSlideScript* slide = ChatSlideScript::Current())
-        slide->CheckBlockStatus();
+    SlidesScript* slides = SlidesScript::getInstance();
+    if (ChatBlockManager* block = slides ? slides->GetChatBlockManager() : nullptr)
+        block->CheckBlockStatus();
+}
+
+void ChatController::ReportUserResponse(const std::shared_ptr<Response>&) {}
+
+void ChatController::BlockUserResponse(const std::shared_ptr<SessionUser>&)
+{
+    UpdateBlockScreen();
+}
+
+void ChatController::UnblockUserResponse(const std::shared_ptr<SessionUser>&)
+{
+    UpdateBlockScreen();
 }

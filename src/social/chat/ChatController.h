@@ -3,6 +3,8 @@
 #include "connector/wire/records/user/ReportContext.h"
 #include "engine/scene/Node.h"
 #include "playerstate/profile/DisplayUser.h"
+#include "social/chat/ChatPreviewBubbles.h"
+#include "social/chat/ChatScreenParts.h"
 #include "social/chat/ChatSystem.h"
 #include "social/chat/ChatThreadManager.h"
 
@@ -10,6 +12,8 @@
 
 #include <optional>
 
+struct Response;
+struct SessionUser;
 class MvPublicUserStateData;
 
 /// The match screen's way into the chat: which chat button shows, the thread with the opponent, the unread badge,
@@ -19,7 +23,10 @@ class ChatController : public Node {
     Q_PROPERTY(QQuickItem* chatButton MEMBER _chatButton)
     Q_PROPERTY(QQuickItem* chatExplanationButton MEMBER _chatExplanationButton)
     Q_PROPERTY(QQuickItem* chatToolTipButton MEMBER _chatToolTipButton)
-    Q_PROPERTY(QQuickItem* newMessageAlert MEMBER _newMessageAlert)
+    Q_PROPERTY(UnreadChatCountIcon* newMessageAlert MEMBER _newMessageAlert)
+    Q_PROPERTY(ChatPreviewBubbleManager* previewBubbles MEMBER _previewBubbles)
+    /// Where the chat screen opens: lifted above the match's result screens, and gone with the match screen.
+    Q_PROPERTY(QQuickItem* slideHost MEMBER _slideHost)
 
 public:
     static ChatController* Instance() { return _instance; }
@@ -38,6 +45,9 @@ public:
     void ReportPlayer(const ReportContext& context);
     void UpdateBlockScreen(bool blocked);
     void UpdateBlockScreen();
+    void ReportUserResponse(const std::shared_ptr<Response>& response);
+    void BlockUserResponse(const std::shared_ptr<SessionUser>& response);
+    void UnblockUserResponse(const std::shared_ptr<SessionUser>& response);
 
     bool ChatInitialized() const { return _chatInitialized; }
     ChatThreadManager::ThreadPointer GetChatThread() const { return _chatThreadManager->GetChatThread(); }
@@ -46,6 +56,7 @@ public:
     void ForceChatThread(ChatThreadManager::ThreadPointer thread);
     ChatThreadManager* ThreadManager() const { return _chatThreadManager; }
     int UnreadBadge() const { return _unreadBadge; }
+    ChatPreviewBubbleManager* PreviewBubbles() const { return _previewBubbles; }
 
     /// The opponent's public record from the current room; none when it is absent or cannot be read.
     static std::shared_ptr<MvPublicUserStateData> OpponentPublicData();
@@ -64,7 +75,9 @@ private:
     QPointer<QQuickItem> _chatButton;
     QPointer<QQuickItem> _chatExplanationButton;
     QPointer<QQuickItem> _chatToolTipButton;
-    QPointer<QQuickItem> _newMessageAlert;
+    QPointer<UnreadChatCountIcon> _newMessageAlert;
+    QPointer<ChatPreviewBubbleManager> _previewBubbles;
+    QPointer<QQuickItem> _slideHost;
     QPointer<ChatThreadManager> _chatThreadManager;
     bool _chatInitialized = false;
     std::optional<Global::ChatSystem::ChatSettings> _chatSettings;

@@ -1,281 +1,356 @@
 import QtQuick
 import Lettaro
 
-// The chat with the opponent: their name on top, the conversation, the quick messages and the input line; the
-// options (block, report) in the corner, and the block overlay in place of the conversation.
+// The chat with the opponent: their name and picture on top, the conversation, the quick messages and the input
+// line; the options (block, report) in the corner, and the block overlay in place of the conversation.
 ChatSlideScript {
     id: root
 
-    property bool optionsOpen: false
-    property bool reportOpen: false
-    property bool reportDone: false
-    property bool shelfOpen: false
-    property int reportReason: 0
-
     anchors.fill: parent
-    messageModel: messages
+    blockManager: block
+    titleBar: title
+    welcomeMessage: welcome
+    messageManager: messages
 
-    function addRow(row) { messages.append(row) }
-    function setRowTime(index, time) { messages.setProperty(index, "time", time) }
+    ChatWelcomeMessage { id: welcome }
 
-    ListModel { id: messages }
+    ChatAppearanceConfig {
+        id: look
+
+        bubbleMinimumWidth: 64
+        bubbleMaximumWidth: 430
+        bubbleXPosition: 0
+        spaceForPortrait: 80
+        spacingBetweenMessages: 10
+        spacingForNewPersonSpeaking: 18
+        spacingAroundDateBubble: 14
+        chatAreaPaddingTop: 96
+        chatAreaPaddingBottom: 24
+        localPlayerAppearance: ChatBubbleAppearance {
+            bubbleSprite: Theme.violet
+            textColor: Theme.onDark
+            dateTextColor: Theme.onDarkSoft
+            isRightSide: true
+        }
+        remotePlayerAppearance: ChatBubbleAppearance {
+            bubbleSprite: Theme.panel
+            textColor: Theme.ink
+            dateTextColor: Theme.inkSoft
+            shouldDisplayPlayerIcon: true
+        }
+    }
+
+    ChatStickerHandler {
+        id: stickers
+
+        stickerList: [
+            { stickerString: "heart", stickerSprite: "❤️" },
+            { stickerString: "fire", stickerSprite: "🔥" },
+            { stickerString: "trophy", stickerSprite: "🏆" },
+            { stickerString: "clap", stickerSprite: "👏" },
+            { stickerString: "laugh", stickerSprite: "😂" },
+            { stickerString: "thinking", stickerSprite: "🤔" }
+        ]
+    }
 
     SlideFrame {
-        title: root.opponentName
+        id: frame
 
         Item {
-            id: conversation
+            id: chatArea
 
             anchors.fill: parent
-            anchors.bottomMargin: inputBar.height + shelf.height
-            visible: !root.blocked
 
-            ListView {
+            Flickable {
                 id: list
 
                 objectName: "chatMessages"
                 anchors.fill: parent
                 anchors.leftMargin: Theme.margin
                 anchors.rightMargin: Theme.margin
+                anchors.bottomMargin: inputBar.height + shelfArea.height - shelf.y
                 clip: true
-                spacing: 10
-                model: messages
-                header: Item {
+                contentWidth: width
+                contentHeight: content.height
+                boundsBehavior: Flickable.StopAtBounds
+                onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+
+                Item {
+                    id: content
+
                     width: list.width
-                    height: 88
+                    height: 0
 
                     Chip {
-                        anchors.centerIn: parent
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 16
                         textKey: "chat_be_respectful"
                         fontSize: Theme.textSmall
                     }
                 }
-                onCountChanged: positionViewAtEnd()
-
-                delegate: Column {
-                    id: row
-
-                    required property string text
-                    required property string time
-                    required property bool mine
-                    required property string dateLabel
-                    required property bool continuous
-                    required property string initial
-
-                    width: list.width
-                    spacing: 10
-                    topPadding: continuous || dateLabel !== "" ? 0 : 14
-
-                    Item {
-                        visible: row.dateLabel !== ""
-                        width: parent.width
-                        height: 64
-
-                        Chip {
-                            anchors.centerIn: parent
-                            text: row.dateLabel
-                            fontSize: Theme.textSmall
-                        }
-                    }
-
-                    Item {
-                        width: parent.width
-                        height: bubble.height
-
-                        Rectangle {
-                            visible: !row.mine && !row.continuous
-                            x: 0
-                            anchors.bottom: parent.bottom
-                            width: 64
-                            height: 64
-                            radius: 32
-                            color: Theme.rose
-
-                            Label {
-                                anchors.centerIn: parent
-                                text: row.initial
-                                color: Theme.onDark
-                            }
-                        }
-
-                        Rectangle {
-                            id: bubble
-
-                            x: row.mine ? parent.width - width : 80
-                            width: Math.min(Math.max(body.implicitWidth, stamp.implicitWidth) + 56, parent.width * 0.72)
-                            height: body.height + stamp.height + 34
-                            radius: Theme.radius
-                            color: row.mine ? Theme.violet : Theme.panel
-
-                            Text {
-                                id: body
-
-                                x: 28
-                                y: 14
-                                width: bubble.width - 56
-                                text: row.text
-                                textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
-                                color: row.mine ? Theme.onDark : Theme.ink
-                                font.family: Theme.font
-                                font.weight: Font.Bold
-                                font.pixelSize: Theme.text
-                            }
-
-                            Text {
-                                id: stamp
-
-                                anchors.right: parent.right
-                                anchors.rightMargin: 24
-                                anchors.top: body.bottom
-                                anchors.topMargin: 2
-                                text: row.time === "" ? "…" : row.time
-                                textFormat: Text.PlainText
-                                color: row.mine ? Theme.onDarkSoft : Theme.inkSoft
-                                font.family: Theme.font
-                                font.pixelSize: Theme.textSmall - 4
-                            }
-                        }
-                    }
-                }
             }
 
-            Panel {
-                visible: root.welcomeShown && messages.count === 0
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.margin - 40
-                height: welcome.implicitHeight + 64
+            ChatBubbleSpawner {
+                id: spawner
 
-                BodyLabel {
-                    id: welcome
-
-                    anchors.centerIn: parent
-                    width: parent.width - 64
-                    textKey: "chat_welcome"
-                }
-            }
-        }
-
-        Column {
-            visible: root.blocked
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.margin - 40
-            spacing: 28
-
-            Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 140
-                height: 140
-                name: "🔇"
+                chatBubbleParent: content
+                config: look
+                welcomeMessage: welcome
+                stickerManager: stickers
+                bubblePrefab: Component { ChatTextBubble {} }
+                stickerPrefab: Component { ChatStickerBubble {} }
+                portraintPrefab: Component { ChatPortrait {} }
+                datePrefab: Component { ChatDateBubble {} }
             }
 
-            BodyLabel {
+            ChatMessageManager {
+                id: messages
+
+                chatInput: line
+                chatSpawner: spawner
+            }
+
+            Item {
+                id: shelfArea
+
+                anchors.bottom: inputBar.top
                 width: parent.width
-                color: Theme.onDark
-                textKey: "chat_blocked_description"
-            }
+                height: shelf.height
+                clip: true
 
-            PrimaryButton {
-                objectName: "chatUnblock"
-                width: parent.width
-                textKey: "chat_unblock"
-                onClicked: root.UnblockPressed()
-            }
+                PresetMessageContainer {
+                    id: shelf
 
-            SecondaryButton {
-                objectName: "chatBlockedClose"
-                width: parent.width
-                textKey: "chat_close"
-                onClicked: root.GoBack()
-            }
-        }
-
-        Rectangle {
-            id: shelf
-
-            anchors.bottom: inputBar.top
-            width: parent.width
-            height: root.shelfOpen && !root.blocked ? quick.height + 28 : 0
-            clip: true
-            color: Theme.chip
-
-            Behavior on height { NumberAnimation { duration: Theme.ease; easing.type: Easing.OutCubic } }
-
-            Flow {
-                id: quick
-
-                x: Theme.margin
-                y: 14
-                width: parent.width - 2 * Theme.margin
-                spacing: 14
-
-                Repeater {
-                    model: 6
+                    width: parent.width
+                    height: quick.height + 28
+                    activePosition: Qt.point(0, 0)
+                    inactivePosition: Qt.point(0, height)
 
                     Rectangle {
-                        required property int index
+                        anchors.fill: parent
+                        color: Theme.chip
+                    }
 
-                        width: option.implicitWidth + 48
-                        height: 72
-                        radius: 36
-                        color: Theme.panel
+                    Flow {
+                        id: quick
 
-                        Label {
-                            id: option
+                        x: Theme.margin
+                        y: 14
+                        width: parent.width - 2 * Theme.margin
+                        spacing: 14
 
-                            anchors.centerIn: parent
-                            text: root.QuickMessageText(parent.index)
-                        }
+                        Repeater {
+                            model: 6
 
-                        PointerArea {
-                            objectName: "quickMessage" + parent.index
-                            anchors.fill: parent
-                            onTapped: {
-                                root.ChatPressed(parent.index)
-                                root.shelfOpen = false
+                            ChatOption {
+                                id: option
+
+                                required property int index
+
+                                chatMessage: index
+                                button: press
+                                myText: label
+                                width: label.implicitWidth + 48
+                                height: 72
+
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 36
+                                    color: Theme.panel
+                                }
+
+                                Label {
+                                    id: label
+
+                                    anchors.centerIn: parent
+                                }
+
+                                PointerArea {
+                                    id: press
+
+                                    objectName: "quickMessage" + option.index
+                                    anchors.fill: parent
+                                    onTapped: option.Pressed()
+                                }
                             }
                         }
                     }
                 }
             }
+
+            Rectangle {
+                id: inputBar
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 132
+                color: Theme.chip
+
+                ChatStickerButton {
+                    id: stickerButton
+
+                    x: Theme.margin - 8
+                    y: parent.height - height - 22
+                    width: shelfButton.width
+                    height: shelfButton.height
+                    stickerButton: shelfButton
+                    chatInput: line
+                    presetMessageShelf: shelf
+
+                    IconButton {
+                        id: shelfButton
+
+                        objectName: "chatQuickMessages"
+                        icon: shelf.onScreen ? "ui/close" : "💬"
+                        onClicked: stickerButton.StickerButtonPressed()
+                    }
+                }
+
+                ChatInputLine {
+                    id: line
+
+                    anchors.left: stickerButton.right
+                    anchors.leftMargin: 16
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    y: 18
+                    height: 96
+                    bgRect: inputBar
+                    targetText: shown
+                    placeholderText: hint
+                    inputField: keyboard
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radius
+                        color: Theme.onDark
+                        border.width: keyboard.activeFocus ? 4 : 3
+                        border.color: keyboard.activeFocus ? Theme.violet : Theme.panelLip
+                    }
+
+                    Text {
+                        id: shown
+
+                        x: 32
+                        width: parent.width - 64
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.ink
+                        font.family: Theme.font
+                        font.weight: Font.Bold
+                        font.pixelSize: Theme.text
+                    }
+
+                    Label {
+                        id: hint
+
+                        x: 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        textKey: "chat_placeholder"
+                        color: Theme.inkSoft
+                        font.weight: Font.DemiBold
+                        opacity: 0.7
+                    }
+
+                    // The stand-in for the phone's keyboard: it takes the keys while open, unseen.
+                    TextInput {
+                        id: keyboard
+
+                        width: 1
+                        height: 1
+                        opacity: 0
+                        onAccepted: line.KeyboardAccepted()
+                        onActiveFocusChanged: line.KeyboardFocusChanged(activeFocus)
+                        Keys.onEscapePressed: (event) => {
+                            line.KeyboardCancelled()
+                            event.accepted = false
+                        }
+                    }
+
+                    PointerArea {
+                        objectName: "chatInput"
+                        anchors.fill: parent
+                        onTapped: line.OnPointerDown()
+                    }
+                }
+            }
         }
 
-        Rectangle {
-            id: inputBar
+        ChatBlockManager {
+            id: block
 
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: root.blocked ? 0 : 132
-            visible: !root.blocked
-            color: Theme.chip
+            anchors.fill: parent
+            chatParentArea: chatArea
+            visible: false
 
-            IconButton {
-                id: shelfButton
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin - 40
+                spacing: 28
 
-                objectName: "chatQuickMessages"
-                x: Theme.margin - 8
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 140
+                    height: 140
+                    name: "🔇"
+                }
+
+                BodyLabel {
+                    width: parent.width
+                    color: Theme.onDark
+                    textKey: "chat_blocked_description"
+                }
+
+                PrimaryButton {
+                    objectName: "chatUnblock"
+                    width: parent.width
+                    textKey: "chat_unblock"
+                    onClicked: block.UnblockPressed()
+                }
+
+                SecondaryButton {
+                    objectName: "chatBlockedClose"
+                    width: parent.width
+                    textKey: "chat_close"
+                    onClicked: block.ClosePressed()
+                }
+            }
+        }
+    }
+
+    ChatTitleBar {
+        id: title
+
+        width: parent.width
+        height: frame.barHeight
+        opponentNameText: name
+        opponentAvatar: face
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 20
+
+            TileAvatar {
+                id: face
+
+                width: 84
+                height: 84
+                dot.visible: false
                 anchors.verticalCenter: parent.verticalCenter
-                icon: root.shelfOpen ? "ui/close" : "💬"
-                onClicked: root.shelfOpen = !root.shelfOpen
             }
 
-            InputField {
-                id: line
+            Text {
+                id: name
 
-                objectName: "chatInput"
-                anchors.left: shelfButton.right
-                anchors.leftMargin: 16
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.margin
+                width: Math.min(implicitWidth, title.width - 380)
                 anchors.verticalCenter: parent.verticalCenter
-                placeholderKey: "chat_placeholder"
-                maximumLength: 450
-                // Enter counts as the keyboard losing its focus, which is what sends.
-                onAccepted: {
-                    const typed = text
-                    text = ""
-                    root.SendMessageFromSelf(typed)
-                }
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.onDark
+                font.family: Theme.font
+                font.weight: Font.Black
+                font.pixelSize: Theme.textLarge + 6
             }
         }
     }
@@ -284,123 +359,141 @@ ChatSlideScript {
         objectName: "chatOptions"
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        y: 30
+        y: 26
         icon: "⚙️"
-        visible: !root.blocked
-        onClicked: { root.HideWelcome(); root.optionsOpen = true }
+        visible: !block.blocked
+        onClicked: options.BtnPressOpen()
     }
 
-    PopupFrame {
-        visible: root.optionsOpen
-        titleKey: "chat_options_title"
-        onCloseClicked: root.optionsOpen = false
-        onDimClicked: root.optionsOpen = false
+    ChatOptionsMenu {
+        id: options
 
-        Column {
-            width: parent.width
-            spacing: 24
-            topPadding: 24
+        anchors.fill: parent
+        visible: false
+        reportMenu: report
 
-            DangerButton {
-                objectName: "chatBlock"
+        PopupFrame {
+            titleKey: "chat_options_title"
+            onCloseClicked: options.BtnPressClose()
+            onDimClicked: options.BtnPressClose()
+
+            Column {
                 width: parent.width
-                textKey: "chat_block"
-                onClicked: { root.BtnPressBlock(); root.optionsOpen = false }
-            }
+                spacing: 24
+                topPadding: 24
 
-            Button {
-                objectName: "chatReport"
-                width: parent.width
-                color: Theme.sunk
-                textColor: Theme.ink
-                textKey: "chat_report"
-                onClicked: { root.HideWelcome(); root.reportOpen = true; root.optionsOpen = false }
-            }
-        }
-    }
-
-    PopupFrame {
-        visible: root.reportOpen
-        titleKey: "chat_report_title"
-        onCloseClicked: root.reportOpen = false
-        onDimClicked: root.reportOpen = false
-
-        Column {
-            width: parent.width
-            spacing: 18
-            topPadding: 20
-
-            Repeater {
-                model: ["chat_report_abuse", "chat_report_username", "chat_report_picture", "chat_report_other"]
-
-                Rectangle {
-                    required property int index
-                    required property string modelData
-
+                DangerButton {
+                    objectName: "chatBlock"
                     width: parent.width
-                    height: 84
-                    radius: Theme.radiusSmall
-                    color: root.reportReason === index ? Theme.violet : Theme.sunk
-
-                    Label {
-                        anchors.centerIn: parent
-                        textKey: parent.modelData
-                        color: root.reportReason === parent.index ? Theme.onDark : Theme.ink
-                    }
-
-                    PointerArea {
-                        objectName: "reportReason" + parent.index
-                        anchors.fill: parent
-                        onTapped: root.reportReason = parent.index
-                    }
+                    textKey: "chat_block"
+                    onClicked: options.BtnPressBlock()
                 }
-            }
 
-            InputField {
-                id: reasonText
-
-                objectName: "reportText"
-                visible: root.reportReason === 3
-                width: parent.width
-                placeholderKey: "chat_report_placeholder"
-                maximumLength: 400
-            }
-
-            DangerButton {
-                objectName: "reportSubmit"
-                width: parent.width
-                textKey: "chat_report_send"
-                onClicked: {
-                    if (root.ReportButtonPressed(root.reportReason, reasonText.text)) {
-                        root.reportOpen = false
-                        root.reportDone = true
-                    }
+                Button {
+                    objectName: "chatReport"
+                    width: parent.width
+                    color: Theme.sunk
+                    textColor: Theme.ink
+                    textKey: "chat_report"
+                    onClicked: options.BtnPressReport()
                 }
             }
         }
     }
 
-    PopupFrame {
-        visible: root.reportDone
-        titleKey: "chat_report_complete_title"
-        onCloseClicked: root.reportDone = false
-        onDimClicked: root.reportDone = false
+    ReportPlayerMenu {
+        id: report
 
-        Column {
-            width: parent.width
-            spacing: 28
-            topPadding: 24
+        anchors.fill: parent
+        visible: false
+        reasonForReport: reasonText
+        reportCompletePopup: done
 
-            BodyLabel {
+        PopupFrame {
+            titleKey: "chat_report_title"
+            onCloseClicked: report.CloseButtonPressed()
+            onDimClicked: report.CloseButtonPressed()
+
+            Column {
+                id: reasons
+
                 width: parent.width
-                textKey: "chat_report_complete"
+                spacing: 18
+                topPadding: 20
+
+                Repeater {
+                    model: ["chat_report_abuse", "chat_report_username", "chat_report_picture", "chat_report_other"]
+
+                    Rectangle {
+                        required property int index
+                        required property string modelData
+
+                        width: reasons.width
+                        height: 84
+                        radius: Theme.radiusSmall
+                        color: report.reason === index ? Theme.violet : Theme.sunk
+
+                        Label {
+                            anchors.centerIn: parent
+                            textKey: parent.modelData
+                            color: report.reason === parent.index ? Theme.onDark : Theme.ink
+                        }
+
+                        PointerArea {
+                            objectName: "reportReason" + parent.index
+                            anchors.fill: parent
+                            onTapped: report.DropdownChanged(parent.index)
+                        }
+                    }
+                }
+
+                InputField {
+                    id: reasonText
+
+                    objectName: "reportText"
+                    visible: false
+                    width: parent.width
+                    placeholderKey: "chat_report_placeholder"
+                    maximumLength: 400
+                }
+
+                DangerButton {
+                    objectName: "reportSubmit"
+                    width: parent.width
+                    textKey: "chat_report_send"
+                    onClicked: report.ReportButtonPressed()
+                }
             }
+        }
+    }
 
-            PrimaryButton {
-                objectName: "reportDismiss"
+    ReportCompletePopup {
+        id: done
+
+        anchors.fill: parent
+        visible: false
+
+        PopupFrame {
+            titleKey: "chat_report_complete_title"
+            onCloseClicked: done.Dismiss()
+            onDimClicked: done.Dismiss()
+
+            Column {
                 width: parent.width
-                textKey: "chat_ok"
-                onClicked: root.reportDone = false
+                spacing: 28
+                topPadding: 24
+
+                BodyLabel {
+                    width: parent.width
+                    textKey: "chat_report_complete"
+                }
+
+                PrimaryButton {
+                    objectName: "reportDismiss"
+                    width: parent.width
+                    textKey: "chat_ok"
+                    onClicked: done.Dismiss()
+                }
             }
         }
     }

@@ -6,4 +6,5 @@ import Templates
 AdFreeOffer {
     objectName: "AdFreeBanner"
     height: 200
+    showBody: false
 }

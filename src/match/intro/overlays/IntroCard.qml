@@ -11,6 +11,8 @@ IntroScreen {
     property string bodyKey
     property color accent: Theme.violet
     property string picture: "events/standard-background"
+    // A picture in front of the backdrop, such as the guide on the first game's card; none when empty.
+    property string emblem
     // What a kind of intro adds under the body, such as a journey's round and target.
     property alias extraContent: extras.data
 
@@ -53,6 +55,14 @@ IntroScreen {
                 anchors.fill: parent
                 name: root.picture
                 fillMode: Image.PreserveAspectCrop
+            }
+
+            Picture {
+                visible: root.emblem !== ""
+                anchors.centerIn: parent
+                width: 220
+                height: 220
+                name: root.emblem
             }
         }
 

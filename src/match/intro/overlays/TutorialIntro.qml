@@ -6,5 +6,6 @@ IntroCard {
     bodyKey: "intro_tutorial_body"
     accent: Theme.go
     picture: "events/standard-background"
+    emblem: "🦉"
     eventTitleText1: null
 }

@@ -61,6 +61,10 @@ Item {
         anchors.fill: parent
     }
 
+    ChatLayer {
+        anchors.fill: parent
+    }
+
     MatchSceneController {
         id: controller
 

@@ -71,7 +71,7 @@ HeaderContainerScript {
             objectName: "tickets"
             currencyType: 1
             showShopButton: false
-            width: 140
+            width: 128
             height: 58
         }
 
@@ -79,7 +79,7 @@ HeaderContainerScript {
             objectName: "gems"
             currencyType: 10
             shopButtonName: "gemsShop"
-            width: 168
+            width: 184
             height: 58
         }
 
@@ -87,7 +87,7 @@ HeaderContainerScript {
             objectName: "dust"
             currencyType: 30
             showShopButton: false
-            width: 140
+            width: 128
             height: 58
 
             Area { tag: "areaHomeDust" }
