@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "platform/Network.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -195,6 +196,20 @@ TEST(FriendsPhase, FindAndFollow)
     RunSeconds(2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     EXPECT_TRUE(PopupManager::Instance()->IsPopupQueued(PopupTypes::AddFriend));
+    DismissPopups();
+
+    // Offline, a search closes its popup and leaves the offline note in front of a fresh one.
+    ASSERT_TRUE(driver.Tap("addFriend"));
+    RunSeconds(1);
+    Network::SetOffline(true);
+    ASSERT_TRUE(driver.Tap("searchFriend"));
+    RunFrames(2);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupQueued(PopupTypes::AddFriend));
+    Network::SetOffline(false);
+    PopupManager::Instance()->DismissPopup();
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::AddFriend);
     DismissPopups();
 
     // A rivalry badge that rose: the fanfare of its level, and the back key closes it at once.

@@ -5,6 +5,7 @@
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Stage.h"
+#include "platform/wrappers/PushMessagingWrapper.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/TwoPlayers.h"
@@ -81,6 +82,13 @@ public:
             levels.append(record.value("_currentLevel").toInt(-1));
         }
         return levels;
+    }
+
+    qint64 PushTokenOwner(const QString& token)
+    {
+        SQLite::Statement read(_store, "SELECT userId FROM pushTokens WHERE token = ?");
+        read.bind(1, token.toStdString());
+        return read.executeStep() ? read.getColumn(0).getInt64() : 0;
     }
 
     /// Lets the account codes' hour pass, or gives it back.
@@ -173,6 +181,12 @@ TEST(MoveAccount, ACodeTypedOnAnotherDeviceBringsTheAccountAlongAndAWrongOneChan
     ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.WrongCode", TemporaryFolder(), config, notes), 0);
     store.SetCodesExpired(false);
     ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.TypeCode", tablet, config, notes), 0);
+    // The pushes of the account now reach the device that took it over.
+    const QString token = QString::fromUtf8(Files::Read(notes + "/tablet-token").value_or(QByteArray()));
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(
+        store.PushTokenOwner(token),
+        QString::fromUtf8(Files::Read(notes + "/moved").value_or(QByteArray())).split('\n').value(3).toLongLong());
     ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.Restart", tablet, config, notes), 0);
     ExpectNoBlankRecordSince(store, shown, notes);
 }
@@ -249,6 +263,8 @@ TEST(MoveAccountPhase, TypeCode)
     TypeCode(ReadNote("moved").value(0));
     AgreeToOverwrite();
     ExpectMovedProgress();
+    RunSeconds(2);
+    WriteNote("tablet-token", ServiceWrappers::PushMessagingWrapper::Token());
 }
 
 TEST(MoveAccountPhase, RegisterEmail)
@@ -265,6 +281,22 @@ TEST(MoveAccountPhase, RegisterEmail)
     TypeInto(driver, "emailField", "ana@example.com");
     ASSERT_TRUE(driver.Tap("setEmail"));
     RunSeconds(3);
+    DismissPopups(); // registered
+
+    // Another address asks before it replaces the first; closing the question is saying no, and the button still
+    // asks again afterwards.
+    TypeInto(driver, "emailField", "bo@example.com");
+    ASSERT_TRUE(driver.Tap("setEmail"));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::GenericYesNo; }, 5));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("close"));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::None; }, 5));
+    ASSERT_TRUE(driver.Tap("setEmail"));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::GenericYesNo; }, 5));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("deny"));
+    RunSeconds(1);
+    EXPECT_EQ(HeaderSources::PlayerData()->GetEmail(), "ana@example.com");
 }
 
 TEST(MoveAccountPhase, ByEmail)

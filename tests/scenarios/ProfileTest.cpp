@@ -2,11 +2,14 @@
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Stage.h"
 #include "scenarios/TwoPlayers.h"
 #include "server/EmbeddedServer.h"
+#include "social/avatar/ProfileAvatarData.h"
 #include "social/friends/FriendsListController.h"
+#include "social/profile/ProfileAvatarNamePicker.h"
 #include "social/upload/ImageUploader.h"
 #include "social/upload/PhotoDevice.h"
 
@@ -177,4 +180,23 @@ TEST(ProfilePhase, Seen)
     EXPECT_EQ(found->_userId, other.value(0).toLongLong());
     EXPECT_EQ(found->_usernameForTag, "Quillona");
     EXPECT_EQ(found->_applicationAvatarUrl, other.value(3));
+}
+
+TEST(Profile, TheNamePickerOfAPlayerWithoutAPictureKeepsTheFirstAvatarWhenAPictureReportsIn)
+{
+    ASSERT_TRUE(StartAtHome());
+    Me()._applicationAvatarUrl.clear();
+    ShowProfileAvatarNamePicker(int(ProfileAvatarNameInitType::Name), {}, {}, true, false, false);
+    ASSERT_TRUE(RunUntil(PickerShown, 10));
+    RunSeconds(1);
+    auto* picker = qobject_cast<ProfileAvatarNamePickerPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    ASSERT_NE(picker, nullptr);
+    // A picture that reports in while none is cached and no banner is selected.
+    picker->LocalProfilePicDownloaded(nullptr);
+    RunFrames(2);
+    const auto selected = picker->property("selectedAvatarImage").value<QQuickItem*>();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->property("source").toString(),
+              Economy::RewardUtil::AvatarDataTable()->AvatarData.first().AvatarSprite);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::ProfileAvatarNamePicker);
 }

@@ -18,6 +18,7 @@
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "platform/wrappers/AnalyticsServiceWrapper.h"
 #include "platform/wrappers/CrashReportWrapper.h"
+#include "platform/wrappers/PushMessagingWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -425,7 +426,14 @@ void LinkDeviceCodeInput::UpdateUser()
 
 void LinkDeviceCodeInput::SetPushToken()
 {
-    // TODO(PushMessagingWrapper): ask for the registration token and, when it is not empty, RequestRegisterPushId.
+    // The logout took this device's push token from the old account; the new one gets it, quietly.
+    const QString token = ServiceWrappers::PushMessagingWrapper::Token();
+    UserMethods* account = Account();
+    if (token.isEmpty() || !account)
+        return;
+    account->RequestRegisterPushId(token).Catch(Owner::Process(), [](const std::exception& failure) {
+        Log::Warning(QString("The push token did not reach the new account: ") + failure.what());
+    });
 }
 
 // Registering an address.
