@@ -23,6 +23,8 @@
 
 #include <QProcess>
 
+#include <optional>
+
 // Two players on one server, each a process of its own: the first is seen online; the second finds them by name and
 // tag, follows them, sees them online on the friends tab and has them suggested first as a past opponent.
 
@@ -210,6 +212,15 @@ TEST(FriendsPhase, FindAndFollow)
     PopupManager::Instance()->DismissPopup();
     RunSeconds(1);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::AddFriend);
+    DismissPopups();
+
+    // A follow that the server refuses, here of oneself, is a failure: no new friend, no success reported first.
+    std::optional<bool> followed;
+    friends->SendFavouriteRequest(Me()._username, "Search", false, [&](bool success) { followed = success; });
+    ASSERT_TRUE(RunUntil([&] { return followed.has_value(); }, 20));
+    EXPECT_FALSE(*followed);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupQueued(PopupTypes::NewFriendAddedPopup));
     DismissPopups();
 
     // A rivalry badge that rose: the fanfare of its level, and the back key closes it at once.

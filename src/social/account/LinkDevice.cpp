@@ -28,6 +28,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/home/DefaultController.h"
 #include "shell/home/DefaultModel.h"
+#include "shell/home/ViewContainerScript.h"
 #include "shell/home/header/HeaderSources.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -410,10 +411,12 @@ void LinkDeviceCodeInput::UpdateUser()
     SaveDataManager::Instance()->SaveActiveMatches(std::make_shared<SaveDataManager::ActiveMatchMap>());
     Global::Model::getInstance().setCurrentMatchReport(nullptr);
     Global::Model::getInstance().setActiveMatchReports(nullptr);
-    if (Default::Controller* home = Default::Controller::getInstance()) {
-        // TODO(View): rebuild the home view when it is the one showing.
-        if (Default::Model::getInstance().currentView() != Default::Model::View::home)
-            home->TabClicked(Default::Model::View::home);
+    // The home view is built again around the new account, or comes to the front.
+    if (Default::Model::getInstance().currentView() == Default::Model::View::home) {
+        if (ViewContainerScript* views = ViewContainerScript::getInstance())
+            views->RefreshView();
+    } else if (Default::Controller* home = Default::Controller::getInstance()) {
+        home->TabClicked(Default::Model::View::home);
     }
     if (CorePlayerPersistedData* data = HeaderSources::PlayerData()) {
         ServiceWrappers::CrashReportWrapper::SetUserId(data->GetUserId());
