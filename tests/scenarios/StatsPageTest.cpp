@@ -147,7 +147,8 @@ TEST(StatsPage, AnotherPlayersPageShowsTheirNumbersAndTheRivalryOnceBothAnswersA
     EXPECT_EQ(page->StatText("rivalWinsYou"), "5");
     EXPECT_EQ(page->StatText("rivalWinsThem"), "1");
     EXPECT_EQ(page->StatText("rivalGraphThem"), "120");
-    EXPECT_EQ(SaveDataManager::Instance()->VersusInfo()->value(maya.FullUsername()).YourWins, 5) << "the record is saved";
+    EXPECT_EQ(SaveDataManager::Instance()->VersusInfo()->value(maya.FullUsername()).YourWins, 5)
+        << "the record is saved";
     QQuickItem* pie = page->findChild<QQuickItem*>("pie");
     ASSERT_NE(pie, nullptr);
     EXPECT_DOUBLE_EQ(pie->property("win").toDouble(), 0.75);
