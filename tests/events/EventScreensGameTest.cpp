@@ -18,6 +18,7 @@
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "platform/AdPlaybackScreen.h"
+#include "platform/Network.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
@@ -432,6 +433,42 @@ TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)
     RunSeconds(2);
     EXPECT_FALSE(driver.Find("claimEventRewards")) << "nothing left to claim";
     EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(EventScreensGame, AClaimMadeOfflineIsNotOfferedAgainByTheHomeButton)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    const auto sprint = Live(LeaderBoardTypes::BestScore);
+    FinishMatch(sprint, 150);
+    Clock::Shift(sprint->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
+    MvBackend::getInstance()->Refresh();
+    RunSeconds(3);
+    ASSERT_EQ(LeaderboardIdsToClaim().size(), 1);
+    PopupManager::Instance()->DismissAllPopups();
+    ASSERT_TRUE(RunUntil([&] { return driver.Find("claimEventRewards") != nullptr; }, 10));
+    const auto claim = [&] {
+        if (auto* button = FindBelow<HomePageEventRewardsButton>(Stage::Root()))
+            button->ButtonClick();
+        if (!RunUntil(
+                [] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardCompleteBlast; }, 3))
+            return false;
+        RunSeconds(1.5);
+        EXPECT_TRUE(driver.Tap("claimLeaderboardBlast"));
+        RunSeconds(1);
+        PopupManager::Instance()->DismissAllPopups(); // the bracket's chest opens and pays as it goes
+        RunSeconds(1);
+        return true;
+    };
+
+    // Offline no refresh sorts the rooms again, so the button still holds the id it was given.
+    Network::SetOffline(true);
+    ASSERT_TRUE(claim());
+    const qint64 paid = Gems();
+    EXPECT_FALSE(claim()) << "a claimed event is not offered again";
+    Network::SetOffline(false);
+    RunSeconds(8);
+    EXPECT_EQ(Gems(), paid) << "the prize is paid once, when the connection is back";
 }
 
 namespace {

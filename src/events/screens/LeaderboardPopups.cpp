@@ -455,8 +455,15 @@ void HomePageEventRewardsButton::Init(const QStringList& eventsToReward)
 
 void HomePageEventRewardsButton::ButtonClick()
 {
-    if (_eventsToReward.isEmpty())
+    // Only what is still to claim: offline no refresh sorts the rooms again after a claim, and the ids the button
+    // was given would be paid a second time.
+    const QStringList unclaimed = LeaderboardIdsToClaim();
+    _eventsToReward.removeIf([&](const QString& id) { return !unclaimed.contains(id); });
+    Init(_eventsToReward);
+    if (_eventsToReward.isEmpty()) {
+        setVisible(false);
         return;
+    }
     if (ViewContainerScript* views = ViewContainerScript::getInstance())
         views->LockView();
     QPointer<HomePageEventRewardsButton> self(this);
