@@ -80,8 +80,10 @@ QStringList LeaderboardIdsToClaim()
         return ids;
     for (const auto& room : events->CompletedLeaderboardRooms()) {
         const auto state = LeaderboardManager::GetMyPlayerState(*room);
-        if (state && !state->ClaimedRewards)
-            ids.append(EventController::RoomEventId(*room));
+        const QString id = EventController::RoomEventId(*room);
+        // A room whose event is no longer served has no brackets to pay: it waits, unclaimed.
+        if (state && !state->ClaimedRewards && LeaderboardOf(id))
+            ids.append(id);
     }
     return ids;
 }
@@ -407,6 +409,11 @@ void LeaderboardCompleteBlast::ClaimRewards()
     if (_claimed)
         return;
     _claimed = true;
+    if (!_currentConfig) {
+        // Without the event's brackets a claim would pay nothing and close the room's prize for good.
+        DismissPopup();
+        return;
+    }
     if (OnRewardsCalculated)
         OnRewardsCalculated(_rewards);
     LeaveRoomAndSetupCompletedEvent();
@@ -425,6 +432,8 @@ void LeaderboardCompleteBlast::ClaimAllRewards()
     QList<ClaimableLeaderboard> entries;
     for (const QString& id : std::as_const(_allEventsToClaim)) {
         const auto config = LeaderboardOf(id);
+        if (!config)
+            continue;
         const int rank = LeaderboardManager::Instance()->GetMyPosition(id);
         entries.append({rank == -1 ? QList<Global::EventReward>()
                                    : EventUtil::GetLeaderboardRewardForPosition(rank, BracketsOf(config.get())),
