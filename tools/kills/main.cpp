@@ -278,11 +278,17 @@ public:
             }
             if (!answer->ok) {
                 ++hangs;
-                problems.append(after + ": " + answer->error);
+                const QString shot = Format("{0}/hang-{1}.png", _work, hangs);
+                (void)Ask("shot " + shot);
+                problems.append(Format("{0}: {1}; the screen ({2}): {3}", after, answer->error, shot,
+                                       QString::fromUtf8(Ask("look"))));
                 return false;
             }
             if (!answer->stop.isEmpty() && answer->level >= 0)
                 return true;
+            if (step % 10 == 9)
+                (void)Ask("tap HomeTab"); // from the shop or another tab, where the road does not go
+
         }
         ++hangs;
         problems.append(after + ": no playable screen in 150 steps");
