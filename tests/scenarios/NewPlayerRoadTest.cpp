@@ -6,28 +6,15 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
-#include "engine/core/Format.h"
-#include "engine/core/Texts.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Stage.h"
-#include "events/runtime/EventController.h"
-#include "game/modes/records/EventConfigurationBase.h"
-#include "game/modes/records/StandardEventConfiguration.h"
 #include "game/rules/MatchModel.h"
-#include "match/scene/Controller.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
-#include "shell/blockers/ScreenBlockerManager.h"
-#include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "support/Testing.h"
-
-#include <QRegularExpression>
 
 // A new player's road from an empty profile, played by taps as a player would (drive/Road.h). A player may quit
 // anywhere on it: the game is killed there, launched again on the same profile, and the road goes on from what the

@@ -172,8 +172,8 @@ int FreePort()
 
 class Harness {
 public:
-    Harness(const QString& bin, const QString& work, int seed) :
-        _bin(bin), _work(work), _seed(seed), _random(seed), _port(FreePort())
+    Harness(const QString& bin, const QString& work, int seed)
+        : _bin(bin), _work(work), _seed(seed), _random(seed), _port(FreePort())
     {
         QDir().mkpath(work + "/server");
         QDir().mkpath(work + "/profile");
@@ -202,8 +202,7 @@ public:
             _server->setProcessChannelMode(QProcess::MergedChannels);
             _server->setStandardOutputFile(_work + "/server.log", QIODevice::Append);
             QFile::remove(_work + "/server/client.json");
-            _server->start(_bin + "/lettaro-server",
-                           {"--data", _work + "/server", "--port", QString::number(_port)});
+            _server->start(_bin + "/lettaro-server", {"--data", _work + "/server", "--port", QString::number(_port)});
             _server->waitForStarted(10'000);
             QElapsedTimer timer;
             timer.start();
@@ -227,9 +226,9 @@ public:
         const QString now = QDateTime(QDate(2027, 3, 10), QTime(12, 0), Qt::UTC)
                                 .addSecs(qint64(_launches++) * 3600)
                                 .toString(Qt::ISODate);
-        _client->start(_bin + "/lettaro-drive", {"--profile", _work + "/profile", "--backend",
-                                                 _work + "/server/client.json", "--size", "750x1334", "--now", now,
-                                                 "--seed", QString::number(_seed + _launches)});
+        _client->start(_bin + "/lettaro-drive",
+                       {"--profile", _work + "/profile", "--backend", _work + "/server/client.json", "--size",
+                        "750x1334", "--now", now, "--seed", QString::number(_seed + _launches)});
         return _client->waitForStarted(10'000);
     }
 
@@ -288,7 +287,6 @@ public:
                 return true;
             if (step % 10 == 9)
                 (void)Ask("tap HomeTab"); // from the shop or another tab, where the road does not go
-
         }
         ++hangs;
         problems.append(after + ": no playable screen in 150 steps");
@@ -339,7 +337,7 @@ public:
     /// One kill: play a while, then kill the client or the server at a moment chosen by the seed.
     bool KillOnce(int index)
     {
-        static const QStringList Moments = {"any",   "Match",       "Match", "LevelUp",
+        static const QStringList Moments = {"any",     "Match",       "Match", "LevelUp",
                                             "Rewards", "MatchResult", "Play",  "Shop"};
         const bool server = _random.Range(0, 100) < 35;
         const QString moment = _random.Pick(Moments);
