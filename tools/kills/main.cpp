@@ -260,6 +260,10 @@ public:
         auto answer = FromJson<RoadAnswer>(line);
         if (answer.ok && answer.level >= 0)
             _shown.Raise(Shown(answer));
+        // The road does not go through the shop or the other tabs: a player goes home from there.
+        _blank = answer.stop.isEmpty() ? _blank + 1 : 0;
+        if (_blank % 8 == 7)
+            (void)Ask("tap HomeTab");
         _last = answer;
         return answer;
     }
@@ -285,8 +289,6 @@ public:
             }
             if (!answer->stop.isEmpty() && answer->level >= 0)
                 return true;
-            if (step % 10 == 9)
-                (void)Ask("tap HomeTab"); // from the shop or another tab, where the road does not go
         }
         ++hangs;
         problems.append(after + ": no playable screen in 150 steps");
@@ -400,6 +402,7 @@ private:
     Random _random;
     int _port;
     int _launches = 0;
+    int _blank = 0; // answers in a row with no stop on screen
     std::unique_ptr<QProcess> _server, _client;
     RoadAnswer _last;
     Acknowledged _stored, _shown;
