@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -396,6 +397,22 @@ public:
 
     bool Start() { return StartServer() && StartClient(); }
 
+    /// After the last kill: every store purchase that the store took has reached the server, none waits in the
+    /// profile. Gives the store purchases the server credited.
+    int CheckStorePurchases()
+    {
+        if (!Playable("the end") || Ask("wait 10").isEmpty())
+            return 0;
+        const QByteArray pending = Files::Read(_work + "/profile/store-pending.json").value_or("[]").simplified();
+        if (pending != "[]") {
+            ++lostCount;
+            problems.append("the end: store purchases never credited: " + QString::fromUtf8(pending));
+        }
+        SQLite::Database db((_work + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement credited(db, "SELECT COUNT(*) FROM purchases WHERE transactionId IS NOT NULL");
+        return credited.executeStep() ? credited.getColumn(0).getInt() : 0;
+    }
+
 private:
     QString _bin, _work;
     int _seed;
@@ -444,13 +461,15 @@ int main(int argc, char** argv)
                      harness.clientKills, harness.serverKills, harness.recovered, harness.lostCount,
                      harness.Last().level, harness.Last().games);
     }
+    const int storePurchases = harness.CheckStorePurchases();
     for (auto at = harness.killedAt.begin(); at != harness.killedAt.end(); ++at)
         std::fprintf(stderr, "killed %d times: %s\n", at.value(), qPrintable(at.key()));
     for (const QString& problem : harness.problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     const int done = harness.clientKills + harness.serverKills;
-    std::printf("{\"kills\":%d,\"game\":%d,\"server\":%d,\"recovered\":%d,\"lost\":%d,\"hangs\":%d,\"seconds\":%lld}\n",
+    std::printf("{\"kills\":%d,\"game\":%d,\"server\":%d,\"recovered\":%d,\"lost\":%d,\"hangs\":%d,"
+                "\"storePurchases\":%d,\"seconds\":%lld}\n",
                 done, harness.clientKills, harness.serverKills, harness.recovered, harness.lostCount, harness.hangs,
-                timer.elapsed() / 1000);
+                storePurchases, timer.elapsed() / 1000);
     return done == kills && harness.recovered == done && harness.lostCount == 0 ? 0 : 1;
 }
