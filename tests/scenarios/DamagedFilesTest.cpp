@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Network.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
@@ -256,6 +257,40 @@ TEST(DamagedPhase, StartsAgain)
     if (*stop >= RoadStop::Chapter && *stop != RoadStop::Match && *stop != RoadStop::MatchResult)
         EXPECT_GE(UserStateUtil::Data()->CurrentLevel, PreparedLevel);
     RunSeconds(3); // what it sends reaches the server
+}
+
+// The player's records lost while the server cannot be reached: what the game starts with meanwhile must not
+// replace the server's copy once it can.
+
+TEST(DamagedFiles, RecordsLostWhileOfflineLeaveTheServersCopy)
+{
+    const QString prepared = Prepared();
+    ASSERT_FALSE(HasFailure());
+    for (const char* record : {"corvane/MvPrivateUserState", "corvane/MvPublicUserState"})
+        Apply(Damage::Emptied, prepared + "/" + record, 0);
+    EXPECT_EQ(RunPhase("DamagedPhase.StartsOfflineAndComesOnline", prepared), 0);
+    const StoredPlayer stored = ServerCopy(prepared);
+    EXPECT_TRUE(stored.found);
+    EXPECT_GE(stored.level, PreparedLevel);
+    EXPECT_GE(stored.exp, PreparedExp);
+    EXPECT_GE(stored.games, PreparedGames);
+}
+
+TEST(DamagedPhase, StartsOfflineAndComesOnline)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DamagedFiles";
+    Network::SetOffline(true);
+    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, {750, 1334});
+    RunSeconds(30);
+    Network::SetOffline(false);
+    Road road(false);
+    std::optional<RoadStop> stop;
+    ASSERT_TRUE(RunUntil([&] { return (stop = road.Where()).has_value(); }, 120)) << road.Screen().toStdString();
+    ASSERT_TRUE(RunUntil(&UserStateUtil::AreUserStatesMergedAndValidated, 60));
+    EXPECT_GE(UserStateUtil::Data()->CurrentLevel, PreparedLevel);
+    std::printf("online again at %s, level %d\n", qPrintable(Road::NameOf(*stop)), UserStateUtil::Data()->CurrentLevel);
+    RunSeconds(10); // what it sends reaches the server
 }
 
 // A full disk: from home on, every write fails.
