@@ -51,6 +51,8 @@ const char* const SpawnedAt = "LETTARO_BENCHMARK_SPAWNED_AT";
 
 /// The start-up's fixed pause after the player's record, which a returning player waits through on every start.
 constexpr double StartUpPause = 1.5;
+/// The home scene's own fixed block of every tap when it starts.
+constexpr double HomeBlock = 1;
 
 double MonotonicSeconds()
 {
@@ -123,18 +125,35 @@ int EmptyWindow(int argc, char** argv)
 
 // ---- A returning player's start, on the real clock ---------------------------------------------------------------
 
+/// Hands each Qt Quick window to `made` at its first event, before it can draw.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(std::function<void(QQuickWindow*)> made) : _made(std::move(made)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* window = qobject_cast<QQuickWindow*>(watched); window && !_seen.contains(window)) {
+            _seen.insert(window);
+            _made(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QQuickWindow*)> _made;
+    QSet<QQuickWindow*> _seen;
+};
+
 /// Starts the game as a player does, reports its first frame and when home is shown and takes taps, then counts the
 /// frames that home left alone draws.
 int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
 {
-    const QGuiApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     const FrameLoop loop;
-    Game::Start(Options{.profile = profile}, QSize(750, 1334));
-    QQuickWindow* window = Stage::Window();
     bool first = false, shown = false, interactive = false, counting = false;
     int idleFrames = 0;
     int result = 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+    const auto onFrame = [&](QQuickWindow* window) {
         if (!first) {
             first = true;
             Report("game_first_frame", SinceSpawn());
@@ -148,10 +167,10 @@ int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
             Report("home_interactive", SinceSpawn());
             // Whatever home opens by itself on arrival has its time, and what turns by itself its turn; then home
             // is left alone.
-            QTimer::singleShot(3000, window, [&] {
+            QTimer::singleShot(3000, window, [&, window] {
                 if (PopupManager* popups = PopupManager::Instance())
                     popups->DismissAllPopups();
-                QTimer::singleShot(14'000, window, [&] {
+                QTimer::singleShot(idleSeconds > 0 ? 14'000 : 0, window, [&, window] {
                     counting = true;
                     QTimer::singleShot(int(idleSeconds * 1000), window, [&] {
                         Report("idle_frames_real_clock", idleFrames);
@@ -164,7 +183,14 @@ int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
         }
         if (counting)
             ++idleFrames;
+    };
+    // The game's window draws its first frame while it opens, so it is watched from its making on.
+    WindowWatch watch([&](QQuickWindow* window) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&onFrame, window] { onFrame(window); });
     });
+    application.installEventFilter(&watch);
+    Game::Start(Options{.profile = profile}, QSize(750, 1334));
+    QQuickWindow* window = Stage::Window();
     QTimer::singleShot(60'000, window, [] { Application::Quit(); });
     FrameLoop::Run();
     FrameLoop::ShutDown();
@@ -441,9 +467,12 @@ int Parent(bool smoke)
     const double emptyMs = Median(empty) * 1000, firstMs = Median(first) * 1000;
     line("empty Qt Quick window, start to first frame", emptyMs, "ms", "", true);
     line("game, start to first frame", firstMs, "ms", "<= 2x the empty", firstMs <= 2 * emptyMs);
-    line("returning player, start to home shown", Median(shown) * 1000, "ms", "", true);
-    const double beyondPause = (Median(interactive) - StartUpPause) * 1000;
-    line("returning player, start to home taking taps, less 1.5 s", beyondPause, "ms", "<= 500 ms", beyondPause <= 500);
+    const double shownBeyond = (Median(shown) - StartUpPause) * 1000;
+    line("returning player, start to home shown, less the 1.5 s pause", shownBeyond, "ms", "<= 500 ms",
+         shownBeyond <= 500);
+    const double tapsBeyond = (Median(interactive) - StartUpPause - HomeBlock) * 1000;
+    line("... to home taking taps, less the pause and home's 1 s block", tapsBeyond, "ms", "<= 500 ms",
+         tapsBeyond <= 500);
     const double p99 = play.value("match_p99") * 1000;
     line(qPrintable(Format("frame work through {0} matches, 99th percentile", matches)), p99, "ms", "< 4 ms", p99 < 4);
     line("frame work through the matches, median", play.value("match_p50") * 1000, "ms", "", true);
