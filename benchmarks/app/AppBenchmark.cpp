@@ -44,6 +44,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <malloc.h>
+
 namespace {
 
 /// The monotonic time at which the parent started a measuring process, which that process reads.
@@ -83,6 +85,12 @@ double StatusMegabytes(const QByteArray& field)
         if (line.startsWith(field + ':'))
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
     return -1;
+}
+
+/// What the heap holds in use, in megabytes, apart from what it keeps free.
+double HeapMegabytes()
+{
+    return double(mallinfo2().uordblks) / (1024 * 1024);
 }
 
 double Percentile(std::vector<double> values, double fraction)
@@ -355,10 +363,15 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
                                             openings["scene: home from the result screen"]);
             !error.isEmpty())
             return fail(Format("match {0}: {1}; on screen: {2}", match, error, QString::fromUtf8(driver.Look())));
-        if (match == firstCheckpoint)
+        if (match == firstCheckpoint) {
             Report("rss_first_checkpoint", StatusMegabytes("VmRSS"));
+            Report("heap_first_checkpoint", HeapMegabytes());
+        }
     }
     Report("rss_last_checkpoint", StatusMegabytes("VmRSS"));
+    Report("heap_last_checkpoint", HeapMegabytes());
+    if (qEnvironmentVariableIsSet("BENCH_EXIT_NOW"))
+        std::_Exit(0);
     Report("rss_peak", StatusMegabytes("VmHWM"));
     Report("match_frames", double(inMatch.size()));
     Report("match_p99", Percentile(inMatch, 0.99));
