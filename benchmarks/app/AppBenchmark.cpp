@@ -499,6 +499,10 @@ int Parent(bool smoke)
     line(qPrintable(Format("resident memory after {0} matches", smoke ? 1 : 10)), rssFirst, "MB", "", true);
     const double growth = (rssLast / rssFirst - 1) * 100;
     line(qPrintable(Format("resident memory after {0} matches, growth", matches)), growth, "%", "< 5%", growth < 5);
+    const double heapFirst = play.value("heap_first_checkpoint"), heapLast = play.value("heap_last_checkpoint");
+    line(qPrintable(Format("heap in use after {0} matches", smoke ? 1 : 10)), heapFirst, "MB", "", true);
+    line(qPrintable(Format("heap in use after {0} matches, growth", matches)), (heapLast / heapFirst - 1) * 100, "%",
+         "", true);
     return smoke || within ? 0 : 1;
 }
 
