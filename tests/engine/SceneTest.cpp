@@ -199,6 +199,6 @@ TEST(Pictures, ThePicturesKeptForReuseStayWithinTheirBytesWhileOneGrowsThroughMa
     // A picture scaled up frame by frame is drawn at every size, each over a megabyte.
     for (int side = 600; side < 1200; side += 10)
         provider->requestImage("chests%2Fgold", &size, {side, side});
-    EXPECT_LE(Pictures::RecentBytes(), 24 << 20);
-    EXPECT_GT(Pictures::RecentBytes(), 8 << 20);
+    EXPECT_LE(Pictures::RecentBytes(), 8 << 20);
+    EXPECT_GT(Pictures::RecentBytes(), 4 << 20);
 }

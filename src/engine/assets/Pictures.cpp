@@ -64,7 +64,7 @@ QImage RenderDrawing(const QString& name, QSize size)
 class Recent {
 public:
     static constexpr int Most = 96;
-    static constexpr qsizetype MostBytes = qsizetype(24) << 20;
+    static constexpr qsizetype MostBytes = qsizetype(8) << 20;
 
     QImage Find(const QString& key)
     {
