@@ -603,3 +603,43 @@ TEST(EventScreensGame, AChestWithMoreRewardsThanPlacesGrantsThemAllAndShowsThose
     RunSeconds(1);
     EXPECT_EQ(Gems() - before, 8);
 }
+
+TEST(EventScreensGame, TheEventsTabScrollsByADragFromACardAndTheLastCardOpensByATap)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("EventsTab"));
+    RunSeconds(1.5);
+    auto* tab = FindBelow<EventPageEventView>(Stage::Root());
+    ASSERT_TRUE(tab);
+    QQuickItem* list = nullptr;
+    for (QQuickItem* item : FindAllBelow<QQuickItem>(tab))
+        if (item->inherits("QQuickFlickable"))
+            list = item;
+    ASSERT_TRUE(list);
+    EventCard* last = nullptr;
+    for (const auto& card : tab->SpawnedEvents())
+        if (card && (!last || card->y() > last->y()))
+            last = card;
+    ASSERT_TRUE(last);
+    const auto top = [&] { return last->mapToItem(list, QPointF()).y(); };
+    ASSERT_GT(top(), list->height()) << "enough live events to reach below the fold";
+    EXPECT_GE(list->property("contentHeight").toDouble(), top() + last->height()) << "the list is as tall as its cards";
+
+    // Drags that start on a card: the list follows the finger, and the card takes no tap from them.
+    MatchController::SetEvent(nullptr);
+    for (int drag = 0; drag < 4 && top() + last->height() > list->height(); ++drag) {
+        const double before = list->property("contentY").toDouble();
+        driver.Drag({375, 900}, {375, 500});
+        RunSeconds(1);
+        EXPECT_GT(list->property("contentY").toDouble(), before) << "drag " << drag;
+        EXPECT_TRUE(SlidesScript::getInstance()->isEmpty()) << "a drag is not a tap";
+    }
+    ASSERT_LE(top() + last->height(), list->height() + 1) << "the last card came into view";
+
+    // A tap on the card that was below the fold opens its event.
+    const QPointF centre = last->mapToItem(Stage::Root(), QPointF(last->width() / 2, last->height() / 2));
+    ASSERT_TRUE(driver.TapAt(centre));
+    ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentScreen() != nullptr; }, 10));
+    EXPECT_EQ(MatchController::GetCurrentEvent(), last->GetEventConfig());
+}

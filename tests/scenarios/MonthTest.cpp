@@ -16,11 +16,7 @@ TEST(Month, TheFirstDaysOfPlayReachEveryKindOfEventAndReward)
     plan.seed = 7;
     Month::Player player(plan);
     ASSERT_TRUE(player.PlayTheMonth()) << player.Failure().toStdString() << "\n" << player.Report().toStdString();
-    // TODO(EventPageEventView): the journeys' cards lie below the fold of the events tab, and the list did not
-    // scroll under the player's drag; once they can be reached, they count here too.
-    QStringList missing = player.Missing(false);
-    missing.removeIf([](const QString& what) { return what.endsWith("Journey"); });
-    EXPECT_EQ(missing, QStringList()) << player.Report().toStdString();
+    EXPECT_EQ(player.Missing(false), QStringList()) << player.Report().toStdString();
     EXPECT_EQ(player.figures().stuck, 0) << player.Report().toStdString();
     // Far from a complete collection.
     ASSERT_FALSE(player.figures().days.isEmpty());

@@ -157,7 +157,10 @@ void SendMouse(QEvent::Type type, QPointF stagePoint, Qt::MouseButtons buttons)
 {
     QQuickWindow* window = Stage::Window();
     const QPointF at = InWindow(stagePoint);
-    QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    // A move names no button of its own (only the buttons held): one that named the left button would read as a
+    // fresh press, which a list that watches its cards' presses takes as the start of a new drag on every move.
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, window->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QGuiApplication::sendEvent(window, &event);
 }
 

@@ -3,7 +3,9 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 
+#include <QCoreApplication>
 #include <QLineF>
+#include <QMouseEvent>
 
 QML_TYPE(PointerArea)
 
@@ -25,6 +27,8 @@ void PointerArea::mousePressEvent(QMouseEvent* event)
         return;
     }
     _pressedAt = _lastAt = OnStage(event->scenePosition());
+    _pressedScene = event->scenePosition();
+    _pressedGlobal = event->globalPosition();
     SetDragging(false);
     SetPressed(true);
     event->accept();
@@ -37,7 +41,24 @@ void PointerArea::mouseMoveEvent(QMouseEvent* event)
     const QPointF at = OnStage(event->scenePosition());
     if (!_dragging && QLineF(_pressedAt, at).length() >= _dragThreshold) {
         if (!_draggable) {
+            // Not ours to drag: a list that holds the area takes the finger on from its press, which it may not have
+            // seen when the finger passed its threshold and ours in one move.
             setKeepMouseGrab(false);
+            for (QQuickItem* up = parentItem(); up; up = up->parentItem())
+                if (up->filtersChildMouseEvents() && up->inherits("QQuickFlickable")) {
+                    const QPointF pressedAt = up->mapFromScene(_pressedScene),
+                                  now = up->mapFromScene(event->scenePosition());
+                    QMouseEvent press(QEvent::MouseButtonPress, pressedAt, _pressedScene, _pressedGlobal,
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    press.setTimestamp(event->timestamp());
+                    up->grabMouse();
+                    QCoreApplication::sendEvent(up, &press);
+                    QMouseEvent move(QEvent::MouseMove, now, event->scenePosition(), event->globalPosition(),
+                                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                    move.setTimestamp(event->timestamp());
+                    QCoreApplication::sendEvent(up, &move);
+                    return;
+                }
             ungrabMouse();
             return;
         }

@@ -52,6 +52,7 @@ private:
     bool _pressed = false;
     bool _dragging = false;
     bool _draggable = false;
+    QPointF _pressedScene, _pressedGlobal;
     double _dragThreshold = 16;
     QPointF _pressedAt;
     QPointF _lastAt;
