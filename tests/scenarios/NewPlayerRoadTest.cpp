@@ -478,6 +478,11 @@ TEST(RoadPhase, TwoLevelsAndAPackLeftUnopened)
         return RunUntil([&] { return popups.CurrentPopupType() == PopupTypes::LevelUp_Blast; }, 30);
     };
 
+    // The graduation pack is the server's to switch on; here it is on, so the first pack is the one that fills the
+    // diploma, whatever a roll would have drawn.
+    Global::Model::getInstance().onboardingSettings.GraduationCardPackEnabled = true;
+    ASSERT_FALSE(diploma());
+
     // Two levels at once: one popup pays both, their tickets and the second one's card pack, which the back key
     // closes unopened.
     const int level = data->CurrentLevel;
@@ -496,20 +501,7 @@ TEST(RoadPhase, TwoLevelsAndAPackLeftUnopened)
     ASSERT_TRUE(road.GoTo(Stop::Done)) << road.Met() << "\n" << road.Screen().toStdString();
     EXPECT_EQ(data->LastLevelCashedOut, level + 2); // and nothing is paid again
     EXPECT_EQ(tickets(), before + 6);
-
-    // The next packs of the early levels, each left unopened too, complete the diploma.
-    for (int pack = 0; pack < 6 && !diploma(); ++pack) {
-        ASSERT_TRUE(matchBringing(1));
-        RunSeconds(2);
-        ASSERT_TRUE(driver.Tap("level_up_continue"));
-        if (RunUntil([&] { return popups.CurrentPopupType() == PopupTypes::CardPackPopup; }, 5)) {
-            RunSeconds(1);
-            driver.Back();
-        }
-        ASSERT_TRUE(road.GoTo(Stop::Done)) << road.Met() << "\n" << road.Screen().toStdString();
-    }
-    EXPECT_TRUE(diploma());
-    EXPECT_EQ(data->LastLevelCashedOut, data->CurrentLevel);
+    EXPECT_TRUE(diploma()) << "the first pack, closed unopened, fills the diploma";
     RunSeconds(3); // the records reach the server
 }
 
