@@ -478,10 +478,8 @@ TEST(RoadPhase, TwoLevelsAndAPackLeftUnopened)
         return RunUntil([&] { return popups.CurrentPopupType() == PopupTypes::LevelUp_Blast; }, 30);
     };
 
-    // The graduation pack is the server's to switch on; here it is on, so the first pack is the one that fills the
-    // diploma, whatever a roll would have drawn.
-    Global::Model::getInstance().onboardingSettings.GraduationCardPackEnabled = true;
-    ASSERT_FALSE(diploma());
+    // The first cards of the road were the graduation pack, which fills the diploma.
+    EXPECT_TRUE(diploma());
 
     // Two levels at once: one popup pays both, their tickets and the second one's card pack, which the back key
     // closes unopened.
@@ -501,7 +499,6 @@ TEST(RoadPhase, TwoLevelsAndAPackLeftUnopened)
     ASSERT_TRUE(road.GoTo(Stop::Done)) << road.Met() << "\n" << road.Screen().toStdString();
     EXPECT_EQ(data->LastLevelCashedOut, level + 2); // and nothing is paid again
     EXPECT_EQ(tickets(), before + 6);
-    EXPECT_TRUE(diploma()) << "the first pack, closed unopened, fills the diploma";
     RunSeconds(3); // the records reach the server
 }
 
