@@ -15,7 +15,6 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QQuickWindow>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -60,37 +59,6 @@ private:
 
 std::unique_ptr<VirtualAnimationDriver> animationDriver;
 
-/// On the virtual clock the window lays itself out and draws every few frames, on frames of its own, and never
-/// when the system's update timer fires. That timer runs on real time: a loaded machine drew more often, so rows and
-/// columns took their places on other frames, and what a frame read of them changed from run to run.
-class FrameSynchronousDrawing : public QObject {
-public:
-    /// Six times a second of game time: about as often as the system's timer drew on an idle machine, and as cheap.
-    static constexpr int FramesPerDrawing = 10;
-
-    void Draw()
-    {
-        QQuickWindow* window = Stage::Window();
-        if (!window || !window->isExposed() || Clock::FrameCount() % FramesPerDrawing != 0)
-            return;
-        _drawing = true;
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(window, &request);
-        _drawing = false;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return event->type() == QEvent::UpdateRequest && !_drawing && watched == Stage::Window();
-    }
-
-private:
-    bool _drawing = false;
-};
-
-std::unique_ptr<FrameSynchronousDrawing> frameDrawing;
-
 void RunFrame()
 {
     Guard(Scenes::Update);
@@ -128,15 +96,12 @@ FrameLoop::FrameLoop()
         animationDriver = std::make_unique<VirtualAnimationDriver>();
         animationDriver->install();
         animationDriver->Begin();
-        frameDrawing = std::make_unique<FrameSynchronousDrawing>();
-        QCoreApplication::instance()->installEventFilter(frameDrawing.get());
     }
 }
 
 FrameLoop::~FrameLoop()
 {
     ShutDown();
-    frameDrawing.reset();
     animationDriver.reset();
 }
 
@@ -175,7 +140,6 @@ void FrameLoop::Step()
     if (animationDriver->isRunning())
         animationDriver->advance();
     RunFrame();
-    frameDrawing->Draw();
 }
 
 void FrameLoop::ShutDown()
