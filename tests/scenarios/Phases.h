@@ -12,7 +12,8 @@
 
 inline const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
 
-/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed or hung.
+/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed or hung for two
+/// minutes.
 inline int RunPhase(const QString& suitePhase, const QString& profile)
 {
     QProcess run;
