@@ -36,6 +36,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/friends/RivalryBadgePopup.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
@@ -357,6 +358,24 @@ bool Shown(QQuickItem* item)
     return item && item->isVisible();
 }
 
+/// Waits for the result screen's home button, closing on the way the popups of the rivalry badges that the match
+/// raised (each shows before the buttons do); gives whether the button came, and the badges in `badges`.
+bool UntilHomePastTheBadges(Driver& driver, double seconds, QStringList* badges = nullptr)
+{
+    for (double waited = 0; waited < seconds; waited += 1) {
+        PopupManager* popups = PopupManager::Instance();
+        if (popups->CurrentPopupType() == PopupTypes::RivalryBadge) {
+            const auto* badge = qobject_cast<const RivalryBadgePopup*>(popups->CurrentPopup().popup.data());
+            if (badge && badges)
+                badges->append(badge->BadgeInfo().BadgeName);
+            popups->DismissPopup();
+        }
+        if (driver.Until("Home", 1))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMovesThroughItsTiles)
@@ -661,7 +680,10 @@ TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAn
         },
         10));
     EXPECT_TRUE(RunUntil([&] { return maya.backend->GetRoom(id)->GetStatus() == RoundStatus::Finished; }, 20));
-    ASSERT_TRUE(driver.Until("Home", 15));
+    // Our first match against her: the badge of the all-rows bonus rises to its first level.
+    QStringList badges;
+    ASSERT_TRUE(UntilHomePastTheBadges(driver, 15, &badges));
+    EXPECT_TRUE(badges.contains("Lettaro")) << badges.join(", ").toStdString();
     RunSeconds(2);
     Shot(driver, "friend-match-result");
     // The board can be looked at, and the results button brings the screen back; it hides while the screen shows.
@@ -733,7 +755,7 @@ TEST(Invites, AFriendMatchWithTheSameWordInEveryRowOnBothSidesIsAFullTieAndALoss
     EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
     EXPECT_EQ(report->WinnerId, maya.account.userId);
 
-    ASSERT_TRUE(driver.Until("Home", 30));
+    ASSERT_TRUE(UntilHomePastTheBadges(driver, 30));
     RunSeconds(2);
     Shot(driver, "friend-match-full-tie");
     // The screen tells it as it is: no winner named, no side with the tie-break's badge, and why it is a loss.
@@ -788,7 +810,7 @@ TEST(Invites, AFriendMatchOfEqualTotalsGoesToTheBetterWordScores)
     const bool won = *differ.first > *differ.second;
     EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
     EXPECT_EQ(report->WinnerId, won ? LocalProfileManager::GetLocalDisplayUser()->ID : maya.account.userId);
-    ASSERT_TRUE(driver.Until("Home", 30));
+    ASSERT_TRUE(UntilHomePastTheBadges(driver, 30));
     RunSeconds(2);
     Shot(driver, "friend-match-tie-break");
     // The winner's side carries the tie-break's badge, and the screen says what decided it.

@@ -12,6 +12,7 @@
 #include "scenarios/TwoPlayers.h"
 #include "server/EmbeddedServer.h"
 #include "shell/model/Model.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/friends/AddFriendsPopup.h"
 #include "social/friends/FriendTileHolder.h"
 #include "social/friends/FriendsListController.h"
@@ -171,7 +172,9 @@ TEST(FriendsPhase, FindAndFollow)
     EXPECT_FALSE(UserStateUtil::Data()->Preferences->ReceiveJFYChallenges) << "snoozed for a day";
     EXPECT_TRUE(UserStateUtil::Data()->JustForYouSnoozeEnd);
 
-    // Searching for the friend again, or for oneself, finds nobody and puts a fresh popup in place.
+    // Searching for the friend again, or for oneself, finds nobody and puts a fresh popup in place; the first such
+    // search brings the hint about finding friends.
+    EXPECT_FALSE(TutorialManager::getInstance()->HandyHintCompleted("FindFriend", *UserStateUtil::Data()));
     ASSERT_TRUE(driver.Tap("addFriend"));
     RunSeconds(1);
     ASSERT_TRUE(driver.Tap("searchName"));
@@ -183,12 +186,15 @@ TEST(FriendsPhase, FindAndFollow)
     RunSeconds(2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     EXPECT_TRUE(PopupManager::Instance()->IsPopupQueued(PopupTypes::AddFriend));
+    EXPECT_TRUE(TutorialManager::getInstance()->HandyHintCompleted("FindFriend", *UserStateUtil::Data()));
+    EXPECT_TRUE(PopupManager::Instance()->CurrentPopupType() == PopupTypes::HintFindFriend ||
+                PopupManager::Instance()->IsPopupQueued(PopupTypes::HintFindFriend));
     DismissPopups();
 
     // A rivalry badge that rose: the fanfare of its level, and the back key closes it at once.
     EXPECT_EQ(RivalryBadgePopup::MusicTag(1), "RivalryBadgeMusicLevel0");
     EXPECT_EQ(RivalryBadgePopup::MusicTag(9), "RivalryBadgeMusicLevel5");
-    RivalryBadgePopup::Show(
+    PopupManager::Instance()->ShowRivalryBadgePopup(
         StatsManager::Instance()->GetRivalryBadges().GetCurrentRivalryBadgeInfo(RivalryBadgeType::Winaro, 5),
         "<b>Maya</b>");
     RunSeconds(1.5);

@@ -673,9 +673,7 @@ Routine OutroScreenMultiplayer::HandleRivalry(QString opponentSafeName)
     for (const auto& [before, after] : kinds) {
         if (after->CurrentLevel <= before->CurrentLevel)
             continue;
-        // TODO(PopupManager): ShowRivalryBadgePopup(*after, opponentSafeName).
-        Log::Info("Rivalry badge {0} reached level {1} against {2}", after->BadgeName, after->CurrentLevel,
-                  opponentSafeName);
+        PopupManager::Instance()->ShowRivalryBadgePopup(*after, opponentSafeName);
         co_await While([] { return PopupManager::Instance()->HasPopup(); });
     }
 }

@@ -7,10 +7,12 @@
 #include "multiplayer/RoomParticipant.h"
 #include "playerstate/profile/DisplayUser.h"
 #include "playerstate/profile/LocalProfileManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/SocialScreens.h"
 #include "social/avatar/Avatar.h"
 #include "social/friends/FriendsListController.h"
@@ -83,7 +85,8 @@ void AddFriendsPopup::OnFoundFriend(const CorePlayerData* response)
             _friendSearchAddItem->SetupFriendItem(LocalProfileManager::GetDisplayUserFromCorePlayerData(*response));
         return;
     }
-    // TODO(TutorialManager): UpdateHandyHint("FindFriend", 1, added to the current value, check-show, private record).
+    if (TutorialManager* tutorials = TutorialManager::getInstance())
+        tutorials->UpdateHandyHint("FindFriend", 1, false, true, UserStateUtil::Data());
     Replace();
 }
 

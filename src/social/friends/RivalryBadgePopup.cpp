@@ -15,13 +15,6 @@ QString RivalryBadgePopup::MusicTag(int level)
     return "RivalryBadgeMusicLevel" + QString::number(std::min(5, std::max(0, level - 1)));
 }
 
-void RivalryBadgePopup::Show(const RivalryBadgeInfo& badgeInfo, const QString& opponentName)
-{
-    if (PopupManager* popups = PopupManager::Instance())
-        popups->Show<RivalryBadgePopup>(PopupTypes::RivalryBadge,
-                                        [&](RivalryBadgePopup& popup) { popup.Initialize(badgeInfo, opponentName); });
-}
-
 void RivalryBadgePopup::Initialize(const RivalryBadgeInfo& badgeInfo, const QString& opponentName)
 {
     _badgeInfo = badgeInfo;

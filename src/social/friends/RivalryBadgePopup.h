@@ -26,9 +26,6 @@ public:
     void EscapeClicked() override { DismissPopup(); }
     const RivalryBadgeInfo& BadgeInfo() const { return _badgeInfo; }
 
-    /// Makes the popup and shows or queues it.
-    static void Show(const RivalryBadgeInfo& badgeInfo, const QString& opponentName);
-
 private:
     Routine RivalrySequence();
     Routine DismissPopupSequence();
