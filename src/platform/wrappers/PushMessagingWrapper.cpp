@@ -16,6 +16,11 @@ Promise<> PushMessagingWrapper::UnsubscribeAsync(const QString& topic)
     return Services::Get<PushMessagingService>().UnsubscribeAsync(topic);
 }
 
+QString PushMessagingWrapper::Token()
+{
+    return _isAvailable ? Services::Get<PushMessagingService>().Token() : QString();
+}
+
 void PushMessagingWrapper::Init()
 {
     Log::Info("[PushMessagingWrapper] Init");

@@ -18,6 +18,7 @@
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "platform/wrappers/AnalyticsServiceWrapper.h"
 #include "platform/wrappers/CrashReportWrapper.h"
+#include "platform/wrappers/PushMessagingWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -27,6 +28,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/home/DefaultController.h"
 #include "shell/home/DefaultModel.h"
+#include "shell/home/ViewContainerScript.h"
 #include "shell/home/header/HeaderSources.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -389,9 +391,10 @@ void LinkDeviceCodeInput::UpdateUser()
     Global::Model::getInstance().setCurrentMatchReport(nullptr);
     Global::Model::getInstance().setActiveMatchReports(nullptr);
     if (Default::Controller* home = Default::Controller::getInstance()) {
-        // TODO(View): rebuild the home view when it is the one showing.
         if (Default::Model::getInstance().currentView() != Default::Model::View::home)
             home->TabClicked(Default::Model::View::home);
+        else if (ViewContainerScript* views = ViewContainerScript::getInstance())
+            views->RefreshView();
     }
     if (CorePlayerPersistedData* data = HeaderSources::PlayerData()) {
         ServiceWrappers::CrashReportWrapper::SetUserId(data->GetUserId());
@@ -404,7 +407,13 @@ void LinkDeviceCodeInput::UpdateUser()
 
 void LinkDeviceCodeInput::SetPushToken()
 {
-    // TODO(PushMessagingWrapper): ask for the registration token and, when it is not empty, RequestRegisterPushId.
+    // In the background: a failure shows nothing, and the push service announces the token again anyway.
+    const QString token = ServiceWrappers::PushMessagingWrapper::Token();
+    if (token.isEmpty())
+        return;
+    if (Corvane* backend = Corvane::Existing())
+        if (UserMethods* user = backend->Get<UserMethods>())
+            user->RequestRegisterPushId(token);
 }
 
 // Registering an address.
