@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
@@ -31,12 +32,6 @@ namespace {
 const Economy::ProgressionManager* Progression()
 {
     return Economy::ProgressionManager::Instance();
-}
-
-void Show(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
 }
 
 } // namespace
