@@ -18,6 +18,7 @@
 #include "social/friends/FriendsListController.h"
 #include "social/friends/JustForYouTiles.h"
 #include "social/friends/RivalryBadgePopup.h"
+#include "support/Taps.h"
 
 #include <QProcess>
 
@@ -34,11 +35,6 @@ CorePlayerData& Me()
 QStringList Notes()
 {
     return ReadNote("seen");
-}
-
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
 }
 
 /// The tiles that a list of the friends tab shows.
@@ -102,13 +98,13 @@ TEST(FriendsPhase, FindAndFollow)
     RunSeconds(2);
     EXPECT_EQ(RowCount<Global::FriendsSuggestionTileHolder>(), 1) << "the past opponent is suggested";
     EXPECT_EQ(RowCount<Global::FriendTileHolder>(), 0);
-    ASSERT_TRUE(driver.Shot(Shots() + "/friends-suggestion.png"));
+    Shot(driver, "friends-suggestion");
 
     // Search in another letter case, with the tag.
     ASSERT_TRUE(driver.Tap("addFriend"));
     RunSeconds(1);
     ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::AddFriend);
-    ASSERT_TRUE(driver.Shot(Shots() + "/add-friend-empty.png"));
+    Shot(driver, "add-friend-empty");
     ASSERT_TRUE(driver.Tap("searchName"));
     driver.Type(seen.value(2).toUpper());
     ASSERT_TRUE(driver.Tap("searchTag"));
@@ -123,7 +119,7 @@ TEST(FriendsPhase, FindAndFollow)
         },
         20));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/add-friend-found.png"));
+    Shot(driver, "add-friend-found");
 
     // Success is reported only once the server has the follow.
     ASSERT_TRUE(driver.Tap("followFound"));
@@ -131,7 +127,7 @@ TEST(FriendsPhase, FindAndFollow)
     ASSERT_TRUE(
         RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::NewFriendAddedPopup; }, 10));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/new-friend.png"));
+    Shot(driver, "new-friend");
     ASSERT_TRUE(driver.Tap("newFriendLater"));
     RunSeconds(1);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
@@ -141,7 +137,7 @@ TEST(FriendsPhase, FindAndFollow)
     EXPECT_TRUE(RunUntil([&] { return friends->GetOnlineStatus(otherId, true); }, 10)) << "the other player is online";
     RunSeconds(1);
     EXPECT_EQ(RowCount<Global::FriendsSuggestionTileHolder>(), 0);
-    ASSERT_TRUE(driver.Shot(Shots() + "/friends-tab.png"));
+    Shot(driver, "friends-tab");
 
     // A suggested opponent of like strength, with the reason and the opponent's value.
     RegularStatsBundle bundle;
@@ -163,10 +159,10 @@ TEST(FriendsPhase, FindAndFollow)
     JustForYouController::Instance()->FindUsersResponse({online});
     ASSERT_TRUE(RunUntil([] { return RowCount<Global::JustForYouTileHolder>() == 1; }, 5));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/friends-jfy.png"));
+    Shot(driver, "friends-jfy");
     JustForYouSnoozePopup::Show();
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/jfy-snooze.png"));
+    Shot(driver, "jfy-snooze");
     ASSERT_TRUE(driver.Tap("jfySnooze"));
     RunFrames(2);
     EXPECT_FALSE(UserStateUtil::Data()->Preferences->ReceiveJFYChallenges) << "snoozed for a day";
@@ -199,7 +195,7 @@ TEST(FriendsPhase, FindAndFollow)
         "<b>Maya</b>");
     RunSeconds(1.5);
     ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::RivalryBadge);
-    ASSERT_TRUE(driver.Shot(Shots() + "/rivalry-badge.png"));
+    Shot(driver, "rivalry-badge");
     driver.Back();
     RunFrames(2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);

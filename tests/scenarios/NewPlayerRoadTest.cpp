@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/rewards/RewardManager.h"
@@ -98,11 +99,6 @@ bool Blocking()
 {
     const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
     return blockers && blockers->IsBlocking();
-}
-
-qint64 Gems()
-{
-    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
 }
 
 /// Plays the road by what the screen shows: each call recognises the stop on screen and does there what a player
