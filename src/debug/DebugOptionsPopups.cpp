@@ -18,7 +18,7 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "match/screens/frame/TopCanvasScript.h"
 #include "playerstate/savedata/SaveDataManager.h"
-#include "playerstate/stats/RivalryBadges.h"
+#include "social/friends/RivalryBadgePopup.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
@@ -268,7 +268,7 @@ void DebugOptions::ShowRivalryBadgePopup()
 {
     const RivalryBadgeInfo badge =
         StatsManager::Instance()->GetRivalryBadges().GetCurrentRivalryBadgeInfo(RivalryBadgeType::Winaro, 5);
-    Popups().ShowRivalryBadgePopup(badge, "Test Opponent");
+    RivalryBadgePopup::Show(badge, "Test Opponent");
 }
 
 void DebugOptions::ShowZUNOPledgePopup()

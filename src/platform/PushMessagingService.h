@@ -33,7 +33,7 @@ public:
 
     virtual Promise<> SubscribeAsync(const QString& topic) = 0;
     virtual Promise<> UnsubscribeAsync(const QString& topic) = 0;
-    /// The registration token that the server addresses this device by; empty while there is none.
+    /// The token that this device is addressed by now; empty until the service has one.
     virtual QString Token() const = 0;
 };
 

@@ -554,8 +554,11 @@ Routine Controller::HintSequenceSubmitWords()
 Routine Controller::HintSequence(QString hintName)
 {
     const auto settings = Economy::RewardUtil::ProgressionSettings();
+    // The hint is kept across the waits below, so it must point into the settings, not into a copy of their list.
+    static const QList<HandyHintSettings> none;
+    const QList<HandyHintSettings>& hints = settings ? settings->HandyHintSettingsList : none;
     const HandyHintSettings* hint = nullptr;
-    for (const HandyHintSettings& candidate : settings ? settings->HandyHintSettingsList : QList<HandyHintSettings>())
+    for (const HandyHintSettings& candidate : hints)
         if (candidate.HintName == hintName)
             hint = &candidate;
     if (!hint)

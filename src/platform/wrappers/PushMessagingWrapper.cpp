@@ -18,7 +18,8 @@ Promise<> PushMessagingWrapper::UnsubscribeAsync(const QString& topic)
 
 QString PushMessagingWrapper::Token()
 {
-    return _isAvailable ? Services::Get<PushMessagingService>().Token() : QString();
+    const PushMessagingService* service = Services::Find<PushMessagingService>();
+    return service ? service->Token() : QString();
 }
 
 void PushMessagingWrapper::Init()

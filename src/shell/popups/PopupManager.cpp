@@ -42,7 +42,6 @@
 #include "shell/sound/AudioManager.h"
 #include "shell/update/ForceUpdateController.h"
 #include "social/chat/ChatPopups.h"
-#include "social/friends/RivalryBadgePopup.h"
 #include "social/rating/RateGamePopup.h"
 #include "social/upload/PhotoPermissionsPopup.h"
 
@@ -159,12 +158,6 @@ void PopupManager::ShowNoAsyncOpponentPopup()
 void PopupManager::ShowRateGamePopup()
 {
     Show<RateGamePopup>(PopupTypes::RateGame);
-}
-
-void PopupManager::ShowRivalryBadgePopup(const RivalryBadgeInfo& badgeInfo, const QString& opponentName)
-{
-    Show<RivalryBadgePopup>(PopupTypes::RivalryBadge,
-                            [&](RivalryBadgePopup& popup) { popup.Initialize(badgeInfo, opponentName); });
 }
 
 void PopupManager::ShowNeedPermissionsForPhotoPopup(bool forceActive)

@@ -15,7 +15,6 @@ class QQmlComponent;
 class DisplayUser;
 class MvPrivateUserStateData;
 class EventConfigurationBase;
-struct RivalryBadgeInfo;
 
 namespace Global {
 class EventReward;
@@ -97,8 +96,6 @@ public:
     void ShowTutorialCompletePopup();
     void ShowNoAsyncOpponentPopup();
     void ShowRateGamePopup();
-    /// A rivalry badge that rose to a new level against that opponent.
-    void ShowRivalryBadgePopup(const RivalryBadgeInfo& badgeInfo, const QString& opponentName);
     /// The camera or the gallery may not be used.
     void ShowNeedPermissionsForPhotoPopup(bool forceActive);
 

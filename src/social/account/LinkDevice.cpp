@@ -93,6 +93,14 @@ QString InputText(QQuickItem* field)
 
 // The menu.
 
+void LinkDeviceSlide::OnCreate()
+{
+    connect(_codeDisplayButton, SIGNAL(clicked()), this, SLOT(CodeDisplayClicked()));
+    connect(_codeInputButton, SIGNAL(clicked()), this, SLOT(CodeInputClicked()));
+    connect(_registerEmailButton, SIGNAL(clicked()), this, SLOT(RegisterEmailClicked()));
+    connect(_recoverFromEmailButton, SIGNAL(clicked()), this, SLOT(RecoverFromEmailClicked()));
+}
+
 void LinkDeviceSlide::CodeDisplayClicked()
 {
     if (!Global::ConnectionManager::HasConnectionElsePopup())
@@ -342,21 +350,34 @@ void LinkDeviceCodeInput::OnLoginSuccess(const LoginResult&)
     Unsubscribe();
     _privateUserstateUpdated = _publicUserstateUpdated = _settingsUpdated = false;
     if (const auto store = UserStateUtil::PersistedData())
-        store->OnUpdated.Subscribe(this, [this, store](const std::shared_ptr<MvPrivateUserStateData>&) {
-            store->OnUpdated.Unsubscribe(this);
-            Arrived(_privateUserstateUpdated, "On updated userstate");
-        });
+        store->OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnPrivateUserStateUpdated);
     if (const auto store = UserStateUtil::PublicPersistedData())
-        store->OnUpdated.Subscribe(this, [this, store](const std::shared_ptr<MvPublicUserStateData>&) {
-            store->OnUpdated.Unsubscribe(this);
-            Arrived(_publicUserstateUpdated, "On updated userstate");
-        });
+        store->OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnPublicUserStateUpdated);
     if (Corvane* backend = Corvane::Existing())
         if (CommonMethods* common = backend->Get<CommonMethods>())
-            common->SettingsData().OnUpdated.Subscribe(this, [this, common](const std::shared_ptr<SettingsData>&) {
-                common->SettingsData().OnUpdated.Unsubscribe(this);
-                Arrived(_settingsUpdated, "On updated settings");
-            });
+            common->SettingsData().OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnSettingsUpdated);
+}
+
+void LinkDeviceCodeInput::OnPrivateUserStateUpdated(const std::shared_ptr<MvPrivateUserStateData>&)
+{
+    if (const auto store = UserStateUtil::PersistedData())
+        store->OnUpdated.Unsubscribe(this);
+    Arrived(_privateUserstateUpdated, "On updated userstate");
+}
+
+void LinkDeviceCodeInput::OnPublicUserStateUpdated(const std::shared_ptr<MvPublicUserStateData>&)
+{
+    if (const auto store = UserStateUtil::PublicPersistedData())
+        store->OnUpdated.Unsubscribe(this);
+    Arrived(_publicUserstateUpdated, "On updated userstate");
+}
+
+void LinkDeviceCodeInput::OnSettingsUpdated(const std::shared_ptr<SettingsData>&)
+{
+    if (Corvane* backend = Corvane::Existing())
+        if (CommonMethods* common = backend->Get<CommonMethods>())
+            common->SettingsData().OnUpdated.Unsubscribe(this);
+    Arrived(_settingsUpdated, "On updated settings");
 }
 
 void LinkDeviceCodeInput::Arrived(bool& flag, const char* line)
@@ -391,11 +412,12 @@ void LinkDeviceCodeInput::UpdateUser()
     SaveDataManager::Instance()->SaveActiveMatches(std::make_shared<SaveDataManager::ActiveMatchMap>());
     Global::Model::getInstance().setCurrentMatchReport(nullptr);
     Global::Model::getInstance().setActiveMatchReports(nullptr);
-    if (Default::Controller* home = Default::Controller::getInstance()) {
-        if (Default::Model::getInstance().currentView() != Default::Model::View::home)
-            home->TabClicked(Default::Model::View::home);
-        else if (ViewContainerScript* views = ViewContainerScript::getInstance())
+    // The home view is built again around the new account, or comes to the front.
+    if (Default::Model::getInstance().currentView() == Default::Model::View::home) {
+        if (ViewContainerScript* views = ViewContainerScript::getInstance())
             views->RefreshView();
+    } else if (Default::Controller* home = Default::Controller::getInstance()) {
+        home->TabClicked(Default::Model::View::home);
     }
     if (CorePlayerPersistedData* data = HeaderSources::PlayerData()) {
         ServiceWrappers::CrashReportWrapper::SetUserId(data->GetUserId());
@@ -408,13 +430,14 @@ void LinkDeviceCodeInput::UpdateUser()
 
 void LinkDeviceCodeInput::SetPushToken()
 {
-    // In the background: a failure shows nothing, and the push service announces the token again anyway.
+    // The logout took this device's push token from the old account; the new one gets it, quietly.
     const QString token = ServiceWrappers::PushMessagingWrapper::Token();
-    if (token.isEmpty())
+    UserMethods* account = Account();
+    if (token.isEmpty() || !account)
         return;
-    if (Corvane* backend = Corvane::Existing())
-        if (UserMethods* user = backend->Get<UserMethods>())
-            user->RequestRegisterPushId(token);
+    account->RequestRegisterPushId(token).Catch(Owner::Process(), [](const std::exception& failure) {
+        Log::Warning(QString("The push token did not reach the new account: ") + failure.what());
+    });
 }
 
 // Registering an address.

@@ -86,8 +86,8 @@ void AddFriendsPopup::OnFoundFriend(const CorePlayerData* response)
             _friendSearchAddItem->SetupFriendItem(LocalProfileManager::GetDisplayUserFromCorePlayerData(*response));
         return;
     }
-    if (TutorialManager* tutorials = TutorialManager::getInstance())
-        tutorials->UpdateHandyHint("FindFriend", 1, false, true, UserStateUtil::Data());
+    if (TutorialManager* tutorial = TutorialManager::getInstance())
+        tutorial->UpdateHandyHint("FindFriend", 1, false, true, UserStateUtil::Data());
     Replace();
 }
 
@@ -110,6 +110,12 @@ void AddFriendsPopup::DismissPopup()
 }
 
 // The row of the player found.
+
+void FriendRequestAddItem::OnCreate()
+{
+    connect(_addButton, SIGNAL(clicked()), this, SLOT(AddButton_Click()));
+    connect(_statsButton, SIGNAL(clicked()), this, SLOT(StatsButton_Click()));
+}
 
 void FriendRequestAddItem::SetupFriendItem(std::shared_ptr<DisplayUser> displayuser)
 {
@@ -156,6 +162,13 @@ void FriendRequestAddItem::StatsButton_Click()
 
 void FriendRequestTileItem::SetupFriendItem(std::shared_ptr<DisplayUser> displayuser)
 {
+    for (auto [button, slot] :
+         {std::pair{_acceptBtn.data(), SLOT(AcceptButtonPressed())},
+          std::pair{_rejectBtn.data(), SLOT(RejectButtonPressed())}, std::pair{_statsButton.data(), SLOT(ViewStats())}})
+        if (button) {
+            disconnect(button, SIGNAL(clicked()), this, nullptr);
+            connect(button, SIGNAL(clicked()), this, slot);
+        }
     _displayUser = std::move(displayuser);
     if (!_displayUser)
         return;
@@ -183,6 +196,13 @@ void FriendRequestTileItem::ViewStats()
 }
 
 // After a follow.
+
+void ShowNewFriendAddedPopup(const QString& fullUsername, qint64 userID)
+{
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->Show<NewFriendAddedPopup>(PopupTypes::NewFriendAddedPopup,
+                                          [&](NewFriendAddedPopup& popup) { popup.Initialize(fullUsername, userID); });
+}
 
 void NewFriendAddedPopup::Initialize(const QString& fullUsername, qint64 userID)
 {

@@ -15,6 +15,19 @@ QString RivalryBadgePopup::MusicTag(int level)
     return "RivalryBadgeMusicLevel" + QString::number(std::min(5, std::max(0, level - 1)));
 }
 
+void RivalryBadgePopup::Show(const RivalryBadgeInfo& badgeInfo, const QString& opponentName)
+{
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->Show<RivalryBadgePopup>(PopupTypes::RivalryBadge,
+                                        [&](RivalryBadgePopup& popup) { popup.Initialize(badgeInfo, opponentName); });
+}
+
+void RivalryBadgePopup::OnCreate()
+{
+    _appearAnim = FindClip("Appear");
+    _disappearAnim = FindClip("Disappear");
+}
+
 void RivalryBadgePopup::Initialize(const RivalryBadgeInfo& badgeInfo, const QString& opponentName)
 {
     _badgeInfo = badgeInfo;
@@ -29,7 +42,7 @@ void RivalryBadgePopup::Initialize(const RivalryBadgeInfo& badgeInfo, const QStr
 
 Routine RivalryBadgePopup::RivalrySequence()
 {
-    PlayClip("Appear");
+    _appearAnim.Play();
     co_await Seconds(0.35);
     AudioManager::Play(MusicTag(_badgeInfo.CurrentLevel));
 }
@@ -39,7 +52,7 @@ Routine RivalryBadgePopup::DismissPopupSequence()
     if (_dismissing)
         co_return;
     _dismissing = true;
-    PlayClip("Disappear");
+    _disappearAnim.Play();
     co_await Seconds(0.75);
     DismissPopup();
 }

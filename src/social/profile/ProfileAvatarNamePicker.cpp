@@ -128,10 +128,10 @@ void ProfileAvatarNamePickerPopup::Initialize(int initType, AvatarPickedCallback
 
     if (_initType == ProfileAvatarNameInitType::Name) {
         _usingRandomName = _fromSuggestNamePopup;
-        PlayClip(_fromSuggestNamePopup ? "AppearNameMenuRandom" : "AppearNameMenu");
+        PlayClip(_fromSuggestNamePopup ? _animationClipAppearNameMenuRandom : _animationClipAppearNameMenu);
         _title->SetText(Translate("profile_create_title_name"));
     } else {
-        PlayClip("AppearAvatarMenu");
+        PlayClip(_animationClipAppearAvatarMenu);
         _title->SetText(Translate("profile_create_title_avatar"));
     }
     Show(_exitButton, true);
@@ -340,8 +340,20 @@ void ProfileAvatarNamePickerPopup::OnUsernameEndEdit(const QString& text)
     }
 }
 
+void ProfileAvatarNamePickerPopup::OnCreate()
+{
+    connect(_useAvatarButton, SIGNAL(clicked()), this, SLOT(Button_UseAvatar()));
+    connect(_takePhotoButton, SIGNAL(clicked()), this, SLOT(Button_TakePhoto()));
+    connect(_choosePhotoButton, SIGNAL(clicked()), this, SLOT(Button_ChoosePhoto()));
+    connect(_claimRewardButton, SIGNAL(clicked()), this, SLOT(Button_ClaimReward()));
+    connect(_pickYourNameButton, SIGNAL(clicked()), this, SLOT(Button_PickYourName()));
+    connect(_pickRandomNameButton, SIGNAL(clicked()), this, SLOT(Button_PickRandomName()));
+    connect(_inputFieldBlockerButton, SIGNAL(tapped(QPointF)), this, SLOT(OnInputFieldClicked()));
+}
+
 void ProfileAvatarNamePickerPopup::OnInputFieldClicked()
 {
+    Show(_inputFieldBlockerButton, false);
     Show(_editNameButton, false);
     Show(_okNameButtonObject, true);
     QMetaObject::invokeMethod(_usernameInput, "activate");
@@ -365,7 +377,7 @@ void ProfileAvatarNamePickerPopup::FillInputWithDisplayName()
 
 void ProfileAvatarNamePickerPopup::Button_PickYourName()
 {
-    PlayClip("SwitchToNamePicker");
+    PlayClip(_animationClipSwitchToNamePicker);
     _usingRandomName = false;
     if (_initType == ProfileAvatarNameInitType::Name)
         FillInputWithDisplayName();
@@ -417,7 +429,7 @@ void ProfileAvatarNamePickerPopup::OnKeyFrame(const QString& event)
 void ProfileAvatarNamePickerPopup::Button_PickRandomName()
 {
     if (_initType == ProfileAvatarNameInitType::Name)
-        PlayClip(_rolledRandomNameInitially ? "SwitchToRandomName" : "SwitchToRandomNameSpin");
+        PlayClip(_rolledRandomNameInitially ? _animationClipSwitchToRandomName : _animationClipSwitchToRandomNameSpin);
     _usingRandomName = true;
     Show(_useNameButtonNonAnim, false);
 }
@@ -425,7 +437,7 @@ void ProfileAvatarNamePickerPopup::Button_PickRandomName()
 void ProfileAvatarNamePickerPopup::TermGenerated(int side, const QString& word)
 {
     if (Node* indicator = Indicator(side))
-        indicator->PlayClip("IndicatorFill");
+        indicator->PlayClip(_animationClipIndicatorFill);
     _randomName[side] = word;
     Rolling(side) = false;
     if (!Rolling(1 - side))
@@ -435,7 +447,7 @@ void ProfileAvatarNamePickerPopup::TermGenerated(int side, const QString& word)
 void ProfileAvatarNamePickerPopup::StartDrag(int side)
 {
     if (Node* indicator = Indicator(side))
-        indicator->PlayClip("IndicatorUnfill");
+        indicator->PlayClip(_animationClipIndicatorUnfill);
     Rolling(side) = true;
 }
 
@@ -480,7 +492,7 @@ void ProfileAvatarNamePickerPopup::Button_UseName()
                   }
                   const int gems = NameChangeRecommendationRewardGems();
                   AnalyticsInterface::OnNamePickerDismissed(true, old, target, gems);
-                  PlayClip("SwitchToFinalizePanel");
+                  PlayClip(_animationClipSwitchToFinalizePanel);
                   _title->SetText(Translate("profile_create_title_finalize", target));
                   _finalizeDescText->setProperty(
                       "text", Translate("profile_create_finalize_gems", target, QString::number(gems)));
