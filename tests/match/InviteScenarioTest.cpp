@@ -36,7 +36,6 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
-#include "social/friends/RivalryBadgePopup.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 

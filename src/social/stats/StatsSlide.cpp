@@ -121,12 +121,6 @@ QString BoardLanguage()
     return WordUtil::GetDictionaryCodeAsString(WordUtil::GetDictionaryCodeForLocale(int(locale)));
 }
 
-void SetText(QQuickItem* item, const QString& text)
-{
-    if (item)
-        item->setProperty("text", text);
-}
-
 /// The best-word tiles: the children of their row, in order.
 QList<QPointer<QQuickItem>> TilesOf(QQuickItem* row)
 {
