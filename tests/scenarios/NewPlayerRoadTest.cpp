@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
 #include "drive/Road.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/LevelProgress.h"
