@@ -3,10 +3,12 @@
 
 #include "backend/Corvane.h"
 #include "backend/commerce/CommerceMethods.h"
+#include "events/journeys/JourneysEventSlide.h"
 #include "events/runtime/LeaderboardManager.h"
 #include "events/screens/EventSlide.h"
 #include "events/screens/LeaderboardPopups.h"
 #include "events/showdown/ShowdownEventSlide.h"
+#include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "match/scene/Controller.h"
@@ -143,9 +145,10 @@ EventConfig EventSlideConfig()
     QQuickItem* current = slides ? slides->CurrentScreen() : nullptr;
     if (auto* showdown = qobject_cast<ShowdownEventSlide*>(current))
         return showdown->EventConfig();
+    if (auto* journey = qobject_cast<JourneysEventSlide*>(current))
+        return journey->EventConfig();
     if (auto* slide = qobject_cast<EventSlide*>(current))
         return slide->EventConfigValue();
-    // TODO(JourneysEventSlide): its eventConfig when it is the current slide.
     return nullptr;
 }
 

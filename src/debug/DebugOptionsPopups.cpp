@@ -16,13 +16,14 @@
 #include "events/screens/LeaderboardPopups.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "match/screens/frame/TopCanvasScript.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "social/friends/RivalryBadgePopup.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
-#include "social/friends/RivalryBadgePopup.h"
 #include "social/rating/RateGameController.h"
 
 #include "debug/DebugPanel.h"
@@ -60,13 +61,20 @@ QString KnownTile(const QString& id)
     throw Exception(QString::fromUtf8(what) + " does not exist yet");
 }
 
+/// The match screen's top layer, which only a match has.
+MatchMain::TopCanvasScript& MatchTopCanvas()
+{
+    MatchMain::TopCanvasScript* top = MatchMain::TopCanvasScript::getInstance();
+    Require(top != nullptr, "no match is open");
+    return *top;
+}
+
 } // namespace
 
 void DebugOptions::ShowLettaroBonusPopup()
 {
-    // TODO(TopCanvasScript): ShowDicaroBonus(CheerType Dicaro, EventGameType Standard) when the match screen's top
-    // canvas exists, then hide the panel.
-    NotYet("The match screen's top canvas");
+    MatchTopCanvas().ShowDicaroBonus(CheerType::Dicaro, EventGameType::Standard);
+    DebugPanel::Instance().Hide();
 }
 
 void DebugOptions::ShowWhatsNewPopup()
@@ -179,20 +187,17 @@ void DebugOptions::ShowMiniShop()
 
 void DebugOptions::ShowOutOfTime()
 {
-    // TODO(TopCanvasScript): ShowOutOfTime() on the match screen's top canvas.
-    NotYet("The match screen's top canvas");
+    MatchTopCanvas().ShowOutOfTime();
 }
 
 void DebugOptions::ShowRoundIntro()
 {
-    // TODO(TopCanvasScript): ShowRoundIntro() on the match screen's top canvas.
-    NotYet("The match screen's top canvas");
+    MatchTopCanvas().ShowRoundIntro();
 }
 
 void DebugOptions::ShowSkippedRound()
 {
-    // TODO(TopCanvasScript): ShowSkippedRound() on the match screen's top canvas.
-    NotYet("The match screen's top canvas");
+    MatchTopCanvas().ShowSkippedRound();
 }
 
 void DebugOptions::ShowUnlockableChest()
@@ -214,8 +219,7 @@ void DebugOptions::ShowTutorialComplete()
 
 void DebugOptions::ShowHintLettaroPopup()
 {
-    // TODO(ScoreCardCanvasScript): PopupManager's ShowHintLettaroPopup, once the score card brings it.
-    NotYet("The bonus hint popup");
+    Popups().ShowHintLettaroPopup();
 }
 
 void DebugOptions::ShowHintMakeWordsPopup()

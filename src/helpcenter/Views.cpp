@@ -345,6 +345,12 @@ void OverlayBackground::ApplyTheme()
         _overlay->setProperty("color", BrennCenterSettings::Theme().OverlayBackgroundColor());
 }
 
+// Coloured as it is made, so that its first frame is not a white sheet behind the view.
+void OverlayBackground::OnCreate()
+{
+    OnStart();
+}
+
 void OverlayBackground::OnStart()
 {
     if (!_overlay)

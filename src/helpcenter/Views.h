@@ -212,6 +212,7 @@ public:
     QQuickItem* GetImage() const { return _overlay; }
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "server/HelpDesk.h"
 
+#include "connector/wire/records/helpdesk/HelpDeskModels.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 
@@ -10,42 +11,9 @@
 
 namespace {
 
-struct DeskCategory {
-    qint64 id = 0;
-    QString name;
-    QString description;
-
-    void Members(JsonMembers& member)
-    {
-        member("id", id);
-        member("name", name);
-        member("description", description);
-    }
-};
-
-struct DeskSection : DeskCategory {
-    qint64 category_id = 0;
-
-    void Members(JsonMembers& member)
-    {
-        DeskCategory::Members(member);
-        member("category_id", category_id);
-    }
-};
-
-struct DeskArticle : DeskCategory {
-    qint64 section_id = 0;
-    QString title;
-    QString body;
-
-    void Members(JsonMembers& member)
-    {
-        DeskCategory::Members(member);
-        member("section_id", section_id);
-        member("title", title);
-        member("body", body);
-    }
-};
+using DeskCategory = BrennCenterTool::CategoryModel;
+using DeskSection = BrennCenterTool::SectionModel;
+using DeskArticle = BrennCenterTool::ArticleModel;
 
 /// One language's help desk.
 struct Desk {

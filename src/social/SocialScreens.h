@@ -16,23 +16,7 @@ inline UserMethods* Account()
     return backend ? backend->Get<UserMethods>() : nullptr;
 }
 
-inline void ShowSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->ShowSpinner();
-}
-
-inline void HideSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->HideSpinner();
-}
-
-/// Shows or hides a part of a template that may be missing.
-inline void SetVisible(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
+using BusySpinner::HideSpinner;
+using BusySpinner::ShowSpinner;
 
 } // namespace SocialScreens

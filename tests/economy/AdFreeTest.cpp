@@ -35,11 +35,6 @@ FakeStore& ProvideStore()
     return static_cast<FakeStore&>(Services::Provide<AdFreeStore>(std::make_shared<FakeStore>()));
 }
 
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS");
-}
-
 } // namespace
 
 TEST(AdFree, AGemPackBonusExtendsTheLaterOfTheEndAndNowAndSaysWhichCase)

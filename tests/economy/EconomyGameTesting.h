@@ -1,5 +1,8 @@
 #pragma once
 
+#include "backend/commerce/WalletPersistedData.h"
+#include "economy/money/MoneyManager.h"
+
 #include <QString>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -18,6 +21,12 @@ inline QString ServerPrivateRecord(const QString& profile)
     SQLite::Database store((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement read(store, "SELECT data FROM userStates WHERE type LIKE '%Private%'");
     return read.executeStep() ? QString::fromStdString(read.getColumn(0).getString()) : QString();
+}
+
+/// The player's gems in the game's wallet.
+inline qint64 Gems()
+{
+    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
 }
 
 /// The player's gems in the server's wallet.

@@ -39,11 +39,6 @@ inline void UseLevels(const QList<int>& needs, const QList<int>& chapterStarts =
     UseTables(levels, chapterStarts);
 }
 
-inline QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS");
-}
-
 /// A logged-in player on a stage of the given height, with the whole-screen area tagged as the home screen does.
 struct LevelsFixture {
     explicit LevelsFixture(int height = 1334)

@@ -36,13 +36,4 @@ struct RevealsFixture {
     PlayerStateServer server;
 };
 
-/// Where screenshots go, when they are wanted.
-inline QString Shots()
-{
-    const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
-    return folder;
-}
-
 } // namespace RevealsTesting

@@ -14,10 +14,10 @@
 #include "economy/stats/TrackedStatRewardController.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
-#include "helpcenter/TermsWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
@@ -40,11 +40,7 @@ namespace {
 /// profile.
 QString StartAtHome(QSize size = {750, 1334})
 {
-    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
-        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
-            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
-                Routines::After(terms, 0, [terms] { terms->Accept(); });
-        });
+    AcceptTermsWhenShown();
     PastTheTutorialGames(true);
     const QString profile = TemporaryFolder();
     Game::Start(Options{.profile = profile}, size);
@@ -68,11 +64,6 @@ QString StartAtHome(QSize size = {750, 1334})
 qint64 Coins()
 {
     return MoneyManager::Instance()->CoinWalletData()->GetAmount();
-}
-
-qint64 Gems()
-{
-    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
 }
 
 /// The daily gift's popup in front; null when none is.

@@ -71,11 +71,6 @@ ShopItemScript* PackNamed(ShopContainer* shop, const QString& name)
     return nullptr;
 }
 
-qint64 Gems()
-{
-    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
-}
-
 qint64 Dust()
 {
     return MoneyManager::Instance()->DustWalletData()->GetAmount();

@@ -24,11 +24,6 @@ using Global::EventReward;
 
 namespace {
 
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS");
-}
-
 /// A logged-in player at a level index, owning the tiles named, on a stage of the phone's size.
 struct HubFixture {
     explicit HubFixture(int level, const QStringList& owned = {})

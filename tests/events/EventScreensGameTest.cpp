@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
@@ -36,11 +37,6 @@
 // leaderboard events in the carousel and the events tab, enters them, and collects a finished one's prize.
 
 namespace {
-
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS");
-}
 
 void Shot(Driver& driver, const QString& name)
 {
@@ -114,11 +110,6 @@ void FinishMatch(const std::shared_ptr<LeaderboardEventConfiguration>& config, q
                 10),
             "The score never reached the room");
     RunSeconds(1);
-}
-
-qint64 Gems()
-{
-    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
 }
 
 } // namespace

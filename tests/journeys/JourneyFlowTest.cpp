@@ -1,4 +1,5 @@
 #include "JourneyTesting.h"
+#include "analytics/AnalyticsInterface.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -61,6 +62,11 @@ TEST(JourneyFlow, AWinWalksTheAvatarToTheNextNodeAndOpensTheWonNodesRewardOnce)
     JourneysEventSlide* slide = OpenMap(journey);
     RunSeconds(0.3);
     EXPECT_TRUE(Near(AvatarCentre(slide), NodeSpot(slide, 5))) << "the walk starts on the won node";
+    // What the game reports while the map is open names the journey.
+    AnalyticsData context;
+    AnalyticsInterface::GetEventAndAddGameData(context, false, false, false);
+    const AnalyticsValue* name = context.find("EventName");
+    EXPECT_EQ(name ? name->Text() : QString(), journey->EventName);
     Shot(driver, "walk-start");
     ASSERT_TRUE(RunUntil([&] { return slide->RewardingXp(); }, 5)) << "the experience comes first";
     Shot(driver, "walk-xp");

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
 #include "economy/ads/AdManager.h"
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Texts.h"
@@ -14,15 +15,16 @@
 #include "events/journeys/JourneysIntroScreen.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
-#include "helpcenter/TermsWrapper.h"
 #include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
 
 // The journey map in the real game against its built-in server, on the virtual clock. A finished round is set in
@@ -31,11 +33,7 @@
 /// A player past both tutorials at home, with the wallets read.
 inline void StartAtHome(const QString& profile = TemporaryFolder(), QSize size = {750, 1334})
 {
-    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
-        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
-            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
-                Routines::After(terms, 0, [terms] { terms->Accept(); });
-        });
+    AcceptTermsWhenShown();
     PastTheTutorialGames(true);
     Game::Start(Options{.profile = profile}, size);
     Require(RunUntil([] { return UserStateUtil::AreUserStatesMergedAndValidated(); }, 60), "No user states");
@@ -126,19 +124,8 @@ inline QPointF NodeSpot(JourneysEventSlide* slide, int round)
     return slide->SegmentOfRound(round)->GetActiveNode()->GetAvatarPosition(nullptr);
 }
 
-inline qint64 Gems()
-{
-    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
-}
-
 inline void CloseMap()
 {
     SlidesScript::getInstance()->CloseAllSlides();
     Require(RunUntil([] { return SlidesScript::getInstance()->isEmpty(); }, 10), "The map never closed");
-}
-
-inline void Shot(Driver& driver, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
-    EXPECT_TRUE(driver.Shot(folder + "/" + name + ".png")) << name.toStdString();
 }

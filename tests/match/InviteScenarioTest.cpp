@@ -12,7 +12,6 @@
 #include "game/dictionary/DictionaryManager.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/TileUtil.h"
-#include "helpcenter/TermsWrapper.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/invites/DeclineDecisionPopup.h"
 #include "match/invites/GameInDifferentLanguagePopup.h"
@@ -30,6 +29,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
+#include "scenarios/Phases.h"
 #include "server/EmbeddedServer.h"
 #include "server/TestClient.h"
 #include "shell/home/DefaultController.h"
@@ -275,11 +275,7 @@ bool StartGameAndGoHome()
 {
     PastTheTutorialGames(false, true); // no hint in the way of the taps
     Game::Start(Options{.profile = TemporaryFolder()}, {375, 667});
-    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
-        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
-            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
-                Routines::After(terms, 0, [terms] { terms->Accept(); });
-        });
+    AcceptTermsWhenShown();
     const bool home = RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60);
     RunSeconds(1.5);
     // The home scene's own popups of a player past the tutorials (the daily gift, for one) are not these tests'.

@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Files.h"
@@ -155,11 +156,6 @@ QStringList TrayLetters()
 bool Unlocked()
 {
     return MatchModel::getInstance().lockState == MatchModel::LockState::unlocked;
-}
-
-qint64 Gems()
-{
-    return MoneyManager::getInstance()->DiamondWalletData()->GetAmount();
 }
 
 /// The free swaps left in the round, each with two tiles kept on the rack; then the first paid one, which opens the

@@ -45,11 +45,6 @@ using Global::EventReward;
 
 namespace {
 
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS");
-}
-
 qint64 Me()
 {
     return Corvane::Existing()->Get<UserMethods>()->CorePlayerData().GetUserId();

@@ -5,7 +5,6 @@
 #include "backend/UserMethods.h"
 #include "backend/commerce/CommerceMethods.h"
 #include "engine/core/Files.h"
-#include "helpcenter/TermsWrapper.h"
 #include "platform/Network.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
@@ -26,11 +25,7 @@ UserMethods& StartGame()
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, QSize(375, 667));
     Corvane* backend = Corvane::Existing();
     Require(backend, "The game should have made its backend");
-    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
-        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
-            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
-                Routines::After(terms, 0, [terms] { terms->Accept(); });
-        });
+    AcceptTermsWhenShown();
     return *backend->Get<UserMethods>();
 }
 

@@ -17,6 +17,7 @@
 #include "social/chat/ChatController.h"
 #include "social/chat/ChatPreviewBubbles.h"
 #include "social/chat/ChatSlideScript.h"
+#include "support/Taps.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,11 +38,6 @@ UserMethods* Account()
 qint64 MyId()
 {
     return Account()->CorePlayerData().GetUserId();
-}
-
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
 }
 
 /// In the match scene with the chat button shown.
@@ -141,7 +137,7 @@ TEST(ChatPhase, Host)
     ASSERT_TRUE(InMatchWithChat());
     RunSeconds(2);
     Driver driver;
-    ASSERT_TRUE(driver.Shot(Shots() + "/chat-match-button.png"));
+    Shot(driver, "chat-match-button");
 
     // The first message makes the thread.
     ASSERT_TRUE(driver.Tap("chatButton"));
@@ -164,7 +160,7 @@ TEST(ChatPhase, Host)
     ASSERT_TRUE(RunUntilReal([&] { return bubble->Shown() == "Thanks, <i>you</i> t..."; }, 90));
     RunSeconds(0.5);
     EXPECT_EQ(ChatController::Instance()->UnreadBadge(), 1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/chat-match-preview.png"));
+    Shot(driver, "chat-match-preview");
 
     // A tap on the preview opens the chat with both messages, as plain text, and reads them.
     ASSERT_TRUE(driver.Tap("chatPreview"));
@@ -173,7 +169,7 @@ TEST(ChatPhase, Host)
     EXPECT_EQ(ShownBubbles(), QStringList({"Good luck, <b>have fun</b>!", "Thanks, <i>you</i> too!"}));
     EXPECT_EQ(ChatController::Instance()->UnreadBadge(), 0);
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/chat-match-conversation.png"));
+    Shot(driver, "chat-match-conversation");
 
     // A report for abuse in the chat; it blocks the guest too.
     ASSERT_TRUE(driver.Tap("chatOptions"));
@@ -187,7 +183,7 @@ TEST(ChatPhase, Host)
     ASSERT_TRUE(RunUntilReal([&] { return Account()->CorePlayerData().GetBlockedUsers().contains(guestId); }, 30));
     EXPECT_TRUE(ChatSlideScript::Current()->BlockManager()->Blocked());
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/chat-match-blocked.png"));
+    Shot(driver, "chat-match-blocked");
     WriteNote("blocked", "1");
 
     // Closing the overlay goes back to the match screen.
@@ -207,11 +203,11 @@ TEST(ChatPhase, Host)
         },
         60));
     RunSeconds(2);
-    ASSERT_TRUE(driver.Shot(Shots() + "/chat-outro.png"));
+    Shot(driver, "chat-outro");
     ASSERT_TRUE(driver.Tap("outro_chat"));
     RunSeconds(1.5);
     EXPECT_TRUE(SlidesScript::getInstance()->ChatIsVisible());
-    ASSERT_TRUE(driver.Shot(Shots() + "/chat-over-outro.png"));
+    Shot(driver, "chat-over-outro");
 }
 
 TEST(ChatPhase, Guest)
@@ -235,7 +231,7 @@ TEST(ChatPhase, Guest)
     EXPECT_EQ(ThreadTexts(), QStringList{"Good luck, <b>have fun</b>!"});
     Driver driver;
     RunSeconds(0.5);
-    ASSERT_TRUE(driver.Shot(Shots() + "/chat-match-unread.png"));
+    Shot(driver, "chat-match-unread");
 
     ASSERT_TRUE(driver.Tap("chatButton"));
     RunSeconds(1.5);

@@ -6,6 +6,9 @@
 #include "economy/money/MoneyManager.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
+#include "match/screens/frame/TopCanvasScript.h"
 #include "scenarios/AtHome.h"
 #include "shell/slides/SlidesScript.h"
 
@@ -40,9 +43,11 @@ TEST(DebugOptions, EveryOptionRunsOrReportsWhyItCannot)
         RunSeconds(2);
         CloseEverything();
     }
-    // Those waiting for screens still to come, or for test tiles the catalogue does not hold, say so.
+    // Those waiting for a match or for screens still to come, or for test tiles the catalogue does not hold, say so.
     for (const QString& message : reported)
-        EXPECT_TRUE(message.contains("does not exist yet") || message.contains("catalogue")) << message;
+        EXPECT_TRUE(message.contains("does not exist yet") || message.contains("no match is open") ||
+                    message.contains("catalogue"))
+            << message;
 
     ExpectedFaults faults;
     for (const QString& name : raising)
@@ -86,7 +91,7 @@ TEST(DebugOptions, ThePanelShowsAnOptionsFailureWhereItWasTapped)
     RunFrames(2);
     auto* panel = FindBelow<DebugPanelScript>(Stage::At(Layer::Overlay));
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->Message().contains("does not exist yet")) << panel->Message();
+    EXPECT_TRUE(panel->Message().contains("no match is open")) << panel->Message();
     // The message pushes the list down: tap once it has settled.
     RunSeconds(0.5);
     ASSERT_TRUE(driver.Tap("ShowGenericMessage"));
@@ -95,4 +100,47 @@ TEST(DebugOptions, ThePanelShowsAnOptionsFailureWhereItWasTapped)
     ASSERT_TRUE(driver.Tap("debugClose"));
     RunFrames(2);
     EXPECT_FALSE(DebugPanel::Instance().IsVisible());
+}
+
+TEST(DebugOptions, InAMatchTheBannerOptionsShowTheirBannersOnTheMatchScreen)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    const auto inMatch = [] {
+        return Scenes::ActiveName() == "MatchMain" && MatchMain::Controller::getInstance() &&
+               MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+    };
+    // The play button takes taps once the home screen's start is over.
+    for (int i = 0; i < 15 && Scenes::ActiveName() == "Default"; ++i) {
+        driver.Tap("play");
+        (void)RunUntil([] { return Scenes::ActiveName() != "Default"; }, 2);
+    }
+    ASSERT_TRUE(RunUntil(inMatch, 40));
+    RunSeconds(3);
+    auto* top = MatchMain::TopCanvasScript::getInstance();
+    ASSERT_TRUE(top);
+    const auto count = [top](const QString& name) {
+        int found = 0;
+        ForEachItem(top, [&](QQuickItem* item) { found += item->objectName() == name ? 1 : 0; });
+        return found;
+    };
+    DebugOptions& options = DebugOptions::Current();
+    const QList<std::pair<QString, QString>> banners = {{"ShowSkippedRound", "SkippedRoundBanner"},
+                                                        {"ShowOutOfTime", "OutOfTimeBanner"},
+                                                        {"ShowRoundIntro", "RoundIntro"},
+                                                        {"ShowLettaroBonusPopup", "LettaroText"}};
+    for (const auto& [option, banner] : banners) {
+        const int before = count(banner);
+        EXPECT_EQ(options.Run(option), "") << option;
+        RunFrames(2);
+        EXPECT_EQ(count(banner), before + 1) << option;
+    }
+    DebugPanel::Instance().Show();
+    RunFrames(2);
+    EXPECT_EQ(options.Run("ShowLettaroBonusPopup"), "");
+    EXPECT_FALSE(DebugPanel::Instance().IsVisible()) << "the bonus banner is shown with the panel out of the way";
+
+    EXPECT_EQ(options.Run("ShowHintLettaroPopup"), "");
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::HintLettaro);
 }

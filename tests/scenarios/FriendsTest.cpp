@@ -15,11 +15,13 @@
 #include "scenarios/TwoPlayers.h"
 #include "server/EmbeddedServer.h"
 #include "shell/model/Model.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/friends/AddFriendsPopup.h"
 #include "social/friends/FriendTileHolder.h"
 #include "social/friends/FriendsListController.h"
 #include "social/friends/JustForYouTiles.h"
 #include "social/friends/RivalryBadgePopup.h"
+#include "support/Taps.h"
 
 #include <QProcess>
 
@@ -38,11 +40,6 @@ CorePlayerData& Me()
 QStringList Notes()
 {
     return ReadNote("seen");
-}
-
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
 }
 
 /// The tiles that a list of the friends tab shows.
@@ -106,13 +103,13 @@ TEST(FriendsPhase, FindAndFollow)
     RunSeconds(2);
     EXPECT_EQ(RowCount<Global::FriendsSuggestionTileHolder>(), 1) << "the past opponent is suggested";
     EXPECT_EQ(RowCount<Global::FriendTileHolder>(), 0);
-    ASSERT_TRUE(driver.Shot(Shots() + "/friends-suggestion.png"));
+    Shot(driver, "friends-suggestion");
 
     // Search in another letter case, with the tag.
     ASSERT_TRUE(driver.Tap("addFriend"));
     RunSeconds(1);
     ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::AddFriend);
-    ASSERT_TRUE(driver.Shot(Shots() + "/add-friend-empty.png"));
+    Shot(driver, "add-friend-empty");
     ASSERT_TRUE(driver.Tap("searchName"));
     driver.Type(seen.value(2).toUpper());
     ASSERT_TRUE(driver.Tap("searchTag"));
@@ -127,7 +124,7 @@ TEST(FriendsPhase, FindAndFollow)
         },
         20));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/add-friend-found.png"));
+    Shot(driver, "add-friend-found");
 
     // Success is reported only once the server has the follow.
     ASSERT_TRUE(driver.Tap("followFound"));
@@ -135,7 +132,7 @@ TEST(FriendsPhase, FindAndFollow)
     ASSERT_TRUE(
         RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::NewFriendAddedPopup; }, 10));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/new-friend.png"));
+    Shot(driver, "new-friend");
     ASSERT_TRUE(driver.Tap("newFriendLater"));
     RunSeconds(1);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
@@ -145,7 +142,7 @@ TEST(FriendsPhase, FindAndFollow)
     EXPECT_TRUE(RunUntil([&] { return friends->GetOnlineStatus(otherId, true); }, 10)) << "the other player is online";
     RunSeconds(1);
     EXPECT_EQ(RowCount<Global::FriendsSuggestionTileHolder>(), 0);
-    ASSERT_TRUE(driver.Shot(Shots() + "/friends-tab.png"));
+    Shot(driver, "friends-tab");
 
     // A suggested opponent of like strength, with the reason and the opponent's value.
     RegularStatsBundle bundle;
@@ -167,7 +164,7 @@ TEST(FriendsPhase, FindAndFollow)
     JustForYouController::Instance()->FindUsersResponse({online});
     ASSERT_TRUE(RunUntil([] { return RowCount<Global::JustForYouTileHolder>() == 1; }, 5));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/friends-jfy.png"));
+    Shot(driver, "friends-jfy");
     // The same suggestion as a banner of the home carousel.
     auto* banner = Templates::Create<JFYBanner>("JFY", Stage::At(Layer::Popups));
     ASSERT_NE(banner, nullptr);
@@ -175,18 +172,20 @@ TEST(FriendsPhase, FindAndFollow)
     RunFrames(2);
     EXPECT_EQ(banner->AnalyticsName(), JustForYouController::JFY_LABEL_SIMILAR_AVERAGE_GAME_SCORE);
     EXPECT_TRUE(driver.Find("jfyBannerStart") != nullptr);
-    ASSERT_TRUE(driver.Shot(Shots() + "/jfy-banner.png"));
+    Shot(driver, "jfy-banner");
     Destroy(banner);
     RunFrames(2);
     ShowJFYSnoozePopup();
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/jfy-snooze.png"));
+    Shot(driver, "jfy-snooze");
     ASSERT_TRUE(driver.Tap("jfySnooze"));
     RunFrames(2);
     EXPECT_FALSE(UserStateUtil::Data()->Preferences->ReceiveJFYChallenges) << "snoozed for a day";
     EXPECT_TRUE(UserStateUtil::Data()->JustForYouSnoozeEnd);
 
-    // Searching for the friend again, or for oneself, finds nobody and puts a fresh popup in place.
+    // Searching for the friend again, or for oneself, finds nobody and puts a fresh popup in place; the first such
+    // search brings the hint about finding friends.
+    EXPECT_FALSE(TutorialManager::getInstance()->HandyHintCompleted("FindFriend", *UserStateUtil::Data()));
     ASSERT_TRUE(driver.Tap("addFriend"));
     RunSeconds(1);
     ASSERT_TRUE(driver.Tap("searchName"));
@@ -198,6 +197,9 @@ TEST(FriendsPhase, FindAndFollow)
     RunSeconds(2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     EXPECT_TRUE(PopupManager::Instance()->IsPopupQueued(PopupTypes::AddFriend));
+    EXPECT_TRUE(TutorialManager::getInstance()->HandyHintCompleted("FindFriend", *UserStateUtil::Data()));
+    EXPECT_TRUE(PopupManager::Instance()->CurrentPopupType() == PopupTypes::HintFindFriend ||
+                PopupManager::Instance()->IsPopupQueued(PopupTypes::HintFindFriend));
     DismissPopups();
 
     // Offline, a search closes its popup and leaves the offline note in front of a fresh one.
@@ -231,7 +233,7 @@ TEST(FriendsPhase, FindAndFollow)
         "<b>Maya</b>");
     RunSeconds(1.5);
     ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::RivalryBadge);
-    ASSERT_TRUE(driver.Shot(Shots() + "/rivalry-badge.png"));
+    Shot(driver, "rivalry-badge");
     driver.Back();
     RunFrames(2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);

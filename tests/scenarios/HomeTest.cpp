@@ -5,7 +5,6 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "helpcenter/TermsWrapper.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
@@ -26,11 +25,7 @@ bool StartGameAndGoHome(const QString& profile, const QStringList& links = {}, Q
 {
     PastTheTutorialGames();
     Game::Start(Options{.profile = profile, .links = links}, size);
-    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
-        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
-            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
-                Routines::After(terms, 0, [terms] { terms->Accept(); });
-        });
+    AcceptTermsWhenShown();
     const bool home = RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60);
     RunSeconds(1.5); // the home scene's first block, and the link it may open
     return home;

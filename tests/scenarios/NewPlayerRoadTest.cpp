@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "economy/EconomyGameTesting.h"
 #include "drive/Road.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/LevelProgress.h"
@@ -186,6 +187,9 @@ TEST(RoadPhase, TwoLevelsAndAPackLeftUnopened)
         return RunUntil([&] { return popups.CurrentPopupType() == PopupTypes::LevelUp_Blast; }, 30);
     };
 
+    // The first cards of the road were the graduation pack, which fills the diploma.
+    EXPECT_TRUE(diploma());
+
     // Two levels at once: one popup pays both, their tickets and the second one's card pack, which the back key
     // closes unopened.
     const int level = data->CurrentLevel;
@@ -204,20 +208,6 @@ TEST(RoadPhase, TwoLevelsAndAPackLeftUnopened)
     ASSERT_TRUE(road.GoTo(Stop::Done)) << road.Met() << "\n" << road.Screen().toStdString();
     EXPECT_EQ(data->LastLevelCashedOut, level + 2); // and nothing is paid again
     EXPECT_EQ(tickets(), before + 6);
-
-    // The next packs of the early levels, each left unopened too, complete the diploma.
-    for (int pack = 0; pack < 6 && !diploma(); ++pack) {
-        ASSERT_TRUE(matchBringing(1));
-        RunSeconds(2);
-        ASSERT_TRUE(driver.Tap("level_up_continue"));
-        if (RunUntil([&] { return popups.CurrentPopupType() == PopupTypes::CardPackPopup; }, 5)) {
-            RunSeconds(1);
-            driver.Back();
-        }
-        ASSERT_TRUE(road.GoTo(Stop::Done)) << road.Met() << "\n" << road.Screen().toStdString();
-    }
-    EXPECT_TRUE(diploma());
-    EXPECT_EQ(data->LastLevelCashedOut, data->CurrentLevel);
     RunSeconds(3); // the records reach the server
 }
 

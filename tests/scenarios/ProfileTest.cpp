@@ -12,6 +12,7 @@
 #include "social/profile/ProfileAvatarNamePicker.h"
 #include "social/upload/ImageUploader.h"
 #include "social/upload/PhotoDevice.h"
+#include "support/Taps.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -23,11 +24,6 @@ namespace {
 CorePlayerData& Me()
 {
     return *Corvane::Instance()->Get<UserMethods>()->CorePlayerData().GetOrCreateNew();
-}
-
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
 }
 
 int Gems()
@@ -100,7 +96,7 @@ TEST(ProfilePhase, Change)
     TypeName(driver, "Quillon");
     ASSERT_TRUE(RunUntil([&] { return driver.Find("claimReward") != nullptr; }, 10));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/profile-finalize.png"));
+    Shot(driver, "profile-finalize");
     ASSERT_TRUE(driver.Tap("claimReward"));
     ASSERT_TRUE(RunUntil([&] { return Gems() == before + 50; }, 10)) << Gems() << " after " << before;
     RunSeconds(1);
@@ -127,11 +123,11 @@ TEST(ProfilePhase, Change)
     PickPhoto(driver, wide);
     ASSERT_TRUE(RunUntil([] { return !ImageUploader::Instance()->WaitingForUpload(); }, 20));
     RunSeconds(1);
-    ASSERT_TRUE(driver.Shot(Shots() + "/profile-photo-picked.png"));
+    Shot(driver, "profile-photo-picked");
     ASSERT_TRUE(driver.Tap("useAvatar"));
     RunSeconds(2);
     DismissPopups();
-    ASSERT_TRUE(driver.Shot(Shots() + "/profile-picture.png"));
+    Shot(driver, "profile-picture");
     WriteNote("profile", QStringList{QString::number(Me()._userId), Me()._usernameForTag, Me()._usernameDigitTag,
                                      premade, QString::number(Gems())}
                              .join('\n'));

@@ -5,7 +5,6 @@
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
-#include "helpcenter/TermsWrapper.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/controller/Controller.h"
@@ -64,12 +63,7 @@ UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfil
     if (!newPlayer)
         PastTheTutorialGames();
     Game::Start(Options{.profile = profile}, QSize(375, 667));
-    // A new player accepts the terms of service whenever they are shown.
-    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
-        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
-            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
-                Routines::After(terms, 0, [terms] { terms->Accept(); });
-        });
+    AcceptTermsWhenShown();
     return *Corvane::Existing()->Get<UserMethods>();
 }
 

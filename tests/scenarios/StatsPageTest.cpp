@@ -5,6 +5,7 @@
 #include "shell/model/Model.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/stats/StatsSlide.h"
+#include "support/Taps.h"
 
 // The statistics pages, opened directly on the home scene: nothing in the game opens them.
 
@@ -23,11 +24,6 @@ Page* Open(const QString& name, std::function<void(Page&)> init)
                                       });
     RunSeconds(1.5);
     return qobject_cast<Page*>(SlidesScript::getInstance()->CurrentScreen());
-}
-
-QString Shots()
-{
-    return qEnvironmentVariable("LETTARO_SHOTS", TemporaryFolder());
 }
 
 bool Shown(QQuickItem* page, const QString& name)
@@ -155,12 +151,12 @@ TEST(StatsPage, AnotherPlayersPageShowsTheirNumbersAndTheRivalryOnceBothAnswersA
     EXPECT_DOUBLE_EQ(pie->property("loss").toDouble(), 0.25);
     EXPECT_EQ(page->StatText("winaroProgress").section('/', 0, 0), "5");
     Driver driver;
-    ASSERT_TRUE(driver.Shot(Shots() + "/stats-page.png"));
+    Shot(driver, "stats-page");
     for (QQuickItem* item : page->findChildren<QQuickItem*>())
         if (item->property("contentHeight").isValid())
             item->setProperty("contentY", item->property("contentHeight").toDouble() - item->height());
     RunFrames(2);
-    ASSERT_TRUE(driver.Shot(Shots() + "/stats-page-rivalry.png"));
+    Shot(driver, "stats-page-rivalry");
 
     // Their badges: their wins from the record.
     page->ToggleBadges(false);
@@ -192,7 +188,7 @@ TEST(StatsPage, ThePlayersOwnPageHasNoRivalryAndNoFollowButtons)
         EXPECT_FALSE(Shown(page, button)) << button;
     EXPECT_EQ(page->StatText("topBonusRate"), "0.0%");
     Driver driver;
-    ASSERT_TRUE(driver.Shot(Shots() + "/stats-own.png"));
+    Shot(driver, "stats-own");
 }
 
 TEST(StatsPage, TheOlderPageReadsAFlatMapAndOwnsUpToAnAnswerThatNeverCame)
@@ -223,5 +219,5 @@ TEST(StatsPage, TheOlderPageReadsAFlatMapAndOwnsUpToAnAnswerThatNeverCame)
     EXPECT_EQ(page->StatText("soloeventscompleted"), "0");
     EXPECT_EQ(page->StatText("topBonusRate"), "50.0%");
     Driver driver;
-    ASSERT_TRUE(driver.Shot(Shots() + "/stats-legacy.png"));
+    Shot(driver, "stats-legacy");
 }

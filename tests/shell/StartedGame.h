@@ -5,7 +5,7 @@
 #include "backend/UserMethods.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
-#include "helpcenter/TermsWrapper.h"
+#include "scenarios/Phases.h"
 #include "shell/controller/Controller.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
@@ -16,11 +16,7 @@ inline Global::Controller& StartedGame(QSize window = QSize(750, 1334))
 {
     PastTheTutorialGames();
     Game::Start(Options{.profile = Profile::Folder()}, window);
-    BrennCenterTool::AbstractViewWrapper::OnWrapperOpened().Subscribe(
-        Owner::Process(), [](BrennCenterTool::AbstractViewWrapper* wrapper, qint64, BrennCenterTool::Language) {
-            if (auto* terms = qobject_cast<BrennCenterTool::TermsWrapper*>(wrapper))
-                Routines::After(terms, 0, [terms] { terms->Accept(); });
-        });
+    AcceptTermsWhenShown();
     Require(
         RunUntil([] { return Global::Controller::getInstance() && Global::Controller::getInstance()->StartUpDone(); },
                  60),

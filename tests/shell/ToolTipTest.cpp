@@ -1,6 +1,7 @@
 #include "shell/hints/ToolTip.h"
 #include "drive/Driver.h"
 #include "economy/progression/ProgressionManager.h"
+#include "economy/widgets/IconRewardItem.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -56,15 +57,21 @@ TEST(ToolTip, ALevelWithoutARewardTellsOfWhatItOpensOrCannotBeShown)
     ToolTip::LevelRewards = [](int level) {
         return level == 7 ? QList<EventReward>{{EventCurrencies::Gem, 10}} : QList<EventReward>();
     };
+    // The icon is the reward's, or that of what the level opens.
+    const auto* icon = FindBelow<Economy::IconRewardItem>(&tip);
+    ASSERT_TRUE(icon);
     tip.RewardInit(7);
     EXPECT_EQ(tip.Name(), "10 gems");
+    EXPECT_EQ(icon->Sprite(), "💎");
 
     // The daily challenge opens at level 5, the events at level 3 (both counted from 1 here).
     tip.RewardInit(4);
     EXPECT_EQ(tip.Name(), "Daily Challenge");
+    EXPECT_EQ(icon->Sprite(), "📅");
     EXPECT_TRUE(tip.CanShowTooltip());
     tip.RewardInit(2);
     EXPECT_EQ(tip.Name(), "Events");
+    EXPECT_EQ(icon->Sprite(), "🎪");
 
     // Nothing to tell: never shown.
     tip.RewardInit(5);

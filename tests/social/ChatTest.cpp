@@ -49,14 +49,6 @@ struct Gate {
     bool Shown(const char* name) { return controller->property(name).value<QQuickItem*>()->isVisible(); }
 };
 
-QString Shots()
-{
-    const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
-    return folder;
-}
-
 } // namespace
 
 TEST(Chat, WithoutClassicGamesOrWithoutServedSettingsNoChatButtonShows)

@@ -58,14 +58,6 @@ struct Rating {
     std::shared_ptr<RateGameData> Record() { return RateGameController::Load(); }
 };
 
-QString Shots()
-{
-    const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
-    return folder;
-}
-
 } // namespace
 
 TEST(RateGame, TheFirstOfferNeedsTheTutorialMoreThanThreeGamesAndAWinningStreak)

@@ -30,6 +30,9 @@ T Await(const Promise<T>& promise)
 /// A new empty folder, removed when the test ends.
 QString TemporaryFolder();
 
+/// Where screenshots go: $LETTARO_SHOTS, made when missing; empty when no shots are wanted.
+QString Shots();
+
 /// While one exists, faults are collected and do not fail the test.
 class ExpectedFaults {
 public:

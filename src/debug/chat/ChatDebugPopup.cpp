@@ -3,6 +3,7 @@
 #include "backend/Corvane.h"
 #include "debug/SuperUser.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/dictionary/WordDictionary.h"
@@ -29,11 +30,6 @@ const WordDictionary& EnglishWords()
 QString LocalTime(qint64 epochMilliseconds, const QString& format)
 {
     return DateTime::FromUnixMilliseconds(epochMilliseconds).ToLocalTime().ToString(format);
-}
-
-void SetText(QQuickItem* item, const QString& text)
-{
-    item->setProperty("text", text);
 }
 
 ChatMethods* Chat()

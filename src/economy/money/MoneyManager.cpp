@@ -8,21 +8,11 @@
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
+using BusySpinner::HideSpinner;
+using BusySpinner::ShowSpinner;
 using CurrencyId = CorvaneConfig::CurrencyId;
 
 namespace {
-
-void ShowSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->ShowSpinner();
-}
-
-void HideSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->HideSpinner();
-}
 
 struct ReceiptRecord {
     QString Payload;

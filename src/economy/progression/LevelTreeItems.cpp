@@ -25,12 +25,6 @@ namespace Economy {
 
 namespace {
 
-void Show(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
-
 Tween Grow(QQuickItem* item, double scale, const AnimParam& timing)
 {
     return Tween::Scale(item, scale, timing.duration).Ease(timing.easing);

@@ -1,6 +1,7 @@
 #include "economy/progression/LevelUpPopup_Blast.h"
 
 #include "analytics/AnalyticsInterface.h"
+#include "economy/collection/TileEquipping.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardManager.h"
@@ -126,11 +127,7 @@ Routine LevelUpPopup_Blast::Closing()
 
 void LevelUpPopup_Blast::Button_EquipTileClicked()
 {
-    const auto data = UserStateUtil::PublicData();
-    data->CurrentTileback = _latestTileUnlock;
-    UserStateUtil::WriteToDiskAndServer(data);
-    RewardManager::Instance()->EquippedTileChanged.Raise();
-    AnalyticsInterface::OnTilebackEquipped(_latestTileUnlock);
+    TileEquipping::Equip(_latestTileUnlock, _latestTileUnlock);
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->AddOrModifyCurrentStepConditions("TileUnlockEquipped");
     AudioManager::Play("EquipTile");

@@ -1,6 +1,7 @@
 #include "economy/progression/LevelUpPopup_BlastLEGACY.h"
 
 #include "analytics/AnalyticsInterface.h"
+#include "economy/collection/TileEquipping.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardManager.h"
@@ -149,11 +150,7 @@ void LevelUpPopup_BlastLEGACY::Button_ContinueClicked()
 
 void LevelUpPopup_BlastLEGACY::EquipLatestTile()
 {
-    const auto data = UserStateUtil::PublicData();
-    data->CurrentTileback = _latestTileUnlock;
-    UserStateUtil::WriteToDiskAndServer(data);
-    RewardManager::Instance()->EquippedTileChanged.Raise();
-    AnalyticsInterface::OnTilebackEquipped(_latestTileUnlock);
+    TileEquipping::Equip(_latestTileUnlock, _latestTileUnlock);
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->AddOrModifyCurrentStepConditions("TileUnlockEquipped");
     AudioManager::Play("EquipTile");

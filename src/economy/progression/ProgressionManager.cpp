@@ -21,6 +21,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "social/avatar/ProfileAvatarData.h"
 
 namespace Economy {
 

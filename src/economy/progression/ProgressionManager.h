@@ -6,10 +6,10 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Singleton.h"
 #include "game/modes/records/EventTypes.h"
-#include "social/avatar/ProfileAvatarData.h"
 
 #include <optional>
 
+struct AvatarDataTable;
 class MvPrivateUserStateData;
 struct SettingsData;
 

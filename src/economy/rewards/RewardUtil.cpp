@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
+#include "social/avatar/ProfileAvatarData.h"
 
 namespace Economy::RewardUtil {
 

@@ -22,12 +22,6 @@ void SetPicture(QQuickItem* item, const QString& picture)
         item->setProperty("name", picture);
 }
 
-void SetText(QQuickItem* item, const QString& text)
-{
-    if (item)
-        item->setProperty("text", text);
-}
-
 int Count(const ProgressionRewardConsumable& card)
 {
     return RewardUtil::GetShardAmountReal(card.ConsumableID(), *UserStateUtil::Data());

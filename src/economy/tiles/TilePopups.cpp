@@ -1,6 +1,6 @@
 #include "economy/tiles/TilePopups.h"
 
-#include "analytics/AnalyticsInterface.h"
+#include "economy/collection/TileEquipping.h"
 #include "economy/rewards/RewardManager.h"
 #include "shell/slides/SlidesScript.h"
 
@@ -64,12 +64,7 @@ bool EquipTile(const ProgressionRewardUnlockable& tile)
 {
     if (!RewardUtil::UnlockableAcquired(tile.UnlockableID(), *UserStateUtil::Data()))
         return false;
-    const auto publicData = UserStateUtil::PublicData();
-    publicData->CurrentTileback = tile.UnlockableID();
-    UserStateUtil::WriteToDiskAndServer(publicData);
-    if (RewardManager* rewards = RewardManager::Instance(); rewards && rewards->EquippedTileChanged.HasListeners())
-        rewards->EquippedTileChanged.Raise();
-    AnalyticsInterface::OnTilebackEquipped(tile.UnlockableName);
+    TileEquipping::Equip(tile.UnlockableID(), tile.UnlockableName);
     return true;
 }
 

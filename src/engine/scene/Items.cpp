@@ -32,6 +32,18 @@ QQuickItem* FindNamed(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+void Show(QQuickItem* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+void SetText(QQuickItem* label, const QString& text)
+{
+    if (label)
+        label->setProperty("text", text);
+}
+
 QString TagOf(const QQuickItem* item)
 {
     return item->property(TagProperty).toString();

@@ -38,6 +38,11 @@ T* FindAbove(QQuickItem* item)
 /// By objectName, hidden ones too.
 QQuickItem* FindNamed(QQuickItem* root, const QString& name);
 
+/// Shows or hides an item; nothing for a missing one, such as a part that a template leaves out.
+void Show(QQuickItem* item, bool visible = true);
+/// Sets a label's `text`; nothing for a missing label.
+void SetText(QQuickItem* label, const QString& text);
+
 /// A Node, and so each control of the kit, has a `tag`. To tag another item put an `Area { tag: "..." }` in it.
 QString TagOf(const QQuickItem* item);
 void SetTag(QQuickItem* item, const QString& tag);

@@ -28,18 +28,6 @@ namespace {
 
 constexpr int GemCurrencyId = 10;
 
-void Show(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
-
-void SetText(QQuickItem* item, const QString& text)
-{
-    if (item)
-        item->setProperty("text", text);
-}
-
 } // namespace
 
 const Global::JourneysConfig* JourneyNode::Entry() const

@@ -28,16 +28,6 @@
 
 QML_TYPE(JourneysEventSlide)
 
-namespace {
-
-void Show(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
-
-} // namespace
-
 int JourneysEventSlide::RoundCount() const
 {
     return _eventConfig && _eventConfig->RoundConfigurations ? int(_eventConfig->RoundConfigurations->size()) : 0;

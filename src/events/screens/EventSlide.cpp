@@ -43,12 +43,6 @@ qint64 Gems()
     return money ? money->DiamondWalletData()->GetAmount() : 0;
 }
 
-void Show(QQuickItem* item, bool shown)
-{
-    if (item)
-        item->setVisible(shown);
-}
-
 } // namespace
 
 QString EventSlide::GetTimeRemainingText(const TimeSpan& timeSpan)

@@ -92,7 +92,6 @@ private:
     const QList<ScoreLineData>& Card(int playerNum) const { return playerNum == 1 ? _scoreLines1 : _scoreLines2; }
     int LettersPlaced(int playerNum) const;
 
-    // TODO(Global::Model): keep the process-wide model here once the shell is built.
     std::unique_ptr<Pot> _playerPot;
     std::unique_ptr<Pot> _botPot;
     QList<TileData> _tiles;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connector/wire/records/helpdesk/HelpDeskModels.h"
 #include "engine/core/Json.h"
 #include "engine/core/Routine.h"
 #include "helpcenter/Elements.h"
@@ -10,44 +11,6 @@
 #include <memory>
 
 namespace BrennCenterTool {
-
-/// The help desk's answer records: members missing from the JSON keep their defaults.
-struct CategoryModel {
-    qint64 id = 0;
-    QString name;
-    QString description;
-
-    void Members(JsonMembers& member)
-    {
-        member("id", id);
-        member("name", name);
-        member("description", description);
-    }
-};
-
-struct SectionModel : CategoryModel {
-    qint64 category_id = 0;
-
-    void Members(JsonMembers& member)
-    {
-        CategoryModel::Members(member);
-        member("category_id", category_id);
-    }
-};
-
-struct ArticleModel : CategoryModel {
-    qint64 section_id = 0;
-    QString title;
-    QString body;
-
-    void Members(JsonMembers& member)
-    {
-        CategoryModel::Members(member);
-        member("section_id", section_id);
-        member("title", title);
-        member("body", body);
-    }
-};
 
 struct GetCategoriesResponse {
     QList<CategoryModel> categories;

@@ -5,6 +5,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "match/lists/TileSorterUtil.h"
+#include "multiplayer/adapter/MvRoom.h"
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 #include "social/friends/FriendsListController.h"
@@ -46,6 +47,19 @@ void BaseTileHolder::UpdateOnlineStatuses()
             userIds.append(tile->UserId());
     if (auto* friends = Global::FriendsListController::Instance())
         friends->NewOnlineStatusCheckList(userIds);
+}
+
+bool BaseTileHolder::IsLive(const QPointer<DynamicItem>& tile)
+{
+    return tile && !IsDestroyed(tile);
+}
+
+bool BaseTileHolder::OpponentIs(const MvRoom& room, qint64 userId)
+{
+    if (room.IsClientBotRoom() || !room.HasOpponent())
+        return false;
+    const auto opponent = room.GetOpponent();
+    return opponent && opponent->UserId() == userId;
 }
 
 bool BaseTileHolder::CachedOnlineStatus(qint64 userId)

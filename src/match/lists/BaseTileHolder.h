@@ -5,6 +5,7 @@
 #include "game/rules/MatchReport.h"
 #include "match/lists/DynamicItem.h"
 
+class MvRoom;
 class QQmlComponent;
 
 namespace Global {
@@ -59,6 +60,10 @@ protected:
     DynamicItem* CreateTile(QQmlComponent* prefab, const char* what);
     /// The common end of every redraw: clears the tiles that dropped out, keeps the new map and orders the tiles.
     void ReplaceTiles(TileMap newSpawnedTiles);
+    /// A spawned tile that has not been destroyed.
+    static bool IsLive(const QPointer<DynamicItem>& tile);
+    /// Whether the room has a known opponent of that id, client bots aside.
+    static bool OpponentIs(const MvRoom& room, qint64 userId);
 
     QPointer<QQmlComponent> _friendTileItemPrefab;
     QPointer<QQmlComponent> _challengeTileItemPrefab;

@@ -94,21 +94,9 @@ BaseTileHolder* DynamicItem::OurHolder() const
     return qobject_cast<BaseTileHolder*>(_ourHolder.data());
 }
 
-void DynamicItem::Show(QQuickItem* item, bool shown)
-{
-    if (item)
-        item->setVisible(shown);
-}
-
 QQuickItem* DynamicItem::Group(QQuickItem* item)
 {
     return item && item->parentItem() ? item->parentItem() : item;
-}
-
-void DynamicItem::SetText(QQuickItem* label, const QString& text)
-{
-    if (label)
-        label->setProperty("text", text);
 }
 
 void DynamicItem::Bind(QQuickItem* button, const char* slot)

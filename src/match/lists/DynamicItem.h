@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/scene/Items.h"
 #include "game/rules/MatchReport.h"
 #include "match/lists/SortableItem.h"
 #include "playerstate/savedata/SaveDataRecords.h"
@@ -61,11 +62,8 @@ public:
     static DateTime NoRoomDate() { return DateTime(5000, 1, 1); }
 
 protected:
-    /// Shows or hides an item; nothing for none.
-    static void Show(QQuickItem* item, bool shown);
     /// The item's parent, through which a button is shown; the item itself when it has none.
     static QQuickItem* Group(QQuickItem* item);
-    static void SetText(QQuickItem* label, const QString& text);
     /// Disconnects this tile from the button's clicks and connects `slot` instead.
     void Bind(QQuickItem* button, const char* slot);
 

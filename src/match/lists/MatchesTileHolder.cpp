@@ -35,20 +35,6 @@ Rooms ReceivedInvites()
     return backend ? ByStatus(backend->GetAllReceivedInvites()) : Rooms();
 }
 
-bool IsLive(const QPointer<DynamicItem>& tile)
-{
-    return tile && !IsDestroyed(tile);
-}
-
-/// Whether the room has a known opponent of that id, client bots aside.
-bool OpponentIs(const MvRoom& room, qint64 userId)
-{
-    if (room.IsClientBotRoom() || !room.HasOpponent())
-        return false;
-    const auto opponent = room.GetOpponent();
-    return opponent && opponent->UserId() == userId;
-}
-
 } // namespace
 
 void MatchesTileHolder::OnEnable()

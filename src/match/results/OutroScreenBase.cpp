@@ -37,13 +37,6 @@ using CorvaneApi::StatisticEntry;
 
 namespace {
 
-qint64 OwnUserId()
-{
-    Corvane* backend = Corvane::Existing();
-    UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
-    return user ? user->CorePlayerData().GetUserId() : 0;
-}
-
 /// The journey event's own kind of play, not its round's.
 bool IsInstantJourney()
 {
@@ -74,7 +67,7 @@ void OutroScreenBase::Initialize(const std::shared_ptr<MvPrivateUserStateData>& 
     _matchReport = model.currentMatchReport();
     Require(_matchConfig && _matchReport, "A result screen needs the finished match's configuration and report");
     const MatchReport& report = *_matchReport;
-    const qint64 me = OwnUserId();
+    const qint64 me = MatchController::OwnUserId();
     _playerWin = report.WinnerId == me && me != 0;
     _playerScore = report.TotalScore1;
     _playerResigned = !_playerWin && report.CompletionType == CompletionType::resignation;
@@ -387,7 +380,7 @@ void OutroScreenBase::Button_HomeClick()
         GoToDefaultScene();
         return;
     }
-    const bool won = _matchReport->WinnerId == OwnUserId();
+    const bool won = _matchReport->WinnerId == MatchController::OwnUserId();
     Global::MVBrennCenter* centre = Global::MVBrennCenter::Instance();
     if (centre->DoIDFAOptInCheck(won ? IDFAOptInPlacement::AFTER_MATCH_WIN : IDFAOptInPlacement::AFTER_MATCH, false)) {
         _optInHandler = centre->OnIDFAOptInComplete.Subscribe(this, &OutroScreenBase::GoHomeFromIDFAOptIn);
@@ -498,18 +491,6 @@ void OutroScreenBase::OpponentStatsClicked()
 }
 
 // Helpers of the kinds.
-
-void OutroScreenBase::SetText(QQuickItem* item, const QString& text)
-{
-    if (item)
-        item->setProperty("text", text);
-}
-
-void OutroScreenBase::Show(QQuickItem* item, bool shown)
-{
-    if (item)
-        item->setVisible(shown);
-}
 
 Routine OutroScreenBase::CountScore(QQuickItem* text, double from, double to, double seconds)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Node.h"
 #include "game/modes/rewards/EventReward.h"
 #include "game/rules/MatchConfiguration.h"
@@ -92,9 +93,6 @@ public:
 protected:
     void OnDestroy() override;
 
-    /// Writes a text object's text; nothing for a missing object.
-    static void SetText(QQuickItem* item, const QString& text);
-    static void Show(QQuickItem* item, bool shown = true);
     /// Counts `set` from `from` to `to` over `seconds`, written without decimals.
     Routine CountScore(QQuickItem* text, double from, double to, double seconds);
     /// The score counter's rising ticks while a score counts.

@@ -43,13 +43,6 @@ using Global::EventReward;
 
 namespace {
 
-qint64 OwnUserId()
-{
-    Corvane* backend = Corvane::Existing();
-    UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
-    return user ? user->CorePlayerData().GetUserId() : 0;
-}
-
 EventConfig CurrentEvent()
 {
     return Global::Model::getInstance().CurrentEventConfig();
@@ -389,7 +382,7 @@ bool OutroScreenMultiplayer::ShouldShowAddFavorite() const
     if (_isFriend || _matchConfig->OpponentType() != OpponentType::Human || !_matchConfig->IsMultiPlayerMatch() ||
         _matchConfig->IsOfflineMatch())
         return false;
-    if (_potentialFriend && _potentialFriend->ID == OwnUserId())
+    if (_potentialFriend && _potentialFriend->ID == MatchController::OwnUserId())
         return false;
     if (!Global::Model::getInstance().HasClassicGames())
         return false;
@@ -525,7 +518,7 @@ void OutroScreenMultiplayer::UpdateRivalries()
     if (!opponent)
         return;
     QPointer<OutroScreenMultiplayer> self = this;
-    StatsManager::Instance()->GetRivalStatsBundle(OwnUserId(), opponent->ID,
+    StatsManager::Instance()->GetRivalStatsBundle(MatchController::OwnUserId(), opponent->ID,
                                                   CorvaneApi::StatisticAggregationPeriod::Weekly,
                                                   [self](const RivalStatsBundle& bundle) {
                                                       if (self)

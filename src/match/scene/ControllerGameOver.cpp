@@ -28,17 +28,6 @@
 
 namespace MatchMain {
 
-namespace {
-
-qint64 OwnUserId()
-{
-    Corvane* backend = Corvane::Existing();
-    UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
-    return user ? user->CorePlayerData().GetUserId() : 0;
-}
-
-} // namespace
-
 void Controller::GameOver()
 {
     // One game over a match: a timer or a resignation after the end changes nothing.
@@ -59,7 +48,7 @@ void Controller::GameOver()
     MatchReport* report = Report();
     MatchConfiguration* config = Config();
     if (report->IsMatchTypeEvent()) {
-        bool won = report->WinnerId == OwnUserId();
+        bool won = report->WinnerId == MatchController::OwnUserId();
         if (IsScoreTargetMatch())
             won = _model->GetDisplayScore(1, true) >= config->EventScoreTarget();
         SaveEventCompletion(won);
@@ -132,7 +121,7 @@ void Controller::FinishMatchReport()
     }
 
     if (won)
-        report->WinnerId = OwnUserId();
+        report->WinnerId = MatchController::OwnUserId();
     else if (config->IsOfflineMatch())
         report->WinnerId = -1;
     else if (room && !room->IsClientBotRoom() && room->HasOpponent())
@@ -250,12 +239,13 @@ void Controller::SendGameFinishedAnalytics(const std::shared_ptr<MvRoom>& room)
         return;
     QList<RankingUpdate> mine, theirs;
     if (room) {
-        mine = room->GetUpdatedRankings(OwnUserId());
+        mine = room->GetUpdatedRankings(MatchController::OwnUserId());
         if (room->HasOpponent() && !room->IsClientBotRoom())
             theirs = room->GetUpdatedRankings(room->GetOpponent()->UserId());
     }
-    AnalyticsInterface::OnGameFinished(mode, report->WinnerId == OwnUserId(), EnumName(report->CompletionType),
-                                       UserStateUtil::Data()->DailyChallengeStreak, mine, theirs);
+    AnalyticsInterface::OnGameFinished(mode, report->WinnerId == MatchController::OwnUserId(),
+                                       EnumName(report->CompletionType), UserStateUtil::Data()->DailyChallengeStreak,
+                                       mine, theirs);
 }
 
 void Controller::ShowOutro()

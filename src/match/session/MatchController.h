@@ -47,6 +47,8 @@ public:
     // Accessors.
     /// The backend room of the current report, or null.
     static std::shared_ptr<MvRoom> GetCurrentRoom();
+    /// The logged-in player's user id; 0 before the first login.
+    static qint64 OwnUserId();
     /// The players' records in the current room; nothing without a room or a record.
     std::optional<MvPlayer> GetMyPlayer() const;
     std::optional<MvPlayer> GetOpponent() const;
@@ -126,7 +128,6 @@ private:
     static MvBackend* Backend();
     static DictionaryCode LocaleCode();
     static QString AppVersion();
-    static qint64 OwnUserId();
     static QString BoardKey(const EventConfigurationBase* config);
     /// The exchange of the board; nothing without one, or with a modifier of 0, which would divide by zero.
     static std::optional<float> ScoreModifier(const QString& boardKey);

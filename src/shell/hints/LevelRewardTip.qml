@@ -46,12 +46,12 @@ ToolTip {
                 font.pixelSize: Theme.textSmall
             }
 
-            Picture {
+            RewardIcon {
                 id: icon
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 96
-                height: 96
+                size: 120
+                showAmount: false
             }
 
             Rectangle {

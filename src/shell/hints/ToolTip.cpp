@@ -6,10 +6,11 @@
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/ProgressionChapterTable.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
-#include "economy/rewards/ProgressionRewardTable.h"
+#include "economy/widgets/IconRewardItem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "game/dictionary/PvpBoardDisplaySettings.h"
@@ -31,12 +32,6 @@ namespace {
 const Economy::ProgressionManager* Progression()
 {
     return Economy::ProgressionManager::Instance();
-}
-
-void Show(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
 }
 
 } // namespace
@@ -120,11 +115,9 @@ void ToolTip::HideToolTip()
         slides->UnlockLevelTree();
 }
 
-void ToolTip::ShowIcon(const QString& picture)
+void ToolTip::ShowIcon()
 {
     Show(_rewardIconItem, true);
-    if (_rewardIconItem && !picture.isEmpty())
-        _rewardIconItem->setProperty("name", picture);
 }
 
 void ToolTip::RewardInit(int level)
@@ -138,9 +131,9 @@ void ToolTip::RewardInit(int level)
     Show(_rewardIconItem, false);
     Show(_rewardBoardDividerObj, false);
     Show(_rewardBoardImage, false);
-    // TODO(RewardIconItem): Init(reward, as a level reward, level).
-    // Read once: a level tree holds a tooltip for every level.
-    static const auto table = Economy::ProgressionRewardTable::BuiltIn();
+    // The icon shows what the level brings: its reward, or what it unlocks.
+    if (_rewardIconItem)
+        _rewardIconItem->Initialize(rewards.isEmpty() ? std::nullopt : std::optional(rewards.first()), true, level);
 
     if (!rewards.isEmpty()) {
         const EventReward& reward = rewards.first();
@@ -154,15 +147,15 @@ void ToolTip::RewardInit(int level)
             _name = tile.TranslatedDisplayName() + " " + Translate("tooltip_reward_tile_suffix");
             _description = Translate("tooltip_reward_desc_tiles");
         } else if (reward.Currency == EventCurrencies::Ticket) {
-            ShowIcon(table->RewardSprites.value("TicketRewardSprite"));
+            ShowIcon();
             _name = QString::number(reward.Amount) + " " + Translate("tooltip_tickets_title");
             _description = Translate("tooltip_reward_desc_tickets");
         } else if (reward.Currency == EventCurrencies::Gem) {
-            ShowIcon(table->RewardSprites.value("GemRewardSprite"));
+            ShowIcon();
             _name = QString::number(reward.Amount) + " " + Translate("shop_gems");
             _description = Translate("tooltip_reward_desc_gems");
         } else {
-            ShowIcon({});
+            ShowIcon();
         }
         SetTexts();
         return;
@@ -173,7 +166,7 @@ void ToolTip::RewardInit(int level)
     const bool startsAtNext = chapter && chapter->LevelStartIndex == next;
     if (level != 0 && (startsAtNext || level == LevelCount() - 1)) {
         _canShowTooltip = true;
-        ShowIcon("📖");
+        ShowIcon();
         _name = Translate("chapter_title_generic", Progression()->GetChapterIndexForLevel(next) + 1);
         _description = Translate("tooltip_reward_desc_chapter");
     }
@@ -183,7 +176,7 @@ void ToolTip::RewardInit(int level)
         const PvpBoardDisplayObject& display =
             PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromEventConfig(BoardModeFacts{board->EventTagline});
         _canShowTooltip = true;
-        ShowIcon(display.BoardIcon());
+        ShowIcon();
         Show(_rewardBoardDividerObj, true);
         Show(_rewardBoardImage, true);
         if (_rewardBoardImage)
@@ -192,12 +185,12 @@ void ToolTip::RewardInit(int level)
         _description = Translate(display.DescTranslationString());
     } else if (next == dailyChallengeUnlock) {
         _canShowTooltip = true;
-        ShowIcon("📅");
+        ShowIcon();
         _name = Translate("dc_unlocked");
         _description = Translate("tooltip_reward_desc_dc");
     } else if (next == eventsUnlock) {
         _canShowTooltip = true;
-        ShowIcon("🏆");
+        ShowIcon();
         _name = Translate("events_unlocked");
         _description = Translate("tooltip_reward_desc_events");
     }
@@ -208,7 +201,9 @@ void ToolTip::InitContentAsPvpBoard(const PvpBoardDisplayObject& board)
 {
     _canShowTooltip = true;
     Show(_rewardTileItem, false);
-    ShowIcon(board.BoardIcon());
+    if (_rewardIconItem)
+        _rewardIconItem->SetRewardSprite(board.BoardIcon());
+    ShowIcon();
     Show(_rewardBoardDividerObj, true);
     Show(_rewardBoardImage, true);
     if (_rewardBoardImage)

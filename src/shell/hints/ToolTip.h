@@ -10,6 +10,11 @@
 
 class PvpBoardDisplayObject;
 
+namespace Economy {
+class IconRewardItem;
+}
+Q_MOC_INCLUDE("economy/widgets/IconRewardItem.h")
+
 /// A bubble that a tap on its button shows and the next tap anywhere hides: a fixed text, or in reward mode what
 /// the next player level brings, kept up to date on level-up; or a match board's description. The journeys tooltip
 /// derives from it.
@@ -19,7 +24,7 @@ class ToolTip : public Node {
     Q_PROPERTY(QQuickItem* tooltip MEMBER _tooltip REQUIRED)
     Q_PROPERTY(bool rewardTooltip MEMBER _rewardTooltip)
     Q_PROPERTY(QQuickItem* rewardTileItem MEMBER _rewardTileItem)
-    Q_PROPERTY(QQuickItem* rewardIconItem MEMBER _rewardIconItem)
+    Q_PROPERTY(Economy::IconRewardItem* rewardIconItem MEMBER _rewardIconItem)
     Q_PROPERTY(QQuickItem* rewardBoardDividerObj MEMBER _rewardBoardDividerObj)
     Q_PROPERTY(QQuickItem* rewardBoardImage MEMBER _rewardBoardImage)
     Q_PROPERTY(QQuickItem* rewardTitle MEMBER _rewardTitle)
@@ -57,12 +62,13 @@ protected:
 
 private:
     void SetTexts();
-    void ShowIcon(const QString& picture);
+    void ShowIcon();
 
     QPointer<QQuickItem> _button;
     QPointer<QQuickItem> _tooltip;
     bool _rewardTooltip = false;
-    QPointer<QQuickItem> _rewardTileItem, _rewardIconItem, _rewardBoardDividerObj, _rewardBoardImage;
+    QPointer<QQuickItem> _rewardTileItem, _rewardBoardDividerObj, _rewardBoardImage;
+    QPointer<Economy::IconRewardItem> _rewardIconItem;
     QPointer<QQuickItem> _rewardTitle, _rewardName, _rewardDesc;
     QString _tooltipID;
     double _interactivityTimer = InteractivityDelay;

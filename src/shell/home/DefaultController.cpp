@@ -78,7 +78,7 @@ void Controller::OnStart()
         blockers->TempBlockAll(1);
     _model = &Model::getInstance();
     _globalModel = &Global::Model::getInstance();
-    // TODO(Global.Controller): take the application controller as _globalController.
+    _globalController = Global::Controller::getInstance();
     _globalMatchController = MatchController::getInstance();
     _slidesScript = SlidesScript::getInstance();
     _viewContainerScript = ViewContainerScript::getInstance();
@@ -148,8 +148,7 @@ void Controller::Init()
         Global::MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::MAIN_MENU, false);
         // The application controller says whether the settings were applied; without one a stored answer does.
         SettingsPersistedData* settings = Settings();
-        const Global::Controller* global = Global::Controller::getInstance();
-        if (!settings || (global ? global->ReceivedSettings() : settings->Get() != nullptr))
+        if (!settings || (_globalController ? _globalController->ReceivedSettings() : settings->Get() != nullptr))
             CheckSocialLinkThenReadyForPopups(nullptr);
         else
             settings->OnUpdated.Subscribe(
@@ -365,8 +364,8 @@ void Controller::SetTotalGamesBadgeLevel()
     // None are received while classic games are off.
     const MvBackend* backend = MvBackend::getInstance();
     const int invites = backend ? int(backend->GetAllReceivedInvites().size()) : 0;
-    if (Global::Controller* global = Global::Controller::getInstance())
-        global->SetBadgeAlertLevel(BadgeType::Home, invites);
+    if (_globalController)
+        _globalController->SetBadgeAlertLevel(BadgeType::Home, invites);
     else
         _globalModel->badgeAlertLevels()[BadgeType::Home] = invites;
 }

@@ -15,8 +15,9 @@ class ViewContainerScript;
 struct SettingsData;
 
 namespace Global {
+class Controller;
 class Model;
-}
+} // namespace Global
 
 namespace Default {
 
@@ -68,6 +69,7 @@ private:
 
     Model* _model = nullptr;
     Global::Model* _globalModel = nullptr;
+    QPointer<Global::Controller> _globalController;
     MatchController* _globalMatchController = nullptr;
     QPointer<SlidesScript> _slidesScript;
     QPointer<ViewContainerScript> _viewContainerScript;

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "economy/collection/RewardTileItem.h"
 #include "engine/scene/Node.h"
 #include "foundation/ui/controls/Tabs.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "shell/home/DefaultModel.h"
 
 #include <QQmlListProperty>
+
+namespace Economy {
+class RewardTileItem;
+}
+Q_MOC_INCLUDE("economy/collection/RewardTileItem.h")
 
 /// A tab bar of the home screen: it widens and lights the tab of the view on screen and turns taps on tabs into
 /// view changes through the home controller. The bar in use speaks for the home tabs to the widgets.

@@ -9,6 +9,7 @@
 #include "engine/core/Enums.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "game/modes/util/EventUtil.h"
 #include "helpcenter/BrennCenter.h"
@@ -29,12 +30,6 @@ QML_TYPE(SettingsButton)
 namespace {
 
 constexpr double MutedDecibels = -80;
-
-void Show(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
@@ -228,7 +229,7 @@ QString LinkDeviceCodeInput::GroupCode(const QString& text)
 
 void LinkDeviceCodeInput::OnCreate()
 {
-    SetVisible(_confirmCodeButton, false);
+    Show(_confirmCodeButton, false);
 }
 
 void LinkDeviceCodeInput::OnDestroy()
@@ -240,7 +241,7 @@ void LinkDeviceCodeInput::OnCodeInput(const QString& text)
 {
     QString bare = text;
     bare.remove(' ');
-    SetVisible(_confirmCodeButton, bare.left(CodeLength).size() == CodeLength);
+    Show(_confirmCodeButton, bare.left(CodeLength).size() == CodeLength);
     const QString grouped = GroupCode(text);
     if (grouped != text)
         _enterCodeInputField->setProperty("text", grouped);
@@ -454,12 +455,12 @@ bool LinkDeviceEmail::IsValidEmail(const QString& text)
 
 void LinkDeviceRegisterEmail::OnCreate()
 {
-    SetVisible(_setEmailButton, false);
+    Show(_setEmailButton, false);
 }
 
 void LinkDeviceRegisterEmail::CheckForValidEmail(const QString& text)
 {
-    SetVisible(_setEmailButton, IsValidEmail(text));
+    Show(_setEmailButton, IsValidEmail(text));
 }
 
 void LinkDeviceRegisterEmail::SetEmail()
@@ -526,7 +527,7 @@ void LinkDeviceRegisterEmail::EmailUpdateFailed(const std::exception& failure)
 
 void LinkDeviceRecoverFromEmail::OnCreate()
 {
-    SetVisible(_recoverEmailConfirmButton, false);
+    Show(_recoverEmailConfirmButton, false);
 }
 
 void LinkDeviceRecoverFromEmail::OnDestroy()
@@ -537,7 +538,7 @@ void LinkDeviceRecoverFromEmail::OnDestroy()
 
 void LinkDeviceRecoverFromEmail::CheckEnableConfirmButton(const QString& text)
 {
-    SetVisible(_recoverEmailConfirmButton, IsValidEmail(text));
+    Show(_recoverEmailConfirmButton, IsValidEmail(text));
 }
 
 void LinkDeviceRecoverFromEmail::OnRecoverEmailClick()

@@ -18,6 +18,8 @@
 QML_TYPE(Avatar, "PlayerAvatar")
 QML_TYPE(PlayerPortrait)
 
+using BusySpinner::HideSpinner;
+
 namespace {
 
 /// The picture's centre square, cut round, so that a photo sits inside the round frame it is shown in.
@@ -41,12 +43,6 @@ TexturePtr RoundCentre(const Texture& texture)
 QUrl PictureUrl(const QString& name)
 {
     return QUrl("image://picture/" + QString::fromLatin1(QUrl::toPercentEncoding(name)));
-}
-
-void HideSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->HideSpinner();
 }
 
 SettingsPersistedData* SettingsStore()

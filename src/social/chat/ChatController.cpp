@@ -21,6 +21,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/SocialScreens.h"
 #include "social/chat/ChatBlocking.h"
 #include "social/chat/ChatMessageManager.h"
 #include "social/chat/ChatPreviewBubbles.h"
@@ -29,16 +30,11 @@
 #include <QColor>
 
 using namespace Global::ChatSystem;
+using SocialScreens::Account;
 
 QML_TYPE(ChatController)
 
 namespace {
-
-UserMethods* Account()
-{
-    Corvane* backend = Corvane::Existing();
-    return backend ? backend->Get<UserMethods>() : nullptr;
-}
 
 template <class T>
 std::optional<T> ClientProperty(const QString& key, const std::optional<T>& held)
@@ -85,30 +81,24 @@ void ChatController::OnDestroy()
         _instance = nullptr;
 }
 
-void ChatController::SetVisible(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
-
 void ChatController::TestChatAvailability()
 {
     _chatSettings = ClientProperty<Global::ChatSystem::ChatSettings>("ChatSettings", _chatSettings);
     _chatAlertSettings = ClientProperty<Global::ChatSystem::ChatAlertSettings>("ChatAlertSettings", _chatAlertSettings);
     const bool superUser = SuperUser::IsSuperUser();
     if (!Global::Model::getInstance().HasClassicGames() || (!_chatSettings->ChatEnabled && !superUser)) {
-        SetVisible(_chatButton, false);
-        SetVisible(_chatExplanationButton, false);
-        SetVisible(_chatToolTipButton, false);
+        Show(_chatButton, false);
+        Show(_chatExplanationButton, false);
+        Show(_chatToolTipButton, false);
         return;
     }
     if (superUser && !_chatSettings->ChatEnabled && _chatButton)
         _chatButton->setProperty("tint", QColor::fromRgbF(1, 0, 0, 1));
     const std::shared_ptr<MvRoom> room = MatchController::GetCurrentRoom();
     if (!room || !room->HasOpponent() || room->IsRecordedGame() || room->IsClientBotRoom()) {
-        SetVisible(_chatToolTipButton, true);
-        SetVisible(_chatButton, false);
-        SetVisible(_chatExplanationButton, false);
+        Show(_chatToolTipButton, true);
+        Show(_chatButton, false);
+        Show(_chatExplanationButton, false);
         return;
     }
     LocalProfileManager* profiles = LocalProfileManager::getInstance();
@@ -119,17 +109,17 @@ void ChatController::TestChatAvailability()
     if (_chatSettings->LocalChatSettingEnabled &&
         (ownPermission <= 0 || (_chatSettings->ChatRivalryMatchesRequired > 0 &&
                                 _matchesPlayedAgainstRival < _chatSettings->ChatRivalryMatchesRequired))) {
-        SetVisible(_chatToolTipButton, false);
-        SetVisible(_chatButton, false);
-        SetVisible(_chatExplanationButton, true);
+        Show(_chatToolTipButton, false);
+        Show(_chatButton, false);
+        Show(_chatExplanationButton, true);
         SlidesScript* slides = SlidesScript::getInstance();
         if (slides && slides->ChatIsVisible())
             slides->CloseAllSlides();
         return;
     }
-    SetVisible(_chatToolTipButton, false);
-    SetVisible(_chatExplanationButton, false);
-    SetVisible(_chatButton, true);
+    Show(_chatToolTipButton, false);
+    Show(_chatExplanationButton, false);
+    Show(_chatButton, true);
     InitializeSubcomponents();
 }
 

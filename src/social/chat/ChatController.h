@@ -69,7 +69,6 @@ protected:
 
 private:
     void InitializeSubcomponents();
-    static void SetVisible(QQuickItem* item, bool visible);
 
     static inline ChatController* _instance = nullptr;
     QPointer<QQuickItem> _chatButton;

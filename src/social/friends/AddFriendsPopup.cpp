@@ -2,6 +2,7 @@
 
 #include "backend/CorvaneConfig.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/RoomParticipant.h"
@@ -45,7 +46,7 @@ void AddFriendsPopup::ResetFriendSearch()
         _searchUsernameText->setProperty("text", QString());
     if (_searchIdText)
         _searchIdText->setProperty("text", QString());
-    SocialScreens::SetVisible(_friendSearchAddItem, false);
+    Show(_friendSearchAddItem, false);
 }
 
 void AddFriendsPopup::ReplaceWhenOffline()
@@ -80,7 +81,7 @@ void AddFriendsPopup::OnFoundFriend(const CorePlayerData* response)
 {
     SocialScreens::HideSpinner();
     if (response && response->_applicationIds.contains(CorvaneConfig::Instance().GetApplicationId())) {
-        SocialScreens::SetVisible(_friendSearchAddItem, true);
+        Show(_friendSearchAddItem, true);
         if (_friendSearchAddItem)
             _friendSearchAddItem->SetupFriendItem(LocalProfileManager::GetDisplayUserFromCorePlayerData(*response));
         return;

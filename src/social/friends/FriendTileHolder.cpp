@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "game/modes/util/StableSort.h"
 #include "match/lists/ChallengeTileItem.h"
@@ -33,19 +34,6 @@ QML_TYPE(Default::SocialView, "SocialView")
 namespace {
 
 using Rooms = QList<std::shared_ptr<MvRoom>>;
-
-bool IsLive(const QPointer<DynamicItem>& tile)
-{
-    return tile && !IsDestroyed(tile);
-}
-
-bool OpponentIs(const MvRoom& room, qint64 userId)
-{
-    if (room.IsClientBotRoom() || !room.HasOpponent())
-        return false;
-    const auto opponent = room.GetOpponent();
-    return opponent && opponent->UserId() == userId;
-}
 
 qint64 LocalUserId()
 {
@@ -326,11 +314,11 @@ void SocialView::OnStart()
     friends->errorOccured.Subscribe(this, &SocialView::OnErrorOccured);
     _listeningToFriendRefresh = true;
     if (friends->ReceivedFriendsList()) {
-        SocialScreens::SetVisible(_availabilityBanner, false);
+        Show(_availabilityBanner, false);
         CheckEnableFriendsContent();
         CheckReducedSocialContent();
     } else {
-        SocialScreens::SetVisible(_availabilityBanner, true);
+        Show(_availabilityBanner, true);
         _initialSubscription =
             friends->friendsRefreshed.Subscribe(this, [this](bool success) { OnFriendsRefreshedInitially(success); });
         _listeningToInitialFriendRefresh = true;
@@ -358,9 +346,9 @@ void SocialView::CheckEnableFriendsContent()
 void SocialView::CheckReducedSocialContent()
 {
     const bool reduced = !Global::Model::getInstance().classicGamesAvailability.HasClassicGames;
-    SocialScreens::SetVisible(_scrollView, !reduced);
-    SocialScreens::SetVisible(_topButtons, !reduced);
-    SocialScreens::SetVisible(_topButtonsInviteOnly, reduced);
+    Show(_scrollView, !reduced);
+    Show(_topButtons, !reduced);
+    Show(_topButtonsInviteOnly, reduced);
 }
 
 void SocialView::OnFriendsRefreshed(bool)
@@ -370,7 +358,7 @@ void SocialView::OnFriendsRefreshed(bool)
 
 void SocialView::OnFriendsRefreshedInitially(bool)
 {
-    SocialScreens::SetVisible(_availabilityBanner, false);
+    Show(_availabilityBanner, false);
     CheckReducedSocialContent();
     if (auto* friends = Global::FriendsListController::Existing(); friends && _listeningToInitialFriendRefresh)
         friends->friendsRefreshed.Unsubscribe(_initialSubscription);

@@ -18,12 +18,9 @@
 #include "social/applinks/DynamicLinkTypes.h"
 #include "social/friends/FriendsListController.h"
 
-namespace {
+using SocialScreens::Account;
 
-UserMethods* Account()
-{
-    return SocialScreens::Account();
-}
+namespace {
 
 QString OwnUserName()
 {

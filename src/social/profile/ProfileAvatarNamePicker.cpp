@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "foundation/ui/carousel/BannerData.h"
@@ -133,7 +134,7 @@ void ProfileAvatarNamePickerPopup::Initialize(int initType, AvatarPickedCallback
         PlayClip(_animationClipAppearAvatarMenu);
         _title->SetText(Translate("profile_create_title_avatar"));
     }
-    SetVisible(_exitButton, true);
+    Show(_exitButton, true);
 
     if (_initType == ProfileAvatarNameInitType::Name) {
         if (const TexturePtr cached = CachedOwnPicture(true))
@@ -195,7 +196,7 @@ AvatarPickerBanner* ProfileAvatarNamePickerPopup::SpawnBanner(const ProfileAvata
     if (!banner)
         return nullptr;
     banner->Initialize(data, photo);
-    SetVisible(banner->SelectedCheckmark(), false);
+    Show(banner->SelectedCheckmark(), false);
     _avatarBanners.append(banner);
     _avatarBaseBanners.append(banner);
     return banner;
@@ -223,11 +224,11 @@ void ProfileAvatarNamePickerPopup::SpawnPremadeAvatars()
 void ProfileAvatarNamePickerPopup::Select(AvatarPickerBanner* banner)
 {
     if (_selectedAvatarBanner)
-        SetVisible(_selectedAvatarBanner->SelectedCheckmark(), false);
+        Show(_selectedAvatarBanner->SelectedCheckmark(), false);
     _selectedAvatarBanner = banner;
     if (!banner)
         return;
-    SetVisible(banner->SelectedCheckmark(), true);
+    Show(banner->SelectedCheckmark(), true);
     ShowSelected(banner->Source());
 }
 
@@ -327,15 +328,15 @@ void ProfileAvatarNamePickerPopup::ValidateUsername(const QString& text)
 
 void ProfileAvatarNamePickerPopup::OnUsernameEndEdit(const QString& text)
 {
-    SetVisible(_editNameButton, true);
-    SetVisible(_okNameButtonObject, false);
+    Show(_editNameButton, true);
+    Show(_okNameButtonObject, false);
     if (!text.isEmpty()) {
         Play("Onb_Profile_BigButtonSwoosh");
-        SetVisible(_useNameButtonNonAnim, true);
-        SetVisible(_invalidCustomNameInputText, false);
+        Show(_useNameButtonNonAnim, true);
+        Show(_invalidCustomNameInputText, false);
     } else {
-        SetVisible(_useNameButtonNonAnim, false);
-        SetVisible(_invalidCustomNameInputText, true);
+        Show(_useNameButtonNonAnim, false);
+        Show(_invalidCustomNameInputText, true);
     }
 }
 
@@ -352,9 +353,9 @@ void ProfileAvatarNamePickerPopup::OnCreate()
 
 void ProfileAvatarNamePickerPopup::OnInputFieldClicked()
 {
-    SetVisible(_inputFieldBlockerButton, false);
-    SetVisible(_editNameButton, false);
-    SetVisible(_okNameButtonObject, true);
+    Show(_inputFieldBlockerButton, false);
+    Show(_editNameButton, false);
+    Show(_okNameButtonObject, true);
     QMetaObject::invokeMethod(_usernameInput, "activate");
 }
 
@@ -368,9 +369,9 @@ void ProfileAvatarNamePickerPopup::FillInputWithDisplayName()
     const QString name = DisplayName();
     _usernameInput->setProperty("text", name);
     if (!name.isEmpty()) {
-        SetVisible(_editNameButton, true);
-        SetVisible(_okNameButtonObject, false);
-        SetVisible(_useNameButtonNonAnim, true);
+        Show(_editNameButton, true);
+        Show(_okNameButtonObject, false);
+        Show(_useNameButtonNonAnim, true);
     }
 }
 
@@ -430,7 +431,7 @@ void ProfileAvatarNamePickerPopup::Button_PickRandomName()
     if (_initType == ProfileAvatarNameInitType::Name)
         PlayClip(_rolledRandomNameInitially ? _animationClipSwitchToRandomName : _animationClipSwitchToRandomNameSpin);
     _usingRandomName = true;
-    SetVisible(_useNameButtonNonAnim, false);
+    Show(_useNameButtonNonAnim, false);
 }
 
 void ProfileAvatarNamePickerPopup::TermGenerated(int side, const QString& word)

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Scenes.h"
 #include "game/dictionary/WordUtil.h"
@@ -120,12 +121,6 @@ QString BoardLanguage()
     return WordUtil::GetDictionaryCodeAsString(WordUtil::GetDictionaryCodeForLocale(int(locale)));
 }
 
-void SetText(QQuickItem* item, const QString& text)
-{
-    if (item)
-        item->setProperty("text", text);
-}
-
 /// The best-word tiles: the children of their row, in order.
 QList<QPointer<QQuickItem>> TilesOf(QQuickItem* row)
 {
@@ -204,7 +199,7 @@ QString StatsSlide::StatText(const QString& name) const
 
 void StatsSlide::Init(const DisplayUser& displayUser, const QString& fromLocation)
 {
-    SetVisible(_loadingPanel, true);
+    Show(_loadingPanel, true);
     SaveDataManager::Instance()->CheckValidateUserVersusEntry(&displayUser);
 
     _userID = displayUser.ID;
@@ -222,11 +217,11 @@ void StatsSlide::Init(const DisplayUser& displayUser, const QString& fromLocatio
     if (_playerPicture)
         _playerPicture->TrySetProfileImageFromDisplayUser(displayUser);
     for (const auto& tile : _bestWordTiles)
-        SetVisible(tile, false);
+        Show(tile, false);
     if (_experienceBar)
         _experienceBar->setProperty("value", 0.0);
-    SetVisible(_rivalryHeader, false);
-    SetVisible(_rivalryHeaderShadow, false);
+    Show(_rivalryHeader, false);
+    Show(_rivalryHeaderShadow, false);
 
     InitFriendship();
     InitStats();
@@ -246,14 +241,14 @@ void StatsSlide::InitFriendship()
     const bool closed = !Global::Model::getInstance().HasClassicGames() ||
                         (_displayUser.publicWriteData && !_displayUser.publicWriteData->IsPlayable);
     if (closed || LocalPlayer()) {
-        SetVisible(_addFriendParent, false);
-        SetVisible(_removeFriendParent, false);
+        Show(_addFriendParent, false);
+        Show(_removeFriendParent, false);
         return;
     }
     auto* friends = Global::FriendsListController::Instance();
     _isFriend = friends && friends->FriendUserIds().contains(_userID);
-    SetVisible(_removeFriendParent, _isFriend);
-    SetVisible(_addFriendParent, !_isFriend);
+    Show(_removeFriendParent, _isFriend);
+    Show(_addFriendParent, !_isFriend);
 }
 
 void StatsSlide::AddFriend()
@@ -271,8 +266,8 @@ void StatsSlide::AddFriend()
 void StatsSlide::AddFriendCallback(bool success)
 {
     HideSpinner();
-    SetVisible(_addFriendParent, !success);
-    SetVisible(_removeFriendParent, success);
+    Show(_addFriendParent, !success);
+    Show(_removeFriendParent, success);
     if (success) {
         _isFriend = true;
         AudioManager::Play("AddFriend");
@@ -295,12 +290,12 @@ void StatsSlide::RemoveFriendCallback(bool success)
 {
     HideSpinner();
     if (!success) {
-        SetVisible(_removeFriendParent, true);
+        Show(_removeFriendParent, true);
         return;
     }
     _isFriend = false;
-    SetVisible(_removeFriendParent, false);
-    SetVisible(_addFriendParent, true);
+    Show(_removeFriendParent, false);
+    Show(_addFriendParent, true);
     AudioManager::Play("RemoveFriend");
 }
 
@@ -338,17 +333,17 @@ void StatsSlide::ShowMatchButton(QQuickItem* button)
 {
     for (QQuickItem* each :
          {_challengeButton.data(), _acceptButton.data(), _yourMoveButton.data(), _theirMoveButton.data()})
-        SetVisible(each, each == button);
+        Show(each, each == button);
 }
 
 void StatsSlide::InitRivalStats()
 {
     if (LocalPlayer()) {
         ShowMatchButton(nullptr);
-        SetVisible(_rivalryHeader, false);
-        SetVisible(_rivalryHeaderShadow, false);
-        SetVisible(_rivalStatsRoot, false);
-        SetVisible(_rivalBadgesRoot, false);
+        Show(_rivalryHeader, false);
+        Show(_rivalryHeaderShadow, false);
+        Show(_rivalStatsRoot, false);
+        Show(_rivalBadgesRoot, false);
         _receivedRivalStats = true;
         return;
     }
@@ -363,8 +358,8 @@ void StatsSlide::InitRivalStats()
     else
         ShowMatchButton(_yourMoveButton);
 
-    SetVisible(_rivalStatsRoot, true);
-    SetVisible(_rivalBadgesRoot, true);
+    Show(_rivalStatsRoot, true);
+    Show(_rivalBadgesRoot, true);
     if (const auto me = LocalProfileManager::GetLocalDisplayUser()) {
         if (_yourRivalPicture)
             _yourRivalPicture->TrySetProfileImageFromDisplayUser(*me);
@@ -423,7 +418,7 @@ void StatsSlide::ContinueMatch()
 
 void StatsSlide::InitStats()
 {
-    SetVisible(_playerStatsRoot, true);
+    Show(_playerStatsRoot, true);
     _receivedPlayerStats = false;
     StatsManager::Instance()->GetRegularStatsBundle(_userID, StatisticAggregationPeriod::Daily,
                                                     [self = QPointer(this)](const RegularStatsBundle& bundle) {
@@ -578,8 +573,8 @@ void StatsSlide::InitializeRivalStats(const RivalStatsBundle& bundle)
         SetStat("rivalGraphYou", qint64(yours.value(0)));
         SetStat("rivalGraphThem", qint64(theirsOverTime.value(0)));
     } else {
-        SetVisible(_rivalStatsRoot, false);
-        SetVisible(_rivalBadgesRoot, false);
+        Show(_rivalStatsRoot, false);
+        Show(_rivalBadgesRoot, false);
     }
 
     _receivedRivalStats = true;
@@ -593,15 +588,15 @@ void StatsSlide::CheckEnableLoadingPanel()
     InitRivalBadges(true);
     const int shown = _cachedBestWord.isEmpty() ? int(_bestWordTiles.size()) : int(_cachedBestWord.size());
     for (int i = 0; i < _bestWordTiles.size(); ++i)
-        SetVisible(_bestWordTiles.at(i), i < shown);
-    SetVisible(_loadingPanel, false);
+        Show(_bestWordTiles.at(i), i < shown);
+    Show(_loadingPanel, false);
     if (_pieChart) {
         Tween::Property(_pieChart, "win", double(_wlPieChartWinTarget), 0.35);
         Tween::Property(_pieChart, "loss", double(_wlPieChartLossTarget), 0.35);
     }
     if (IsValidRivalry() && !LocalPlayer() && Scenes::ActiveName() != "MatchMain") {
-        SetVisible(_rivalryHeader, true);
-        SetVisible(_rivalryHeaderShadow, true);
+        Show(_rivalryHeader, true);
+        Show(_rivalryHeaderShadow, true);
         PlayClip("RivalryHeaderAppear");
     }
 }
@@ -659,7 +654,7 @@ void StatsSlideLegacy::Init(const DisplayUser& displayUser)
     _displayName = displayUser.displayName;
     _userTag = displayUser.tag;
     SetText(_playerName, _username);
-    SetVisible(_loadingPanel, true);
+    Show(_loadingPanel, true);
     _bestWordTiles = TilesOf(_bestWordTilesRoot);
     InitFriends();
     _receivedValidCallback = false;
@@ -674,8 +669,8 @@ void StatsSlideLegacy::InitFriends()
             _username = account->CorePlayerData().GetOrCreateNew()->_username;
         return;
     }
-    SetVisible(_acceptFriendParent, false);
-    SetVisible(_rejectFriendParent, false);
+    Show(_acceptFriendParent, false);
+    Show(_rejectFriendParent, false);
     bool isFriend = false;
     if (auto* friends = Global::FriendsListController::Instance())
         for (const CorePlayerData& each : friends->FriendList().Friends())
@@ -684,8 +679,8 @@ void StatsSlideLegacy::InitFriends()
                 isFriend = true;
                 break;
             }
-    SetVisible(_removeFriendParent, isFriend);
-    SetVisible(_addFriendParent, !isFriend);
+    Show(_removeFriendParent, isFriend);
+    Show(_addFriendParent, !isFriend);
 }
 
 void StatsSlideLegacy::OnEnable()
@@ -717,8 +712,8 @@ void StatsSlideLegacy::AddFriend()
 
 void StatsSlideLegacy::AddFriendCallback(bool success)
 {
-    SetVisible(_addFriendParent, !success);
-    SetVisible(_removeFriendParent, success);
+    Show(_addFriendParent, !success);
+    Show(_removeFriendParent, success);
 }
 
 void StatsSlideLegacy::RemoveFriend()
@@ -736,8 +731,8 @@ void StatsSlideLegacy::RemoveFriend()
 void StatsSlideLegacy::RemoveFriendCallback(bool success)
 {
     HideSpinner();
-    SetVisible(_addFriendParent, success);
-    SetVisible(_removeFriendParent, !success);
+    Show(_addFriendParent, success);
+    Show(_removeFriendParent, !success);
 }
 
 void StatsSlideLegacy::HandleError(const QString& error)
@@ -751,8 +746,8 @@ Routine StatsSlideLegacy::TimeOutSequence()
     co_await Seconds(6);
     if (_receivedValidCallback)
         co_return;
-    SetVisible(_errorPanel, true);
-    SetVisible(_loadingPanel, false);
+    Show(_errorPanel, true);
+    Show(_loadingPanel, false);
 }
 
 void StatsSlideLegacy::SetStat(const QString& name, qint64 value)
@@ -792,9 +787,9 @@ void StatsSlideLegacy::StatsReceivedCallback(const StatsMap* data, const MetaMap
         ShowBestWord(_bestWordTiles, word,
                      own && !own->CurrentTileback.isEmpty() ? own->CurrentTileback : QString("TileBack_Classic"));
         for (const auto& tile : _bestWordTiles)
-            SetVisible(tile, tile && !tile->property("letter").toString().isEmpty());
+            Show(tile, tile && !tile->property("letter").toString().isEmpty());
         SetText(_statTexts ? _statTexts->findChild<QQuickItem*>("topBonusRate") : nullptr,
                 TopBonusRate(value("dicarosachieved"), wins, value("leaderboardmatchesplayed"), losses));
     }
-    SetVisible(_loadingPanel, false);
+    Show(_loadingPanel, false);
 }

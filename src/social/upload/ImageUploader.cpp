@@ -16,33 +16,20 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
+#include "social/SocialScreens.h"
 #include "social/upload/PhotoPermissionsPopup.h"
 
 #include <QBuffer>
+
+using SocialScreens::Account;
+using SocialScreens::HideSpinner;
+using SocialScreens::ShowSpinner;
 
 namespace {
 
 const QString CameraPermission = "android.permission.CAMERA";
 const QString WriteStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 const QString ReadStoragePermission = "android.permission.READ_EXTERNAL_STORAGE";
-
-void ShowSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->ShowSpinner();
-}
-
-void HideSpinner()
-{
-    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
-        spinner->HideSpinner();
-}
-
-UserMethods* Account()
-{
-    Corvane* backend = Corvane::Existing();
-    return backend ? backend->Get<UserMethods>() : nullptr;
-}
 
 PhotoDevice* Device()
 {

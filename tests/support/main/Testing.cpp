@@ -70,6 +70,14 @@ QString TemporaryFolder()
     return temporaryFolders.emplace_back(QDir::tempPath() + "/lettaro-test-XXXXXX").path();
 }
 
+QString Shots()
+{
+    const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
 ExpectedFaults::ExpectedFaults()
 {
     expectedFaults = this;

@@ -49,3 +49,15 @@ bool SpinnerCanvasScript::IsShowing() const
 {
     return spinnerGO && spinnerGO->isVisible();
 }
+
+void BusySpinner::ShowSpinner()
+{
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->ShowSpinner();
+}
+
+void BusySpinner::HideSpinner()
+{
+    if (SpinnerCanvasScript* spinner = SpinnerCanvasScript::Instance())
+        spinner->HideSpinner();
+}

@@ -29,3 +29,9 @@ protected:
     void OnCreate() override;
     void OnUpdate() override;
 };
+
+/// The spinner's show and hide for code that may run before it is made, when they do nothing.
+namespace BusySpinner {
+void ShowSpinner();
+void HideSpinner();
+} // namespace BusySpinner

@@ -463,11 +463,12 @@ MatchScoreCardCanvas {
                     Row {
                         spacing: 16 * k
 
-                        Picture {
+                        RewardIcon {
                             id: boardIcon
 
-                            width: 64 * k
-                            height: 64 * k
+                            size: 88 * k
+                            showAmount: false
+                            discColor: "transparent"
                         }
 
                         Label {

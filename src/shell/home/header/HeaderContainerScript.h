@@ -1,7 +1,11 @@
 #pragma once
 
-#include "economy/collection/RewardTileItem.h"
 #include "engine/scene/Node.h"
+
+namespace Economy {
+class RewardTileItem;
+}
+Q_MOC_INCLUDE("economy/collection/RewardTileItem.h")
 
 class MvPublicUserStateData;
 
