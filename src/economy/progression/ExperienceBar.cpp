@@ -92,6 +92,13 @@ void ExperienceBar::OnDisable()
         popups->OnPopupDismissed.Unsubscribe(this);
         popups->OnLastPopupDismissed.Unsubscribe(this);
     }
+    // A bar that goes (its slide closed) in the middle of a fill would leave the screen blocked for good.
+    if (_lockXpBar) {
+        _tweener.Kill();
+        UnlockXpBar();
+        if (!TutorialRunning())
+            Unblock();
+    }
 }
 
 void ExperienceBar::UpdateXpLevelText()
