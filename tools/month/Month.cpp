@@ -499,15 +499,16 @@ bool Player::PlayEvent(const QString& kind)
     }
     _driver.TapAt(*card);
     _driver.Wait(2);
-    // Whatever the slide opens with (an introduction, a checkpoint) is closed first.
-    for (int i = 0; i < 5 && CurrentPopup() != PopupTypes::None; ++i) {
+    // Whatever the slide opens with (an introduction, a checkpoint, a level reached on its bar) is closed first;
+    // one popup may come up behind another.
+    for (int i = 0; i < 8 && CurrentPopup() != PopupTypes::None; ++i) {
         bool tapped = false;
-        for (const QString& button : RewardButtons)
+        for (const QString& button : RewardButtons + QStringList{"checkpointIntroOk", "level_up_continue"})
             if ((tapped = _driver.Tap(button)))
                 break;
         if (!tapped)
             _driver.CloseWhatCovers();
-        _driver.Wait(1);
+        _driver.Wait(1.5);
     }
     // The open round's card may lie further down the ladder or the map: scroll until a play button shows.
     const auto anyButton = [&] {
