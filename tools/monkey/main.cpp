@@ -29,12 +29,14 @@ int PlayOneLife(int argc, char** argv, const MonkeyLife& plan)
     return report.problems.isEmpty() ? 0 : 1;
 }
 
-MonkeyReport Launch(const MonkeyLife& life, bool quiet)
+MonkeyReport Launch(const MonkeyLife& life, bool quiet, const QStringList& wrap)
 {
     QProcess child;
     child.setProcessChannelMode(quiet ? QProcess::SeparateChannels : QProcess::ForwardedOutputChannel);
     QFile::remove(life.report);
-    child.start(QCoreApplication::applicationFilePath(), {"--life", QString::fromUtf8(ToJson(life))});
+    QStringList command = wrap;
+    command << QCoreApplication::applicationFilePath() << "--life" << QString::fromUtf8(ToJson(life));
+    child.start(command.takeFirst(), command);
     child.waitForFinished(-1);
     const QString errors = QString::fromUtf8(child.readAllStandardError());
     if (!quiet)
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
         {"folder", "Where the profile and the traces go; a new temporary folder by default.", "DIR"},
         {"stuck", "Seconds of game time online for which a screen may resist every input.", "S", "60"},
         {"quiet", "Keeps the game's own output to itself."},
+        {"wrap", "Runs each life under this command, such as \"gdb -batch -ex run -ex bt --args\".", "COMMAND"},
     });
     parser.process(application);
     const auto kind = Monkey::ProfileKind(parser.value("profile"));
@@ -97,7 +100,9 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     const bool quiet = parser.isSet("quiet");
-    const MonkeyReport report = Monkey::RunLives(plan, [&](const MonkeyLife& life) { return Launch(life, quiet); });
+    const QStringList wrap = parser.value("wrap").split(' ', Qt::SkipEmptyParts);
+    const MonkeyReport report =
+        Monkey::RunLives(plan, [&](const MonkeyLife& life) { return Launch(life, quiet, wrap); });
     std::printf("%s\n", ToJson(report, JsonFlag::Indented).constData());
     std::fprintf(stderr, "lettaro-monkey: seed %d, %s: %d events over %d lives in %.0f s, %d problems\n", plan.seed,
                  qPrintable(parser.value("profile")), report.events, report.lives, timer.elapsed() / 1000.0,
