@@ -21,6 +21,7 @@
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <QFile>
 #include <QSet>
@@ -51,31 +52,17 @@ void MonkeyReport::Members(JsonMembers& member)
 
 namespace {
 
-// What the driver's look gives, as far as the monkey reads it.
 struct Tappable {
     QString name;
-    QList<int> rect;
-
-    void Members(JsonMembers& member)
-    {
-        member("name", name);
-        member("rect", rect);
-    }
+    QRectF rect;
 };
 
+/// What `look` would show, as far as the monkey reads it.
 struct Screen {
     QString scene;
     QString popup;
     QString slide;
     QList<Tappable> tappables;
-
-    void Members(JsonMembers& member)
-    {
-        member("scene", scene);
-        member("popup", popup);
-        member("slide", slide);
-        member("tappables", tappables);
-    }
 };
 
 qint32 LifeSeed(qint32 seed, int life)
@@ -109,9 +96,8 @@ QString Signature(const Screen& screen)
 
 QPointF CentreOnStage(const Tappable& tappable)
 {
-    const QRectF rect(tappable.rect.value(0), tappable.rect.value(1), tappable.rect.value(2), tappable.rect.value(3));
-    const QRectF shown = rect.intersected(QRectF(0, 0, Stage::Width, Stage::Height()));
-    return (shown.isEmpty() ? rect : shown).center();
+    const QRectF shown = tappable.rect.intersected(QRectF(0, 0, Stage::Width, Stage::Height()));
+    return (shown.isEmpty() ? tappable.rect : shown).center();
 }
 
 /// A player past both tutorial games and the first chapter, with every handy hint seen.
@@ -140,9 +126,9 @@ void AcceptTheTermsWhenShown()
 
 void DismissPopups()
 {
-    for (int i = 0; i < 30 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::None; ++i) {
+    for (int i = 0; i < 40 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::None; ++i) {
         PopupManager::Instance()->DismissPopup();
-        (void)Headless::RunUntil([] { return false; }, 1);
+        (void)Headless::RunUntil([] { return false; }, 0.25);
     }
 }
 
@@ -158,7 +144,7 @@ void MakeAdvanced()
         debug.GiveTickets();
         debug.GiveAllUnlockablesAndShards();
     });
-    (void)Headless::RunUntil([] { return false; }, 3);
+    (void)Headless::RunUntil([] { return false; }, 1);
     DismissPopups();
 }
 
@@ -171,12 +157,12 @@ public:
     void Fault(const QString& fault) { Problem("a fault: " + fault); }
 
 private:
-    void Event();
+    void Event(const Screen& screen);
     void TapSomething(const Screen& screen);
     void WatchForStuck(const Screen& screen, double seconds);
     void Problem(const QString& what);
     void Trace(const QString& what);
-    Screen Look() const { return FromJson<Screen>(_driver.Look()); }
+    Screen Look() const;
     double Seconds() const { return double(Clock::FrameCount()) * FrameLoop::StepSeconds; }
 
     MonkeyLife _plan;
@@ -198,6 +184,19 @@ private:
 };
 
 Life* playing = nullptr;
+
+Screen Life::Look() const
+{
+    Screen screen;
+    screen.scene = Scenes::ActiveName();
+    if (const PopupManager* popups = PopupManager::Existing(); popups && popups->HasPopup())
+        screen.popup = EnumName(popups->CurrentPopupType());
+    if (const SlidesScript* slides = SlidesScript::getInstance(); slides && !slides->isEmpty())
+        screen.slide = EnumName(slides->CurrentSlideType());
+    for (const auto& [name, rect] : _driver.Tappables())
+        screen.tappables.append({name, rect});
+    return screen;
+}
 
 void Life::Problem(const QString& what)
 {
@@ -241,10 +240,11 @@ MonkeyReport Life::Play()
         MakeAdvanced();
     }
 
-    _signature = Signature(Look());
+    Screen screen = Look();
+    _signature = Signature(screen);
     for (_event = 0; _event < _plan.events && !_stuck; ++_event) {
         const double before = Seconds();
-        Event();
+        Event(screen);
         if (Application::IsQuitting()) {
             Trace("quit");
             ++_report.quits;
@@ -252,8 +252,8 @@ MonkeyReport Life::Play()
             break;
         }
         // A short breath after each input, as a player's fingers take.
-        _driver.Wait(_random.Range(1, 21) * FrameLoop::StepSeconds);
-        const Screen screen = Look();
+        _driver.Wait(_random.Range(1, 9) * FrameLoop::StepSeconds);
+        screen = Look();
         const QString signature = Signature(screen);
         _digest = Fnv(_digest, signature.toUtf8());
         WatchForStuck(screen, Seconds() - before);
@@ -310,9 +310,8 @@ void Life::TapSomething(const Screen& screen)
     _driver.TapAt(at);
 }
 
-void Life::Event()
+void Life::Event(const Screen& screen)
 {
-    const Screen screen = Look();
     const auto anywhere = [&] {
         return QPointF(_random.Range(0, int(Stage::Width)), _random.Range(0, int(Stage::Height())));
     };
@@ -346,11 +345,11 @@ void Life::Event()
         Trace("type " + text);
         _driver.Type(text);
     } else if (roll < 860) {
-        const double seconds = _random.Range(5, 80) / 10.0;
+        const double seconds = _random.Range(2, 30) / 10.0;
         Trace(Format("wait {0}", seconds));
         _driver.Wait(seconds);
     } else if (roll < 890) {
-        const double seconds = _random.Range(1, 40) / 10.0;
+        const double seconds = _random.Range(1, 10) / 10.0;
         Trace(Format("pause {0}", seconds));
         Application::SetPaused(true);
         _driver.Wait(seconds);
@@ -418,9 +417,14 @@ MonkeyReport Monkey::ReportOfLaunch(const MonkeyLife& life, bool exitedNormally,
     report.events = std::max(1, last - life.firstEvent + 1);
     report.lives = 1;
     report.clock = life.now;
+    // The sanitizers' report starts with the fault and its stack; otherwise the last words are the telling ones.
+    int start = -1;
+    for (const char* mark : {"ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"})
+        if (const int at = int(errorOutput.indexOf(mark)); at >= 0 && (start < 0 || at < start))
+            start = at;
+    const QString said = start >= 0 ? errorOutput.mid(start, 4000) : errorOutput.right(3000);
     report.problems.append(Format("seed {0}, event {1}, life {2}: a crash (exit {3}) after {4}; {5}", life.seed, last,
-                                  life.life, exitCode, lines.mid(std::max(0, int(lines.size()) - 8)).join("; "),
-                                  errorOutput.right(3000)));
+                                  life.life, exitCode, lines.mid(std::max(0, int(lines.size()) - 8)).join("; "), said));
     return report;
 }
 
@@ -445,6 +449,13 @@ MonkeyReport Monkey::RunLives(MonkeyLife plan, const std::function<MonkeyReport(
     }
     total.digest = QString::number(digest, 16);
     return total;
+}
+
+QProcessEnvironment Monkey::EnvironmentOfLife()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_HASH_SEED", "0");
+    return environment;
 }
 
 std::optional<MonkeyProfile> Monkey::ProfileKind(const QString& name)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,9 @@ MonkeyReport RunLives(MonkeyLife plan, const std::function<MonkeyReport(const Mo
 
 /// For a launched life: its report as written, or, after a crash, one made from its trace.
 MonkeyReport ReportOfLaunch(const MonkeyLife& life, bool exitedNormally, int exitCode, const QString& errorOutput);
+
+/// For a process that plays a life: Qt's hashes unseeded, so that the order of what they hold repeats too.
+QProcessEnvironment EnvironmentOfLife();
 
 std::optional<MonkeyProfile> ProfileKind(const QString& name);
 

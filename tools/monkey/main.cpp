@@ -34,6 +34,7 @@ MonkeyReport Launch(const MonkeyLife& life, bool quiet, const QStringList& wrap)
     QProcess child;
     child.setProcessChannelMode(quiet ? QProcess::SeparateChannels : QProcess::ForwardedOutputChannel);
     QFile::remove(life.report);
+    child.setProcessEnvironment(Monkey::EnvironmentOfLife());
     QStringList command = wrap;
     command << QCoreApplication::applicationFilePath() << "--life" << QString::fromUtf8(ToJson(life));
     child.start(command.takeFirst(), command);

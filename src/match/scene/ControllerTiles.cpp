@@ -553,11 +553,13 @@ Routine Controller::HintSequenceSubmitWords()
 
 Routine Controller::HintSequence(QString hintName)
 {
+    // A copy: the routine outlives any list that it is found in.
     const auto settings = Economy::RewardUtil::ProgressionSettings();
-    const HandyHintSettings* hint = nullptr;
-    for (const HandyHintSettings& candidate : settings ? settings->HandyHintSettingsList : QList<HandyHintSettings>())
-        if (candidate.HintName == hintName)
-            hint = &candidate;
+    std::optional<HandyHintSettings> hint;
+    if (settings)
+        for (const HandyHintSettings& candidate : settings->HandyHintSettingsList)
+            if (candidate.HintName == hintName)
+                hint = candidate;
     if (!hint)
         co_return;
     const int level = UserStateUtil::Data()->GetHandyHintData(hintName, "currentLevel");
