@@ -200,11 +200,12 @@ TEST(MatchSceneController, FiveFullRowsAddTheBonusOnce)
 
 /// A resumed match whose stored opponent round does not fit the card: it is shown as a catch-up, found out, and the
 /// match is left for the home screen without its report.
-void ExpectAbortFor(const RoundData& theirs)
+void ExpectAbortFor(const QList<RoundData>& theirs)
 {
     MatchReport stored;
-    stored.RoundData1 = {RoundData{"DOG", 5, 0, 7}};
-    stored.RoundData2 = {theirs};
+    stored.RoundData1 = {RoundData{"DOG", 5, 0, 7}, RoundData{"CATS", 6, 1, 7}};
+    stored.RoundData1.resize(theirs.size());
+    stored.RoundData2 = theirs;
     OfflineMatch match(stored);
     RunSeconds(2);
     EXPECT_FALSE(Global::Model::getInstance().activeMatchReports()->contains("bot"));
@@ -213,12 +214,17 @@ void ExpectAbortFor(const RoundData& theirs)
 
 TEST(MatchSceneController, APeersRowPastTheCardAbortsTheMatch)
 {
-    ExpectAbortFor(RoundData{"CAT", 10, 9, 7});
+    ExpectAbortFor({RoundData{"CAT", 10, 9, 7}});
 }
 
 TEST(MatchSceneController, APeersWordLongerThanItsRowAbortsTheMatch)
 {
-    ExpectAbortFor(RoundData{"CATS", 10, 0, 7});
+    ExpectAbortFor({RoundData{"CATS", 10, 0, 7}});
+}
+
+TEST(MatchSceneController, APeersSecondWordOnARowItFilledAbortsTheMatch)
+{
+    ExpectAbortFor({RoundData{"CAT", 5, 0, 7}, RoundData{"DOG", 5, 0, 7}});
 }
 
 TEST(MatchIntro, NamesAndAdvertKinds)

@@ -432,8 +432,14 @@ void Controller::PopulatePreviousScores(const MatchReport& report, const std::sh
 bool Controller::RoundIsPlaceable(int playerNum, const RoundData& round, int roundIndex)
 {
     const QList<ScoreLineData>& lines = playerNum == 1 ? _model->scoreLines1() : _model->scoreLines2();
+    // A row holds one word: a round on a row that an earlier round of the same player filled cannot be played.
+    const QList<RoundData>& rounds = playerNum == 1 ? Report()->RoundData1 : Report()->RoundData2;
+    const auto earlier = rounds.begin() + std::clamp<qsizetype>(roundIndex, 0, rounds.size());
+    const bool rowTaken = round.Row >= 0 && std::any_of(rounds.begin(), earlier, [&](const RoundData& played) {
+                              return played.Row == round.Row;
+                          });
     const bool corrupt = (round.Row == -1 && !round.Word.isEmpty()) || round.Row < -1 || round.Row >= lines.size() ||
-                         roundIndex >= lines.size() ||
+                         roundIndex >= lines.size() || rowTaken ||
                          (round.Row >= 0 && round.Word.size() > lines[round.Row].maxLetterCount());
     if (corrupt) {
         Log::Error("[MatchMain] A stored round of player {0} does not fit the card: row {1}, word {2}", playerNum,

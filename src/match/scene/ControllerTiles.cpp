@@ -553,13 +553,14 @@ Routine Controller::HintSequenceSubmitWords()
 
 Routine Controller::HintSequence(QString hintName)
 {
-    // A copy: the routine outlives any list that it is found in.
     const auto settings = Economy::RewardUtil::ProgressionSettings();
-    std::optional<HandyHintSettings> hint;
-    if (settings)
-        for (const HandyHintSettings& candidate : settings->HandyHintSettingsList)
-            if (candidate.HintName == hintName)
-                hint = candidate;
+    // The hint is kept across the waits below, so it must point into the settings, not into a copy of their list.
+    static const QList<HandyHintSettings> none;
+    const QList<HandyHintSettings>& hints = settings ? settings->HandyHintSettingsList : none;
+    const HandyHintSettings* hint = nullptr;
+    for (const HandyHintSettings& candidate : hints)
+        if (candidate.HintName == hintName)
+            hint = &candidate;
     if (!hint)
         co_return;
     const int level = UserStateUtil::Data()->GetHandyHintData(hintName, "currentLevel");
