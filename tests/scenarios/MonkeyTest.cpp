@@ -84,9 +84,9 @@ TEST(Monkey, AnAdvancedPlayerComesThroughRandomPlay)
 
 TEST(Monkey, OneSeedAlwaysPlaysTheSameRun)
 {
-    const MonkeyReport first = RunMonkey(MonkeyProfile::Advanced, 4, 100);
-    const MonkeyReport again = RunMonkey(MonkeyProfile::Advanced, 4, 100);
-    const MonkeyReport other = RunMonkey(MonkeyProfile::Advanced, 5, 100);
+    const MonkeyReport first = RunMonkey(MonkeyProfile::New, 4, 200);
+    const MonkeyReport again = RunMonkey(MonkeyProfile::New, 4, 200);
+    const MonkeyReport other = RunMonkey(MonkeyProfile::New, 5, 200);
     EXPECT_EQ(first.digest, again.digest);
     EXPECT_EQ(first.lives, again.lives);
     EXPECT_EQ(first.clock, again.clock);

@@ -84,12 +84,15 @@ bool IsBlocking()
 }
 
 /// What a screen is, for telling whether an input changed it: the scene, popup and slide, what can be tapped and
-/// whether a blocker is up. Texts and places are left out, as countdowns and animations move them on their own.
+/// roughly where (a tile that goes from the hand to the rack moves far), and whether a blocker is up. Texts are left
+/// out, as countdowns change them on their own, and so are the few points that a pulsing button moves.
 QString Signature(const Screen& screen)
 {
+    constexpr double Cell = Stage::Width / 10;
     QStringList names;
     for (const Tappable& tappable : screen.tappables)
-        names.append(tappable.name);
+        names.append(Format("{0}@{1}:{2}", tappable.name, qFloor(tappable.rect.center().x() / Cell),
+                            qFloor(tappable.rect.center().y() / Cell)));
     return Format("{0}|{1}|{2}|{3}|{4}", screen.scene, screen.popup, screen.slide, IsBlocking() ? "blocked" : "free",
                   names.join(','));
 }
