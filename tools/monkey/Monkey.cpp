@@ -14,7 +14,9 @@
 #include "engine/scene/Headless.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "game/rules/MatchModel.h"
 #include "helpcenter/TermsWrapper.h"
+#include "match/scene/Controller.h"
 #include "platform/Network.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -22,6 +24,7 @@
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 
 #include <QFile>
 #include <QSet>
@@ -75,6 +78,20 @@ quint64 Fnv(quint64 hash, const QByteArray& bytes)
     for (const char byte : bytes)
         hash = (hash ^ quint8(byte)) * 1099511628211ull;
     return hash;
+}
+
+/// Our turn in a match, dealt and unlocked, with no tutorial leading: a round can be played at once. A guided game
+/// is left to the taps, as it waits for its own moves.
+bool HandIsReady()
+{
+    const MatchMain::Controller* controller = MatchMain::Controller::getInstance();
+    if (!controller || !controller->IsStarted() || TutorialManager::IsTutorialRunning() ||
+        TutorialManager::IsGuidanceRunning())
+        return false;
+    const MatchMain::Model& model = MatchMain::Model::getInstance();
+    return model.matchState == MatchMain::Model::MatchState::active && model.IsItMyGo() &&
+           model.roundStage == MatchMain::Model::RoundStage::swapping &&
+           model.lockState == MatchMain::Model::LockState::unlocked;
 }
 
 bool IsBlocking()
@@ -371,7 +388,7 @@ void Life::Event(const Screen& screen)
         Trace(Format("clock +{0}", qRound64(seconds)));
         Clock::Shift(TimeSpan::FromSeconds(seconds));
         _driver.Wait(FrameLoop::StepSeconds);
-    } else if (screen.scene == "MatchMain") {
+    } else if (HandIsReady()) {
         // A whole round now and then, so that matches end and what follows them is reached.
         Trace("autoplay 1");
         int played = 0;
