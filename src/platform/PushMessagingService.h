@@ -33,6 +33,8 @@ public:
 
     virtual Promise<> SubscribeAsync(const QString& topic) = 0;
     virtual Promise<> UnsubscribeAsync(const QString& topic) = 0;
+    /// The token that this device is addressed by now; empty until the service has one.
+    virtual QString Token() const = 0;
 };
 
 /// The desktop's messages come from our own server, through a long poll of its own outside the request queues.
@@ -44,6 +46,7 @@ public:
 
     Promise<> SubscribeAsync(const QString& topic) override;
     Promise<> UnsubscribeAsync(const QString& topic) override;
+    QString Token() const override { return _token; }
     const QSet<QString>& Topics() const { return _topics; }
 
     /// From now on asks `pollUrl` (the server's ".../push/poll") for this device's messages under a new token,

@@ -74,8 +74,11 @@ JsonValue BeginImageUpload(Call& call)
 
 JsonValue CompleteImageUpload(Call& call)
 {
-    Query latest(call.db, "SELECT id FROM images WHERE userId = ? AND data IS NOT NULL ORDER BY created DESC LIMIT 1",
-                 call.userId);
+    // The newest picture; two sent within one second are told apart by the order they came in.
+    Query latest(
+        call.db,
+        "SELECT id FROM images WHERE userId = ? AND data IS NOT NULL ORDER BY created DESC, rowid DESC LIMIT 1",
+        call.userId);
     if (!latest.Next())
         throw Refusal(ServerError::ENTITY_NOT_FOUND, "No picture was uploaded");
     const QString id = latest.Text(0);

@@ -1,6 +1,7 @@
 #include "AnalyticsTesting.h"
 
 #include "backend/commerce/CommerceData.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/rules/MatchConfiguration.h"
@@ -203,6 +204,19 @@ TEST(AnalyticsCatalogue, AMissingRecordIsReportedOnceWithoutTheReportReportingIt
     ASSERT_TRUE(server);
     EXPECT_EQ(server->tracks.value("core_level"), "1");
     EXPECT_TRUE(server->tracks.value("StackTrace").contains("Data"));
+}
+
+TEST(AnalyticsCatalogue, AnUnlockedTileIsReportedByItsNameAsAnEquippedOneIs)
+{
+    AnalyticsFixture fixture;
+    fixture.Login();
+    fixture.ServicesUp();
+    RewardManager::Instance()->AwardSingleTilebackStandard(EventReward(EventCurrencies::TileBack, 0, "Sunrise"), "Test",
+                                                           "link", false);
+    const auto unlocked = fixture.LastOnServer("TilebackUnlocked");
+    ASSERT_TRUE(unlocked);
+    EXPECT_EQ(unlocked->tracks.value("TilebackUnlocked"), "Sunrise");
+    EXPECT_EQ(unlocked->tracks.value("FromLocation"), "Test");
 }
 
 TEST(AnalyticsCatalogue, FixedFormatsAndEventsWithoutAMap)

@@ -118,6 +118,20 @@ TEST(LootBox, ServerCurvesArriveWithTheirAverage)
     EXPECT_EQ(local.Rewards[0].SerializableCurve.Keys.size(), 2);
     EXPECT_EQ(local.Rewards[0].SerializableCurve.Keys[1].Value, 1);
     EXPECT_TRUE(local.Rewards[1].SerializableCurve.Keys.isEmpty());
+
+    // A drawn amount that arrives without a curve spreads over its whole range instead of always giving the least.
+    const auto bare = FromJson<LootBox>(R"({"Name": "ChestBronze", "Rewards": [{"Reward": {"Currency": 1,
+        "Amount": 3, "ItemId": ""}, "UseRange": true, "MinAmount": 0, "MaxAmount": 100}]})");
+    local.ImportLootbox(bare);
+    ASSERT_EQ(local.Rewards.size(), 1);
+    EXPECT_NEAR(local.Rewards[0].Average, 49.5, 1);
+    Random random(3);
+    int highest = 0;
+    for (int roll = 0; roll < 50; ++roll)
+        highest = std::max(highest, LootBoxReward(local.Rewards[0].Reward, "", true, 0, 100, &random,
+                                                  local.Rewards[0].ProbabilityCurve)
+                                        .Reward.Amount);
+    EXPECT_GT(highest, 50);
 }
 
 TEST(LootBox, BalancingToolsLogOneRollAndTheMeanOfAHundred)

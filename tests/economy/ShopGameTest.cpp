@@ -295,6 +295,9 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
     PopupManager::Instance()->DismissAllPopups();
     RunSeconds(2);
+    // A new player's first pack is the graduation pack, whose Diploma then unlocks in a popup of its own.
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(1);
 
     // One dust short: the shortage message, nothing spent.
     common->PurchaseBundle();

@@ -139,7 +139,16 @@ TEST(PointerArea, TellsTapsFromDragsByRealPresses)
     Press(QEvent::MouseButtonRelease, {260, 200});
     Press(QEvent::MouseButtonPress, {600, 600}); // outside: nothing
     Press(QEvent::MouseButtonRelease, {600, 600});
-    EXPECT_EQ(root->property("trace").toString(), "tap begin 40 20 end ");
+    // A layout that settles during a press moves the area from under the finger; the press stayed put, so it taps.
+    Press(QEvent::MouseButtonPress, {200, 200});
+    root->findChild<QQuickItem*>("area")->setY(250);
+    Press(QEvent::MouseButtonRelease, {200, 200});
+    // A finger that slid off before letting go does not.
+    root->findChild<QQuickItem*>("area")->setY(100);
+    Press(QEvent::MouseButtonPress, {395, 200});
+    Press(QEvent::MouseMove, {410, 200});
+    Press(QEvent::MouseButtonRelease, {420, 200});
+    EXPECT_EQ(root->property("trace").toString(), "tap begin 40 20 end tap ");
 }
 
 TEST(Sound, PlaysByNameAndAMissingOneIsAFault)

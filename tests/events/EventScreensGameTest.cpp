@@ -14,10 +14,13 @@
 #include "events/screens/EventViews.h"
 #include "events/screens/LeaderboardPopups.h"
 #include "foundation/ui/carousel/ScrollSnapNew.h"
+#include "game/modes/assets/MorvaleEventBuilder.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/util/EventUtil.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "platform/AdPlaybackScreen.h"
+#include "platform/Network.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
@@ -432,6 +435,88 @@ TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)
     RunSeconds(2);
     EXPECT_FALSE(driver.Find("claimEventRewards")) << "nothing left to claim";
     EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(EventScreensGame, AClaimMadeOfflineIsNotOfferedAgainByTheHomeButton)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    const auto sprint = Live(LeaderBoardTypes::BestScore);
+    FinishMatch(sprint, 150);
+    Clock::Shift(sprint->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
+    MvBackend::getInstance()->Refresh();
+    RunSeconds(3);
+    ASSERT_EQ(LeaderboardIdsToClaim().size(), 1);
+    PopupManager::Instance()->DismissAllPopups();
+    ASSERT_TRUE(RunUntil([&] { return driver.Find("claimEventRewards") != nullptr; }, 10));
+    const auto claim = [&] {
+        if (auto* button = FindBelow<HomePageEventRewardsButton>(Stage::Root()))
+            button->ButtonClick();
+        if (!RunUntil(
+                [] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardCompleteBlast; }, 3))
+            return false;
+        RunSeconds(1.5);
+        EXPECT_TRUE(driver.Tap("claimLeaderboardBlast"));
+        RunSeconds(1);
+        PopupManager::Instance()->DismissAllPopups(); // the bracket's chest opens and pays as it goes
+        RunSeconds(1);
+        return true;
+    };
+
+    // Offline no refresh sorts the rooms again, so the button still holds the id it was given.
+    Network::SetOffline(true);
+    ASSERT_TRUE(claim());
+    const qint64 paid = Gems();
+    EXPECT_FALSE(claim()) << "a claimed event is not offered again";
+    Network::SetOffline(false);
+    RunSeconds(8);
+    EXPECT_EQ(Gems(), paid) << "the prize is paid once, when the connection is back";
+}
+
+TEST(EventScreensGame, ClaimingAllPassesOverAFinishedEventThatIsServedNoMore)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    const auto sprint = Live(LeaderBoardTypes::BestScore);
+    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
+    FinishMatch(sprint, 150);
+    FinishMatch(tally, 60);
+    Clock::Shift(sprint->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
+    MvBackend::getInstance()->Refresh();
+    RunSeconds(3);
+    ASSERT_EQ(LeaderboardIdsToClaim().size(), 2);
+    QString sprintId;
+    for (const QString& id : LeaderboardIdsToClaim())
+        if (id.contains(sprint->EventName))
+            sprintId = id;
+    ASSERT_FALSE(sprintId.isEmpty());
+
+    // The sprint's definition is gone from the served list; its room was sorted before, so it stays.
+    MorvaleEvent kept;
+    kept.SetEventConfig(tally);
+    MorvaleEventBuilder served;
+    served.SetEventData({kept});
+    EventController::Instance()->UseLocalEventData(served);
+    EventController::Instance()->RefreshEvents();
+    RunSeconds(1);
+    ASSERT_TRUE(EventUtil::GetEventFromID(sprintId, EventController::Instance()->AllEvents()) == nullptr);
+    EXPECT_EQ(LeaderboardIdsToClaim().size(), 1) << "an event that is not known is not offered";
+
+    PopupManager::Instance()->DismissAllPopups();
+    ASSERT_TRUE(RunUntil([&] { return driver.Find("claimEventRewards") != nullptr; }, 10));
+    const qint64 before = Gems();
+    ASSERT_TRUE(driver.Tap("claimEventRewards"));
+    ASSERT_TRUE(RunUntil(
+        [] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardCompleteBlast; }, 5));
+    RunSeconds(1.5);
+    ASSERT_TRUE(driver.Tap("claimLeaderboardBlast"));
+    RunSeconds(1);
+    EXPECT_EQ(Gems() - before, 40) << "the tally's first place";
+    const auto room = LeaderboardManager::Instance()->GetRoomFromID(sprintId);
+    ASSERT_TRUE(room);
+    const auto state = LeaderboardManager::GetMyPlayerState(*room);
+    ASSERT_TRUE(state);
+    EXPECT_FALSE(state->ClaimedRewards) << "the sprint is not claimed for nothing";
 }
 
 namespace {

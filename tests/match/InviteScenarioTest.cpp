@@ -45,6 +45,18 @@
 
 namespace {
 
+/// Waits for the result screen's home button; a rivalry badge that rose in the match is announced over the result
+/// first, and is closed on its button.
+bool HomeButtonPastTheRivalryBadges(Driver& driver, double seconds)
+{
+    for (int badge = 0; badge < 3 && !driver.Until("Home", seconds); ++badge) {
+        if (PopupManager::Instance()->CurrentPopupType() != PopupTypes::RivalryBadge ||
+            !driver.Tap("dismissRivalryBadge"))
+            return false;
+    }
+    return driver.Until("Home", seconds);
+}
+
 using Backend = RoundBasedBackend<MvPlayer, MvRound, MvRoom>;
 
 /// Another player, on a device of their own, playing through the real multiplayer client.
@@ -661,7 +673,7 @@ TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAn
         },
         10));
     EXPECT_TRUE(RunUntil([&] { return maya.backend->GetRoom(id)->GetStatus() == RoundStatus::Finished; }, 20));
-    ASSERT_TRUE(driver.Until("Home", 15));
+    ASSERT_TRUE(HomeButtonPastTheRivalryBadges(driver, 15));
     RunSeconds(2);
     Shot(driver, "friend-match-result");
     // The board can be looked at, and the results button brings the screen back; it hides while the screen shows.
@@ -733,7 +745,7 @@ TEST(Invites, AFriendMatchWithTheSameWordInEveryRowOnBothSidesIsAFullTieAndALoss
     EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
     EXPECT_EQ(report->WinnerId, maya.account.userId);
 
-    ASSERT_TRUE(driver.Until("Home", 30));
+    ASSERT_TRUE(HomeButtonPastTheRivalryBadges(driver, 30));
     RunSeconds(2);
     Shot(driver, "friend-match-full-tie");
     // The screen tells it as it is: no winner named, no side with the tie-break's badge, and why it is a loss.
@@ -788,7 +800,7 @@ TEST(Invites, AFriendMatchOfEqualTotalsGoesToTheBetterWordScores)
     const bool won = *differ.first > *differ.second;
     EXPECT_EQ(report->CompletionType, CompletionType::tiebreakerVictory);
     EXPECT_EQ(report->WinnerId, won ? LocalProfileManager::GetLocalDisplayUser()->ID : maya.account.userId);
-    ASSERT_TRUE(driver.Until("Home", 30));
+    ASSERT_TRUE(HomeButtonPastTheRivalryBadges(driver, 30));
     RunSeconds(2);
     Shot(driver, "friend-match-tie-break");
     // The winner's side carries the tie-break's badge, and the screen says what decided it.

@@ -4,6 +4,9 @@
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "platform/Network.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -19,6 +22,8 @@
 #include "social/friends/RivalryBadgePopup.h"
 
 #include <QProcess>
+
+#include <optional>
 
 // Two players on one server, each a process of its own: the first is seen online; the second finds them by name and
 // tag, follows them, sees them online on the friends tab and has them suggested first as a past opponent.
@@ -163,7 +168,17 @@ TEST(FriendsPhase, FindAndFollow)
     ASSERT_TRUE(RunUntil([] { return RowCount<Global::JustForYouTileHolder>() == 1; }, 5));
     RunSeconds(1);
     ASSERT_TRUE(driver.Shot(Shots() + "/friends-jfy.png"));
-    JustForYouSnoozePopup::Show();
+    // The same suggestion as a banner of the home carousel.
+    auto* banner = Templates::Create<JFYBanner>("JFY", Stage::At(Layer::Popups));
+    ASSERT_NE(banner, nullptr);
+    banner->Init(JustForYouController::Instance()->JustForYouItems().first(), true);
+    RunFrames(2);
+    EXPECT_EQ(banner->AnalyticsName(), JustForYouController::JFY_LABEL_SIMILAR_AVERAGE_GAME_SCORE);
+    EXPECT_TRUE(driver.Find("jfyBannerStart") != nullptr);
+    ASSERT_TRUE(driver.Shot(Shots() + "/jfy-banner.png"));
+    Destroy(banner);
+    RunFrames(2);
+    ShowJFYSnoozePopup();
     RunSeconds(1);
     ASSERT_TRUE(driver.Shot(Shots() + "/jfy-snooze.png"));
     ASSERT_TRUE(driver.Tap("jfySnooze"));
@@ -183,6 +198,29 @@ TEST(FriendsPhase, FindAndFollow)
     RunSeconds(2);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
     EXPECT_TRUE(PopupManager::Instance()->IsPopupQueued(PopupTypes::AddFriend));
+    DismissPopups();
+
+    // Offline, a search closes its popup and leaves the offline note in front of a fresh one.
+    ASSERT_TRUE(driver.Tap("addFriend"));
+    RunSeconds(1);
+    Network::SetOffline(true);
+    ASSERT_TRUE(driver.Tap("searchFriend"));
+    RunFrames(2);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::OfflineError);
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupQueued(PopupTypes::AddFriend));
+    Network::SetOffline(false);
+    PopupManager::Instance()->DismissPopup();
+    RunSeconds(1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::AddFriend);
+    DismissPopups();
+
+    // A follow that the server refuses, here of oneself, is a failure: no new friend, no success reported first.
+    std::optional<bool> followed;
+    friends->SendFavouriteRequest(Me()._username, "Search", false, [&](bool success) { followed = success; });
+    ASSERT_TRUE(RunUntil([&] { return followed.has_value(); }, 20));
+    EXPECT_FALSE(*followed);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupQueued(PopupTypes::NewFriendAddedPopup));
     DismissPopups();
 
     // A rivalry badge that rose: the fanfare of its level, and the back key closes it at once.

@@ -92,8 +92,8 @@ inline bool AwaitNote(const QString& name, double seconds = 90)
     return RunUntilReal([&] { return QFile::exists(path); }, seconds);
 }
 
-/// On the phase's server, with classic games on and a public record that may be played and chatted with.
-inline bool StartPlayable(bool hintsToo = false)
+/// On the phase's server, past the tutorial games, at home.
+inline bool StartOnPlayersServer(bool hintsToo = false)
 {
     AcceptTermsWhenShown();
     PastTheTutorialGames(hintsToo, hintsToo);
@@ -103,6 +103,14 @@ inline bool StartPlayable(bool hintsToo = false)
         return false;
     RunSeconds(2);
     DismissPopups();
+    return true;
+}
+
+/// On the phase's server, with classic games on and a public record that may be played and chatted with.
+inline bool StartPlayable(bool hintsToo = false)
+{
+    if (!StartOnPlayersServer(hintsToo))
+        return false;
     Global::Model& model = Global::Model::getInstance();
     model.classicGamesAvailability.HasClassicGames = true;
     model.blastSettings.IsBlast = false;

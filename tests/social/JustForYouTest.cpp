@@ -53,6 +53,11 @@ TEST(JustForYou, ValuesWithinAQuarterOfThePlayersMatchAndMissingOrZeroValuesNeve
     RegularStats mine;
     mine.HighestGameScore.Value = 100;
     EXPECT_FALSE(J::ConfigureNewItem(J::JFY_LABEL_SIMILAR_HIGHEST_GAME_SCORE, Opponent({}), mine, {}, nullptr));
+    // The pace compares this week's logins: without a week of the player's own it never matches.
+    RegularStats week;
+    week.LoginsSuccessful.Value = 5;
+    EXPECT_FALSE(J::ConfigureNewItem(J::JFY_LABEL_PLAYS_AT_YOUR_PACE, Opponent({{"logins", 5}}), mine, {}, nullptr));
+    EXPECT_TRUE(J::ConfigureNewItem(J::JFY_LABEL_PLAYS_AT_YOUR_PACE, Opponent({{"logins", 5}}), mine, {week}, nullptr));
     EXPECT_EQ(J::LettaroRate(1, 1, 1, 1), 33);
     EXPECT_EQ(J::LettaroRate(5, 0, 0, 0), 0);
 }

@@ -313,6 +313,10 @@ QQuickItem* Driver::Find(const QString& target) const
 
 bool Driver::Tap(const QString& target)
 {
+    // Lay the scene out as the next drawn frame shows it: on the virtual clock frames pass faster than the window
+    // draws, and a player taps what is drawn.
+    if (QQuickWindow* window = Stage::Window(); window && window->isExposed())
+        (void)window->grabWindow();
     QPointer<QQuickItem> item = Find(target);
     if (!item)
         return false;

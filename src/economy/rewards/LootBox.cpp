@@ -60,8 +60,14 @@ int LootBoxReward::GetWeightedRandom(Random& random) const
 
 void LootBoxReward::ImportCurve()
 {
-    if (SerializableCurve.Keys.isEmpty())
+    if (SerializableCurve.Keys.isEmpty()) {
+        // A drawn amount with no curve spreads evenly over the range.
+        if (UseRange && ProbabilityCurve.keys.isEmpty()) {
+            ProbabilityCurve = Curve::Linear(0, 0, 1, 1);
+            EvaluateAverage();
+        }
         return;
+    }
     Curve curve;
     for (const SerializableKeyFrame& key : SerializableCurve.Keys)
         curve.keys.append({key.Time, key.Value, key.InTangent, key.OutTangent});

@@ -227,7 +227,8 @@ void RewardManager::AwardUnlockable(const ProgressionRewardUnlockableContainer& 
         const auto set = RewardUtil::GetThemedSetFromUnlockable(id);
         const TileBucket* bucket = RewardUtil::GetCurrentGenericBucketForTile(*tile, *data);
         AnalyticsInterface::OnTilebackUnlocked(
-            id, fromLocation, linkID, set ? set->Name : "Generic", bucket ? EnumName(bucket->BucketType) : "None",
+            tile->UnlockableName, fromLocation, linkID, set ? set->Name : "Generic",
+            bucket ? EnumName(bucket->BucketType) : "None",
             QString::number(RewardUtil::GetCurrentIndexForGenericBucket(bucket, *data)));
         if (TutorialManager* tutorials = TutorialManager::getInstance())
             tutorials->UpdateHandyHint("UnlockedTiles", 1, false, false, data);

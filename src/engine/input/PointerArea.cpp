@@ -57,7 +57,9 @@ void PointerArea::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPointF at = OnStage(event->scenePosition());
     const bool wasDragging = _dragging;
-    const bool inside = contains(mapFromScene(event->scenePosition()));
+    // A press that stayed put is a tap even when the layout moved the area from under it before the release.
+    const bool inside =
+        contains(mapFromScene(event->scenePosition())) || QLineF(_pressedAt, at).length() < _dragThreshold;
     setKeepMouseGrab(false);
     SetDragging(false);
     SetPressed(false);

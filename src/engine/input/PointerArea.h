@@ -4,8 +4,9 @@
 #include <QQuickItem>
 
 /// Where a finger or the mouse goes down. A press that travels less than `dragThreshold` stage units before it is
-/// let go is a tap; one that travels further is a drag, and is no longer a tap. A scroll view above it may take the
-/// press over, which cancels it. Disabled or inside a disabled item, it takes no presses, so they reach what is below.
+/// let go is a tap, also when the layout moved the area away from the finger meanwhile; one that travels further is a
+/// drag, and is no longer a tap. A scroll view above it may take the press over, which cancels it. Disabled or inside
+/// a disabled item, it takes no presses, so they reach what is below.
 class PointerArea : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)

@@ -28,6 +28,7 @@
 #include "shell/home/MainCanvasScript.h"
 #include "shell/popups/PopupManager.h"
 #include "social/friends/JustForYouController.h"
+#include "social/friends/JustForYouTiles.h"
 
 #include <cmath>
 
@@ -75,8 +76,9 @@ void HomePageEventView::OnCreate()
 
 bool HomePageEventView::AllSourcesReady() const
 {
-    // There are no opponent suggestions to wait for: only the controller's settings and the event lists.
-    return ControllerHasSettings() && (_loadingFallbackReady || (Events() && Events()->ReceivedSettings()));
+    const JustForYouController* suggestions = JustForYouController::GetInstance();
+    return ControllerHasSettings() && (_loadingFallbackReady || ((Events() && Events()->ReceivedSettings()) &&
+                                                                 (!suggestions || suggestions->IsOKToDisplay())));
 }
 
 Routine HomePageEventView::FallbackTimer()
@@ -279,7 +281,8 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     SpawnPlain("invitefriendbanner", "InviteFriends");
     SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "BRENNTenYear");
     SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
-    // TODO(JFYBanner): a "JFY" banner for each of JustForYouController's items whose item id is listed.
+    SpawnJustForYou();
+    SpawnPlain("socialgroupbanner", "SocialGroup");
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
     if (_sortOrderList.contains("dailychallengestreaklostbanner") && data->DailyChallengeOldStreak > 0) {
@@ -298,6 +301,27 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
         }
     }
     SpawnPlain("eco_pledge", "ZUNOPledgePlaceholder");
+}
+
+void HomePageEventView::SpawnJustForYou()
+{
+    const JustForYouController* suggestions = JustForYouController::GetInstance();
+    if (!suggestions)
+        return;
+    for (const JustForYouItem& item : suggestions->JustForYouItems()) {
+        const QString& id = item.ItemID();
+        if (!_sortOrderList.contains(id))
+            continue;
+        if (_scrollObjects.value(id)) {
+            _spawnedIds.append(id);
+            continue;
+        }
+        if (auto* banner = qobject_cast<JFYBanner*>(Spawn("JFY", id))) {
+            banner->Init(item, true);
+            _scrollSnapNew->AddBanners({banner}, _sortOrderList);
+            Add(banner);
+        }
+    }
 }
 
 void HomePageEventView::RemoveOldBanners()

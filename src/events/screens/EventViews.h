@@ -47,6 +47,7 @@ protected:
 private:
     void SetupEvents();
     void SetupSpecialProducts(QList<BaseBanner*>& added);
+    void SpawnJustForYou();
     void RemoveOldBanners();
     BaseBanner* Spawn(const QString& templateName, const QString& tag);
     /// A kind with no setup of its own: its banner is made once and kept while its tag is listed.

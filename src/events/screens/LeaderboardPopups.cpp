@@ -80,8 +80,10 @@ QStringList LeaderboardIdsToClaim()
         return ids;
     for (const auto& room : events->CompletedLeaderboardRooms()) {
         const auto state = LeaderboardManager::GetMyPlayerState(*room);
-        if (state && !state->ClaimedRewards)
-            ids.append(EventController::RoomEventId(*room));
+        const QString id = EventController::RoomEventId(*room);
+        // A room whose event is no longer served has no brackets to pay: it waits, unclaimed.
+        if (state && !state->ClaimedRewards && LeaderboardOf(id))
+            ids.append(id);
     }
     return ids;
 }
@@ -407,6 +409,11 @@ void LeaderboardCompleteBlast::ClaimRewards()
     if (_claimed)
         return;
     _claimed = true;
+    if (!_currentConfig) {
+        // Without the event's brackets a claim would pay nothing and close the room's prize for good.
+        DismissPopup();
+        return;
+    }
     if (OnRewardsCalculated)
         OnRewardsCalculated(_rewards);
     LeaveRoomAndSetupCompletedEvent();
@@ -425,6 +432,8 @@ void LeaderboardCompleteBlast::ClaimAllRewards()
     QList<ClaimableLeaderboard> entries;
     for (const QString& id : std::as_const(_allEventsToClaim)) {
         const auto config = LeaderboardOf(id);
+        if (!config)
+            continue;
         const int rank = LeaderboardManager::Instance()->GetMyPosition(id);
         entries.append({rank == -1 ? QList<Global::EventReward>()
                                    : EventUtil::GetLeaderboardRewardForPosition(rank, BracketsOf(config.get())),
@@ -455,8 +464,15 @@ void HomePageEventRewardsButton::Init(const QStringList& eventsToReward)
 
 void HomePageEventRewardsButton::ButtonClick()
 {
-    if (_eventsToReward.isEmpty())
+    // Only what is still to claim: offline no refresh sorts the rooms again after a claim, and the ids the button
+    // was given would be paid a second time.
+    const QStringList unclaimed = LeaderboardIdsToClaim();
+    _eventsToReward.removeIf([&](const QString& id) { return !unclaimed.contains(id); });
+    Init(_eventsToReward);
+    if (_eventsToReward.isEmpty()) {
+        setVisible(false);
         return;
+    }
     if (ViewContainerScript* views = ViewContainerScript::getInstance())
         views->LockView();
     QPointer<HomePageEventRewardsButton> self(this);

@@ -30,6 +30,7 @@
 #include "social/chat/ChatController.h"
 #include "social/friends/FriendsListController.h"
 #include "social/friends/JustForYouController.h"
+#include "social/friends/RivalryBadgePopup.h"
 
 #include <algorithm>
 #include <functional>
@@ -673,7 +674,7 @@ Routine OutroScreenMultiplayer::HandleRivalry(QString opponentSafeName)
     for (const auto& [before, after] : kinds) {
         if (after->CurrentLevel <= before->CurrentLevel)
             continue;
-        // TODO(PopupManager): ShowRivalryBadgePopup(*after, opponentSafeName).
+        RivalryBadgePopup::Show(*after, opponentSafeName);
         Log::Info("Rivalry badge {0} reached level {1} against {2}", after->BadgeName, after->CurrentLevel,
                   opponentSafeName);
         co_await While([] { return PopupManager::Instance()->HasPopup(); });

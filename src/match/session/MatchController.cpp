@@ -470,7 +470,7 @@ void MatchController::InviteDeclinedResponse(const RoomResult& result, const QSt
     const auto data = UserStateUtil::Data();
     if (preferences && preferences->ReceiveJFYChallenges && challengeType == JustForYou && data &&
         data->ConsecutiveJFYRejections > 2) {
-        JustForYouSnoozePopup::Show();
+        ShowJFYSnoozePopup();
     }
 }
 

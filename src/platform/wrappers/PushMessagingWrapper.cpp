@@ -16,6 +16,12 @@ Promise<> PushMessagingWrapper::UnsubscribeAsync(const QString& topic)
     return Services::Get<PushMessagingService>().UnsubscribeAsync(topic);
 }
 
+QString PushMessagingWrapper::Token()
+{
+    const PushMessagingService* service = Services::Find<PushMessagingService>();
+    return service ? service->Token() : QString();
+}
+
 void PushMessagingWrapper::Init()
 {
     Log::Info("[PushMessagingWrapper] Init");

@@ -16,6 +16,8 @@ public:
     /// Straight to the service, available or not.
     static Promise<> SubscribeAsync(const QString& topic);
     static Promise<> UnsubscribeAsync(const QString& topic);
+    /// The device's current registration token, empty while there is none.
+    static QString Token();
     /// The desktop asks for no permission to receive messages.
     static void RequestPermission() {}
 

@@ -67,7 +67,7 @@ public:
     ResignCooldownSettings resignCooldownSettings;
     SwapAndHintSettings swapAndHintSettings;
     OnboardingSettings onboardingSettings;
-    QList<DisplayUser> FriendSuggestions;
+    QList<DisplayUser> friendSuggestions;
     TilesFilterType LastTilesFilterType = TilesFilterType::AllTiles;
 
     /// Never once the settings have been applied, since the game always plays with IsBlast on.

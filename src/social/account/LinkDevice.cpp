@@ -18,6 +18,7 @@
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
 #include "platform/wrappers/AnalyticsServiceWrapper.h"
 #include "platform/wrappers/CrashReportWrapper.h"
+#include "platform/wrappers/PushMessagingWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -27,6 +28,7 @@
 #include "shell/controller/Controller.h"
 #include "shell/home/DefaultController.h"
 #include "shell/home/DefaultModel.h"
+#include "shell/home/ViewContainerScript.h"
 #include "shell/home/header/HeaderSources.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -89,6 +91,14 @@ QString InputText(QQuickItem* field)
 } // namespace
 
 // The menu.
+
+void LinkDeviceSlide::OnCreate()
+{
+    connect(_codeDisplayButton, SIGNAL(clicked()), this, SLOT(CodeDisplayClicked()));
+    connect(_codeInputButton, SIGNAL(clicked()), this, SLOT(CodeInputClicked()));
+    connect(_registerEmailButton, SIGNAL(clicked()), this, SLOT(RegisterEmailClicked()));
+    connect(_recoverFromEmailButton, SIGNAL(clicked()), this, SLOT(RecoverFromEmailClicked()));
+}
 
 void LinkDeviceSlide::CodeDisplayClicked()
 {
@@ -339,21 +349,34 @@ void LinkDeviceCodeInput::OnLoginSuccess(const LoginResult&)
     Unsubscribe();
     _privateUserstateUpdated = _publicUserstateUpdated = _settingsUpdated = false;
     if (const auto store = UserStateUtil::PersistedData())
-        store->OnUpdated.Subscribe(this, [this, store](const std::shared_ptr<MvPrivateUserStateData>&) {
-            store->OnUpdated.Unsubscribe(this);
-            Arrived(_privateUserstateUpdated, "On updated userstate");
-        });
+        store->OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnPrivateUserStateUpdated);
     if (const auto store = UserStateUtil::PublicPersistedData())
-        store->OnUpdated.Subscribe(this, [this, store](const std::shared_ptr<MvPublicUserStateData>&) {
-            store->OnUpdated.Unsubscribe(this);
-            Arrived(_publicUserstateUpdated, "On updated userstate");
-        });
+        store->OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnPublicUserStateUpdated);
     if (Corvane* backend = Corvane::Existing())
         if (CommonMethods* common = backend->Get<CommonMethods>())
-            common->SettingsData().OnUpdated.Subscribe(this, [this, common](const std::shared_ptr<SettingsData>&) {
-                common->SettingsData().OnUpdated.Unsubscribe(this);
-                Arrived(_settingsUpdated, "On updated settings");
-            });
+            common->SettingsData().OnUpdated.Subscribe(this, &LinkDeviceCodeInput::OnSettingsUpdated);
+}
+
+void LinkDeviceCodeInput::OnPrivateUserStateUpdated(const std::shared_ptr<MvPrivateUserStateData>&)
+{
+    if (const auto store = UserStateUtil::PersistedData())
+        store->OnUpdated.Unsubscribe(this);
+    Arrived(_privateUserstateUpdated, "On updated userstate");
+}
+
+void LinkDeviceCodeInput::OnPublicUserStateUpdated(const std::shared_ptr<MvPublicUserStateData>&)
+{
+    if (const auto store = UserStateUtil::PublicPersistedData())
+        store->OnUpdated.Unsubscribe(this);
+    Arrived(_publicUserstateUpdated, "On updated userstate");
+}
+
+void LinkDeviceCodeInput::OnSettingsUpdated(const std::shared_ptr<SettingsData>&)
+{
+    if (Corvane* backend = Corvane::Existing())
+        if (CommonMethods* common = backend->Get<CommonMethods>())
+            common->SettingsData().OnUpdated.Unsubscribe(this);
+    Arrived(_settingsUpdated, "On updated settings");
 }
 
 void LinkDeviceCodeInput::Arrived(bool& flag, const char* line)
@@ -388,10 +411,12 @@ void LinkDeviceCodeInput::UpdateUser()
     SaveDataManager::Instance()->SaveActiveMatches(std::make_shared<SaveDataManager::ActiveMatchMap>());
     Global::Model::getInstance().setCurrentMatchReport(nullptr);
     Global::Model::getInstance().setActiveMatchReports(nullptr);
-    if (Default::Controller* home = Default::Controller::getInstance()) {
-        // TODO(View): rebuild the home view when it is the one showing.
-        if (Default::Model::getInstance().currentView() != Default::Model::View::home)
-            home->TabClicked(Default::Model::View::home);
+    // The home view is built again around the new account, or comes to the front.
+    if (Default::Model::getInstance().currentView() == Default::Model::View::home) {
+        if (ViewContainerScript* views = ViewContainerScript::getInstance())
+            views->RefreshView();
+    } else if (Default::Controller* home = Default::Controller::getInstance()) {
+        home->TabClicked(Default::Model::View::home);
     }
     if (CorePlayerPersistedData* data = HeaderSources::PlayerData()) {
         ServiceWrappers::CrashReportWrapper::SetUserId(data->GetUserId());
@@ -404,7 +429,14 @@ void LinkDeviceCodeInput::UpdateUser()
 
 void LinkDeviceCodeInput::SetPushToken()
 {
-    // TODO(PushMessagingWrapper): ask for the registration token and, when it is not empty, RequestRegisterPushId.
+    // The logout took this device's push token from the old account; the new one gets it, quietly.
+    const QString token = ServiceWrappers::PushMessagingWrapper::Token();
+    UserMethods* account = Account();
+    if (token.isEmpty() || !account)
+        return;
+    account->RequestRegisterPushId(token).Catch(Owner::Process(), [](const std::exception& failure) {
+        Log::Warning(QString("The push token did not reach the new account: ") + failure.what());
+    });
 }
 
 // Registering an address.

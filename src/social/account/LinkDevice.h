@@ -11,19 +11,35 @@
 #include <exception>
 #include <memory>
 
+class MvPrivateUserStateData;
+class MvPublicUserStateData;
 struct SessionUser;
+struct SettingsData;
 struct LoginResult;
 
 /// The device-sync menu: show this device's account code, type another device's code, register an e-mail address
 /// or have the code mailed.
 class LinkDeviceSlide : public SlideBase {
     Q_OBJECT
+    Q_PROPERTY(QQuickItem* codeDisplayButton MEMBER _codeDisplayButton REQUIRED)
+    Q_PROPERTY(QQuickItem* codeInputButton MEMBER _codeInputButton REQUIRED)
+    Q_PROPERTY(QQuickItem* registerEmailButton MEMBER _registerEmailButton REQUIRED)
+    Q_PROPERTY(QQuickItem* recoverFromEmailButton MEMBER _recoverFromEmailButton REQUIRED)
 
-public:
-    Q_INVOKABLE void CodeDisplayClicked();
-    Q_INVOKABLE void CodeInputClicked();
-    Q_INVOKABLE void RegisterEmailClicked();
-    Q_INVOKABLE void RecoverFromEmailClicked();
+public slots:
+    void CodeDisplayClicked();
+    void CodeInputClicked();
+    void RegisterEmailClicked();
+    void RecoverFromEmailClicked();
+
+protected:
+    void OnCreate() override;
+
+private:
+    QPointer<QQuickItem> _codeDisplayButton;
+    QPointer<QQuickItem> _codeInputButton;
+    QPointer<QQuickItem> _registerEmailButton;
+    QPointer<QQuickItem> _recoverFromEmailButton;
 };
 
 /// Shows a fresh account code of this device with the time it stays valid; an expired code is replaced once the
@@ -74,6 +90,9 @@ public:
     void OnLoginFailed(const std::exception_ptr& failure);
     void OnWrongCode();
     void DismissPopupAndReset();
+    void OnPrivateUserStateUpdated(const std::shared_ptr<MvPrivateUserStateData>& record);
+    void OnPublicUserStateUpdated(const std::shared_ptr<MvPublicUserStateData>& record);
+    void OnSettingsUpdated(const std::shared_ptr<SettingsData>& record);
     void UpdateUser();
     void SetPushToken();
 

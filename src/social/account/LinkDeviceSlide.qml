@@ -6,6 +6,10 @@ LinkDeviceMenu {
     id: root
 
     anchors.fill: parent
+    codeDisplayButton: codeDisplay
+    codeInputButton: codeInput
+    registerEmailButton: registerEmail
+    recoverFromEmailButton: recoverFromEmail
 
     SlideFrame {
         titleKey: "syncing_title"
@@ -31,31 +35,35 @@ LinkDeviceMenu {
             }
 
             PrimaryButton {
+                id: codeDisplay
+
                 objectName: "codeDisplay"
                 width: parent.width
                 textKey: "syncing_show_code"
-                onClicked: root.CodeDisplayClicked()
             }
 
             PrimaryButton {
+                id: codeInput
+
                 objectName: "codeInput"
                 width: parent.width
                 textKey: "syncing_enter_code"
-                onClicked: root.CodeInputClicked()
             }
 
             SecondaryButton {
+                id: registerEmail
+
                 objectName: "registerEmail"
                 width: parent.width
                 textKey: "syncing_register_email"
-                onClicked: root.RegisterEmailClicked()
             }
 
             SecondaryButton {
+                id: recoverFromEmail
+
                 objectName: "recoverFromEmail"
                 width: parent.width
                 textKey: "syncing_recover_email"
-                onClicked: root.RecoverFromEmailClicked()
             }
         }
     }

@@ -7,10 +7,12 @@
 #include "multiplayer/RoomParticipant.h"
 #include "playerstate/profile/DisplayUser.h"
 #include "playerstate/profile/LocalProfileManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "social/SocialScreens.h"
 #include "social/avatar/Avatar.h"
 #include "social/friends/FriendsListController.h"
@@ -83,7 +85,8 @@ void AddFriendsPopup::OnFoundFriend(const CorePlayerData* response)
             _friendSearchAddItem->SetupFriendItem(LocalProfileManager::GetDisplayUserFromCorePlayerData(*response));
         return;
     }
-    // TODO(TutorialManager): UpdateHandyHint("FindFriend", 1, added to the current value, check-show, private record).
+    if (TutorialManager* tutorial = TutorialManager::getInstance())
+        tutorial->UpdateHandyHint("FindFriend", 1, false, true, UserStateUtil::Data());
     Replace();
 }
 
@@ -106,6 +109,12 @@ void AddFriendsPopup::DismissPopup()
 }
 
 // The row of the player found.
+
+void FriendRequestAddItem::OnCreate()
+{
+    connect(_addButton, SIGNAL(clicked()), this, SLOT(AddButton_Click()));
+    connect(_statsButton, SIGNAL(clicked()), this, SLOT(StatsButton_Click()));
+}
 
 void FriendRequestAddItem::SetupFriendItem(std::shared_ptr<DisplayUser> displayuser)
 {
@@ -152,6 +161,13 @@ void FriendRequestAddItem::StatsButton_Click()
 
 void FriendRequestTileItem::SetupFriendItem(std::shared_ptr<DisplayUser> displayuser)
 {
+    for (auto [button, slot] :
+         {std::pair{_acceptBtn.data(), SLOT(AcceptButtonPressed())},
+          std::pair{_rejectBtn.data(), SLOT(RejectButtonPressed())}, std::pair{_statsButton.data(), SLOT(ViewStats())}})
+        if (button) {
+            disconnect(button, SIGNAL(clicked()), this, nullptr);
+            connect(button, SIGNAL(clicked()), this, slot);
+        }
     _displayUser = std::move(displayuser);
     if (!_displayUser)
         return;
@@ -179,6 +195,13 @@ void FriendRequestTileItem::ViewStats()
 }
 
 // After a follow.
+
+void ShowNewFriendAddedPopup(const QString& fullUsername, qint64 userID)
+{
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->Show<NewFriendAddedPopup>(PopupTypes::NewFriendAddedPopup,
+                                          [&](NewFriendAddedPopup& popup) { popup.Initialize(fullUsername, userID); });
+}
 
 void NewFriendAddedPopup::Initialize(const QString& fullUsername, qint64 userID)
 {

@@ -48,17 +48,26 @@ class FriendRequestAddItem : public Node {
     Q_PROPERTY(QQuickItem* usernameTxt MEMBER _usernameTxt REQUIRED)
     Q_PROPERTY(Avatar* avatar MEMBER _avatar)
     Q_PROPERTY(AddFriendsPopup* parentAddFriendsPopup MEMBER _parentAddFriendsPopup REQUIRED)
+    Q_PROPERTY(QQuickItem* addButton MEMBER _addButton REQUIRED)
+    Q_PROPERTY(QQuickItem* statsButton MEMBER _statsButton REQUIRED)
 
 public:
     void SetupFriendItem(std::shared_ptr<DisplayUser> displayuser);
-    Q_INVOKABLE void AddButton_Click();
-    Q_INVOKABLE void StatsButton_Click();
     const DisplayUser* Shown() const { return _displayUser.get(); }
+
+public slots:
+    void AddButton_Click();
+    void StatsButton_Click();
+
+protected:
+    void OnCreate() override;
 
 private:
     QPointer<QQuickItem> _usernameTxt;
     QPointer<Avatar> _avatar;
     QPointer<AddFriendsPopup> _parentAddFriendsPopup;
+    QPointer<QQuickItem> _addButton;
+    QPointer<QQuickItem> _statsButton;
     std::shared_ptr<DisplayUser> _displayUser;
 };
 
@@ -67,16 +76,24 @@ class FriendRequestTileItem : public Node {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* usernameTxt MEMBER _usernameTxt REQUIRED)
     Q_PROPERTY(Avatar* avatar MEMBER _avatar)
+    Q_PROPERTY(QQuickItem* acceptBtn MEMBER _acceptBtn)
+    Q_PROPERTY(QQuickItem* rejectBtn MEMBER _rejectBtn)
+    Q_PROPERTY(QQuickItem* statsButton MEMBER _statsButton)
 
 public:
     void SetupFriendItem(std::shared_ptr<DisplayUser> displayuser);
-    Q_INVOKABLE void AcceptButtonPressed();
-    Q_INVOKABLE void RejectButtonPressed();
-    Q_INVOKABLE void ViewStats();
+
+public slots:
+    void AcceptButtonPressed();
+    void RejectButtonPressed();
+    void ViewStats();
 
 private:
     QPointer<QQuickItem> _usernameTxt;
     QPointer<Avatar> _avatar;
+    QPointer<QQuickItem> _acceptBtn;
+    QPointer<QQuickItem> _rejectBtn;
+    QPointer<QQuickItem> _statsButton;
     std::shared_ptr<DisplayUser> _displayUser;
 };
 
@@ -96,3 +113,6 @@ private:
     QPointer<QQuickItem> _descText;
     qint64 _userID = 0;
 };
+
+/// Makes the new-friend popup and shows or queues it.
+void ShowNewFriendAddedPopup(const QString& fullUsername, qint64 userID);

@@ -186,7 +186,7 @@ void FriendsSuggestionTileHolder::CompileSuggestions(bool)
     if (!friends || !friends->ReceivedFriendsList())
         return;
     const FriendshipListData& list = friends->FriendList();
-    QList<DisplayUser>& suggestions = _globalModel->FriendSuggestions;
+    QList<DisplayUser>& suggestions = _globalModel->friendSuggestions;
 
     QSet<qint64> known;
     if (list.HasFriends()) {
@@ -381,12 +381,6 @@ void SocialView::ShowAddFriendPopup()
 {
     if (PopupManager* popups = PopupManager::Instance())
         popups->Show<AddFriendsPopup>(PopupTypes::AddFriend);
-}
-
-void SocialView::InviteFriend()
-{
-    if (Global::ConnectionManager::HasConnectionElsePopup())
-        DynamicLinkCreator::Instance()->CreateFriendLink("SocialTab");
 }
 
 } // namespace Default

@@ -71,7 +71,6 @@ public:
 
     Q_INVOKABLE void ShowAddFriendPopup();
     /// Shares the player's invite link, once the connection check has passed.
-    Q_INVOKABLE void InviteFriend();
     void CheckEnableFriendsContent();
     void CheckReducedSocialContent();
     void OnFriendsRefreshed(bool);

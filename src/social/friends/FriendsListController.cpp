@@ -26,12 +26,6 @@ namespace Global {
 
 namespace {
 
-std::unique_ptr<ObservableHandler>& FriendListWatcher()
-{
-    static std::unique_ptr<ObservableHandler> watcher;
-    return watcher;
-}
-
 void ShowError(const QString& key)
 {
     if (PopupManager* popups = PopupManager::Instance())
@@ -95,15 +89,15 @@ void FriendsListController::OnUpdate()
         _listeningToFriendUpdates = false;
     }
     _listenToFriendUpdates = Scenes::ActiveName() != "MatchMain";
-    if (FriendListWatcher())
-        FriendListWatcher()->Update();
+    if (_friendListObservableHandler)
+        _friendListObservableHandler->Update();
 }
 
 void FriendsListController::OnDestroy()
 {
-    if (auto& watcher = FriendListWatcher()) {
-        watcher->Destroy();
-        watcher.reset();
+    if (_friendListObservableHandler) {
+        _friendListObservableHandler->Destroy();
+        _friendListObservableHandler.reset();
     }
 }
 
@@ -111,12 +105,12 @@ void FriendsListController::Init()
 {
     _init = true;
     Corvane* backend = Corvane::Existing();
-    if (!backend || !backend->ClientPushHandler() || FriendListWatcher())
+    if (!backend || !backend->ClientPushHandler() || _friendListObservableHandler)
         return;
-    FriendListWatcher() =
+    _friendListObservableHandler =
         std::make_unique<ObservableHandler>(*backend->ClientPushHandler(), FriendListObservablePath());
     QPointer<FriendsListController> self(this);
-    FriendListWatcher()->NotfiyListeners.append([self](const ObservablePath&) {
+    _friendListObservableHandler->NotfiyListeners.append([self](const ObservablePath&) {
         if (self)
             self->RefreshFriendsList();
     });
@@ -386,9 +380,7 @@ void FriendsListController::SendFavouriteRequest(const QString& fullUsername, co
                       SocialScreens::HideSpinner();
                       PopupManager* popups = PopupManager::Instance();
                       if (popups && Scenes::ActiveName() == "Default")
-                          popups->Show<NewFriendAddedPopup>(
-                              PopupTypes::NewFriendAddedPopup,
-                              [&](NewFriendAddedPopup& popup) { popup.Initialize(shownName, foundId); });
+                          ShowNewFriendAddedPopup(shownName, foundId);
                       else if (popups)
                           popups->ShowGenericPopup(Translate("added_favourite", shownName), false);
                   }

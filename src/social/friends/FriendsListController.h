@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/social/FriendMethods.h"
+#include "connector/ObservableHandler.h"
 #include "connector/wire/records/social/OnlineStatus.h"
 #include "engine/core/Event.h"
 #include "engine/core/Promise.h"
@@ -87,6 +88,8 @@ private:
     void CountInvitedFriend();
 
     bool _init = false;
+    /// The push watcher of the friend list, made by Init.
+    std::unique_ptr<ObservableHandler> _friendListObservableHandler;
     bool _listenToFriendUpdates = true;
     bool _listeningToFriendUpdates = false;
     bool _observing = false;

@@ -46,7 +46,7 @@ void JustForYouController::OnCreate()
 
 void JustForYouController::OnUpdate()
 {
-    if (_nextRefresh >= 0 && Clock::RealTime() >= _nextRefresh)
+    if (_refreshTimer >= 0 && Clock::RealTime() >= _refreshTimer)
         UpdateJustForYou();
 }
 
@@ -91,7 +91,7 @@ void JustForYouController::UpdateJustForYou()
         TestGetOurStats();
         FindUsers();
     }
-    _nextRefresh = Clock::RealTime() + REFRESH_SECONDS;
+    _refreshTimer = Clock::RealTime() + REFRESH_SECONDS;
 }
 
 void JustForYouController::TestUpdateActivity()
@@ -157,12 +157,13 @@ void JustForYouController::FindUsers()
     if (!account)
         return;
     CorvaneApi::OnlineUserStatisticsRequest allTime;
-    for (const char* name : {"averagegamescore", "highestgamescore", "pvpbestword", "dicarosachieved", "totalwins",
-                             "totallosses", "leaderboardmatchesplayed", "winstreak", "highestwinstreak"})
+    for (const QString& name : {JFY_STAT_AVERAGE_GAME_SCORE, JFY_STAT_HIGHEST_GAME_SCORE, JFY_STAT_PVP_BEST_WORD,
+                                JFY_STAT_LETTAROS_ACHIEVED, JFY_STAT_TOTAL_WINS, JFY_STAT_TOTAL_LOSSES,
+                                JFY_STAT_LEADERBOARD_MATCHES, JFY_STAT_WINSTREAK, JFY_STAT_HIGHEST_WINSTREAK})
         allTime.StatisticNames.append(CorvaneApi::StatisticName::Of(name, QString()));
     allTime.StatisticAggregationPeriod = CorvaneApi::StatisticAggregationPeriod::AllTime;
     CorvaneApi::OnlineUserStatisticsRequest weekly;
-    weekly.StatisticNames.append(CorvaneApi::StatisticName::Of("logins", QString()));
+    weekly.StatisticNames.append(CorvaneApi::StatisticName::Of(JFY_STAT_LOGINS, QString()));
     weekly.StatisticAggregationPeriod = CorvaneApi::StatisticAggregationPeriod::Weekly;
     account->RequestFindUsersOnline(_JFYNamespace, qint64(_eloRanking), {allTime, weekly}, 10)
         .Then(this, [this](const QList<CorvaneApi::UserWithStatEntries>& users) { FindUsersResponse(users); })
@@ -194,29 +195,30 @@ JustForYouController::ConfigureNewItem(const QString& label, const CorvaneApi::U
     int mine = 0;
     bool streak = false;
     if (label == JFY_LABEL_SIMILAR_AVERAGE_GAME_SCORE) {
-        theirs = ValueOf(opponentStats, "averagegamescore");
+        theirs = ValueOf(opponentStats, JFY_STAT_AVERAGE_GAME_SCORE);
         mine = stats.AverageGameScore.Value;
     } else if (label == JFY_LABEL_SIMILAR_HIGHEST_GAME_SCORE) {
-        theirs = ValueOf(opponentStats, "highestgamescore");
+        theirs = ValueOf(opponentStats, JFY_STAT_HIGHEST_GAME_SCORE);
         mine = stats.HighestGameScore.Value;
     } else if (label == JFY_LABEL_SIMILAR_CURRENT_WIN_STREAK) {
-        theirs = ValueOf(opponentStats, "winstreak");
+        theirs = ValueOf(opponentStats, JFY_STAT_WINSTREAK);
         mine = stats.Winstreak.Value;
         streak = true;
     } else if (label == JFY_LABEL_SIMILAR_LETTARO_RATE) {
-        theirs = LettaroRate(ValueOf(opponentStats, "dicarosachieved"), ValueOf(opponentStats, "totalwins"),
-                             ValueOf(opponentStats, "totallosses"), ValueOf(opponentStats, "leaderboardmatchesplayed"));
+        theirs = LettaroRate(ValueOf(opponentStats, JFY_STAT_LETTAROS_ACHIEVED),
+                             ValueOf(opponentStats, JFY_STAT_TOTAL_WINS), ValueOf(opponentStats, JFY_STAT_TOTAL_LOSSES),
+                             ValueOf(opponentStats, JFY_STAT_LEADERBOARD_MATCHES));
         mine = LettaroRate(stats.LettarosAchieved.Value, stats.TotalWins.Value, stats.TotalLosses.Value,
                            stats.LeaderboardMatchesPlayed.Value);
     } else if (label == JFY_LABEL_PLAYS_AT_YOUR_PACE) {
-        theirs = ValueOf(opponentStats, "logins");
+        theirs = ValueOf(opponentStats, JFY_STAT_LOGINS);
         mine = statsOverTime.isEmpty() ? 0 : statsOverTime.first().LoginsSuccessful.Value;
     } else if (label == JFY_LABEL_SIMILAR_HIGHEST_WIN_STREAK) {
-        theirs = ValueOf(opponentStats, "highestwinstreak");
+        theirs = ValueOf(opponentStats, JFY_STAT_HIGHEST_WINSTREAK);
         mine = stats.HighestWinstreak.Value;
         streak = true;
     } else if (label == JFY_LABEL_SIMILAR_BEST_PVP_WORD_SCORE) {
-        theirs = ValueOf(opponentStats, "pvpbestword");
+        theirs = ValueOf(opponentStats, JFY_STAT_PVP_BEST_WORD);
         mine = stats.PvpBestWord.Value;
     } else {
         return std::nullopt;

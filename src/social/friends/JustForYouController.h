@@ -60,6 +60,17 @@ public:
     static inline const QString JFY_LABEL_SIMILAR_HIGHEST_WIN_STREAK = "jfy_label_similar_highest_win_streak";
     static inline const QString JFY_LABEL_SIMILAR_BEST_PVP_WORD_SCORE = "jfy_label_similar_best_pvp_word_score";
     static inline const QString JFY_LABEL_CURRENTLY_ONLINE = "jfy_label_currently_online";
+    // The statistics that the online players are asked for.
+    static inline const QString JFY_STAT_HIGHEST_GAME_SCORE = "highestgamescore";
+    static inline const QString JFY_STAT_AVERAGE_GAME_SCORE = "averagegamescore";
+    static inline const QString JFY_STAT_LETTAROS_ACHIEVED = "dicarosachieved";
+    static inline const QString JFY_STAT_TOTAL_WINS = "totalwins";
+    static inline const QString JFY_STAT_TOTAL_LOSSES = "totallosses";
+    static inline const QString JFY_STAT_LEADERBOARD_MATCHES = "leaderboardmatchesplayed";
+    static inline const QString JFY_STAT_WINSTREAK = "winstreak";
+    static inline const QString JFY_STAT_HIGHEST_WINSTREAK = "highestwinstreak";
+    static inline const QString JFY_STAT_PVP_BEST_WORD = "pvpbestword";
+    static inline const QString JFY_STAT_LOGINS = "logins";
 
     static JustForYouController* GetInstance() { return Existing(); }
 
@@ -103,7 +114,8 @@ private:
     QString _JFYNamespace;
     bool _hasOptedIn = false;
     bool _initialised = false;
-    double _nextRefresh = -1;
+    /// When the pending refresh is due, on the real clock; below 0 while none is pending.
+    double _refreshTimer = -1;
     std::optional<RegularStatsBundle> _regularStatsBundle;
     std::optional<QList<CorvaneApi::UserWithStatEntries>> _opponentsStats;
     bool _receivedUsersResponse = false;

@@ -9,11 +9,53 @@
 #include "shell/connection/ConnectionManager.h"
 #include "shell/controller/Controller.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "social/avatar/Avatar.h"
 #include "social/friends/FriendsListController.h"
 
 QML_TYPE(JustForYouTileItem)
 QML_TYPE(Global::JustForYouTileHolder, "JustForYouTileHolder")
 QML_TYPE(JustForYouSnoozePopup, "JustForYouSnoozePopupScript")
+QML_TYPE(JFYBanner)
+
+namespace {
+
+void SetShown(QQuickItem* item, bool shown)
+{
+    if (item)
+        item->setVisible(shown);
+}
+
+void SetTextOf(QQuickItem* item, const QString& text)
+{
+    if (item)
+        item->setProperty("text", text);
+}
+
+/// What the tile and the banner show of a suggestion: the icon of its reason, the opponent's value where the reason
+/// has one, the reason and the background picture.
+void ShowSuggestion(const JustForYouItem& item, QQuickItem* timerIcon, QQuickItem* onlineIcon, QQuickItem* statsText,
+                    QQuickItem* labelText, QQuickItem* background)
+{
+    using J = JustForYouController;
+    const QString& label = item.LabelID();
+    SetShown(timerIcon, label == J::JFY_LABEL_PLAYS_AT_YOUR_PACE);
+    SetShown(onlineIcon, label == J::JFY_LABEL_CURRENTLY_ONLINE);
+    QString stat;
+    if (label == J::JFY_LABEL_SIMILAR_LETTARO_RATE)
+        stat = QString::number(item.Stat()) + "%";
+    else if (label == J::JFY_LABEL_SIMILAR_AVERAGE_GAME_SCORE || label == J::JFY_LABEL_SIMILAR_HIGHEST_GAME_SCORE ||
+             label == J::JFY_LABEL_SIMILAR_CURRENT_WIN_STREAK || label == J::JFY_LABEL_SIMILAR_HIGHEST_WIN_STREAK ||
+             label == J::JFY_LABEL_SIMILAR_BEST_PVP_WORD_SCORE)
+        stat = QString::number(item.Stat());
+    SetTextOf(statsText, stat);
+    SetTextOf(labelText, Translate(label));
+    if (background)
+        background->setProperty("name", JustForYouTileItem::EVENT_BANNER_BG_RES_SQUARE_DIR + "EventBannerBG_JFY0" +
+                                            QString::number(item.BgNum()));
+}
+
+} // namespace
 
 // The tile.
 
@@ -35,22 +77,7 @@ void JustForYouTileItem::UpdateTileItem(bool allowActions, bool awaitingResponse
 void JustForYouTileItem::SetupJFYInfo(const JustForYouItem& justForYouItem)
 {
     _justForYouItem = justForYouItem;
-    using J = JustForYouController;
-    const QString& label = justForYouItem.LabelID();
-    Show(_timerIcon, label == J::JFY_LABEL_PLAYS_AT_YOUR_PACE);
-    Show(_onlineIcon, label == J::JFY_LABEL_CURRENTLY_ONLINE);
-    QString stat;
-    if (label == J::JFY_LABEL_SIMILAR_LETTARO_RATE)
-        stat = QString::number(justForYouItem.Stat()) + "%";
-    else if (label == J::JFY_LABEL_SIMILAR_AVERAGE_GAME_SCORE || label == J::JFY_LABEL_SIMILAR_HIGHEST_GAME_SCORE ||
-             label == J::JFY_LABEL_SIMILAR_CURRENT_WIN_STREAK || label == J::JFY_LABEL_SIMILAR_HIGHEST_WIN_STREAK ||
-             label == J::JFY_LABEL_SIMILAR_BEST_PVP_WORD_SCORE)
-        stat = QString::number(justForYouItem.Stat());
-    SetText(_statsText, stat);
-    SetText(_labelText, Translate(label));
-    if (_bannerBackground)
-        _bannerBackground->setProperty("name", EVENT_BANNER_BG_RES_SQUARE_DIR + "EventBannerBG_JFY0" +
-                                                   QString::number(justForYouItem.BgNum()));
+    ShowSuggestion(justForYouItem, _timerIcon, _onlineIcon, _statsText, _labelText, _bannerBackground);
 }
 
 void JustForYouTileItem::SendChallengePressed(bool)
@@ -110,10 +137,18 @@ void JustForYouTileHolder::DrawFromJFYList(bool)
 
 // The snooze question.
 
-void JustForYouSnoozePopup::Show()
+void ShowJFYSnoozePopup()
 {
     if (PopupManager* popups = PopupManager::Instance())
         popups->Show<JustForYouSnoozePopup>(PopupTypes::JustForYouSnooze);
+}
+
+void JustForYouSnoozePopup::OnCreate()
+{
+    PopUp::OnCreate();
+    connect(_noButton, SIGNAL(clicked()), this, SLOT(NoClick()));
+    connect(_yesButton, SIGNAL(clicked()), this, SLOT(YesClick()));
+    connect(_snoozeButton, SIGNAL(clicked()), this, SLOT(SnoozeClick()));
 }
 
 void JustForYouSnoozePopup::Dismiss()
@@ -143,4 +178,45 @@ void JustForYouSnoozePopup::SnoozeClick()
     Dismiss();
     if (Global::Controller* controller = Global::Controller::getInstance())
         controller->JFYChallengeSnooze();
+}
+
+// The carousel banner.
+
+void JFYBanner::Init(const JustForYouItem& justForYouItem, bool isInCarousel)
+{
+    _justForYouItem = justForYouItem;
+    BaseBanner::Init(isInCarousel);
+    _analyticsName = justForYouItem.LabelID();
+    const auto& opponent = justForYouItem.Opponent();
+    SetTextOf(_opponentNameText, opponent ? opponent->displayName : QString());
+    if (_avatar && opponent)
+        _avatar->TrySetProfileImageFromDisplayUser(*opponent);
+    ShowSuggestion(justForYouItem, _timerIcon, _onlineIcon, _statsText, _labelText, _bannerBackground);
+    disconnect(_button, SIGNAL(clicked()), this, nullptr);
+    disconnect(_viewProfileButton, SIGNAL(clicked()), this, nullptr);
+    connect(_button, SIGNAL(clicked()), this, SLOT(StartPressed()));
+    connect(_viewProfileButton, SIGNAL(clicked()), this, SLOT(ViewProfileButtonPressed()));
+}
+
+void JFYBanner::StartPressed()
+{
+    if (!Global::ConnectionManager::HasConnectionElsePopup())
+        return;
+    if (JustForYouController* suggestions = JustForYouController::GetInstance())
+        suggestions->RefreshAll();
+    const auto& opponent = _justForYouItem.Opponent();
+    if (MatchController* matches = MatchController::getInstance(); matches && opponent)
+        matches->SendChallenge(std::make_shared<UserIdParticipant>(opponent->ID), StartLocation::HomeScreen,
+                               StartState::JustForYou, nullptr, this);
+    SendClickAnalytics();
+}
+
+void JFYBanner::ViewProfileButtonPressed()
+{
+    if (!Global::ConnectionManager::HasConnectionElsePopup())
+        return;
+    // The statistics page of the opponent, from "JustForYouBanner", cannot be opened.
+    if (SlidesScript* slides = SlidesScript::getInstance())
+        slides->ShowStats();
+    SendClickAnalytics();
 }

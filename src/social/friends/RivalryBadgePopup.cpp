@@ -22,6 +22,12 @@ void RivalryBadgePopup::Show(const RivalryBadgeInfo& badgeInfo, const QString& o
                                         [&](RivalryBadgePopup& popup) { popup.Initialize(badgeInfo, opponentName); });
 }
 
+void RivalryBadgePopup::OnCreate()
+{
+    _appearAnim = FindClip("Appear");
+    _disappearAnim = FindClip("Disappear");
+}
+
 void RivalryBadgePopup::Initialize(const RivalryBadgeInfo& badgeInfo, const QString& opponentName)
 {
     _badgeInfo = badgeInfo;
@@ -36,7 +42,7 @@ void RivalryBadgePopup::Initialize(const RivalryBadgeInfo& badgeInfo, const QStr
 
 Routine RivalryBadgePopup::RivalrySequence()
 {
-    PlayClip("Appear");
+    _appearAnim.Play();
     co_await Seconds(0.35);
     AudioManager::Play(MusicTag(_badgeInfo.CurrentLevel));
 }
@@ -46,7 +52,7 @@ Routine RivalryBadgePopup::DismissPopupSequence()
     if (_dismissing)
         co_return;
     _dismissing = true;
-    PlayClip("Disappear");
+    _disappearAnim.Play();
     co_await Seconds(0.75);
     DismissPopup();
 }

@@ -29,6 +29,9 @@ public:
     /// Makes the popup and shows or queues it.
     static void Show(const RivalryBadgeInfo& badgeInfo, const QString& opponentName);
 
+protected:
+    void OnCreate() override;
+
 private:
     Routine RivalrySequence();
     Routine DismissPopupSequence();
@@ -37,6 +40,9 @@ private:
     QPointer<QQuickItem> _badgeLevel;
     QPointer<QQuickItem> _badgeOpponent;
     QPointer<QQuickItem> _badgeImage;
+    /// The template's clips "Appear" and "Disappear".
+    Clip _appearAnim;
+    Clip _disappearAnim;
     RivalryBadgeInfo _badgeInfo;
     bool _dismissing = false;
 };

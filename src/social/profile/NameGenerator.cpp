@@ -58,6 +58,7 @@ void NameGeneratorItem::SetY(double y)
 
 void NameGeneratorSection::OnCreate()
 {
+    _spinSpeedCurve = Curve::Linear(0, float(_spinSpeedStart), 1, float(_spinSpeedEnd));
     for (QQuickItem* child : _itemsRoot->childItems())
         if (auto* row = qobject_cast<NameGeneratorItem*>(child))
             _nameItems.append(row);
@@ -149,12 +150,11 @@ Routine NameGeneratorSection::RollSpinnerSequence(bool playAudio, int channel)
         Play("Onb_Profile_NameSpinnerStart");
         Play("Onb_Profile_NameSpinnerSpin", loop);
     }
-    const Curve speed = Curve::Linear(0, float(_spinSpeedStart), 1, float(_spinSpeedEnd));
     const double tickDistance = NAME_ITEM_HEIGHT / double(_nameItems.size());
     double toNextTick = tickDistance;
     bool looping = true;
     for (double t = 0; t < _timeToSpin; t += Clock::DeltaTime()) {
-        const double step = speed.Evaluate(float(t / _timeToSpin));
+        const double step = _spinSpeedCurve.Evaluate(float(t / _timeToSpin));
         for (NameGeneratorItem* row : _nameItems) {
             row->MoveY(step);
             if (LastElement()->CurrentY() > -NAME_ITEM_HEIGHT)

@@ -84,6 +84,9 @@ private:
     int _totalCorrectionSteps = 12;
     double _spinSpeedStart = 24;
     double _spinSpeedEnd = 1.5;
+    /// The distance a row moves in a frame, by the progress of the spin from 0 to 1: from the template's start speed
+    /// down to its end speed.
+    Curve _spinSpeedCurve;
     int _loopingAudioChannel = 4;
     bool _isMale = true;
     bool _isRightSide = false;

@@ -127,10 +127,10 @@ void ProfileAvatarNamePickerPopup::Initialize(int initType, AvatarPickedCallback
 
     if (_initType == ProfileAvatarNameInitType::Name) {
         _usingRandomName = _fromSuggestNamePopup;
-        PlayClip(_fromSuggestNamePopup ? "AppearNameMenuRandom" : "AppearNameMenu");
+        PlayClip(_fromSuggestNamePopup ? _animationClipAppearNameMenuRandom : _animationClipAppearNameMenu);
         _title->SetText(Translate("profile_create_title_name"));
     } else {
-        PlayClip("AppearAvatarMenu");
+        PlayClip(_animationClipAppearAvatarMenu);
         _title->SetText(Translate("profile_create_title_avatar"));
     }
     SetVisible(_exitButton, true);
@@ -339,8 +339,20 @@ void ProfileAvatarNamePickerPopup::OnUsernameEndEdit(const QString& text)
     }
 }
 
+void ProfileAvatarNamePickerPopup::OnCreate()
+{
+    connect(_useAvatarButton, SIGNAL(clicked()), this, SLOT(Button_UseAvatar()));
+    connect(_takePhotoButton, SIGNAL(clicked()), this, SLOT(Button_TakePhoto()));
+    connect(_choosePhotoButton, SIGNAL(clicked()), this, SLOT(Button_ChoosePhoto()));
+    connect(_claimRewardButton, SIGNAL(clicked()), this, SLOT(Button_ClaimReward()));
+    connect(_pickYourNameButton, SIGNAL(clicked()), this, SLOT(Button_PickYourName()));
+    connect(_pickRandomNameButton, SIGNAL(clicked()), this, SLOT(Button_PickRandomName()));
+    connect(_inputFieldBlockerButton, SIGNAL(tapped(QPointF)), this, SLOT(OnInputFieldClicked()));
+}
+
 void ProfileAvatarNamePickerPopup::OnInputFieldClicked()
 {
+    SetVisible(_inputFieldBlockerButton, false);
     SetVisible(_editNameButton, false);
     SetVisible(_okNameButtonObject, true);
     QMetaObject::invokeMethod(_usernameInput, "activate");
@@ -364,7 +376,7 @@ void ProfileAvatarNamePickerPopup::FillInputWithDisplayName()
 
 void ProfileAvatarNamePickerPopup::Button_PickYourName()
 {
-    PlayClip("SwitchToNamePicker");
+    PlayClip(_animationClipSwitchToNamePicker);
     _usingRandomName = false;
     if (_initType == ProfileAvatarNameInitType::Name)
         FillInputWithDisplayName();
@@ -416,7 +428,7 @@ void ProfileAvatarNamePickerPopup::OnKeyFrame(const QString& event)
 void ProfileAvatarNamePickerPopup::Button_PickRandomName()
 {
     if (_initType == ProfileAvatarNameInitType::Name)
-        PlayClip(_rolledRandomNameInitially ? "SwitchToRandomName" : "SwitchToRandomNameSpin");
+        PlayClip(_rolledRandomNameInitially ? _animationClipSwitchToRandomName : _animationClipSwitchToRandomNameSpin);
     _usingRandomName = true;
     SetVisible(_useNameButtonNonAnim, false);
 }
@@ -424,7 +436,7 @@ void ProfileAvatarNamePickerPopup::Button_PickRandomName()
 void ProfileAvatarNamePickerPopup::TermGenerated(int side, const QString& word)
 {
     if (Node* indicator = Indicator(side))
-        indicator->PlayClip("IndicatorFill");
+        indicator->PlayClip(_animationClipIndicatorFill);
     _randomName[side] = word;
     Rolling(side) = false;
     if (!Rolling(1 - side))
@@ -434,7 +446,7 @@ void ProfileAvatarNamePickerPopup::TermGenerated(int side, const QString& word)
 void ProfileAvatarNamePickerPopup::StartDrag(int side)
 {
     if (Node* indicator = Indicator(side))
-        indicator->PlayClip("IndicatorUnfill");
+        indicator->PlayClip(_animationClipIndicatorUnfill);
     Rolling(side) = true;
 }
 
@@ -479,7 +491,7 @@ void ProfileAvatarNamePickerPopup::Button_UseName()
                   }
                   const int gems = NameChangeRecommendationRewardGems();
                   AnalyticsInterface::OnNamePickerDismissed(true, old, target, gems);
-                  PlayClip("SwitchToFinalizePanel");
+                  PlayClip(_animationClipSwitchToFinalizePanel);
                   _title->SetText(Translate("profile_create_title_finalize", target));
                   _finalizeDescText->setProperty(
                       "text", Translate("profile_create_finalize_gems", target, QString::number(gems)));

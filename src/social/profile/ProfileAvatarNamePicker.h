@@ -63,6 +63,13 @@ class ProfileAvatarNamePickerPopup : public PopUp {
     Q_PROPERTY(QQuickItem* pickYourNameButton MEMBER _pickYourNameButton REQUIRED)
     Q_PROPERTY(QQuickItem* editNameButton MEMBER _editNameButton REQUIRED)
     Q_PROPERTY(QQuickItem* okNameButtonObject MEMBER _okNameButtonObject REQUIRED)
+    Q_PROPERTY(QQuickItem* useAvatarButton MEMBER _useAvatarButton REQUIRED)
+    Q_PROPERTY(QQuickItem* takePhotoButton MEMBER _takePhotoButton REQUIRED)
+    Q_PROPERTY(QQuickItem* choosePhotoButton MEMBER _choosePhotoButton REQUIRED)
+    Q_PROPERTY(QQuickItem* claimRewardButton MEMBER _claimRewardButton REQUIRED)
+    /// Covers the name input until tapped.
+    Q_PROPERTY(QQuickItem* inputFieldBlockerButton MEMBER _inputFieldBlockerButton REQUIRED)
+    Q_PROPERTY(QQuickItem* pickRandomNameButton MEMBER _pickRandomNameButton REQUIRED)
 
 public:
     using AvatarPickedCallback = std::function<void(const QString& how, const QString& premadeAvatar)>;
@@ -71,19 +78,22 @@ public:
     void Initialize(int initType, AvatarPickedCallback avatarPicked, ProfileCreatedCallback profileCreated,
                     bool enableExitButton, bool fromSuggestName);
 
-    Q_INVOKABLE void Button_UseAvatar();
-    Q_INVOKABLE void Button_TakePhoto() { _photoButtons.Button_TakePhoto(); }
-    Q_INVOKABLE void Button_ChoosePhoto() { _photoButtons.Button_ChoosePhoto(); }
     Q_INVOKABLE void Button_UseName();
-    Q_INVOKABLE void Button_PickYourName();
-    Q_INVOKABLE void Button_PickRandomName();
-    Q_INVOKABLE void Button_ClaimReward();
     Q_INVOKABLE void Button_EditName() { OnInputFieldClicked(); }
     Q_INVOKABLE void Button_ExitPopup() { DismissPopup(); }
     Q_INVOKABLE void ValidateUsername(const QString& text);
     Q_INVOKABLE void OnUsernameEndEdit(const QString& text);
-    Q_INVOKABLE void OnInputFieldClicked();
 
+public slots:
+    void Button_UseAvatar();
+    void Button_TakePhoto() { _photoButtons.Button_TakePhoto(); }
+    void Button_ChoosePhoto() { _photoButtons.Button_ChoosePhoto(); }
+    void Button_PickYourName();
+    void Button_PickRandomName();
+    void Button_ClaimReward();
+    void OnInputFieldClicked();
+
+public:
     void OnUsernamePickerAppear();
     void OnSwitchedToRandomNamePanel();
     void PickYourNamePanelShown();
@@ -110,6 +120,7 @@ public:
     bool UsingRandomName() const { return _usingRandomName; }
 
 protected:
+    void OnCreate() override;
     void OnKeyFrame(const QString& event) override;
     void OnDestroy() override;
 
@@ -153,6 +164,22 @@ private:
     QPointer<QQuickItem> _pickYourNameButton;
     QPointer<QQuickItem> _editNameButton;
     QPointer<QQuickItem> _okNameButtonObject;
+    QPointer<QQuickItem> _useAvatarButton;
+    QPointer<QQuickItem> _takePhotoButton;
+    QPointer<QQuickItem> _choosePhotoButton;
+    QPointer<QQuickItem> _claimRewardButton;
+    QPointer<QQuickItem> _inputFieldBlockerButton;
+    QPointer<QQuickItem> _pickRandomNameButton;
+    // The template's clips, played by name.
+    const QString _animationClipAppearAvatarMenu = "AppearAvatarMenu";
+    const QString _animationClipAppearNameMenu = "AppearNameMenu";
+    const QString _animationClipAppearNameMenuRandom = "AppearNameMenuRandom";
+    const QString _animationClipSwitchToNamePicker = "SwitchToNamePicker";
+    const QString _animationClipSwitchToRandomName = "SwitchToRandomName";
+    const QString _animationClipSwitchToRandomNameSpin = "SwitchToRandomNameSpin";
+    const QString _animationClipSwitchToFinalizePanel = "SwitchToFinalizePanel";
+    const QString _animationClipIndicatorFill = "IndicatorFill";
+    const QString _animationClipIndicatorUnfill = "IndicatorUnfill";
 
     PhotoButtons _photoButtons;
     ProfileAvatarNameInitType _initType = ProfileAvatarNameInitType::Avatar;
@@ -177,14 +204,24 @@ class SuggestNameChangePopup : public PopUp {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* gemsAmountText MEMBER _gemsAmountText REQUIRED)
     Q_PROPERTY(MultiTextTitle* title MEMBER _title REQUIRED)
+    Q_PROPERTY(QQuickItem* confirmNameChangeButton MEMBER _confirmNameChangeButton REQUIRED)
 
 public:
     void Initialize();
-    Q_INVOKABLE void Button_ConfirmNameChangeClicked();
     Q_INVOKABLE void DismissPopup();
     void EscapeClicked() override { DismissPopup(); }
 
+public slots:
+    void Button_ConfirmNameChangeClicked();
+
+protected:
+    void OnCreate() override
+    {
+        connect(_confirmNameChangeButton, SIGNAL(clicked()), this, SLOT(Button_ConfirmNameChangeClicked()));
+    }
+
 private:
+    QPointer<QQuickItem> _confirmNameChangeButton;
     QPointer<QQuickItem> _gemsAmountText;
     QPointer<MultiTextTitle> _title;
 };

@@ -8,11 +8,16 @@ ProfileDropDown {
     holder: menu
     avatarDropDown: menu
     playerProfileAnchor: root
+    dropDownButton: picture
+    editAvatarButton: editAvatar
+    editNameButton: editName
+    closeButton: close
 
     PointerArea {
+        id: picture
+
         objectName: "profilePicture"
         anchors.fill: parent
-        onTapped: root.Button_DropdownPressed()
     }
 
     Panel {
@@ -32,21 +37,23 @@ ProfileDropDown {
             spacing: 12
 
             SecondaryButton {
+                id: editAvatar
+
                 objectName: "editAvatar"
                 width: parent.width
                 height: 88
                 fontSize: Theme.text
                 textKey: "profile_edit_avatar"
-                onClicked: root.Button_EditAvatar()
             }
 
             SecondaryButton {
+                id: editName
+
                 objectName: "editName"
                 width: parent.width
                 height: 88
                 fontSize: Theme.text
                 textKey: "profile_edit_name"
-                onClicked: root.Button_EditName()
             }
 
             DangerButton {
@@ -59,6 +66,8 @@ ProfileDropDown {
             }
 
             Button {
+                id: close
+
                 objectName: "closeProfileMenu"
                 width: parent.width
                 height: 80
@@ -66,7 +75,6 @@ ProfileDropDown {
                 color: Theme.sunk
                 textColor: Theme.ink
                 textKey: "profile_close"
-                onClicked: root.Close()
             }
         }
     }

@@ -139,6 +139,14 @@ void ProfileViewBlast::UpdateEquippedTile()
     HeaderSources::ShowEquippedTile(_rewardTileItem);
 }
 
+void ProfileDropDown::OnCreate()
+{
+    connect(_dropDownButton, SIGNAL(tapped(QPointF)), this, SLOT(Button_DropdownPressed()));
+    connect(_editAvatarButton, SIGNAL(clicked()), this, SLOT(Button_EditAvatar()));
+    connect(_editNameButton, SIGNAL(clicked()), this, SLOT(Button_EditName()));
+    connect(_closeButton, SIGNAL(clicked()), this, SLOT(Close()));
+}
+
 void ProfileDropDown::Button_DropdownPressed()
 {
     if (TutorialManager* tutorials = TutorialManager::getInstance())

@@ -63,19 +63,31 @@ class ProfileDropDown : public Node {
     Q_PROPERTY(QQuickItem* holder MEMBER _holder REQUIRED)
     Q_PROPERTY(QQuickItem* avatarDropDown MEMBER _avatarDropDown REQUIRED)
     Q_PROPERTY(QQuickItem* playerProfileAnchor MEMBER _playerProfileAnchor)
+    /// The tap target on the picture.
+    Q_PROPERTY(QQuickItem* dropDownButton MEMBER _dropDownButton REQUIRED)
+    Q_PROPERTY(QQuickItem* editAvatarButton MEMBER _editAvatarButton REQUIRED)
+    Q_PROPERTY(QQuickItem* editNameButton MEMBER _editNameButton REQUIRED)
+    Q_PROPERTY(QQuickItem* closeButton MEMBER _closeButton REQUIRED)
 
 public:
-    Q_INVOKABLE void Button_DropdownPressed();
-    Q_INVOKABLE void Button_EditAvatar();
-    Q_INVOKABLE void Button_EditName();
-    Q_INVOKABLE void Close();
     Q_INVOKABLE void DeleteAvatar();
 
+public slots:
+    void Button_DropdownPressed();
+    void Button_EditAvatar();
+    void Button_EditName();
+    void Close();
+
 protected:
+    void OnCreate() override;
     void OnFocus(bool hasFocus) override;
 
 private:
     QPointer<QQuickItem> _holder;
     QPointer<QQuickItem> _avatarDropDown;
     QPointer<QQuickItem> _playerProfileAnchor;
+    QPointer<QQuickItem> _dropDownButton;
+    QPointer<QQuickItem> _editAvatarButton;
+    QPointer<QQuickItem> _editNameButton;
+    QPointer<QQuickItem> _closeButton;
 };

@@ -100,6 +100,8 @@ void ImageUploader::SelectImage()
             return;
         switch (picked.kind) {
         case PickedImage::Kind::Chosen:
+            // The picker hands the picture over once it has loaded it.
+            self->ImageLoaded(picked.path);
             self->ImagePickerChoseImage(picked.path, picked.orientation);
             break;
         case PickedImage::Kind::Cancelled:
@@ -137,6 +139,11 @@ void ImageUploader::PhotoTaken(const QString& location, CameraOrientation orient
     const int code = OrientationCode(orientation);
     Log::Info("Camera orientation {0} gives {1}", EnumName(orientation), code);
     ImagePickerChoseImage(location, code);
+}
+
+void ImageUploader::ImageLoaded(const QString& imagePath)
+{
+    Log::Info("Image loaded: " + imagePath);
 }
 
 void ImageUploader::ImagePickerChoseImage(const QString& imagePath, int orientation)

@@ -24,6 +24,7 @@ public:
 
     void SelectImage();
     void PhotoTaken(const QString& location, CameraOrientation orientation);
+    void ImageLoaded(const QString& imagePath);
     void ImagePickerChoseImage(const QString& imagePath, int orientation);
     void ImagePickerError(const QString& message);
     void ImagePickerCancelled();

@@ -14,6 +14,12 @@ void PhotoPermissionsPopup::Init(bool cameraPermission)
     _bodyText->setProperty("text", Translate(cameraPermission ? "camera_permissions" : "storage_permissions"));
 }
 
+void PhotoPermissionsPopup::OnCreate()
+{
+    connect(_settingsButton, SIGNAL(clicked()), this, SLOT(SettingsButtonClick()));
+    connect(_laterButton, SIGNAL(clicked()), this, SLOT(ClosePopup()));
+}
+
 void PhotoPermissionsPopup::ClosePopup()
 {
     PopupManager::Instance()->DismissPopup();

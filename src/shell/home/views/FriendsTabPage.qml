@@ -43,13 +43,20 @@ SocialView {
             onClicked: root.ShowAddFriendPopup()
         }
 
-        SecondaryButton {
-            objectName: "inviteFriend"
+        ExternalLinkItem {
             width: (parent.width - parent.spacing) / 2
-            fontSize: Theme.text
-            icon: "✉️"
-            textKey: "friends_invite_button"
-            onClicked: root.InviteFriend()
+            height: Theme.buttonHeight
+            externalLinkButton: invite
+
+            SecondaryButton {
+                id: invite
+
+                objectName: "inviteFriend"
+                anchors.fill: parent
+                fontSize: Theme.text
+                icon: "✉️"
+                textKey: "friends_invite_button"
+            }
         }
     }
 
@@ -69,12 +76,19 @@ SocialView {
             color: Theme.onDarkSoft
         }
 
-        PrimaryButton {
-            objectName: "inviteFriendOnly"
+        ExternalLinkItem {
             width: parent.width
-            icon: "✉️"
-            textKey: "friends_invite_button"
-            onClicked: root.InviteFriend()
+            height: Theme.buttonHeight
+            externalLinkButton: inviteOnlyButton
+
+            PrimaryButton {
+                id: inviteOnlyButton
+
+                objectName: "inviteFriendOnly"
+                anchors.fill: parent
+                icon: "✉️"
+                textKey: "friends_invite_button"
+            }
         }
     }
 

@@ -72,6 +72,8 @@ AddFriendsPopup {
                 usernameTxt: foundName
                 avatar: foundFace
                 parentAddFriendsPopup: root
+                addButton: follow
+                statsButton: stats
 
                 Slab {
                     anchors.fill: parent
@@ -112,21 +114,23 @@ AddFriendsPopup {
                     spacing: 8
 
                     PrimaryButton {
+                        id: follow
+
                         objectName: "followFound"
                         width: 190
                         height: 64
                         fontSize: Theme.textSmall
                         textKey: "friends_follow"
-                        onClicked: result.AddButton_Click()
                     }
 
                     SecondaryButton {
+                        id: stats
+
                         objectName: "statsFound"
                         width: 190
                         height: 56
                         fontSize: Theme.textSmall - 2
                         textKey: "friends_view_stats"
-                        onClicked: result.StatsButton_Click()
                     }
                 }
             }

@@ -5,6 +5,10 @@ import Lettaro
 JustForYouSnoozePopupScript {
     id: root
 
+    noButton: no
+    yesButton: yes
+    snoozeButton: snooze
+
     anchors.fill: parent
 
     PopupFrame {
@@ -25,25 +29,28 @@ JustForYouSnoozePopupScript {
             }
 
             PrimaryButton {
+                id: yes
+
                 objectName: "jfyKeep"
                 width: parent.width
                 textKey: "jfy_snooze_keep"
-                onClicked: root.YesClick()
             }
 
             SecondaryButton {
+                id: snooze
+
                 objectName: "jfySnooze"
                 width: parent.width
                 icon: "💤"
                 textKey: "jfy_snooze_day"
-                onClicked: root.SnoozeClick()
             }
 
             DangerButton {
+                id: no
+
                 objectName: "jfyOff"
                 width: parent.width
                 textKey: "jfy_snooze_off"
-                onClicked: root.NoClick()
             }
         }
     }

@@ -25,6 +25,12 @@ ProfileAvatarNamePickerPopup {
     pickYourNameButton: pickYourName
     editNameButton: editName
     okNameButtonObject: okName
+    useAvatarButton: useAvatar
+    takePhotoButton: takePhoto
+    choosePhotoButton: choosePhoto
+    claimRewardButton: claimReward
+    inputFieldBlockerButton: inputFieldBlocker
+    pickRandomNameButton: pickRandomName
 
     Component {
         id: bannerTemplate
@@ -76,27 +82,30 @@ ProfileAvatarNamePickerPopup {
                     spacing: 20
 
                     SecondaryButton {
+                        id: takePhoto
+
                         objectName: "takePhoto"
                         width: 270
                         fontSize: Theme.text
                         textKey: "profile_take_photo"
-                        onClicked: root.Button_TakePhoto()
                     }
 
                     SecondaryButton {
+                        id: choosePhoto
+
                         objectName: "choosePhoto"
                         width: 270
                         fontSize: Theme.text
                         textKey: "profile_choose_photo"
-                        onClicked: root.Button_ChoosePhoto()
                     }
                 }
 
                 PrimaryButton {
+                    id: useAvatar
+
                     objectName: "useAvatar"
                     width: parent.width
                     textKey: "profile_use_avatar"
-                    onClicked: root.Button_UseAvatar()
                 }
             }
 
@@ -121,17 +130,17 @@ ProfileAvatarNamePickerPopup {
                         textColor: typedPanel.visible ? Theme.onDark : Theme.ink
                         fontSize: Theme.text
                         textKey: "profile_type_name"
-                        onClicked: root.Button_PickYourName()
                     }
 
                     Button {
+                        id: pickRandomName
+
                         objectName: "pickRandomName"
                         width: 270
                         color: randomPanel.visible ? Theme.violet : Theme.sunk
                         textColor: randomPanel.visible ? Theme.onDark : Theme.ink
                         fontSize: Theme.text
                         textKey: "profile_random_name"
-                        onClicked: root.Button_PickRandomName()
                     }
                 }
 
@@ -168,10 +177,6 @@ ProfileAvatarNamePickerPopup {
                             objectName: "nameFieldBlocker"
                             width: nameField.width
                             height: nameField.height
-                            onTapped: {
-                                visible = false
-                                root.OnInputFieldClicked()
-                            }
                         }
 
                         IconButton {
@@ -329,10 +334,11 @@ ProfileAvatarNamePickerPopup {
                 }
 
                 PrimaryButton {
+                    id: claimReward
+
                     objectName: "claimReward"
                     width: parent.width
                     textKey: "profile_claim_reward"
-                    onClicked: root.Button_ClaimReward()
                 }
             }
         }

@@ -7,6 +7,7 @@ SuggestNameChangePopup {
 
     anchors.fill: parent
     gemsAmountText: gems
+    confirmNameChangeButton: confirm
     title: banner.title
 
     PopupFrame {
@@ -47,10 +48,11 @@ SuggestNameChangePopup {
             }
 
             PrimaryButton {
+                id: confirm
+
                 objectName: "confirmNameChange"
                 width: parent.width
                 textKey: "popup_suggest_name_confirm"
-                onClicked: root.Button_ConfirmNameChangeClicked()
             }
         }
     }

@@ -7,6 +7,8 @@ PhotoPermissionsPopup {
 
     anchors.fill: parent
     bodyText: body
+    settingsButton: settings
+    laterButton: later
 
     PopupFrame {
         titleKey: "photo_permissions_title"
@@ -33,19 +35,21 @@ PhotoPermissionsPopup {
             }
 
             PrimaryButton {
+                id: settings
+
                 objectName: "openSettings"
                 width: parent.width
                 textKey: "photo_permissions_settings"
-                onClicked: root.SettingsButtonClick()
             }
 
             Button {
+                id: later
+
                 objectName: "later"
                 width: parent.width
                 color: Theme.sunk
                 textColor: Theme.ink
                 textKey: "photo_permissions_later"
-                onClicked: root.ClosePopup()
             }
         }
     }
