@@ -76,7 +76,14 @@ void CheckProfileBelongsTo(const ClientConfig& server)
 {
     const QString recordPath = Profile::Path("server-id");
     if (const auto recorded = Files::Read(recordPath)) {
-        if (!server.serverId.isEmpty() && QString::fromLatin1(recorded->trimmed()) != server.serverId)
+        const QString id = QString::fromLatin1(recorded->trimmed());
+        // A record that is not an id at all was damaged, and says nothing of which server the profile is for.
+        static const QRegularExpression AnId("^[0-9a-f]+$");
+        if (!server.serverId.isEmpty() && (id.size() != server.serverId.size() || !AnId.match(id).hasMatch()))
+            throw Exception("This profile's record of its game server (" + recordPath +
+                            ") is damaged, and the profile was left as it is. If the profile is this server's, "
+                            "remove that file; else play on this one with a profile of its own: --profile DIR.");
+        if (!server.serverId.isEmpty() && id != server.serverId)
             throw Exception("This profile belongs to another game server, and was left as it is. Play on this one "
                             "with a profile of its own: --profile DIR.");
         return;

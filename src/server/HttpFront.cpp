@@ -8,6 +8,7 @@
 #include "server/Users.h"
 
 #include <httplib.h>
+#include <thread>
 
 namespace {
 
@@ -73,14 +74,29 @@ HttpFront::~HttpFront()
 
 void HttpFront::Run()
 {
+    {
+        const std::lock_guard lock(_runMutex);
+        if (_stopping)
+            return;
+        _entered = true;
+    }
     _http->listen_after_bind();
+    _left = true;
 }
 
 void HttpFront::Stop()
 {
     _server.Pushes().Close();
-    if (_http)
-        _http->stop();
+    {
+        const std::lock_guard lock(_runMutex);
+        _stopping = true;
+        if (!_http || !_entered)
+            return;
+    }
+    // A stop that came before the listening loop had begun would be lost, and the loop would never end.
+    for (int waited = 0; !_http->is_running() && !_left && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _http->stop();
 }
 
 void HttpFront::AddRoutes()

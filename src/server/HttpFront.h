@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 class GameServer;
 namespace httplib {
@@ -31,7 +33,7 @@ public:
     int Port() const { return _port; }
     /// Serves until Stop.
     void Run();
-    /// Ends Run and every waiting poll; any thread may call it.
+    /// Ends Run and every waiting poll; any thread may call it, also before Run has begun, which then does not.
     void Stop();
 
     /// How long a push poll waits before answering with nothing.
@@ -43,4 +45,7 @@ private:
     GameServer& _server;
     std::unique_ptr<httplib::Server> _http;
     int _port = 0;
+    std::mutex _runMutex;
+    bool _stopping = false, _entered = false;
+    std::atomic<bool> _left = false;
 };

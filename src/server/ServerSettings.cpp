@@ -19,13 +19,26 @@ QString RandomText(int count, const char* alphabet)
     return text;
 }
 
+/// The record in a file of the server's folder; one that cannot be read stops the server with its name, as the
+/// defaults would change who may do what.
+template <class T>
+T ReadRecord(const QString& path, const QByteArray& text, const char* what)
+{
+    try {
+        return FromJson<T>(text);
+    } catch (const JsonError& error) {
+        throw Exception(QString("The server's %1 in %2 cannot be read (%3): mend the file or put back a copy of it.")
+                            .arg(what, path, error.what()));
+    }
+}
+
 } // namespace
 
 ServerSettings ServerSettings::Load(const QString& folder)
 {
     const QString path = QDir(folder).filePath("settings.json");
     if (const auto text = Files::Read(path))
-        return FromJson<ServerSettings>(*text);
+        return ReadRecord<ServerSettings>(path, *text, "settings");
     ServerSettings settings;
     (void)Files::Write(path, ToJson(settings, JsonFlag::Indented));
     return settings;
@@ -36,7 +49,7 @@ ConnectorSecrets LoadOrCreateSecrets(const QString& folder)
     const QString path = QDir(folder).filePath("secrets.json");
     if (const auto text = Files::Read(path)) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return FromJson<ConnectorSecrets>(*text);
+        return ReadRecord<ConnectorSecrets>(path, *text, "secrets");
     }
     ConnectorSecrets secrets;
     secrets.sharedKey = Encryption::ByteArrayToHexString(Encryption::SecuredRandom(32));

@@ -1,3 +1,4 @@
+#include "engine/assets/Pictures.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/PointerArea.h"
 #include "engine/motion/Tween.h"
@@ -12,6 +13,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 
 namespace {
@@ -192,3 +195,19 @@ TEST(Scenes, LoadInTheBackgroundWaitForActivationAndSpareTheOtherLayers)
 }
 
 #include "SceneTest.moc"
+
+TEST(Pictures, ThePicturesKeptForReuseStayWithinTheirBytesWhileOneGrowsThroughManySizes)
+{
+    auto* provider = static_cast<QQuickImageProvider*>(Templates::Engine().imageProvider("picture"));
+    ASSERT_NE(provider, nullptr);
+    QSize size;
+    const QImage first = provider->requestImage("chests%2Fgold", &size, {600, 600});
+    EXPECT_FALSE(first.isNull());
+    // The same picture at the same size comes from what is kept.
+    EXPECT_EQ(provider->requestImage("chests%2Fgold", &size, {600, 600}).constBits(), first.constBits());
+    // A picture scaled up frame by frame is drawn at every size, each over a megabyte.
+    for (int side = 600; side < 1200; side += 10)
+        provider->requestImage("chests%2Fgold", &size, {side, side});
+    EXPECT_LE(Pictures::RecentBytes(), 8 << 20);
+    EXPECT_GT(Pictures::RecentBytes(), 4 << 20);
+}

@@ -126,7 +126,7 @@ TEST_F(Carousel, OneBannerTakesNoDrag)
     EXPECT_TRUE(selected.isEmpty());
 }
 
-TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayAndStopsUnderASlide)
+TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayOnceRoundAndStopsUnderASlide)
 {
     Build(3, "autoScroll: true");
     RunSeconds(5.9);
@@ -135,6 +135,10 @@ TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayAndStopsUnderASlide)
     EXPECT_EQ(Centre(), "b2");
     RunSeconds(3);
     EXPECT_EQ(Centre(), "b0");
+    RunSeconds(3);
+    EXPECT_EQ(Centre(), "b1");
+    RunSeconds(9);
+    EXPECT_EQ(Centre(), "b1") << "left alone, it goes round once and rests";
 
     // A slide over the home screen snaps aside and stops the timer; the last slide closing starts it again.
     slides->SlideLoaded.Raise(4);

@@ -288,7 +288,7 @@ TEST(ModeRecords, TheServedEventListReadsAsItsKinds)
         EXPECT_EQ(ToJson(*EventUtil::GetEventImport(text)), ToJson(*record));
     }
     EXPECT_EQ(kinds, (QList{MVEventType::Highscore, MVEventType::Totaliser, MVEventType::Showdown, MVEventType::Blitz,
-                            MVEventType::Solo, MVEventType::Journey, MVEventType::Journey}));
+                            MVEventType::Solo, MVEventType::Journey, MVEventType::Journey, MVEventType::Journey}));
 }
 
 TEST(ModeRecords, TheBotCurveCoversEveryScoreAMatchCanReach)

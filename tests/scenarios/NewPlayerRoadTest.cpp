@@ -1,339 +1,47 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "drive/Road.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
-#include "engine/core/Format.h"
-#include "engine/core/Texts.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Stage.h"
-#include "events/runtime/EventController.h"
-#include "game/modes/records/EventConfigurationBase.h"
-#include "game/modes/records/StandardEventConfiguration.h"
 #include "game/rules/MatchModel.h"
-#include "match/scene/Controller.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
-#include "shell/blockers/ScreenBlockerManager.h"
-#include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "support/Testing.h"
 
-#include <QRegularExpression>
-
-// A new player's road from an empty profile, played by taps as a player would: the terms, the guided first game,
-// the bot game with its starter gems, its result, home with the level-up, the first-chapter tutorial, Play, an
-// instant match and its rewards. A player may quit anywhere on it: the game is killed there, launched again on the
-// same profile, and the road goes on from what the screen shows.
+// A new player's road from an empty profile, played by taps as a player would (drive/Road.h). A player may quit
+// anywhere on it: the game is killed there, launched again on the same profile, and the road goes on from what the
+// screen shows.
 
 namespace {
 
-/// The places of the road, in the order a new player meets them.
-enum class Stop {
-    Terms,
-    FirstGame,
-    FirstGameDone,
-    BotGems,
-    BotGame,
-    BotResult,
-    LevelUp,
-    Chapter,
-    LevelTree,
-    Play,
-    Match,
-    MatchResult,
-    Rewards,
-    Done,
-};
+using Stop = RoadStop;
+using MatchModel = MatchMain::Model;
 
-const QStringList StopNames = {"Terms",     "FirstGame",   "FirstGameDone", "BotGems",   "BotGame",
-                               "BotResult", "LevelUp",     "Chapter",       "LevelTree", "Play",
-                               "Match",     "MatchResult", "Rewards",       "Done"};
+const char* const KillAtVariable = "LETTARO_ROAD_KILL_AT";
+const int GamesOfTheRoad = Road::GamesOfTheRoad;
 
 QString NameOf(Stop stop)
 {
-    return StopNames[int(stop)];
+    return Road::NameOf(stop);
 }
 
-const char* const KillAtVariable = "LETTARO_ROAD_KILL_AT";
-
-using MatchModel = MatchMain::Model;
-
-/// The games counted once the road's instant match is over; the guided first game is not one of them.
-const int GamesOfTheRoad = 2;
-
-/// The start of a text as it shows, without its markup.
-QString Shown(const QString& key)
+Stop StopFromTheEnvironment()
 {
-    QString text = Translate(key, QString("10"));
-    text.remove(QRegularExpression("<[^>]*>"));
-    return text.left(20);
-}
-
-bool IsPlayingEvent(const std::shared_ptr<StandardEventConfiguration>& event)
-{
-    const auto current = Global::Model::getInstance().CurrentEventConfig();
-    return current && event && current->EventID() == event->EventID();
-}
-
-/// Our turn with the hand dealt and nothing moving.
-bool OurHandIsReady()
-{
-    MatchMain::Controller* controller = MatchMain::Controller::getInstance();
-    if (!controller || !controller->IsStarted())
-        return false;
-    const MatchModel& model = MatchModel::getInstance();
-    return model.matchState == MatchModel::MatchState::active && model.IsItMyGo() &&
-           model.roundStage == MatchModel::RoundStage::swapping && model.lockState == MatchModel::LockState::unlocked;
+    return Road::Named(qEnvironmentVariable(KillAtVariable)).value_or(Stop::Done);
 }
 
 bool Blocking()
 {
-    const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
-    return blockers && blockers->IsBlocking();
+    return Road::Blocking();
 }
-
-qint64 Gems()
-{
-    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
-}
-
-/// Plays the road by what the screen shows: each call recognises the stop on screen and does there what a player
-/// does, once. The bot game is won, or lost by skipping its rounds.
-class Road {
-public:
-    explicit Road(bool loseBotGame) : _lose(loseBotGame) {}
-
-    /// The stop on screen, if the screen shows one; none while something loads or moves.
-    std::optional<Stop> Where()
-    {
-        _screen = QString::fromUtf8(_driver.Look());
-        const PopupManager* popups = PopupManager::Existing();
-        const PopupTypes popup = popups ? popups->CurrentPopupType() : PopupTypes::None;
-        const QString scene = Scenes::ActiveName();
-        if (_driver.Find("AcceptTerms"))
-            return Stop::Terms;
-        if (popup == PopupTypes::LevelUp_Blast)
-            return Stop::LevelUp;
-        if (scene == "MatchMain") {
-            if (popup == PopupTypes::TutorialComplete || Says("tutorial_tavik_next_match"))
-                return Stop::FirstGameDone;
-            if (Says("tutorial_starter_gift_gems_new"))
-                return Stop::BotGems;
-            EventController* events = EventController::getInstance();
-            const bool firstGame = IsPlayingEvent(events->TutorialEventConfiguration());
-            const bool botGame = IsPlayingEvent(events->TutorialBotEventConfiguration());
-            if (_driver.Find("outro_home"))
-                return botGame ? Stop::BotResult : Stop::MatchResult;
-            if (firstGame)
-                return Stop::FirstGame;
-            if (popup != PopupTypes::None || OurHandIsReady())
-                return botGame ? Stop::BotGame : Stop::Match;
-            return std::nullopt;
-        }
-        if (scene != "Default")
-            return std::nullopt;
-        if (Says("tutorial_chapter_rewards"))
-            return Stop::Chapter;
-        if (SlidesScript::getInstance() && SlidesScript::getInstance()->CurrentSlideType() == SlideType::LevelTree)
-            return Stop::LevelTree;
-        if (Says("tutorial_post_chapter"))
-            return Stop::Play;
-        if (popup != PopupTypes::None)
-            return Stop::Rewards;
-        if (!Blocking() && !TutorialManager::IsGuidanceRunning() && _driver.Find("play")) {
-            const auto data = UserStateUtil::Data();
-            const auto pending = SaveDataManager::Instance()->LastMatchRewards();
-            if (data->CompletedFirstChapterTutorial && data->TotalGamesPlayed >= GamesOfTheRoad &&
-                (!pending || pending->isEmpty()))
-                return Stop::Done;
-            return Stop::Play;
-        }
-        return std::nullopt;
-    }
-
-    /// Does at the stop what a player does there.
-    void Act(Stop stop)
-    {
-        switch (stop) {
-        case Stop::Terms:
-            _driver.Tap("AcceptTerms");
-            break;
-        case Stop::FirstGame:
-            FollowTheGuide();
-            break;
-        case Stop::FirstGameDone:
-        case Stop::BotGems:
-        case Stop::Chapter:
-            if (Says("Tap to continue"))
-                TapTheGuide();
-            break;
-        case Stop::BotGame:
-            if (_lose)
-                SkipTheRound();
-            else
-                PlayARound();
-            break;
-        case Stop::Match:
-            PlayARound();
-            break;
-        case Stop::BotResult:
-        case Stop::MatchResult:
-            _driver.Tap("outro_home");
-            break;
-        case Stop::LevelUp:
-            if (_driver.Find("level_up_continue"))
-                _driver.Tap("level_up_continue");
-            break;
-        case Stop::LevelTree:
-            if (Says("tutorial_close_level_tree") || !TutorialManager::IsGuidanceRunning())
-                _driver.Tap("level_tree_close");
-            break;
-        case Stop::Play:
-            _driver.Tap("play");
-            break;
-        case Stop::Rewards:
-            if (!_driver.Tap("claim"))
-                _driver.CloseWhatCovers();
-            break;
-        case Stop::Done:
-            break;
-        }
-        RunSeconds(0.5);
-    }
-
-    /// Goes on until `last` or a stop after it shows. Every stop met is listed once, in order; false when nothing
-    /// on screen could be acted on for a minute of game time, or after `seconds`.
-    bool GoTo(Stop last, double seconds = 1200)
-    {
-        double idle = 0;
-        for (double spent = 0; spent < seconds;) {
-            const std::optional<Stop> stop = Where();
-            if (!stop) {
-                RunSeconds(0.5);
-                spent += 0.5;
-                idle += 0.5;
-                if (idle > 60)
-                    return false;
-                continue;
-            }
-            idle = 0;
-            if (met.isEmpty() || met.last() != *stop) {
-                met.append(*stop);
-                if (Shoot(*stop))
-                    continue; // the screen may have moved on
-            }
-            if (*stop == Stop::BotResult && !botGameWon)
-                botGameWon = Says("outro_you_win");
-            if (*stop >= last)
-                return true;
-            Act(*stop);
-            spent += 1;
-            if (*stop == Stop::BotGems)
-                gemsAfterTheGift = std::max(gemsAfterTheGift, Gems());
-        }
-        return false;
-    }
-
-    QString Met() const
-    {
-        QStringList names;
-        for (const Stop stop : met)
-            names.append(NameOf(stop));
-        return names.join(" ");
-    }
-
-    const QString& Screen() const { return _screen; }
-    Driver& driver() { return _driver; }
-
-    QList<Stop> met;
-    qint64 gemsAfterTheGift = 0;
-    std::optional<bool> botGameWon;
-
-private:
-    bool Says(const QString& keyOrText) const
-    {
-        const QString text = keyOrText.contains('_') ? Shown(keyOrText) : keyOrText;
-        return _screen.contains(text);
-    }
-
-    void TapTheGuide() { _driver.TapAt({375, 60}); }
-
-    /// Each stop as it first stands, to $LETTARO_SHOTS when it is set.
-    /// True when it took one, which took time.
-    bool Shoot(Stop stop)
-    {
-        const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
-        if (folder.isEmpty())
-            return false;
-        RunSeconds(1.5); // what comes in has settled
-        _driver.Shot(Format("{0}/road-{1}-{2}-{3}.png", folder, Stage::Height(), met.size(), NameOf(stop)));
-        return true;
-    }
-
-    /// The steps of the guided first game, by what the guide says.
-    void FollowTheGuide()
-    {
-        const QString built = MatchModel::getInstance().GetCurrentBuildWord().toUpper();
-        if (Says("tutorial_start_smiles"))
-            _driver.Spell("SMILES");
-        else if (Says("tutorial_select_row_two"))
-            _driver.TapRowPoints(3);
-        else if (Says("tutorial_select_letters_new"))
-            _driver.Spell("BEAR");
-        else if (Says("tutorial_make_brave_new"))
-            _driver.Spell("BRAVE");
-        else if (Says("tutorial_make_bravest_new"))
-            _driver.Spell("BRAVEST");
-        else if (Says("tutorial_swap") || Says("tutorial_do_better"))
-            _driver.Tap("SwapButton");
-        else if (Says("Tap to continue"))
-            TapTheGuide();
-        else if (built == "BRAVEST" && TutorialManager::IsTutorialRunning())
-            _driver.TapRowPoints(4);
-        else if (!Blocking() && OurHandIsReady())
-            PlayARound(); // the last rounds are the player's own
-    }
-
-    /// The best word of the hand; a hint that comes up on the way is followed first.
-    void PlayARound()
-    {
-        if (Says("hint_lettaro_meter")) {
-            _driver.Tap("LettaroInfo");
-            RunSeconds(1);
-        }
-        int played = 0;
-        if (!_driver.Autoplay(1, played).isEmpty())
-            _driver.CloseWhatCovers();
-    }
-
-    /// A round given away from the match menu, which scores nothing.
-    void SkipTheRound()
-    {
-        if (Says("hint_lettaro_meter")) {
-            _driver.Tap("LettaroInfo");
-            RunSeconds(1);
-        }
-        _driver.CloseWhatCovers();
-        if (!OurHandIsReady())
-            return;
-        if (_driver.Tap("MenuButton") && _driver.Until("SkipButton", 3))
-            _driver.Tap("SkipButton");
-        RunSeconds(1);
-        _driver.CloseWhatCovers();
-    }
-
-    bool _lose;
-    Driver _driver;
-    QString _screen;
-};
 
 void StartTheGame(const QString& profile, int height = 1334, const QStringList& links = {})
 {
@@ -414,7 +122,7 @@ TEST(RoadPhase, KilledOnTheWay)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of QuitOnTheRoad";
-    const Stop at = Stop(StopNames.indexOf(qEnvironmentVariable(KillAtVariable)));
+    const Stop at = StopFromTheEnvironment();
     StartTheGame(qEnvironmentVariable(PhaseProfile));
     Road road(false);
     ASSERT_TRUE(road.GoTo(at)) << road.Met() << "\n" << road.Screen().toStdString();
@@ -433,7 +141,7 @@ TEST(RoadPhase, LaunchedAgain)
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of QuitOnTheRoad";
     StartTheGame(qEnvironmentVariable(PhaseProfile));
-    const Stop killedAt = Stop(StopNames.indexOf(qEnvironmentVariable(KillAtVariable)));
+    const Stop killedAt = StopFromTheEnvironment();
     Road road(false);
     ASSERT_TRUE(road.GoTo(Stop::Done)) << road.Met() << "\n" << road.Screen().toStdString();
     ExpectHomeAndFree(road);
@@ -527,6 +235,6 @@ TEST(RoadPhase, TheTileLinkEquipsTheDiplomaForTheNextMatch)
     EXPECT_EQ(UserStateUtil::PublicData()->CurrentTileback, Economy::RewardTerms::ID_STATIC_TILEBACK_DIPLOMA);
     ASSERT_TRUE(road.GoTo(Stop::Done)) << road.Met() << "\n" << road.Screen().toStdString();
     ASSERT_TRUE(driver.Tap("play"));
-    ASSERT_TRUE(RunUntil(&OurHandIsReady, 60)) << driver.Look().toStdString();
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
     EXPECT_EQ(MatchModel::getInstance().playerTileBack, Economy::RewardTerms::ID_STATIC_TILEBACK_DIPLOMA);
 }

@@ -12,7 +12,8 @@
 
 inline const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
 
-/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed.
+/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed or hung for two
+/// minutes.
 inline int RunPhase(const QString& suitePhase, const QString& profile)
 {
     QProcess run;
@@ -21,7 +22,11 @@ inline int RunPhase(const QString& suitePhase, const QString& profile)
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suitePhase});
-    run.waitForFinished(120'000);
+    if (!run.waitForFinished(120'000)) {
+        run.kill();
+        run.waitForFinished();
+        return -1;
+    }
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
 }
 

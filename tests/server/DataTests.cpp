@@ -290,3 +290,24 @@ TEST(GameServer, TheDesktopPushServiceAnnouncesItsTokenUntilRegisteredAndRaisesW
     ASSERT_TRUE(runFor([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received[0].data.value("brisol.client.push.type"), "NOTIFY_OBSERVABLE");
 }
+
+TEST(HttpFront, AStopThatComesBeforeTheRunHasBegunStillEndsIt)
+{
+    GameServer server(TemporaryFolder());
+    // Stopped at once, before or while its thread enters the listening loop: each run ends, and soon.
+    for (int round = 0; round < 50; ++round) {
+        HttpFront front(server, HttpFront::Options{});
+        std::atomic<bool> ended = false;
+        std::thread thread([&] {
+            front.Run();
+            ended = true;
+        });
+        if (round % 2 == 0)
+            std::this_thread::yield();
+        front.Stop();
+        for (int waited = 0; !ended && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(ended) << "round " << round;
+        thread.join();
+    }
+}

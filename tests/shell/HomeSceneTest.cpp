@@ -198,6 +198,13 @@ TEST(HomeScene, ThePlayButtonWigglesWhenNothingIsOnTopOfIt)
     PopupManager::Instance()->DismissPopup();
     RunFrames(1);
     EXPECT_TRUE(anim->Waiting());
+    RunSeconds(11); // two wiggles, five seconds apart at the first level
+    EXPECT_FALSE(anim->Waiting()) << "left alone, it rests after asking twice";
+    PopupManager::Instance()->ShowGenericPopup("Hello", false);
+    RunFrames(1);
+    PopupManager::Instance()->DismissPopup();
+    RunFrames(1);
+    EXPECT_TRUE(anim->Waiting());
 }
 
 TEST(HomeHeader, TheCardSparkleIsArmedOnlyWithoutASlideAndPlaysOnce)
@@ -236,6 +243,33 @@ TEST(TransformRotator, AFlickSettlesBackInStepsOfTen)
         EXPECT_EQ(velocity, each.settled) << each.from;
         EXPECT_EQ(frames - 1, each.frames) << each.from;
     }
+}
+
+TEST(TransformRotator, TheTabBarTileRestsFacingFrontAfterATurnAndATouchWakesIt)
+{
+    Home home;
+    TransformRotator* rotator = nullptr;
+    for (TransformRotator* each : Stage::Root()->findChildren<TransformRotator*>())
+        if (each->IsActive())
+            rotator = each;
+    ASSERT_NE(rotator, nullptr);
+    QQuickItem* tile = rotator->property("target").value<QQuickItem*>();
+    ASSERT_NE(tile, nullptr);
+    RunSeconds(5);
+    EXPECT_FALSE(rotator->IsResting());
+    EXPECT_GT(tile->property("yRotation").toDouble(), 100);
+    RunSeconds(8); // one turn at 35 degrees a second, and back to the front
+    ASSERT_TRUE(rotator->IsResting());
+    const double rested = tile->property("yRotation").toDouble();
+    EXPECT_EQ(std::fmod(rested, 360), 0);
+    RunSeconds(2);
+    EXPECT_EQ(tile->property("yRotation").toDouble(), rested) << "a resting tile draws nothing new";
+
+    rotator->TouchBegan(0);
+    rotator->TouchEnded(0, 0);
+    RunSeconds(1);
+    EXPECT_FALSE(rotator->IsResting());
+    EXPECT_NE(tile->property("yRotation").toDouble(), rested);
 }
 
 TEST(HomeScene, TheClassicHomePageExplainsAnEmptyListAndTheBackKeyStaysOnIt)

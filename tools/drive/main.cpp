@@ -1,9 +1,15 @@
 #include "Driver.h"
+#include "Road.h"
 
 #include "app/Game.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Headless.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -12,6 +18,73 @@
 #include <iostream>
 
 namespace {
+
+/// Where the road stands and what the player's records hold, as the `road` command answers.
+struct RoadAnswer {
+    bool ok = true;
+    QString error;
+    QString stop;
+    int level = -1;
+    int exp = -1;
+    int games = -1;
+    int cashed = -1;
+    int tiles = -1;
+
+    void Members(JsonMembers& member)
+    {
+        member("ok", ok);
+        member("error", error, JsonFlag::OmitDefault);
+        member("stop", stop);
+        member("level", level);
+        member("exp", exp);
+        member("games", games);
+        member("cashed", cashed);
+        member("tiles", tiles);
+    }
+};
+
+/// `road [N]`: N steps (one by default) of a new player's road: each recognises the stop on screen and does there
+/// what a player does. At Done, home with the road behind, it does nothing: what comes next is the caller's. Fails
+/// when nothing on screen could be acted on for a minute of game time.
+QByteArray PlayTheRoad(Road& road, double& idle, const QStringList& words)
+{
+    RoadAnswer answer;
+    const int faults = Faults::Count();
+    try {
+        const int steps = words.size() > 1 ? words[1].toInt() : 1;
+        if (words.size() > 2 || steps < 1)
+            throw Exception("road wants a number of steps");
+        for (int step = 0; step < steps; ++step) {
+            const std::optional<RoadStop> stop = road.Where();
+            answer.stop = stop ? Road::NameOf(*stop) : QString("");
+            if (!stop) {
+                road.driver().Wait(0.5);
+                idle += 0.5;
+                if (idle > 60)
+                    throw Exception("nothing on screen could be acted on for a minute");
+                continue;
+            }
+            idle = 0;
+            road.Act(*stop);
+        }
+        if (UserStateUtil::AreUserStatesMergedAndValidated()) {
+            const auto data = UserStateUtil::Data();
+            answer.level = data->CurrentLevel;
+            answer.exp = data->TotalExp;
+            answer.games = data->TotalGamesPlayed;
+            answer.cashed = data->LastLevelCashedOut;
+            answer.tiles = int(data->Unlockables.values().count(true));
+        }
+    } catch (const std::exception& error) {
+        answer.ok = false;
+        answer.error = QString::fromUtf8(error.what());
+    }
+    if (answer.ok && Faults::Count() > faults) {
+        answer.ok = false;
+        answer.error = "a fault was reported: see the log";
+    }
+    return ToJson(answer);
+}
 
 void Declare(QCommandLineParser& parser)
 {
@@ -41,7 +114,8 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Plays Lettaro offscreen: look, tap NAME|\"text\"|X Y, drag X1 Y1 X2 Y2, "
                                      "type TEXT, back, wait S, until NAME [S], shot FILE, offline on|off, pause, "
-                                     "resume, clock +S; in a match, word WORD [ROW] (by taps on its tiles and on the "
+                                     "resume, clock +S, road [N] (N steps of a new player's road); in a match, word "
+                                     "WORD [ROW] (by taps on its tiles and on the "
                                      "row's points), autoplay [N] (N rounds, or to the end, with the best word in "
                                      "hand or a swap).");
     Declare(parser);
@@ -66,11 +140,22 @@ int main(int argc, char** argv)
         return 1;
     }
     Driver driver;
+    Road road(false);
+    double idle = 0;
+    bool roadSound = true;
     driver.Wait(FrameLoop::StepSeconds);
     for (std::string line; std::getline(std::cin, line);) {
-        std::cout << driver.Run(QString::fromStdString(line)).toStdString() << std::endl;
+        const QString command = QString::fromStdString(line);
+        const QStringList words = SplitCommand(command);
+        if (!words.isEmpty() && words[0] == "road") {
+            const QByteArray answer = PlayTheRoad(road, idle, words);
+            roadSound = roadSound && !answer.startsWith("{\"ok\":false");
+            std::cout << answer.toStdString() << std::endl;
+        } else {
+            std::cout << driver.Run(command).toStdString() << std::endl;
+        }
     }
-    const bool sound = driver.IsSound();
+    const bool sound = driver.IsSound() && roadSound;
     FrameLoop::ShutDown();
     return sound ? 0 : 1;
 }

@@ -59,10 +59,12 @@ QImage RenderDrawing(const QString& name, QSize size)
 }
 
 /// The last pictures drawn, so that a picture shown in many places is drawn once. Qt's own cache would keep them
-/// past the end of the program.
+/// past the end of the program. A picture that grows or shrinks is drawn at every size it passes through, so the
+/// bytes are bounded as well as the count.
 class Recent {
 public:
     static constexpr int Most = 96;
+    static constexpr qsizetype MostBytes = qsizetype(8) << 20;
 
     QImage Find(const QString& key)
     {
@@ -77,19 +79,24 @@ public:
     {
         _keys.append(key);
         _images.insert(key, image);
-        while (_keys.size() > Most)
-            _images.remove(_keys.takeFirst());
+        _bytes += image.sizeInBytes();
+        while (_keys.size() > Most || (_bytes > MostBytes && _keys.size() > 1))
+            _bytes -= _images.take(_keys.takeFirst()).sizeInBytes();
     }
 
     void Clear()
     {
         _keys.clear();
         _images.clear();
+        _bytes = 0;
     }
+
+    qsizetype Bytes() const { return _bytes; }
 
 private:
     QStringList _keys;
     QHash<QString, QImage> _images;
+    qsizetype _bytes = 0;
 };
 
 Recent& recent()
@@ -132,6 +139,11 @@ QImage Pictures::Render(const QString& name, QSize size)
         return Blank({1, 1});
     }
     return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
+}
+
+qsizetype Pictures::RecentBytes()
+{
+    return recent().Bytes();
 }
 
 void Pictures::ForgetRecent()

@@ -15,6 +15,8 @@ QImage Render(const QString& name, QSize size);
 
 /// Serves them to templates as "image://picture/NAME", keeping the last few drawn.
 void Install(QQmlEngine& engine);
+/// What the recent pictures take, at most a few megabytes.
+qsizetype RecentBytes();
 /// For shutting down.
 void ForgetRecent();
 

@@ -58,6 +58,21 @@ private:
 };
 
 std::unique_ptr<VirtualAnimationDriver> animationDriver;
+std::function<void(double)> frameObserver;
+
+/// Times what it runs when someone asks for frame times.
+template <class Work>
+void Timed(const Work& work)
+{
+    if (!frameObserver) {
+        work();
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    frameObserver(double(timer.nsecsElapsed()) / 1e9);
+}
 
 void RunFrame()
 {
@@ -116,7 +131,7 @@ void FrameLoop::Run()
         sinceLastFrame.start();
         if (!Application::IsPaused()) {
             Clock::BeginFrame(seconds);
-            RunFrame();
+            Timed(RunFrame);
         }
         if (const int interval = 1000 / Application::TargetFrameRate(); interval != timer.interval())
             timer.setInterval(interval);
@@ -137,9 +152,16 @@ void FrameLoop::Step()
         return;
     }
     Clock::BeginFrame(StepSeconds);
-    if (animationDriver->isRunning())
-        animationDriver->advance();
-    RunFrame();
+    Timed([] {
+        if (animationDriver->isRunning())
+            animationDriver->advance();
+        RunFrame();
+    });
+}
+
+void FrameLoop::TimeFrames(std::function<void(double seconds)> observer)
+{
+    frameObserver = std::move(observer);
 }
 
 void FrameLoop::ShutDown()

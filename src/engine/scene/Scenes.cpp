@@ -6,12 +6,16 @@
 #include "engine/scene/Templates.h"
 
 #include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <malloc.h>
 
 namespace {
 
 QString activeName;
 QPointer<QQuickItem> active;
 std::shared_ptr<SceneLoad> pending;
+bool tidyUp = false;
 
 QString TemplateOf(const QString& scene)
 {
@@ -49,6 +53,12 @@ Event<QString, QString>& Scenes::OnActiveSceneChanged()
 
 void Scenes::Update()
 {
+    // What the last scene held goes back a frame after it: its script objects, and the heap it freed, so that the
+    // game does not grow from scene to scene.
+    if (std::exchange(tidyUp, false)) {
+        Templates::Engine().collectGarbage();
+        malloc_trim(0);
+    }
     if (!pending)
         return;
     // On the virtual clock loading takes no game time.
@@ -66,5 +76,6 @@ void Scenes::Update()
     const QString previous = std::exchange(activeName, load->name);
     active = Templates::Instantiate(source, layer);
     load->isDone = true;
+    tidyUp = true;
     OnActiveSceneChanged().Raise(previous, activeName);
 }

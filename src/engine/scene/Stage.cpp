@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Enums.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
@@ -94,6 +95,10 @@ void Stage::Open(QSize size)
     Root()->setParentItem(window->contentItem());
     opened->Fit();
     window->show();
+    // On the real clock the window draws its first frame at once, before the game loads behind it, so that a start
+    // shows at the speed of an empty window. The virtual clock leaves every frame to its steps.
+    if (!Clock::IsVirtual())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QQuickWindow* Stage::Window()

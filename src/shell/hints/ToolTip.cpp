@@ -139,7 +139,8 @@ void ToolTip::RewardInit(int level)
     Show(_rewardBoardDividerObj, false);
     Show(_rewardBoardImage, false);
     // TODO(RewardIconItem): Init(reward, as a level reward, level).
-    const auto table = Economy::ProgressionRewardTable::BuiltIn();
+    // Read once: a level tree holds a tooltip for every level.
+    static const auto table = Economy::ProgressionRewardTable::BuiltIn();
 
     if (!rewards.isEmpty()) {
         const EventReward& reward = rewards.first();

@@ -1,0 +1,535 @@
+// The whole game against its budgets, offscreen, in one run:
+// - the first frame within twice the time of an empty Qt Quick window, both from the start of their process;
+// - a returning player at home, and able to tap, within 0.5 s beyond the start-up's fixed pause;
+// - the frame's own work on the main thread under 4 ms at the 99th percentile through a match, and under 50 ms in
+//   every frame in which a scene, a home view, a slide or a popup opens;
+// - home left alone draws nothing new;
+// - at most 250 MB resident, and under 5% more after 100 matches than after 10.
+//
+// Each measurement runs in a process of its own, which this program starts from itself: the start-ups on the real
+// clock, as a player's are, and the play on the virtual clock, through the headless driver. `--smoke` runs every
+// measurement briefly and checks only that each gave its figures.
+
+#include "app/Game.h"
+#include "drive/Driver.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Headless.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
+#include "match/scene/Controller.h"
+#include "scenarios/Phases.h"
+#include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/home/DefaultController.h"
+#include "shell/popups/PopupManager.h"
+#include "support/PastTheTutorials.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMap>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include <malloc.h>
+
+namespace {
+
+/// The monotonic time at which the parent started a measuring process, which that process reads.
+const char* const SpawnedAt = "LETTARO_BENCHMARK_SPAWNED_AT";
+
+/// The start-up's fixed pause after the player's record, which a returning player waits through on every start.
+constexpr double StartUpPause = 1.5;
+/// The home scene's own fixed block of every tap when it starts.
+constexpr double HomeBlock = 1;
+
+double MonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double SinceSpawn()
+{
+    return MonotonicSeconds() - qEnvironmentVariable(SpawnedAt).toDouble();
+}
+
+/// A measuring process hands each figure to the parent as one line.
+void Report(const char* key, double value)
+{
+    std::printf("@ %s %.6f\n", key, value);
+    std::fflush(stdout);
+}
+
+/// A field of /proc/self/status, such as VmRSS, in megabytes.
+double StatusMegabytes(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
+
+/// What the heap holds in use, in megabytes, apart from what it keeps free.
+double HeapMegabytes()
+{
+    return double(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const auto index = std::min(values.size() - 1, size_t(fraction * double(values.size())));
+    return values[index];
+}
+
+bool IsHome()
+{
+    return Scenes::ActiveName() == "Default" && Default::Controller::getInstance() != nullptr;
+}
+
+bool HomeTakesTaps()
+{
+    const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+    return IsHome() && blockers && !blockers->IsBlocking();
+}
+
+// ---- An empty Qt Quick window: the floor for the first frame -----------------------------------------------------
+
+int EmptyWindow(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    QQuickView view;
+    view.resize(750, 1334);
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick\nItem {}", QUrl());
+    view.setContent(QUrl(), &component, component.create());
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &application, [&] {
+        Report("empty_first_frame", SinceSpawn());
+        application.exit(0);
+    });
+    view.show();
+    return application.exec();
+}
+
+// ---- A returning player's start, on the real clock ---------------------------------------------------------------
+
+/// Hands each Qt Quick window to `made` at its first event, before it can draw.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(std::function<void(QQuickWindow*)> made) : _made(std::move(made)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* window = qobject_cast<QQuickWindow*>(watched); window && !_seen.contains(window)) {
+            _seen.insert(window);
+            _made(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QQuickWindow*)> _made;
+    QSet<QQuickWindow*> _seen;
+};
+
+/// Starts the game as a player does, reports its first frame and when home is shown and takes taps, then counts the
+/// frames that home left alone draws.
+int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
+{
+    QGuiApplication application(argc, argv);
+    const FrameLoop loop;
+    bool first = false, shown = false, interactive = false, counting = false;
+    int idleFrames = 0;
+    int result = 1;
+    const auto onFrame = [&](QQuickWindow* window) {
+        if (!first) {
+            first = true;
+            Report("game_first_frame", SinceSpawn());
+        }
+        if (!shown && IsHome()) {
+            shown = true;
+            Report("home_shown", SinceSpawn());
+        }
+        if (!interactive && HomeTakesTaps()) {
+            interactive = true;
+            Report("home_interactive", SinceSpawn());
+            // Whatever home opens by itself on arrival has its time, and what turns by itself its turn; then home
+            // is left alone.
+            QTimer::singleShot(3000, window, [&, window] {
+                if (PopupManager* popups = PopupManager::Instance())
+                    popups->DismissAllPopups();
+                QTimer::singleShot(idleSeconds > 0 ? 14'000 : 0, window, [&, window] {
+                    counting = true;
+                    QTimer::singleShot(int(idleSeconds * 1000), window, [&] {
+                        Report("idle_frames_real_clock", idleFrames);
+                        Report("idle_seconds_real_clock", idleSeconds);
+                        result = 0;
+                        Application::Quit();
+                    });
+                });
+            });
+        }
+        if (counting)
+            ++idleFrames;
+    };
+    // The game's window draws its first frame while it opens, so it is watched from its making on.
+    WindowWatch watch([&](QQuickWindow* window) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&onFrame, window] { onFrame(window); });
+    });
+    application.installEventFilter(&watch);
+    Game::Start(Options{.profile = profile}, QSize(750, 1334));
+    QQuickWindow* window = Stage::Window();
+    QTimer::singleShot(60'000, window, [] { Application::Quit(); });
+    FrameLoop::Run();
+    FrameLoop::ShutDown();
+    return result;
+}
+
+// ---- Play on the virtual clock -----------------------------------------------------------------------------------
+
+/// The frame times that are being collected, in seconds.
+std::vector<double> frameTimes;
+
+void CloseEveryPopup()
+{
+    for (int i = 0; i < 20 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::None; ++i) {
+        PopupManager::Instance()->DismissPopup();
+        Headless::RunUntil([] { return false; }, 1);
+    }
+}
+
+void RunSeconds(double seconds)
+{
+    Headless::RunUntil([] { return false; }, seconds);
+}
+
+/// Starts the game on the profile as a player past the tutorials and waits at home with nothing in front of it.
+bool StartAtHome(const QString& profile)
+{
+    AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
+    Game::Start(Options{.profile = profile, .verbose = qEnvironmentVariableIsSet("BENCH_VERBOSE")}, QSize(750, 1334));
+    if (!Headless::RunUntil(&IsHome, 120))
+        return false;
+    RunSeconds(3);
+    CloseEveryPopup();
+    return Headless::RunUntil(&HomeTakesTaps, 10);
+}
+
+/// Plays one match from home's play button to the result screen and back home. Empty, or what went wrong.
+QString PlayMatch(Driver& driver, std::vector<double>& inMatch, double& worstStart, double& worstHome)
+{
+    frameTimes.clear();
+    // Home takes taps again once the match's rewards have flown in.
+    for (int i = 0; i < 10 && IsHome(); ++i) {
+        if (!Headless::RunUntil(&HomeTakesTaps, 30) || !driver.Tap("play"))
+            return "home never took a tap on its play button";
+        Headless::RunUntil([] { return !IsHome(); }, 2);
+    }
+    const auto dealt = [] {
+        return Scenes::ActiveName() == "MatchMain" && MatchMain::Controller::getInstance() &&
+               MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+    };
+    // A chest or a banner that opens over the match's start is closed as a player would.
+    for (int second = 0; second < 60 && !Headless::RunUntil(dealt, 1); ++second)
+        if (Scenes::ActiveName() == "MatchMain")
+            driver.CloseWhatCovers();
+    if (!dealt())
+        return "the match never began";
+    worstStart = std::max(worstStart, *std::ranges::max_element(frameTimes));
+    frameTimes.clear();
+    int played = 0;
+    if (const QString error = driver.Autoplay(-1, played); !error.isEmpty())
+        return error;
+    if (!Headless::RunUntil(
+            [] {
+                return MatchOverlayCanvasScript::getInstance() &&
+                       MatchOverlayCanvasScript::getInstance()->OutroActive();
+            },
+            20))
+        return "no result screen";
+    inMatch.insert(inMatch.end(), frameTimes.begin(), frameTimes.end());
+    frameTimes.clear();
+    for (int i = 0; i < 15 && !IsHome(); ++i) {
+        driver.Tap("Home");
+        Headless::RunUntil(&IsHome, 2);
+    }
+    if (!IsHome())
+        return "the result screen did not lead home";
+    RunSeconds(6);
+    worstHome = std::max(worstHome, *std::ranges::max_element(frameTimes));
+    CloseEveryPopup();
+    return {};
+}
+
+/// Taps each of the targets in turn, waits as long again, and gives the worst frame in that time, in seconds.
+double WorstFrameOpening(Driver& driver, const QStringList& taps, double seconds = 2)
+{
+    frameTimes.clear();
+    for (const QString& tap : taps) {
+        if (!driver.Tap(tap) && !driver.Until(tap, 5) && !driver.Tap(tap)) {
+            std::fprintf(stderr, "app_benchmark: nothing to tap called %s\n", qPrintable(tap));
+            return -1;
+        }
+        RunSeconds(seconds);
+    }
+    return frameTimes.empty() ? 0 : *std::ranges::max_element(frameTimes);
+}
+
+int Play(int argc, char** argv, const QString& profile, int matches, int firstCheckpoint)
+{
+    Random::FixSeeds(1);
+    const QGuiApplication application(argc, argv);
+    const FrameLoop loop;
+    int faults = 0;
+    Faults::OnFault().Subscribe(Owner::Process(), [&](const QString& fault) {
+        ++faults;
+        std::fprintf(stderr, "app_benchmark: fault: %s\n", qPrintable(fault));
+    });
+    FrameLoop::TimeFrames([](double seconds) { frameTimes.push_back(seconds); });
+    const auto fail = [](const QString& what) {
+        std::fprintf(stderr, "app_benchmark: %s\n", qPrintable(what));
+        FrameLoop::ShutDown();
+        return 1;
+    };
+    if (!StartAtHome(profile))
+        return fail("the game did not reach home");
+    Driver driver;
+    QMap<QString, double> openings;
+    // The home scene's arrival, with the popups that it opens by itself.
+    openings["scene: home at start"] = *std::ranges::max_element(frameTimes);
+
+    // Each kind of thing that opens: the home views, slides, popups and the match scene.
+    struct Opening {
+        QString label;
+        QStringList taps;
+        bool closeByBack = true;
+    };
+    const QList<Opening> toOpen = {
+        {"home view: shop", {"ShopTab"}, false},
+        {"home view: tiles", {"TilesTab"}, false},
+        {"home view: events", {"EventsTab"}, false},
+        {"home view: rewards", {"RewardsTab"}, false},
+        {"home view: friends", {"FriendsTab"}, false},
+        {"home view: home", {"HomeTab"}, false},
+        {"slide: settings", {"settings"}},
+        {"slide: chapters", {"chapter"}},
+        {"slide: tiles hub", {"tiles"}},
+        {"popup: shop", {"gemsShop"}},
+        {"popup: profile name", {"profilePicture", "editName"}},
+    };
+    for (const Opening& opening : toOpen) {
+        const double worst = WorstFrameOpening(driver, opening.taps);
+        if (worst < 0)
+            return fail("could not open " + opening.label);
+        openings[opening.label] = worst;
+        if (opening.closeByBack) {
+            driver.Back();
+            RunSeconds(1);
+            CloseEveryPopup();
+            RunSeconds(1);
+        }
+    }
+    frameTimes.clear();
+    PopupManager::Instance()->ShowGenericPopup(Translate("score_submit_offline_error"), true);
+    RunSeconds(2);
+    openings["popup: message"] = *std::ranges::max_element(frameTimes);
+    CloseEveryPopup();
+    RunSeconds(1);
+
+    std::vector<double> inMatch;
+    for (int match = 1; match <= matches; ++match) {
+        if (const QString error = PlayMatch(driver, inMatch, openings["scene: match intro and match"],
+                                            openings["scene: home from the result screen"]);
+            !error.isEmpty())
+            return fail(Format("match {0}: {1}; on screen: {2}", match, error, QString::fromUtf8(driver.Look())));
+        if (match == firstCheckpoint) {
+            Report("rss_first_checkpoint", StatusMegabytes("VmRSS"));
+            Report("heap_first_checkpoint", HeapMegabytes());
+        }
+    }
+    Report("rss_last_checkpoint", StatusMegabytes("VmRSS"));
+    Report("heap_last_checkpoint", HeapMegabytes());
+    if (qEnvironmentVariableIsSet("BENCH_EXIT_NOW"))
+        std::_Exit(0);
+    Report("rss_peak", StatusMegabytes("VmHWM"));
+    Report("match_frames", double(inMatch.size()));
+    Report("match_p99", Percentile(inMatch, 0.99));
+    Report("match_p50", Percentile(inMatch, 0.5));
+    Report("match_max", inMatch.empty() ? 0 : *std::ranges::max_element(inMatch));
+    double worst = 0;
+    for (auto it = openings.begin(); it != openings.end(); ++it) {
+        std::printf("# opening %s: %.1f ms\n", qPrintable(it.key()), it.value() * 1000);
+        worst = std::max(worst, it.value());
+    }
+    Report("open_worst", worst);
+    Report("faults", faults);
+    FrameLoop::ShutDown();
+    return faults == 0 ? 0 : 1;
+}
+
+/// Prepares a returning player: the terms accepted and the tutorial games played, on the virtual clock.
+int Prepare(int argc, char** argv, const QString& profile)
+{
+    const QGuiApplication application(argc, argv);
+    const FrameLoop loop;
+    const bool home = StartAtHome(profile);
+    RunSeconds(5);
+    Report("prepared", home ? 1 : 0);
+    FrameLoop::ShutDown();
+    return home ? 0 : 1;
+}
+
+// ---- The parent: runs the measurements and holds each figure against its bound -----------------------------------
+
+using Figures = QMap<QString, double>;
+
+/// Runs this program with the arguments and gives the figures it reported; empty when it failed.
+Figures Measure(const QStringList& arguments)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("QT_NO_GLIB", "1");
+    environment.insert("ALSOFT_DRIVERS", "null");
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert(SpawnedAt, QString::number(MonotonicSeconds(), 'f', 6));
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(), arguments);
+    run.waitForFinished(600'000);
+    Figures figures;
+    for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("# "))
+            std::printf("  %s\n", line.mid(2).constData());
+        if (const QList<QByteArray> words = line.split(' '); words.size() == 3 && words[0] == "@")
+            figures[QString::fromLatin1(words[1])] = words[2].toDouble();
+    }
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        std::fprintf(stderr, "app_benchmark %s failed:\n%s\n", qPrintable(arguments.join(' ')),
+                     run.readAllStandardError().right(4000).constData());
+        return {};
+    }
+    return figures;
+}
+
+double Median(QList<double> values)
+{
+    std::ranges::sort(values);
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+int Parent(bool smoke)
+{
+    const QTemporaryDir folder(QDir::tempPath() + "/lettaro-benchmark-XXXXXX");
+    const QString returning = folder.path() + "/returning";
+    const QString player = folder.path() + "/player";
+    bool measured = true;
+
+    std::printf("Lettaro against its budgets%s\n", smoke ? " (smoke run: the figures only show that it runs)" : "");
+    measured &= !Measure({"--phase", "prepare", returning}).isEmpty();
+
+    // Start-ups, alternated so that both meet the same machine; the median of each.
+    QList<double> empty, first, shown, interactive, idleReal;
+    const int starts = smoke ? 1 : 3;
+    for (int i = 0; i < starts && measured; ++i) {
+        const Figures window = Measure({"--phase", "empty"});
+        const Figures game = Measure({"--phase", "start", returning, smoke ? "1" : "5"});
+        measured &= window.contains("empty_first_frame") && game.contains("idle_frames_real_clock");
+        empty.append(window.value("empty_first_frame"));
+        first.append(game.value("game_first_frame"));
+        shown.append(game.value("home_shown"));
+        interactive.append(game.value("home_interactive"));
+        idleReal.append(game.value("idle_frames_real_clock") / game.value("idle_seconds_real_clock", 1));
+    }
+    const int matches = smoke ? 2 : 100;
+    const Figures play =
+        measured ? Measure({"--phase", "play", player, QString::number(matches), QString::number(smoke ? 1 : 10)})
+                 : Figures();
+    measured &= play.contains("open_worst");
+    if (!measured) {
+        std::fprintf(stderr, "app_benchmark: a measurement did not run to its end\n");
+        return 1;
+    }
+
+    bool within = true;
+    const auto line = [&](const char* what, double value, const char* unit, const char* bound, bool holds) {
+        std::printf("  %-58s %9.2f %-3s %-16s %s\n", what, value, unit, bound, holds ? "ok" : "MISSED");
+        within &= holds;
+    };
+    const double emptyMs = Median(empty) * 1000, firstMs = Median(first) * 1000;
+    line("empty Qt Quick window, start to first frame", emptyMs, "ms", "", true);
+    line("game, start to first frame", firstMs, "ms", "<= 2x the empty", firstMs <= 2 * emptyMs);
+    const double shownBeyond = (Median(shown) - StartUpPause) * 1000;
+    line("returning player, start to home shown, less the 1.5 s pause", shownBeyond, "ms", "<= 500 ms",
+         shownBeyond <= 500);
+    const double tapsBeyond = (Median(interactive) - StartUpPause - HomeBlock) * 1000;
+    line("... to home taking taps, less the pause and home's 1 s block", tapsBeyond, "ms", "<= 500 ms",
+         tapsBeyond <= 500);
+    const double p99 = play.value("match_p99") * 1000;
+    line(qPrintable(Format("frame work through {0} matches, 99th percentile", matches)), p99, "ms", "< 4 ms", p99 < 4);
+    line("frame work through the matches, median", play.value("match_p50") * 1000, "ms", "", true);
+    line("frame work through the matches, worst", play.value("match_max") * 1000, "ms", "", true);
+    const double opening = play.value("open_worst") * 1000;
+    line("worst frame opening a scene, view, slide or popup", opening, "ms", "< 50 ms", opening < 50);
+    line("frames drawn by home left alone", Median(idleReal), "/s", "0", Median(idleReal) == 0);
+    const double rssFirst = play.value("rss_first_checkpoint"), rssLast = play.value("rss_last_checkpoint");
+    const double peak = play.value("rss_peak");
+    line("resident memory, peak", peak, "MB", "<= 250 MB", peak <= 250);
+    line(qPrintable(Format("resident memory after {0} matches", smoke ? 1 : 10)), rssFirst, "MB", "", true);
+    const double growth = (rssLast / rssFirst - 1) * 100;
+    line(qPrintable(Format("resident memory after {0} matches, growth", matches)), growth, "%", "< 5%", growth < 5);
+    const double heapFirst = play.value("heap_first_checkpoint"), heapLast = play.value("heap_last_checkpoint");
+    line(qPrintable(Format("heap in use after {0} matches", smoke ? 1 : 10)), heapFirst, "MB", "", true);
+    line(qPrintable(Format("heap in use after {0} matches, growth", matches)), (heapLast / heapFirst - 1) * 100, "%",
+         "", true);
+    return smoke || within ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    Headless::QuietRuntimeFolder();
+    if (arguments.value(0) != "--phase") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QCoreApplication application(argc, argv);
+        return Parent(arguments.contains("--smoke"));
+    }
+    const QString phase = arguments.value(1), profile = arguments.value(2);
+    if (phase == "empty")
+        return EmptyWindow(argc, argv);
+    if (phase == "start")
+        return StartUp(argc, argv, profile, arguments.value(3).toDouble());
+    // The real date, a little in the past, so that what the virtual clock stores is not ahead of the real starts.
+    Headless::Prepare(Clock::UtcNow() - TimeSpan::FromMinutes(30));
+    if (phase == "prepare")
+        return Prepare(argc, argv, profile);
+    if (phase == "play")
+        return Play(argc, argv, profile, arguments.value(3).toInt(), arguments.value(4).toInt());
+    std::fprintf(stderr, "usage: app_benchmark [--smoke]\n");
+    return 2;
+}

@@ -1,0 +1,334 @@
+#include "app/Game.h"
+#include "drive/Driver.h"
+#include "drive/Road.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Network.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
+#include "scenarios/Phases.h"
+#include "support/Testing.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+// Every file that the game keeps in the profile, and the built-in server's, damaged in turn: emptied, cut in half
+// and overwritten with random bytes. The next launch must come up playable (home, or the terms and first game of a
+// player the server does not know), never hang or crash, and never leave the server's copy of the player replaced
+// by a blank record. And a full disk, where every write fails: the game plays on, and the server's copy stays.
+
+namespace {
+
+const char* const ReportVariable = "LETTARO_DAMAGE_REPORT";
+
+/// The player's records that the prepared profile holds, well away from a new player's.
+const int PreparedLevel = 5;
+const int PreparedExp = 321;
+const int PreparedGames = 7;
+
+struct StoredPlayer {
+    bool found = false;
+    int level = 0;
+    int exp = 0;
+    int games = 0;
+
+    void Members(JsonMembers& member)
+    {
+        member("_currentLevel", level);
+        member("_totalExp", exp);
+        member("_totalGamesPlayed", games);
+    }
+};
+
+/// The server's copy of the first player, read from the built-in server's database.
+StoredPlayer ServerCopy(const QString& profile)
+{
+    StoredPlayer player;
+    const QString path = profile + "/server/server.sqlite";
+    if (!QFile::exists(path))
+        return player;
+    try {
+        SQLite::Database database(path.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement record(database, "SELECT data FROM userStates WHERE userId = 1 AND type = "
+                                           "'private_client_read_write_type' AND namespace = ''");
+        if (record.executeStep()) {
+            player = FromJson<StoredPlayer>(QByteArray::fromStdString(record.getColumn(0).getString()));
+            player.found = true;
+        }
+    } catch (const std::exception&) {
+        // a damaged database has no copy to read
+    }
+    return player;
+}
+
+/// Every file below the folder, by its path from there; the hidden files of a write in progress are passed over.
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator each(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (each.hasNext())
+        files.append(QDir(folder).relativeFilePath(each.next()));
+    files.sort();
+    return files;
+}
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    for (const QString& file : FilesBelow(from)) {
+        QDir().mkpath(QFileInfo(to + "/" + file).absolutePath());
+        ASSERT_TRUE(QFile::copy(from + "/" + file, to + "/" + file)) << file.toStdString();
+    }
+}
+
+enum class Damage { Emptied, Halved, Garbled };
+
+const char* NameOf(Damage damage)
+{
+    return damage == Damage::Emptied ? "Emptied" : damage == Damage::Halved ? "Halved" : "Garbled";
+}
+
+void Apply(Damage damage, const QString& path, int seed)
+{
+    QFile file(path);
+    const qint64 size = file.size();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    if (damage == Damage::Garbled) {
+        Random random(seed);
+        QByteArray bytes(std::max<qint64>(size, 64), '\0');
+        for (char& byte : bytes)
+            byte = char(random.Range(0, 256));
+        file.write(bytes);
+    } else {
+        file.resize(damage == Damage::Emptied ? 0 : size / 2);
+    }
+}
+
+/// Which files a case damages, by their path in the profile.
+struct FileGroup {
+    const char* name;
+    std::function<bool(const QString&)> holds;
+};
+
+const QList<FileGroup> Groups = {
+    {"Records", [](const QString& file) { return file.startsWith("corvane/"); }},
+    {"SettingsAndIds",
+     [](const QString& file) { return !file.contains('/') && !file.endsWith(".log") && !file.endsWith(".bytes"); }},
+    {"CachesAndImages",
+     [](const QString& file) {
+         return file.endsWith(".bytes") ||
+                (file.contains('/') && !file.startsWith("corvane/") && !file.startsWith("server/"));
+     }},
+    {"Logs", [](const QString& file) { return file.endsWith(".log"); }},
+    {"Server", [](const QString& file) { return file.startsWith("server/"); }},
+};
+
+/// The files whose damage stops the game with a message: which server the profile is for, and the built-in
+/// server's settings and keys, whose defaults would change who may do what.
+const QStringList RefusesWhenDamaged = {"server-id", "server/settings.json", "server/secrets.json"};
+
+/// A profile that has played: records well past a new player's on the server too, a store purchase, the shop's and
+/// the match's caches, and a match left in the middle.
+QString Prepared()
+{
+    const QString profile = TemporaryFolder() + "/prepared";
+    EXPECT_EQ(RunPhase("DamagedPhase.Prepare", profile), 0);
+    const StoredPlayer stored = ServerCopy(profile);
+    EXPECT_TRUE(stored.found && stored.level == PreparedLevel && stored.games >= PreparedGames);
+    return profile;
+}
+
+struct Case {
+    const char* group;
+    Damage damage;
+};
+
+} // namespace
+
+class DamagedFiles : public testing::TestWithParam<Case> {};
+
+TEST_P(DamagedFiles, EachOneStartsTheGameAgainWithTheServersCopyKept)
+{
+    const QString prepared = Prepared();
+    ASSERT_FALSE(HasFailure());
+    const FileGroup& group =
+        *std::ranges::find_if(Groups, [](const FileGroup& each) { return QByteArray(each.name) == GetParam().group; });
+    const QString report = TemporaryFolder() + "/report";
+    qputenv(ReportVariable, report.toUtf8());
+    int tested = 0, seed = 1;
+    for (const QString& file : FilesBelow(prepared)) {
+        if (!group.holds(file) || file.endsWith("-shm"))
+            continue;
+        ++tested;
+        const QString profile = TemporaryFolder() + "/" + QString::number(tested);
+        CopyFolder(prepared, profile);
+        Apply(GetParam().damage, profile + "/" + file, ++seed);
+        Files::AppendLine(report, Format("{0} {1}:", NameOf(GetParam().damage), file).toUtf8());
+        EXPECT_EQ(RunPhase("DamagedPhase.StartsAgain", profile), 0) << file.toStdString();
+        // A game that will not start names the file, and only for the files that say whose the profile is.
+        const QString outcome = QString::fromUtf8(Files::Read(report).value_or("")).trimmed().section('\n', -1);
+        if (outcome.contains("says:")) {
+            EXPECT_TRUE(RefusesWhenDamaged.contains(file)) << file.toStdString() << outcome.toStdString();
+            EXPECT_TRUE(outcome.contains(file)) << outcome.toStdString();
+        }
+        // The server's copy is never replaced by a blank one; a database that was itself damaged has none to keep.
+        if (!file.startsWith("server/server.sqlite")) {
+            const StoredPlayer stored = ServerCopy(profile);
+            EXPECT_TRUE(stored.found) << file.toStdString();
+            EXPECT_GE(stored.level, PreparedLevel) << file.toStdString();
+            EXPECT_GE(stored.exp, PreparedExp) << file.toStdString();
+            EXPECT_GE(stored.games, PreparedGames) << file.toStdString();
+        }
+    }
+    EXPECT_GT(tested, 0);
+    std::printf("%s", Files::Read(report).value_or("").constData());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, testing::ValuesIn([] {
+                             std::vector<Case> cases;
+                             for (const FileGroup& group : Groups)
+                                 for (const Damage damage : {Damage::Emptied, Damage::Halved, Damage::Garbled})
+                                     cases.push_back({group.name, damage});
+                             return cases;
+                         }()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.group) + NameOf(info.param.damage);
+                         });
+
+TEST(DamagedPhase, Prepare)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DamagedFiles";
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
+    const auto data = UserStateUtil::Data();
+    data->CurrentLevel = PreparedLevel;
+    data->LastLevelCashedOut = PreparedLevel;
+    data->TotalExp = PreparedExp;
+    data->TotalGamesPlayed = PreparedGames;
+    UserStateUtil::WriteToDiskAndServer(data);
+    RunSeconds(3);
+    Driver driver;
+    // A store purchase, and the card stacks' pictures.
+    ASSERT_TRUE(driver.Tap("ShopTab"));
+    RunSeconds(2);
+    ASSERT_TRUE(driver.Tap("buy_starter_pack"));
+    RunSeconds(3);
+    DismissPopups();
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    RunSeconds(2);
+    // A match begun, with its dictionary, and left after a round.
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(1, played), "");
+    RunSeconds(3);
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST(DamagedPhase, StartsAgain)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DamagedFiles";
+    try {
+        Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, {750, 1334});
+    } catch (const Exception& refusal) {
+        // The game does not start, and says why.
+        Files::AppendLine(qEnvironmentVariable(ReportVariable), Format("    says: {0}", refusal.what()).toUtf8());
+        return;
+    }
+    Road road(false);
+    std::optional<RoadStop> stop;
+    ASSERT_TRUE(RunUntil([&] { return (stop = road.Where()).has_value(); }, 90)) << road.Screen().toStdString();
+    QString seen = Road::NameOf(*stop);
+    if (UserStateUtil::AreUserStatesMergedAndValidated())
+        seen += Format(" at level {0}", UserStateUtil::Data()->CurrentLevel);
+    Files::AppendLine(qEnvironmentVariable(ReportVariable), ("    " + seen).toUtf8());
+    // A launch that goes home is the same player's, with the records that the server keeps.
+    if (*stop >= RoadStop::Chapter && *stop != RoadStop::Match && *stop != RoadStop::MatchResult)
+        EXPECT_GE(UserStateUtil::Data()->CurrentLevel, PreparedLevel);
+    RunSeconds(3); // what it sends reaches the server
+}
+
+// The player's records lost while the server cannot be reached: what the game starts with meanwhile must not
+// replace the server's copy once it can.
+
+TEST(DamagedFiles, RecordsLostWhileOfflineLeaveTheServersCopy)
+{
+    const QString prepared = Prepared();
+    ASSERT_FALSE(HasFailure());
+    for (const char* record : {"corvane/MvPrivateUserState", "corvane/MvPublicUserState"})
+        Apply(Damage::Emptied, prepared + "/" + record, 0);
+    EXPECT_EQ(RunPhase("DamagedPhase.StartsOfflineAndComesOnline", prepared), 0);
+    const StoredPlayer stored = ServerCopy(prepared);
+    EXPECT_TRUE(stored.found);
+    EXPECT_GE(stored.level, PreparedLevel);
+    EXPECT_GE(stored.exp, PreparedExp);
+    EXPECT_GE(stored.games, PreparedGames);
+}
+
+TEST(DamagedPhase, StartsOfflineAndComesOnline)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DamagedFiles";
+    Network::SetOffline(true);
+    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, {750, 1334});
+    RunSeconds(30);
+    Network::SetOffline(false);
+    Road road(false);
+    std::optional<RoadStop> stop;
+    ASSERT_TRUE(RunUntil([&] { return (stop = road.Where()).has_value(); }, 120)) << road.Screen().toStdString();
+    ASSERT_TRUE(RunUntil(&UserStateUtil::AreUserStatesMergedAndValidated, 60));
+    EXPECT_GE(UserStateUtil::Data()->CurrentLevel, PreparedLevel);
+    std::printf("online again at %s, level %d\n", qPrintable(Road::NameOf(*stop)), UserStateUtil::Data()->CurrentLevel);
+    RunSeconds(10); // what it sends reaches the server
+}
+
+// A full disk: from home on, every write fails.
+
+TEST(DiskFull, TheGamePlaysOnAndTheServerKeepsItsCopy)
+{
+    const QString prepared = Prepared();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(RunPhase("DiskPhase.PlaysAMatchOnAFullDisk", prepared), 0);
+    const StoredPlayer stored = ServerCopy(prepared);
+    EXPECT_TRUE(stored.found);
+    EXPECT_GE(stored.level, PreparedLevel);
+    EXPECT_GE(stored.games, PreparedGames);
+    // With room again, the next launch goes home as the same player.
+    qputenv(ReportVariable, (TemporaryFolder() + "/report").toUtf8());
+    EXPECT_EQ(RunPhase("DamagedPhase.StartsAgain", prepared), 0);
+}
+
+TEST(DiskPhase, PlaysAMatchOnAFullDisk)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DiskFull";
+    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, {750, 1334});
+    Road road(false);
+    ASSERT_TRUE(road.GoTo(RoadStop::Done, 300)) << road.Met().toStdString() << "\n" << road.Screen().toStdString();
+    // No file may grow from here: a write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    ASSERT_FALSE(Files::Write(Profile::Path("probe"), "x"));
+    Driver& driver = road.driver();
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    int played = 0;
+    EXPECT_EQ(driver.Autoplay(-1, played), "");
+    std::printf("after %d rounds on a full disk: %s\n", played, driver.Look().constData());
+    ASSERT_TRUE(HomeFromTheResultScreen(driver)) << driver.Look().toStdString();
+    EXPECT_FALSE(Road::Blocking());
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}

@@ -1,0 +1,767 @@
+#include "month/Month.h"
+
+#include "economy/money/MoneyManager.h"
+#include "economy/rewards/LootBox.h"
+#include "economy/rewards/ProgressionRewardTable.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/Texts.h"
+#include "engine/scene/Headless.h"
+#include "engine/scene/Scenes.h"
+#include "events/runtime/EventController.h"
+#include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/records/StandardEventConfiguration.h"
+#include "game/rules/MatchModel.h"
+#include "match/scene/Controller.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
+#include "shell/blockers/ScreenBlockerManager.h"
+#include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace Month {
+
+namespace {
+
+using MatchModel = MatchMain::Model;
+
+/// The start of a text as it shows, without its markup.
+QString Shown(const QString& key)
+{
+    QString text = Translate(key, QString("10"));
+    text.remove(QRegularExpression("<[^>]*>"));
+    return text.left(20);
+}
+
+bool OurHandIsReady()
+{
+    MatchMain::Controller* controller = MatchMain::Controller::getInstance();
+    if (!controller || !controller->IsStarted())
+        return false;
+    const MatchModel& model = MatchModel::getInstance();
+    return model.matchState == MatchModel::MatchState::active && model.IsItMyGo() &&
+           model.roundStage == MatchModel::RoundStage::swapping && model.lockState == MatchModel::LockState::unlocked;
+}
+
+bool Blocking()
+{
+    const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+    return blockers && blockers->IsBlocking();
+}
+
+bool IsPlaying(const std::shared_ptr<StandardEventConfiguration>& event)
+{
+    const auto current = Global::Model::getInstance().CurrentEventConfig();
+    return current && event && current->EventID() == event->EventID();
+}
+
+PopupTypes CurrentPopup()
+{
+    const PopupManager* popups = PopupManager::Existing();
+    return popups && popups->HasPopup() ? popups->CurrentPopupType() : PopupTypes::None;
+}
+
+SlideType CurrentSlide()
+{
+    const SlidesScript* slides = SlidesScript::getInstance();
+    return slides && !slides->isEmpty() ? slides->CurrentSlideType() : SlideType::None;
+}
+
+/// The kind of an event as the month counts it.
+QString KindOf(const EventConfigurationBase& config)
+{
+    switch (config.EventGameType) {
+    case EventGameType::Leaderboard: {
+        const auto* board = dynamic_cast<const LeaderboardEventConfiguration*>(&config);
+        return board && board->LeaderboardType == LeaderBoardTypes::AdditiveScore ? "Totaliser" : "Highscore";
+    }
+    case EventGameType::Ladder:
+        return config.TimeLimitType == TimeLimitTypes::None ? "Showdown" : "Blitz";
+    case EventGameType::Solo:
+        return "Solo";
+    case EventGameType::Journey:
+        return config.NeverEnding ? "Journey" : "TimedJourney";
+    case EventGameType::DailyChallenge:
+        return "DailyChallenge";
+    default:
+        return "Match";
+    }
+}
+
+/// The gems a player keeps before spending any on skipping a wait.
+const qint64 GemsToSpareForSkips = 300;
+
+/// The play buttons of the events' slides.
+const QStringList PlayButtons = {"eventPlay", "showdownPlay", "soloStart", "soloPlay", "journeyPlay"};
+
+/// The buttons that take a reward or move a popup on, in the order a player prefers them.
+const QStringList RewardButtons = {"claimDailyReward",
+                                   "claimAllLeaderboards",
+                                   "claimLeaderboardBlast",
+                                   "claimLeaderboard",
+                                   "claimSeasonalReward",
+                                   "chestCollect",
+                                   "level_up_collect",
+                                   "level_up_continue",
+                                   "open",
+                                   "claim",
+                                   "checkpointIntroOk",
+                                   "keepProgress",
+                                   "rateLater",
+                                   "continue",
+                                   "ok",
+                                   "Collect",
+                                   "Continue",
+                                   "OK",
+                                   "Got it"};
+
+/// The centre of the tappable of that name when no header or tab bar would take a tap on it; none when they would,
+/// or it is not on screen.
+std::optional<QPointF> ClearCentreOf(const QByteArray& look, const QString& name)
+{
+    const QJsonObject screen = QJsonDocument::fromJson(look).object();
+    // Slides and popups lie above the header and the tab bar.
+    const bool covered = !screen.value("slide").toString().isEmpty() || !screen.value("popup").toString().isEmpty();
+    const QJsonArray list = screen.value("tappables").toArray();
+    std::optional<QPointF> centre;
+    for (const QJsonValue& value : list) {
+        const QJsonObject item = value.toObject();
+        const QJsonArray rect = item.value("rect").toArray();
+        if (item.value("name").toString() != name || rect.size() != 4)
+            continue;
+        const QPointF point(rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + rect[3].toDouble() / 2);
+        if (point.x() > 0 && point.x() < 750 && (covered || (point.y() > 170 && point.y() < 1130)))
+            centre = point; // the last is drawn on top
+    }
+    return centre;
+}
+
+} // namespace
+
+QStringList EventKinds()
+{
+    return {"DailyChallenge", "Highscore", "Totaliser", "Showdown", "Blitz", "Solo", "Journey", "TimedJourney"};
+}
+
+QStringList RewardKinds()
+{
+    return {"Tickets", "Gems",       "Dust",      "Experience", "Level",           "Tile", "Cards", "CardPack",
+            "Chest",   "DailyChest", "DailyGift", "Goal",       "LeaderboardPrize"};
+}
+
+Player::Player(Plan plan) : _plan(std::move(plan)), _random(_plan.seed) {}
+
+bool Player::Fail(const QString& why)
+{
+    if (_failure.isEmpty())
+        _failure = Format("day {0}: {1}", _day, why);
+    return false;
+}
+
+QString Player::LastScreen() const
+{
+    return QString::fromUtf8(_driver.Look());
+}
+
+void Player::Count(QMap<QString, Tally>& tallies, const QString& kind, qint64 amount)
+{
+    Tally& tally = tallies[kind];
+    if (tally.firstDay == 0)
+        tally.firstDay = _day;
+    ++tally.count;
+    tally.amount += amount;
+}
+
+/// What the game reported since the last look: the analytics log is the game's own account of every grant.
+void Player::ReadAnalytics()
+{
+    QFile file(Profile::Path("analytics.log"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // The log is cut back from its start when it grows: go on after the last line counted, wherever it is now.
+    qsizetype next = 0;
+    if (!_lastAnalyticsLine.isEmpty()) {
+        const qsizetype at = lines.lastIndexOf(_lastAnalyticsLine.toUtf8());
+        next = at >= 0 ? at + 1 : 0;
+    }
+    for (qsizetype index = next; index < lines.size(); ++index) {
+        if (lines[index].isEmpty())
+            continue;
+        _lastAnalyticsLine = QString::fromUtf8(lines[index]);
+        const QJsonObject line = QJsonDocument::fromJson(lines[index]).object();
+        const QString event = line.value("event").toString();
+        const QJsonObject parameters = line.value("parameters").toObject();
+        const auto text = [&](const char* name) { return parameters.value(name).toVariant().toString(); };
+        const auto number = [&](const char* name) { return parameters.value(name).toVariant().toLongLong(); };
+        if (event == "OnGiveCurrencyComplete" || event == "OnSpendCurrencyComplete") {
+            const bool spending = event == "OnSpendCurrencyComplete";
+            const QString currency = text(spending ? "SpendingCurrency" : "GivingCurrency");
+            // The backend's names of the wallets: tickets are its coins, dust its first custom currency.
+            const QString kind = currency == "Gem" ? "Gems" : currency == "CustomCurrency1" ? "Dust" : "Tickets";
+            const qint64 amount = number("Amount") * std::max<qint64>(1, number("CurrencyAmount"));
+            Count(spending ? _figures.spent : _figures.rewards, kind, amount);
+        } else if (event == "LevelUp") {
+            Count(_figures.rewards, "Level");
+        } else if (event == "LootboxAwarded") {
+            // The daily chest's tiers are boxes of their own.
+            const QString box = text("LootboxID");
+            Count(_figures.rewards, box.startsWith("Pvp", Qt::CaseInsensitive) ? "DailyChest" : "Chest");
+            Count(_figures.rewards, "Box:" + box);
+        } else if (event == "CardPackAwarded" || event == "CardPackPurchased") {
+            Count(_figures.rewards, "CardPack");
+            Count(_figures.rewards, "Box:" + text("LootboxID"));
+        } else if (event == "CardReceived") {
+            Count(_figures.rewards, "Cards");
+        } else if (event == "TilebackUnlocked") {
+            Count(_figures.rewards, "Tile");
+        } else if (event == "DailyRewardCollected") {
+            Count(_figures.rewards, "DailyGift");
+        } else if (event == "AchievementCollected") {
+            Count(_figures.rewards, "Goal");
+        } else if (event == "CollectedLeaderboardReward" || event == "CollectedMultipleLeaderboardRewards") {
+            Count(_figures.rewards, "LeaderboardPrize");
+        } else if (event == "CardStackPurchased") {
+            Count(_figures.rewards, "CardStack");
+        } else if (event == "EventGameRewardsCollected" || event == "EventRewardsCollected") {
+            Count(_figures.rewards, "EventReward");
+        }
+    }
+}
+
+void Player::NoteMatchStart()
+{
+    const auto config = Global::Model::getInstance().CurrentEventConfig();
+    if (!config)
+        return;
+    ++_figures.matches;
+    Count(_figures.entered, KindOf(*config));
+}
+
+/// An event counts as finished when its current occurrence is complete: a ladder climbed, a journey's final node
+/// reached. A leaderboard is finished when its prize is claimed (see ReadAnalytics).
+void Player::NoteFinishedEvents()
+{
+    for (const EventConfig& config : EventController::Instance()->AllEvents()) {
+        if (!config || !config->IsComplete())
+            continue;
+        const QString id = config->EventID();
+        if (_completeBefore.contains(id))
+            continue;
+        _completeBefore.insert(id, true);
+        Count(_figures.finished, KindOf(*config));
+    }
+}
+
+/// Does once what a player does on the screen that shows; false when it is home with nothing in front of it.
+bool Player::ActOnScreen()
+{
+    const QByteArray look = _driver.Look();
+    const QString screen = QString::fromUtf8(look);
+    const auto says = [&](const QString& keyOrText) {
+        return screen.contains(keyOrText.contains('_') ? Shown(keyOrText) : keyOrText);
+    };
+    const auto tapTheGuide = [&] { _driver.TapAt({375, 60}); };
+    const PopupTypes popup = CurrentPopup();
+    const QString scene = Scenes::ActiveName();
+
+    if (_driver.Find("AcceptTerms")) {
+        _driver.Tap("AcceptTerms");
+        return true;
+    }
+    if (popup == PopupTypes::LevelUp_Blast) {
+        if (!_driver.Tap("level_up_collect") && !_driver.Tap("level_up_continue"))
+            _driver.Wait(0.5);
+        return true;
+    }
+    if (scene == "MatchMain") {
+        EventController* events = EventController::getInstance();
+        if (popup == PopupTypes::TutorialComplete || says("tutorial_tavik_next_match") ||
+            says("tutorial_starter_gift_gems_new")) {
+            if (says("Tap to continue"))
+                tapTheGuide();
+            else
+                _driver.Wait(0.5);
+            return true;
+        }
+        if (events && IsPlaying(events->TutorialEventConfiguration())) {
+            const QString built = MatchModel::getInstance().GetCurrentBuildWord().toUpper();
+            if (says("tutorial_start_smiles"))
+                _driver.Spell("SMILES");
+            else if (says("tutorial_select_row_two"))
+                _driver.TapRowPoints(3);
+            else if (says("tutorial_select_letters_new"))
+                _driver.Spell("BEAR");
+            else if (says("tutorial_make_brave_new"))
+                _driver.Spell("BRAVE");
+            else if (says("tutorial_make_bravest_new"))
+                _driver.Spell("BRAVEST");
+            else if (says("tutorial_swap") || says("tutorial_do_better"))
+                _driver.Tap("SwapButton");
+            else if (says("Tap to continue"))
+                tapTheGuide();
+            else if (built == "BRAVEST" && TutorialManager::IsTutorialRunning())
+                _driver.TapRowPoints(4);
+            else if (!Blocking() && OurHandIsReady()) {
+                int played = 0;
+                (void)_driver.Autoplay(1, played);
+            } else
+                _driver.Wait(0.5);
+            return true;
+        }
+        if (says("hint_lettaro_meter") && _driver.Tap("LettaroInfo"))
+            return true;
+        if (popup == PopupTypes::None && _driver.Find("outro_home")) {
+            _driver.Tap("outro_home");
+            return true;
+        }
+        if (OurHandIsReady() && popup == PopupTypes::None) {
+            if (!_inMatch) {
+                _inMatch = true;
+                NoteMatchStart();
+            }
+            int played = 0;
+            if (!_driver.Autoplay(1, played).isEmpty())
+                _driver.CloseWhatCovers();
+            return true;
+        }
+        if (popup != PopupTypes::None) {
+            for (const QString& button : RewardButtons)
+                if (_driver.Tap(button))
+                    return true;
+            _driver.CloseWhatCovers();
+            return true;
+        }
+        _driver.Wait(0.5);
+        return true;
+    }
+    _inMatch = false;
+    if (scene != "Default") {
+        _driver.Wait(0.5);
+        return true;
+    }
+    if (popup != PopupTypes::None) {
+        // A video doubles the day's gift on some days, as a player who likes videos does.
+        if (popup == PopupTypes::DailyReward && _random.Range(0, 3) == 0 && _driver.Tap("doubleDailyReward"))
+            return true;
+        for (const QString& button : RewardButtons)
+            if (_driver.Tap(button))
+                return true;
+        _driver.CloseWhatCovers();
+        return true;
+    }
+    if (says("tutorial_chapter_rewards") || (TutorialManager::IsGuidanceRunning() && says("Tap to continue"))) {
+        tapTheGuide();
+        return true;
+    }
+    if (CurrentSlide() == SlideType::LevelTree) {
+        if (says("tutorial_close_level_tree") || !TutorialManager::IsGuidanceRunning())
+            _driver.Tap("level_tree_close");
+        else
+            _driver.Wait(0.5);
+        return true;
+    }
+    if (says("tutorial_post_chapter")) {
+        _driver.Tap("play");
+        return true;
+    }
+    if (!Blocking() && !TutorialManager::IsGuidanceRunning() && !_driver.Find("play") && _driver.Tap("HomeTab"))
+        return true; // another tab
+    if (Blocking() || TutorialManager::IsGuidanceRunning() || !_driver.Find("play")) {
+        _driver.Wait(0.5);
+        return true;
+    }
+    // The home button of a finished leaderboard's prize.
+    if (_driver.Tap("claimEventRewards"))
+        return true;
+    // The rewards of an event match wait for the next home start that is not the return from one: they are not
+    // waited for here.
+    return false;
+}
+
+/// Acts on what shows until home is free, at most `seconds` of game time. A screen that shows nothing to act on for
+/// a minute counts as stuck, and the back key is the player's way out.
+bool Player::Settle(double seconds)
+{
+    const DateTime start = Clock::UtcNow();
+    QString lastLook;
+    DateTime sameSince = start;
+    while ((Clock::UtcNow() - start).TotalSeconds() < seconds) {
+        if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
+            std::fprintf(stderr, "month: day %d %s blocking %d guidance %d pending %d %s\n", _day,
+                         qPrintable(Clock::UtcNow().ToString()), int(Blocking()),
+                         int(TutorialManager::IsGuidanceRunning()),
+                         int(SaveDataManager::Instance()->LastMatchRewards()
+                                 ? SaveDataManager::Instance()->LastMatchRewards()->size()
+                                 : -1),
+                         qPrintable(LastScreen()));
+        if (!_driver.IsSound())
+            return Fail("the game reported a fault");
+        if (CurrentSlide() != SlideType::None && CurrentSlide() != SlideType::LevelTree &&
+            CurrentPopup() == PopupTypes::None && Scenes::ActiveName() == "Default" &&
+            !TutorialManager::IsGuidanceRunning()) {
+            SlidesScript::getInstance() ? _driver.Back() : void();
+            _driver.Wait(1);
+            continue;
+        }
+        if (!ActOnScreen()) {
+            ReadAnalytics();
+            NoteFinishedEvents();
+            return true;
+        }
+        _driver.Wait(0.5);
+        const QString look = QString::fromUtf8(_driver.Look());
+        if (look != lastLook) {
+            lastLook = look;
+            sameSince = Clock::UtcNow();
+        } else if ((Clock::UtcNow() - sameSince).TotalSeconds() > 60) {
+            ++_figures.stuck;
+            _figures.stuckScreens.append(Format("day {0}: {1}", _day, look.left(300)));
+            _driver.Back();
+            sameSince = Clock::UtcNow();
+        }
+    }
+    return Fail("home did not come back: " + LastScreen().left(600));
+}
+
+/// Taps a button that starts a match and plays it to its end; false when no match started.
+bool Player::StartAndPlay(const QString& button)
+{
+    const std::optional<QPointF> at = ClearCentreOf(_driver.Look(), button);
+    if (!at || !_driver.TapAt(*at))
+        return false;
+    const bool started = Headless::RunUntil([] { return Scenes::ActiveName() != "Default"; }, 10);
+    if (!Settle())
+        return false;
+    return started;
+}
+
+bool Player::PlayMatch()
+{
+    return StartAndPlay("play");
+}
+
+bool Player::OpenEventsTab()
+{
+    if (!_driver.Tap("EventsTab"))
+        return false;
+    _driver.Wait(1.5);
+    return true;
+}
+
+/// Enters the event of that kind from its card on the events tab when it is live and open, and plays one match.
+bool Player::PlayEvent(const QString& kind)
+{
+    QString title;
+    for (const EventConfig& config : EventController::Instance()->ActiveEvents())
+        if (config && config->IsActive() && KindOf(*config) == kind)
+            title = Translate(config->EventName);
+    if (title.isEmpty() || !OpenEventsTab())
+        return false;
+    // The cards are a list: scroll it until the card's title shows, and tap the card there.
+    std::optional<QPointF> card;
+    for (int scroll = 0; scroll < 5 && !card; ++scroll) {
+        const QJsonArray texts = QJsonDocument::fromJson(_driver.Look()).object().value("texts").toArray();
+        for (const QJsonValue& value : texts) {
+            const QJsonObject text = value.toObject();
+            const QJsonArray rect = text.value("rect").toArray();
+            // Another tab's carousel may show the same title beside the screen.
+            if (rect.size() == 4 && text.value("text").toString().compare(title, Qt::CaseInsensitive) == 0 &&
+                rect[0].toDouble() >= 0 && rect[0].toDouble() + rect[2].toDouble() <= 750 && rect[1].toDouble() > 200 &&
+                rect[1].toDouble() < 1140 && !card)
+                // The title's top: a card low on the list shows no more than that above the tab bar.
+                card = QPointF(rect[0].toDouble() + rect[2].toDouble() / 2, rect[1].toDouble() + 10);
+        }
+        if (!card) {
+            _driver.Drag({375, 1000}, {375, 600});
+            _driver.Wait(1);
+        }
+    }
+    if (!card) {
+        _driver.Tap("HomeTab");
+        return Settle() && false;
+    }
+    _driver.TapAt(*card);
+    _driver.Wait(2);
+    // Whatever the slide opens with (an introduction, a checkpoint) is closed first.
+    for (int i = 0; i < 5 && CurrentPopup() != PopupTypes::None; ++i) {
+        bool tapped = false;
+        for (const QString& button : RewardButtons)
+            if ((tapped = _driver.Tap(button)))
+                break;
+        if (!tapped)
+            _driver.CloseWhatCovers();
+        _driver.Wait(1);
+    }
+    // The open round's card may lie further down the ladder or the map: scroll until a play button shows.
+    const auto anyButton = [&] {
+        const QByteArray look = _driver.Look();
+        for (const QString& button : PlayButtons + QStringList{"showdownSkip", "journeySkipWait"})
+            if (ClearCentreOf(look, button))
+                return true;
+        return false;
+    };
+    for (int scroll = 0; scroll < 6 && !anyButton() && CurrentSlide() != SlideType::None; ++scroll) {
+        _driver.Drag({375, 1000}, {375, 450});
+        _driver.Wait(1);
+    }
+    if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
+        std::fprintf(stderr, "month: %s slide %s\n", qPrintable(kind), qPrintable(LastScreen()));
+    bool played = false;
+    for (const QString& button : PlayButtons)
+        if (ClearCentreOf(_driver.Look(), button)) {
+            played = StartAndPlay(button);
+            break;
+        }
+    // A player with gems to spare skips the wait of a ladder or a journey and plays on.
+    if (!played && MoneyManager::Instance()->DiamondWalletData()->GetAmount() >= GemsToSpareForSkips)
+        for (const QString& skip : {"showdownSkip", "journeySkipWait"})
+            if (ClearCentreOf(_driver.Look(), skip)) {
+                played = StartAndPlay(skip);
+                if (!played && Scenes::ActiveName() == "Default")
+                    for (const QString& button : PlayButtons)
+                        if (ClearCentreOf(_driver.Look(), button)) {
+                            played = StartAndPlay(button);
+                            break;
+                        }
+                break;
+            }
+    if (!played) {
+        // Waiting, finished or too dear: leave the slide.
+        if (!Settle())
+            return false;
+    }
+    return played;
+}
+
+bool Player::ClaimOnRewardsTab()
+{
+    if (!_driver.Tap("RewardsTab"))
+        return false;
+    _driver.Wait(1.5);
+    // The goals and achievements that are done show a claim button; the list scrolls.
+    const QString claim = Translate("claim_achievement");
+    for (int i = 0, scrolls = 0; i < 16 && scrolls < 4; ++i) {
+        bool tapped = false;
+        for (const QString& button : {QString("claimDailyReward"), QString("claimSeasonalReward"), claim})
+            if ((tapped = _driver.Tap(button)))
+                break;
+        if (!tapped) {
+            _driver.Drag({375, 1100}, {375, 600});
+            _driver.Wait(1);
+            ++scrolls;
+            continue;
+        }
+        _driver.Wait(1.5);
+        if (CurrentPopup() != PopupTypes::None) {
+            for (int close = 0; close < 6 && CurrentPopup() != PopupTypes::None; ++close) {
+                bool closed = false;
+                for (const QString& button : RewardButtons)
+                    if ((closed = _driver.Tap(button)))
+                        break;
+                if (!closed)
+                    _driver.CloseWhatCovers();
+                _driver.Wait(1);
+            }
+        }
+    }
+    _driver.Tap("HomeTab");
+    return Settle();
+}
+
+/// The shop, where a player who does not pay money spends what the game gave: dust on card stacks.
+bool Player::VisitShop()
+{
+    if (!_driver.Tap("ShopTab"))
+        return false;
+    _driver.Wait(1.5);
+    std::optional<QPointF> buy;
+    for (int scroll = 0; scroll < 4 && !(buy = ClearCentreOf(_driver.Look(), "buy_card_stack")); ++scroll) {
+        _driver.Drag({375, 1000}, {375, 600});
+        _driver.Wait(1);
+    }
+    if (buy && _driver.TapAt(*buy)) {
+        _driver.Wait(2);
+        if (!Settle())
+            return false;
+    }
+    _driver.Tap("HomeTab");
+    return Settle();
+}
+
+bool Player::OpenTilesTab()
+{
+    if (!_driver.Tap("TilesTab"))
+        return false;
+    _driver.Wait(1.5);
+    _driver.Tap("HomeTab");
+    return Settle();
+}
+
+/// The player closes the game for the night; the next day's first session starts at nine.
+void Player::NextMorning()
+{
+    const DateTime now = Clock::UtcNow();
+    const DateTime next = DateTime(now.Year(), now.Month(), now.Day(), 9, 0, 0, DateTimeKind::Utc).AddDays(1);
+    _driver.Run("pause");
+    _driver.Run(Format("clock +{0}", qint64((next - now).TotalSeconds())));
+    _driver.Run("resume");
+    _driver.Wait(3);
+}
+
+void Player::CloseDay()
+{
+    ReadAnalytics();
+    NoteFinishedEvents();
+    QStringList live;
+    for (const EventConfig& config : EventController::Instance()->ActiveEvents())
+        if (config && config->IsActive() && !live.contains(KindOf(*config)))
+            live.append(KindOf(*config));
+    for (const QString& kind : live)
+        Count(_figures.live, kind);
+    const auto data = UserStateUtil::Data();
+    Day day;
+    day.level = data->CurrentLevel;
+    day.tiles = int(Economy::RewardUtil::GetAllAcquiredUnlockables(*data).size());
+    for (const auto& [shard, amount] : data->Shards)
+        day.cards += std::max(0, amount);
+    if (data->TotalExp > _experience)
+        Count(_figures.rewards, "Experience", data->TotalExp - _experience);
+    _experience = data->TotalExp;
+    day.dailyStreak = data->DailyChallengeStreak;
+    MoneyManager* money = MoneyManager::Instance();
+    day.gems = money->DiamondWalletData()->GetAmount();
+    day.tickets = money->CoinWalletData()->GetAmount();
+    day.dust = money->DustWalletData()->GetAmount();
+    _figures.days.append(day);
+    std::fprintf(stderr, "month: day %d done: level %d, %d tiles, %d matches\n", _day, day.level, day.tiles,
+                 _figures.matches);
+    if (!_plan.shots.isEmpty())
+        _driver.Shot(Format("{0}/day-{1}.png", _plan.shots, _day));
+}
+
+bool Player::PlayTheMonth()
+{
+    _figures.tilesInCatalogue = int(Economy::RewardUtil::RewardTable()->Unlockables.size());
+    // The new player's road: the terms, the guided first game, the bot game and the first chapter.
+    if (!Settle(1800))
+        return false;
+    for (_day = 1; _day <= _plan.days; ++_day) {
+        if (_day > 1)
+            NextMorning();
+        if (!Settle())
+            return false;
+        // The morning: the daily challenge and a match or two.
+        if (_driver.Find("dailyChallenge"))
+            (void)StartAndPlay("dailyChallenge");
+        if (!_failure.isEmpty())
+            return false;
+        for (int match = 0; match < (_plan.matchesPerDay + 1) / 2; ++match)
+            if (!PlayMatch() && !_failure.isEmpty())
+                return false;
+        // The evening: every live event kind, the rest of the matches, the rewards and the shop.
+        _driver.Run("pause");
+        _driver.Run("clock +36000");
+        _driver.Run("resume");
+        if (!Settle())
+            return false;
+        for (const QString& kind : EventKinds().mid(1))
+            for (int match = 0; match < _plan.eventMatchesPerDay; ++match)
+                if (!PlayEvent(kind)) {
+                    if (!_failure.isEmpty())
+                        return false;
+                    break;
+                }
+        for (int match = (_plan.matchesPerDay + 1) / 2; match < _plan.matchesPerDay; ++match)
+            if (!PlayMatch() && !_failure.isEmpty())
+                return false;
+        if (!ClaimOnRewardsTab() || !VisitShop() || !OpenTilesTab())
+            if (!_failure.isEmpty())
+                return false;
+        CloseDay();
+    }
+    return _failure.isEmpty();
+}
+
+QStringList Player::Missing(bool everything) const
+{
+    QStringList missing;
+    for (const QString& kind : EventKinds()) {
+        if (!_figures.entered.contains(kind))
+            missing.append("event entered " + kind);
+        if (everything && kind != "DailyChallenge" && kind != "Highscore" && kind != "Totaliser" &&
+            !_figures.finished.contains(kind))
+            missing.append("event finished " + kind);
+    }
+    for (const QString& kind : RewardKinds())
+        if (!_figures.rewards.contains(kind))
+            missing.append("reward " + kind);
+    if (!everything)
+        return missing;
+    // Every box of the catalogue: the chests, the card packs and the daily chest's tiers.
+    const auto table = Economy::RewardUtil::RewardTable();
+    QStringList boxes;
+    for (const auto& box : table->LootBoxes)
+        boxes.append(box->LootboxID());
+    for (const auto& chest : table->PvPChests)
+        boxes.append(chest->ChestName);
+    for (const QString& box : boxes)
+        if (!_figures.rewards.contains("Box:" + box))
+            missing.append("reward Box:" + box);
+    return missing;
+}
+
+QString Player::Report() const
+{
+    QStringList lines;
+    const auto table = [&](const QString& title, const QMap<QString, Tally>& tallies) {
+        lines.append(title);
+        for (auto tally = tallies.begin(); tally != tallies.end(); ++tally)
+            lines.append(Format("  {0}: first on day {1}, {2} times, amount {3}", tally.key(), tally->firstDay,
+                                tally->count, tally->amount));
+    };
+    table("Events live (days, by the evening)", _figures.live);
+    table("Events entered (matches)", _figures.entered);
+    table("Events finished", _figures.finished);
+    table("Rewards received", _figures.rewards);
+    table("Spent", _figures.spent);
+    lines.append(Format("Matches: {0}; tiles in the catalogue: {1}; stuck screens: {2}", _figures.matches,
+                        _figures.tilesInCatalogue, _figures.stuck));
+    lines.append("day  level tiles cards streak   gems tickets  dust");
+    for (int index = 0; index < _figures.days.size(); ++index) {
+        const Day& day = _figures.days[index];
+        lines.append(QString("%1 %2 %3 %4 %5 %6 %7 %8")
+                         .arg(index + 1, 3)
+                         .arg(day.level, 6)
+                         .arg(day.tiles, 5)
+                         .arg(day.cards, 5)
+                         .arg(day.dailyStreak, 6)
+                         .arg(day.gems, 6)
+                         .arg(day.tickets, 7)
+                         .arg(day.dust, 5));
+    }
+    for (const QString& stuck : _figures.stuckScreens)
+        lines.append("stuck " + stuck);
+    const QStringList missing = Missing();
+    lines.append(missing.isEmpty() ? QString("Every kind of event and reward was reached.")
+                                   : "Never reached: " + missing.join(", "));
+    return lines.join('\n');
+}
+
+} // namespace Month
