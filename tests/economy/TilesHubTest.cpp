@@ -3,6 +3,7 @@
 #include "economy/collection/InventoryTileItem.h"
 #include "economy/collection/InventoryTileItemBlast.h"
 #include "economy/collection/TilesPopups.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/tileshub/ThemedSetItem.h"
@@ -134,6 +135,27 @@ TEST(TilesHubTab, FiltersListWhereEachTileIsWonAndMysteryTilesOnlyAlone)
 
     ExpectedFaults faults;
     EXPECT_THROW(view->SelectFilter(TilesFilterType(9), false, true), std::out_of_range);
+}
+
+TEST(TilesHubTab, AJourneyListOfManyTilesWonAtOnceKeepsTheCatalogueOrderAfterTheDatedOnes)
+{
+    // Tiles granted together have no date, so all but two tie; enough ties once crashed the sort.
+    HubFixture fixture(15);
+    QStringList journey;
+    const auto levels = ProgressionManager::Instance()->LevelRewards();
+    for (const auto& tile : RewardUtil::GetAllAvailableGenericBlastTiles(*fixture.Data(), false, levels))
+        if (tile->UnlockableID() != "TileBack_Classic")
+            journey.append(tile->UnlockableName);
+    ASSERT_GT(journey.size(), 16);
+    for (const QString& name : journey)
+        fixture.Own(name);
+    fixture.Own(journey.last(), TestStartTime.AddDays(-9));
+    fixture.Own(journey[journey.size() - 2], TestStartTime.AddDays(-3));
+    TilesHubView* view = OpenTab();
+    view->SelectFilter(TilesFilterType::Journey, false, true);
+    const QStringList expected =
+        QStringList{journey.last(), journey[journey.size() - 2]} + journey.mid(0, journey.size() - 2);
+    EXPECT_EQ(Shown(*view), expected);
 }
 
 TEST(TilesHubTab, TheLastChapterHasNoMysteryAndJourneysOfflineSaySo)

@@ -284,12 +284,20 @@ QByteArray Driver::Look() const
     for (QQuickItem* item : Shown([](QQuickItem* item) { return IsText(item) && IsShown(item); }))
         if (const QString text = ShownText(item); !text.isEmpty())
             screen.texts.append({text, RectOf(item)});
+    for (const auto& [name, rect] : Tappables())
+        screen.tappables.append({name, {int(rect.x()), int(rect.y()), int(rect.width()), int(rect.height())}});
+    return ToJson(screen);
+}
+
+QList<std::pair<QString, QRectF>> Driver::Tappables() const
+{
+    QList<std::pair<QString, QRectF>> tappables;
     for (QQuickItem* item : Shown([](QQuickItem* item) {
              const auto* area = qobject_cast<PointerArea*>(item);
              return area && IsTappable(area);
          }))
-        screen.tappables.append({NameOf(item), RectOf(item)});
-    return ToJson(screen);
+        tappables.append({NameOf(item), QRectF(ScreenRect(item).toRect())});
+    return tappables;
 }
 
 QQuickItem* Driver::Find(const QString& target) const

@@ -158,10 +158,15 @@ void TilesHubView::SelectFilter(TilesFilterType filter, bool appendTiles, bool s
         for (const auto& tile : RewardUtil::GetAllAvailableGenericBlastTiles(*data, false, levels))
             if (!unowned.contains(tile->UnlockableID()) && tile->UnlockableID() != CLASSIC_TILE)
                 tiles.append(tile);
-        std::sort(tiles.begin(), tiles.end(), [&](const auto& a, const auto& b) {
-            const DateTime first = unlockDate(a->UnlockableID()), second = unlockDate(b->UnlockableID());
-            return first != second ? first < second : tiles.indexOf(a) < tiles.indexOf(b);
-        });
+        // By the day each was won; ties keep the catalogue's order, by the places taken before the sort moves them.
+        QList<std::pair<DateTime, int>> order;
+        for (int index = 0; index < tiles.size(); ++index)
+            order.append({unlockDate(tiles[index]->UnlockableID()), index});
+        std::sort(order.begin(), order.end());
+        QList<std::shared_ptr<ProgressionRewardUnlockable>> sorted;
+        for (const auto& [date, index] : order)
+            sorted.append(tiles[index]);
+        tiles = sorted;
         if (const auto nextTile = RewardUtil::GetCurrentBlastJourneysTile(*data, levels);
             nextTile && !tiles.contains(nextTile))
             tiles.append(nextTile);

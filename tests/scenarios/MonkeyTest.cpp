@@ -1,0 +1,126 @@
+#include "monkey/Monkey.h"
+#include "engine/core/Files.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Stage.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QProcess>
+
+// The monkey's short run: hundreds of random events over a new player and an advanced one, with no fault, crash
+// or stuck screen, each life of the game a process of its own; and one seed always plays the same run. Longer runs
+// are for build/bin/lettaro-monkey.
+
+namespace {
+
+const char* const LifeVariable = "LETTARO_MONKEY_LIFE";
+
+/// Plays a life in the phase test of a process of its own.
+MonkeyReport LaunchLife(const MonkeyLife& life, const QString& phase = "Life")
+{
+    QProcess run;
+    QProcessEnvironment environment = Monkey::EnvironmentOfLife();
+    environment.insert(LifeVariable, QString::fromUtf8(ToJson(life)));
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MonkeyPhase." + phase});
+    run.waitForFinished(-1);
+    return Monkey::ReportOfLaunch(life, run.exitStatus() == QProcess::NormalExit, run.exitCode(),
+                                  QString::fromUtf8(run.readAllStandardError() + run.readAllStandardOutput()));
+}
+
+MonkeyLife Plan(MonkeyProfile kind, qint32 seed, int events)
+{
+    const QString folder = TemporaryFolder();
+    MonkeyLife plan;
+    plan.seed = seed;
+    plan.kind = kind;
+    plan.events = events;
+    plan.profile = folder + "/profile";
+    plan.report = folder + "/report.json";
+    plan.trace = folder + "/trace.txt";
+    return plan;
+}
+
+MonkeyReport RunMonkey(MonkeyProfile kind, qint32 seed, int events)
+{
+    return Monkey::RunLives(Plan(kind, seed, events), [](const MonkeyLife& life) { return LaunchLife(life); });
+}
+
+/// Takes every press over the whole stage and does nothing with it.
+class Swallower : public QQuickItem {
+public:
+    explicit Swallower(QQuickItem* parent) : QQuickItem(parent)
+    {
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setSize({Stage::Width, Stage::Height()});
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+Routine SwallowEveryPress()
+{
+    co_await Until([] { return Stage::Window() != nullptr; });
+    new Swallower(Stage::At(Layer::System));
+}
+
+} // namespace
+
+TEST(Monkey, ANewPlayerComesThroughRandomPlayFromTheTermsOn)
+{
+    const MonkeyReport report = RunMonkey(MonkeyProfile::New, 15, 600);
+    EXPECT_EQ(report.events, 600);
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join("\n");
+}
+
+TEST(Monkey, AnAdvancedPlayerComesThroughRandomPlay)
+{
+    const MonkeyReport report = RunMonkey(MonkeyProfile::Advanced, 15, 600);
+    EXPECT_EQ(report.events, 600);
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join("\n");
+}
+
+TEST(Monkey, OneSeedAlwaysPlaysTheSameRun)
+{
+    const MonkeyReport first = RunMonkey(MonkeyProfile::New, 4, 200);
+    const MonkeyReport again = RunMonkey(MonkeyProfile::New, 4, 200);
+    const MonkeyReport other = RunMonkey(MonkeyProfile::New, 5, 200);
+    EXPECT_EQ(first.digest, again.digest);
+    EXPECT_EQ(first.lives, again.lives);
+    EXPECT_EQ(first.clock, again.clock);
+    EXPECT_NE(first.digest, other.digest);
+}
+
+TEST(Monkey, ReportsAScreenThatSwallowsEveryInputWithItsSeed)
+{
+    MonkeyLife plan = Plan(MonkeyProfile::New, 8, 400);
+    plan.stuckSeconds = 10;
+    const MonkeyReport report = LaunchLife(plan, "BlockedLife");
+    ASSERT_EQ(report.problems.size(), 1) << report.problems.join("\n");
+    EXPECT_TRUE(report.problems[0].startsWith("seed 8, event ")) << report.problems[0];
+    EXPECT_TRUE(report.problems[0].contains("stuck for 1")) << report.problems[0];
+    EXPECT_TRUE(report.problems[0].contains("no button nor the back key changes it")) << report.problems[0];
+    EXPECT_LT(report.events, 400);
+}
+
+TEST(MonkeyPhase, Life)
+{
+    if (!qEnvironmentVariableIsSet(LifeVariable))
+        GTEST_SKIP() << "a life of Monkey";
+    const MonkeyLife life = FromJson<MonkeyLife>(qgetenv(LifeVariable));
+    const MonkeyReport report = Monkey::RunLife(life);
+    ASSERT_TRUE(Files::Write(life.report, ToJson(report)));
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join("\n");
+}
+
+/// A life in which something over the terms takes every press.
+TEST(MonkeyPhase, BlockedLife)
+{
+    if (!qEnvironmentVariableIsSet(LifeVariable))
+        GTEST_SKIP() << "a life of Monkey";
+    Routines::Start(Owner::Process(), SwallowEveryPress());
+    const MonkeyLife life = FromJson<MonkeyLife>(qgetenv(LifeVariable));
+    ASSERT_TRUE(Files::Write(life.report, ToJson(Monkey::RunLife(life))));
+}
