@@ -18,12 +18,12 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "match/screens/frame/TopCanvasScript.h"
 #include "playerstate/savedata/SaveDataManager.h"
-#include "social/friends/RivalryBadgePopup.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/friends/RivalryBadgePopup.h"
 #include "social/rating/RateGameController.h"
 
 #include "debug/DebugPanel.h"

@@ -1,7 +1,7 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
-#include "economy/EconomyGameTesting.h"
 #include "drive/Road.h"
+#include "economy/EconomyGameTesting.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/rewards/RewardManager.h"
