@@ -6,26 +6,14 @@
 // event and receive every kind of reward. The full month, which also finishes the events and meets every box of
 // the catalogue, is `lettaro-month`.
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MONTH_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MONTH_UNDER_ASAN 1
-#endif
-#endif
-
 TEST(Month, TheFirstDaysOfPlayReachEveryKindOfEventAndReward)
 {
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
     Month::Plan plan;
     plan.days = 3;
-#ifdef MONTH_UNDER_ASAN
-    // The address sanitizer makes play five to ten times slower: one quick match a day, beside the daily challenge
-    // and the events, keeps the run well under the test timeout while every kind of event is still entered.
-    plan.matchesPerDay = 1;
-#else
+    // Three quick matches a day bring the levels that unlock the daily challenge and Blitz within these days; with
+    // fewer the run is shorter but never reaches them. Under the sanitizers it takes a few minutes.
     plan.matchesPerDay = 3;
-#endif
     plan.eventMatchesPerDay = 1;
     plan.seed = 7;
     Month::Player player(plan);
