@@ -3,8 +3,8 @@
 #include "support/Testing.h"
 
 // A short month on a new profile, by taps and autoplay alone: the first days of play already enter every kind of
-// event and receive every kind of reward. The full month, which also finishes the events and meets every box of
-// the catalogue, is `lettaro-month`.
+// event, move the ladders, climbs and journeys on, and receive every kind of reward. The full month, which also
+// finishes every kind of event and meets every box of the catalogue, is `lettaro-month`.
 
 TEST(Month, TheFirstDaysOfPlayReachEveryKindOfEventAndReward)
 {
@@ -15,16 +15,15 @@ TEST(Month, TheFirstDaysOfPlayReachEveryKindOfEventAndReward)
     // fewer the run is shorter but never reaches them. Under the sanitizers it takes a few minutes.
     plan.matchesPerDay = 3;
     plan.eventMatchesPerDay = 1;
+    plan.climbMatchesPerDay = 1;
     plan.seed = 7;
     Month::Player player(plan);
     ASSERT_TRUE(player.PlayTheMonth()) << player.Failure().toStdString() << "\n" << player.Report().toStdString();
-    // TODO(Month::Player): on seed 7 the endless journey's slide opens but its play button is not reached (its
-    // map's popups and the open node below the fold), though other seeds enter it; until then it alone may be
-    // missing. The timed journey and every other kind count.
-    QStringList missing = player.Missing(false);
-    missing.removeAll("event entered Journey");
-    EXPECT_EQ(missing, QStringList()) << player.Report().toStdString();
+    EXPECT_EQ(player.Missing(false), QStringList()) << player.Report().toStdString();
     EXPECT_EQ(player.figures().stuck, 0) << player.Report().toStdString();
+    // The player wins rounds of the events that go on by wins, and the day's challenge is played to its end.
+    EXPECT_FALSE(player.figures().won.isEmpty()) << player.Report().toStdString();
+    EXPECT_TRUE(player.figures().finished.contains("DailyChallenge")) << player.Report().toStdString();
     // Far from a complete collection.
     ASSERT_FALSE(player.figures().days.isEmpty());
     EXPECT_LT(player.figures().days.last().tiles * 4, player.figures().tilesInCatalogue);

@@ -441,10 +441,23 @@ bool MatchOver()
            MatchModel::getInstance().matchState == MatchModel::MatchState::complete;
 }
 
+/// The free swaps left in this match: a swap is free while the match's swap costs say nothing.
+int FreeSwapsLeft()
+{
+    const MatchModel& model = MatchModel::getInstance();
+    const auto config = Global::Model::getInstance().currentMatchConfig();
+    const QList<int> costs = config && !config->SwapCost().isEmpty() ? config->SwapCost() : QList<int>{0, 0, 10};
+    return int(costs.count(0)) - model.swapsUsed;
+}
+
 /// The best word of the hand for a free row, by the game's own word search and scoring; empty when none fits.
-QString BestWord(int& bestRow)
+/// Aiming for every row (`allRows`), a player who can still fill every row to its end (which pays the all-rows
+/// bonus) plays only a word that fills its row, the longest row first, and swaps while a swap is free and no word
+/// fills a row (`swapInstead`).
+QString BestWord(int& bestRow, bool allRows, bool& swapInstead)
 {
     MatchModel& model = MatchModel::getInstance();
+    swapInstead = false;
     QString letters;
     for (TileData* tile : model.GetTrayTiles())
         letters += tile->letter();
@@ -455,8 +468,10 @@ QString BestWord(int& bestRow)
     const QStringList played = model.GetPlayedWords(1);
     const QStringList words = DictionaryManager::getInstance().FindDisplayAllMatchingWords(
         letters, DictionaryManager::WordListType::standard);
+    const bool forTheBonus = allRows && !daily && model.dicareeBonus() > 0 && model.CanAchieveBonus(1);
     QString best;
     int bestScore = -1;
+    bool bestFills = false;
     bestRow = -1;
     for (int row = 0; row < model.scoreLines1().size(); ++row) {
         const ScoreLineData& line = model.scoreLines1()[row];
@@ -466,18 +481,49 @@ QString BestWord(int& bestRow)
             if (word.size() > line.maxLetterCount() ||
                 (daily && (word.size() != line.maxLetterCount() || played.contains(word, Qt::CaseInsensitive))))
                 continue;
-            // A full row counts towards the all-rows bonus: it is worth a little more than its points.
-            const int score =
-                TileUtil::GetPointsValueWithBonuses(word, line.bonuses(), model.GetCurrentRoundMultiplier()) +
-                (word.size() == line.maxLetterCount() ? 10 : 0);
-            if (score > bestScore) {
+            const bool fills = word.size() == line.maxLetterCount();
+            const int points =
+                TileUtil::GetPointsValueWithBonuses(word, line.bonuses(), model.GetCurrentRoundMultiplier());
+            // A full row counts towards the all-rows bonus: it is worth a little more than its points, and for a
+            // player who goes for the bonus a long row filled now is worth more than a short one, which a later
+            // hand fills more easily.
+            const int score = points + (fills ? (forTheBonus ? 10 * line.maxLetterCount() : 10) : 0);
+            // Going for the bonus, a word that fills its row beats any that does not.
+            const bool better = forTheBonus && fills != bestFills ? fills : score > bestScore;
+            if (better) {
                 bestScore = score;
                 best = word;
                 bestRow = row;
+                bestFills = fills;
             }
         }
     }
+    // A free swap is worth taking while the hand fills no row: the start of a long word stays on the rack.
+    if (allRows && !daily && !bestFills && FreeSwapsLeft() > 0 && !model.GetTrayTiles().isEmpty())
+        swapInstead = true;
     return best;
+}
+
+/// The letters to keep on the rack over a swap, for the longest free row: the longest word of the hand that leaves
+/// two letters or more of the row to the new tiles, so that they can finish it.
+QString LettersToKeep()
+{
+    MatchModel& model = MatchModel::getInstance();
+    int longest = 0;
+    for (const ScoreLineData& line : model.scoreLines1())
+        if (line.lineState() != ScoreLineData::LineState::used)
+            longest = std::max(longest, line.maxLetterCount());
+    QString letters;
+    for (TileData* tile : model.GetTrayTiles())
+        letters += tile->letter();
+    for (TileData* tile : model.GetRackTiles())
+        letters += tile->letter();
+    QString keep;
+    for (const QString& word : DictionaryManager::getInstance().FindDisplayAllMatchingWords(
+             letters, DictionaryManager::WordListType::standard))
+        if (word.size() <= longest - 2 && word.size() > keep.size())
+            keep = word;
+    return keep;
 }
 
 } // namespace
@@ -588,7 +634,7 @@ QString Driver::PlayWord(const QString& word, int row)
     return {};
 }
 
-QString Driver::Autoplay(int rounds, int& played)
+QString Driver::Autoplay(int rounds, int& played, bool allRows)
 {
     played = 0;
     while (rounds < 0 || played < rounds) {
@@ -604,7 +650,21 @@ QString Driver::Autoplay(int rounds, int& played)
         if (MatchOver())
             return rounds < 0 ? QString() : Format("the match ended after {0} rounds", played);
         int row = -1;
-        const QString word = BestWord(row);
+        bool swapInstead = false;
+        const QString word = BestWord(row, allRows, swapInstead);
+        if (swapInstead) {
+            MatchModel& model = MatchModel::getInstance();
+            const int swapsBefore = model.swapsUsed;
+            // The tiles on the rack stay over a swap: the start of a long word is kept.
+            if (const QString keep = LettersToKeep(); !keep.isEmpty())
+                (void)Spell(keep);
+            QQuickItem* swap = Find("SwapButton");
+            if (swap && swap->isEnabled()) {
+                TapAt(CentreOf(swap));
+                if (Headless::RunUntil([&] { return model.swapsUsed > swapsBefore; }, 2))
+                    continue;
+            }
+        }
         if (word.isEmpty()) {
             QQuickItem* swap = Find("SwapButton");
             MatchModel& model = MatchModel::getInstance();

@@ -34,8 +34,9 @@ public:
     /// Taps the points block of a row of the local card, counted from 0.
     bool TapRowPoints(int row);
     /// Plays `rounds` rounds (all that are left when below 0): each time the best word the game's own word search
-    /// finds in the hand, or a swap when nothing fits. Gives the rounds played, or an error.
-    QString Autoplay(int rounds, int& played);
+    /// finds in the hand, or a swap when nothing fits. With `allRows` the player goes for the all-rows bonus while it
+    /// can: only words that fill their rows, and a free swap when none does. Gives the rounds played, or an error.
+    QString Autoplay(int rounds, int& played, bool allRows = false);
     /// Closes the popups and guidance over the match, as a player would: by their buttons, else the back key.
     void CloseWhatCovers();
 

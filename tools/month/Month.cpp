@@ -1,5 +1,6 @@
 #include "month/Month.h"
 
+#include "drive/Road.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/LootBox.h"
 #include "economy/rewards/ProgressionRewardTable.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/Headless.h"
 #include "engine/scene/Scenes.h"
+#include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
@@ -39,36 +41,12 @@ namespace Month {
 
 namespace {
 
-using MatchModel = MatchMain::Model;
-
 /// The start of a text as it shows, without its markup.
 QString Shown(const QString& key)
 {
     QString text = Translate(key, QString("10"));
     text.remove(QRegularExpression("<[^>]*>"));
     return text.left(20);
-}
-
-bool OurHandIsReady()
-{
-    MatchMain::Controller* controller = MatchMain::Controller::getInstance();
-    if (!controller || !controller->IsStarted())
-        return false;
-    const MatchModel& model = MatchModel::getInstance();
-    return model.matchState == MatchModel::MatchState::active && model.IsItMyGo() &&
-           model.roundStage == MatchModel::RoundStage::swapping && model.lockState == MatchModel::LockState::unlocked;
-}
-
-bool Blocking()
-{
-    const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
-    return blockers && blockers->IsBlocking();
-}
-
-bool IsPlaying(const std::shared_ptr<StandardEventConfiguration>& event)
-{
-    const auto current = Global::Model::getInstance().CurrentEventConfig();
-    return current && event && current->EventID() == event->EventID();
 }
 
 PopupTypes CurrentPopup()
@@ -237,6 +215,9 @@ void Player::ReadAnalytics()
             Count(_figures.rewards, "Goal");
         } else if (event == "CollectedLeaderboardReward" || event == "CollectedMultipleLeaderboardRewards") {
             Count(_figures.rewards, "LeaderboardPrize");
+            // A leaderboard is over for the player once its prize is taken.
+            if (event == "CollectedLeaderboardReward")
+                Count(_figures.finished, text("LeaderboardType") == "AdditiveScore" ? "Totaliser" : "Highscore");
         } else if (event == "CardStackPurchased") {
             Count(_figures.rewards, "CardStack");
         } else if (event == "EventGameRewardsCollected" || event == "EventRewardsCollected") {
@@ -291,53 +272,19 @@ bool Player::ActOnScreen()
         return true;
     }
     if (scene == "MatchMain") {
-        EventController* events = EventController::getInstance();
-        if (popup == PopupTypes::TutorialComplete || says("tutorial_tavik_next_match") ||
-            says("tutorial_starter_gift_gems_new")) {
-            if (says("Tap to continue"))
-                tapTheGuide();
-            else
-                _driver.Wait(0.5);
-            return true;
-        }
-        if (events && IsPlaying(events->TutorialEventConfiguration())) {
-            const QString built = MatchModel::getInstance().GetCurrentBuildWord().toUpper();
-            if (says("tutorial_start_smiles"))
-                _driver.Spell("SMILES");
-            else if (says("tutorial_select_row_two"))
-                _driver.TapRowPoints(3);
-            else if (says("tutorial_select_letters_new"))
-                _driver.Spell("BEAR");
-            else if (says("tutorial_make_brave_new"))
-                _driver.Spell("BRAVE");
-            else if (says("tutorial_make_bravest_new"))
-                _driver.Spell("BRAVEST");
-            else if (says("tutorial_swap") || says("tutorial_do_better"))
-                _driver.Tap("SwapButton");
-            else if (says("Tap to continue"))
-                tapTheGuide();
-            else if (built == "BRAVEST" && TutorialManager::IsTutorialRunning())
-                _driver.TapRowPoints(4);
-            else if (!Blocking() && OurHandIsReady()) {
-                int played = 0;
-                (void)_driver.Autoplay(1, played);
-            } else
-                _driver.Wait(0.5);
-            return true;
-        }
         if (says("hint_lettaro_meter") && _driver.Tap("LettaroInfo"))
             return true;
         if (popup == PopupTypes::None && _driver.Find("outro_home")) {
             _driver.Tap("outro_home");
             return true;
         }
-        if (OurHandIsReady() && popup == PopupTypes::None) {
+        if (Road::OurHandIsReady() && popup == PopupTypes::None) {
             if (!_inMatch) {
                 _inMatch = true;
                 NoteMatchStart();
             }
             int played = 0;
-            if (!_driver.Autoplay(1, played).isEmpty())
+            if (!_driver.Autoplay(1, played, true).isEmpty())
                 _driver.CloseWhatCovers();
             return true;
         }
@@ -381,9 +328,9 @@ bool Player::ActOnScreen()
         _driver.Tap("play");
         return true;
     }
-    if (!Blocking() && !TutorialManager::IsGuidanceRunning() && !_driver.Find("play") && _driver.Tap("HomeTab"))
+    if (!Road::Blocking() && !TutorialManager::IsGuidanceRunning() && !_driver.Find("play") && _driver.Tap("HomeTab"))
         return true; // another tab
-    if (Blocking() || TutorialManager::IsGuidanceRunning() || !_driver.Find("play")) {
+    if (Road::Blocking() || TutorialManager::IsGuidanceRunning() || !_driver.Find("play")) {
         _driver.Wait(0.5);
         return true;
     }
@@ -405,7 +352,7 @@ bool Player::Settle(double seconds)
     while ((Clock::UtcNow() - start).TotalSeconds() < seconds) {
         if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
             std::fprintf(stderr, "month: day %d %s blocking %d guidance %d pending %d %s\n", _day,
-                         qPrintable(Clock::UtcNow().ToString()), int(Blocking()),
+                         qPrintable(Clock::UtcNow().ToString()), int(Road::Blocking()),
                          int(TutorialManager::IsGuidanceRunning()),
                          int(SaveDataManager::Instance()->LastMatchRewards()
                                  ? SaveDataManager::Instance()->LastMatchRewards()->size()
@@ -413,9 +360,11 @@ bool Player::Settle(double seconds)
                          qPrintable(LastScreen()));
         if (!_driver.IsSound())
             return Fail("the game reported a fault");
+        // A slide left open is closed by the back key, once what it plays on its return (a round won, a ladder
+        // climbed) has let go of the screen.
         if (CurrentSlide() != SlideType::None && CurrentSlide() != SlideType::LevelTree &&
             CurrentPopup() == PopupTypes::None && Scenes::ActiveName() == "Default" &&
-            !TutorialManager::IsGuidanceRunning()) {
+            !TutorialManager::IsGuidanceRunning() && !Road::Blocking()) {
             SlidesScript::getInstance() ? _driver.Back() : void();
             _driver.Wait(1);
             continue;
@@ -468,12 +417,13 @@ bool Player::OpenEventsTab()
 /// Enters the event of that kind from its card on the events tab when it is live and open, and plays one match.
 bool Player::PlayEvent(const QString& kind)
 {
-    QString title;
+    EventConfig event;
     for (const EventConfig& config : EventController::Instance()->ActiveEvents())
         if (config && config->IsActive() && KindOf(*config) == kind)
-            title = Translate(config->EventName);
-    if (title.isEmpty() || !OpenEventsTab())
+            event = config;
+    if (!event || !OpenEventsTab())
         return false;
+    const QString title = Translate(event->EventName);
     // The cards are a list: scroll it until the card's title shows, and tap the card there.
     std::optional<QPointF> card;
     for (int scroll = 0; scroll < 5 && !card; ++scroll) {
@@ -498,19 +448,10 @@ bool Player::PlayEvent(const QString& kind)
         return Settle() && false;
     }
     _driver.TapAt(*card);
-    _driver.Wait(2);
-    // Whatever the slide opens with (an introduction, a checkpoint, a level reached on its bar) is closed first;
-    // one popup may come up behind another.
-    for (int i = 0; i < 8 && CurrentPopup() != PopupTypes::None; ++i) {
-        bool tapped = false;
-        for (const QString& button : RewardButtons + QStringList{"checkpointIntroOk", "level_up_continue"})
-            if ((tapped = _driver.Tap(button)))
-                break;
-        if (!tapped)
-            _driver.CloseWhatCovers();
-        _driver.Wait(1.5);
-    }
-    // The open round's card may lie further down the ladder or the map: scroll until a play button shows.
+    // The slide opens with what it has to say first (an introduction, the checkpoints, a level reached on its
+    // bar), one popup maybe behind another and some only once the map has come in; the open round's card or node
+    // may lie further down the ladder or the map. Popups are closed as they come, and the slide is scrolled until a
+    // play button shows.
     const auto anyButton = [&] {
         const QByteArray look = _driver.Look();
         for (const QString& button : PlayButtons + QStringList{"showdownSkip", "journeySkipWait"})
@@ -518,12 +459,29 @@ bool Player::PlayEvent(const QString& kind)
                 return true;
         return false;
     };
-    for (int scroll = 0; scroll < 6 && !anyButton() && CurrentSlide() != SlideType::None; ++scroll) {
-        _driver.Drag({375, 1000}, {375, 450});
+    int scrolls = 0;
+    for (int second = 0; second < 20 && CurrentSlide() != SlideType::None; ++second) {
         _driver.Wait(1);
+        if (CurrentPopup() != PopupTypes::None) {
+            bool tapped = false;
+            for (const QString& button : RewardButtons + QStringList{"Got it", "close"})
+                if ((tapped = _driver.Tap(button)))
+                    break;
+            if (!tapped)
+                _driver.CloseWhatCovers();
+            continue;
+        }
+        if (second < 2 || Road::Blocking())
+            continue; // the slide is still coming in
+        if (anyButton() || scrolls >= 6)
+            break;
+        _driver.Drag({375, 1000}, {375, 450});
+        ++scrolls;
     }
     if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
         std::fprintf(stderr, "month: %s slide %s\n", qPrintable(kind), qPrintable(LastScreen()));
+    const QString id = event->EventID();
+    const int progressBefore = UserStateUtil::Data()->EventCompletionAmounts.value(id, 0);
     bool played = false;
     for (const QString& button : PlayButtons)
         if (ClearCentreOf(_driver.Look(), button)) {
@@ -547,8 +505,59 @@ bool Player::PlayEvent(const QString& kind)
         // Waiting, finished or too dear: leave the slide.
         if (!Settle())
             return false;
+    } else if (UserStateUtil::Data()->EventCompletionAmounts.value(id, 0) > progressBefore &&
+               event->EventGameType != EventGameType::Leaderboard) {
+        Count(_figures.won, kind);
+        _figures.furthest[kind] =
+            std::max(_figures.furthest.value(kind), UserStateUtil::Data()->EventCompletionAmounts.value(id, 0));
     }
     return played;
+}
+
+/// The ladders, solo climbs and journeys, played on through a session: each in turn as far as it lets, and when
+/// none does (after a lost round, or a won one that makes the next wait) the player puts the phone down for half an
+/// hour and comes back, while `until` allows.
+bool Player::PlayClimbs(const QStringList& kinds, const DateTime& until)
+{
+    QMap<QString, int> played;
+    QMap<QString, int> refused; // times in a row that it would not let the player play: three, and it is left
+    for (;;) {
+        bool any = false;
+        bool open = false;
+        for (const QString& kind : kinds) {
+            EventConfig event;
+            for (const EventConfig& config : EventController::Instance()->ActiveEvents())
+                if (config && config->IsActive() && KindOf(*config) == kind)
+                    event = config;
+            if (!event || event->IsComplete() || played[kind] >= _plan.climbMatchesPerDay || refused[kind] >= 3)
+                continue;
+            open = true;
+            if (PlayEvent(kind)) {
+                ++played[kind];
+                refused[kind] = 0;
+                any = true;
+                NoteFinishedEvents();
+            } else if (!_failure.isEmpty()) {
+                return false;
+            } else {
+                ++refused[kind];
+            }
+        }
+        if (!open || (!any && Clock::UtcNow().AddMinutes(30) > until))
+            return true;
+        if (!any)
+            WaitAWhile(30);
+    }
+}
+
+/// The game left alone on home for a while, on the virtual clock.
+void Player::WaitAWhile(double minutes)
+{
+    _driver.Run("pause");
+    _driver.Run(Format("clock +{0}", qint64(minutes * 60)));
+    _driver.Run("resume");
+    _driver.Wait(3);
+    (void)Settle();
 }
 
 bool Player::ClaimOnRewardsTab()
@@ -657,11 +666,26 @@ void Player::CloseDay()
         _driver.Shot(Format("{0}/day-{1}.png", _plan.shots, _day));
 }
 
+/// The new player's road, as the driver's road plays it: the terms, the guided first game, the bot game, the first
+/// chapter and the first instant match.
+bool Player::WalkTheRoad()
+{
+    Road road(false);
+    if (!road.GoTo(RoadStop::Done, 1800))
+        return Fail("the new player's road stopped after " + road.Met() + ": " + road.Screen().left(600));
+    ReadAnalytics();
+    // The bot game and the first instant match.
+    for (int game = 0; game < Road::GamesOfTheRoad; ++game) {
+        ++_figures.matches;
+        Count(_figures.entered, "Match");
+    }
+    return Settle();
+}
+
 bool Player::PlayTheMonth()
 {
     _figures.tilesInCatalogue = int(Economy::RewardUtil::RewardTable()->Unlockables.size());
-    // The new player's road: the terms, the guided first game, the bot game and the first chapter.
-    if (!Settle(1800))
+    if (!WalkTheRoad())
         return false;
     for (_day = 1; _day <= _plan.days; ++_day) {
         if (_day > 1)
@@ -669,8 +693,11 @@ bool Player::PlayTheMonth()
         if (!Settle())
             return false;
         // The morning: the daily challenge and a match or two.
-        if (_driver.Find("dailyChallenge"))
-            (void)StartAndPlay("dailyChallenge");
+        if (_driver.Find("dailyChallenge") && StartAndPlay("dailyChallenge")) {
+            const DailyChallengeController* daily = DailyChallengeController::Existing();
+            if (daily && daily->HasCompletedToday())
+                Count(_figures.finished, "DailyChallenge");
+        }
         if (!_failure.isEmpty())
             return false;
         for (int match = 0; match < (_plan.matchesPerDay + 1) / 2; ++match)
@@ -682,13 +709,15 @@ bool Player::PlayTheMonth()
         _driver.Run("resume");
         if (!Settle())
             return false;
-        for (const QString& kind : EventKinds().mid(1))
+        for (const QString& kind : {QString("Highscore"), QString("Totaliser")})
             for (int match = 0; match < _plan.eventMatchesPerDay; ++match)
                 if (!PlayEvent(kind)) {
                     if (!_failure.isEmpty())
                         return false;
                     break;
                 }
+        if (!PlayClimbs(EventKinds().mid(3), Clock::UtcNow().Date().AddHours(23)))
+            return false;
         for (int match = (_plan.matchesPerDay + 1) / 2; match < _plan.matchesPerDay; ++match)
             if (!PlayMatch() && !_failure.isEmpty())
                 return false;
@@ -706,8 +735,7 @@ QStringList Player::Missing(bool everything) const
     for (const QString& kind : EventKinds()) {
         if (!_figures.entered.contains(kind))
             missing.append("event entered " + kind);
-        if (everything && kind != "DailyChallenge" && kind != "Highscore" && kind != "Totaliser" &&
-            !_figures.finished.contains(kind))
+        if (everything && !_figures.finished.contains(kind))
             missing.append("event finished " + kind);
     }
     for (const QString& kind : RewardKinds())
@@ -734,13 +762,36 @@ QString Player::Report() const
     const auto table = [&](const QString& title, const QMap<QString, Tally>& tallies) {
         lines.append(title);
         for (auto tally = tallies.begin(); tally != tallies.end(); ++tally)
-            lines.append(Format("  {0}: first on day {1}, {2} times, amount {3}", tally.key(), tally->firstDay,
-                                tally->count, tally->amount));
+            lines.append(tally->count == 0 ? Format("  {0}: never", tally.key())
+                                           : Format("  {0}: first on day {1}, {2} times, amount {3}", tally.key(),
+                                                    tally->firstDay, tally->count, tally->amount));
+        if (tallies.isEmpty())
+            lines.append("  none");
     };
+    // The rewards by kind, and apart from them every box of the catalogue: chests by tier, card packs by rarity and
+    // the daily chest by size, with those never received.
+    QMap<QString, Tally> kinds;
+    QMap<QString, Tally> boxes;
+    for (auto tally = _figures.rewards.begin(); tally != _figures.rewards.end(); ++tally)
+        (tally.key().startsWith("Box:") ? boxes : kinds)
+            .insert(tally.key().mid(tally.key().startsWith("Box:") ? 4 : 0), *tally);
+    const auto catalogue = Economy::RewardUtil::RewardTable();
+    for (const auto& box : catalogue->LootBoxes)
+        if (!boxes.contains(box->LootboxID()))
+            boxes.insert(box->LootboxID(), Tally{});
+    for (const auto& chest : catalogue->PvPChests)
+        if (!boxes.contains(chest->ChestName))
+            boxes.insert(chest->ChestName, Tally{});
     table("Events live (days, by the evening)", _figures.live);
     table("Events entered (matches)", _figures.entered);
-    table("Events finished", _figures.finished);
-    table("Rewards received", _figures.rewards);
+    table("Event matches won (a ladder, climb or journey moved on)", _figures.won);
+    table("Events finished (a ladder, climb or journey to its end, a leaderboard's prize, a daily challenge)",
+          _figures.finished);
+    lines.append("Most rounds won in one occurrence");
+    for (auto furthest = _figures.furthest.begin(); furthest != _figures.furthest.end(); ++furthest)
+        lines.append(Format("  {0}: {1}", furthest.key(), furthest.value()));
+    table("Rewards received", kinds);
+    table("Boxes received (chests by tier, card packs by rarity, daily chests by size)", boxes);
     table("Spent", _figures.spent);
     lines.append(Format("Matches: {0}; tiles in the catalogue: {1}; stuck screens: {2}", _figures.matches,
                         _figures.tilesInCatalogue, _figures.stuck));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 
 #include <QList>
@@ -17,9 +18,12 @@ namespace Month {
 struct Plan {
     int days = 30;
     int matchesPerDay = 3;      ///< quick matches a day, besides the daily challenge and the events
-    int eventMatchesPerDay = 2; ///< matches of each live event kind a day, as far as the event lets
-    int seed = 1;               ///< of the player's own choices
-    QString shots;              ///< a folder for a picture of each day's home screen; none when empty
+    int eventMatchesPerDay = 2; ///< matches of each live leaderboard a day, as far as the event lets
+    /// Matches of each ladder, solo climb and journey an evening at most: the player plays on while the event lets,
+    /// and waits out a short lock (or skips it with gems to spare) until bedtime.
+    int climbMatchesPerDay = 8;
+    int seed = 1;  ///< of the player's own choices
+    QString shots; ///< a folder for a picture of each day's home screen; none when empty
 };
 
 /// How often something was reached, and first on which day (1 is the first day; 0 never).
@@ -42,7 +46,9 @@ struct Day {
 struct Figures {
     QMap<QString, Tally> live;     ///< by event kind: days on which it was on in the evening
     QMap<QString, Tally> entered;  ///< by event kind: matches started
-    QMap<QString, Tally> finished; ///< by event kind: an occurrence played to its end (a leaderboard's prize claimed)
+    QMap<QString, Tally> won;      ///< by event kind: matches that moved a ladder, climb or journey on
+    QMap<QString, Tally> finished; ///< by event kind: an occurrence played to its end
+    QMap<QString, int> furthest;   ///< by event kind: the most rounds won in one occurrence
     QMap<QString, Tally> rewards;  ///< by reward kind
     QMap<QString, Tally> spent;    ///< by currency
     QList<Day> days;
@@ -74,12 +80,15 @@ public:
     QString Failure() const { return _failure; }
 
 private:
+    bool WalkTheRoad();
     bool Settle(double seconds = 300);
     bool ActOnScreen();
     bool StartAndPlay(const QString& kind);
     bool PlayMatch();
     bool OpenEventsTab();
     bool PlayEvent(const QString& kind);
+    bool PlayClimbs(const QStringList& kinds, const DateTime& until);
+    void WaitAWhile(double minutes);
     bool ClaimOnRewardsTab();
     bool VisitShop();
     bool OpenTilesTab();

@@ -35,7 +35,11 @@ int main(int argc, char** argv)
         {"seed", "The seed of every random draw (1 unless given).", "N", "1"},
         {"days", "How many days to play (30 unless given).", "N", "30"},
         {"matches", "Quick matches a day (3 unless given).", "N", "3"},
-        {"event-matches", "Matches of each live event a day (2 unless given).", "N", "2"},
+        {"event-matches", "Matches of each live leaderboard a day (2 unless given).", "N", "2"},
+        {"climb-matches",
+         "Matches of each ladder, solo climb and journey an evening at most, played on while it lets and waited "
+         "for while it is locked, until bedtime (8 unless given).",
+         "N", "8"},
         {"shots", "A folder for a picture of each evening's screen.", "DIR"},
     });
     parser.process(application);
@@ -63,6 +67,7 @@ int main(int argc, char** argv)
     plan.days = parser.value("days").toInt();
     plan.matchesPerDay = parser.value("matches").toInt();
     plan.eventMatchesPerDay = parser.value("event-matches").toInt();
+    plan.climbMatchesPerDay = parser.value("climb-matches").toInt();
     plan.seed = seed;
     plan.shots = parser.value("shots");
     Month::Player player(plan);
