@@ -152,6 +152,17 @@ bool Player::Fail(const QString& why)
     return false;
 }
 
+/// The match's own state, when one is on, for a report of a stuck screen.
+QString Player::MatchState() const
+{
+    if (!MatchMain::Controller::getInstance())
+        return {};
+    MatchMain::Model& model = MatchMain::Model::getInstance();
+    return Format("match state {0}, our go {1}, stage {2}, lock {3}, tray {4}, rack {5}, blocking {6}: ",
+                  int(model.matchState), int(model.IsItMyGo()), int(model.roundStage), int(model.lockState),
+                  model.GetTrayTiles().size(), model.GetRackTiles().size(), int(Road::Blocking()));
+}
+
 QString Player::LastScreen() const
 {
     return QString::fromUtf8(_driver.Look());
@@ -239,7 +250,16 @@ void Player::NoteMatchStart()
 /// reached. A leaderboard is finished when its prize is claimed (see ReadAnalytics).
 void Player::NoteFinishedEvents()
 {
+    const auto data = UserStateUtil::Data();
     for (const EventConfig& config : EventController::Instance()->AllEvents()) {
+        // A never-ending journey starts again once its last node is reached: each time round counts.
+        if (config && config->NeverEnding) {
+            const int laps = data->JourneyCompletions.value(config->EventID(), 0);
+            for (int lap = _laps.value(config->EventID(), 0); lap < laps; ++lap)
+                Count(_figures.finished, KindOf(*config));
+            _laps.insert(config->EventID(), laps);
+            continue;
+        }
         if (!config || !config->IsComplete())
             continue;
         const QString id = config->EventID();
@@ -248,6 +268,26 @@ void Player::NoteFinishedEvents()
         _completeBefore.insert(id, true);
         Count(_figures.finished, KindOf(*config));
     }
+}
+
+/// Taps a button of the popup in front, in the order of `buttons`. A popup may show over another one, whose buttons
+/// are listed too but covered: while the same popup stays, each try takes the next button listed, and after a round
+/// of them all the back key.
+void Player::AnswerPopup(const QStringList& buttons)
+{
+    if (CurrentPopup() != _popupInFront) {
+        _popupInFront = CurrentPopup();
+        _popupTries = 0;
+    }
+    QStringList shown;
+    for (const QString& button : buttons)
+        if (_driver.Find(button))
+            shown.append(button);
+    const int attempt = _popupTries++;
+    if (shown.isEmpty() || attempt % (int(shown.size()) + 1) == int(shown.size()))
+        _driver.CloseWhatCovers();
+    else
+        _driver.Tap(shown[attempt % (shown.size() + 1)]);
 }
 
 /// Does once what a player does on the screen that shows; false when it is home with nothing in front of it.
@@ -261,6 +301,8 @@ bool Player::ActOnScreen()
     const auto tapTheGuide = [&] { _driver.TapAt({375, 60}); };
     const PopupTypes popup = CurrentPopup();
     const QString scene = Scenes::ActiveName();
+    if (popup == PopupTypes::None)
+        _popupTries = 0;
 
     if (_driver.Find("AcceptTerms")) {
         _driver.Tap("AcceptTerms");
@@ -284,15 +326,20 @@ bool Player::ActOnScreen()
                 NoteMatchStart();
             }
             int played = 0;
-            if (!_driver.Autoplay(1, played, true).isEmpty())
+            if (const QString error = _driver.Autoplay(1, played, true); !error.isEmpty()) {
+                // Two minutes and the hand could not be played: the screen is stuck, and the round is given up
+                // from the menu, as a player would.
+                ++_figures.stuck;
+                _figures.stuckScreens.append(
+                    Format("day {0}: {1}; {2}{3}", _day, error, MatchState(), LastScreen().left(1500)));
                 _driver.CloseWhatCovers();
+                if (_driver.Tap("MenuButton") && _driver.Until("SkipButton", 3))
+                    _driver.Tap("SkipButton");
+            }
             return true;
         }
         if (popup != PopupTypes::None) {
-            for (const QString& button : RewardButtons)
-                if (_driver.Tap(button))
-                    return true;
-            _driver.CloseWhatCovers();
+            AnswerPopup(RewardButtons);
             return true;
         }
         _driver.Wait(0.5);
@@ -307,10 +354,7 @@ bool Player::ActOnScreen()
         // A video doubles the day's gift on some days, as a player who likes videos does.
         if (popup == PopupTypes::DailyReward && _random.Range(0, 3) == 0 && _driver.Tap("doubleDailyReward"))
             return true;
-        for (const QString& button : RewardButtons)
-            if (_driver.Tap(button))
-                return true;
-        _driver.CloseWhatCovers();
+        AnswerPopup(RewardButtons);
         return true;
     }
     if (says("tutorial_chapter_rewards") || (TutorialManager::IsGuidanceRunning() && says("Tap to continue"))) {
@@ -386,7 +430,7 @@ bool Player::Settle(double seconds)
             sameSince = Clock::UtcNow();
         }
     }
-    return Fail("home did not come back: " + LastScreen().left(600));
+    return Fail("home did not come back: " + MatchState() + LastScreen());
 }
 
 /// Taps a button that starts a match and plays it to its end; false when no match started.
@@ -463,12 +507,7 @@ bool Player::PlayEvent(const QString& kind)
     for (int second = 0; second < 20 && CurrentSlide() != SlideType::None; ++second) {
         _driver.Wait(1);
         if (CurrentPopup() != PopupTypes::None) {
-            bool tapped = false;
-            for (const QString& button : RewardButtons + QStringList{"Got it", "close"})
-                if ((tapped = _driver.Tap(button)))
-                    break;
-            if (!tapped)
-                _driver.CloseWhatCovers();
+            AnswerPopup(RewardButtons + QStringList{"close"});
             continue;
         }
         if (second < 2 || Road::Blocking())
@@ -501,13 +540,16 @@ bool Player::PlayEvent(const QString& kind)
                         }
                 break;
             }
+    const bool leaderboard = event->EventGameType == EventGameType::Leaderboard;
+    if (played && !leaderboard)
+        Count(_figures.rounds, Format("{0} {1}", kind, progressBefore + 1));
     if (!played) {
         // Waiting, finished or too dear: leave the slide.
         if (!Settle())
             return false;
-    } else if (UserStateUtil::Data()->EventCompletionAmounts.value(id, 0) > progressBefore &&
-               event->EventGameType != EventGameType::Leaderboard) {
+    } else if (UserStateUtil::Data()->EventCompletionAmounts.value(id, 0) > progressBefore && !leaderboard) {
         Count(_figures.won, kind);
+        Count(_figures.roundsWon, Format("{0} {1}", kind, progressBefore + 1));
         _figures.furthest[kind] =
             std::max(_figures.furthest.value(kind), UserStateUtil::Data()->EventCompletionAmounts.value(id, 0));
     }
@@ -581,12 +623,7 @@ bool Player::ClaimOnRewardsTab()
         _driver.Wait(1.5);
         if (CurrentPopup() != PopupTypes::None) {
             for (int close = 0; close < 6 && CurrentPopup() != PopupTypes::None; ++close) {
-                bool closed = false;
-                for (const QString& button : RewardButtons)
-                    if ((closed = _driver.Tap(button)))
-                        break;
-                if (!closed)
-                    _driver.CloseWhatCovers();
+                AnswerPopup(RewardButtons);
                 _driver.Wait(1);
             }
         }
@@ -787,6 +824,10 @@ QString Player::Report() const
     table("Event matches won (a ladder, climb or journey moved on)", _figures.won);
     table("Events finished (a ladder, climb or journey to its end, a leaderboard's prize, a daily challenge)",
           _figures.finished);
+    lines.append("Rounds of the ladders, climbs and journeys: won of played");
+    for (auto round = _figures.rounds.begin(); round != _figures.rounds.end(); ++round)
+        lines.append(
+            Format("  {0}: {1} of {2}", round.key(), _figures.roundsWon.value(round.key()).count, round->count));
     lines.append("Most rounds won in one occurrence");
     for (auto furthest = _figures.furthest.begin(); furthest != _figures.furthest.end(); ++furthest)
         lines.append(Format("  {0}: {1}", furthest.key(), furthest.value()));

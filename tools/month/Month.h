@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
+#include "shell/popups/PopupTypes.h"
 
 #include <QList>
 #include <QMap>
@@ -44,13 +45,15 @@ struct Day {
 };
 
 struct Figures {
-    QMap<QString, Tally> live;     ///< by event kind: days on which it was on in the evening
-    QMap<QString, Tally> entered;  ///< by event kind: matches started
-    QMap<QString, Tally> won;      ///< by event kind: matches that moved a ladder, climb or journey on
-    QMap<QString, Tally> finished; ///< by event kind: an occurrence played to its end
-    QMap<QString, int> furthest;   ///< by event kind: the most rounds won in one occurrence
-    QMap<QString, Tally> rewards;  ///< by reward kind
-    QMap<QString, Tally> spent;    ///< by currency
+    QMap<QString, Tally> live;      ///< by event kind: days on which it was on in the evening
+    QMap<QString, Tally> entered;   ///< by event kind: matches started
+    QMap<QString, Tally> won;       ///< by event kind: matches that moved a ladder, climb or journey on
+    QMap<QString, Tally> finished;  ///< by event kind: an occurrence played to its end
+    QMap<QString, int> furthest;    ///< by event kind: the most rounds won in one occurrence
+    QMap<QString, Tally> rounds;    ///< by ladder round, climb step or journey node ("Showdown 4"): matches played
+    QMap<QString, Tally> roundsWon; ///< the same, won
+    QMap<QString, Tally> rewards;   ///< by reward kind
+    QMap<QString, Tally> spent;     ///< by currency
     QList<Day> days;
     int tilesInCatalogue = 0;
     int matches = 0;
@@ -77,12 +80,14 @@ public:
     /// The figures as a table, a line each.
     QString Report() const;
     QString LastScreen() const;
+    QString MatchState() const;
     QString Failure() const { return _failure; }
 
 private:
     bool WalkTheRoad();
     bool Settle(double seconds = 300);
     bool ActOnScreen();
+    void AnswerPopup(const QStringList& buttons);
     bool StartAndPlay(const QString& kind);
     bool PlayMatch();
     bool OpenEventsTab();
@@ -107,8 +112,11 @@ private:
     qint64 _analyticsSeen = 0; ///< lines of the analytics log already counted
     QString _lastAnalyticsLine;
     QMap<QString, bool> _completeBefore; ///< event ids whose completion is counted
+    QMap<QString, int> _laps;            ///< never-ending journeys: the times round counted, by event id
     QString _failure;
     bool _inMatch = false;
+    int _popupTries = 0; ///< taps on the popup in front since it came
+    PopupTypes _popupInFront = PopupTypes::None;
     int _experience = 0;
     Random _random;
 };

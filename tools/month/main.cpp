@@ -74,8 +74,7 @@ int main(int argc, char** argv)
     const bool played = player.PlayTheMonth();
     std::printf("%s\n", qPrintable(player.Report()));
     if (!played)
-        std::fprintf(stderr, "lettaro-month: %s\n%s\n", qPrintable(player.Failure()),
-                     qPrintable(player.LastScreen().left(2000)));
+        std::fprintf(stderr, "lettaro-month: %s\n%s\n", qPrintable(player.Failure()), qPrintable(player.LastScreen()));
     std::fflush(nullptr);
     const bool reached = played && player.Missing().isEmpty();
     FrameLoop::ShutDown();
