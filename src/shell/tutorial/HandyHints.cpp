@@ -261,12 +261,7 @@ void TutorialManager::DisplayHint(const QString& hintName)
 void TutorialManager::CancelHint()
 {
     StopAllRoutines();
-    if (ScreenBlockerManager* blockers = Blockers()) {
-        blockers->UnblockArea();
-        blockers->ClearBackgroundDim();
-        blockers->ClearHighlight();
-    }
-    ClearBoth();
+    ClearHintScreen(Blockers());
     if (NpcGuideManager* guide = Guide()) {
         guide->HideArrowHint();
         guide->HideNpcChat(false);
@@ -279,6 +274,23 @@ void TutorialManager::EndHint()
 {
     _currentHandyHintRunning.clear();
     OnHintDismissed.Raise();
+}
+
+Wait TutorialManager::HintStep(const QString& requirement)
+{
+    _currentStepConditions.ClearAllConditions();
+    Require(requirement);
+    return WhenMetOrFastForward();
+}
+
+void TutorialManager::ClearHintScreen(ScreenBlockerManager* blockers)
+{
+    ClearBoth();
+    if (!blockers)
+        return;
+    blockers->UnblockArea();
+    blockers->ClearBackgroundDim();
+    blockers->ClearHighlight();
 }
 
 Routine TutorialManager::PopupHintSequence()
@@ -309,13 +321,8 @@ Routine TutorialManager::PointerHintSequence(QString text, QString target, bool 
     co_await Seconds(_microDelay);
     blockers->UnblockArea();
     blockers->BlockArea(target, true);
-    _currentStepConditions.ClearAllConditions();
-    Require(requirement);
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep(requirement);
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
 }
@@ -334,13 +341,8 @@ Routine TutorialManager::ChatHintSequence(QString key, QString highlight, double
     if (!highlight.isEmpty())
         blockers->HighlightArea(highlight, highlightWidth, highlightHeight);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     HideChat();
     EndHint();
 }
@@ -420,13 +422,8 @@ Routine TutorialManager::HandyHintSequence_LeaderboardTickets()
                                         "HandyHintTickets", AnalyticsInterface::GetNewLinkID(), data, true);
         UserStateUtil::WriteToDiskAndServer(data);
     }
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     HideChat();
     EndHint();
 }
@@ -448,13 +445,8 @@ Routine TutorialManager::HandyHintSequence_FirstCardPack()
     co_await Seconds(_microDelay);
     blockers->UnblockArea();
     blockers->BlockArea("areaCardPack", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("CardPackOpenClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("CardPackOpenClicked");
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
 }
@@ -475,13 +467,8 @@ Routine TutorialManager::HandyHintSequence_FirstTileUnlock()
     blockers->HighlightArea("areaUnlockedTileMesh", 600, 600);
     co_await Seconds(_microDelay);
     // A tap anywhere ends it.
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
     if (PopupManager* popups = PopupManager::Existing())
@@ -505,13 +492,8 @@ Routine TutorialManager::HandyHintSequence_Stats()
     co_await Seconds(_microDelay);
     blockers->UnblockArea();
     blockers->BlockArea("areaStatsButton", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("StatsClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("StatsClicked");
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     co_await Seconds(_microDelay);
     // Then back out of the statistics; what was recorded meanwhile counts.
@@ -538,9 +520,7 @@ Routine TutorialManager::HandyHintSequence_RivalriesProfile()
     co_await Seconds(_microDelay);
     blockers->UnblockArea();
     blockers->BlockArea("areaOpponentAvatarProfileButton", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("OpponentStatsClicked");
-    co_await WhenMetOrFastForward();
+    co_await HintStep("OpponentStatsClicked");
 
     blockers->UnblockArea();
     blockers->BlockArea("areaFullScreen", false);
@@ -553,13 +533,8 @@ Routine TutorialManager::HandyHintSequence_RivalriesProfile()
     co_await Seconds(_microDelay);
     Chat(NpcPosition::Middle, "hint_rivalries_continued", false);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     HideChat();
     EndHint();
 }
@@ -591,15 +566,10 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
     guide->ShowArrowHint(Translate("hint_spend_dust"), target, true, 0);
     blockers->HighlightArea(target, 160, 120);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
+    co_await HintStep("BlockerClicked");
 
     // 3.
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     blockers->BlockArea("areaFullScreen", false);
     if (slideOpen()) {
@@ -618,15 +588,10 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
     blockers->HighlightArea("areaShopTab", 150, 150);
     blockers->UnblockArea();
     blockers->BlockArea("areaShopTab", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("TabClicked");
-    co_await WhenMetOrFastForward();
+    co_await HintStep("TabClicked");
 
     // 5.
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    ClearHintScreen(blockers);
     blockers->BlockArea("areaFullScreen", false);
     co_await Seconds(_animDelay);
     blockers->DimBackground();
@@ -634,14 +599,9 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
 
     // 6. The card packs that dust buys.
     blockers->HighlightArea("areaCardPackShopPanel", 575, 500);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
+    co_await HintStep("BlockerClicked");
 
     // 7.
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    ClearHintScreen(blockers);
     EndHint();
 }
