@@ -276,6 +276,23 @@ void TutorialManager::EndHint()
     OnHintDismissed.Raise();
 }
 
+Routine TutorialManager::PointAtSequence(QString text, QString target, bool upper, double offset, double highlightWidth,
+                                         double highlightHeight)
+{
+    ScreenBlockerManager* blockers = Blockers();
+    NpcGuideManager* guide = Guide();
+    if (!blockers || !guide)
+        co_return;
+    blockers->DimBackground();
+    blockers->BlockArea("areaFullScreen", false);
+    co_await Seconds(_animDelay);
+    guide->ShowArrowHint(text, target, upper, offset);
+    blockers->HighlightArea(target, highlightWidth, highlightHeight);
+    co_await Seconds(_microDelay);
+    blockers->UnblockArea();
+    blockers->BlockArea(target, true);
+}
+
 Wait TutorialManager::HintStep(const QString& requirement)
 {
     _currentStepConditions.ClearAllConditions();
@@ -313,14 +330,7 @@ Routine TutorialManager::PointerHintSequence(QString text, QString target, bool 
         EndHint();
         co_return;
     }
-    blockers->DimBackground();
-    blockers->BlockArea("areaFullScreen", false);
-    co_await Seconds(_animDelay);
-    guide->ShowArrowHint(text, target, upper, offset);
-    blockers->HighlightArea(target, highlightWidth, highlightHeight);
-    co_await Seconds(_microDelay);
-    blockers->UnblockArea();
-    blockers->BlockArea(target, true);
+    co_await PointAtSequence(text, target, upper, offset, highlightWidth, highlightHeight);
     co_await HintStep(requirement);
     ClearHintScreen(blockers);
     guide->HideArrowHint();
@@ -484,14 +494,7 @@ Routine TutorialManager::HandyHintSequence_Stats()
         EndHint();
         co_return;
     }
-    blockers->DimBackground();
-    blockers->BlockArea("areaFullScreen", false);
-    co_await Seconds(_animDelay);
-    guide->ShowArrowHint(Translate("hint_see_stats"), "areaStatsButton", true, 0);
-    blockers->HighlightArea("areaStatsButton", 150, 150);
-    co_await Seconds(_microDelay);
-    blockers->UnblockArea();
-    blockers->BlockArea("areaStatsButton", true);
+    co_await PointAtSequence(Translate("hint_see_stats"), "areaStatsButton", true, 0, 150, 150);
     co_await HintStep("StatsClicked");
     ClearHintScreen(blockers);
     guide->HideArrowHint();
@@ -512,14 +515,7 @@ Routine TutorialManager::HandyHintSequence_RivalriesProfile()
         EndHint();
         co_return;
     }
-    blockers->DimBackground();
-    blockers->BlockArea("areaFullScreen", false);
-    co_await Seconds(_animDelay);
-    guide->ShowArrowHint(Translate("hint_rivalries"), "areaOpponentAvatarProfileButton", false, 0);
-    blockers->HighlightArea("areaOpponentAvatarProfileButton", 150, 150);
-    co_await Seconds(_microDelay);
-    blockers->UnblockArea();
-    blockers->BlockArea("areaOpponentAvatarProfileButton", true);
+    co_await PointAtSequence(Translate("hint_rivalries"), "areaOpponentAvatarProfileButton", false, 0, 150, 150);
     co_await HintStep("OpponentStatsClicked");
 
     blockers->UnblockArea();
