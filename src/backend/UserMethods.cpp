@@ -338,9 +338,12 @@ void UserMethods::RequestUpdatePlayerApplicationActivity(qint32 activityId, cons
 void UserMethods::UpdateLocalPlayerData(const SessionUser& user)
 {
     _corePlayerData->Set(user);
-    // An absent list reads as an empty one, so every answer replaces the lists.
-    _inventoryData->Set(user.inventory);
-    _abTestData->Set(user.abTests);
-    _segmentationData->Set(user.brisolTags);
+    // A list that the answer leaves out stays as stored.
+    if (user.hasInventory)
+        _inventoryData->Set(user.inventory);
+    if (user.hasAbTests)
+        _abTestData->Set(user.abTests);
+    if (user.hasBrisolTags)
+        _segmentationData->Set(user.brisolTags);
     _facebookData->Set(user);
 }
