@@ -96,7 +96,11 @@ auto UserMethods::RequestLogin(const QString& username, const QString& password)
 
 void UserMethods::ResetLocalData()
 {
-    UpdateLocalPlayerData(SessionUser());
+    // An empty record that carries every list, so that the account's lists go with it.
+    SessionUser none;
+    none.hasApplications = none.hasBrisolTags = none.hasFacebookIdsForBusiness = none.hasAbTests = none.hasInventory =
+        true;
+    UpdateLocalPlayerData(none);
 }
 
 void UserMethods::IdentifyUser()

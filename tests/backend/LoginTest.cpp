@@ -246,6 +246,15 @@ TEST(Login, RenamingStoresTheAnsweredNamesBlockingReplacesTheBlockedListAndAnswe
     EXPECT_FALSE(user->AbTestData().HasTests());
     EXPECT_TRUE(user->InventoryData().GetItems().isEmpty());
     EXPECT_TRUE(user->SegmentationData().ContainsTag("payer"));
+
+    // A login refused for a wrong password forgets the account with every list it had.
+    server.Refuse("user/login", "wrong password");
+    server.On("user/identify", QByteArray(R"({"status":"OK","users":[]})"));
+    (void)user->RequestLogin("auto_k3", "not the password");
+    ASSERT_TRUE(RunUntil([&] { return server.Paths().contains("user/identify"); }));
+    EXPECT_EQ(user->CorePlayerData().GetUserId(), 0);
+    EXPECT_FALSE(user->SegmentationData().ContainsTag("payer"));
+    EXPECT_TRUE(user->CorePlayerData().Get()->_applicationIds.isEmpty());
 }
 
 TEST(Login, OnlinePlayersComeWithTheirStatisticsAndARankingAsksForItsOwner)
