@@ -11,9 +11,10 @@ TEST(Month, TheFirstDaysOfPlayReachEveryKindOfEventAndReward)
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
     Month::Plan plan;
     plan.days = 3;
-    // Three quick matches a day bring the levels that unlock the daily challenge and Blitz within these days; with
-    // fewer the run is shorter but never reaches them. Under the sanitizers it takes a few minutes.
-    plan.matchesPerDay = 3;
+    // Four quick matches a day bring the levels that unlock the daily challenge and Blitz within these days, though
+    // most are lost against bots of the player's own strength; with fewer the run is shorter but may never reach
+    // them. Under the sanitizers it takes a few minutes.
+    plan.matchesPerDay = 4;
     plan.eventMatchesPerDay = 1;
     plan.climbMatchesPerDay = 1;
     plan.seed = 7;

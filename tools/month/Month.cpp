@@ -488,6 +488,8 @@ bool Player::PlayEvent(const QString& kind)
         }
     }
     if (!card) {
+        if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
+            std::fprintf(stderr, "month: no card of %s on %s\n", qPrintable(kind), qPrintable(LastScreen()));
         _driver.Tap("HomeTab");
         return Settle() && false;
     }
@@ -574,6 +576,9 @@ bool Player::PlayClimbs(const QStringList& kinds, const DateTime& until)
             if (!event || event->IsComplete() || played[kind] >= _plan.climbMatchesPerDay || refused[kind] >= 3)
                 continue;
             open = true;
+            if (qEnvironmentVariableIsSet("LETTARO_MONTH_TRACE"))
+                std::fprintf(stderr, "month: climb %s at %s\n", qPrintable(kind),
+                             qPrintable(Clock::UtcNow().ToString()));
             if (PlayEvent(kind)) {
                 ++played[kind];
                 refused[kind] = 0;
