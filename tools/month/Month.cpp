@@ -612,13 +612,22 @@ bool Player::ClaimOnRewardsTab()
     if (!_driver.Tap("RewardsTab"))
         return false;
     _driver.Wait(1.5);
-    // The goals and achievements that are done show a claim button; the list scrolls.
-    const QString claim = Translate("claim_achievement");
+    // The goals and achievements that are done show a claim button each ("claim_achievement_..."), on the tab
+    // between the header and the tab bar; the list scrolls. Their text alone may also show elsewhere.
+    const auto claimGoal = [&] {
+        for (const auto& [name, rect] : _driver.Tappables())
+            if (name.startsWith("claim_achievement") && rect.center().x() > 0 && rect.center().x() < 750 &&
+                rect.center().y() > 170 && rect.center().y() < 1130)
+                return _driver.TapAt(rect.center());
+        return false;
+    };
     for (int i = 0, scrolls = 0; i < 16 && scrolls < 4; ++i) {
         bool tapped = false;
-        for (const QString& button : {QString("claimDailyReward"), QString("claimSeasonalReward"), claim})
+        for (const QString& button : {QString("claimDailyReward"), QString("claimSeasonalReward")})
             if ((tapped = _driver.Tap(button)))
                 break;
+        if (!tapped)
+            tapped = claimGoal();
         if (!tapped) {
             _driver.Drag({375, 1100}, {375, 600});
             _driver.Wait(1);
@@ -670,7 +679,9 @@ bool Player::OpenTilesTab()
 void Player::NextMorning()
 {
     const DateTime now = Clock::UtcNow();
-    const DateTime next = DateTime(now.Year(), now.Month(), now.Day(), 9, 0, 0, DateTimeKind::Utc).AddDays(1);
+    // An evening that ran past midnight sleeps until nine of the same date.
+    const DateTime nine(now.Year(), now.Month(), now.Day(), 9, 0, 0, DateTimeKind::Utc);
+    const DateTime next = now.Hour() < 9 ? nine : nine.AddDays(1);
     _driver.Run("pause");
     _driver.Run(Format("clock +{0}", qint64((next - now).TotalSeconds())));
     _driver.Run("resume");
@@ -758,11 +769,14 @@ bool Player::PlayTheMonth()
                         return false;
                     break;
                 }
-        if (!PlayClimbs(EventKinds().mid(3), Clock::UtcNow().Date().AddHours(23)))
-            return false;
         for (int match = (_plan.matchesPerDay + 1) / 2; match < _plan.matchesPerDay; ++match)
             if (!PlayMatch() && !_failure.isEmpty())
                 return false;
+        // The day's goals are claimed before the climbs, which may go on late: they start afresh at midnight.
+        if (!ClaimOnRewardsTab() && !_failure.isEmpty())
+            return false;
+        if (!PlayClimbs(EventKinds().mid(3), Clock::UtcNow().Date().AddHours(22.5)))
+            return false;
         if (!ClaimOnRewardsTab() || !VisitShop() || !OpenTilesTab())
             if (!_failure.isEmpty())
                 return false;
