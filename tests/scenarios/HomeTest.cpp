@@ -177,7 +177,7 @@ TEST(Home, BlursEveryChapterPictureForTheLevelTree)
         ASSERT_TRUE(blurred) << i;
         // The picture of that chapter, as the table names it.
         EXPECT_EQ(blurred->Image(),
-                  (BlurSettings{2, 3, 2}.Apply(Pictures::Render(chapters[i]->BackgroundSprite, blurred->Size()))))
+                  (BlurSettings{1, 1.5f, 2}.Apply(Pictures::Render(chapters[i]->BackgroundSprite, blurred->Size()))))
             << i;
     }
 }
