@@ -1,16 +1,24 @@
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "economy/progression/ProgressionManager.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "foundation/ui/images/SpriteBlurrer.h"
+#include "match/scene/Controller.h"
+#include "match/session/MatchController.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
 
 #include <QImage>
@@ -160,4 +168,39 @@ TEST(Home, EveryTabAtTheShortestHeight)
 TEST(Home, EveryTabAtTheTallestHeight)
 {
     ShootEveryTab({750, 1692});
+}
+
+TEST(Home, BlursEveryChapterPictureForTheLevelTree)
+{
+    ASSERT_TRUE(StartGameAndGoHome(TemporaryFolder()));
+    const auto& chapters = Economy::ProgressionManager::Instance()->ChapterTable()->ProgressionChapters;
+    RunFrames(2 * int(chapters.size()) + 2);
+    const SpriteBlurrer* blurrer = SpriteBlurrer::Instance();
+    ASSERT_TRUE(blurrer);
+    for (int i = 0; i < chapters.size(); ++i) {
+        const TexturePtr blurred = blurrer->GetCachedSprite(Format("ChapterBG_{0}", i));
+        ASSERT_TRUE(blurred) << i;
+        // The picture of that chapter, as the table names it.
+        EXPECT_EQ(blurred->Image(),
+                  (BlurSettings{1, 1.5f, 2}.Apply(Pictures::Render(chapters[i]->BackgroundSprite, blurred->Size()))))
+            << i;
+    }
+
+    // A standard match past the tutorial wears its chapter's blurred picture.
+    const auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->CurrentLevel = std::max(data->CurrentLevel, 3);
+    Economy::ProgressionManager* progression = Economy::ProgressionManager::Instance();
+    const int chapter = progression->GetChapterIndex(progression->GetChapterForLevel(data->CurrentLevel));
+    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
+    ASSERT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "MatchMain" && MatchMain::Controller::getInstance(); }, 40));
+    RunSeconds(2);
+    const auto backdrops =
+        MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
+    ASSERT_EQ(backdrops.size(), 1);
+    EXPECT_EQ(backdrops[0]->property("blurred").toUrl(),
+              blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter))->Url());
+    Driver driver;
+    Shot(driver, "match-chapter-backdrop");
 }
