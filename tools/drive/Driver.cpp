@@ -551,18 +551,12 @@ QString Driver::Spell(const QString& word)
 {
     MatchModel& model = MatchModel::getInstance();
     const auto unlocked = [&] { return model.lockState != MatchModel::LockState::locked; };
-    // Whatever lies on the rack goes back first: tile by tile, and by the clear button for what stays.
-    for (int attempt = 0; attempt < 3 && !model.GetRackTiles().isEmpty(); ++attempt) {
-        for (TileData* tile : model.GetRackTiles())
-            if (TileSprite* sprite = SpriteOf(tile)) {
-                TapAt(CentreOf(sprite));
-                Headless::RunUntil(unlocked, 5);
-            }
-        if (!model.GetRackTiles().isEmpty() && Find("ClearButton")) {
-            Tap("ClearButton");
-            Headless::RunUntil([&] { return unlocked() && model.GetRackTiles().isEmpty(); }, 5);
+    // Whatever lies on the rack goes back first.
+    for (TileData* tile : model.GetRackTiles())
+        if (TileSprite* sprite = SpriteOf(tile)) {
+            TapAt(CentreOf(sprite));
+            Headless::RunUntil(unlocked, 5);
         }
-    }
     QList<TileData*> chosen;
     for (const QChar letter : word.toUpper()) {
         TileData* found = nullptr;
@@ -684,7 +678,10 @@ QString Driver::Autoplay(int rounds, int& played, bool allRows)
             if (!Tap("MenuButton") || !Until("SkipButton", 3) || !Tap("SkipButton"))
                 return "nothing fits the hand, and the round cannot be skipped";
         } else if (const QString error = PlayWord(word, row); !error.isEmpty()) {
-            // Tiles that were still moving may have spelt something else: once more, from a clear rack.
+            if (!allRows)
+                return error;
+            // Tiles kept over a swap that were still moving may have spelt something else: once more, from a
+            // clear rack.
             if (Find("ClearButton"))
                 Tap("ClearButton");
             Headless::RunUntil([] { return ReadyForOurWord(); }, 5);
