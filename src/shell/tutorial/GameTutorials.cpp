@@ -490,14 +490,15 @@ Routine TutorialManager::FirstChapterTutorialSequence()
         return !tree || !tree->RevealSequencePlaying();
     });
 
+    // What the step waits for is set before its button is uncovered, so that a tap as soon as it shows counts.
+    ClearBoth();
+    Require("BackClicked");
     blockers->UnblockArea();
     blockers->BlockArea("areaLevelTreeCloseButton", true);
     blockers->DimBackground();
     blockers->HighlightArea("areaLevelTreeCloseButton", 100, 100);
     guide->ShowArrowHint(Translate("tutorial_close_level_tree"), "areaLevelTreeCloseButton", true, 0);
     co_await Seconds(_microDelay);
-    ClearBoth();
-    Require("BackClicked");
     co_await WhenMet();
     ClearBoth();
     LogStep("ExitedLevelTree", 2, 29);
@@ -511,13 +512,14 @@ Routine TutorialManager::FirstChapterTutorialSequence()
     ClearBoth();
     blockers->DimBackground();
     co_await Seconds(_animDelay);
+    // Likewise: a tap on play takes the player into a match, where this step could never be met again.
+    _currentStepConditions.ClearAllConditions();
+    Require("StartClicked");
     blockers->UnblockArea();
     blockers->BlockArea("areaHomeStartButton", true);
     blockers->HighlightArea("areaHomeStartButton", 375, 225);
     guide->ShowArrowHint(Translate("tutorial_post_chapter"), "areaHomeStartButton", false, 0);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("StartClicked");
     co_await WhenMet();
     LogStep("StartedGame", 3, 30);
     blockers->ClearHighlight();
