@@ -109,6 +109,23 @@ void Controller::AbortAnimationsAndResetScorecard()
     }
 }
 
+void Controller::MatchDropped()
+{
+    // The routines, flights and tweens hold the dropped model's rows and tiles.
+    StopAllRoutines();
+    _activeAnim = {};
+    if (_scoreCardCanvasScript)
+        _scoreCardCanvasScript->AbortAnimations();
+    Tween::KillAll(this);
+    if (_tileCanvasScript)
+        Tween::KillAll(_tileCanvasScript.data());
+    if (_scoreCardCanvasScript)
+        Tween::KillAll(_scoreCardCanvasScript.data());
+    _aborted = true;
+    _model = &Model::getInstance();
+    _model->matchState = Model::MatchState::complete;
+}
+
 void Controller::ReturnToHomeScreen()
 {
     UpdateMatchTimes();

@@ -759,6 +759,8 @@ void MatchController::ContinueEvent(const QString& eventId, StartLocation locati
 void MatchController::ResetMatchToHomeScreen(const QString& errorMessage, const QString& serverMessage)
 {
     MatchMain::Model::destroyInstance();
+    if (MatchMain::Controller* scene = MatchMain::Controller::getInstance())
+        scene->MatchDropped();
     DeleteActiveReport();
     Scenes::Load("Default");
     ShowResetPopup(errorMessage, serverMessage);
