@@ -408,6 +408,34 @@ TEST(FirstChapterTutorial, ATapTheMomentAButtonIsUncoveredCounts)
     EXPECT_FALSE(NpcGuideManager::getInstance()->HintArrow()->IsActive());
 }
 
+TEST(FirstChapterTutorial, ATreeClosedWhileItsChapterIsRevealedIsNotAskedForAgain)
+{
+    // The step forgot the close and put its arrow and blockers over the button's empty place on the home screen.
+    MvPrivateUserStateData record = PastTheFirstGame();
+    record.CompletedCurrencyTutorial = true;
+    record.CurrentLevel = 1;
+    record.LastLevelCashedOut = 1;
+    Fixture f("Default", record);
+    TutorialManager& manager = f.Manager();
+    manager.StartFirstChapterTutorial();
+    RunSeconds(4);
+    ASSERT_TRUE(f.driver.TapAt({375, 400}));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Economy::LevelTreeSlide::Instance() && Economy::LevelTreeSlide::Instance()->RevealSequencePlaying();
+        },
+        5));
+    ASSERT_TRUE(f.driver.Tap("level_tree_close"));
+    ASSERT_TRUE(Economy::LevelTreeSlide::Instance() == nullptr ||
+                Economy::LevelTreeSlide::Instance()->RevealSequencePlaying());
+    EXPECT_TRUE(RunUntil([&] { return manager.FunnelStep() == "ExitedLevelTree"; }, 5));
+    EXPECT_FALSE(NpcGuideManager::getInstance()->HintArrow()->IsActive());
+    RunSeconds(2.5);
+    ASSERT_TRUE(f.driver.Tap("play"));
+    EXPECT_TRUE(RunUntil([&] { return !manager.TutorialRunning(); }, 2));
+    EXPECT_TRUE(UserStateUtil::Data()->CompletedFirstChapterTutorial);
+}
+
 TEST(TutorialManager, TheBackKeyIsIgnoredWhileATutorialRunsAndOtherwiseStopsAStrayHand)
 {
     MvPrivateUserStateData record = PastTheFirstGame();
