@@ -28,8 +28,8 @@ void CorePlayerData::Set(const User& user)
     _avatarId = user.avatarId;
     _avatarId2 = user.avatarId2;
     _applicationAvatarUrl = user.applicationAvatarUrl;
-    // An absent list reads as an empty one: the application ids stay unless some are answered.
-    if (!user.applications.isEmpty())
+    // The application ids stay unless the record carries a list of them.
+    if (user.hasApplications)
         _applicationIds = user.applications;
 }
 
@@ -144,7 +144,7 @@ void SocialLoginData::Set(const SessionUser& user)
     _name = user.facebookName;
     _useImage = user.useFacebookImage;
     _tokenForBusiness = user.facebookTokenForBusiness;
-    if (!user.facebookIdsForBusiness.isEmpty()) {
+    if (user.hasFacebookIdsForBusiness) {
         _idsForBusiness.clear();
         for (const FacebookIdsForBusiness& ids : user.facebookIdsForBusiness)
             _idsForBusiness.append({ids.appId, ids.appScopedUserId});

@@ -67,20 +67,24 @@ struct SettingsData {
     bool HasProperties() const { return !_properties.isEmpty(); }
     qint64 Timestamp() const { return _timestamp; }
 
-    /// Takes the answer's times and ad configuration, and its property and campaign lists whole.
+    /// Takes the answer's times and ad configuration, and each property or campaign list that it carries whole.
     void Set(const Settings& answer)
     {
         _timestamp = answer.timestamp;
         _mainRefreshTime = answer.mainRefreshTime;
         _chatRefreshTime = answer.chatRefreshTime;
         _adConfig = answer.adConfig;
-        // An answer without a list reads as one with an empty list, so both are always replaced.
-        _properties.clear();
-        for (const Settings::SettingProperty& property : answer.properties)
-            _properties.append({property.key, property.value});
-        _bannerCampaigns.clear();
-        for (const Settings::BannerCampaign& campaign : answer.bannerCampaigns)
-            _bannerCampaigns.append({campaign.foreignKey, campaign.name, campaign.frequency, campaign.config});
+        // A list that the answer leaves out stays as stored; one it carries, even empty, replaces it.
+        if (answer.hasProperties) {
+            _properties.clear();
+            for (const Settings::SettingProperty& property : answer.properties)
+                _properties.append({property.key, property.value});
+        }
+        if (answer.hasBannerCampaigns) {
+            _bannerCampaigns.clear();
+            for (const Settings::BannerCampaign& campaign : answer.bannerCampaigns)
+                _bannerCampaigns.append({campaign.foreignKey, campaign.name, campaign.frequency, campaign.config});
+        }
     }
 
     void Members(JsonMembers& member)

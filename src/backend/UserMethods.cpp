@@ -96,7 +96,11 @@ auto UserMethods::RequestLogin(const QString& username, const QString& password)
 
 void UserMethods::ResetLocalData()
 {
-    UpdateLocalPlayerData(SessionUser());
+    // An empty record that carries every list, so that the account's lists go with it.
+    SessionUser none;
+    none.hasApplications = none.hasBrisolTags = none.hasFacebookIdsForBusiness = none.hasAbTests = none.hasInventory =
+        true;
+    UpdateLocalPlayerData(none);
 }
 
 void UserMethods::IdentifyUser()
@@ -338,9 +342,12 @@ void UserMethods::RequestUpdatePlayerApplicationActivity(qint32 activityId, cons
 void UserMethods::UpdateLocalPlayerData(const SessionUser& user)
 {
     _corePlayerData->Set(user);
-    // An absent list reads as an empty one, so every answer replaces the lists.
-    _inventoryData->Set(user.inventory);
-    _abTestData->Set(user.abTests);
-    _segmentationData->Set(user.brisolTags);
+    // A list that the answer leaves out stays as stored.
+    if (user.hasInventory)
+        _inventoryData->Set(user.inventory);
+    if (user.hasAbTests)
+        _abTestData->Set(user.abTests);
+    if (user.hasBrisolTags)
+        _segmentationData->Set(user.brisolTags);
     _facebookData->Set(user);
 }

@@ -8,6 +8,7 @@
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/tutorial/TutorialManager.h"
 
 using Global::EventCurrencies;
 using Global::EventReward;
@@ -165,6 +166,22 @@ TEST(AnalyticsCatalogue, MatchMilestonesComeInOrderAndOnlyAFoundPlaceInTheTopThr
         if (event.name == "magic")
             magic.append(event.tracks.value("type_of_magic"));
     EXPECT_EQ(magic, QStringList({"Lettaro", "Seven", "Winner", "FinishedTop3", "FinishedTop3", "Day5"}));
+}
+
+TEST(AnalyticsCatalogue, TheCurrencyTutorialsGrantSendsItsFunnelStepAndItsOwnTutorialStep)
+{
+    AnalyticsFixture fixture;
+    fixture.Login();
+    fixture.ServicesUp();
+    TutorialManager::Instance()->FinishCurrencyTutorial();
+    TutorialManager::Instance()->FinishCurrencyTutorial(); // the gems are granted once, and so are the steps
+
+    QStringList steps;
+    for (const ServerEvent& event : fixture.ServerEvents())
+        if (event.name == "tutorial_step_entered")
+            steps.append(event.tracks.value("tutorial_step_1") + " " + event.tracks.value("tutorial_step_2") + " " +
+                         event.tracks.value("tutorial_step_name"));
+    EXPECT_EQ(steps, QStringList({"17 1 ClaimedStarterCurrency", "17 1 Currency"}));
 }
 
 TEST(AnalyticsCatalogue, TheTrackingVariablesDescribeThePlayerAndNeverAskForAMissingRecordsReport)

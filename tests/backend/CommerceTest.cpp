@@ -48,6 +48,11 @@ TEST(Catalogue, IsStoredAndMergedListByListAndTheFirstAnswerIsAnnounced)
     EXPECT_EQ(events, QStringList({"first", "updated", "updated"}));
     EXPECT_EQ(catalogue.GetProducts().size(), 1);
     EXPECT_EQ(catalogue.GetOffers().size(), 1);
+    // An empty list is a list: the offers that ended are gone.
+    fixture.server.On("commerce/readDetails", QByteArray(R"({"status":"OK","offers":[]})"));
+    fixture.Wait(fixture.module.RequestGetProducts());
+    EXPECT_TRUE(catalogue.GetOffers().isEmpty());
+    EXPECT_EQ(catalogue.GetProducts().size(), 1);
 
     CommercePersistedData again; // a later run finds the file
     EXPECT_EQ(again.GetProduct("dust")->ProductId(), 3);

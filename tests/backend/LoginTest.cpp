@@ -208,14 +208,16 @@ TEST(Login, PushTokensAreRegisteredOnceEachAndUnregisteredAtLogout)
     EXPECT_FALSE(user->HasPushToken());
 }
 
-TEST(Login, RenamingStoresTheAnsweredNamesAndBlockingReplacesTheBlockedList)
+TEST(Login, RenamingStoresTheAnsweredNamesBlockingReplacesTheBlockedListAndAnswersKeepTheListsTheyLeaveOut)
 {
     BackendServer server;
     StoreAccount(7, "auto_k3");
-    server.On("user/login", BackendServer::Player(7, "auto_k3", R"("blockedUsers":[3])"));
+    server.On("user/login", BackendServer::Player(7, "auto_k3", R"("blockedUsers":[3],"applications":[4],
+        "abTests":[{"name":"shop","group":"B"}],"brisolTags":["payer"],"inventory":[{"name":"chest","count":1}])"));
     server.On("game/common/settings", NoSettings);
     server.On("user/updateUsername",
               BackendServer::Player(7, "auto_k3", R"("userNameForTag":"Wordsmith","userNameDigitTag":"0042")"));
+    server.On("user/updateUser", BackendServer::Player(7, "auto_k3", R"("abTests":[],"inventory":[])"));
     server.On("user/blockUser", BackendServer::Player(7, "auto_k3", R"("blockedUsers":[3,9])"));
     server.On("user/unblockUser", QByteArray(R"({"status":"OK"})"));
     Corvane* corvane = Corvane::Instance();
@@ -233,8 +235,26 @@ TEST(Login, RenamingStoresTheAnsweredNamesAndBlockingReplacesTheBlockedList)
 
     Await(user->BlockUserRequest(9));
     EXPECT_EQ(user->CorePlayerData().GetBlockedUsers(), QList<qint64>({3, 9}));
+    // An answer that leaves a list out keeps what is stored of it; an empty list clears it.
+    EXPECT_TRUE(user->AbTestData().ContainsTest("shop", "B"));
+    EXPECT_TRUE(user->SegmentationData().ContainsTag("payer"));
+    EXPECT_EQ(user->InventoryData().GetItems().size(), 1);
+    EXPECT_EQ(user->CorePlayerData().Get()->_applicationIds, QList<qint32>({4}));
     Await(user->UnblockUserRequest(9)); // an answer without the player stores nothing
     EXPECT_EQ(user->CorePlayerData().GetBlockedUsers(), QList<qint64>({3, 9}));
+    Await(user->RequestUpdateUser(JsonValue::Parse(R"({"userNameForTag":"Wordsmith"})")));
+    EXPECT_FALSE(user->AbTestData().HasTests());
+    EXPECT_TRUE(user->InventoryData().GetItems().isEmpty());
+    EXPECT_TRUE(user->SegmentationData().ContainsTag("payer"));
+
+    // A login refused for a wrong password forgets the account with every list it had.
+    server.Refuse("user/login", "wrong password");
+    server.On("user/identify", QByteArray(R"({"status":"OK","users":[]})"));
+    (void)user->RequestLogin("auto_k3", "not the password");
+    ASSERT_TRUE(RunUntil([&] { return server.Paths().contains("user/identify"); }));
+    EXPECT_EQ(user->CorePlayerData().GetUserId(), 0);
+    EXPECT_FALSE(user->SegmentationData().ContainsTag("payer"));
+    EXPECT_TRUE(user->CorePlayerData().Get()->_applicationIds.isEmpty());
 }
 
 TEST(Login, OnlinePlayersComeWithTheirStatisticsAndARankingAsksForItsOwner)

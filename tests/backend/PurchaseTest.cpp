@@ -79,6 +79,20 @@ TEST(Purchases, ABuyingAnswerUpdatesWalletsAndInventoryAndTheCatalogueSetsTheCam
     EXPECT_EQ(bought.size(), 1);
 }
 
+TEST(Purchases, ConsumingTheLastItemEmptiesTheInventoryAndAnAnswerWithoutOneKeepsIt)
+{
+    PurchaseFixture fixture;
+    fixture.module.InventoryData().Set(FromJson<QList<Item>>(R"([{"name":"hint","count":1}])"));
+    const ProductData hint = fixture.Product(R"({"name":"hint"})");
+    fixture.server.On("commerce/consumeProduct", QByteArray(R"({"status":"OK"})"));
+    fixture.Wait(fixture.module.RequestConsumeProduct(hint));
+    EXPECT_EQ(fixture.module.InventoryData().GetItems().size(), 1);
+
+    fixture.server.On("commerce/consumeProduct", QByteArray(R"({"status":"OK","newInventory":[]})"));
+    fixture.Wait(fixture.module.RequestConsumeProduct(hint));
+    EXPECT_TRUE(fixture.module.InventoryData().GetItems().isEmpty());
+}
+
 TEST(Purchases, ABatchReportsEachEntryAndAFailedBatchIsAPlainFailure)
 {
     PurchaseFixture fixture;

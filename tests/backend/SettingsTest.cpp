@@ -64,6 +64,24 @@ TEST(Settings, AnAnswerReplacesTheTimesAndThePropertiesAndReadersGetTheirDefault
     EXPECT_EQ(settings.GetClientProperty<Swaps>("SwapSettings", Swaps{1}).swaps, 1);
 }
 
+TEST(Settings, AListThatAnAnswerLeavesOutStaysAndAnEmptyListClearsIt)
+{
+    SettingsFixture fixture;
+    SettingsPersistedData& settings = fixture.module.SettingsData();
+    fixture.Fetch(R"({"status":"OK","timestamp":1,"properties":[{"key":"A","value":"1"}],
+        "bannerCampaigns":[{"foreignKey":"f","name":"spring","frequency":2}]})");
+
+    fixture.Fetch(R"({"status":"OK","timestamp":2,"adConfig":"ads-2"})");
+    EXPECT_EQ(settings.GetClientProperty<int>("A"), 1);
+    EXPECT_EQ(settings.Get()->_bannerCampaigns.size(), 1);
+    EXPECT_EQ(fixture.module.Timestamp(), 2);
+    EXPECT_EQ(settings.Get()->_adConfig, "ads-2");
+
+    fixture.Fetch(R"({"status":"OK","timestamp":3,"properties":[],"bannerCampaigns":null})");
+    EXPECT_FALSE(settings.HasProperties());
+    EXPECT_EQ(settings.Get()->_bannerCampaigns.size(), 1);
+}
+
 TEST(Settings, RegainedFocusFetchesAgainOnlyOnceTheSettingsAreOlderThanTheInterval)
 {
     SettingsFixture fixture;

@@ -206,7 +206,15 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
     EXPECT_EQ(uiUpdates, 1) << "a grant that opened no popup updates the counters at once";
 
     ASSERT_TRUE(driver.Until("claim_" + goal, 5));
+    QQuickItem* goalRow = driver.Find("claim_" + goal);
+    while (goalRow && !qobject_cast<TrackedStatRewardController*>(goalRow))
+        goalRow = goalRow->parentItem();
+    ASSERT_TRUE(goalRow);
+    const QPointer<QQuickItem> sparks = goalRow->property("dailyCompleteParticles").value<QQuickItem*>();
+    ASSERT_TRUE(sparks);
     ASSERT_TRUE(driver.Tap("claim_" + goal));
+    RunSeconds(0.15);
+    EXPECT_GT(sparks ? sparks->opacity() : 0, 0) << "a daily goal done bursts into sparks";
     RunSeconds(3);
     PopupManager::Instance()->DismissAllPopups();
     RunSeconds(1);

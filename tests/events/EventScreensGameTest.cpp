@@ -112,6 +112,14 @@ void FinishMatch(const std::shared_ptr<LeaderboardEventConfiguration>& config, q
     RunSeconds(1);
 }
 
+/// Five minutes past the end of the event's occurrence, with the rooms read again.
+void PastItsEnd(const std::shared_ptr<LeaderboardEventConfiguration>& config)
+{
+    Clock::Shift(config->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
+    MvBackend::getInstance()->Refresh();
+    RunSeconds(3);
+}
+
 } // namespace
 
 TEST(EventScreensGame, TheCarouselAndTheTabShowTheLiveEventsAndEachOpensItsSlide)
@@ -401,9 +409,7 @@ TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)
     ASSERT_TRUE(RunUntil([] { return qobject_cast<EventSlide*>(SlidesScript::getInstance()->CurrentScreen()); }, 10));
     CloseSlides();
 
-    Clock::Shift(sprint->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
-    MvBackend::getInstance()->Refresh();
-    RunSeconds(3);
+    PastItsEnd(sprint);
     ASSERT_EQ(LeaderboardIdsToClaim().size(), 2);
     PopupManager::Instance()->DismissAllPopups();
     RunSeconds(1);
@@ -434,9 +440,7 @@ TEST(EventScreensGame, AClaimMadeOfflineIsNotOfferedAgainByTheHomeButton)
     Driver driver;
     const auto sprint = Live(LeaderBoardTypes::BestScore);
     FinishMatch(sprint, 150);
-    Clock::Shift(sprint->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
-    MvBackend::getInstance()->Refresh();
-    RunSeconds(3);
+    PastItsEnd(sprint);
     ASSERT_EQ(LeaderboardIdsToClaim().size(), 1);
     PopupManager::Instance()->DismissAllPopups();
     ASSERT_TRUE(RunUntil([&] { return driver.Find("claimEventRewards") != nullptr; }, 10));
@@ -472,9 +476,7 @@ TEST(EventScreensGame, ClaimingAllPassesOverAFinishedEventThatIsServedNoMore)
     const auto tally = Live(LeaderBoardTypes::AdditiveScore);
     FinishMatch(sprint, 150);
     FinishMatch(tally, 60);
-    Clock::Shift(sprint->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
-    MvBackend::getInstance()->Refresh();
-    RunSeconds(3);
+    PastItsEnd(sprint);
     ASSERT_EQ(LeaderboardIdsToClaim().size(), 2);
     QString sprintId;
     for (const QString& id : LeaderboardIdsToClaim())
@@ -518,9 +520,7 @@ std::shared_ptr<LeaderboardEventConfiguration> TallyPastItsEnd(bool play)
     const auto tally = Live(LeaderBoardTypes::AdditiveScore);
     if (play)
         FinishMatch(tally, 80);
-    Clock::Shift(tally->GetEndDate(false) - ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(5));
-    MvBackend::getInstance()->Refresh();
-    RunSeconds(3);
+    PastItsEnd(tally);
     return tally;
 }
 

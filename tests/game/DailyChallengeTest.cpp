@@ -77,3 +77,21 @@ TEST(DailyChallenge, NoPuzzleWordLeavesTheLettersUnset)
     EXPECT_TRUE(finder.DailyChallengeLetters().isNull());
     EXPECT_TRUE(log.Contains("no word of the daily list makes a puzzle"));
 }
+
+TEST(DailyChallenge, ASearchAskedForDuringALanguageLoadWaitsForTheNewLists)
+{
+    // The search reads the word lists that the load is about to replace: it must start only once they are in.
+    DictionaryManager& dictionary = LoadLanguage();
+    dictionary.InitializeDictionary(DictionaryCode::sv);
+    ASSERT_FALSE(dictionary.dictionaryReady()) << "the Swedish word cache is built on a worker";
+    DailyChallengeWordFinder& finder = DailyChallengeWordFinder::GetInstance();
+    finder.GetDailyChallengeWord(Clock::UtcNow(), Clock::UtcNow());
+    ASSERT_TRUE(RunUntil([&] { return !finder.DailyChallengeLetters().isNull(); }));
+    ASSERT_FALSE(finder.WordsFound().isEmpty());
+    QStringList swedishSevens;
+    for (const WordCandidate& candidate : dictionary.Dictionary().GetWordListDCCacheSeven())
+        swedishSevens.append(candidate.Word());
+    for (const QString& word : finder.WordsFound())
+        ASSERT_TRUE(swedishSevens.contains(word)) << word.toStdString();
+    EXPECT_EQ(Sorted(finder.DailyChallengeLetters()), Sorted(finder.WordForDay(0)));
+}

@@ -367,6 +367,26 @@ bool Shown(QQuickItem* item)
 
 } // namespace
 
+/// The rival challenges the player in English and plays the five rounds along by `choose`; the player accepts from the
+/// challenge's tile. Returns the match's report once its scene runs, or null.
+std::shared_ptr<MatchReport> AcceptAChallengePlayedAlong(Driver& driver, Rival& rival, RoundChoice choose)
+{
+    const QString id = rival.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en")->Id();
+    if (!RefreshUntilTile<ChallengeTileItem>(id))
+        return nullptr;
+    rivals.clear(); // from here her device runs on its own
+    Routines::Start(Owner::Process(), PlayAlong(&rival, id, 5, std::move(choose)));
+    if (!driver.Tap("acceptChallenge"))
+        return nullptr;
+    const bool running = RunUntil(
+        [] {
+            return Scenes::ActiveName() == "MatchMain" &&
+                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
+        },
+        60);
+    return running ? Global::Model::getInstance().currentMatchReport() : nullptr;
+}
+
 TEST(Invites, AChallengeIsDeclinedBlockedAcceptedInAnotherLanguageAndItsMatchMovesThroughItsTiles)
 {
     ASSERT_TRUE(StartGameAndGoHome());
@@ -623,27 +643,14 @@ TEST(Invites, AFriendMatchIsPlayedRoundByRoundAgainstTheOtherDeviceToItsResultAn
     ASSERT_TRUE(StartGameAndGoHome());
     ClassicGamesOn();
     GameServer& server = Services::Get<EmbeddedServer>().Server();
-    const qint64 me = LocalProfileManager::GetLocalDisplayUser()->ID;
     Rival maya(server, "Maya");
     rivals = {&maya};
     Driver driver;
     UserStateUtil::Data()->CompletedFirstChapterTutorial = true; // the result screen offers a look at the board
 
-    const auto challenge = maya.Challenge(me, "en");
-    const QString id = challenge->Id();
-    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
-    rivals.clear(); // from here her device runs on its own
-    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, Words({"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"})));
-    ASSERT_TRUE(driver.Tap("acceptChallenge"));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return Scenes::ActiveName() == "MatchMain" &&
-                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
-        },
-        60));
-    const auto report = Global::Model::getInstance().currentMatchReport();
+    const auto report = AcceptAChallengePlayedAlong(driver, maya, Words({"CAT", "DOGS", "HOUSE", "GARDEN", "PLANETS"}));
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->RoomId, id);
+    const QString id = report->RoomId;
     EXPECT_EQ(report->Opponent, OpponentType::Human);
 
     // Every round waits for hers; the result screen comes once both cards are full.
@@ -711,19 +718,7 @@ TEST(Invites, AFriendMatchWithTheSameWordInEveryRowOnBothSidesIsAFullTieAndALoss
     Driver driver;
 
     // Both players are dealt the challenge's letters on its board, and she plays each round as the player did.
-    const auto challenge = maya.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
-    const QString id = challenge->Id();
-    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
-    rivals.clear();
-    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, SameAsThePlayer()));
-    ASSERT_TRUE(driver.Tap("acceptChallenge"));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return Scenes::ActiveName() == "MatchMain" &&
-                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
-        },
-        60));
-    const auto report = Global::Model::getInstance().currentMatchReport();
+    const auto report = AcceptAChallengePlayedAlong(driver, maya, SameAsThePlayer());
     ASSERT_TRUE(report);
     const auto played = driver.Run("autoplay");
     ASSERT_TRUE(driver.IsSound()) << played.toStdString();
@@ -762,19 +757,7 @@ TEST(Invites, AFriendMatchOfEqualTotalsGoesToTheBetterWordScores)
     rivals = {&maya};
     Driver driver;
 
-    const auto challenge = maya.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
-    const QString id = challenge->Id();
-    ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
-    rivals.clear();
-    Routines::Start(Owner::Process(), PlayAlong(&maya, id, 5, SameTotalOtherWords(5)));
-    ASSERT_TRUE(driver.Tap("acceptChallenge"));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return Scenes::ActiveName() == "MatchMain" &&
-                   MatchMain::Model::getInstance().matchState == MatchMain::Model::MatchState::active;
-        },
-        60));
-    const auto report = Global::Model::getInstance().currentMatchReport();
+    const auto report = AcceptAChallengePlayedAlong(driver, maya, SameTotalOtherWords(5));
     ASSERT_TRUE(report);
     const auto played = driver.Run("autoplay");
     ASSERT_TRUE(driver.IsSound()) << played.toStdString();

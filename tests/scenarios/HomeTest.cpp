@@ -1,10 +1,13 @@
 #include "app/Game.h"
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
+#include "economy/progression/ProgressionManager.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "foundation/ui/images/SpriteBlurrer.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
@@ -160,4 +163,21 @@ TEST(Home, EveryTabAtTheShortestHeight)
 TEST(Home, EveryTabAtTheTallestHeight)
 {
     ShootEveryTab({750, 1692});
+}
+
+TEST(Home, BlursEveryChapterPictureForTheLevelTree)
+{
+    ASSERT_TRUE(StartGameAndGoHome(TemporaryFolder()));
+    const auto& chapters = Economy::ProgressionManager::Instance()->ChapterTable()->ProgressionChapters;
+    RunFrames(2 * int(chapters.size()) + 2);
+    const SpriteBlurrer* blurrer = SpriteBlurrer::Instance();
+    ASSERT_TRUE(blurrer);
+    for (int i = 0; i < chapters.size(); ++i) {
+        const TexturePtr blurred = blurrer->GetCachedSprite(Format("ChapterBG_{0}", i));
+        ASSERT_TRUE(blurred) << i;
+        // The picture of that chapter, as the table names it.
+        EXPECT_EQ(blurred->Image(),
+                  (BlurSettings{1, 1.5f, 2}.Apply(Pictures::Render(chapters[i]->BackgroundSprite, blurred->Size()))))
+            << i;
+    }
 }

@@ -153,6 +153,25 @@ TEST(ProfilePhase, Restart)
     RunSeconds(2);
     EXPECT_EQ(Me()._usernameForTag, "Quillona");
     EXPECT_EQ(Gems(), before);
+
+    // A premade avatar chosen in a run that has taken no photo becomes the picture in place of the photo.
+    const QString photo = Me()._applicationAvatarUrl;
+    OpenFromProfileMenu(driver, "editAvatar");
+    auto* picker = qobject_cast<ProfileAvatarNamePickerPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    ASSERT_NE(picker, nullptr);
+    for (AvatarPickerBanner* banner : picker->Banners())
+        if (banner != picker->CustomBanner()) {
+            BannerData chosen;
+            chosen.Banner = banner;
+            picker->AvatarBannerSelected(chosen);
+            break;
+        }
+    ASSERT_NE(picker->SelectedBanner(), nullptr);
+    ASSERT_NE(picker->SelectedBanner(), picker->CustomBanner());
+    ASSERT_TRUE(driver.Tap("useAvatar"));
+    ASSERT_TRUE(RunUntil([&] { return Me()._applicationAvatarUrl != photo; }, 20)) << "the premade avatar went nowhere";
+    DismissPopups();
+
     QStringList renamed = changed;
     renamed[1] = Me()._usernameForTag;
     renamed[2] = Me()._usernameDigitTag;

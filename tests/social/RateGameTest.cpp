@@ -4,6 +4,8 @@
 #include "engine/scene/Stage.h"
 #include "platform/Desktop.h"
 #include "playerstate/PlayerStateTesting.h"
+#include "playerstate/records/LocaleUtil.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/popups/PopupManager.h"
@@ -12,6 +14,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QUrl>
 
 namespace {
 
@@ -157,4 +160,12 @@ TEST(RateGame, TheSupportMailCarriesTheGameTheVersionAndTheSubject)
     const QString link = RateGamePopup::SupportMailLink();
     EXPECT_TRUE(link.startsWith("mailto:" + RateGamePopup::DefaultSupportAddress + "?subject=")) << link;
     EXPECT_TRUE(link.contains("G%3aplumwright") || link.contains("G%3Aplumwright")) << link;
+
+    // The language line names the language the player chose in the settings.
+    const auto data = UserStateUtil::Data();
+    if (!data->Preferences)
+        data->Preferences = std::make_shared<LocalPreferences>();
+    data->Preferences->PlayerLocale = LocaleUtil::LOCALE::sv;
+    const QString body = QUrl::fromPercentEncoding(RateGamePopup::SupportMailLink().toUtf8());
+    EXPECT_TRUE(body.contains("L:" + LocaleUtil::GetCultureCode(LocaleUtil::LOCALE::sv) + "\n")) << body;
 }

@@ -1,5 +1,6 @@
 #include "Driver.h"
 #include "Road.h"
+#include "RoadAnswer.h"
 
 #include "app/Game.h"
 #include "engine/core/Faults.h"
@@ -18,30 +19,6 @@
 #include <iostream>
 
 namespace {
-
-/// Where the road stands and what the player's records hold, as the `road` command answers.
-struct RoadAnswer {
-    bool ok = true;
-    QString error;
-    QString stop;
-    int level = -1;
-    int exp = -1;
-    int games = -1;
-    int cashed = -1;
-    int tiles = -1;
-
-    void Members(JsonMembers& member)
-    {
-        member("ok", ok);
-        member("error", error, JsonFlag::OmitDefault);
-        member("stop", stop);
-        member("level", level);
-        member("exp", exp);
-        member("games", games);
-        member("cashed", cashed);
-        member("tiles", tiles);
-    }
-};
 
 /// `road [N]`: N steps (one by default) of a new player's road: each recognises the stop on screen and does there
 /// what a player does. At Done, home with the road behind, it does nothing: what comes next is the caller's. Fails

@@ -1,3 +1,4 @@
+#include "drive/RoadAnswer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -25,30 +26,6 @@
 // acknowledged may be missing: what the server had stored, and what the game had shown as done.
 
 namespace {
-
-/// What the driver's `road` command answers.
-struct RoadAnswer {
-    bool ok = false;
-    QString error;
-    QString stop;
-    int level = -1;
-    int exp = -1;
-    int games = -1;
-    int cashed = -1;
-    int tiles = -1;
-
-    void Members(JsonMembers& member)
-    {
-        member("ok", ok);
-        member("error", error);
-        member("stop", stop);
-        member("level", level);
-        member("exp", exp);
-        member("games", games);
-        member("cashed", cashed);
-        member("tiles", tiles);
-    }
-};
 
 /// The player's private record as the server stores it: the fields that only ever grow.
 struct StoredRecord {

@@ -139,10 +139,10 @@ std::optional<OfferData> CommerceData::GetOfferForProduct(const CommerceProduct&
 namespace {
 
 template <class Stored, class Answered>
-void Replace(QList<Stored>& stored, const QList<Answered>& answered)
+void Replace(QList<Stored>& stored, const QList<Answered>& answered, bool present)
 {
-    // An answer without a list reads as an empty one, so an empty list keeps what is stored.
-    if (answered.isEmpty())
+    // A list that the answer leaves out stays as stored; one it carries, even empty, replaces it.
+    if (!present)
         return;
     stored.clear();
     for (const Answered& entry : answered)
@@ -153,8 +153,8 @@ void Replace(QList<Stored>& stored, const QList<Answered>& answered)
 
 void CommerceData::Set(const CommerceDetails& details)
 {
-    Replace(_products, details.products);
-    Replace(_awards, details.awards);
-    Replace(_offers, details.offers);
-    Replace(_subscriptions, details.subscriptions);
+    Replace(_products, details.products, details.hasProducts);
+    Replace(_awards, details.awards, details.hasAwards);
+    Replace(_offers, details.offers, details.hasOffers);
+    Replace(_subscriptions, details.subscriptions, details.hasSubscriptions);
 }

@@ -106,8 +106,8 @@ R CommerceMethods::FillPurchase(RequestPurchaseProduct2Params& parameters)
 void CommerceMethods::ApplyUpdate(const WalletAndInventoryUpdateResponse& answer)
 {
     TryUpdateAllLocalWalletData(answer.newBalances);
-    // An answer without an inventory reads as an empty one, which would wipe the player's items.
-    if (!answer.newInventory.isEmpty())
+    // An answer without an inventory leaves the stored one; an empty one means that nothing is left.
+    if (answer.hasNewInventory)
         TryUpdateLocalInventoryData(answer.newInventory);
 }
 
@@ -130,7 +130,7 @@ Promise<ProductData> CommerceMethods::RequestPurchaseProduct2(RequestPurchasePro
         .Then(this, [this, bought, updateAllLocalWallets](const std::shared_ptr<Purchase2Response>& answer) {
             if (updateAllLocalWallets)
                 TryUpdateAllLocalWalletData(answer->wallets);
-            if (answer->user)
+            if (answer->user && answer->user->hasInventory)
                 TryUpdateLocalInventoryData(answer->user->inventory);
             OnProduct2Purchased.Raise(bought);
             return bought;
@@ -148,7 +148,7 @@ Promise<ProductData> CommerceMethods::RequestPurchaseProduct2(const ProductData&
     return Requests->Purchase2(std::move(request))
         .Then(this, [this, product](const std::shared_ptr<Purchase2Response>& answer) {
             TryUpdateAllLocalWalletData(answer->wallets);
-            if (answer->user)
+            if (answer->user && answer->user->hasInventory)
                 TryUpdateLocalInventoryData(answer->user->inventory);
             OnProduct2Purchased.Raise(product);
             return product;

@@ -53,7 +53,9 @@ ChapterBackgroundItem {
                     width: blurred.toString() !== "" ? parent.width : parent.width * 0.9
                     height: blurred.toString() !== "" ? parent.height : width
                     source: blurred.toString() !== "" ? blurred : (name ? Engine.picture(name) : "")
-                    sourceSize: Qt.size(width, height)
+                    // A blurred picture is small and soft, and is scaled as it is drawn.
+                    sourceSize: blurred.toString() !== "" ? undefined : Qt.size(width, height)
+                    smooth: true
                     fillMode: Image.PreserveAspectCrop
                     opacity: 0.28
                 }

@@ -15,6 +15,7 @@ TrackedStatRewardController {
     claimBtn: claim
     rewardItem: reward
     completedState: done
+    dailyCompleteParticles: sparks
     width: parent ? parent.width : 686
     height: 150
 
@@ -122,10 +123,50 @@ TrackedStatRewardController {
         Pop { target: face; amount: 1.06 }
     }
 
+    // A ring of gold sparks that bursts from the row when a daily goal is done.
+    Item {
+        id: sparks
+
+        property int count: 8
+
+        anchors.centerIn: face
+        opacity: 0
+
+        Repeater {
+            model: sparks.count
+
+            Rectangle {
+                required property int index
+
+                width: 14
+                height: 14
+                radius: 7
+                color: Theme.gold
+                x: Math.cos(index * 2 * Math.PI / sparks.count) * 150 - 7
+                y: Math.sin(index * 2 * Math.PI / sparks.count) * 60 - 7
+            }
+        }
+    }
+
     Clip {
         name: "DailyGoalComplete"
 
-        Pop { target: face; amount: 1.06 }
+        ParallelAnimation {
+            Pop { target: face; amount: 1.06 }
+            ScriptAction { script: row.PlayDailyCompleteParticles() }
+        }
+    }
+
+    Clip {
+        name: "DailyCompleteParticles"
+
+        ParallelAnimation {
+            NumberAnimation { target: sparks; property: "scale"; from: 0.3; to: 1.2; duration: 420; easing.type: Easing.OutQuad }
+            SequentialAnimation {
+                NumberAnimation { target: sparks; property: "opacity"; from: 0; to: 1; duration: 80 }
+                NumberAnimation { target: sparks; property: "opacity"; to: 0; duration: 340 }
+            }
+        }
     }
 
     Clip {

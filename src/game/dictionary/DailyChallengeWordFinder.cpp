@@ -18,9 +18,7 @@ void DailyChallengeWordFinder::GetDailyChallengeWord(DateTime dailyChallengeRese
     _dailyChallengeLetters = QString();
     if (IsSearching() || _routine.IsRunning())
         AbortCreation();
-    _thread = std::make_unique<Worker>([this](std::stop_token stop) { StartCreationThread(stop); });
     _routine = Routines::Start(this, WaitForCreationThreadEnd(dailyChallengeResetDate, competitionStartDate));
-    _startTime = Clock::UtcNow();
 }
 
 void DailyChallengeWordFinder::AbortCreation()
@@ -82,6 +80,12 @@ QString DailyChallengeWordFinder::WordForDay(qint64 dayNumber) const
 
 Routine DailyChallengeWordFinder::WaitForCreationThreadEnd(DateTime resetDate, DateTime competitionStartDate)
 {
+    // A language still loading would replace the lists under the search, and leave it with the old language's
+    // words; with a ready dictionary the search starts at once.
+    while (!_currentDAWG.dictionaryReady())
+        co_await NextFrame();
+    _thread = std::make_unique<Worker>([this](std::stop_token stop) { StartCreationThread(stop); });
+    _startTime = Clock::UtcNow();
     while (IsSearching())
         co_await NextFrame();
     Log::Info("DailyChallengeWordFinder: {0} puzzle words found in {1} s, {2} discarded", _wordsFound.size(),

@@ -26,7 +26,7 @@ public:
     const QString& DailyChallengeLetters() const { return _dailyChallengeLetters; }
 
     /// Starts a search for the day that `dailyChallengeResetDate` (the player's) falls on, counted from the start
-    /// of the competition. A running search is stopped first.
+    /// of the competition, once the dictionary has finished loading. A running search is stopped first.
     /// The match session starts it with the player's reset date and the competition's start.
     void GetDailyChallengeWord(DateTime dailyChallengeResetDate, DateTime competitionStartDate);
     /// Forgets the letters; the daily challenge controller calls it at every new day and completion.

@@ -2,6 +2,7 @@
 // chapter on the home screen and the menu-match pointer.
 
 #include "analytics/AnalyticsInterface.h"
+#include "analytics/MagicTracker.h"
 #include "economy/progression/LevelTreeSlide.h"
 #include "economy/progression/ProgressionSettings.h"
 #include "economy/rewards/RewardManager.h"
@@ -439,6 +440,7 @@ void TutorialManager::FinishCurrencyTutorial()
     if (!data->ClaimedTutorialGems) {
         GrantTutorialGems(data);
         AnalyticsInterface::OnTutorialStageCompleted("Currency", "ClaimedStarterCurrency", 1, 17);
+        Global::MagicTracker::DoMagicOnTutorialStep(17, 1, "Currency");
     }
     data->CompletedCurrencyTutorial = true;
     UserStateUtil::WriteToDiskAndServer(data);

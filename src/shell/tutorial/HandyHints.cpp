@@ -261,12 +261,7 @@ void TutorialManager::DisplayHint(const QString& hintName)
 void TutorialManager::CancelHint()
 {
     StopAllRoutines();
-    if (ScreenBlockerManager* blockers = Blockers()) {
-        blockers->UnblockArea();
-        blockers->ClearBackgroundDim();
-        blockers->ClearHighlight();
-    }
-    ClearBoth();
+    ClearHintScreen(Blockers());
     if (NpcGuideManager* guide = Guide()) {
         guide->HideArrowHint();
         guide->HideNpcChat(false);
@@ -279,6 +274,40 @@ void TutorialManager::EndHint()
 {
     _currentHandyHintRunning.clear();
     OnHintDismissed.Raise();
+}
+
+Routine TutorialManager::PointAtSequence(QString text, QString target, bool upper, double offset, double highlightWidth,
+                                         double highlightHeight)
+{
+    ScreenBlockerManager* blockers = Blockers();
+    NpcGuideManager* guide = Guide();
+    if (!blockers || !guide)
+        co_return;
+    blockers->DimBackground();
+    blockers->BlockArea("areaFullScreen", false);
+    co_await Seconds(_animDelay);
+    guide->ShowArrowHint(text, target, upper, offset);
+    blockers->HighlightArea(target, highlightWidth, highlightHeight);
+    co_await Seconds(_microDelay);
+    blockers->UnblockArea();
+    blockers->BlockArea(target, true);
+}
+
+Wait TutorialManager::HintStep(const QString& requirement)
+{
+    _currentStepConditions.ClearAllConditions();
+    Require(requirement);
+    return WhenMetOrFastForward();
+}
+
+void TutorialManager::ClearHintScreen(ScreenBlockerManager* blockers)
+{
+    ClearBoth();
+    if (!blockers)
+        return;
+    blockers->UnblockArea();
+    blockers->ClearBackgroundDim();
+    blockers->ClearHighlight();
 }
 
 Routine TutorialManager::PopupHintSequence()
@@ -301,21 +330,9 @@ Routine TutorialManager::PointerHintSequence(QString text, QString target, bool 
         EndHint();
         co_return;
     }
-    blockers->DimBackground();
-    blockers->BlockArea("areaFullScreen", false);
-    co_await Seconds(_animDelay);
-    guide->ShowArrowHint(text, target, upper, offset);
-    blockers->HighlightArea(target, highlightWidth, highlightHeight);
-    co_await Seconds(_microDelay);
-    blockers->UnblockArea();
-    blockers->BlockArea(target, true);
-    _currentStepConditions.ClearAllConditions();
-    Require(requirement);
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await PointAtSequence(text, target, upper, offset, highlightWidth, highlightHeight);
+    co_await HintStep(requirement);
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
 }
@@ -334,13 +351,8 @@ Routine TutorialManager::ChatHintSequence(QString key, QString highlight, double
     if (!highlight.isEmpty())
         blockers->HighlightArea(highlight, highlightWidth, highlightHeight);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     HideChat();
     EndHint();
 }
@@ -420,13 +432,8 @@ Routine TutorialManager::HandyHintSequence_LeaderboardTickets()
                                         "HandyHintTickets", AnalyticsInterface::GetNewLinkID(), data, true);
         UserStateUtil::WriteToDiskAndServer(data);
     }
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     HideChat();
     EndHint();
 }
@@ -448,13 +455,8 @@ Routine TutorialManager::HandyHintSequence_FirstCardPack()
     co_await Seconds(_microDelay);
     blockers->UnblockArea();
     blockers->BlockArea("areaCardPack", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("CardPackOpenClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("CardPackOpenClicked");
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
 }
@@ -475,13 +477,8 @@ Routine TutorialManager::HandyHintSequence_FirstTileUnlock()
     blockers->HighlightArea("areaUnlockedTileMesh", 600, 600);
     co_await Seconds(_microDelay);
     // A tap anywhere ends it.
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
     if (PopupManager* popups = PopupManager::Existing())
@@ -497,21 +494,9 @@ Routine TutorialManager::HandyHintSequence_Stats()
         EndHint();
         co_return;
     }
-    blockers->DimBackground();
-    blockers->BlockArea("areaFullScreen", false);
-    co_await Seconds(_animDelay);
-    guide->ShowArrowHint(Translate("hint_see_stats"), "areaStatsButton", true, 0);
-    blockers->HighlightArea("areaStatsButton", 150, 150);
-    co_await Seconds(_microDelay);
-    blockers->UnblockArea();
-    blockers->BlockArea("areaStatsButton", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("StatsClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await PointAtSequence(Translate("hint_see_stats"), "areaStatsButton", true, 0, 150, 150);
+    co_await HintStep("StatsClicked");
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     co_await Seconds(_microDelay);
     // Then back out of the statistics; what was recorded meanwhile counts.
@@ -530,17 +515,8 @@ Routine TutorialManager::HandyHintSequence_RivalriesProfile()
         EndHint();
         co_return;
     }
-    blockers->DimBackground();
-    blockers->BlockArea("areaFullScreen", false);
-    co_await Seconds(_animDelay);
-    guide->ShowArrowHint(Translate("hint_rivalries"), "areaOpponentAvatarProfileButton", false, 0);
-    blockers->HighlightArea("areaOpponentAvatarProfileButton", 150, 150);
-    co_await Seconds(_microDelay);
-    blockers->UnblockArea();
-    blockers->BlockArea("areaOpponentAvatarProfileButton", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("OpponentStatsClicked");
-    co_await WhenMetOrFastForward();
+    co_await PointAtSequence(Translate("hint_rivalries"), "areaOpponentAvatarProfileButton", false, 0, 150, 150);
+    co_await HintStep("OpponentStatsClicked");
 
     blockers->UnblockArea();
     blockers->BlockArea("areaFullScreen", false);
@@ -553,13 +529,8 @@ Routine TutorialManager::HandyHintSequence_RivalriesProfile()
     co_await Seconds(_microDelay);
     Chat(NpcPosition::Middle, "hint_rivalries_continued", false);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    co_await HintStep("BlockerClicked");
+    ClearHintScreen(blockers);
     HideChat();
     EndHint();
 }
@@ -591,15 +562,10 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
     guide->ShowArrowHint(Translate("hint_spend_dust"), target, true, 0);
     blockers->HighlightArea(target, 160, 120);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
+    co_await HintStep("BlockerClicked");
 
     // 3.
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    ClearHintScreen(blockers);
     guide->HideArrowHint();
     blockers->BlockArea("areaFullScreen", false);
     if (slideOpen()) {
@@ -618,15 +584,10 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
     blockers->HighlightArea("areaShopTab", 150, 150);
     blockers->UnblockArea();
     blockers->BlockArea("areaShopTab", true);
-    _currentStepConditions.ClearAllConditions();
-    Require("TabClicked");
-    co_await WhenMetOrFastForward();
+    co_await HintStep("TabClicked");
 
     // 5.
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    ClearHintScreen(blockers);
     blockers->BlockArea("areaFullScreen", false);
     co_await Seconds(_animDelay);
     blockers->DimBackground();
@@ -634,14 +595,9 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
 
     // 6. The card packs that dust buys.
     blockers->HighlightArea("areaCardPackShopPanel", 575, 500);
-    _currentStepConditions.ClearAllConditions();
-    Require("BlockerClicked");
-    co_await WhenMetOrFastForward();
+    co_await HintStep("BlockerClicked");
 
     // 7.
-    ClearBoth();
-    blockers->UnblockArea();
-    blockers->ClearBackgroundDim();
-    blockers->ClearHighlight();
+    ClearHintScreen(blockers);
     EndHint();
 }

@@ -136,6 +136,13 @@ private:
     const HandyHintSettings* HintSettings(const QString& hintName) const;
     void CancelHint();
     void EndHint();
+    /// Makes `requirement` the hint step's only condition and waits for it (or the hint's fast-forward).
+    Wait HintStep(const QString& requirement);
+    /// Takes the hint's dim, highlight and blocker down and clears both condition sets.
+    void ClearHintScreen(ScreenBlockerManager* blockers);
+    /// Dims the screen, points the arrow at `target` and highlights it, and leaves only `target` open to taps.
+    Routine PointAtSequence(QString text, QString target, bool upper, double offset, double highlightWidth,
+                            double highlightHeight);
     Routine PopupHintSequence();
     Routine PointerHintSequence(QString text, QString target, bool upper, double offset, double highlightWidth,
                                 double highlightHeight, QString requirement);

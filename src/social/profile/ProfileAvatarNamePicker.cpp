@@ -307,7 +307,8 @@ void ProfileAvatarNamePickerPopup::Button_UseAvatar()
         if (_avatarPickedCallback)
             _avatarPickedCallback("PremadeAvatar", sprite);
         AnalyticsInterface::OnAvatarPickerDismissed("PremadeAvatar", sprite);
-        if (ImageUploader* uploader = ImageUploader::Existing())
+        // The uploader is made here when this run has not yet taken a photo.
+        if (ImageUploader* uploader = ImageUploader::Instance())
             uploader->UploadTextureDirectly(PremadeAvatarTexture(sprite));
     } else if (_selectedAvatarBanner) {
         const QString how = _photoButtons.LastCustomAvatarChooseType();

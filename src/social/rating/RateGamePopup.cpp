@@ -133,7 +133,9 @@ QString RateGamePopup::SupportMailLink()
     UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
     const qint64 userId = user ? user->CorePlayerData().GetUserId() : 0;
     const std::shared_ptr<MvPrivateUserStateData> data = UserStateUtil::Data();
-    const QString locale = data ? LocaleUtil::GetCultureCode(data->PlayerLocale) : QString();
+    // The language the player chose, which the preferences hold.
+    const QString locale =
+        data && data->Preferences ? LocaleUtil::GetCultureCode(data->Preferences->PlayerLocale) : QString();
     DeviceInfo* device = Services::Find<DeviceInfo>();
     const QString deviceLine =
         Format("{0} - {1} [{2}]", device ? device->Model() : QString(), device ? device->OperatingSystem() : QString(),

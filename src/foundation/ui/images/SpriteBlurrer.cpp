@@ -45,11 +45,12 @@ TexturePtr SpriteBlurrer::GetCachedSprite(const QString& key) const
     return _cachedSprites.value(key);
 }
 
-Routine SpriteBlurrer::BlurOne(QImage source, BlurSettings settings, TexturePtr* result)
+Routine SpriteBlurrer::BlurOne(std::function<QImage()> source, BlurSettings settings, TexturePtr* result)
 {
-    // The picture is laid out for a frame before it is read back.
+    // The picture is laid out for a frame before it is read back, so that the frame that brought the blurrer, often
+    // one that opens a scene, does none of the drawing.
     co_await NextFrame();
-    *result = Texture::Make(settings.Apply(source));
+    *result = Texture::Make(settings.Apply(source()));
 }
 
 Routine SpriteBlurrer::StartUp()
@@ -58,7 +59,8 @@ Routine SpriteBlurrer::StartUp()
         if (!entry)
             continue;
         TexturePtr blurred;
-        co_await BlurOne(Pictures::Render(entry->sprite, entry->spriteSize), entry->Settings(), &blurred);
+        co_await BlurOne([sprite = entry->sprite, size = entry->spriteSize] { return Pictures::Render(sprite, size); },
+                         entry->Settings(), &blurred);
         if (_cachedSprites.contains(entry->key)) {
             Log::Error("An item with the same key has already been added. Key: {0}", entry->key);
             co_return;
@@ -79,7 +81,7 @@ Routine SpriteBlurrer::Capture(QPointer<QQuickWindow> camera)
         co_return;
     const QImage screen = camera->grabWindow().convertToFormat(QImage::Format_RGB888);
     TexturePtr blurred;
-    co_await BlurOne(screen, screenCaptureBlurSettings, &blurred);
+    co_await BlurOne([screen] { return screen; }, screenCaptureBlurSettings, &blurred);
     _blurredScreenCap = blurred;
     OnScreenCapturedAndBlurred.Raise(blurred);
 }

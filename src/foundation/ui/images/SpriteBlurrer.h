@@ -6,6 +6,8 @@
 
 #include <QQmlListProperty>
 
+#include <functional>
+
 class QQuickWindow;
 
 /// Blurred copies of pictures for backgrounds. As the game starts it blurs its list once, one picture every two
@@ -44,7 +46,7 @@ protected:
     void OnStart() override;
 
 private:
-    Routine BlurOne(QImage source, BlurSettings settings, TexturePtr* result);
+    Routine BlurOne(std::function<QImage()> source, BlurSettings settings, TexturePtr* result);
     Routine StartUp();
     Routine Capture(QPointer<QQuickWindow> camera);
 

@@ -118,6 +118,19 @@ HomeMainCanvas {
 
     RemoteImageCache {}
 
+    // The chapter pictures behind the level tree, blurred once a run, small since they are shown soft; kept by
+    // chapter index as "ChapterBG_" and the index, in the order of the chapter table.
+    SpriteBlurrer {
+        spritesCache: [
+            SpriteBlurSettings { key: "ChapterBG_0"; sprite: "🌱"; spriteSize: Qt.size(188, 334); downsample: 1; blurSize: 1.5; blurIterations: 2 },
+            SpriteBlurSettings { key: "ChapterBG_1"; sprite: "🌄"; spriteSize: Qt.size(188, 334); downsample: 1; blurSize: 1.5; blurIterations: 2 },
+            SpriteBlurSettings { key: "ChapterBG_2"; sprite: "🏰"; spriteSize: Qt.size(188, 334); downsample: 1; blurSize: 1.5; blurIterations: 2 },
+            SpriteBlurSettings { key: "ChapterBG_3"; sprite: "🧗"; spriteSize: Qt.size(188, 334); downsample: 1; blurSize: 1.5; blurIterations: 2 },
+            SpriteBlurSettings { key: "ChapterBG_4"; sprite: "🌃"; spriteSize: Qt.size(188, 334); downsample: 1; blurSize: 1.5; blurIterations: 2 },
+            SpriteBlurSettings { key: "ChapterBG_5"; sprite: "🚀"; spriteSize: Qt.size(188, 334); downsample: 1; blurSize: 1.5; blurIterations: 2 }
+        ]
+    }
+
     CrossPromoManager {}
 
     HomeSceneController {

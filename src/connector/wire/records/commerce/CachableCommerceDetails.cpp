@@ -11,10 +11,13 @@ void CachableCommerceDetails::ExtraCache(BrisolCache& cache)
 CommerceDetails CachableCommerceDetails::ToCommerceDetails() const
 {
     CommerceDetails details;
+    details.hasProducts = products != nullptr;
     if (products)
         details.products = products->products;
+    details.hasOffers = offers != nullptr;
     if (offers)
         details.offers = offers->offers;
+    details.hasSubscriptions = subscriptions != nullptr;
     if (subscriptions)
         details.subscriptions = subscriptions->subscriptions;
     return details;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connector/wire/CachedResponse.h"
+#include "connector/wire/records/PresentList.h"
 #include "connector/wire/records/commerce/CommerceAward.h"
 #include "connector/wire/records/commerce/CommerceProduct.h"
 #include "connector/wire/records/commerce/CommerceProductOffer.h"
@@ -15,6 +16,11 @@ struct CommerceDetails : CachedResponse {
     QList<CommerceAward> awards;
     QList<CommerceProductOffer> offers;
     QList<CommerceSubscription> subscriptions;
+    /// Whether the answer carried each list: the stored catalogue keeps a list that an answer leaves out.
+    bool hasProducts = false;
+    bool hasAwards = false;
+    bool hasOffers = false;
+    bool hasSubscriptions = false;
 
     QString CacheIdentifier() const override { return QStringLiteral("commerceDetails"); }
 
@@ -34,9 +40,9 @@ struct CommerceDetails : CachedResponse {
     void Members(JsonMembers& member) override
     {
         CachedResponse::Members(member);
-        member("products", products, JsonFlag::OneOrMany);
-        member("awards", awards, JsonFlag::OneOrMany);
-        member("offers", offers, JsonFlag::OneOrMany);
-        member("subscriptions", subscriptions, JsonFlag::OneOrMany);
+        PresentList(member, "products", products, hasProducts, JsonFlag::OneOrMany);
+        PresentList(member, "awards", awards, hasAwards, JsonFlag::OneOrMany);
+        PresentList(member, "offers", offers, hasOffers, JsonFlag::OneOrMany);
+        PresentList(member, "subscriptions", subscriptions, hasSubscriptions, JsonFlag::OneOrMany);
     }
 };

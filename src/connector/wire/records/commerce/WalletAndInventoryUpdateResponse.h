@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connector/wire/records/PresentList.h"
 #include "connector/wire/records/Response.h"
 #include "connector/wire/records/commerce/CommerceWallet.h"
 #include "connector/wire/records/user/Item.h"
@@ -8,11 +9,13 @@
 struct WalletAndInventoryUpdateResponse : Response {
     QList<Item> newInventory;
     QList<CommerceWallet> newBalances;
+    /// Whether the answer carried the inventory: an empty one means that nothing is left.
+    bool hasNewInventory = false;
 
     void Members(JsonMembers& member) override
     {
         Response::Members(member);
-        member("newInventory", newInventory, JsonFlag::OneOrMany);
+        PresentList(member, "newInventory", newInventory, hasNewInventory, JsonFlag::OneOrMany);
         member("newBalances", newBalances, JsonFlag::OneOrMany);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connector/wire/records/PresentList.h"
 #include "connector/wire/records/Response.h"
 
 #include <QList>
@@ -50,6 +51,9 @@ struct Settings : Response {
     double chatRefreshTime = 0;
     QString adConfig;
     QList<BannerCampaign> bannerCampaigns;
+    /// Whether the answer carried each list: an answer without one leaves the stored list as it is.
+    bool hasProperties = false;
+    bool hasBannerCampaigns = false;
 
     /// The first property with that key, or null.
     const SettingProperty* GetProperty(const QString& key) const;
@@ -57,11 +61,11 @@ struct Settings : Response {
     void Members(JsonMembers& member) override
     {
         Response::Members(member);
-        member("properties", properties, JsonFlag::OneOrMany);
+        PresentList(member, "properties", properties, hasProperties, JsonFlag::OneOrMany);
         member("timestamp", timestamp);
         member("mainRefreshTime", mainRefreshTime);
         member("chatRefreshTime", chatRefreshTime);
         member("adConfig", adConfig);
-        member("bannerCampaigns", bannerCampaigns, JsonFlag::OneOrMany);
+        PresentList(member, "bannerCampaigns", bannerCampaigns, hasBannerCampaigns, JsonFlag::OneOrMany);
     }
 };

@@ -26,6 +26,11 @@ struct SessionUser : User {
     QList<Item> inventory;
     QList<qint64> blockedUsers;
     QString adNetworkKey;
+    /// Whether the answer carried each list: the client keeps what it stored of a list that an answer leaves out.
+    bool hasBrisolTags = false;
+    bool hasFacebookIdsForBusiness = false;
+    bool hasAbTests = false;
+    bool hasInventory = false;
 
     /// No advertising network brought the user.
     bool IsOrganic() const { return adNetworkKey.isEmpty(); }
@@ -44,11 +49,12 @@ struct SessionUser : User {
         member("locale", locale);
         member("deviceToken", deviceToken);
         member("firebaseToken", firebaseToken);
-        member("brisolTags", brisolTags, JsonFlag::OneOrMany);
+        PresentList(member, "brisolTags", brisolTags, hasBrisolTags, JsonFlag::OneOrMany);
         member("payer", payer);
-        member("facebookIdsForBusiness", facebookIdsForBusiness, JsonFlag::OneOrMany);
-        member("abTests", abTests, JsonFlag::OneOrMany);
-        member("inventory", inventory, JsonFlag::OneOrMany);
+        PresentList(member, "facebookIdsForBusiness", facebookIdsForBusiness, hasFacebookIdsForBusiness,
+                    JsonFlag::OneOrMany);
+        PresentList(member, "abTests", abTests, hasAbTests, JsonFlag::OneOrMany);
+        PresentList(member, "inventory", inventory, hasInventory, JsonFlag::OneOrMany);
         member("blockedUsers", blockedUsers, JsonFlag::OneOrMany);
         member("adNetworkKey", adNetworkKey);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connector/wire/CachedResponse.h"
+#include "connector/wire/records/PresentList.h"
 
 /// The public record of any user. Cached under its user id.
 struct User : CachedResponse {
@@ -17,6 +18,8 @@ struct User : CachedResponse {
     qint32 avatarId2 = 0;
     QString applicationAvatarUrl;
     bool banned = false;
+    /// Whether the record read carried the application ids.
+    bool hasApplications = false;
 
     QString CacheIdentifier() const override { return QString::number(userId); }
 
@@ -46,7 +49,7 @@ struct User : CachedResponse {
         member("userNameDigitTag", userNameDigitTag);
         member("publicClientReadState", publicClientReadState);
         member("publicClientReadWriteState", publicClientReadWriteState);
-        member("applications", applications, JsonFlag::OneOrMany);
+        PresentList(member, "applications", applications, hasApplications, JsonFlag::OneOrMany);
         member("avatarId", avatarId);
         member("facebookId", facebookId);
         member("useFacebookImage", useFacebookImage);
