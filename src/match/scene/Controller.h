@@ -176,8 +176,8 @@ public:
     void ResignComplete();
     void ResignResponseRecevied(const std::shared_ptr<MvRoom>& finalRoom);
     void AbortAnimationsAndResetScorecard();
-    /// The session dropped the match and its model (a refused round, a corrupt game): the scene goes with the next
-    /// frame, and until then nothing of the match runs on, and it reads a fresh model that says the match is over.
+    /// The session dropped the match (a refused round, a corrupt game): the scene, which takes the model along,
+    /// goes with the next frame, and until then nothing of the match runs on and the model says it is over.
     void MatchDropped();
     void ReturnToHomeScreen();
     Q_INVOKABLE void MenuClick();

@@ -111,19 +111,22 @@ void Controller::AbortAnimationsAndResetScorecard()
 
 void Controller::MatchDropped()
 {
-    // The routines, flights and tweens hold the dropped model's rows and tiles.
+    // The layers and their routines hold the model, which stays until the scene goes with it; what they would
+    // still do belongs to a match that is over.
     StopAllRoutines();
     _activeAnim = {};
     if (_scoreCardCanvasScript)
         _scoreCardCanvasScript->AbortAnimations();
     Tween::KillAll(this);
-    if (_tileCanvasScript)
-        Tween::KillAll(_tileCanvasScript.data());
-    if (_scoreCardCanvasScript)
-        Tween::KillAll(_scoreCardCanvasScript.data());
+    for (Node* layer : std::initializer_list<Node*>{_tileCanvasScript.data(), _scoreCardCanvasScript.data(),
+                                                    _mainCanvasScript.data(), _topCanvasScript.data()})
+        if (layer) {
+            layer->StopAllRoutines();
+            Tween::KillAll(layer);
+        }
     _aborted = true;
-    _model = &Model::getInstance();
-    _model->matchState = Model::MatchState::complete;
+    if (_model)
+        _model->matchState = Model::MatchState::complete;
 }
 
 void Controller::ReturnToHomeScreen()
