@@ -93,14 +93,37 @@ double HeapMegabytes()
     return double(mallinfo2().uordblks) / (1024 * 1024);
 }
 
-double Percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    const auto index = std::min(values.size() - 1, size_t(fraction * double(values.size())));
-    return values[index];
-}
+/// The frame times of many matches, counted by the microsecond, so that the benchmark's own figures take the same
+/// memory after a hundred matches as after ten and leave the game's growth alone.
+class FrameHistogram {
+public:
+    void Add(double seconds)
+    {
+        const auto micros = size_t(std::clamp(seconds * 1e6, 0.0, double(_counts.size() - 1)));
+        ++_counts[micros];
+        ++_total;
+        _worst = std::max(_worst, seconds);
+    }
+
+    qint64 Count() const { return _total; }
+    double Worst() const { return _worst; }
+
+    /// In seconds, to the microsecond.
+    double Percentile(double fraction) const
+    {
+        const auto wanted = qint64(fraction * double(_total));
+        qint64 seen = 0;
+        for (size_t micros = 0; micros < _counts.size(); ++micros)
+            if ((seen += _counts[micros]) > wanted)
+                return double(micros) / 1e6;
+        return _worst;
+    }
+
+private:
+    std::vector<qint64> _counts = std::vector<qint64>(100'000); // up to a tenth of a second; longer ones in the last
+    qint64 _total = 0;
+    double _worst = 0;
+};
 
 bool IsHome()
 {
@@ -237,7 +260,7 @@ bool StartAtHome(const QString& profile)
 }
 
 /// Plays one match from home's play button to the result screen and back home. Empty, or what went wrong.
-QString PlayMatch(Driver& driver, std::vector<double>& inMatch, double& worstStart, double& worstHome)
+QString PlayMatch(Driver& driver, FrameHistogram& inMatch, double& worstStart, double& worstHome)
 {
     frameTimes.clear();
     // Home takes taps again once the match's rewards have flown in.
@@ -268,7 +291,8 @@ QString PlayMatch(Driver& driver, std::vector<double>& inMatch, double& worstSta
             },
             20))
         return "no result screen";
-    inMatch.insert(inMatch.end(), frameTimes.begin(), frameTimes.end());
+    for (const double seconds : frameTimes)
+        inMatch.Add(seconds);
     frameTimes.clear();
     for (int i = 0; i < 15 && !IsHome(); ++i) {
         driver.Tap("Home");
@@ -357,7 +381,7 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     CloseEveryPopup();
     RunSeconds(1);
 
-    std::vector<double> inMatch;
+    FrameHistogram inMatch;
     for (int match = 1; match <= matches; ++match) {
         if (const QString error = PlayMatch(driver, inMatch, openings["scene: match intro and match"],
                                             openings["scene: home from the result screen"]);
@@ -373,10 +397,10 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     if (qEnvironmentVariableIsSet("BENCH_EXIT_NOW"))
         std::_Exit(0);
     Report("rss_peak", StatusMegabytes("VmHWM"));
-    Report("match_frames", double(inMatch.size()));
-    Report("match_p99", Percentile(inMatch, 0.99));
-    Report("match_p50", Percentile(inMatch, 0.5));
-    Report("match_max", inMatch.empty() ? 0 : *std::ranges::max_element(inMatch));
+    Report("match_frames", double(inMatch.Count()));
+    Report("match_p99", inMatch.Percentile(0.99));
+    Report("match_p50", inMatch.Percentile(0.5));
+    Report("match_max", inMatch.Worst());
     double worst = 0;
     for (auto it = openings.begin(); it != openings.end(); ++it) {
         std::printf("# opening %s: %.1f ms\n", qPrintable(it.key()), it.value() * 1000);

@@ -195,4 +195,6 @@ void Game::Start(const Options& options, QSize windowSize)
     // The tutorials and hints follow the player from scene to scene.
     TutorialManager::Instance();
     Scenes::Load("Start");
+    // Home is where the start-up leads, and its template compiles in the background meanwhile.
+    Templates::Preload("scenes/DefaultScene");
 }

@@ -7,8 +7,13 @@
 
 #include <QDir>
 
+#include <malloc.h>
+
 EmbeddedServer::EmbeddedServer(const QString& folder)
-    : _server(std::make_unique<GameServer>(folder)), _front(std::make_unique<HttpFront>(*_server, HttpFront::Options{}))
+    : _server(std::make_unique<GameServer>(folder)),
+      // The game is its only player: a few connections and a poll. Every thread that has served keeps some memory
+      // of its own, so the game grows with each one that a new connection wakes.
+      _front(std::make_unique<HttpFront>(*_server, HttpFront::Options{.threads = 16}))
 {
     _server->WriteClientConfig();
     _thread = std::thread([this] { _front->Run(); });
@@ -33,6 +38,9 @@ int EmbeddedServer::Port() const
 
 void EmbeddedServer::Start()
 {
+    // Each of the server's threads would otherwise get a heap of its own, and what one frees stays with it, so the
+    // game would grow match after match with memory that it no longer uses. Inside the game they share one.
+    mallopt(M_ARENA_MAX, 2);
     // A service, so that it stops with the others at shut-down, while everything its threads use still stands.
     if (!Services::Find<EmbeddedServer>())
         Services::Provide<EmbeddedServer>(std::make_shared<EmbeddedServer>(Profile::Path("server")));

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr size_t LargestPicture = 2 << 20;
-/// Enough threads for every player's open poll and their requests besides.
-constexpr size_t Threads = 512;
 
 bool IsLoopback(const QString& host)
 {
@@ -45,7 +43,7 @@ HttpFront::HttpFront(GameServer& server, const Options& options) : _server(serve
         _http = std::make_unique<httplib::Server>();
     if (!_http->is_valid())
         throw Exception("The TLS certificate or key could not be read");
-    _http->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
+    _http->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
     _http->set_payload_max_length(LargestPicture + 64 * 1024);
     // Answers are small: sent at once, not held back for more bytes to join them.
     _http->set_tcp_nodelay(true);

@@ -24,6 +24,8 @@ public:
         QString key;
         /// The address clients use, when it differs from what is listened on.
         QString url;
+        /// Enough threads for every player's open poll and their requests besides.
+        size_t threads = 512;
     };
 
     /// Binds at once; throws when the address cannot be had or TLS is missing off loopback.

@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The indigo ground of every screen, with two soft glows.
+// The indigo ground of every screen, with two soft glows. A glow is a soft gradient that looks the same stretched,
+// so it is drawn once at a small size and shared by every ground rather than drawn anew at each screen's size.
 Rectangle {
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.groundTop }
@@ -14,6 +15,9 @@ Rectangle {
         y: -height * 0.35
         width: parent.width * 1.1
         height: width
+        sourceSize: Qt.size(256, 256)
+        fillMode: Image.Stretch
+        mipmap: false
     }
 
     Picture {
@@ -22,5 +26,8 @@ Rectangle {
         y: parent.height * 0.45
         width: parent.width * 0.9
         height: width
+        sourceSize: Qt.size(256, 256)
+        fillMode: Image.Stretch
+        mipmap: false
     }
 }

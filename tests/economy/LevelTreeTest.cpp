@@ -26,6 +26,7 @@ LevelTreeSlide* OpenTree()
 {
     auto* slide = Templates::Create<LevelTreeSlide>("LevelTreeSlide", Stage::At(Layer::Scene));
     slide->setSize({Stage::Width, Stage::Height()});
+    EXPECT_TRUE(RunUntil([slide] { return slide->Built(); }, 2));
     RunFrames(3);
     return slide;
 }

@@ -84,6 +84,7 @@ TilesHubView* OpenTab()
 {
     auto* view = Templates::Create<TilesHubView>("TilesHubTabPage", Stage::At(Layer::Scene));
     view->setSize({750, 1100});
+    EXPECT_TRUE(RunUntil([view] { return view->Built(); }, 2));
     RunFrames(2);
     return view;
 }
@@ -252,6 +253,7 @@ TEST(TilesHubSlide, ListsTheTilesBeingCollectedAndSortsBothLists)
     data->Unlockables.insert("TileBack_Dolphin", true);
 
     auto* slide = Templates::Create<TilesHubSlide>("TilesHub", Stage::At(Layer::Scene));
+    ASSERT_TRUE(RunUntil([slide] { return slide->InventoryBuilt(); }, 2));
     RunFrames(2);
     Driver driver;
     QStringList albums;

@@ -16,7 +16,11 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
+
+#include <QColor>
+#include <QQuickItem>
 
 // Today's challenge played as a player plays it: a bought hint, leaving the match and coming back to it, the end,
 // and no second try that day.
@@ -46,6 +50,17 @@ TEST(DailyChallengeMatch, AHintSurvivesLeavingTheMatchItEndsOnceAndTheDayAllowsN
 
     MatchController::Instance()->StartDailyChallenge(StartLocation::HomeScreen);
     ASSERT_TRUE(RunUntil(InMatch, 40));
+    // The scene wears the daily challenge's backdrop and rack colour.
+    Driver driver;
+    RunSeconds(3);
+    Shot(driver, "daily-challenge-match");
+    const auto* scene = MatchMain::Controller::getInstance();
+    const auto backdrops = scene->property("backgroundImages").value<QList<QQuickItem*>>();
+    ASSERT_EQ(backdrops.size(), 1);
+    EXPECT_EQ(backdrops[0]->property("name").toString(), "events/daily-background");
+    const auto* rack = scene->property("rackBackgroundImage").value<QQuickItem*>();
+    ASSERT_TRUE(rack);
+    EXPECT_EQ(rack->property("color").value<QColor>().name(), QColor::fromRgbF(0.1216f, 0.102f, 0.3686f).name());
     MatchMain::Controller::getInstance()->BonusHintClick(5);
     RunSeconds(3);
     const auto report = Global::Model::getInstance().currentMatchReport();
@@ -63,7 +78,6 @@ TEST(DailyChallengeMatch, AHintSurvivesLeavingTheMatchItEndsOnceAndTheDayAllowsN
     ASSERT_TRUE(resumed && resumed->CurrentHint);
     EXPECT_EQ(*resumed->CurrentHint, hint);
 
-    Driver driver;
     const QByteArray answer = driver.Run("autoplay");
     ASSERT_TRUE(driver.IsSound()) << answer.toStdString();
     ASSERT_TRUE(RunUntil(

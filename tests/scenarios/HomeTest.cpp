@@ -8,12 +8,17 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundation/ui/images/SpriteBlurrer.h"
+#include "match/scene/Controller.h"
+#include "match/session/MatchController.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
 
 #include <QImage>
@@ -180,4 +185,22 @@ TEST(Home, BlursEveryChapterPictureForTheLevelTree)
                   (BlurSettings{1, 1.5f, 2}.Apply(Pictures::Render(chapters[i]->BackgroundSprite, blurred->Size()))))
             << i;
     }
+
+    // A standard match past the tutorial wears its chapter's blurred picture.
+    const auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->CurrentLevel = std::max(data->CurrentLevel, 3);
+    Economy::ProgressionManager* progression = Economy::ProgressionManager::Instance();
+    const int chapter = progression->GetChapterIndex(progression->GetChapterForLevel(data->CurrentLevel));
+    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
+    ASSERT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "MatchMain" && MatchMain::Controller::getInstance(); }, 40));
+    RunSeconds(2);
+    const auto backdrops =
+        MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
+    ASSERT_EQ(backdrops.size(), 1);
+    EXPECT_EQ(backdrops[0]->property("blurred").toUrl(),
+              blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter))->Url());
+    Driver driver;
+    Shot(driver, "match-chapter-backdrop");
 }

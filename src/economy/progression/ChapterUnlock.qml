@@ -13,8 +13,7 @@ ChapterUnlockItem {
     lockedLevelText: lockedLabel
     rewardTooltip: tip
     rewardTooltipRoot: tip
-    leftBranch: left
-    rightBranch: right
+    branch: card
     width: parent ? parent.width : 686
     height: 150
 
@@ -81,18 +80,9 @@ ChapterUnlockItem {
     }
 
     UnlockBranch {
-        id: left
+        id: card
 
-        pointsLeft: true
-        x: root.width / 2 - 70 - width
-        anchors.verticalCenter: parent.verticalCenter
-    }
-
-    UnlockBranch {
-        id: right
-
-        pointsLeft: false
-        x: root.width / 2 + 70
+        x: card.pointsLeft ? root.width / 2 - 70 - width : root.width / 2 + 70
         anchors.verticalCenter: parent.verticalCenter
     }
 

@@ -250,9 +250,7 @@ void ChapterUnlockItem::Initialise(const ProgressionLevel& level, int levelIndex
         fill = std::clamp(double(data->CurrentExp) / level.ExpToNextLevel, 0.0, 1.0);
     _xpFill->setProperty("fillAmount", fill);
 
-    const bool left = levelIndex % 2 != 0;
-    _activeBranch = left ? _leftBranch : _rightBranch;
-    Destroy(left ? _rightBranch.data() : _leftBranch.data());
+    _activeBranch->setProperty("pointsLeft", levelIndex % 2 != 0);
     const std::optional<Global::EventReward> reward =
         level.Rewards.isEmpty() ? std::nullopt : std::optional(level.Rewards.first());
     const BranchState state = isHidden ? BranchState::Hidden : _unlocked ? BranchState::Unlocked : BranchState::Locked;

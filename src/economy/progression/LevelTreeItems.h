@@ -132,8 +132,8 @@ class ChapterUnlockItem : public Node {
     Q_PROPERTY(QQuickItem* lockedLevelText MEMBER _lockedLevelText REQUIRED)
     Q_PROPERTY(ToolTip* rewardTooltip MEMBER _rewardTooltip)
     Q_PROPERTY(QQuickItem* rewardTooltipRoot MEMBER _rewardTooltipRoot)
-    Q_PROPERTY(Economy::UnlockItemBranch* leftBranch MEMBER _leftBranch REQUIRED)
-    Q_PROPERTY(Economy::UnlockItemBranch* rightBranch MEMBER _rightBranch REQUIRED)
+    /// The one card, which goes to the left of the trunk for an odd level and to the right for an even one.
+    Q_PROPERTY(Economy::UnlockItemBranch* branch MEMBER _activeBranch REQUIRED)
 
 public:
     void Initialise(const ProgressionLevel& level, int levelIndex, bool isHidden);
@@ -152,8 +152,6 @@ private:
     QPointer<QQuickItem> _lockedLevelText;
     QPointer<ToolTip> _rewardTooltip;
     QPointer<QQuickItem> _rewardTooltipRoot;
-    QPointer<UnlockItemBranch> _leftBranch;
-    QPointer<UnlockItemBranch> _rightBranch;
     AnimParam _levelIconGrowDuration{0.15, QEasingCurve::OutQuad};
     AnimParam _levelIconShrinkDuration{0.3, QEasingCurve::OutBack};
     double _levelIconScaleFactor = 1.3;

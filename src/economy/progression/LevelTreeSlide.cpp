@@ -18,6 +18,8 @@
 
 #include <QQmlComponent>
 
+#include <limits>
+
 QML_TYPE(Economy::LevelTreeSlide, "LevelTreeSlideScript")
 
 namespace Economy {
@@ -54,6 +56,7 @@ Routine LevelTreeSlide::BuildTree()
     const int currentLevel = UserStateUtil::Data()->CurrentLevel;
     Log::Info("Level Tree Slide Opened");
     AnalyticsInterface::OnProgressionTreeSlideOpened(currentLevel, _openedFromLevelUp);
+    _built = false;
     _scaledScreenSize = size();
     _slidingTitleRect->setVisible(false);
     _darkOverlay->setOpacity(0);
@@ -63,20 +66,42 @@ Routine LevelTreeSlide::BuildTree()
     _chapterUnlockItems.clear();
     _chapterBackgroundItems.clear();
     _chapterTable = ProgressionManager::Instance()->ChapterTable();
+    // Opened by a tap, a tree of many chapters is made over a few frames while the slide comes in, and shown once
+    // it stands and has scrolled to the player's level. A reveal after a level-up, timed from the opening, has it
+    // at once. Each new item goes first, so the first chapter ends at the bottom.
+    const int perFrame = _openedFromLevelUp ? std::numeric_limits<int>::max() : ItemsPerFrame;
+    _scrollRect->setOpacity(0);
+    int madeThisFrame = 0;
+    const auto made = [&](QQuickItem* item) {
+        SetSiblingIndex(item, 0);
+        return ++madeThisFrame >= perFrame;
+    };
 
     const auto reached = ProgressionManager::Instance()->GetChaptersUptoLevel(currentLevel);
-    for (int k = 0; k < reached.size(); ++k) {
-        _chapterTitleItems.append(CreateTitleItemForChapter(reached[k], k, false));
-        _chapterUnlockItems.append(CreateUnlockItemsForChapter(reached[k], false));
-    }
     const auto& chapters = _chapterTable->ProgressionChapters;
     const int mysteryEnd = std::min(int(reached.size()) + _mysteryChapterCount, int(chapters.size()));
-    for (int k = int(reached.size()); k < mysteryEnd; ++k) {
-        _chapterTitleItems.append(CreateTitleItemForChapter(chapters[k], k, true));
-        _chapterUnlockItems.append(CreateUnlockItemsForChapter(chapters[k], true));
+    for (int k = 0; k < std::max(int(reached.size()), mysteryEnd); ++k) {
+        const bool hidden = k >= reached.size();
+        const std::shared_ptr<ProgressionChapter>& chapter = hidden ? chapters[k] : reached[k];
+        _chapterTitleItems.append(CreateTitleItemForChapter(chapter, k, hidden));
+        _chapterUnlockItems.append(QList<ChapterUnlockItem*>());
+        if (made(_chapterTitleItems.last())) {
+            co_await NextFrame();
+            madeThisFrame = 0;
+        }
+        const QList<ProgressionLevel> levels = ProgressionManager::Instance()->GetChapterLevels(chapter);
+        for (int i = 0; i < levels.size(); ++i) {
+            ChapterUnlockItem* entry = CreateUnlockItem(levels[i], chapter->LevelStartIndex + i + 1, hidden);
+            _chapterUnlockItems.last().append(entry);
+            if (made(entry)) {
+                co_await NextFrame();
+                madeThisFrame = 0;
+            }
+        }
     }
     _comingSoonGO = Templates::Create(_chapterComingSoonPrefab.data(), _chapterItemsRoot);
     _comingSoonGO->setProperty("slide", QVariant::fromValue(static_cast<QObject*>(this)));
+    SetSiblingIndex(_comingSoonGO, 0);
 
     for (int i = 0; i < _chapterTitleItems.size(); ++i) {
         auto* background =
@@ -86,16 +111,16 @@ Routine LevelTreeSlide::BuildTree()
         background->Initialise(blurred ? blurred->Url() : QUrl(), chapters.value(i)->BackgroundSprite,
                                _scaledScreenSize.height(), i >= reached.size());
         _chapterBackgroundItems.append(background);
+        if (made(background)) {
+            co_await NextFrame();
+            madeThisFrame = 0;
+        }
     }
-
-    for (QQuickItem* root : {_chapterItemsRoot.data(), _chapterBackgroundsRoot.data()}) {
-        const auto children = root->childItems();
-        for (QQuickItem* child : children)
-            SetSiblingIndex(child, 0);
-    }
+    _built = true;
     co_await NextFrame();
     if (!_openedFromLevelUp)
         ScrollToLevel(currentLevel, 0, QEasingCurve::InOutQuad);
+    _scrollRect->setOpacity(1);
 }
 
 ChapterTitleItem* LevelTreeSlide::CreateTitleItemForChapter(const std::shared_ptr<ProgressionChapter>& chapter,
@@ -112,12 +137,16 @@ LevelTreeSlide::CreateUnlockItemsForChapter(const std::shared_ptr<ProgressionCha
 {
     QList<ChapterUnlockItem*> entries;
     const QList<ProgressionLevel> levels = ProgressionManager::Instance()->GetChapterLevels(chapter);
-    for (int i = 0; i < levels.size(); ++i) {
-        auto* entry = Templates::Create<ChapterUnlockItem>(_chapterUnlockItemPrefab.data(), _chapterItemsRoot);
-        entry->Initialise(levels[i], chapter->LevelStartIndex + i + 1, isChapterHidden);
-        entries.append(entry);
-    }
+    for (int i = 0; i < levels.size(); ++i)
+        entries.append(CreateUnlockItem(levels[i], chapter->LevelStartIndex + i + 1, isChapterHidden));
     return entries;
+}
+
+ChapterUnlockItem* LevelTreeSlide::CreateUnlockItem(const ProgressionLevel& level, int levelIndex, bool isChapterHidden)
+{
+    auto* entry = Templates::Create<ChapterUnlockItem>(_chapterUnlockItemPrefab.data(), _chapterItemsRoot);
+    entry->Initialise(level, levelIndex, isChapterHidden);
+    return entry;
 }
 
 void LevelTreeSlide::OnLateUpdate()
@@ -193,10 +222,12 @@ Routine LevelTreeSlide::RevealChapter(int chapterIndex, bool firstTimeFlow)
     _openedFromLevelUp = true;
     _revealSequencePlaying = true;
     SetScrollEnabled(false);
-    co_await NextFrame();
-    co_await NextFrame();
-
+    // The tree cannot be closed from the start of its reveal, while it may still be being made.
     _closeBtn->setScale(0);
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await Until([this] { return _built; });
+
     const int first = firstTimeFlow ? 1 : 0;
     if (chapterIndex >= 0 && chapterIndex < _chapterTitleItems.size()) {
         ChapterTitleItem* title = _chapterTitleItems[chapterIndex];

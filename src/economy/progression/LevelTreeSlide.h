@@ -45,11 +45,14 @@ public:
     QQuickItem* TitleExpandPointRect() const { return _titleExpandPointRect; }
     bool SlidingTitleSequencePlaying() const { return _slidingTitleSequencePlaying; }
     bool RevealSequencePlaying() const { return _revealSequencePlaying; }
+    /// Whether every chapter, entry and background stands; the tree is made over a few frames after it opens.
+    bool Built() const { return _built; }
 
     ChapterTitleItem* CreateTitleItemForChapter(const std::shared_ptr<ProgressionChapter>& chapter, int chapterIndex,
                                                 bool isChapterHidden);
     QList<ChapterUnlockItem*> CreateUnlockItemsForChapter(const std::shared_ptr<ProgressionChapter>& chapter,
                                                           bool isChapterHidden);
+    ChapterUnlockItem* CreateUnlockItem(const ProgressionLevel& level, int levelIndex, bool isChapterHidden);
     Q_INVOKABLE void CloseLevelTree();
     Q_INVOKABLE void ScheduleMoreChaptersNotification();
 
@@ -75,6 +78,8 @@ private:
     void SetScrollEnabled(bool enabled);
 
     static inline QPointer<LevelTreeSlide> _instance;
+    /// How many of the tree's items are made in one frame, so that no frame takes long however many chapters there are.
+    static constexpr int ItemsPerFrame = 6;
 
     QPointer<QQuickItem> _closeBtn;
     QPointer<QQuickItem> _darkOverlay;
@@ -112,6 +117,7 @@ private:
     QSizeF _scaledScreenSize;
     bool _openedFromLevelUp = false;
     bool _revealSequencePlaying = false;
+    bool _built = false;
     Tween _scrollTween;
 };
 

@@ -170,19 +170,35 @@ void TilesHubSlide::Initialize()
     if (albums == 0)
         _allCompletedObject->setVisible(true);
 
-    // Every tile design, owned or not.
-    for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {
-        if (tile->UnlockableType != ProgressionUnlockableType::TileBack)
-            continue;
-        auto* item = Templates::Create<InventoryTileItem>(_inventoryItemPrefab.data(), _inventoryItemSpawnRoot);
-        item->Initialize(tile->GetContainer(), this, data->Unlockables.value(tile->UnlockableID(), false));
-        _inventoryTileItems.append(item);
-    }
-
     _inProgressTabText->setProperty("text", Translate("tiles_hub_in_progress", albums));
     RefreshSort(TilesSortType::CompletionPercent, *data);
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->UpdateHandyHint("TilesHubArrival", 1, false, true, data);
+    StartRoutine(FillInventory());
+}
+
+Routine TilesHubSlide::FillInventory()
+{
+    // Every tile design, owned or not, on the page behind the tab that opens first: made a few a frame, so that
+    // the slide comes in at once however many designs there are, and sorted as the page's sort says once all stand.
+    _inventoryBuilt = false;
+    co_await NextFrame();
+    int madeThisFrame = 0;
+    for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {
+        if (tile->UnlockableType != ProgressionUnlockableType::TileBack)
+            continue;
+        if (madeThisFrame == InventoryItemsPerFrame) {
+            co_await NextFrame();
+            madeThisFrame = 0;
+        }
+        auto* item = Templates::Create<InventoryTileItem>(_inventoryItemPrefab.data(), _inventoryItemSpawnRoot);
+        item->Initialize(tile->GetContainer(), this,
+                         UserStateUtil::Data()->Unlockables.value(tile->UnlockableID(), false));
+        _inventoryTileItems.append(item);
+        ++madeThisFrame;
+    }
+    RefreshSort(_currentTilesSortType, *UserStateUtil::Data());
+    _inventoryBuilt = true;
 }
 
 void TilesHubSlide::RefreshSort(TilesSortType targetSortType, const MvPrivateUserStateData& data)

@@ -61,6 +61,9 @@ public:
     const QList<QPointer<ThemedSetItem>>& ThemedSetItems() const { return _themedSetItems; }
     const QList<QPointer<TileAlbumItem>>& TileAlbumItems() const { return _tileAlbumItems; }
     const QList<QPointer<InventoryTileItem>>& InventoryTileItems() const { return _inventoryTileItems; }
+    /// Whether every tile design stands on the inventory page, which is filled over a few frames after the slide
+    /// opens.
+    bool InventoryBuilt() const { return _inventoryBuilt; }
 
     /// The positions of `tiles` in the order of the sort; equal tiles keep their order. Throws std::out_of_range
     /// for a value that is no sort.
@@ -73,6 +76,9 @@ protected:
 private:
     void ShowEquippedTile();
     void ShowPage(bool inventory);
+    Routine FillInventory();
+
+    static constexpr int InventoryItemsPerFrame = 12;
 
     QPointer<QQmlComponent> _themedSetPrefab;
     QPointer<QQmlComponent> _inventoryItemPrefab;
@@ -97,6 +103,7 @@ private:
     QList<QPointer<ThemedSetItem>> _themedSetItems;
     QList<QPointer<TileAlbumItem>> _tileAlbumItems;
     QList<QPointer<InventoryTileItem>> _inventoryTileItems;
+    bool _inventoryBuilt = false;
 };
 
 } // namespace Economy

@@ -50,16 +50,38 @@ void TilesHubView::OnStart()
     if (controller)
         controller->SetBadgeAlertLevel(BadgeType::TilesHub, 0);
 
-    const auto data = UserStateUtil::Data();
+    _currentFilter = Global::Model::getInstance().LastTilesFilterType;
+    if (_filterSelector)
+        _filterSelector->SetTitle(GetTranslatedFilterName(_currentFilter));
+    StartRoutine(FillGrid());
+}
+
+Routine TilesHubView::FillGrid()
+{
+    // A few tiles a frame, so that the tab comes in at once however many designs there are; the grid shows once
+    // every tile stands, listed by the filter chosen by then.
+    _built = false;
+    if (_scrollRect)
+        _scrollRect->setOpacity(0);
+    int madeThisFrame = 0;
     for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {
         if (tile->UnlockableType != ProgressionUnlockableType::TileBack)
             continue;
+        if (madeThisFrame == ItemsPerFrame) {
+            co_await NextFrame();
+            madeThisFrame = 0;
+        }
         auto* item = Templates::Create<InventoryTileItemBlast>(_tileItemPrefab.data(), _inventoryItemSpawnRoot);
-        item->Initialize(tile->GetContainer(), this, data->Unlockables.value(tile->UnlockableID(), false), false);
+        item->setVisible(false);
+        item->Initialize(tile->GetContainer(), this,
+                         UserStateUtil::Data()->Unlockables.value(tile->UnlockableID(), false), false);
         _tileItems.append(item);
+        ++madeThisFrame;
     }
-    _currentFilter = Global::Model::getInstance().LastTilesFilterType;
     SelectFilter(_currentFilter, false, true);
+    if (_scrollRect)
+        _scrollRect->setOpacity(1);
+    _built = true;
 }
 
 QList<InventoryTileItemBlast*> TilesHubView::AllItems() const

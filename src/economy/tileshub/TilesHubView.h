@@ -67,6 +67,8 @@ public:
     const QList<QPointer<InventoryTileItemBlast>>& TileItems() const { return _tileItems; }
     /// The items shown, in their order on the screen.
     QList<InventoryTileItemBlast*> ShownItems() const;
+    /// Whether every tile stands; the grid is filled over a few frames after the tab opens.
+    bool Built() const { return _built; }
 
 protected:
     void OnStart() override;
@@ -75,6 +77,9 @@ private:
     QQmlListProperty<FilterSettings> FilterSettingsList();
     QList<InventoryTileItemBlast*> AllItems() const;
     void Step(int direction);
+    Routine FillGrid();
+
+    static constexpr int ItemsPerFrame = 8;
 
     QPointer<QQmlComponent> _tileItemPrefab;
     QPointer<QQuickItem> _inventoryItemSpawnRoot;
@@ -84,6 +89,7 @@ private:
     QPointer<QQuickItem> _scrollRect;
     QPointer<QQuickItem> _emptyState;
     QList<QPointer<InventoryTileItemBlast>> _tileItems;
+    bool _built = false;
 };
 
 } // namespace Economy

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QQmlEngine>
@@ -39,22 +40,44 @@ QImage Blank(QSize size)
     return image;
 }
 
+/// Drawing an emoji unpacks its bitmap from the font, which costs many times more than scaling it, and a picture
+/// is often shown at several sizes: the last emoji drawn are kept at the font's size, and the last drawings read.
+QCache<QString, QImage>& emojiMasters()
+{
+    static QCache<QString, QImage> masters(48);
+    return masters;
+}
+
+QCache<QString, QSvgRenderer>& drawings()
+{
+    static QCache<QString, QSvgRenderer> read(48);
+    return read;
+}
+
 QImage RenderEmoji(const QString& emoji, QSize size)
 {
-    QImage image = Blank({136, 136});
-    QPainter painter(&image);
-    painter.setFont(EmojiFont());
-    painter.drawText(image.rect(), Qt::AlignCenter, emoji);
-    painter.end();
-    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage* master = emojiMasters().object(emoji);
+    if (!master) {
+        master = new QImage(Blank({136, 136}));
+        QPainter painter(master);
+        painter.setFont(EmojiFont());
+        painter.drawText(master->rect(), Qt::AlignCenter, emoji);
+        painter.end();
+        emojiMasters().insert(emoji, master);
+    }
+    return master->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage RenderDrawing(const QString& name, QSize size)
 {
-    QSvgRenderer drawing(Resources::Path(FileOf(name)));
-    QImage image = Blank(drawing.defaultSize().scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QSvgRenderer* drawing = drawings().object(name);
+    if (!drawing) {
+        drawing = new QSvgRenderer(Resources::Path(FileOf(name)));
+        drawings().insert(name, drawing);
+    }
+    QImage image = Blank(drawing->defaultSize().scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
     QPainter painter(&image);
-    drawing.render(&painter);
+    drawing->render(&painter);
     return image;
 }
 
@@ -149,6 +172,8 @@ qsizetype Pictures::RecentBytes()
 void Pictures::ForgetRecent()
 {
     recent().Clear();
+    emojiMasters().clear();
+    drawings().clear();
 }
 
 void Pictures::Install(QQmlEngine& engine)

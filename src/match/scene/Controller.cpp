@@ -2,13 +2,14 @@
 
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
-#include "engine/assets/Pictures.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "events/runtime/EventController.h"
+#include "foundation/ui/images/SpriteBlurrer.h"
 #include "game/dictionary/DictionaryManager.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
@@ -261,6 +262,7 @@ void Controller::SetupColours()
         return;
     const EventDisplaySettings& looks = EventDisplaySettings::BuiltIn();
     QString picture;
+    QUrl blurredChapter;
     DisplayColour score, rack;
     switch (mode->EventGameType) {
     case EventGameType::Standard: {
@@ -268,14 +270,14 @@ void Controller::SetupColours()
         score = looks.StandardScoreBackgroundColor();
         rack = looks.StandardRackBackgroundColor();
         const auto data = UserStateUtil::Data();
-        if (data->CompletedGameTutorial && data->CurrentLevel > 0)
-            if (Economy::ProgressionManager* progression = Economy::ProgressionManager::Instance()) {
-                const QString chapter =
-                    "ChapterBG_" +
-                    QString::number(progression->GetChapterIndex(progression->GetChapterForLevel(data->CurrentLevel)));
-                if (Pictures::Exists(chapter))
-                    picture = chapter;
-            }
+        // The chapter's picture as the blurrer keeps it; the standard picture until it has been blurred.
+        const SpriteBlurrer* blurrer = SpriteBlurrer::Instance();
+        Economy::ProgressionManager* progression = Economy::ProgressionManager::Instance();
+        if (data->CompletedGameTutorial && data->CurrentLevel > 0 && blurrer && progression) {
+            const int chapter = progression->GetChapterIndex(progression->GetChapterForLevel(data->CurrentLevel));
+            if (const TexturePtr blurred = blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter)))
+                blurredChapter = blurred->Url();
+        }
         break;
     }
     case EventGameType::Leaderboard: {
@@ -321,10 +323,12 @@ void Controller::SetupColours()
         picture = looks.StandardBackgroundSprite();
         break;
     }
-    if (!picture.isEmpty())
+    if (!picture.isEmpty() || !blurredChapter.isEmpty())
         for (QQuickItem* image : _backgroundSpriteImages)
-            if (image)
-                QQmlProperty::write(image, "name", picture);
+            if (image) {
+                QQmlProperty::write(image, "blurred", blurredChapter);
+                QQmlProperty::write(image, "name", blurredChapter.isEmpty() ? picture : QString());
+            }
     if (!IsWhite(score))
         for (QQuickItem* image : _scoreBackgroundImages)
             if (image)

@@ -85,12 +85,21 @@ void Controller::OnStart()
 
     _model->setCurrentView(Model::View::home);
     _isReadyForPopups = false;
+    StartRoutine(Open());
+}
+
+Routine Controller::Open()
+{
+    // The scene is made in one frame, its view in the next and what home opens on arrival in the one after, so
+    // that no one frame holds the whole of it.
+    co_await NextFrame();
     if (_viewContainerScript)
         _viewContainerScript->ChangeView();
     if (MainCanvasScript* canvas = MainCanvasScript::Existing())
         canvas->UpdateTabs(Model::View::none);
     if (_slidesScript)
         _slidesScript->SlideUnloaded.Subscribe(this, &Controller::OnSlideUnloaded);
+    co_await NextFrame();
     Init();
 }
 

@@ -64,6 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Routine Open();
     void Init();
     bool FromEventMatch() const;
 

@@ -39,6 +39,8 @@ LevelUpPopup_Blast {
             name: "ui/sunburst"
             width: 760
             height: 760
+            // Soft rays, drawn once at the size every burst shares and stretched.
+            sourceSize: Qt.size(640, 640)
             anchors.horizontalCenter: parent.horizontalCenter
             y: -150
 

@@ -20,6 +20,8 @@ MatchIntroController {
         anchors.verticalCenterOffset: -parent.height * 0.1
         width: parent.width * 1.3
         height: width
+        // Soft rays, drawn once at the size every burst shares and stretched.
+        sourceSize: Qt.size(640, 640)
         opacity: 0.18
         RotationAnimation on rotation {
             from: 0

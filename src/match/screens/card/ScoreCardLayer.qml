@@ -17,6 +17,8 @@ MatchScoreCardCanvas {
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
     readonly property real rowHeight: 72 * k
+    // The card's shadow, which takes the colour of the match's mode.
+    readonly property alias scoreBackground: shadeFill
 
     animTileLandSource: Component { TileLandEffect { k: root.k } }
     movementRootTransform: movement
@@ -331,6 +333,8 @@ MatchScoreCardCanvas {
                 opacity: 0.3
 
                 Rectangle {
+                    id: shadeFill
+
                     anchors.fill: parent
                     radius: Theme.radiusLarge * k
                     color: Theme.groundBottom

@@ -263,8 +263,12 @@ MatchMainCanvas {
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WordWrap
         textKey: "match_daily_tip"
-        color: Theme.onDarkSoft
+        // White with a soft shadow, to read on the daily challenge's warm backdrop.
+        color: Theme.onDark
+        style: Text.Raised
+        styleColor: Qt.rgba(0, 0, 0, 0.25)
         font.pixelSize: Theme.textSmall
+        font.bold: true
     }
 
     // The round and its multiplier.

@@ -33,6 +33,8 @@ CheerScript {
             width: 560
             height: 560
             name: "ui/sunburst"
+            // Drawn once at the size every burst shares.
+            sourceSize: Qt.size(640, 640)
             opacity: 0.5
 
             RotationAnimation on rotation {

@@ -16,23 +16,22 @@ Item {
         anchors.fill: parent
     }
 
-    // Soft rings of light on the ground.
-    Rectangle {
-        x: -240
-        y: -200
-        width: 640
-        height: width
-        radius: width / 2
-        color: Qt.rgba(1, 1, 1, 0.05)
-    }
+    // The mode's backdrop over the ground: the event's own picture, or in a standard match the chapter's picture,
+    // blurred and faint. The controller chooses it.
+    Image {
+        id: backdrop
 
-    Rectangle {
-        x: scene.width - 300
-        y: scene.height * 0.55
-        width: 560
-        height: width
-        radius: width / 2
-        color: Qt.rgba(1, 1, 1, 0.04)
+        property string name
+        property url blurred
+        readonly property bool isBlurred: blurred.toString() !== ""
+
+        anchors.fill: parent
+        cache: false
+        source: isBlurred ? blurred : (name ? Engine.picture(name) : "")
+        sourceSize: isBlurred ? undefined : Qt.size(width, height)
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+        opacity: isBlurred ? 0.35 : 1
     }
 
     ScoreCardLayer {
@@ -68,5 +67,8 @@ Item {
     MatchSceneController {
         id: controller
 
+        backgroundImages: [backdrop]
+        scoreBackgroundImages: [card.scoreBackground]
+        rackBackgroundImage: tiles.rackBackground
     }
 }

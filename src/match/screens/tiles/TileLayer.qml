@@ -13,6 +13,8 @@ MatchTileCanvas {
     readonly property real rackY: middle - 78
     readonly property real trayY: middle + 70
     readonly property real slotStep: 99
+    // The rack's well, which takes the colour of the match's mode.
+    readonly property alias rackBackground: rackWell
 
     tileSource: Component { MatchTile {} }
     trayLayout: tray
@@ -42,6 +44,8 @@ MatchTileCanvas {
         height: 132
         radius: Theme.radiusLarge
         color: Qt.rgba(0.08, 0.05, 0.3, 0.5)
+        // The mode's rack colour is opaque; the well lets a little of the backdrop through.
+        opacity: 0.8
     }
 
     // The tray's seven slots, each a sunken place for one tile.
