@@ -243,6 +243,45 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
     EXPECT_EQ(data->GetTrackedStatData(achievement, "lastLevelUpgrade"), level + 1);
 }
 
+TEST(RewardsGame, AnAchievementClaimedAfterTheSettingsWereReadAgainPaysWhatTheyNowSay)
+{
+    // The row held on to the definitions it was drawn from, which the settings read again had freed.
+    StartAtHome();
+    Driver driver;
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(1);
+    const auto data = UserStateUtil::Data();
+    StatsManager* stats = StatsManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return stats->CurrentTrackedStats() != nullptr; }));
+    QString achievement;
+    for (const auto& [name, info] : stats->CurrentTrackedStats()->Infos())
+        if (info.Type == TrackedStatType::Achievement && info.Usable && data->TrackedStats.contains(name) &&
+            StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
+            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel() &&
+            info.Levels.at(int(data->GetTrackedStatData(name, "currentLevel"))).Reward.Currency ==
+                EventCurrencies::Gem) {
+            achievement = name;
+            break;
+        }
+    ASSERT_FALSE(achievement.isEmpty());
+    const int level = int(data->GetTrackedStatData(achievement, "currentLevel"));
+    data->SetTrackedStatData(achievement, "currentValue",
+                             stats->GetTrackedStatInfo(achievement)->Levels.at(level).Threshold);
+    ASSERT_TRUE(driver.Tap("Rewards"));
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5));
+    RunSeconds(1);
+
+    // The settings come again, and now pay more for this level.
+    stats->InitializeWithSettings(nullptr);
+    auto& now = const_cast<TrackedStatInfo&>(*stats->CurrentTrackedStats()->GetTrackedStatInfo(achievement));
+    now.Levels[level].Reward.Amount += 7;
+    const qint64 before = Gems();
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    RunSeconds(2);
+    EXPECT_EQ(Gems(), before + now.Levels[level].Reward.Amount);
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "currentLevel"), level + 1);
+}
+
 TEST(RewardsGame, ASeasonalBundleAndTheReturnGiftComeOnceInTheirTime)
 {
     const QString profile = StartAtHome({750, 1692});

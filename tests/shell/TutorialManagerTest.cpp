@@ -366,6 +366,75 @@ TEST(FirstChapterTutorial, OpensTheLevelTreeHasItClosedAndPointsAtPlay)
     EXPECT_FALSE(manager.TutorialRunning());
 }
 
+TEST(FirstChapterTutorial, ATapTheMomentAButtonIsUncoveredCounts)
+{
+    // A tap on play in the moment between its hole opening and the step starting to wait was forgotten: the
+    // player went into a match, and the step's blockers and arrow stayed over it with nothing left to tap.
+    MvPrivateUserStateData record = PastTheFirstGame();
+    record.CompletedCurrencyTutorial = true;
+    record.CurrentLevel = 1;
+    record.LastLevelCashedOut = 1;
+    Fixture f("Default", record);
+    TutorialManager& manager = f.Manager();
+    manager.StartFirstChapterTutorial();
+    RunSeconds(4);
+    ASSERT_TRUE(f.driver.TapAt({375, 400}));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Economy::LevelTreeSlide::Instance() && !Economy::LevelTreeSlide::Instance()->RevealSequencePlaying();
+        },
+        30));
+    // Taps every other frame at the button until one reaches it rather than the blocker.
+    const auto tapUntilThrough = [&](const QString& button, const QString& reported) {
+        const QQuickItem* item = f.driver.Find(button);
+        if (!item)
+            return false;
+        const QPointF centre = ScreenCentre(item);
+        const QString step = manager.FunnelStep();
+        for (int i = 0; i < 200; ++i) {
+            f.driver.TapAt(centre);
+            if (manager.CurrentStepConditions().Has(reported) || manager.FunnelStep() != step)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(tapUntilThrough("level_tree_close", "BackClicked"));
+    ASSERT_TRUE(RunUntil([&] { return manager.FunnelStep() == "ExitedLevelTree"; }, 2));
+    ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->isEmpty(); }, 5));
+    ASSERT_TRUE(tapUntilThrough("play", "StartClicked"));
+    EXPECT_TRUE(RunUntil([&] { return !manager.TutorialRunning(); }, 2));
+    EXPECT_TRUE(UserStateUtil::Data()->CompletedFirstChapterTutorial);
+    EXPECT_FALSE(f.Blockers().IsBlocking());
+    EXPECT_FALSE(NpcGuideManager::getInstance()->HintArrow()->IsActive());
+}
+
+TEST(FirstChapterTutorial, ATreeClosedWhileItsChapterIsRevealedIsNotAskedForAgain)
+{
+    // The step forgot the close and put its arrow and blockers over the button's empty place on the home screen.
+    MvPrivateUserStateData record = PastTheFirstGame();
+    record.CompletedCurrencyTutorial = true;
+    record.CurrentLevel = 1;
+    record.LastLevelCashedOut = 1;
+    Fixture f("Default", record);
+    TutorialManager& manager = f.Manager();
+    manager.StartFirstChapterTutorial();
+    RunSeconds(4);
+    ASSERT_TRUE(f.driver.TapAt({375, 400}));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Economy::LevelTreeSlide::Instance() && Economy::LevelTreeSlide::Instance()->RevealSequencePlaying();
+        },
+        5));
+    // What its close button does, which a player may reach before the reveal ends.
+    Economy::LevelTreeSlide::Instance()->CloseLevelTree();
+    EXPECT_TRUE(RunUntil([&] { return manager.FunnelStep() == "ExitedLevelTree"; }, 5));
+    EXPECT_FALSE(NpcGuideManager::getInstance()->HintArrow()->IsActive());
+    RunSeconds(2.5);
+    ASSERT_TRUE(f.driver.Tap("play"));
+    EXPECT_TRUE(RunUntil([&] { return !manager.TutorialRunning(); }, 2));
+    EXPECT_TRUE(UserStateUtil::Data()->CompletedFirstChapterTutorial);
+}
+
 TEST(TutorialManager, TheBackKeyIsIgnoredWhileATutorialRunsAndOtherwiseStopsAStrayHand)
 {
     MvPrivateUserStateData record = PastTheFirstGame();

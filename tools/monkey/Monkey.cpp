@@ -180,6 +180,7 @@ private:
     void Event(const Screen& screen);
     void TapSomething(const Screen& screen);
     void WatchForStuck(const Screen& screen, double seconds);
+    void WatchTheGuidance(double seconds);
     void Problem(const QString& what);
     void Trace(const QString& what);
     Screen Look() const;
@@ -201,6 +202,10 @@ private:
     double _sameFor = 0;
     QSet<QString> _tapped;
     int _backs = 0;
+
+    // Since the tutorial or hint went on to its current step.
+    QString _guidanceStep;
+    double _guidanceFor = 0;
 };
 
 Life* playing = nullptr;
@@ -277,6 +282,8 @@ MonkeyReport Life::Play()
         const QString signature = Signature(screen);
         _digest = Fnv(_digest, signature.toUtf8());
         WatchForStuck(screen, Seconds() - before);
+        if (!_stuck)
+            WatchTheGuidance(Seconds() - before);
         _screen = Format("{0} (popup {1}, slide {2})", screen.scene, screen.popup.isEmpty() ? "none" : screen.popup,
                          screen.slide.isEmpty() ? "none" : screen.slide);
     }
@@ -315,6 +322,35 @@ void Life::WatchForStuck(const Screen& screen, double seconds)
     if (IsBlocking())
         why += ", under a blocker";
     Problem(Format("stuck for {0} s: {1} ({2})", qRound(_sameFor), why, signature));
+    Trace("stuck");
+    _stuck = true;
+}
+
+/// A tutorial or hint step that waits for one tap, which a monkey gives soon enough, and is not over after three
+/// times the stuck time: the screen may change all along (tabs behind a slide, say) while the step asks for a
+/// button that is not there.
+void Life::WatchTheGuidance(double seconds)
+{
+    const TutorialManager* tutorials = TutorialManager::Existing();
+    QStringList asked;
+    if (tutorials && (tutorials->TutorialRunning() || tutorials->IsHandyHintRunning()))
+        asked = tutorials->CurrentRequirements().Conditions().keys();
+    const QString step =
+        asked.isEmpty() ? QString()
+                        : Format("{0} {1}{2}, waiting for {3}", tutorials->FunnelSection(), tutorials->FunnelStep(),
+                                 tutorials->CurrentHandyHintRunning(), asked.join(" and "));
+    if (step != _guidanceStep) {
+        _guidanceStep = step;
+        _guidanceFor = 0;
+        return;
+    }
+    // A word on the rack or the rest of a match asks more of random fingers than a tap; a tap needs no network.
+    if (step.isEmpty() || asked.contains("RackWord") || asked.contains("OutroShown"))
+        return;
+    _guidanceFor += seconds;
+    if (_guidanceFor < 3 * _plan.stuckSeconds)
+        return;
+    Problem(Format("stuck for {0} s in the guidance: {1} ({2})", qRound(_guidanceFor), step, _signature));
     Trace("stuck");
     _stuck = true;
 }

@@ -130,8 +130,8 @@ void TrackedStatRewardController::UpdateChest()
         if (!_localizeListen) {
             _localizeListen = true;
             Texts::OnLanguageChanged().Subscribe(this, [this] {
-                if (_descriptionText && _trackedStatInfo)
-                    _descriptionText->setProperty("text", _trackedStatInfo->GetDescriptionString(_level));
+                if (const TrackedStatInfo* current = CurrentInfo(); _descriptionText && current)
+                    _descriptionText->setProperty("text", current->GetDescriptionString(_level));
             });
         }
         _descriptionText->setProperty("text", info.GetDescriptionString(_level));
@@ -198,9 +198,16 @@ void TrackedStatRewardController::ShowReward(const Global::EventReward& reward)
         icon->Initialize(reward, false, 0);
 }
 
+const TrackedStatInfo* TrackedStatRewardController::CurrentInfo()
+{
+    StatsManager* stats = StatsManager::Existing();
+    _trackedStatInfo = stats && !_trackedStat.isEmpty() ? stats->GetTrackedStatInfo(_trackedStat) : nullptr;
+    return _trackedStatInfo;
+}
+
 void TrackedStatRewardController::ClaimReward()
 {
-    if (_claiming || !_trackedStatInfo || !Global::ConnectionManager::HasConnectionElsePopup())
+    if (_claiming || !CurrentInfo() || !Global::ConnectionManager::HasConnectionElsePopup())
         return;
     StartRoutine(ClaimSequence());
 }

@@ -47,6 +47,8 @@ private:
     /// to be drawn as usual. A broken date draws a new goal instead.
     bool CheckDailyGoalDay();
     void ShowReward(const Global::EventReward& reward);
+    /// The definitions of the stat shown, looked up again: settings read again replace them while the row stands.
+    const TrackedStatInfo* CurrentInfo();
 
     TrackedStatType _type = TrackedStatType::Achievement;
     QString _trackedStat;

@@ -451,7 +451,7 @@ bool Controller::RoundIsPlaceable(int playerNum, const RoundData& round, int rou
         _aborted = true;
         if (_globalMatchController)
             _globalMatchController->CorruptGameAbort();
-        // The abort forgets the model; the scene goes with the next frame and reads a fresh one until then.
+        // The abort ends the match; the scene goes with the next frame, and the model with it.
         _model = &Model::getInstance();
         _model->matchState = Model::MatchState::complete;
         return false;

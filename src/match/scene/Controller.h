@@ -176,6 +176,9 @@ public:
     void ResignComplete();
     void ResignResponseRecevied(const std::shared_ptr<MvRoom>& finalRoom);
     void AbortAnimationsAndResetScorecard();
+    /// The session dropped the match (a refused round, a corrupt game): the scene, which takes the model along,
+    /// goes with the next frame, and until then nothing of the match runs on and the model says it is over.
+    void MatchDropped();
     void ReturnToHomeScreen();
     Q_INVOKABLE void MenuClick();
     Q_INVOKABLE void MenuOverlayClick();

@@ -109,6 +109,26 @@ void Controller::AbortAnimationsAndResetScorecard()
     }
 }
 
+void Controller::MatchDropped()
+{
+    // The layers and their routines hold the model, which stays until the scene goes with it; what they would
+    // still do belongs to a match that is over.
+    StopAllRoutines();
+    _activeAnim = {};
+    if (_scoreCardCanvasScript)
+        _scoreCardCanvasScript->AbortAnimations();
+    Tween::KillAll(this);
+    for (Node* layer : std::initializer_list<Node*>{_tileCanvasScript.data(), _scoreCardCanvasScript.data(),
+                                                    _mainCanvasScript.data(), _topCanvasScript.data()})
+        if (layer) {
+            layer->StopAllRoutines();
+            Tween::KillAll(layer);
+        }
+    _aborted = true;
+    if (_model)
+        _model->matchState = Model::MatchState::complete;
+}
+
 void Controller::ReturnToHomeScreen()
 {
     UpdateMatchTimes();

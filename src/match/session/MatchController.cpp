@@ -758,7 +758,11 @@ void MatchController::ContinueEvent(const QString& eventId, StartLocation locati
 
 void MatchController::ResetMatchToHomeScreen(const QString& errorMessage, const QString& serverMessage)
 {
-    MatchMain::Model::destroyInstance();
+    // The match scene's layers hold the model until the scene goes, which takes it along.
+    if (MatchMain::Controller* scene = MatchMain::Controller::getInstance())
+        scene->MatchDropped();
+    else
+        MatchMain::Model::destroyInstance();
     DeleteActiveReport();
     Scenes::Load("Default");
     ShowResetPopup(errorMessage, serverMessage);

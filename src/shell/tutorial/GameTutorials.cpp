@@ -486,21 +486,27 @@ Routine TutorialManager::FirstChapterTutorialSequence()
         slides->ShowLevelTree();
     // The tree stands once its slide has loaded.
     co_await Until([] { return Economy::LevelTreeSlide::Instance() != nullptr; });
+    // From here on the tree's closing counts, even while its chapter is still revealed (its close button takes taps
+    // then too): a tree already closed is not asked for again.
+    ClearBoth();
+    Require("BackClicked");
     Economy::LevelTreeSlide::Instance()->StartChapterRevealAnimation(0, true);
     co_await Until([] {
         const Economy::LevelTreeSlide* tree = Economy::LevelTreeSlide::Instance();
         return !tree || !tree->RevealSequencePlaying();
     });
 
-    blockers->UnblockArea();
-    blockers->BlockArea("areaLevelTreeCloseButton", true);
-    blockers->DimBackground();
-    blockers->HighlightArea("areaLevelTreeCloseButton", 100, 100);
-    guide->ShowArrowHint(Translate("tutorial_close_level_tree"), "areaLevelTreeCloseButton", true, 0);
-    co_await Seconds(_microDelay);
-    ClearBoth();
-    Require("BackClicked");
-    co_await WhenMet();
+    const SlidesScript* slides = SlidesScript::getInstance();
+    if (!Met() && slides && slides->CurrentSlideType() == SlideType::LevelTree) {
+        // The requirement stands before the button is uncovered, so that a tap as soon as it shows counts.
+        blockers->UnblockArea();
+        blockers->BlockArea("areaLevelTreeCloseButton", true);
+        blockers->DimBackground();
+        blockers->HighlightArea("areaLevelTreeCloseButton", 100, 100);
+        guide->ShowArrowHint(Translate("tutorial_close_level_tree"), "areaLevelTreeCloseButton", true, 0);
+        co_await Seconds(_microDelay);
+        co_await WhenMet();
+    }
     ClearBoth();
     LogStep("ExitedLevelTree", 2, 29);
     blockers->ClearHighlight();
@@ -513,13 +519,14 @@ Routine TutorialManager::FirstChapterTutorialSequence()
     ClearBoth();
     blockers->DimBackground();
     co_await Seconds(_animDelay);
+    // Likewise: a tap on play takes the player into a match, where this step could never be met again.
+    _currentStepConditions.ClearAllConditions();
+    Require("StartClicked");
     blockers->UnblockArea();
     blockers->BlockArea("areaHomeStartButton", true);
     blockers->HighlightArea("areaHomeStartButton", 375, 225);
     guide->ShowArrowHint(Translate("tutorial_post_chapter"), "areaHomeStartButton", false, 0);
     co_await Seconds(_microDelay);
-    _currentStepConditions.ClearAllConditions();
-    Require("StartClicked");
     co_await WhenMet();
     LogStep("StartedGame", 3, 30);
     blockers->ClearHighlight();

@@ -101,20 +101,30 @@ bool TutorialManager::HintCompletionDependencyCheckPassed(const HandyHintSetting
     return true;
 }
 
+const HandyHintSettings* TutorialManager::UsableHintSettings(const QString& hintName,
+                                                             const MvPrivateUserStateData& data) const
+{
+    const HandyHintSettings* settings = HintSettings(hintName);
+    if (!settings->Enabled) {
+        Log::Warning(Prefix + "<color=red> Handy hint " + settings->HintName + " disabled.</color>");
+        return nullptr;
+    }
+    if (!HintCompletionDependencyCheckPassed(*settings, data)) {
+        Log::Warning(Prefix + "<color=red> Handy hint " + settings->HintName + " dependencies not completed.</color>");
+        return nullptr;
+    }
+    return settings;
+}
+
 void TutorialManager::UpdateHandyHint(const QString& hintName, int modifier, bool modifierSetsValueDirectly,
                                       bool checkShow, const Data& data, const HintShown& hintShownCallback)
 {
     if (!HintsEnabled() || !data->CompletedGameTutorial || !CheckHintValid(hintName, *data))
         return;
-    const HandyHintSettings& settings = *HintSettings(hintName);
-    if (!settings.Enabled) {
-        Log::Warning(Prefix + "<color=red> Handy hint " + settings.HintName + " disabled.</color>");
+    const HandyHintSettings* usable = UsableHintSettings(hintName, *data);
+    if (!usable)
         return;
-    }
-    if (!HintCompletionDependencyCheckPassed(settings, *data)) {
-        Log::Warning(Prefix + "<color=red> Handy hint " + settings.HintName + " dependencies not completed.</color>");
-        return;
-    }
+    const HandyHintSettings& settings = *usable;
     const int value = data->GetHandyHintData(hintName, "currentValue");
     const int level = data->GetHandyHintData(hintName, "currentLevel");
     if (level < 0 && !settings.LoopLastTier)
@@ -148,15 +158,10 @@ void TutorialManager::CheckShowHandyHint(const QString& hintName, const Data& da
         return;
     if (!CheckHintValid(hintName, *data))
         return;
-    const HandyHintSettings& settings = *HintSettings(hintName);
-    if (!settings.Enabled) {
-        Log::Warning(Prefix + "<color=red> Handy hint " + settings.HintName + " disabled.</color>");
+    const HandyHintSettings* usable = UsableHintSettings(hintName, *data);
+    if (!usable)
         return;
-    }
-    if (!HintCompletionDependencyCheckPassed(settings, *data)) {
-        Log::Warning(Prefix + "<color=red> Handy hint " + settings.HintName + " dependencies not completed.</color>");
-        return;
-    }
+    const HandyHintSettings& settings = *usable;
     const int value = data->GetHandyHintData(hintName, "currentValue");
     const int level = data->GetHandyHintData(hintName, "currentLevel");
     if (level < 0 && !settings.LoopLastTier)

@@ -134,6 +134,9 @@ private:
 
     // The hint routines.
     const HandyHintSettings* HintSettings(const QString& hintName) const;
+    /// The settings of a valid hint that is switched on and whose dependencies are done; null, with a warning, when
+    /// it is not.
+    const HandyHintSettings* UsableHintSettings(const QString& hintName, const MvPrivateUserStateData& data) const;
     void CancelHint();
     void EndHint();
     /// Makes `requirement` the hint step's only condition and waits for it (or the hint's fast-forward).
