@@ -354,6 +354,15 @@ bool Player::ActOnScreen()
         // A video doubles the day's gift on some days, as a player who likes videos does.
         if (popup == PopupTypes::DailyReward && _random.Range(0, 3) == 0 && _driver.Tap("doubleDailyReward"))
             return true;
+        // A streak broken by a missed day is bought back by a player with gems to spare, else started anew: the
+        // popup asks for one or the other before the day's challenge can be played.
+        if (popup == PopupTypes::RecoverStreakPopup) {
+            const bool rich = MoneyManager::Instance()->DiamondWalletData()->GetAmount() >= GemsToSpareForSkips;
+            if ((rich && _driver.Tap("reclaimStreak")) || _driver.Tap("discardStreak")) {
+                _decidedStreak = true;
+                return true;
+            }
+        }
         AnswerPopup(RewardButtons);
         return true;
     }
@@ -746,8 +755,14 @@ bool Player::PlayTheMonth()
         if (!Settle())
             return false;
         // The morning: the daily challenge and a match or two.
-        if (_driver.Find("dailyChallenge") && StartAndPlay("dailyChallenge")) {
+        _decidedStreak = false;
+        if (_driver.Find("dailyChallenge")) {
+            // A streak lost the day before is answered on the way; buying it back or starting anew starts the day's
+            // challenge too, and where it did not, the button is asked again.
+            const bool started = StartAndPlay("dailyChallenge");
             const DailyChallengeController* daily = DailyChallengeController::Existing();
+            if (!started && _decidedStreak && daily && !daily->HasCompletedToday() && _driver.Find("dailyChallenge"))
+                StartAndPlay("dailyChallenge");
             if (daily && daily->HasCompletedToday())
                 Count(_figures.finished, "DailyChallenge");
         }

@@ -117,6 +117,8 @@ private:
     bool _inMatch = false;
     int _popupTries = 0; ///< taps on the popup in front since it came
     PopupTypes _popupInFront = PopupTypes::None;
+    /// This morning's lost streak was bought back or started anew, so the challenge may be asked for again.
+    bool _decidedStreak = false;
     int _experience = 0;
     Random _random;
 };
