@@ -90,6 +90,19 @@ void ToNextDay(double hours = 10)
     Clock::Shift(now.AddDays(1).Date().AddHours(hours) - now);
 }
 
+/// An achievement the player can still climb whose current level pays in one of `currencies`; empty when none does.
+QString AchievementPaidIn(const QList<EventCurrencies>& currencies)
+{
+    const auto data = UserStateUtil::Data();
+    for (const auto& [name, info] : StatsManager::Instance()->CurrentTrackedStats()->Infos())
+        if (info.Type == TrackedStatType::Achievement && info.Usable && data->TrackedStats.contains(name) &&
+            StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
+            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel() &&
+            currencies.contains(info.Levels.at(int(data->GetTrackedStatData(name, "currentLevel"))).Reward.Currency))
+            return name;
+    return {};
+}
+
 } // namespace
 
 TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMissedDay)
@@ -164,17 +177,7 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
     ASSERT_TRUE(RunUntil([&] { return stats->CurrentTrackedStats() != nullptr; }));
 
     // An achievement paid in a currency, made claimable.
-    QString achievement;
-    for (const auto& [name, info] : stats->CurrentTrackedStats()->Infos())
-        if (info.Type == TrackedStatType::Achievement && info.Usable && data->TrackedStats.contains(name) &&
-            StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
-            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel()) {
-            const auto& reward = info.Levels.at(int(data->GetTrackedStatData(name, "currentLevel"))).Reward;
-            if (reward.Currency == EventCurrencies::Ticket || reward.Currency == EventCurrencies::Gem) {
-                achievement = name;
-                break;
-            }
-        }
+    const QString achievement = AchievementPaidIn({EventCurrencies::Ticket, EventCurrencies::Gem});
     ASSERT_FALSE(achievement.isEmpty());
     const TrackedStatInfo& info = *stats->CurrentTrackedStats()->GetTrackedStatInfo(achievement);
     const int level = int(data->GetTrackedStatData(achievement, "currentLevel"));
@@ -253,16 +256,7 @@ TEST(RewardsGame, AnAchievementClaimedAfterTheSettingsWereReadAgainPaysWhatTheyN
     const auto data = UserStateUtil::Data();
     StatsManager* stats = StatsManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return stats->CurrentTrackedStats() != nullptr; }));
-    QString achievement;
-    for (const auto& [name, info] : stats->CurrentTrackedStats()->Infos())
-        if (info.Type == TrackedStatType::Achievement && info.Usable && data->TrackedStats.contains(name) &&
-            StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
-            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel() &&
-            info.Levels.at(int(data->GetTrackedStatData(name, "currentLevel"))).Reward.Currency ==
-                EventCurrencies::Gem) {
-            achievement = name;
-            break;
-        }
+    const QString achievement = AchievementPaidIn({EventCurrencies::Gem});
     ASSERT_FALSE(achievement.isEmpty());
     const int level = int(data->GetTrackedStatData(achievement, "currentLevel"));
     data->SetTrackedStatData(achievement, "currentValue",

@@ -112,6 +112,22 @@ void FinishMatch(const std::shared_ptr<LeaderboardEventConfiguration>& config, q
     RunSeconds(1);
 }
 
+/// Both live leaderboards, a high score and a totaliser, of a player at home.
+struct TwoBoards {
+    std::shared_ptr<LeaderboardEventConfiguration> sprint = Live(LeaderBoardTypes::BestScore);
+    std::shared_ptr<LeaderboardEventConfiguration> tally = Live(LeaderBoardTypes::AdditiveScore);
+};
+
+/// A player at home who has played one match of each leaderboard, for 150 and 60 points.
+TwoBoards BothBoardsPlayed()
+{
+    StartHome(TemporaryFolder());
+    TwoBoards boards;
+    FinishMatch(boards.sprint, 150);
+    FinishMatch(boards.tally, 60);
+    return boards;
+}
+
 /// Five minutes past the end of the event's occurrence, with the rooms read again.
 void PastItsEnd(const std::shared_ptr<LeaderboardEventConfiguration>& config)
 {
@@ -229,8 +245,7 @@ TEST(EventScreensGame, HighscoreKeepsTheBetterOfTwoScoresAndTotaliserAddsThem)
 {
     StartHome(TemporaryFolder());
     Driver driver;
-    const auto sprint = Live(LeaderBoardTypes::BestScore);
-    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
+    const auto [sprint, tally] = TwoBoards();
     FinishMatch(sprint, 120);
     FinishMatch(sprint, 90);
     FinishMatch(tally, 50);
@@ -396,12 +411,8 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
 
 TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)
 {
-    StartHome(TemporaryFolder());
+    const auto [sprint, tally] = BothBoardsPlayed();
     Driver driver;
-    const auto sprint = Live(LeaderBoardTypes::BestScore);
-    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
-    FinishMatch(sprint, 150);
-    FinishMatch(tally, 60);
     // The home event button leads to the event it wears.
     auto* button = FindBelow<HomePageEventButton>(Stage::Root());
     ASSERT_TRUE(button && button->GetEventConfig());
@@ -470,12 +481,8 @@ TEST(EventScreensGame, AClaimMadeOfflineIsNotOfferedAgainByTheHomeButton)
 
 TEST(EventScreensGame, ClaimingAllPassesOverAFinishedEventThatIsServedNoMore)
 {
-    StartHome(TemporaryFolder());
+    const auto [sprint, tally] = BothBoardsPlayed();
     Driver driver;
-    const auto sprint = Live(LeaderBoardTypes::BestScore);
-    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
-    FinishMatch(sprint, 150);
-    FinishMatch(tally, 60);
     PastItsEnd(sprint);
     ASSERT_EQ(LeaderboardIdsToClaim().size(), 2);
     QString sprintId;

@@ -83,6 +83,16 @@ MvPrivateUserStateData PastTheFirstGame()
     return record;
 }
 
+/// A player at home after the first level-up, its popup gone, with the first chapter's tutorial still to come.
+MvPrivateUserStateData AtTheFirstChapter()
+{
+    MvPrivateUserStateData record = PastTheFirstGame();
+    record.CompletedCurrencyTutorial = true;
+    record.CurrentLevel = 1;
+    record.LastLevelCashedOut = 1;
+    return record;
+}
+
 HandyHintSettings& Hint(const QString& name)
 {
     for (HandyHintSettings& hint : Economy::ProgressionManager::Instance()->Settings()->HandyHintSettingsList)
@@ -323,11 +333,7 @@ TEST(GameTutorial, TheBotGameGivesTheStarterGemsOnceAndLetsTheScreenGo)
 
 TEST(FirstChapterTutorial, OpensTheLevelTreeHasItClosedAndPointsAtPlay)
 {
-    MvPrivateUserStateData record = PastTheFirstGame();
-    record.CompletedCurrencyTutorial = true;
-    record.CurrentLevel = 1;
-    record.LastLevelCashedOut = 1; // the level-up popup has been and gone
-    Fixture f("Default", record);
+    Fixture f("Default", AtTheFirstChapter());
     TutorialManager& manager = f.Manager();
     int completed = 0;
     manager.OnTutorialCompleted.Subscribe(Owner::Process(), [&] { ++completed; });
@@ -366,19 +372,25 @@ TEST(FirstChapterTutorial, OpensTheLevelTreeHasItClosedAndPointsAtPlay)
     EXPECT_FALSE(manager.TutorialRunning());
 }
 
+namespace {
+
+/// Starts the first chapter's tutorial and, once its guide has spoken, taps on to the level tree it opens.
+bool StartTheChapterTutorialAndTapOn(Fixture& f)
+{
+    f.Manager().StartFirstChapterTutorial();
+    RunSeconds(4);
+    return f.driver.TapAt({375, 400});
+}
+
+} // namespace
+
 TEST(FirstChapterTutorial, ATapTheMomentAButtonIsUncoveredCounts)
 {
     // A tap on play in the moment between its hole opening and the step starting to wait was forgotten: the
     // player went into a match, and the step's blockers and arrow stayed over it with nothing left to tap.
-    MvPrivateUserStateData record = PastTheFirstGame();
-    record.CompletedCurrencyTutorial = true;
-    record.CurrentLevel = 1;
-    record.LastLevelCashedOut = 1;
-    Fixture f("Default", record);
+    Fixture f("Default", AtTheFirstChapter());
     TutorialManager& manager = f.Manager();
-    manager.StartFirstChapterTutorial();
-    RunSeconds(4);
-    ASSERT_TRUE(f.driver.TapAt({375, 400}));
+    ASSERT_TRUE(StartTheChapterTutorialAndTapOn(f));
     ASSERT_TRUE(RunUntil(
         [] {
             return Economy::LevelTreeSlide::Instance() && !Economy::LevelTreeSlide::Instance()->RevealSequencePlaying();
@@ -411,15 +423,9 @@ TEST(FirstChapterTutorial, ATapTheMomentAButtonIsUncoveredCounts)
 TEST(FirstChapterTutorial, ATreeClosedWhileItsChapterIsRevealedIsNotAskedForAgain)
 {
     // The step forgot the close and put its arrow and blockers over the button's empty place on the home screen.
-    MvPrivateUserStateData record = PastTheFirstGame();
-    record.CompletedCurrencyTutorial = true;
-    record.CurrentLevel = 1;
-    record.LastLevelCashedOut = 1;
-    Fixture f("Default", record);
+    Fixture f("Default", AtTheFirstChapter());
     TutorialManager& manager = f.Manager();
-    manager.StartFirstChapterTutorial();
-    RunSeconds(4);
-    ASSERT_TRUE(f.driver.TapAt({375, 400}));
+    ASSERT_TRUE(StartTheChapterTutorialAndTapOn(f));
     ASSERT_TRUE(RunUntil(
         [] {
             return Economy::LevelTreeSlide::Instance() && Economy::LevelTreeSlide::Instance()->RevealSequencePlaying();

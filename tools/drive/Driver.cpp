@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -691,4 +692,15 @@ QString Driver::Autoplay(int rounds, int& played, bool allRows)
         ++played;
     }
     return {};
+}
+
+void PrepareOffscreen(int argc, char** argv, const DateTime& otherwise)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    DateTime now = otherwise;
+    for (int index = 1; index + 1 < argc; ++index)
+        if (QByteArray(argv[index]) == "--now")
+            if (const auto parsed = DateTime::Parse(QString::fromLocal8Bit(argv[index + 1])))
+                now = parsed->ToUniversalTime();
+    Headless::Prepare(now);
 }

@@ -5,7 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+class DateTime;
+
 class QQuickItem;
+
+/// Runs the tools offscreen on the virtual clock, from the time that `--now ISO` gives on the command line or else
+/// from `otherwise`. Call it first, before the application is made.
+void PrepareOffscreen(int argc, char** argv, const DateTime& otherwise);
 
 /// Plays the game the way a player would, by real pointer and key events on the game's window, and tells what is on
 /// the screen. Every answer is one line of JSON with "ok". Needs a running game: Game::Start on a virtual clock.

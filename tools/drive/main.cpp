@@ -3,12 +3,12 @@
 #include "RoadAnswer.h"
 
 #include "app/Game.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/Headless.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
@@ -79,13 +79,7 @@ void Declare(QCommandLineParser& parser)
 /// exits 1 after a failed command or a fault.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    DateTime now(2027, 3, 10, 12, 0, 0, DateTimeKind::Utc);
-    for (int index = 1; index + 1 < argc; ++index)
-        if (QByteArray(argv[index]) == "--now")
-            if (const auto parsed = DateTime::Parse(QString::fromLocal8Bit(argv[index + 1])))
-                now = parsed->ToUniversalTime();
-    Headless::Prepare(now);
+    PrepareOffscreen(argc, argv, DateTime(2027, 3, 10, 12, 0, 0, DateTimeKind::Utc));
 
     const QGuiApplication application(argc, argv);
     QCommandLineParser parser;

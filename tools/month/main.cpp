@@ -1,11 +1,11 @@
 #include "month/Month.h"
 
 #include "app/Game.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/Headless.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -17,13 +17,7 @@
 /// was never reached, or the game could not be played on.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    DateTime now(2027, 3, 10, 9, 0, 0, DateTimeKind::Utc);
-    for (int index = 1; index + 1 < argc; ++index)
-        if (QByteArray(argv[index]) == "--now")
-            if (const auto parsed = DateTime::Parse(QString::fromLocal8Bit(argv[index + 1])))
-                now = parsed->ToUniversalTime();
-    Headless::Prepare(now);
+    PrepareOffscreen(argc, argv, DateTime(2027, 3, 10, 9, 0, 0, DateTimeKind::Utc));
 
     const QGuiApplication application(argc, argv);
     QCommandLineParser parser;
