@@ -15,7 +15,12 @@ namespace {
 QString activeName;
 QPointer<QQuickItem> active;
 std::shared_ptr<SceneLoad> pending;
+/// The pending scene, made ahead of its activation.
+std::unique_ptr<Templates::Incubation> prepared;
 bool tidyUp = false;
+
+/// How much of a frame the making of a held-back scene may take.
+constexpr double PrepareSeconds = 0.005;
 
 QString TemplateOf(const QString& scene)
 {
@@ -26,12 +31,14 @@ QString TemplateOf(const QString& scene)
 
 void Scenes::Load(const QString& name)
 {
+    prepared.reset();
     pending = std::make_shared<SceneLoad>(SceneLoad{.name = name, .isLoaded = true});
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const QString& name, bool allowActivation)
 {
     Templates::Preload(TemplateOf(name));
+    prepared.reset();
     return pending = std::make_shared<SceneLoad>(SceneLoad{name, allowActivation});
 }
 
@@ -64,17 +71,26 @@ void Scenes::Update()
     // On the virtual clock loading takes no game time.
     pending->isLoaded =
         pending->isLoaded || Clock::IsVirtual() || !Templates::Preload(TemplateOf(pending->name))->isLoading();
-    if (!pending->isLoaded || !pending->allowActivation)
+    if (!pending->isLoaded)
         return;
+    QQuickItem* layer = Stage::At(Layer::Scene);
+    if (!pending->allowActivation) {
+        if (pending->prepare && !prepared)
+            prepared =
+                std::make_unique<Templates::Incubation>(Templates::Load(TemplateOf(pending->name)), layer->size());
+        if (prepared)
+            prepared->Continue(PrepareSeconds);
+        return;
+    }
 
     const auto load = std::exchange(pending, nullptr);
     QQmlComponent* source = Templates::Load(TemplateOf(load->name));
-    QQuickItem* layer = Stage::At(Layer::Scene);
+    const auto made = std::exchange(prepared, nullptr);
     while (!layer->childItems().isEmpty())
         DestroyImmediately(layer->childItems().last());
 
     const QString previous = std::exchange(activeName, load->name);
-    active = Templates::Instantiate(source, layer);
+    active = made ? made->Take(layer) : Templates::Instantiate(source, layer);
     load->isDone = true;
     tidyUp = true;
     OnActiveSceneChanged().Raise(previous, activeName);

@@ -9,6 +9,9 @@ struct SceneLoad {
     QString name;
     /// While false, the loaded scene is held back.
     bool allowActivation = true;
+    /// While activation is held back, the scene is made a little each frame, so that activating it takes a short
+    /// frame. Set it once what the scene reads as it is made is in place. Its nodes get no calls before activation.
+    bool prepare = false;
     bool isLoaded = false;
     /// It is now the active scene.
     bool isDone = false;
