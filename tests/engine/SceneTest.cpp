@@ -221,7 +221,7 @@ TEST(Scenes, APreparedSceneIsMadeAheadWithoutCallsAndShowsAsItWasMadeOrGoesWitho
     const auto load = Scenes::LoadInBackground("PreparedProbe", false);
     RunFrames(2);
     EXPECT_TRUE(LifeProbe::made.isEmpty()); // not asked to prepare
-    load->prepare = true;
+    Scenes::Prepare("PreparedProbe");
     RunFrames(3);
     ASSERT_EQ(LifeProbe::made.size(), 4);
     EXPECT_TRUE(LifeProbe::log.isEmpty());
@@ -242,7 +242,7 @@ TEST(Scenes, APreparedSceneIsMadeAheadWithoutCallsAndShowsAsItWasMadeOrGoesWitho
     // One that another load replaces before it shows goes without a call.
     LifeProbe::log.clear();
     LifeProbe::made.clear();
-    Scenes::LoadInBackground("PreparedProbe", false)->prepare = true;
+    Scenes::Prepare("PreparedProbe");
     RunFrames(2);
     ASSERT_EQ(LifeProbe::made.size(), 4);
     Scenes::Load("OtherProbe");

@@ -147,6 +147,11 @@ void Templates::Incubation::Continue(double seconds)
     incubation->incubateFor(std::max(1, int(seconds * 1000)));
 }
 
+bool Templates::Incubation::IsReady() const
+{
+    return !_incubator->isLoading();
+}
+
 QQuickItem* Templates::Incubation::Take(QQuickItem* parent)
 {
     Require(parent != nullptr, "Give a parent");

@@ -42,13 +42,18 @@ T* Create(const Source& source, QQuickItem* parent, const QVariantMap& propertie
 /// frame. It is made at a size, hidden and off the stage, and its nodes wait with no calls until Take.
 class Incubation {
 public:
+    /// How much of a frame to give it when the frame has other work.
+    static constexpr double FrameShare = 0.005;
+
     Incubation(QQmlComponent* source, QSizeF size);
     ~Incubation();
     Incubation(const Incubation&) = delete;
     Incubation& operator=(const Incubation&) = delete;
 
     /// Makes more of it, for about this long.
-    void Continue(double seconds);
+    void Continue(double seconds = FrameShare);
+    /// All of it is made, or it failed; Take then takes no time to make it.
+    bool IsReady() const;
     /// Finishes what is left and puts it under `parent`; its nodes have had OnCreate and OnEnable. Once only.
     /// Throws when it cannot be made.
     QQuickItem* Take(QQuickItem* parent);
