@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fonts.h"
 #include "engine/assets/Pictures.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
@@ -141,6 +142,7 @@ Templates::Incubation::~Incubation()
 
 void Templates::Incubation::Continue(double seconds)
 {
+    ++_continued;
     if (!_incubator->isLoading())
         return;
     const Lifecycle::Hold hold;
@@ -149,7 +151,7 @@ void Templates::Incubation::Continue(double seconds)
 
 bool Templates::Incubation::IsReady() const
 {
-    return !_incubator->isLoading();
+    return Clock::IsVirtual() ? _continued >= VirtualFrames : !_incubator->isLoading();
 }
 
 QQuickItem* Templates::Incubation::Take(QQuickItem* parent)

@@ -43,6 +43,7 @@ class Incubation {
 public:
     /// How much of a frame to give it when the frame has other work.
     static constexpr double FrameShare = 0.005;
+    static constexpr int VirtualFrames = 4;
 
     Incubation(QQmlComponent* source, QSizeF size);
     ~Incubation();
@@ -51,7 +52,9 @@ public:
 
     /// Makes more of it, for about this long.
     void Continue(double seconds = FrameShare);
-    /// All of it is made, or it failed; Take then takes no time to make it.
+    /// All of it is made, or it failed; Take then takes no time to make it. On the virtual clock it is ready after
+    /// VirtualFrames calls of Continue however fast the machine is, so that a run plays the same; Take makes what is
+    /// left.
     bool IsReady() const;
     /// Finishes what is left and puts it under `parent`; its nodes have had OnCreate and OnEnable. Once only.
     /// Throws when it cannot be made.
@@ -61,6 +64,7 @@ private:
     QString _name;
     std::unique_ptr<QQuickItem> _holder;
     std::unique_ptr<QQmlIncubator> _incubator;
+    int _continued = 0;
 };
 
 QQmlEngine& Engine();
