@@ -3,6 +3,7 @@
 #include "engine/input/PointerArea.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Scenes.h"
@@ -33,6 +34,25 @@ protected:
 };
 
 QML_TYPE(Recorder)
+
+/// Writes each call it gets to one log, with how wide it was when made.
+class LifeProbe : public Node {
+    Q_OBJECT
+
+public:
+    static inline QStringList log;
+    static inline QList<QPointer<LifeProbe>> made;
+
+    LifeProbe() { made.append(this); }
+    ~LifeProbe() override { log.append("gone"); }
+
+protected:
+    void OnCreate() override { log.append("create"); }
+    void OnEnable() override { log.append("enable"); }
+    void OnStart() override { log.append("start"); }
+};
+
+QML_TYPE(LifeProbe)
 
 QQuickItem* Make(const QByteArray& qml)
 {
@@ -195,6 +215,44 @@ TEST(Scenes, LoadInTheBackgroundWaitForActivationAndSpareTheOtherLayers)
     EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
     EXPECT_EQ(kept->parentItem(), Stage::At(Layer::Popups));
     EXPECT_EQ(changes, (QStringList{">Probe", "Probe>OtherProbe"}));
+}
+
+TEST(Scenes, APreparedSceneIsMadeAheadWithoutCallsAndShowsAsItWasMadeOrGoesWithoutAny)
+{
+    LifeProbe::log.clear();
+    LifeProbe::made.clear();
+    const auto load = Scenes::LoadInBackground("PreparedProbe", false);
+    RunFrames(2);
+    EXPECT_TRUE(LifeProbe::made.isEmpty()); // not asked to prepare
+    Scenes::Prepare("PreparedProbe");
+    RunFrames(3);
+    ASSERT_EQ(LifeProbe::made.size(), 4);
+    EXPECT_TRUE(LifeProbe::log.isEmpty());
+    EXPECT_TRUE(Lifecycle::IsHeld(LifeProbe::made[0]));
+    EXPECT_EQ(Scenes::Active(), nullptr);
+    EXPECT_EQ(LifeProbe::made[0]->width(), Stage::At(Layer::Scene)->width()); // made at the scene's size
+
+    load->allowActivation = true;
+    RunFrames();
+    ASSERT_TRUE(load->isDone);
+    EXPECT_EQ(Scenes::Active(), LifeProbe::made[0].data());
+    EXPECT_EQ(LifeProbe::made.size(), 4); // the same nodes, not made again
+    EXPECT_FALSE(Lifecycle::IsHeld(LifeProbe::made[0]));
+    EXPECT_EQ(LifeProbe::log.count("create"), 4);
+    EXPECT_EQ(LifeProbe::log.count("enable"), 4);
+    EXPECT_EQ(LifeProbe::log.count("start"), 4);
+
+    // One that another load replaces before it shows goes without a call.
+    LifeProbe::log.clear();
+    LifeProbe::made.clear();
+    Scenes::Prepare("PreparedProbe");
+    RunFrames(2);
+    ASSERT_EQ(LifeProbe::made.size(), 4);
+    Scenes::Load("OtherProbe");
+    RunFrames();
+    EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
+    EXPECT_EQ(LifeProbe::made.count(nullptr), 4);
+    EXPECT_EQ(LifeProbe::log.count("create"), 0);
 }
 
 #include "SceneTest.moc"

@@ -14,6 +14,9 @@ namespace {
 
 bool IsScreen(const QString& path)
 {
+    // Templates under tests/ belong to the tests that make them, with types of their own.
+    if (path.startsWith("../tests/"))
+        return false;
     const QString name = path.section('/', -1);
     return path.contains("popups/") || path.contains("scenes/") || name.endsWith("Slide") || name.endsWith("Screen");
 }

@@ -10,6 +10,7 @@ using Nodes = QList<QPointer<Node>>;
 
 Nodes nodes;
 Nodes unborn;
+Nodes* holding = nullptr;
 QList<QPointer<QQuickItem>> doomed;
 
 } // namespace
@@ -21,8 +22,36 @@ Lifecycle::Birth::~Birth()
     CreateFrom(_first);
 }
 
+Lifecycle::Hold::Hold(Nodes& held) : _outer(std::exchange(holding, &held)) {}
+
+Lifecycle::Hold::~Hold()
+{
+    holding = _outer;
+}
+
+void Lifecycle::Admit(Nodes& held)
+{
+    for (const auto& node : std::exchange(held, {})) {
+        if (!node)
+            continue;
+        node->_held = false;
+        nodes.append(node);
+        unborn.append(node);
+    }
+}
+
+bool Lifecycle::IsHeld(const Node* node)
+{
+    return node && node->_held;
+}
+
 void Lifecycle::Register(Node* node)
 {
+    if (holding) {
+        node->_held = true;
+        holding->append(node);
+        return;
+    }
     nodes.append(node);
     unborn.append(node);
 }

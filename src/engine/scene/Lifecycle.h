@@ -15,6 +15,21 @@ public:
         qsizetype _first;
     };
 
+    /// Nodes constructed while one of these exists are held back, with no calls, until Admit lets them in: the nodes
+    /// of a template that is made a little each frame before it is wanted.
+    class Hold {
+    public:
+        explicit Hold(QList<QPointer<Node>>& held);
+        ~Hold();
+
+    private:
+        QList<QPointer<Node>>* _outer;
+    };
+    /// Lets held nodes in. Inside a Birth they get OnCreate and OnEnable as it ends, else at the next Update.
+    static void Admit(QList<QPointer<Node>>& held);
+    /// Constructed under a Hold and not yet admitted: such a node stands in for no one.
+    static bool IsHeld(const Node* node);
+
     static void Register(Node* node);
     /// Every node, in order of construction.
     static QList<QPointer<Node>> All();

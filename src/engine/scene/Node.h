@@ -65,6 +65,7 @@ private:
     friend class Lifecycle;
     void FollowVisibility();
 
+    bool _held = false;
     bool _created = false;
     bool _enabled = false;
     bool _started = false;

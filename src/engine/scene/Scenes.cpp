@@ -15,6 +15,9 @@ namespace {
 QString activeName;
 QPointer<QQuickItem> active;
 std::shared_ptr<SceneLoad> pending;
+/// A scene made ahead of its load, and its name.
+QString preparedName;
+std::unique_ptr<Templates::Incubation> prepared;
 bool tidyUp = false;
 
 QString TemplateOf(const QString& scene)
@@ -22,17 +25,37 @@ QString TemplateOf(const QString& scene)
     return "scenes/" + scene + "Scene";
 }
 
+/// A scene made for another load than this one will not be wanted.
+void DropPreparedUnless(const QString& name)
+{
+    if (preparedName != name) {
+        preparedName.clear();
+        prepared.reset();
+    }
+}
+
 } // namespace
 
 void Scenes::Load(const QString& name)
 {
+    DropPreparedUnless(name);
     pending = std::make_shared<SceneLoad>(SceneLoad{.name = name, .isLoaded = true});
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const QString& name, bool allowActivation)
 {
     Templates::Preload(TemplateOf(name));
+    DropPreparedUnless(name);
     return pending = std::make_shared<SceneLoad>(SceneLoad{name, allowActivation});
+}
+
+void Scenes::Prepare(const QString& name)
+{
+    if (preparedName == name)
+        return;
+    Templates::Preload(TemplateOf(name));
+    prepared.reset();
+    preparedName = name;
 }
 
 QString Scenes::ActiveName()
@@ -59,6 +82,14 @@ void Scenes::Update()
         Templates::Engine().collectGarbage();
         malloc_trim(0);
     }
+    QQuickItem* layer = Stage::At(Layer::Scene);
+    // A scene asked for ahead is made once its template is compiled, a little each frame. On the virtual clock
+    // compiling takes no game time.
+    if (!preparedName.isEmpty() && !prepared &&
+        (Clock::IsVirtual() || !Templates::Preload(TemplateOf(preparedName))->isLoading()))
+        prepared = std::make_unique<Templates::Incubation>(Templates::Load(TemplateOf(preparedName)), layer->size());
+    if (prepared && (!pending || !pending->allowActivation))
+        prepared->Continue();
     if (!pending)
         return;
     // On the virtual clock loading takes no game time.
@@ -69,12 +100,14 @@ void Scenes::Update()
 
     const auto load = std::exchange(pending, nullptr);
     QQmlComponent* source = Templates::Load(TemplateOf(load->name));
-    QQuickItem* layer = Stage::At(Layer::Scene);
+    const auto made = preparedName == load->name ? std::exchange(prepared, nullptr) : nullptr;
+    preparedName.clear();
+    prepared.reset();
     while (!layer->childItems().isEmpty())
         DestroyImmediately(layer->childItems().last());
 
     const QString previous = std::exchange(activeName, load->name);
-    active = Templates::Instantiate(source, layer);
+    active = made ? made->Take(layer) : Templates::Instantiate(source, layer);
     load->isDone = true;
     tidyUp = true;
     OnActiveSceneChanged().Raise(previous, activeName);

@@ -20,6 +20,10 @@ namespace Scenes {
 /// Replaces the scene at the start of the next frame. A later load takes the place of one that has not happened.
 void Load(const QString& name);
 std::shared_ptr<SceneLoad> LoadInBackground(const QString& name, bool allowActivation = true);
+/// Makes the scene a little each frame, ahead of a load of it that is likely to come, so that it then shows within a
+/// short frame. Its nodes get no calls until then. Ask once what it reads as it is made is in place. A load of
+/// another scene drops it.
+void Prepare(const QString& name);
 
 QString ActiveName();
 QQuickItem* Active();

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 
 namespace {
 
@@ -20,6 +21,24 @@ struct Entry {
 };
 
 QPointer<QQmlEngine> engine;
+/// Runs the engine's incubations when Incubation asks it to, and no other time.
+std::unique_ptr<QQmlIncubationController> incubation;
+
+/// Makes a template under a holder that is off the stage.
+class HeldIncubator : public QQmlIncubator {
+public:
+    explicit HeldIncubator(QQuickItem* holder) : QQmlIncubator(Asynchronous), _holder(holder) {}
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            SetParent(item, _holder);
+    }
+
+private:
+    QQuickItem* _holder;
+};
 
 QString NameOf(const QString& path)
 {
@@ -102,6 +121,57 @@ QQuickItem* Templates::Instantiate(QQmlComponent* source, QQuickItem* parent, co
     return item;
 }
 
+Templates::Incubation::Incubation(QQmlComponent* source, QSizeF size)
+    : _name(source->url().fileName()), _holder(std::make_unique<QQuickItem>())
+{
+    Require(source->isReady(), "Give a template that is compiled");
+    _holder->setSize(size);
+    _holder->setVisible(false);
+    _incubator = std::make_unique<HeldIncubator>(_holder.get());
+    const Lifecycle::Hold hold(_held);
+    source->create(*_incubator, source->creationContext() ? source->creationContext() : Engine().rootContext());
+}
+
+Templates::Incubation::~Incubation()
+{
+    // An abandoned one goes with its holder; one that was taken has left it.
+    _incubator->clear();
+    _holder.reset();
+}
+
+void Templates::Incubation::Continue(double seconds)
+{
+    if (!_incubator->isLoading())
+        return;
+    const Lifecycle::Hold hold(_held);
+    incubation->incubateFor(std::max(1, int(seconds * 1000)));
+}
+
+bool Templates::Incubation::IsReady() const
+{
+    return !_incubator->isLoading();
+}
+
+QQuickItem* Templates::Incubation::Take(QQuickItem* parent)
+{
+    Require(parent != nullptr, "Give a parent");
+    {
+        const Lifecycle::Hold hold(_held);
+        _incubator->forceCompletion();
+    }
+    auto* item = qobject_cast<QQuickItem*>(_incubator->object());
+    if (!_incubator->isReady() || !item) {
+        QStringList errors;
+        for (const QQmlError& error : _incubator->errors())
+            errors.append(error.toString());
+        throw Exception("Cannot create " + _name + ": " + errors.join("; "));
+    }
+    const Lifecycle::Birth birth;
+    SetParent(item, parent);
+    Lifecycle::Admit(_held);
+    return item;
+}
+
 QQmlEngine& Templates::Engine()
 {
     if (!engine) {
@@ -109,6 +179,8 @@ QQmlEngine& Templates::Engine()
         engine = new QQmlEngine;
         engine->addImportPath(Resources::Path("qml"));
         Pictures::Install(*engine);
+        incubation = std::make_unique<QQmlIncubationController>();
+        engine->setIncubationController(incubation.get());
     }
     return *engine;
 }
@@ -116,5 +188,6 @@ QQmlEngine& Templates::Engine()
 void Templates::Unload()
 {
     delete engine;
+    incubation.reset();
     Pictures::ForgetRecent();
 }

@@ -5,8 +5,10 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
+class Node;
 class QQmlComponent;
 class QQmlEngine;
+class QQmlIncubator;
 
 /// Makes items from QML files. File names are unique across src/, so a template's path is its name with as many of
 /// its last folders as you like: "GenericMessage" or "popups/GenericMessage".
@@ -35,6 +37,33 @@ T* Create(const Source& source, QQuickItem* parent, const QVariantMap& propertie
     Require(dynamic_cast<T*>(item), "The template's root must be of the class asked for");
     return dynamic_cast<T*>(item);
 }
+
+/// A template made a little at a time while the frames go on, for an item that must then appear within one short
+/// frame. It is made at a size, hidden and off the stage, and its nodes wait with no calls until Take.
+class Incubation {
+public:
+    /// How much of a frame to give it when the frame has other work.
+    static constexpr double FrameShare = 0.005;
+
+    Incubation(QQmlComponent* source, QSizeF size);
+    ~Incubation();
+    Incubation(const Incubation&) = delete;
+    Incubation& operator=(const Incubation&) = delete;
+
+    /// Makes more of it, for about this long.
+    void Continue(double seconds = FrameShare);
+    /// All of it is made, or it failed; Take then takes no time to make it.
+    bool IsReady() const;
+    /// Finishes what is left and puts it under `parent`; its nodes have had OnCreate and OnEnable. Once only.
+    /// Throws when it cannot be made.
+    QQuickItem* Take(QQuickItem* parent);
+
+private:
+    QString _name;
+    std::unique_ptr<QQuickItem> _holder;
+    std::unique_ptr<QQmlIncubator> _incubator;
+    QList<QPointer<Node>> _held;
+};
 
 QQmlEngine& Engine();
 /// For shutting down, once every item is gone.

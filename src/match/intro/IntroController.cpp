@@ -181,6 +181,8 @@ Routine Controller::LoadLevel(std::shared_ptr<MvRoom> room)
     }
 
     ConfigureMatch();
+    // The match is set up, so the match scene can be made while the intro plays.
+    Scenes::Prepare("MatchMain");
     const auto config = Global::Model::getInstance().currentMatchConfig();
 
     if (_skipIntro) {

@@ -507,8 +507,15 @@ void OutroScreenBase::PlayCounterSound()
         audio->RepeatPlayOverTime("Onb_ScoreCounter", 0.5, 0.06, 0, AudioSourceChannel::Teritary, 0.8, 1, 0.03);
 }
 
+void OutroScreenBase::PrepareHome()
+{
+    // Home is where the buttons most often lead, so it is made while the player reads the results.
+    Scenes::Prepare("Default");
+}
+
 void OutroScreenBase::ShowButtonBar()
 {
+    PrepareHome();
     Show(_controlButtonsRootObject);
     if (!_buttonAnimClip.isEmpty())
         PlayClip(_buttonAnimClip);

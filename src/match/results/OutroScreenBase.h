@@ -98,6 +98,8 @@ protected:
     /// The score counter's rising ticks while a score counts.
     static void PlayCounterSound();
     /// Shows the button bar with its clip.
+    /// Makes the home scene ahead, once the buttons that lead there show.
+    void PrepareHome();
     void ShowButtonBar();
     /// The number of rounds played, from the in-match model.
     static int RoundsPlayed();

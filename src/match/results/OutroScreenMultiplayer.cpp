@@ -353,6 +353,7 @@ bool OutroScreenMultiplayer::DisplayRewards()
 
 void OutroScreenMultiplayer::ConfigureButtons(const std::shared_ptr<MvPrivateUserStateData>& data)
 {
+    PrepareHome();
     Show(_controlButtonsRootObject);
     if (!_buttonAnimClipBlast.isEmpty())
         PlayClip(_buttonAnimClipBlast);

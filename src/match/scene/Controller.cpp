@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/images/SpriteBlurrer.h"
@@ -69,7 +70,7 @@ Controller::~Controller()
 
 Controller* Controller::getInstance()
 {
-    return _instance && !IsDestroyed(_instance) ? _instance.data() : nullptr;
+    return _instance && !IsDestroyed(_instance) && !Lifecycle::IsHeld(_instance) ? _instance.data() : nullptr;
 }
 
 // Shared accessors.

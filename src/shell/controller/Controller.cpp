@@ -248,6 +248,9 @@ Routine Controller::StartUpRoutine()
 
     ServiceWrappers::CrashReportWrapper::SetUserId(PlayerModule()->GetUserId());
     ServiceWrappers::AnalyticsServiceWrapper::SetUserId(PlayerModule()->GetUserId());
+    // A returning player goes home after the pause, so home is made during it.
+    if (const auto data = UserStateUtil::Data(); data && data->CompletedGameTutorial && data->TotalGamesPlayed > 0)
+        Scenes::Prepare("Default");
     co_await Seconds(PauseAfterPlayerRecord);
 
     co_await Until([] { return Commerce() && Commerce()->CommerceData().HasProducts(); });

@@ -90,8 +90,8 @@ void Controller::OnStart()
 
 Routine Controller::Open()
 {
-    // The scene is made in one frame, its view in the next and what home opens on arrival in the one after, so
-    // that no one frame holds the whole of it.
+    // The scene is made in one frame, its view over the next few and what home opens on arrival in the one after,
+    // so that no one frame holds the whole of it.
     co_await NextFrame();
     if (_viewContainerScript)
         _viewContainerScript->ChangeView();
@@ -99,7 +99,9 @@ Routine Controller::Open()
         canvas->UpdateTabs(Model::View::none);
     if (_slidesScript)
         _slidesScript->SlideUnloaded.Subscribe(this, &Controller::OnSlideUnloaded);
-    co_await NextFrame();
+    do
+        co_await NextFrame();
+    while (_viewContainerScript && _viewContainerScript->ViewLocked());
     Init();
 }
 

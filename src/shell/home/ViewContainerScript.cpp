@@ -63,11 +63,11 @@ int ViewContainerScript::IndexOfCurrentView(const char* error) const
     return index;
 }
 
-QQuickItem* ViewContainerScript::CreateView(int index)
+QQmlComponent* ViewContainerScript::SourceOf(int index) const
 {
     const ViewSource* source = _viewSources[index];
     const bool classic = source->classicSource && !Global::Model::getInstance().IsBlast();
-    return Templates::Create(classic ? source->classicSource.data() : source->source.data(), this);
+    return classic ? source->classicSource.data() : source->source.data();
 }
 
 void ViewContainerScript::Place(QQuickItem* screen, double x) const
@@ -102,7 +102,13 @@ Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
     _lockView = true;
     QPointer<QQuickItem> next;
     if (!_currentScreen) {
-        next = CreateView(index);
+        // The first view comes with the whole scene, so it is made over a few frames of its own.
+        Templates::Incubation made(SourceOf(index), size());
+        while (!made.IsReady()) {
+            made.Continue();
+            co_await NextFrame();
+        }
+        next = made.Take(this);
         Place(next, 0);
         SetCurrentScreen(next);
         _prevScreenIndex = index;
@@ -111,7 +117,7 @@ Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
         if (_prevScreen)
             DestroyImmediately(_prevScreen);
         _prevScreen = _currentScreen;
-        next = CreateView(index);
+        next = Templates::Create(SourceOf(index), this);
         const double w = index < _prevScreenIndex ? -width() : width();
         _prevScreenIndex = index;
         SetCurrentScreen(next);
@@ -144,7 +150,7 @@ void ViewContainerScript::RefreshView()
         DestroyImmediately(_prevScreen);
     if (_currentScreen)
         DestroyImmediately(_currentScreen);
-    QQuickItem* view = CreateView(index);
+    QQuickItem* view = Templates::Create(SourceOf(index), this);
     Place(view, 0);
     SetCurrentScreen(view);
     _ourView = Default::Model::getInstance().currentView();

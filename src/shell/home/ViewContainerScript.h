@@ -59,7 +59,7 @@ protected:
 private:
     /// The view's index in the templates; -1, with `error` logged, when it has none.
     int IndexOfCurrentView(const char* error) const;
-    QQuickItem* CreateView(int index);
+    QQmlComponent* SourceOf(int index) const;
     void Place(QQuickItem* screen, double x) const;
     Routine SlideView(int index, bool skipAnimation);
 

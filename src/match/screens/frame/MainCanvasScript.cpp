@@ -5,6 +5,7 @@
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
@@ -60,7 +61,7 @@ MainCanvasScript::MainCanvasScript(QQuickItem* parent) : Node(parent)
 
 MainCanvasScript* MainCanvasScript::getInstance()
 {
-    return instance;
+    return Lifecycle::IsHeld(instance) ? nullptr : instance.data();
 }
 
 QString MainCanvasScript::BarName(const QString& safeName)

@@ -2,6 +2,7 @@
 
 #include "economy/progression/ProgressionSettings.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
@@ -34,7 +35,7 @@ TopCanvasScript::TopCanvasScript(QQuickItem* parent) : Node(parent)
 
 TopCanvasScript* TopCanvasScript::getInstance()
 {
-    return instance;
+    return Lifecycle::IsHeld(instance) ? nullptr : instance.data();
 }
 
 void TopCanvasScript::OnCreate()

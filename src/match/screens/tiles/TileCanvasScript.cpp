@@ -1,6 +1,7 @@
 #include "match/screens/tiles/TileCanvasScript.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -62,7 +63,7 @@ TileCanvasScript::TileCanvasScript(QQuickItem* parent) : Node(parent)
 
 TileCanvasScript* TileCanvasScript::getInstance()
 {
-    return instance;
+    return Lifecycle::IsHeld(instance) ? nullptr : instance.data();
 }
 
 void TileCanvasScript::OnCreate()
