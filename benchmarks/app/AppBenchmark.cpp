@@ -1,8 +1,8 @@
 // The whole game against its budgets, offscreen, in one run:
 // - the first frame within twice the time of an empty Qt Quick window, both from the start of their process;
 // - a returning player at home, and able to tap, within 0.5 s beyond the start-up's fixed pause;
-// - the frame's own work on the main thread under 4 ms at the 99th percentile through a match, and under 50 ms in
-//   every frame in which a scene, a home view, a slide or a popup opens;
+// - the frame's own work on the main thread, with the presses it handles, under 4 ms at the 99th percentile through
+//   a match, and under 50 ms in every frame in which a scene, a home view, a slide or a popup opens;
 // - home left alone draws nothing new;
 // - at most 250 MB resident, and under 5% more after 100 matches than after 10.
 //
@@ -30,6 +30,7 @@
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
@@ -232,6 +233,37 @@ int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
 
 /// The frame times that are being collected, in seconds.
 std::vector<double> frameTimes;
+/// The work of the taps, drags and keys handled since the last frame: a player's press is handled on the main
+/// thread between two frames, so it counts as part of the next one.
+double inputSeconds = 0;
+
+/// Times the handling of every press and key that reaches the game.
+class TimedApplication : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!IsInput(event->type()) || _depth > 0)
+            return QGuiApplication::notify(receiver, event);
+        ++_depth;
+        QElapsedTimer timer;
+        timer.start();
+        const bool handled = QGuiApplication::notify(receiver, event);
+        inputSeconds += double(timer.nsecsElapsed()) / 1e9;
+        --_depth;
+        return handled;
+    }
+
+private:
+    static bool IsInput(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ||
+               type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    }
+
+    int _depth = 0;
+};
 
 void CloseEveryPopup()
 {
@@ -323,14 +355,14 @@ double WorstFrameOpening(Driver& driver, const QStringList& taps, double seconds
 int Play(int argc, char** argv, const QString& profile, int matches, int firstCheckpoint)
 {
     Random::FixSeeds(1);
-    const QGuiApplication application(argc, argv);
+    TimedApplication application(argc, argv);
     const FrameLoop loop;
     int faults = 0;
     Faults::OnFault().Subscribe(Owner::Process(), [&](const QString& fault) {
         ++faults;
         std::fprintf(stderr, "app_benchmark: fault: %s\n", qPrintable(fault));
     });
-    FrameLoop::TimeFrames([](double seconds) { frameTimes.push_back(seconds); });
+    FrameLoop::TimeFrames([](double seconds) { frameTimes.push_back(seconds + std::exchange(inputSeconds, 0)); });
     const auto fail = [](const QString& what) {
         std::fprintf(stderr, "app_benchmark: %s\n", qPrintable(what));
         FrameLoop::ShutDown();

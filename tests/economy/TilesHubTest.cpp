@@ -323,6 +323,7 @@ TEST(TilesHubSlide, APlayerCollectingNothingSeesItSaid)
     HubFixture fixture(3);
     fixture.Data()->GenericTileBuckets = {};
     auto* slide = Templates::Create<TilesHubSlide>("TilesHub", Stage::At(Layer::Scene));
+    ASSERT_TRUE(RunUntil([slide] { return slide->InventoryBuilt(); }, 2));
     RunFrames(2);
     Driver driver;
     EXPECT_TRUE(slide->TileAlbumItems().isEmpty());

@@ -255,6 +255,30 @@ TEST(Scenes, APreparedSceneIsMadeAheadWithoutCallsAndShowsAsItWasMadeOrGoesWitho
     EXPECT_EQ(LifeProbe::log.count("create"), 0);
 }
 
+TEST(Incubation, TwoMadeAtOnceEachLetInOnlyItsOwnNodes)
+{
+    LifeProbe::log.clear();
+    LifeProbe::made.clear();
+    QQmlComponent* source = Templates::Load("PreparedProbeScene");
+    Templates::Incubation first(source, {300, 200});
+    auto second = std::make_unique<Templates::Incubation>(source, QSizeF(300, 200));
+    while (!first.IsReady() || !second->IsReady()) {
+        first.Continue();
+        second->Continue();
+    }
+    ASSERT_EQ(LifeProbe::made.size(), 8);
+    const QPointer<QQuickItem> taken = first.Take(Stage::At(Layer::Popups));
+    EXPECT_EQ(LifeProbe::log.count("create"), 4);
+    int held = 0;
+    for (const auto& node : std::as_const(LifeProbe::made))
+        held += Lifecycle::IsHeld(node) ? 1 : 0;
+    EXPECT_EQ(held, 4);
+    second.reset(); // the other one, never taken, goes without a call
+    EXPECT_EQ(LifeProbe::made.count(nullptr), 4);
+    EXPECT_EQ(LifeProbe::log.count("create"), 4);
+    DestroyImmediately(taken);
+}
+
 #include "SceneTest.moc"
 
 TEST(Pictures, ThePicturesKeptForReuseStayWithinTheirBytesWhileOneGrowsThroughManySizes)

@@ -79,7 +79,7 @@ private:
 
     static inline QPointer<LevelTreeSlide> _instance;
     /// How many of the tree's items are made in one frame, so that no frame takes long however many chapters there are.
-    static constexpr int ItemsPerFrame = 6;
+    static constexpr int ItemsPerFrame = 3;
 
     QPointer<QQuickItem> _closeBtn;
     QPointer<QQuickItem> _darkOverlay;

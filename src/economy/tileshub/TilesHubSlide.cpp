@@ -110,7 +110,7 @@ void TilesHubSlide::OnStart()
     if (Global::Controller* controller = Global::Controller::getInstance())
         controller->SetBadgeAlertLevel(BadgeType::TilesHub, 0);
     RewardManager::Instance()->EquippedTileChanged.Subscribe(this, &TilesHubSlide::OnTilebackEquipped);
-    Initialize();
+    StartRoutine(Initialize());
 }
 
 void TilesHubSlide::OnDisable()
@@ -125,12 +125,22 @@ void TilesHubSlide::ShowEquippedTile()
         _equippedTileItem->Initialize(*tile->GetContainer(), nullptr, true);
 }
 
-void TilesHubSlide::Initialize()
+Routine TilesHubSlide::Initialize()
 {
+    // The banners and the albums are made a few a frame as well, so that the slide comes in at once; the page
+    // counts as built once the inventory behind them stands.
+    _inventoryBuilt = false;
     const auto data = UserStateUtil::Data();
     ShowPage(false);
     ShowEquippedTile();
     _maxTilesSortIndex = 4;
+    int madeThisFrame = 0;
+    const auto madeOne = [&] {
+        if (++madeThisFrame < BannersPerFrame)
+            return false;
+        madeThisFrame = 0;
+        return true;
+    };
 
     // The banners of the sets still to complete; those a live journey offers come first.
     for (const auto& [eventId, set] : RewardUtil::GetCurrentEventsForThemedSets(EventsRuntime().AllEvents())) {
@@ -139,7 +149,10 @@ void TilesHubSlide::Initialize()
         auto* banner = Templates::Create<ThemedSetItem>(_themedSetPrefab.data(), _themedSetSpawnRoot);
         _themedSetItems.append(banner);
         banner->Initialize(set, eventId);
+        if (madeOne())
+            co_await NextFrame();
     }
+    _themedSetItems.removeAll(nullptr);
     // Those with a live journey first, each group in catalogue order.
     QList<QPointer<ThemedSetItem>> ordered;
     for (const int index : {0, 1})
@@ -165,7 +178,10 @@ void TilesHubSlide::Initialize()
         _tileAlbumItems.append(album);
         album->Initialize(tile, offset);
         offset += 0.05;
+        if (madeOne())
+            co_await NextFrame();
     }
+    _tileAlbumItems.removeAll(nullptr);
     const int albums = int(_tileAlbumItems.size());
     if (albums == 0)
         _allCompletedObject->setVisible(true);
@@ -174,14 +190,13 @@ void TilesHubSlide::Initialize()
     RefreshSort(TilesSortType::CompletionPercent, *data);
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->UpdateHandyHint("TilesHubArrival", 1, false, true, data);
-    StartRoutine(FillInventory());
+    co_await FillInventory();
 }
 
 Routine TilesHubSlide::FillInventory()
 {
     // Every tile design, owned or not, on the page behind the tab that opens first: made a few a frame, so that
     // the slide comes in at once however many designs there are, and sorted as the page's sort says once all stand.
-    _inventoryBuilt = false;
     co_await NextFrame();
     int madeThisFrame = 0;
     for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {

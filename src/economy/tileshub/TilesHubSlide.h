@@ -45,7 +45,8 @@ class TilesHubSlide : public SlideBase {
 public:
     enum class TilesSortType { CompletionPercent, RarityAscending, RarityDescending, NameAtoZ, NameZtoA };
 
-    void Initialize();
+    /// Fills the slide over a few frames; InventoryBuilt says when it is done.
+    Routine Initialize();
     void RefreshSort(TilesSortType targetSortType, const MvPrivateUserStateData& data);
     void SelectTile(InventoryTileItem* tileSelected);
     void OnTilebackEquipped();
@@ -61,8 +62,8 @@ public:
     const QList<QPointer<ThemedSetItem>>& ThemedSetItems() const { return _themedSetItems; }
     const QList<QPointer<TileAlbumItem>>& TileAlbumItems() const { return _tileAlbumItems; }
     const QList<QPointer<InventoryTileItem>>& InventoryTileItems() const { return _inventoryTileItems; }
-    /// Whether every tile design stands on the inventory page, which is filled over a few frames after the slide
-    /// opens.
+    /// Whether the banners, the albums and every tile design on the inventory page stand: they are made over a few
+    /// frames after the slide opens.
     bool InventoryBuilt() const { return _inventoryBuilt; }
 
     /// The positions of `tiles` in the order of the sort; equal tiles keep their order. Throws std::out_of_range
@@ -79,6 +80,7 @@ private:
     Routine FillInventory();
 
     static constexpr int InventoryItemsPerFrame = 12;
+    static constexpr int BannersPerFrame = 2;
 
     QPointer<QQmlComponent> _themedSetPrefab;
     QPointer<QQmlComponent> _inventoryItemPrefab;

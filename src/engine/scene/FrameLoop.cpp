@@ -171,6 +171,7 @@ void FrameLoop::ShutDown()
     Lifecycle::Quit();
     Routines::StopEverything();
     Tween::KillEverything();
+    Scenes::Close();
     Stage::Close();
     Sound::ShutDown();
     Routines::StopEverything();

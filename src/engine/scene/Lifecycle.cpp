@@ -10,7 +10,18 @@ using Nodes = QList<QPointer<Node>>;
 
 Nodes nodes;
 Nodes unborn;
-Nodes* holding = nullptr;
+Nodes held;
+int holds = 0;
+
+bool IsWithin(const QObject* object, const QQuickItem* root)
+{
+    for (const QObject* at = object; at; at = at->parent())
+        if (at == root)
+            return true;
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+        return item == root || root->isAncestorOf(item);
+    return false;
+}
 QList<QPointer<QQuickItem>> doomed;
 
 } // namespace
@@ -22,18 +33,26 @@ Lifecycle::Birth::~Birth()
     CreateFrom(_first);
 }
 
-Lifecycle::Hold::Hold(Nodes& held) : _outer(std::exchange(holding, &held)) {}
+Lifecycle::Hold::Hold()
+{
+    ++holds;
+}
 
 Lifecycle::Hold::~Hold()
 {
-    holding = _outer;
+    --holds;
 }
 
-void Lifecycle::Admit(Nodes& held)
+void Lifecycle::Admit(const QQuickItem* root)
 {
-    for (const auto& node : std::exchange(held, {})) {
-        if (!node)
+    held.removeAll(nullptr);
+    for (qsizetype i = 0; i < held.size();) {
+        Node* node = held[i];
+        if (!IsWithin(node, root)) {
+            ++i;
             continue;
+        }
+        held.removeAt(i);
         node->_held = false;
         nodes.append(node);
         unborn.append(node);
@@ -47,9 +66,9 @@ bool Lifecycle::IsHeld(const Node* node)
 
 void Lifecycle::Register(Node* node)
 {
-    if (holding) {
+    if (holds > 0) {
         node->_held = true;
-        holding->append(node);
+        held.append(node);
         return;
     }
     nodes.append(node);

@@ -16,17 +16,15 @@ public:
     };
 
     /// Nodes constructed while one of these exists are held back, with no calls, until Admit lets them in: the nodes
-    /// of a template that is made a little each frame before it is wanted.
+    /// of templates that are made a little each frame before they are wanted.
     class Hold {
     public:
-        explicit Hold(QList<QPointer<Node>>& held);
+        Hold();
         ~Hold();
-
-    private:
-        QList<QPointer<Node>>* _outer;
     };
-    /// Lets held nodes in. Inside a Birth they get OnCreate and OnEnable as it ends, else at the next Update.
-    static void Admit(QList<QPointer<Node>>& held);
+    /// Lets in the held nodes that are `root` or below it. Inside a Birth they get OnCreate and OnEnable as it ends,
+    /// else at the next Update.
+    static void Admit(const QQuickItem* root);
     /// Constructed under a Hold and not yet admitted: such a node stands in for no one.
     static bool IsHeld(const Node* node);
 

@@ -112,3 +112,10 @@ void Scenes::Update()
     tidyUp = true;
     OnActiveSceneChanged().Raise(previous, activeName);
 }
+
+void Scenes::Close()
+{
+    pending.reset();
+    preparedName.clear();
+    prepared.reset();
+}

@@ -32,5 +32,7 @@ Event<QString, QString>& OnActiveSceneChanged();
 
 /// For the frame loop.
 void Update();
+/// For shutting down, before the templates go: drops the load that waits and a scene made ahead.
+void Close();
 
 } // namespace Scenes

@@ -128,7 +128,7 @@ Templates::Incubation::Incubation(QQmlComponent* source, QSizeF size)
     _holder->setSize(size);
     _holder->setVisible(false);
     _incubator = std::make_unique<HeldIncubator>(_holder.get());
-    const Lifecycle::Hold hold(_held);
+    const Lifecycle::Hold hold;
     source->create(*_incubator, source->creationContext() ? source->creationContext() : Engine().rootContext());
 }
 
@@ -143,7 +143,7 @@ void Templates::Incubation::Continue(double seconds)
 {
     if (!_incubator->isLoading())
         return;
-    const Lifecycle::Hold hold(_held);
+    const Lifecycle::Hold hold;
     incubation->incubateFor(std::max(1, int(seconds * 1000)));
 }
 
@@ -156,7 +156,7 @@ QQuickItem* Templates::Incubation::Take(QQuickItem* parent)
 {
     Require(parent != nullptr, "Give a parent");
     {
-        const Lifecycle::Hold hold(_held);
+        const Lifecycle::Hold hold;
         _incubator->forceCompletion();
     }
     auto* item = qobject_cast<QQuickItem*>(_incubator->object());
@@ -168,7 +168,7 @@ QQuickItem* Templates::Incubation::Take(QQuickItem* parent)
     }
     const Lifecycle::Birth birth;
     SetParent(item, parent);
-    Lifecycle::Admit(_held);
+    Lifecycle::Admit(item);
     return item;
 }
 

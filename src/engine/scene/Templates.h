@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
-class Node;
 class QQmlComponent;
 class QQmlEngine;
 class QQmlIncubator;
@@ -62,7 +61,6 @@ private:
     QString _name;
     std::unique_ptr<QQuickItem> _holder;
     std::unique_ptr<QQmlIncubator> _incubator;
-    QList<QPointer<Node>> _held;
 };
 
 QQmlEngine& Engine();

@@ -100,14 +100,14 @@ void ViewContainerScript::ChangeView()
 Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
 {
     _lockView = true;
+    // A view is made over a few frames of its own before it shows, so that no one frame holds the whole of it.
+    Templates::Incubation made(SourceOf(index), size());
+    while (!made.IsReady()) {
+        made.Continue();
+        co_await NextFrame();
+    }
     QPointer<QQuickItem> next;
     if (!_currentScreen) {
-        // The first view comes with the whole scene, so it is made over a few frames of its own.
-        Templates::Incubation made(SourceOf(index), size());
-        while (!made.IsReady()) {
-            made.Continue();
-            co_await NextFrame();
-        }
         next = made.Take(this);
         Place(next, 0);
         SetCurrentScreen(next);
@@ -117,7 +117,7 @@ Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
         if (_prevScreen)
             DestroyImmediately(_prevScreen);
         _prevScreen = _currentScreen;
-        next = Templates::Create(SourceOf(index), this);
+        next = made.Take(this);
         const double w = index < _prevScreenIndex ? -width() : width();
         _prevScreenIndex = index;
         SetCurrentScreen(next);
