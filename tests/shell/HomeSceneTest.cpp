@@ -74,9 +74,10 @@ TEST(HomeScene, StartsOnTheHomePageAndSlidesEachViewInFromTheSideOfItsTemplate)
 
     // The shop's template comes before the home page's: it comes in from the left, the home page leaves right.
     Driver driver;
+    // Each view is made over a few frames before it slides in.
     ASSERT_TRUE(driver.Tap("ShopTab"));
-    RunFrames(2);
-    EXPECT_EQ(home.OnScreen(), "ShopView");
+    ASSERT_TRUE(RunUntil([&] { return home.OnScreen() == "ShopView"; }, 1));
+    RunFrames(1);
     EXPECT_LT(home.Views().CurrentScreen()->x(), 0);
     // A tap during the slide is ignored.
     home.Controller().TabClicked(Model::View::friends);
@@ -87,7 +88,8 @@ TEST(HomeScene, StartsOnTheHomePageAndSlidesEachViewInFromTheSideOfItsTemplate)
 
     // Friends stand after the shop: they come in from the right.
     driver.Tap("FriendsTab");
-    RunFrames(2);
+    ASSERT_TRUE(RunUntil([&] { return home.OnScreen() == "FriendsView"; }, 1));
+    RunFrames(1);
     EXPECT_GT(home.Views().CurrentScreen()->x(), 0);
     home.Settle();
     EXPECT_EQ(home.OnScreen(), "FriendsView");

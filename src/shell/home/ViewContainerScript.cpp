@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Templates.h"
 #include "shell/home/views/View.h"
@@ -108,7 +109,10 @@ Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
     }
     QPointer<QQuickItem> next;
     if (!_currentScreen) {
+        // The first one fades in over the empty page, so that it does not pop.
         next = made.Take(this);
+        next->setOpacity(0);
+        Tween::Fade(next, 1, FirstViewFadeSeconds);
         Place(next, 0);
         SetCurrentScreen(next);
         _prevScreenIndex = index;

@@ -63,6 +63,8 @@ private:
     void Place(QQuickItem* screen, double x) const;
     Routine SlideView(int index, bool skipAnimation);
 
+    static constexpr double FirstViewFadeSeconds = 0.15;
+
     QList<ViewSource*> _viewSources;
     QList<Default::Model::View> _views;
     QEasingCurve _screenTransitionCurve = QEasingCurve::OutCubic;
