@@ -43,43 +43,64 @@ RoomFromBrisolConnector::RoomFromBrisolConnector(const MultiplayerRoom& record)
 {
     Require(record.gameState != nullptr, "Give a room view a record with a game state");
     _allParticipants = JoinParticipants(_participants, _participantHistory);
-    const QString json = record.gameState->json;
-    if (json.isNull()) {
-        _gameStateLoader = [] { return nullptr; };
-        return;
-    }
-    const QString digest = record.gameState->md5Hex;
-    _gameStateLoader = [json, digest]() -> std::shared_ptr<IMultiplayerGameState> {
-        // A text without a digest cannot be shared safely: it is parsed for this view alone.
-        if (digest.isEmpty())
-            return JsonMultiplayerGameState::FromJson(json.toUtf8());
-        auto& cache = GameStateCache();
-        if (const auto found = cache.find(digest); found != cache.end())
-            return *found;
-        std::shared_ptr<IMultiplayerGameState> parsed = JsonMultiplayerGameState::FromJson(json.toUtf8());
-        cache.insert(digest, parsed);
-        return parsed;
-    };
+    _json = record.gameState->json;
+    _digest = record.gameState->md5Hex;
+    // A text without a digest cannot be shared safely: it is parsed for this view alone.
+    if (!_json.isNull() && !_digest.isEmpty())
+        _shared = ShareState(_digest);
 }
 
 std::shared_ptr<IMultiplayerGameState> RoomFromBrisolConnector::GameState()
 {
-    if (!_gameStateLoaded) {
-        _gameState = _gameStateLoader();
-        _gameStateLoaded = true;
+    if (_gameStateLoaded)
+        return _gameState;
+    if (_json.isNull())
+        _gameState = nullptr;
+    else if (!_shared)
+        _gameState = JsonMultiplayerGameState::FromJson(_json.toUtf8());
+    else {
+        if (!_shared->parsed)
+            _shared->parsed = JsonMultiplayerGameState::FromJson(_json.toUtf8());
+        _gameState = _shared->parsed;
     }
+    _gameStateLoaded = true;
     return _gameState;
 }
 
 void RoomFromBrisolConnector::Dispose()
 {
-    GameStateCache().clear();
+    Slots().clear();
     _gameState = nullptr;
     _gameStateLoaded = false;
+    if (_shared)
+        _shared = ShareState(_digest);
 }
 
-QHash<QString, std::shared_ptr<IMultiplayerGameState>>& RoomFromBrisolConnector::GameStateCache()
+qsizetype RoomFromBrisolConnector::SharedStates()
 {
-    static QHash<QString, std::shared_ptr<IMultiplayerGameState>> cache;
-    return cache;
+    return Slots().size();
+}
+
+QHash<QString, std::weak_ptr<RoomFromBrisolConnector::SharedState>>& RoomFromBrisolConnector::Slots()
+{
+    // Never destroyed, so that views that outlive the statics at exit can still leave it.
+    static auto* table = new QHash<QString, std::weak_ptr<SharedState>>;
+    return *table;
+}
+
+std::shared_ptr<RoomFromBrisolConnector::SharedState> RoomFromBrisolConnector::ShareState(const QString& digest)
+{
+    auto& table = Slots();
+    if (const auto found = table.constFind(digest); found != table.cend())
+        if (auto shared = found->lock())
+            return shared;
+    // The last view of a digest takes its slot out of the table, unless a newer slot took its place.
+    std::shared_ptr<SharedState> shared(new SharedState, [digest](SharedState* state) {
+        auto& all = Slots();
+        if (const auto found = all.find(digest); found != all.end() && found->expired())
+            all.erase(found);
+        delete state;
+    });
+    table.insert(digest, shared);
+    return shared;
 }

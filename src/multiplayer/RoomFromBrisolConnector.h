@@ -5,10 +5,11 @@
 
 #include <QHash>
 
-#include <functional>
+#include <memory>
 
 /// The read-only view of a room record as the server sent it. Its game state is parsed when first read, and views
-/// of the same state share one parsed object, which nobody may change.
+/// of the same state share one parsed object, which nobody may change. A parsed state is kept while a view of it
+/// lives, so the rooms that a refresh lists again find theirs, and the states that no view shows any more go.
 class RoomFromBrisolConnector : public IRoom {
 public:
     /// The record must carry a game-state record.
@@ -32,15 +33,25 @@ public:
     /// Empties the shared parsed states and makes this view parse its own again.
     void Dispose();
 
-    /// Parsed states by the digest that the server gave their text.
-    static QHash<QString, std::shared_ptr<IMultiplayerGameState>>& GameStateCache();
+    /// How many states, by the digest that the server gave their text, the views that live now share.
+    static qsizetype SharedStates();
 
 private:
+    /// The parsed state of one digest, shared by every view of it.
+    struct SharedState {
+        std::shared_ptr<IMultiplayerGameState> parsed;
+    };
+    /// The shared slot of the digest, made when no view holds one.
+    static std::shared_ptr<SharedState> ShareState(const QString& digest);
+    /// The slots by digest, held weakly: a parsed state lives as long as a view of it.
+    static QHash<QString, std::weak_ptr<SharedState>>& Slots();
+
     QString _id, _type, _status, _visibility, _gameId, _gameType;
     DateTime _lastUpdated, _created;
     QList<std::shared_ptr<RoomParticipant>> _participants, _participantHistory, _allParticipants;
     std::optional<qint64> _chatThreadId;
-    std::function<std::shared_ptr<IMultiplayerGameState>()> _gameStateLoader;
+    QString _json, _digest;
+    std::shared_ptr<SharedState> _shared;
     std::shared_ptr<IMultiplayerGameState> _gameState;
     bool _gameStateLoaded = false;
 };

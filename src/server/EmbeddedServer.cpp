@@ -15,6 +15,9 @@ EmbeddedServer::EmbeddedServer(const QString& folder)
       // of its own, so the game grows with each one that a new connection wakes.
       _front(std::make_unique<HttpFront>(*_server, HttpFront::Options{.threads = 16}))
 {
+    // The page cache fills as the records and the analytics log grow, up to a bound that a server of its own can
+    // spare; inside the game a small one does, for the system keeps the file's pages at hand anyway.
+    _server->Data().LimitPageCache(PageCacheKibibytes);
     _server->WriteClientConfig();
     _thread = std::thread([this] { _front->Run(); });
 }

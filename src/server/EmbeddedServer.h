@@ -16,6 +16,9 @@ public:
     explicit EmbeddedServer(const QString& folder);
     ~EmbeddedServer();
 
+    /// What the database keeps of its pages in memory.
+    static constexpr int PageCacheKibibytes = 512;
+
     /// The file a client reads to reach this server.
     QString ClientConfigPath() const;
     int Port() const;

@@ -93,6 +93,12 @@ Store::Store(const QString& path)
     CreateTables();
 }
 
+void Store::LimitPageCache(int kibibytes)
+{
+    std::lock_guard lock(_mutex);
+    _database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes));
+}
+
 void Store::CreateTables()
 {
     std::lock_guard lock(_mutex);

@@ -18,6 +18,9 @@ public:
     /// Opens or creates the database at `path` and brings its tables up to date.
     explicit Store(const QString& path);
 
+    /// Keeps at most this much of the database's pages in memory; SQLite's own bound is about two megabytes.
+    void LimitPageCache(int kibibytes);
+
     /// Runs `work` in a transaction under the store's lock; commits when it returns, rolls back when it throws.
     template <class Work>
     auto Transact(Work&& work)

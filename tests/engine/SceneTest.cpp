@@ -13,10 +13,13 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+
+#include <malloc.h>
 
 namespace {
 
@@ -292,4 +295,33 @@ TEST(Pictures, ThePicturesKeptForReuseStayWithinTheirBytesWhileOneGrowsThroughMa
         provider->requestImage("chests%2Fgold", &size, {side, side});
     EXPECT_LE(Pictures::RecentBytes(), 8 << 20);
     EXPECT_GT(Pictures::RecentBytes(), 4 << 20);
+}
+
+TEST(Pictures, EmojiAreDrawnAsTextWouldBeAndLeaveNoCopyBehindOnceForgotten)
+{
+    const auto heap = [] {
+        const auto info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    Pictures::Render("🦊", {64, 64}); // the font and the layout's first needs
+    Pictures::ForgetRecent();
+    const qint64 before = heap();
+    // A hundred and twenty different emoji, as the tiles and the rewards show over many matches.
+    for (char32_t code = 0x1F400; code < 0x1F478; ++code)
+        EXPECT_FALSE(Pictures::Render(QString::fromUcs4(&code, 1), {64, 64}).isNull());
+    Pictures::ForgetRecent();
+    EXPECT_LT(heap() - before, 1 << 20);
+
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(109);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    for (const QString emoji : {"🦊", "🧑‍🍳", "🇫🇷", "❤️"}) {
+        QImage text({136, 136}, QImage::Format_ARGB32_Premultiplied);
+        text.fill(Qt::transparent);
+        QPainter painter(&text);
+        painter.setFont(font);
+        painter.drawText(text.rect(), Qt::AlignCenter, emoji);
+        painter.end();
+        EXPECT_EQ(Pictures::Render(emoji, {136, 136}), text) << qPrintable(emoji);
+    }
 }

@@ -116,6 +116,31 @@ TEST(CopyOnWrite, AllParticipantsListsEachCurrentPlayerOnce)
     }
 }
 
+TEST(CopyOnWrite, ViewsShareAParsedStateOnlyWhileOneOfThemLives)
+{
+    FakeServer transport;
+    RoomServer server(transport);
+    ServerRoom& serverRoom = server.NewRoom("round_based");
+    serverRoom.log.append(Invocation("join_game", 42));
+    const qsizetype before = RoomFromBrisolConnector::SharedStates();
+    {
+        const auto first = ViewOf(serverRoom);
+        const auto state = first->GameState();
+        // A refresh makes the next view while the last one still stands, and it finds the parsed state.
+        auto again = ViewOf(serverRoom);
+        EXPECT_EQ(again->GameState(), state);
+        // Every round is a new state; once no view shows the old ones, they are let go.
+        for (int round = 0; round < 20; ++round) {
+            serverRoom.log.append(Invocation("submit_round", 42));
+            again = ViewOf(serverRoom);
+            EXPECT_EQ(again->GameState()->CommandInvocationStack()->TotalInvocations(), round + 2);
+        }
+        EXPECT_EQ(RoomFromBrisolConnector::SharedStates(), before + 2);
+        EXPECT_EQ(first->GameState(), state);
+    }
+    EXPECT_EQ(RoomFromBrisolConnector::SharedStates(), before);
+}
+
 TEST_F(Prediction, CommandsAreAppliedToOneCopyWhereverTheRoomStands)
 {
     RefreshResult view;

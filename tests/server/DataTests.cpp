@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <thread>
@@ -255,6 +257,30 @@ TEST(GameServer, TheEmbeddedServerWritesWhatAClientNeedsToReachIt)
     EXPECT_TRUE(Brisol::DeserializeResponse<IdentifyResponse>(config.SharedKeyBytes(), sent.EncryptionSalt,
                                                               QByteArray::fromStdString(answer->body))
                     ->users.isEmpty());
+}
+
+TEST(GameServer, TheEmbeddedServersDatabaseKeepsFewOfItsPagesInMemoryAsItGrows)
+{
+    EmbeddedServer embedded(TemporaryFolder());
+    const auto cached = [&] {
+        return embedded.Server().Data().Transact([](SQLite::Database& db) {
+            int used = 0, highest = 0;
+            sqlite3_db_status(db.getHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+            return used;
+        });
+    };
+    // Four megabytes of records, written and then read again as a long run of play would.
+    embedded.Server().Data().Transact([](SQLite::Database& db) {
+        db.exec("CREATE TABLE filler (id INTEGER PRIMARY KEY, body BLOB NOT NULL)");
+        for (int row = 0; row < 1000; ++row)
+            Query(db, "INSERT INTO filler (body) VALUES (?)", QByteArray(4096, char('a' + row % 26))).Run();
+    });
+    const qint64 total = embedded.Server().Data().Transact([](SQLite::Database& db) {
+        Query sum(db, "SELECT SUM(LENGTH(body)) FROM filler");
+        return sum.Next() ? sum.Integer(0) : 0;
+    });
+    EXPECT_EQ(total, 1000 * 4096);
+    EXPECT_LE(cached(), (EmbeddedServer::PageCacheKibibytes + 64) * 1024);
 }
 
 TEST(GameServer, TheDesktopPushServiceAnnouncesItsTokenUntilRegisteredAndRaisesWhatThePollBrings)

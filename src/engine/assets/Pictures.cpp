@@ -6,10 +6,14 @@
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QRawFont>
 #include <QSvgRenderer>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -54,15 +58,37 @@ QCache<QString, QSvgRenderer>& drawings()
     return read;
 }
 
+/// Lays the emoji out as a line of text would be, centred, and copies each of its glyphs' bitmaps in. Text drawn by
+/// a painter keeps every colour glyph that it ever drew in a glyph cache of the font's, which grows with each new
+/// emoji and is let go only when the font is; the masters are the cache here.
+QImage DrawEmoji(const QString& emoji)
+{
+    QImage image = Blank({136, 136});
+    QTextLayout layout(emoji, EmojiFont());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF offset((image.width() - line.naturalTextWidth()) / 2, (image.height() - line.height()) / 2);
+    QPainter painter(&image);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF bounds = font.boundingRect(glyphs[i]);
+            const QPointF baseline = offset + positions[i];
+            painter.drawImage(QPoint(qFloor(baseline.x() + bounds.x()), qFloor(baseline.y()) - qCeil(-bounds.y())),
+                              font.alphaMapForGlyph(glyphs[i]));
+        }
+    }
+    return image;
+}
+
 QImage RenderEmoji(const QString& emoji, QSize size)
 {
     QImage* master = emojiMasters().object(emoji);
     if (!master) {
-        master = new QImage(Blank({136, 136}));
-        QPainter painter(master);
-        painter.setFont(EmojiFont());
-        painter.drawText(master->rect(), Qt::AlignCenter, emoji);
-        painter.end();
+        master = new QImage(DrawEmoji(emoji));
         emojiMasters().insert(emoji, master);
     }
     return master->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
