@@ -80,6 +80,29 @@ TEST(LevelTree, ShowsTheReachedChaptersTwoMysteriesAndTheComingSoonOnTop)
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
 }
 
+TEST(LevelTree, NewChaptersFromTheSettingsWhileTheTreeIsBuiltLeaveItWhole)
+{
+    UseTenChapters();
+    LevelsFixture fixture;
+    fixture.SetLevel(7, 40, 7);
+    auto* tree = Templates::Create<LevelTreeSlide>("LevelTreeSlide", Stage::At(Layer::Scene));
+    tree->setSize({Stage::Width, Stage::Height()});
+    // Each frame the settings answer again, with chapters of their own: the list the tree was reading goes.
+    auto& chapters = ProgressionManager::Instance()->ChapterTable()->ProgressionChapters;
+    int frames = 0;
+    for (; !tree->Built() && frames < 120; ++frames) {
+        QList<std::shared_ptr<ProgressionChapter>> fresh;
+        for (const auto& chapter : std::as_const(chapters))
+            fresh.append(std::make_shared<ProgressionChapter>(*chapter));
+        chapters = fresh;
+        RunFrames(1);
+    }
+    ASSERT_TRUE(tree->Built());
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(tree->ChapterTitleItems().size(), 5);
+    EXPECT_EQ(tree->ChapterBackgroundItems().size(), 5);
+}
+
 TEST(LevelTree, TheLastChapterHasNoMysteriesAndEndsWithANewChapter)
 {
     UseTenChapters();

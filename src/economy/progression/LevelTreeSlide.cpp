@@ -77,12 +77,13 @@ Routine LevelTreeSlide::BuildTree()
         return ++madeThisFrame >= perFrame;
     };
 
+    // Copies, for the tree is built over frames and the settings may bring a new chapter table meanwhile.
     const auto reached = ProgressionManager::Instance()->GetChaptersUptoLevel(currentLevel);
-    const auto& chapters = _chapterTable->ProgressionChapters;
+    const QList<std::shared_ptr<ProgressionChapter>> chapters = _chapterTable->ProgressionChapters;
     const int mysteryEnd = std::min(int(reached.size()) + _mysteryChapterCount, int(chapters.size()));
     for (int k = 0; k < std::max(int(reached.size()), mysteryEnd); ++k) {
         const bool hidden = k >= reached.size();
-        const std::shared_ptr<ProgressionChapter>& chapter = hidden ? chapters[k] : reached[k];
+        const std::shared_ptr<ProgressionChapter> chapter = hidden ? chapters[k] : reached[k];
         _chapterTitleItems.append(CreateTitleItemForChapter(chapter, k, hidden));
         _chapterUnlockItems.append(QList<ChapterUnlockItem*>());
         if (made(_chapterTitleItems.last())) {
