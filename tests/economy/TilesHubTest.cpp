@@ -318,6 +318,27 @@ TEST(TilesHubSlide, ListsTheTilesBeingCollectedAndSortsBothLists)
     EXPECT_THROW(TilesHubSlide::SortOrder({}, TilesHubSlide::TilesSortType(7), *data), std::out_of_range);
 }
 
+TEST(TilesHubSlide, ANewRewardTableWhileTheSlideFillsLeavesItWhole)
+{
+    HubFixture fixture(3);
+    auto* slide = Templates::Create<TilesHubSlide>("TilesHub", Stage::At(Layer::Scene));
+    // Each frame the settings answer again, with a reward table of their own: the list the slide was reading goes.
+    auto& unlockables = RewardUtil::RewardTable()->Unlockables;
+    const qsizetype designs = std::ranges::count_if(
+        unlockables, [](const auto& tile) { return tile->UnlockableType == ProgressionUnlockableType::TileBack; });
+    int frames = 0;
+    for (; !slide->InventoryBuilt() && frames < 120; ++frames) {
+        auto fresh = unlockables;
+        for (auto& tile : fresh)
+            tile = std::make_shared<std::decay_t<decltype(*tile)>>(*tile);
+        unlockables = fresh;
+        RunFrames(1);
+    }
+    ASSERT_TRUE(slide->InventoryBuilt());
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(slide->InventoryTileItems().size(), designs);
+}
+
 TEST(TilesHubSlide, APlayerCollectingNothingSeesItSaid)
 {
     HubFixture fixture(3);

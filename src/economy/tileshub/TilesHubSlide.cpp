@@ -199,7 +199,9 @@ Routine TilesHubSlide::FillInventory()
     // the slide comes in at once however many designs there are, and sorted as the page's sort says once all stand.
     co_await NextFrame();
     int madeThisFrame = 0;
-    for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {
+    // A copy: the settings may bring a new reward table while the tiles are made.
+    const auto unlockables = RewardUtil::RewardTable()->Unlockables;
+    for (const auto& tile : unlockables) {
         if (tile->UnlockableType != ProgressionUnlockableType::TileBack)
             continue;
         if (madeThisFrame == InventoryItemsPerFrame) {

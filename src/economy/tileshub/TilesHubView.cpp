@@ -64,7 +64,9 @@ Routine TilesHubView::FillGrid()
     if (_scrollRect)
         _scrollRect->setOpacity(0);
     int madeThisFrame = 0;
-    for (const auto& tile : RewardUtil::RewardTable()->Unlockables) {
+    // A copy: the settings may bring a new reward table while the tiles are made.
+    const auto unlockables = RewardUtil::RewardTable()->Unlockables;
+    for (const auto& tile : unlockables) {
         if (tile->UnlockableType != ProgressionUnlockableType::TileBack)
             continue;
         if (madeThisFrame == ItemsPerFrame) {
