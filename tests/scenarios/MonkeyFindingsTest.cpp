@@ -12,15 +12,26 @@
 
 // What random play once broke, played again on purpose.
 
+namespace {
+
+/// A player past the first chapter, its hints on, who has pressed play and sees the match with nothing over it.
+bool InAMatch(Driver& driver)
+{
+    if (!StartAtHome(Profile::Folder(), true, false) || !driver.Tap("play"))
+        return false;
+    if (!RunUntil([] { return MatchMain::Controller::getInstance() && Scenes::ActiveName() == "MatchMain"; }, 60))
+        return false;
+    driver.CloseWhatCovers();
+    return true;
+}
+
+} // namespace
+
 TEST(MonkeyFindings, AnIdlePlayerInAMatchIsShownHowToMakeWords)
 {
     // The idle hint's routine held on to a copy of the hint settings that was gone by its first second.
-    ASSERT_TRUE(StartAtHome(Profile::Folder(), true, false));
     Driver driver;
-    ASSERT_TRUE(driver.Tap("play"));
-    ASSERT_TRUE(
-        RunUntil([] { return MatchMain::Controller::getInstance() && Scenes::ActiveName() == "MatchMain"; }, 60));
-    driver.CloseWhatCovers();
+    ASSERT_TRUE(InAMatch(driver));
     EXPECT_TRUE(RunUntil([] { return TutorialManager::getInstance()->CurrentHandyHintRunning() == "MakeWords"; }, 90));
 }
 
@@ -45,12 +56,8 @@ TEST(MonkeyFindings, ARoundRefusedWhileItsWordIsShownTakesThePlayerHome)
 {
     // Back online after a long while, the server refused the round just played: the session dropped the match's
     // model, and the word's animation, which ran on until the scene went, read it.
-    ASSERT_TRUE(StartAtHome(Profile::Folder(), true, false));
     Driver driver;
-    ASSERT_TRUE(driver.Tap("play"));
-    ASSERT_TRUE(
-        RunUntil([] { return MatchMain::Controller::getInstance() && Scenes::ActiveName() == "MatchMain"; }, 60));
-    driver.CloseWhatCovers();
+    ASSERT_TRUE(InAMatch(driver));
     const auto report = Global::Model::getInstance().currentMatchReport();
     ASSERT_TRUE(report);
     Routines::Start(Owner::Process(), RefuseTheRoundAsItsWordLands(report->RoomId));
