@@ -69,7 +69,7 @@ std::shared_ptr<IMultiplayerGameState> RoomFromBrisolConnector::GameState()
 
 void RoomFromBrisolConnector::Dispose()
 {
-    Slots().clear();
+    GameStateCache().clear();
     _gameState = nullptr;
     _gameStateLoaded = false;
     if (_shared)
@@ -78,10 +78,10 @@ void RoomFromBrisolConnector::Dispose()
 
 qsizetype RoomFromBrisolConnector::SharedStates()
 {
-    return Slots().size();
+    return GameStateCache().size();
 }
 
-QHash<QString, std::weak_ptr<RoomFromBrisolConnector::SharedState>>& RoomFromBrisolConnector::Slots()
+QHash<QString, std::weak_ptr<RoomFromBrisolConnector::SharedState>>& RoomFromBrisolConnector::GameStateCache()
 {
     // Never destroyed, so that views that outlive the statics at exit can still leave it.
     static auto* table = new QHash<QString, std::weak_ptr<SharedState>>;
@@ -90,13 +90,13 @@ QHash<QString, std::weak_ptr<RoomFromBrisolConnector::SharedState>>& RoomFromBri
 
 std::shared_ptr<RoomFromBrisolConnector::SharedState> RoomFromBrisolConnector::ShareState(const QString& digest)
 {
-    auto& table = Slots();
+    auto& table = GameStateCache();
     if (const auto found = table.constFind(digest); found != table.cend())
         if (auto shared = found->lock())
             return shared;
     // The last view of a digest takes its slot out of the table, unless a newer slot took its place.
     std::shared_ptr<SharedState> shared(new SharedState, [digest](SharedState* state) {
-        auto& all = Slots();
+        auto& all = GameStateCache();
         if (const auto found = all.find(digest); found != all.end() && found->expired())
             all.erase(found);
         delete state;

@@ -43,8 +43,9 @@ private:
     };
     /// The shared slot of the digest, made when no view holds one.
     static std::shared_ptr<SharedState> ShareState(const QString& digest);
-    /// The slots by digest, held weakly: a parsed state lives as long as a view of it.
-    static QHash<QString, std::weak_ptr<SharedState>>& Slots();
+    /// The parsed states by the digest that the server gave their text, held weakly: a parsed state lives as long
+    /// as a view of it, and Dispose empties the table.
+    static QHash<QString, std::weak_ptr<SharedState>>& GameStateCache();
 
     QString _id, _type, _status, _visibility, _gameId, _gameType;
     DateTime _lastUpdated, _created;
