@@ -129,23 +129,31 @@ bool Controller::FromEventMatch() const
 
 void Controller::Init()
 {
-    const bool fromEventMatch = FromEventMatch();
+    bool fromEventMatch = FromEventMatch();
     if (fromEventMatch) {
-        ShowEvent("FinishedGame", false, false, nullptr, "");
-        if (_slidesScript)
-            _slidesScript->LastSlideUnloaded.Subscribe(this, &Controller::ReadyForPopups);
         const auto event = _globalModel->CurrentEventConfig();
+        ShowEvent("FinishedGame", false, false, nullptr, "");
         if (!Global::ConnectionManager::HasConnection() && event && event->EventGameType == EventGameType::Leaderboard)
             PopupManager::Instance()->ShowGenericPopup(Translate("score_submit_offline_error"), true);
+        // An event that ended during its match has no screen to go back to: home goes on as after any match.
+        fromEventMatch = _slidesScript && !_slidesScript->isEmpty();
+        if (fromEventMatch) {
+            _slidesScript->LastSlideUnloaded.Subscribe(this, &Controller::ReadyForPopups);
+            // The match's rewards are paid on the event's screen; the journeys screen pays them itself once its
+            // experience bar has come in.
+            if (!event || event->EventGameType != EventGameType::Journey)
+                RewardManager::Instance()->AwardMatchRewards(0.5, false);
+        }
     }
     if (const auto preferences = _globalModel->localPreferences())
         Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
 
+    // Offline at launch the event lists may never come: a match of the built-in modes resumes at once, and the
+    // event matches are looked at again when the lists arrive.
     EventController* events = EventController::getInstance();
-    if (events->ReceivedSettings())
-        CheckMatchReports();
-    else
-        events->OnEventsRefresh.Subscribe(this, &Controller::CheckMatchReports);
+    CheckMatchReports();
+    if (!events->ReceivedSettings() && !_initializedIntoMatch)
+        events->OnEventsRefresh.SubscribeOnce(this, &Controller::CheckMatchReports);
 
     if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
         chests->CheckPayout(true);
@@ -180,9 +188,12 @@ void Controller::CheckMatchReports()
     const auto reports = _globalModel->activeMatchReports();
     if (!reports || !_globalMatchController)
         return;
-    const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
+    EventController* events = EventController::getInstance();
+    const auto bot = events->StandardBotEventConfiguration();
     const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
+    // Without the event lists no event is known to have ended, so its match is kept for the lists.
+    const bool eventsKnown = events->ReceivedSettings();
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
         if (!report) {
@@ -208,15 +219,16 @@ void Controller::CheckMatchReports()
         }
         const bool standAlone =
             report->MatchType == MatchType::standAloneOnline || report->MatchType == MatchType::standAloneOffline;
-        if (!standAlone || report->Version < MatchReport::MinimumVersion ||
-            DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key))
+        if ((!standAlone && eventsKnown) || report->Version < MatchReport::MinimumVersion ||
+            (standAlone && DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key)))
             toDelete.append(key);
     }
     for (const QString& key : std::as_const(toDelete)) {
         Log::Info("[Default.Controller] Deleting the stale match report {0}", key);
         _globalMatchController->DeleteMatchReport(reports->value(key), key);
     }
-    EventController::getInstance()->LeaveJourneysRooms();
+    if (eventsKnown)
+        events->LeaveJourneysRooms();
 }
 
 void Controller::CheckSocialLinkThenReadyForPopups(const std::shared_ptr<SettingsData>& settings)
