@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "drive/Driver.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
@@ -77,7 +78,12 @@ TEST(EventRewardsPhase, WinARound)
     RunSeconds(3);
     MatchMain::Controller::getInstance()->HomeButtonClick();
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 30));
-    RunSeconds(6);
+    RunSeconds(1.5);
+    if (!Shots().isEmpty())
+        Driver().Shot(Shots() + "/showdown-round-paid.png");
+    RunSeconds(4.5);
+    if (!Shots().isEmpty())
+        Driver().Shot(Shots() + "/showdown-round-paid-after.png");
     EXPECT_EQ(SlidesScript::getInstance()->CurrentSlideType(), SlideType::Showdown);
     const auto pending = SaveDataManager::Instance()->LastMatchRewards();
     EXPECT_TRUE(!pending || pending->isEmpty()) << "nothing waits";
