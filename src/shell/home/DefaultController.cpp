@@ -54,6 +54,17 @@ SettingsPersistedData* Settings()
     return common ? &common->SettingsData() : nullptr;
 }
 
+/// The key of a stored match of the standard bot mode that can be resumed, or nothing.
+QString ResumableBotMatch(Global::Model& model)
+{
+    const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
+    const auto reports = model.activeMatchReports();
+    if (!bot || !reports)
+        return {};
+    const auto report = reports->value(bot->EventID());
+    return report && report->Version >= MatchReport::MinimumVersion ? bot->EventID() : QString();
+}
+
 } // namespace
 
 Controller* Controller::getInstance()
@@ -148,12 +159,16 @@ void Controller::Init()
     if (const auto preferences = _globalModel->localPreferences())
         Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
 
-    // Offline at launch the event lists may never come: a match of the built-in modes resumes at once, and the
-    // event matches are looked at again when the lists arrive.
     EventController* events = EventController::getInstance();
-    CheckMatchReports();
-    if (!events->ReceivedSettings() && !_initializedIntoMatch)
+    if (events->ReceivedSettings()) {
+        CheckMatchReports();
+    } else if (const QString botId = ResumableBotMatch(*_globalModel); !botId.isEmpty() && _globalMatchController) {
+        // Offline at launch the event lists may never come, and a bot match needs none: it resumes at once.
+        _globalMatchController->ContinueBotMatch(botId, StartLocation::GameLaunch, StartState::Continue);
+        _initializedIntoMatch = true;
+    } else {
         events->OnEventsRefresh.SubscribeOnce(this, &Controller::CheckMatchReports);
+    }
 
     if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
         chests->CheckPayout(true);
@@ -188,12 +203,9 @@ void Controller::CheckMatchReports()
     const auto reports = _globalModel->activeMatchReports();
     if (!reports || !_globalMatchController)
         return;
-    EventController* events = EventController::getInstance();
-    const auto bot = events->StandardBotEventConfiguration();
+    const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
     const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
-    // Without the event lists no event is known to have ended, so its match is kept for the lists.
-    const bool eventsKnown = events->ReceivedSettings();
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
         if (!report) {
@@ -219,16 +231,15 @@ void Controller::CheckMatchReports()
         }
         const bool standAlone =
             report->MatchType == MatchType::standAloneOnline || report->MatchType == MatchType::standAloneOffline;
-        if ((!standAlone && eventsKnown) || report->Version < MatchReport::MinimumVersion ||
-            (standAlone && DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key)))
+        if (!standAlone || report->Version < MatchReport::MinimumVersion ||
+            DailyChallengeController::GetInstance()->IsExpiredDailyChallengeId(key))
             toDelete.append(key);
     }
     for (const QString& key : std::as_const(toDelete)) {
         Log::Info("[Default.Controller] Deleting the stale match report {0}", key);
         _globalMatchController->DeleteMatchReport(reports->value(key), key);
     }
-    if (eventsKnown)
-        events->LeaveJourneysRooms();
+    EventController::getInstance()->LeaveJourneysRooms();
 }
 
 void Controller::CheckSocialLinkThenReadyForPopups(const std::shared_ptr<SettingsData>& settings)
