@@ -63,7 +63,7 @@ QString NewArchivePassword()
 QByteArray Mail(const QString& email, const QByteArray& archive)
 {
     const QString boundary = "lettaro-" + RandomHex(12);
-    QByteArray encoded = archive.toBase64();
+    const QByteArray encoded = archive.toBase64();
     QByteArray lines;
     for (qsizetype at = 0; at < encoded.size(); at += 76)
         lines += encoded.mid(at, 76) + "\r\n";
@@ -71,7 +71,7 @@ QByteArray Mail(const QString& email, const QByteArray& archive)
                   "Content-Type: multipart/mixed; boundary=\"{1}\"\r\n\r\n"
                   "--{1}\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
                   "Attached is a copy of everything Lettaro keeps about you. The archive is locked: the game shows "
-                  "its password under Settings, Privacy controls, Request a copy, for as long as the copy is "
+                  "its password under Settings, Privacy Controls, Get a copy of my data, for as long as the copy is "
                   "kept.\r\n\r\n"
                   "--{1}\r\nContent-Type: application/zip; name=\"lettaro-data.zip\"\r\n"
                   "Content-Disposition: attachment; filename=\"lettaro-data.zip\"\r\n"

@@ -189,8 +189,8 @@ JsonValue GenerateAccountToken(Call& call)
     return Answer(response);
 }
 
-/// Only looks: the player has not agreed yet. The answer's password is the code itself, which the login that
-/// follows a yes spends (LoggedInWithAccountToken); until then the code, the device and both accounts stay as they
+/// Only looks: the player has not agreed yet. The answer's password is the code, marked as one, which the login
+/// that follows a yes spends (LoggedInWithAccountToken); until then the code, the device and both accounts stay as they
 /// were.
 JsonValue ReadUserWithAccountToken(Call& call)
 {
@@ -199,8 +199,11 @@ JsonValue ReadUserWithAccountToken(Call& call)
     if (userId == 0)
         throw Refusal(ServerError::INVALID_ACCOUNT_TOKEN, "");
     SessionUser user = Users::Own(call, userId);
-    // The account's own device is no business of the one that asks; the login binds the asking one.
+    // The account's own device and its push tokens are no business of the one that asks; the login binds the
+    // asking one.
     user.deviceId.clear();
+    user.deviceToken.clear();
+    user.firebaseToken.clear();
     user.password = TokenCredentialPrefix + token;
     return Answer(user);
 }

@@ -314,6 +314,7 @@ TEST(GameServer, ReadingAnAccountCodeOnlyLooksAndTheLoginAfterYesMovesTheDevice)
     GameServer server(TemporaryFolder());
     TestClient bob = NewPlayer(server, "bob-phone");
     TestClient tablet = NewPlayer(server, "tablet");
+    bob.Ask<SessionUser>("user/registerPushId", R"({"user":{"firebaseToken":"bob-phone-push"}})");
     const QByteArray code =
         Format(R"({{"token":"{0}"}})", bob.Ask<AccountTokenResponse>("user/generateAccountToken").token).toUtf8();
     auto deviceAccount = [&] {
@@ -325,7 +326,8 @@ TEST(GameServer, ReadingAnAccountCodeOnlyLooksAndTheLoginAfterYesMovesTheDevice)
     // Looked at twice, as after a no and a second try: the same account, the tablet still its own.
     const auto looked = tablet.Ask<SessionUser>("user/readUserWithAccountToken", code);
     EXPECT_EQ(looked.userId, bob.userId);
-    EXPECT_TRUE(looked.deviceId.isEmpty()) << "the other device's id is none of the tablet's business";
+    EXPECT_TRUE(looked.deviceId.isEmpty() && looked.firebaseToken.isEmpty())
+        << "the other device's id and push token are none of the tablet's business";
     EXPECT_EQ(tablet.Ask<SessionUser>("user/readUserWithAccountToken", code).userId, bob.userId);
     EXPECT_EQ(deviceAccount(), tablet.userId);
     EXPECT_EQ(tablet.Refusal("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})",
