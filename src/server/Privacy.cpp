@@ -72,7 +72,7 @@ QByteArray Mail(const QString& email, const QByteArray& archive)
                   "--{1}\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
                   "Attached is a copy of everything Lettaro keeps about you. The archive is locked: the game shows "
                   "its password under Settings, Privacy Controls, Get a copy of my data, for as long as the copy is "
-                  "kept.\r\n\r\n"
+                  "kept. Any archive tool that reads ZIP files locked with AES-256 opens it.\r\n\r\n"
                   "--{1}\r\nContent-Type: application/zip; name=\"lettaro-data.zip\"\r\n"
                   "Content-Disposition: attachment; filename=\"lettaro-data.zip\"\r\n"
                   "Content-Transfer-Encoding: base64\r\n\r\n",
