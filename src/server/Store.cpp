@@ -77,6 +77,10 @@ const char* const Migrations[] = {
     CREATE INDEX recordingsByQuality ON recordings(template, namespace, quality);
     CREATE TABLE recordingsServed (recordingId INTEGER NOT NULL, userId INTEGER NOT NULL,
         PRIMARY KEY (userId, recordingId));)",
+    R"(CREATE TABLE requests (key TEXT PRIMARY KEY, digest TEXT NOT NULL, stamped INTEGER NOT NULL,
+        status INTEGER NOT NULL, answer BLOB NOT NULL);
+    CREATE INDEX requestsByTime ON requests(stamped);
+    ALTER TABLE pushTokens ADD COLUMN deviceId TEXT;)",
 };
 
 } // namespace
