@@ -326,6 +326,10 @@ JsonValue MatchRecording(Call& call, const Wish& wish)
     const auto quality = TryFromJson<RecordingQualityPayload>(wish.parameters.value("quality").toUtf8());
     if (!quality)
         Refuse("The quality wish does not read");
+    constexpr qint64 MostQuality = 1'000'000'000;
+    if (std::abs(quality->desiredQuality) > MostQuality || quality->maxQualityDeviation < 0 ||
+        quality->maxQualityDeviation > MostQuality)
+        throw Refusal(ServerError::INVALID_REQUEST, "No game has a quality that far out");
     QString language = wish.parameters.value("namespace");
     if (language.isEmpty())
         language = wish.parameters.value("language");

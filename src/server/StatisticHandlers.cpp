@@ -19,6 +19,8 @@ constexpr int MostEntries = 50;
 constexpr int MostNames = 100;
 /// Windows of one period a read may go back.
 constexpr int MostWindowsBack = 52;
+/// The game's statistics pages read a few dozen values at once.
+constexpr qsizetype MostLookUps = 2000;
 
 /// The owner a statistic request names: a user, the caller when none is named.
 qint64 Owner(Call& call, const QString& type, const QString& id)
@@ -43,6 +45,15 @@ JsonValue GetStatistics(Call& call)
     const auto entries = call.Member<QList<GetStatisticsRequestEntry>>("entries");
     if (entries.size() > MostEntries)
         throw Refusal(ServerError::INTERNAL_ERROR, "Too many statistic reads at once");
+    // Every name of every window read is a look-up: the reads of one request are bounded all together.
+    qsizetype lookUps = 0;
+    for (const GetStatisticsRequestEntry& request : entries) {
+        const bool allTime = request.aggregation.isEmpty() || request.aggregation == "all_time";
+        const int back = allTime ? 0 : std::clamp(request.aggregationOffset, 0, MostWindowsBack);
+        lookUps += (request.statisticNames.size() + request.rivalryStatisticNames.size()) * (back + 1);
+    }
+    if (lookUps > MostLookUps)
+        throw Refusal(ServerError::INVALID_REQUEST, "Too many statistics at once");
     GetStatisticsResponse response;
     for (const GetStatisticsRequestEntry& request : entries) {
         CheckNames(request.statisticNames, request.rivalryStatisticNames);
@@ -66,6 +77,11 @@ JsonValue UpdateStatistics(Call& call)
     const auto reads = call.Member<QList<GetUpdatedStatisticRequest>>("getUpdatedStatisticRequests");
     if (updates.size() > MostNames || reads.size() > MostEntries)
         throw Refusal(ServerError::INTERNAL_ERROR, "Too many statistics at once");
+    qsizetype lookUps = 0;
+    for (const GetUpdatedStatisticRequest& request : reads)
+        lookUps += 2 * (request.statisticNames.size() + request.rivalryStatisticNames.size());
+    if (lookUps > MostLookUps)
+        throw Refusal(ServerError::INVALID_REQUEST, "Too many statistics at once");
 
     auto window = [&](const GetUpdatedStatisticRequest& request) {
         CheckNames(request.statisticNames, request.rivalryStatisticNames);
