@@ -45,6 +45,7 @@ GameServer::GameServer(const QString& folder)
     AddSocialHandlers(*this);
     AddPrivacyHandlers(*this);
     AddMultiplayerHandlers(*this);
+    _store.Transact([](SQLite::Database& db) { Replays::ForgetLaterThan(db, Clock::UnixMilliseconds()); });
 }
 
 void GameServer::Route(const QString& path, Handler handler, bool requiresLogin)

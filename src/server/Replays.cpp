@@ -51,3 +51,8 @@ void Replays::Forget(SQLite::Database& db, qint64 now)
 {
     Query(db, "DELETE FROM requests WHERE stamped < ? OR stamped > ?", now - Window, now + Window).Run();
 }
+
+void Replays::ForgetLaterThan(SQLite::Database& db, qint64 now)
+{
+    Query(db, "DELETE FROM requests WHERE stamped >= ?", now).Run();
+}

@@ -32,6 +32,9 @@ public:
     void Keep(SQLite::Database& db, qint64 stamped, const Outcome& outcome) const;
     /// Forgets what no fresh request can match any more.
     static void Forget(SQLite::Database& db, qint64 now);
+    /// At start: a clock that stands before answers kept by an earlier run was set back (as a test's clock is at
+    /// each launch), so they belong to a time still to come, and a request made then is a new one.
+    static void ForgetLaterThan(SQLite::Database& db, qint64 now);
 
 private:
     QString _key;
