@@ -77,6 +77,9 @@ const char* const Migrations[] = {
     CREATE INDEX recordingsByQuality ON recordings(template, namespace, quality);
     CREATE TABLE recordingsServed (recordingId INTEGER NOT NULL, userId INTEGER NOT NULL,
         PRIMARY KEY (userId, recordingId));)",
+    // The password of a ready copy's archive, sealed under the server's privacy key.
+    R"(ALTER TABLE privacy ADD COLUMN password TEXT;)",
+    // Answers kept for requests sent again, and the device that registered each push token.
     R"(CREATE TABLE requests (key TEXT PRIMARY KEY, digest TEXT NOT NULL, stamped INTEGER NOT NULL,
         status INTEGER NOT NULL, answer BLOB NOT NULL);
     CREATE INDEX requestsByTime ON requests(stamped);
