@@ -290,6 +290,8 @@ TEST(GameServer, WhatItAcknowledgedSurvivesAKill)
 
     GameServer server(folder);
     TestClient player(server, "p");
+    // The game starts again a moment later: its first request is not the one the killed run sent.
+    Clock::Shift(TimeSpan::FromSeconds(1));
     const auto found = player.Ask<IdentifyResponse>("user/identify", R"({"walletCurrencies":[10]})").users;
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].wallets.value(0).amount, 42);
