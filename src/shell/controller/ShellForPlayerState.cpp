@@ -13,6 +13,11 @@ bool ShellForPlayerState::HasClassicGames() const
     return Model::getInstance().HasClassicGames();
 }
 
+bool ShellForPlayerState::SettingsApplied() const
+{
+    return Model::getInstance().settingsApplied;
+}
+
 std::shared_ptr<MvRoom> ShellForPlayerState::FindRoom(const QString& id) const
 {
     MvBackend* backend = MvBackend::getInstance();

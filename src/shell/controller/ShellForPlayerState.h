@@ -9,6 +9,7 @@ namespace Global {
 class ShellForPlayerState : public PlayerStateShell {
 public:
     bool HasClassicGames() const override;
+    bool SettingsApplied() const override;
     std::shared_ptr<MvRoom> FindRoom(const QString& id) const override;
     /// The model's current match: its report, whether it is played offline, and a journey's round.
     std::optional<CurrentMatchView> CurrentMatch() const override;
