@@ -1,5 +1,26 @@
 #include "shell/model/Model.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Services.h"
+#include "foundation/core/SerializableDateTime.h"
+#include "game/dictionary/ClientProperties.h"
+#include "shell/controller/ShellForPlayerState.h"
 #include "support/Testing.h"
+
+namespace {
+
+class FakeClientProperties : public ClientProperties {
+public:
+    QMap<QString, QByteArray> properties;
+
+    std::optional<JsonValue> GetClientProperty(const QString& key) const override
+    {
+        if (!properties.contains(key))
+            return std::nullopt;
+        return JsonValue::Parse(properties[key]);
+    }
+};
+
+} // namespace
 
 TEST(GlobalModel, StartsWithItsDefaultsAndLoadsWhatItHoldsOnFirstUse)
 {
@@ -22,4 +43,16 @@ TEST(GlobalModel, StartsWithItsDefaultsAndLoadsWhatItHoldsOnFirstUse)
     const auto preferences = model.localPreferences();
     ASSERT_NE(preferences, nullptr);
     EXPECT_EQ(model.localPreferences(), preferences);
+}
+
+TEST(GlobalModel, TheLoginMergePrunesResignationsWithTheServedCooldownBeforeStartUpHasReadIt)
+{
+    // The login merges the records before start-up reads the cooldown into the model.
+    auto& properties = dynamic_cast<FakeClientProperties&>(
+        Services::Provide<ClientProperties>(std::make_shared<FakeClientProperties>()));
+    properties.properties.insert("ResignCooldownSettings",
+                                 R"({"FeatureEnabled":true,"TrackedResignationsPerPeriod":5,"PeriodLengthHours":48})");
+    const SerializableDateTime yesterday(Clock::UtcNow().AddHours(-30));
+    const auto kept = Global::ShellForPlayerState().RemoveExpiredAndExcessResignations({yesterday});
+    EXPECT_EQ(kept.size(), 1) << "a resignation of 30 hours ago counts for 48 hours";
 }

@@ -5,7 +5,8 @@
 namespace Global {
 
 /// What the player state reads of the shell: classic games and the current match from the model, rooms from the
-/// controller's backend, and the pruning of counted resignations with the model's cooldown settings.
+/// controller's backend, and the pruning of counted resignations with the model's cooldown settings, or the stored
+/// ones before start-up has read them.
 class ShellForPlayerState : public PlayerStateShell {
 public:
     bool HasClassicGames() const override;
