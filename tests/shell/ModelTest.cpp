@@ -2,25 +2,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Services.h"
 #include "foundation/core/SerializableDateTime.h"
-#include "game/dictionary/ClientProperties.h"
+#include "game/GameTesting.h"
 #include "shell/controller/ShellForPlayerState.h"
 #include "support/Testing.h"
-
-namespace {
-
-class FakeClientProperties : public ClientProperties {
-public:
-    QMap<QString, QByteArray> properties;
-
-    std::optional<JsonValue> GetClientProperty(const QString& key) const override
-    {
-        if (!properties.contains(key))
-            return std::nullopt;
-        return JsonValue::Parse(properties[key]);
-    }
-};
-
-} // namespace
 
 TEST(GlobalModel, StartsWithItsDefaultsAndLoadsWhatItHoldsOnFirstUse)
 {
@@ -48,8 +32,7 @@ TEST(GlobalModel, StartsWithItsDefaultsAndLoadsWhatItHoldsOnFirstUse)
 TEST(GlobalModel, TheLoginMergePrunesResignationsWithTheServedCooldownBeforeStartUpHasReadIt)
 {
     // The login merges the records before start-up reads the cooldown into the model.
-    auto& properties = dynamic_cast<FakeClientProperties&>(
-        Services::Provide<ClientProperties>(std::make_shared<FakeClientProperties>()));
+    FakeClientProperties& properties = FakeClientProperties::Provide();
     properties.properties.insert("ResignCooldownSettings",
                                  R"({"FeatureEnabled":true,"TrackedResignationsPerPeriod":5,"PeriodLengthHours":48})");
     const SerializableDateTime yesterday(Clock::UtcNow().AddHours(-30));
