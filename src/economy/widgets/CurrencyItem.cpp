@@ -77,6 +77,8 @@ void CurrencyItem::OnEnable()
         money->BalancesCorrected.Subscribe(this, &CurrencyItem::FollowWallet);
     if (Clip stop = Clip::Find(this, "Idle"))
         stop.Play();
+    // What the wallet did while the counter was hidden.
+    WalletUpdated(nullptr);
     if (_updateOnEnable)
         OnRewardUiUpdated(RewardLocation::None, nullptr);
 }
