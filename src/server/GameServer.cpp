@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "foundation/core/PictureAddress.h"
 #include "server/Handlers.h"
 #include "server/Privacy.h"
 #include "server/Replays.h"
@@ -61,8 +62,26 @@ QString GameServer::BaseUrl() const
 
 void GameServer::SetBaseUrl(const QString& url)
 {
-    std::lock_guard lock(_urlMutex);
-    _baseUrl = url.endsWith('/') ? url : url + '/';
+    {
+        std::lock_guard lock(_urlMutex);
+        _baseUrl = url.endsWith('/') ? url : url + '/';
+    }
+    KeepPictureAddressesRelative();
+}
+
+void GameServer::KeepPictureAddressesRelative()
+{
+    // Pictures stored whole by an earlier start carry its port; from here on they are kept relative.
+    const QString server = BaseUrl();
+    _store.Transact([&](SQLite::Database& db) {
+        QList<std::pair<qint64, QString>> repaired;
+        Query stored(db, "SELECT id, avatarUrl FROM users WHERE avatarUrl LIKE '%://%'");
+        while (stored.Next())
+            if (const QString relative = PictureAddress::Relative(stored.Text(1), server); relative != stored.Text(1))
+                repaired.append({stored.Integer(0), relative});
+        for (const auto& [userId, relative] : repaired)
+            Query(db, "UPDATE users SET avatarUrl = ? WHERE id = ?", relative, userId).Run();
+    });
 }
 
 ClientConfig GameServer::MakeClientConfig() const

@@ -40,6 +40,7 @@ public:
 
     /// Where this server is reached, such as "http://127.0.0.1:4567/"; picture URLs start with it.
     QString BaseUrl() const;
+    /// Also takes the players' pictures that an earlier start stored whole back to addresses relative to it.
     void SetBaseUrl(const QString& url);
 
     /// Adds the handler of a path; `requiresLogin` makes it take the user from the session.
@@ -57,6 +58,7 @@ private:
         bool requiresLogin = true;
     };
 
+    void KeepPictureAddressesRelative();
     QByteArray Encode(const QByteArray& iv, const JsonValue& answer) const;
     Answer Refuse(const QByteArray& iv, const QString& message, const QString& description,
                   qint64 serverTime = 0) const;
