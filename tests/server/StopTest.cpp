@@ -1,5 +1,6 @@
 #include "connector/wire/ClientConfig.h"
 #include "connector/wire/records/commerce/Purchase2Response.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "server/HttpFront.h"
 #include "server/TestClient.h"
@@ -34,6 +35,11 @@ int PortOnceServing(const QString& folder)
 
 TEST(ServerStop, SigtermWithAGameConnectedEndsTheServerAtOnceAndKeepsWhatItAcknowledged)
 {
+    // The server in its own process keeps the system's time, and refuses requests stamped far from it.
+    const qint64 system =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Clock::Shift(TimeSpan::FromMilliseconds(double(system - Clock::UnixMilliseconds())));
     const QString folder = TemporaryFolder();
     // Secrets and a player made here first; this copy of the server only ever reads the database after.
     GameServer local(folder);
