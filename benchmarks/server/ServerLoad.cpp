@@ -1,12 +1,19 @@
 // Load on the game server over loopback: many players, each with its push poll open, each sending a mix of the
-// game's requests at a steady pace. Prints the rate reached, the latency percentiles and the requests lost.
+// game's requests at a steady pace over a connection of its own. Prints the rate reached, the latency percentiles,
+// the requests lost and the threads and files the server held, and exits 1 when a request was lost, a push did not
+// arrive or the 99th percentile passed 50 ms.
 //
 //   build/bin/server_load [players=200] [requests per second=1300] [seconds=30]
+//
+// The players run in a child process, so that the server and they each have the process's open files to
+// themselves: every player holds two connections, and each connection is a file at both ends.
 
 #include "server/HttpFront.h"
 #include "server/TestClient.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -14,6 +21,15 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,109 +59,269 @@ const Mix Requests[] = {
     {"chatthread/getAllMyChatThreads", "{}"},
 };
 
+/// Every player's push poll on one thread: one connection each, a poll sent again as soon as the last is answered.
+class Polls {
+public:
+    Polls(int port, int players) : _port(port), _players(players), _epoll(epoll_create1(0)) {}
+    ~Polls() { close(_epoll); }
+
+    std::atomic<long> pushes = 0;
+    std::atomic<int> open = 0;
+    std::atomic<long> reconnects = 0;
+
+    void Run(const std::atomic<bool>& running)
+    {
+        _connections.resize(_players);
+        for (int index = 0; index < _players; ++index)
+            Connect(index);
+        epoll_event events[256];
+        while (running) {
+            const int count = epoll_wait(_epoll, events, 256, 100);
+            for (int event = 0; event < count; ++event)
+                Readable(int(events[event].data.u32));
+        }
+        for (Connection& connection : _connections)
+            close(connection.socket);
+    }
+
+private:
+    struct Connection {
+        int socket = -1;
+        std::string received;
+    };
+
+    void Connect(int index)
+    {
+        Connection& connection = _connections[index];
+        if (connection.socket >= 0) {
+            close(connection.socket);
+            ++reconnects;
+        }
+        connection.received.clear();
+        connection.socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(_port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(connection.socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            return;
+        const int on = 1;
+        setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        epoll_event event{EPOLLIN, {.u32 = uint32_t(index)}};
+        epoll_ctl(_epoll, EPOLL_CTL_ADD, connection.socket, &event);
+        Send(index);
+        ++open;
+    }
+
+    void Send(int index)
+    {
+        const std::string request = "POST /push/poll HTTP/1.1\r\nHost: 127.0.0.1\r\npush-token: load-push-" +
+                                    std::to_string(index) + "\r\nContent-Length: 0\r\n\r\n";
+        if (write(_connections[index].socket, request.data(), request.size()) != ssize_t(request.size()))
+            Connect(index);
+    }
+
+    void Readable(int index)
+    {
+        Connection& connection = _connections[index];
+        char bytes[4096];
+        const ssize_t read = recv(connection.socket, bytes, sizeof bytes, 0);
+        if (read <= 0) {
+            --open;
+            return Connect(index);
+        }
+        connection.received.append(bytes, size_t(read));
+        for (;;) {
+            const size_t head = connection.received.find("\r\n\r\n");
+            if (head == std::string::npos)
+                return;
+            const std::string lower =
+                QString::fromStdString(connection.received.substr(0, head)).toLower().toStdString();
+            const size_t field = lower.find("content-length:");
+            const size_t length = field == std::string::npos ? 0 : std::stoul(lower.substr(field + 15));
+            if (connection.received.size() < head + 4 + length)
+                return;
+            const std::string body = connection.received.substr(head + 4, length);
+            if (lower.starts_with("http/1.1 200") && body != "[]")
+                ++pushes;
+            connection.received.erase(0, head + 4 + length);
+            Send(index);
+        }
+    }
+
+    int _port;
+    int _players;
+    int _epoll;
+    std::vector<Connection> _connections;
+};
+
+/// The process's threads and open files, from the system's view of it.
+std::pair<int, int> ThreadsAndFiles()
+{
+    QFile status("/proc/self/status");
+    int threads = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Threads:"))
+                threads = line.mid(8).trimmed().toInt();
+    return {threads, int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size())};
+}
+
+/// The players' side; the exit code of the whole run.
+int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
+{
+    const int players = int(clients.size());
+    std::atomic<bool> running = true;
+    Polls polls(port, players);
+    std::thread polling([&] { polls.Run(running); });
+    const auto openBy = Steady::now() + std::chrono::seconds(30);
+    while (polls.open < players && Steady::now() < openBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    // A few threads send for every player, each request at its player's turn.
+    const int senders = std::min(players, 200);
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::vector<double> lateness;
+    std::atomic<long> lost = 0;
+    const auto interval = std::chrono::duration<double>(players / rate);
+    const auto start = Steady::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    std::vector<std::thread> threads;
+    for (int first = 0; first < senders; ++first)
+        threads.emplace_back([&, first] {
+            std::vector<double> mine;
+            std::vector<double> late;
+            for (int turn = 0;; ++turn)
+                for (int index = first; index < players; index += senders) {
+                    const auto due = start + std::chrono::duration_cast<Steady::duration>(
+                                                 interval * (turn + double(index) / players));
+                    if (due >= end) {
+                        std::lock_guard lock(mutex);
+                        latencies.insert(latencies.end(), mine.begin(), mine.end());
+                        lateness.insert(lateness.end(), late.begin(), late.end());
+                        return;
+                    }
+                    std::this_thread::sleep_until(due);
+                    const Mix& mix = Requests[(turn + index) % std::size(Requests)];
+                    const auto sent = Steady::now();
+                    bool answered = false;
+                    try {
+                        answered = clients[index].Send(mix.path, mix.members).has_value() ||
+                                   clients[index].lastError->ServerMessage == "overdraft";
+                    } catch (const std::exception&) {
+                    }
+                    mine.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
+                    late.push_back(std::chrono::duration<double, std::milli>(sent - due).count());
+                    if (!answered)
+                        ++lost;
+                }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+    const double elapsed = std::chrono::duration<double>(Steady::now() - start).count();
+
+    // Chat while the polls are open: each message must reach its recipient's poll.
+    const long before = polls.pushes;
+    for (int first = 0; first < senders; ++first)
+        threads.emplace_back([&, first] {
+            for (int index = first; index < players; index += senders)
+                try {
+                    clients[index].Ask<Response>("chatthread/startNewChatThread",
+                                                 QString(R"({"message":"gg","recipientUserIds":[%1]})")
+                                                     .arg(clients[(index + 1) % players].userId)
+                                                     .toUtf8());
+                } catch (const std::exception&) {
+                    ++lost;
+                }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    const auto waitUntil = Steady::now() + std::chrono::seconds(10);
+    while (polls.pushes - before < players && Steady::now() < waitUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const long delivered = polls.pushes - before;
+    running = false;
+    polling.join();
+
+    if (latencies.empty())
+        return 1;
+    std::sort(latencies.begin(), latencies.end());
+    std::sort(lateness.begin(), lateness.end());
+    auto percentile = [](const std::vector<double>& values, double p) {
+        return values[std::min(values.size() - 1, size_t(p * values.size()))];
+    };
+    const double p99 = percentile(latencies, 0.99);
+    printf("players %d with polls open, %zu requests in %.1f s: %.0f requests/s\n", players, latencies.size(), elapsed,
+           latencies.size() / elapsed);
+    printf("latency ms: median %.2f, p90 %.2f, p99 %.2f, max %.2f (sends behind their turn, p99: %.2f ms)\n",
+           percentile(latencies, 0.5), percentile(latencies, 0.9), p99, latencies.back(), percentile(lateness, 0.99));
+    printf("lost %ld; pushes delivered after the chat round: %ld of %d; polls opened again: %ld\n", lost.load(),
+           delivered, players, polls.reconnects.load());
+    fflush(stdout);
+    return lost == 0 && delivered >= players && p99 < 50 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const int players = argc > 1 ? atoi(argv[1]) : 200;
+    const int players = std::max(2, argc > 1 ? atoi(argv[1]) : 200);
     const double rate = argc > 2 ? atof(argv[2]) : 1300;
     const int seconds = argc > 3 ? atoi(argv[3]) : 30;
+    const size_t files = HttpFront::RaiseOpenFileLimit();
+    if (files < size_t(2 * players + 200)) {
+        fprintf(stderr, "server_load: %d players need %d open files a process; the system allows %zu\n", players,
+                2 * players + 200, files);
+        return 2;
+    }
 
     QTemporaryDir folder;
     GameServer server(folder.path());
-    HttpFront front(server, HttpFront::Options{});
-    std::thread serving([&] { front.Run(); });
+    HttpFront front(server, HttpFront::Options{.connectionsPerAddress = size_t(2 * players + 100)});
 
+    // Players are made straight through the server, a few at a time; their threads end before the fork.
+    std::vector<std::optional<TestClient>> made(players);
+    std::vector<std::thread> making;
+    const int makers = 8;
+    for (int first = 0; first < makers; ++first)
+        making.emplace_back([&, first] {
+            for (int index = first; index < players; index += makers) {
+                made[index].emplace(NewPlayer(server, QString("load-device-%1").arg(index)));
+                made[index]->Ask<SessionUser>(
+                    "user/registerPushId", QString(R"({"user":{"firebaseToken":"load-push-%1"}})").arg(index).toUtf8());
+            }
+        });
+    for (std::thread& thread : making)
+        thread.join();
     std::vector<TestClient> clients;
-    for (int index = 0; index < players; ++index) {
-        clients.push_back(NewPlayer(server, QString("load-device-%1").arg(index)));
-        clients.back().port = front.Port();
-        clients.back().Ask<SessionUser>("user/registerPushId",
-                                        QString(R"({"user":{"firebaseToken":"load-push-%1"}})").arg(index).toUtf8());
-    }
+    for (const std::optional<TestClient>& client : made)
+        clients.push_back(*client);
     // Everyone befriends the next player and chats, so pushes flow while the load runs.
     for (int index = 0; index < players; ++index)
         clients[index].Ask<Response>(
             "friends/inviteFriend",
             QString(R"({"friendUserId":%1})").arg(clients[(index + 1) % players].userId).toUtf8());
+    for (TestClient& client : clients)
+        client.port = front.Port();
 
-    std::atomic<bool> running = true;
-    std::atomic<int> pollsOpen = 0;
-    std::atomic<long> pushesReceived = 0;
-    std::vector<std::thread> polls;
-    for (int index = 0; index < players; ++index)
-        polls.emplace_back([&, index] {
-            httplib::Client http("127.0.0.1", front.Port());
-            http.set_read_timeout(HttpFront::PollSeconds + 5);
-            const httplib::Headers headers = {{"push-token", QString("load-push-%1").arg(index).toStdString()}};
-            ++pollsOpen;
-            while (running) {
-                const auto answer = http.Post("/push/poll", headers, "", "text/plain");
-                if (answer && answer->status == 200 && answer->body != "[]")
-                    ++pushesReceived;
-            }
-        });
-    while (pollsOpen < players)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(Play(clients, front.Port(), rate, seconds));
 
-    std::mutex mutex;
-    std::vector<double> latencies;
-    std::atomic<long> lost = 0;
-    const auto interval = std::chrono::duration<double>(players / rate);
-    const auto start = Steady::now();
-    const auto end = start + std::chrono::seconds(seconds);
-    std::vector<std::thread> senders;
-    for (int index = 0; index < players; ++index)
-        senders.emplace_back([&, index] {
-            TestClient& client = clients[index];
-            std::vector<double> mine;
-            auto next = start + std::chrono::duration_cast<Steady::duration>(interval * (double(index) / players));
-            for (int turn = index; Steady::now() < end; ++turn) {
-                std::this_thread::sleep_until(next);
-                next += std::chrono::duration_cast<Steady::duration>(interval);
-                const Mix& mix = Requests[turn % std::size(Requests)];
-                const auto sent = Steady::now();
-                bool answered = false;
-                try {
-                    answered = client.Send(mix.path, mix.members).has_value() ||
-                               client.lastError->ServerMessage == "overdraft";
-                } catch (const std::exception&) {
-                }
-                mine.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
-                if (!answered)
-                    ++lost;
-            }
-            std::lock_guard lock(mutex);
-            latencies.insert(latencies.end(), mine.begin(), mine.end());
-        });
-    for (std::thread& sender : senders)
-        sender.join();
-    const double elapsed = std::chrono::duration<double>(Steady::now() - start).count();
-
-    // Chat while the polls are open: each message must reach its recipient's poll.
-    const long before = pushesReceived;
-    for (int index = 0; index < players; ++index)
-        clients[index].Ask<Response>(
-            "chatthread/startNewChatThread",
-            QString(R"({"message":"gg","recipientUserIds":[%1]})").arg(clients[(index + 1) % players].userId).toUtf8());
-    const auto waitUntil = Steady::now() + std::chrono::seconds(10);
-    while (pushesReceived - before < players && Steady::now() < waitUntil)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-
-    running = false;
+    std::thread serving([&] { front.Run(); });
+    std::pair<int, int> most{0, 0};
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        const auto [threads, open] = ThreadsAndFiles();
+        most = {std::max(most.first, threads), std::max(most.second, open)};
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
     front.Stop();
-    for (std::thread& poll : polls)
-        poll.join();
     serving.join();
-
-    std::sort(latencies.begin(), latencies.end());
-    auto percentile = [&](double p) { return latencies[std::min(latencies.size() - 1, size_t(p * latencies.size()))]; };
-    printf("players %d with polls open, %zu requests in %.1f s: %.0f requests/s\n", players, latencies.size(), elapsed,
-           latencies.size() / elapsed);
-    printf("latency ms: median %.2f, p90 %.2f, p99 %.2f, max %.2f\n", percentile(0.5), percentile(0.9),
-           percentile(0.99), latencies.back());
-    printf("lost %ld; pushes delivered after the chat round: %ld of %d\n", lost.load(), pushesReceived - before,
-           players);
-    return lost == 0 && percentile(0.99) < 50 ? 0 : 1;
+    printf("server: at most %d threads and %d open files\n", most.first, most.second);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

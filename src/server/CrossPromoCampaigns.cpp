@@ -4,11 +4,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
+#include "server/HttpRoutes.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <httplib.h>
 
 namespace {
 
@@ -82,11 +81,11 @@ QList<ScheduledHappeningInstance> CrossPromoCampaigns::List(const GameServer& se
     return instances;
 }
 
-void CrossPromoCampaigns::AddRoutes(httplib::Server& http, const GameServer& server)
+void CrossPromoCampaigns::AddRoutes(HttpRoutes& http, const GameServer& server)
 {
     // A plain file name of the folder, never a path: the pattern leaves out slashes and a leading dot.
     http.Get(R"(/crosspromo/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
-             [&server](const httplib::Request& request, httplib::Response& response) {
+             [&server](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
                  const QString name = QString::fromStdString(request.matches[1]);
                  if (name == "campaigns.json") {
                      response.status = 404;
@@ -101,6 +100,6 @@ void CrossPromoCampaigns::AddRoutes(httplib::Server& http, const GameServer& ser
                  const char* type = lower.endsWith(".png")                              ? "image/png"
                                     : lower.endsWith(".jpg") || lower.endsWith(".jpeg") ? "image/jpeg"
                                                                                         : "application/octet-stream";
-                 response.set_content(file.readAll().toStdString(), type);
+                 response.SetContent(file.readAll().toStdString(), type);
              });
 }

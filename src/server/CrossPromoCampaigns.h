@@ -5,9 +5,7 @@
 #include <QList>
 
 class GameServer;
-namespace httplib {
-class Server;
-}
+class HttpRoutes;
 
 /// The operator's cross-promotion campaigns, from DIR/crosspromo/campaigns.json, and their pictures, the other
 /// files of DIR/crosspromo, served at /crosspromo/NAME. No campaign is shipped: without the file there is none.
@@ -16,6 +14,6 @@ namespace CrossPromoCampaigns {
 /// The campaigns that overlap the window, as cross-promotion happenings whose resources point at this server.
 QList<ScheduledHappeningInstance> List(const GameServer& server, qint64 now, qint64 from, qint64 length);
 
-void AddRoutes(httplib::Server& http, const GameServer& server);
+void AddRoutes(HttpRoutes& http, const GameServer& server);
 
 } // namespace CrossPromoCampaigns

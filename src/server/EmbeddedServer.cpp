@@ -13,7 +13,7 @@ EmbeddedServer::EmbeddedServer(const QString& folder)
     : _server(std::make_unique<GameServer>(folder)),
       // The game is its only player: a few connections and a poll. Every thread that has served keeps some memory
       // of its own, so the game grows with each one that a new connection wakes.
-      _front(std::make_unique<HttpFront>(*_server, HttpFront::Options{.threads = 16}))
+      _front(std::make_unique<HttpFront>(*_server, HttpFront::Options{.threads = 16, .ioThreads = 1}))
 {
     // The page cache fills as the records and the analytics log grow, up to a bound that a server of its own can
     // spare; inside the game a small one does, for the system keeps the file's pages at hand anyway.

@@ -3,11 +3,10 @@
 #include "connector/wire/records/helpdesk/HelpDeskModels.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "server/HttpRoutes.h"
 
 #include <QRegularExpression>
 #include <QUrl>
-
-#include <httplib.h>
 
 namespace {
 
@@ -78,22 +77,22 @@ bool Matches(const DeskArticle& article, const QStringList& words)
     return !words.isEmpty();
 }
 
-void Send(httplib::Response& response, const std::string& body)
+void Send(HttpRoutes::Response& response, const std::string& body)
 {
-    response.set_content(body, "application/json");
+    response.SetContent(body, "application/json");
 }
 
 } // namespace
 
-void AddHelpDeskRoutes(httplib::Server& http)
+void AddHelpDeskRoutes(HttpRoutes& http)
 {
     const std::string base = "/helpdesk/api/v2/help_center/";
     http.Get(base + R"(([a-z-]{2,5})/categories\.json)",
-             [](const httplib::Request& request, httplib::Response& response) {
+             [](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
                  Send(response, Answer("categories", Read(QString::fromStdString(request.matches[1])).categories));
              });
     http.Get(base + R"(([a-z-]{2,5})/categories/([0-9]{1,18})/sections\.json)",
-             [](const httplib::Request& request, httplib::Response& response) {
+             [](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
                  const qint64 id = QString::fromStdString(request.matches[2]).toLongLong();
                  QList<DeskSection> sections;
                  for (const DeskSection& section : Read(QString::fromStdString(request.matches[1])).sections)
@@ -102,7 +101,7 @@ void AddHelpDeskRoutes(httplib::Server& http)
                  Send(response, Answer("sections", sections));
              });
     http.Get(base + R"(([a-z-]{2,5})/sections/([0-9]{1,18})/articles\.json)",
-             [](const httplib::Request& request, httplib::Response& response) {
+             [](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
                  const qint64 id = QString::fromStdString(request.matches[2]).toLongLong();
                  QList<DeskArticle> articles;
                  for (const DeskArticle& article : Read(QString::fromStdString(request.matches[1])).articles)
@@ -110,11 +109,11 @@ void AddHelpDeskRoutes(httplib::Server& http)
                          articles.append(article);
                  Send(response, Answer("articles", articles));
              });
-    http.Get(base + "articles/search.json", [](const httplib::Request& request, httplib::Response& response) {
-        const QString query = QString::fromStdString(request.get_param_value("query")).toLower();
+    http.Get(base + "articles/search.json", [](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+        const QString query = QString::fromStdString(request.Param("query")).toLower();
         const QStringList words = query.split(QRegularExpression("\\W+"), Qt::SkipEmptyParts);
         QList<DeskArticle> results;
-        for (const DeskArticle& article : Read(QString::fromStdString(request.get_param_value("locale"))).articles)
+        for (const DeskArticle& article : Read(QString::fromStdString(request.Param("locale"))).articles)
             if (Matches(article, words))
                 results.append(article);
         Send(response, Answer("results", results));

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace httplib {
-class Server;
-}
+class HttpRoutes;
 
 /// The help desk's article pages, read from content/helpdesk: categories, the sections of a category, the
 /// articles of a section and a search over them, under /helpdesk/api/v2/help_center/. A language without its own
 /// file has no categories, and the game falls back to English.
-void AddHelpDeskRoutes(httplib::Server& http);
+void AddHelpDeskRoutes(HttpRoutes& http);

@@ -1,18 +1,33 @@
 #include "server/HttpFront.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "server/CrossPromoCampaigns.h"
 #include "server/GameServer.h"
 #include "server/HelpDesk.h"
+#include "server/HttpConnections.h"
 #include "server/Users.h"
 
-#include <httplib.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <optional>
+#include <sys/resource.h>
 #include <thread>
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
 
 namespace {
 
 constexpr size_t LargestPicture = 2 << 20;
+/// Open files kept for the database, the log and the like, beyond the connections.
+constexpr size_t ReservedFiles = 64;
 
 bool IsLoopback(const QString& host)
 {
@@ -29,34 +44,73 @@ std::string PictureType(const std::string& bytes)
     return {};
 }
 
+size_t OpenFileLimit()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_NOFILE, &limit) == 0 ? size_t(limit.rlim_cur) : 1024;
+}
+
 } // namespace
 
-HttpFront::HttpFront(GameServer& server, const Options& options) : _server(server)
+struct HttpFront::State {
+    asio::io_context io;
+    std::optional<asio::ssl::context> tls;
+    /// The acceptor and its retry timer are only touched from here.
+    asio::strand<asio::io_context::executor_type> accepting{asio::make_strand(io)};
+    tcp::acceptor acceptor{accepting};
+    asio::steady_timer retry{accepting};
+    std::unique_ptr<HttpConnections> connections;
+    std::optional<asio::thread_pool> workers;
+};
+
+HttpFront::HttpFront(GameServer& server, const Options& options)
+    : _server(server),
+      _state(std::make_unique<State>()),
+      _threads(std::max<size_t>(1, options.threads)),
+      _ioThreads(std::max<size_t>(1, options.ioThreads))
 {
     const bool tls = !options.cert.isEmpty() && !options.key.isEmpty();
     if (!IsLoopback(options.listen) && !tls)
         throw Exception("Off loopback the server speaks only TLS: give --cert and --key");
-    if (tls)
-        _http =
-            std::make_unique<httplib::SSLServer>(options.cert.toStdString().c_str(), options.key.toStdString().c_str());
-    else
-        _http = std::make_unique<httplib::Server>();
-    if (!_http->is_valid())
-        throw Exception("The TLS certificate or key could not be read");
-    _http->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    _http->set_payload_max_length(LargestPicture + 64 * 1024);
-    // Answers are small: sent at once, not held back for more bytes to join them.
-    _http->set_tcp_nodelay(true);
-    _http->set_keep_alive_max_count(100000);
-    _http->set_keep_alive_timeout(60);
-    _http->set_read_timeout(30);
-    _http->set_write_timeout(30);
+    if (tls) {
+        try {
+            asio::ssl::context& context = _state->tls.emplace(asio::ssl::context::tls_server);
+            context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                                asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                                asio::ssl::context::no_tlsv1_1);
+            context.use_certificate_chain_file(options.cert.toStdString());
+            context.use_private_key_file(options.key.toStdString(), asio::ssl::context::pem);
+        } catch (const boost::system::system_error&) {
+            throw Exception("The TLS certificate or key could not be read");
+        }
+    }
     AddRoutes();
 
-    const std::string host = options.listen.toStdString();
-    _port = options.port == 0 ? _http->bind_to_any_port(host)
-                              : (_http->bind_to_port(host, options.port) ? options.port : -1);
-    if (_port <= 0)
+    const size_t files = OpenFileLimit();
+    const HttpConnections::Limits limits{.total = files > 2 * ReservedFiles ? files - ReservedFiles : files / 2,
+                                         .perAddress = std::max<size_t>(1, options.connectionsPerAddress),
+                                         .idle = options.idleTimeout,
+                                         .largestBody = LargestPicture + 64 * 1024};
+    _state->connections =
+        std::make_unique<HttpConnections>(_state->io, _routes, limits, _state->tls ? &*_state->tls : nullptr);
+
+    boost::system::error_code error;
+    tcp::resolver resolver(_state->io);
+    const auto found = resolver.resolve(options.listen.toStdString(), std::to_string(options.port), error);
+    tcp::acceptor& acceptor = _state->acceptor;
+    if (!error && !found.empty()) {
+        const tcp::endpoint endpoint = *found.begin();
+        acceptor.open(endpoint.protocol(), error);
+        if (!error)
+            acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error)
+            acceptor.bind(endpoint, error);
+        if (!error)
+            acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!error)
+            _port = acceptor.local_endpoint(error).port();
+    }
+    if (error || found.empty() || _port <= 0)
         throw Exception(Format("The server could not listen on {0}:{1}", options.listen, options.port));
     QString shown = options.listen;
     if (options.listen.contains(':'))
@@ -72,95 +126,134 @@ HttpFront::~HttpFront()
 
 void HttpFront::Run()
 {
-    {
-        const std::lock_guard lock(_runMutex);
-        if (_stopping)
-            return;
-        _entered = true;
-    }
-    _http->listen_after_bind();
-    _left = true;
+    if (_stopped)
+        return;
+    // The threads start here, not when the front is made, so that a process may bind and then fork.
+    _state->workers.emplace(_threads);
+    _state->connections->SetWorkers(&*_state->workers);
+    asio::post(_state->accepting, [this] { Accept(); });
+    std::vector<std::thread> helpers;
+    for (size_t index = 1; index < _ioThreads; ++index)
+        helpers.emplace_back([this] { _state->io.run(); });
+    _state->io.run();
+    for (std::thread& helper : helpers)
+        helper.join();
+    _state->workers->join();
 }
 
 void HttpFront::Stop()
 {
     _server.Pushes().Close();
-    {
-        const std::lock_guard lock(_runMutex);
-        _stopping = true;
-        if (!_http || !_entered)
-            return;
+    if (_stopped.exchange(true))
+        return;
+    asio::post(_state->accepting, [this] {
+        boost::system::error_code ignored;
+        _state->acceptor.close(ignored);
+        _state->retry.cancel();
+        _state->connections->Stop(StopGrace);
+    });
+}
+
+void HttpFront::Accept()
+{
+    _state->acceptor.async_accept(asio::make_strand(_state->io),
+                                  [this](const boost::system::error_code& error, tcp::socket socket) {
+                                      if (!_state->acceptor.is_open())
+                                          return;
+                                      if (error) {
+                                          // Out of file descriptors, say: the connection waits in the backlog while
+                                          // others close.
+                                          _state->retry.expires_after(std::chrono::milliseconds(50));
+                                          _state->retry.async_wait([this](const boost::system::error_code& cancelled) {
+                                              if (!cancelled && _state->acceptor.is_open())
+                                                  Accept();
+                                          });
+                                          return;
+                                      }
+                                      _state->connections->Serve(std::move(socket));
+                                      Accept();
+                                  });
+}
+
+size_t HttpFront::RaiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max == RLIM_INFINITY ? rlim_t(1 << 20) : limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
     }
-    // A stop that came before the listening loop had begun would be lost, and the loop would never end.
-    for (int waited = 0; !_http->is_running() && !_left && waited < 5000; ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    _http->stop();
+    return size_t(limit.rlim_cur);
 }
 
 void HttpFront::AddRoutes()
 {
-    AddHelpDeskRoutes(*_http);
+    AddHelpDeskRoutes(_routes);
 
-    _http->Post(R"(/api/([A-Za-z0-9/_.-]{1,100}))",
-                [this](const httplib::Request& request, httplib::Response& response) {
-                    const GameServer::Answer answer =
-                        _server.Handle(QString::fromStdString(request.matches[1]),
-                                       QString::fromStdString(request.get_header_value("payload-session")),
-                                       QByteArray::fromStdString(request.body));
-                    response.status = answer.status;
-                    response.set_content(answer.body.toStdString(), "application/json");
+    _routes.Post(
+        R"(/api/([A-Za-z0-9/_.-]{1,100}))", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+            const GameServer::Answer answer = _server.Handle(QString::fromStdString(request.matches[1]),
+                                                             QString::fromStdString(request.Header("payload-session")),
+                                                             QByteArray::fromStdString(request.body));
+            response.status = answer.status;
+            response.SetContent(answer.body.toStdString(), "application/json");
+        });
+
+    _routes.Post(
+        R"(/images/([0-9a-f]{32}))", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+            const QString id = QString::fromStdString(request.matches[1]);
+            const std::string token = request.FormField("token");
+            const std::string picture = request.FormField("file");
+            const std::string type = PictureType(picture);
+            if (!request.IsMultipart() || type.empty() || picture.size() > LargestPicture) {
+                response.status = 400;
+                return;
+            }
+            // The URL takes one upload, and only with the token that came with it.
+            const bool stored = _server.Data().Transact([&](SQLite::Database& db) {
+                Query(db,
+                      "UPDATE images SET data = ?, contentType = ?, uploadHash = NULL WHERE id = ? AND uploadHash = ? "
+                      "AND data IS NULL",
+                      QByteArray::fromStdString(picture), QString::fromStdString(type), id,
+                      HashSession(QString::fromStdString(token)))
+                    .Run();
+                return db.getChanges() == 1;
+            });
+            response.status = stored ? 200 : 403;
+        });
+
+    _routes.Get(R"(/images/([0-9a-f]{32}))",
+                [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+                    const QString id = QString::fromStdString(request.matches[1]);
+                    std::string data;
+                    std::string type;
+                    _server.Data().Transact([&](SQLite::Database& db) {
+                        Query query(db, "SELECT data, contentType FROM images WHERE id = ? AND data IS NOT NULL", id);
+                        if (query.Next()) {
+                            data = query.Blob(0).toStdString();
+                            type = query.Text(1).toStdString();
+                        }
+                    });
+                    if (data.empty()) {
+                        response.status = 404;
+                        return;
+                    }
+                    const std::string tag = '"' + id.toStdString() + '"';
+                    response.headers.emplace_back("ETag", tag);
+                    if (request.Header("If-None-Match") == tag) {
+                        response.status = 304;
+                        return;
+                    }
+                    response.SetContent(data, type);
                 });
 
-    _http->Post(R"(/images/([0-9a-f]{32}))", [this](const httplib::Request& request, httplib::Response& response) {
-        const QString id = QString::fromStdString(request.matches[1]);
-        const std::string token = request.get_file_value("token").content;
-        const std::string picture = request.get_file_value("file").content;
-        const std::string type = PictureType(picture);
-        if (!request.is_multipart_form_data() || type.empty() || picture.size() > LargestPicture) {
-            response.status = 400;
-            return;
-        }
-        // The URL takes one upload, and only with the token that came with it.
-        const bool stored = _server.Data().Transact([&](SQLite::Database& db) {
-            Query(db,
-                  "UPDATE images SET data = ?, contentType = ?, uploadHash = NULL WHERE id = ? AND uploadHash = ? "
-                  "AND data IS NULL",
-                  QByteArray::fromStdString(picture), QString::fromStdString(type), id,
-                  HashSession(QString::fromStdString(token)))
-                .Run();
-            return db.getChanges() == 1;
-        });
-        response.status = stored ? 200 : 403;
-    });
+    CrossPromoCampaigns::AddRoutes(_routes, _server);
 
-    _http->Get(R"(/images/([0-9a-f]{32}))", [this](const httplib::Request& request, httplib::Response& response) {
-        const QString id = QString::fromStdString(request.matches[1]);
-        std::string data;
-        std::string type;
-        _server.Data().Transact([&](SQLite::Database& db) {
-            Query query(db, "SELECT data, contentType FROM images WHERE id = ? AND data IS NOT NULL", id);
-            if (query.Next()) {
-                data = query.Blob(0).toStdString();
-                type = query.Text(1).toStdString();
-            }
-        });
-        if (data.empty()) {
-            response.status = 404;
-            return;
-        }
-        const std::string tag = '"' + id.toStdString() + '"';
-        response.set_header("ETag", tag);
-        if (request.get_header_value("If-None-Match") == tag) {
-            response.status = 304;
-            return;
-        }
-        response.set_content(data, type);
-    });
-
-    CrossPromoCampaigns::AddRoutes(*_http, _server);
-
-    _http->Post("/push/poll", [this](const httplib::Request& request, httplib::Response& response) {
-        const QString token = QString::fromStdString(request.get_header_value("push-token"));
+    _routes.Post("/push/poll", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+        const QString token = QString::fromStdString(request.Header("push-token"));
         const qint64 userId = token.isEmpty() ? 0 : _server.Data().Transact([&](SQLite::Database& db) -> qint64 {
             Query query(db, "SELECT userId FROM pushTokens WHERE token = ?", token);
             return query.Next() ? query.Integer(0) : 0;
@@ -169,7 +262,13 @@ void HttpFront::AddRoutes()
             response.status = 403;
             return;
         }
-        const auto messages = _server.Pushes().Take(userId, std::chrono::seconds(PollSeconds));
-        response.set_content(ToJson(messages).toStdString(), "application/json");
+        response.later = [this, userId](std::function<void(HttpRoutes::Response)> send) {
+            _server.Pushes().Await(userId, std::chrono::seconds(PollSeconds),
+                                   [send = std::move(send)](QList<PushBox::Message> messages) {
+                                       HttpRoutes::Response answer;
+                                       answer.SetContent(ToJson(messages).toStdString(), "application/json");
+                                       send(std::move(answer));
+                                   });
+        };
     });
 }

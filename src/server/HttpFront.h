@@ -1,18 +1,18 @@
 #pragma once
 
+#include "server/HttpRoutes.h"
+
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
-#include <mutex>
 
 class GameServer;
-namespace httplib {
-class Server;
-}
 
 /// The server's HTTP side: the encrypted requests under /api/, profile pictures under /images/ and the push long
-/// poll at /push/poll. Off loopback it speaks only TLS.
+/// poll at /push/poll. Off loopback it speaks only TLS. Connections are served by a few threads that wait on all of
+/// them at once and the requests by a pool of workers, so an idle connection or an open poll holds no thread.
 class HttpFront {
 public:
     struct Options {
@@ -24,8 +24,16 @@ public:
         QString key;
         /// The address clients use, when it differs from what is listened on.
         QString url;
-        /// Enough threads for every player's open poll and their requests besides.
-        size_t threads = 512;
+        /// The workers that run requests.
+        size_t threads = 16;
+        /// The threads that read and write every connection.
+        size_t ioThreads = 2;
+        /// Connections that one address may hold at once; more are closed as they come. Behind a proxy every
+        /// player comes from its address.
+        size_t connectionsPerAddress = 64;
+        /// A connection is closed when no whole request head has come this long after it opened or after its
+        /// last answer.
+        std::chrono::milliseconds idleTimeout = std::chrono::seconds(10);
     };
 
     /// Binds at once; throws when the address cannot be had or TLS is missing off loopback.
@@ -35,19 +43,29 @@ public:
     int Port() const { return _port; }
     /// Serves until Stop.
     void Run();
-    /// Ends Run and every waiting poll; any thread may call it, also before Run has begun, which then does not.
+    /// Ends Run: every waiting poll is answered, the requests in flight are served, and the idle connections are
+    /// closed at once; any thread may call it, also before Run has begun, which then does not.
     void Stop();
 
     /// How long a push poll waits before answering with nothing.
     static constexpr int PollSeconds = 25;
+    /// How long Run waits after Stop for answers still on their way before it closes their connections.
+    static constexpr std::chrono::milliseconds StopGrace{1500};
+
+    /// Raises the process's limit of open files to the most it is allowed, as a connection takes one; the limit.
+    static size_t RaiseOpenFileLimit();
 
 private:
+    struct State;
+
     void AddRoutes();
+    void Accept();
 
     GameServer& _server;
-    std::unique_ptr<httplib::Server> _http;
+    HttpRoutes _routes;
+    std::unique_ptr<State> _state;
+    size_t _threads = 0;
+    size_t _ioThreads = 0;
     int _port = 0;
-    std::mutex _runMutex;
-    bool _stopping = false, _entered = false;
-    std::atomic<bool> _left = false;
+    std::atomic<bool> _stopped = false;
 };

@@ -98,17 +98,57 @@ Store::Store(const QString& path)
     _database->exec("PRAGMA foreign_keys = ON");
     _database->setBusyTimeout(5000);
     CreateTables();
+    _thread = std::thread([this] { Serve(); });
+}
+
+Store::~Store()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _closing = true;
+    }
+    _queued.notify_one();
+    _thread.join();
 }
 
 void Store::LimitPageCache(int kibibytes)
 {
-    std::lock_guard lock(_mutex);
-    _database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes));
+    std::packaged_task<void()> task([&] { _database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes)); });
+    std::future<void> done = task.get_future();
+    Execute([&task] { task(); });
+    done.get();
+}
+
+void Store::Execute(std::function<void()> job)
+{
+    if (std::this_thread::get_id() == _thread.get_id())
+        return job();
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+    }
+    _queued.notify_one();
+}
+
+void Store::Serve()
+{
+    PreparedStatements statements(*_database);
+    statements.UseOnThisThread();
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _queued.wait(lock, [&] { return _closing || !_jobs.empty(); });
+        if (_jobs.empty())
+            return;
+        std::function<void()> job = std::move(_jobs.front());
+        _jobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
 }
 
 void Store::CreateTables()
 {
-    std::lock_guard lock(_mutex);
     SQLite::Transaction transaction(*_database);
     int version = _database->execAndGet("PRAGMA user_version").getInt();
     const int latest = int(std::size(Migrations));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/PreparedStatements.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,52 +9,82 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
-/// The server's SQLite database: WAL, one writer at a time, every value bound. A call runs in one transaction, so
-/// it changes everything it meant to or nothing.
+/// The server's SQLite database: WAL, every value bound, and one thread of its own that runs every transaction in
+/// turn. A call runs in one transaction, so it changes everything it meant to or nothing. Callers wait for their
+/// turn in a queue rather than on a lock, so that the database never waits for a caller to be woken.
 class Store {
 public:
     /// Opens or creates the database at `path` and brings its tables up to date.
     explicit Store(const QString& path);
+    /// Runs what is queued, then closes the database.
+    ~Store();
 
     /// Keeps at most this much of the database's pages in memory; SQLite's own bound is about two megabytes.
     void LimitPageCache(int kibibytes);
 
-    /// Runs `work` in a transaction under the store's lock; commits when it returns, rolls back when it throws.
+    /// Runs `work` in a transaction on the database's thread and returns what it returns; commits when it returns,
+    /// rolls back and throws what it threw when it throws.
     template <class Work>
     auto Transact(Work&& work)
     {
-        std::lock_guard lock(_mutex);
-        SQLite::Transaction transaction(*_database);
-        if constexpr (std::is_void_v<decltype(work(*_database))>) {
-            work(*_database);
-            transaction.commit();
-        } else {
-            auto result = work(*_database);
-            transaction.commit();
-            return result;
-        }
+        using Result = decltype(work(*_database));
+        std::packaged_task<Result()> task([&]() -> Result {
+            SQLite::Transaction transaction(*_database);
+            if constexpr (std::is_void_v<Result>) {
+                work(*_database);
+                transaction.commit();
+            } else {
+                auto result = work(*_database);
+                transaction.commit();
+                return result;
+            }
+        });
+        std::future<Result> done = task.get_future();
+        Execute([&task] { task(); });
+        return done.get();
     }
 
 private:
+    /// Runs `job` on the database's thread, at once when called there; returns once it is queued.
+    void Execute(std::function<void()> job);
+    void Serve();
     void CreateTables();
 
-    std::mutex _mutex;
     std::unique_ptr<SQLite::Database> _database;
+    std::mutex _mutex;
+    std::condition_variable _queued;
+    std::deque<std::function<void()>> _jobs;
+    bool _closing = false;
+    std::thread _thread;
 };
 
 /// A prepared statement with its values bound in order: `Query(db, "SELECT a FROM t WHERE b = ?", b)`.
 class Query {
 public:
     template <class... Values>
-    Query(SQLite::Database& database, const char* sql, const Values&... values) : _statement(database, sql)
+    Query(SQLite::Database& database, const char* sql, const Values&... values)
+        : _kept(PreparedStatements::Borrow(database, sql)),
+          _own(_kept ? nullptr : std::make_unique<SQLite::Statement>(database, sql)),
+          _statement(_kept ? *_kept->statement : *_own)
     {
         int index = 1;
         (Bind(index++, values), ...);
     }
+    ~Query()
+    {
+        if (_kept)
+            PreparedStatements::Return(*_kept);
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
 
     /// The next row; false past the last.
     bool Next() { return _statement.executeStep(); }
@@ -76,7 +108,9 @@ private:
     void Bind(int index, const char* value) { Bind(index, QString(value)); }
     void Bind(int index, std::nullptr_t) { _statement.bind(index); }
 
-    SQLite::Statement _statement;
+    PreparedStatements::Kept* _kept;
+    std::unique_ptr<SQLite::Statement> _own;
+    SQLite::Statement& _statement;
 };
 
 /// The id of the last row inserted.

@@ -21,6 +21,9 @@ int main(int argc, char* argv[])
     parser.addOption({"cert", "TLS certificate (PEM); needed off loopback.", "FILE"});
     parser.addOption({"key", "TLS private key (PEM); needed off loopback.", "FILE"});
     parser.addOption({"url", "The address clients reach the server at, when it is not the one listened on.", "URL"});
+    parser.addOption({"connections-per-address",
+                      "Connections one address may hold open at once (default: 64); behind a proxy, every player's.",
+                      "N", "64"});
     parser.process(application);
     if (!parser.isSet("data")) {
         fprintf(stderr, "lettaro-server: --data DIR is needed\n");
@@ -33,6 +36,8 @@ int main(int argc, char* argv[])
     sigaddset(&stopping, SIGINT);
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    // Every connection and every open poll takes a file.
+    HttpFront::RaiseOpenFileLimit();
     try {
         GameServer server(parser.value("data"));
         HttpFront::Options options;
@@ -41,6 +46,7 @@ int main(int argc, char* argv[])
         options.cert = parser.value("cert");
         options.key = parser.value("key");
         options.url = parser.value("url");
+        options.connectionsPerAddress = parser.value("connections-per-address").toULong();
         HttpFront front(server, options);
         server.WriteClientConfig();
         std::thread([&] {
@@ -49,6 +55,8 @@ int main(int argc, char* argv[])
             front.Stop();
         }).detach();
         Log::Info("Serving at {0}; clients read {1}/client.json", server.BaseUrl(), server.Folder());
+        // Returns once the polls are answered and the requests in flight served; the database closes on the way
+        // out.
         front.Run();
     } catch (const std::exception& error) {
         fprintf(stderr, "lettaro-server: %s\n", error.what());

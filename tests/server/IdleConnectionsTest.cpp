@@ -1,0 +1,225 @@
+#include "connector/wire/records/user/SessionUser.h"
+#include "server/HttpFront.h"
+#include "server/TestClient.h"
+#include "support/Testing.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+// Clients that connect and then say nothing, say it a byte at a time, crowd in from one address, or send more than
+// any request may hold: each is closed or refused, and the players beside them are served as before.
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// A connection from `from`, an address of the loopback range, so that tests can stand for several clients.
+int Connect(int port, const char* from = "127.0.0.1")
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Whether the server closed the connection within `wait`; what it sent first is put in `said`.
+bool ClosedWithin(int socket, std::chrono::milliseconds wait, std::string* said = nullptr)
+{
+    const auto until = Steady::now() + wait;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Steady::now());
+        pollfd ready{socket, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0)
+            return false;
+        char bytes[4096];
+        const ssize_t read = recv(socket, bytes, sizeof bytes, 0);
+        if (read <= 0)
+            return true;
+        if (said)
+            said->append(bytes, size_t(read));
+    }
+}
+
+void Send(int socket, const std::string& bytes)
+{
+    ASSERT_EQ(send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+}
+
+/// A server on loopback with short bounds, and a player who uses it as the game does.
+struct Hosted {
+    explicit Hosted(HttpFront::Options options) : front(server, options), serving([this] { front.Run(); })
+    {
+        player.port = front.Port();
+    }
+    ~Hosted()
+    {
+        front.Stop();
+        serving.join();
+    }
+
+    /// How long a normal request takes to be answered.
+    double AnswerSeconds()
+    {
+        const auto sent = Steady::now();
+        EXPECT_TRUE(player.Send("friends/listFriends").has_value());
+        return std::chrono::duration<double>(Steady::now() - sent).count();
+    }
+    std::string IntegrityCheck()
+    {
+        return server.Data().Transact(
+            [](SQLite::Database& db) { return db.execAndGet("PRAGMA integrity_check").getString(); });
+    }
+
+    GameServer server{TemporaryFolder()};
+    TestClient player = NewPlayer(server, "player");
+    HttpFront front;
+    std::thread serving;
+};
+
+} // namespace
+
+TEST(HostileClient, SixHundredSilentConnectionsNeitherDelayAPlayerNorOutstayTheirTimeout)
+{
+    HttpFront::RaiseOpenFileLimit();
+    Hosted hosted({.connectionsPerAddress = 40, .idleTimeout = 1s});
+    std::vector<int> silent;
+    for (int index = 0; index < 600; ++index) {
+        const std::string from = "127.0.1." + std::to_string(1 + index / 30);
+        silent.push_back(Connect(hosted.front.Port(), from.c_str()));
+        ASSERT_GE(silent.back(), 0);
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+
+    // Each is closed once its time has passed; none is kept for longer.
+    const auto start = Steady::now();
+    for (int socket : silent) {
+        EXPECT_TRUE(ClosedWithin(socket, 3s));
+        close(socket);
+    }
+    EXPECT_LT(std::chrono::duration<double>(Steady::now() - start).count(), 3.0);
+    EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HostileClient, AHeadSentAByteAtATimeOrAKeptConnectionLeftIdleIsClosedOnTime)
+{
+    Hosted hosted({.idleTimeout = 1s});
+    // Bytes keep coming, but the head is never whole: the deadline is the head's, not the last byte's.
+    const int trickle = Connect(hosted.front.Port());
+    const std::string head = "POST /api/friends/listFriends HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n";
+    const auto start = Steady::now();
+    bool closed = false;
+    for (size_t sent = 0; sent < head.size() && !closed; ++sent) {
+        send(trickle, &head[sent], 1, MSG_NOSIGNAL);
+        closed = ClosedWithin(trickle, 150ms);
+    }
+    EXPECT_TRUE(closed || ClosedWithin(trickle, 2s));
+    EXPECT_LT(std::chrono::duration<double>(Steady::now() - start).count(), 1.8);
+    close(trickle);
+
+    // A connection kept alive after its answer goes the same way when nothing follows.
+    const int kept = Connect(hosted.front.Port());
+    Send(kept, "GET /helpdesk/api/v2/help_center/en-us/categories.json HTTP/1.1\r\nHost: x\r\n\r\n");
+    std::string said;
+    const auto asked = Steady::now();
+    EXPECT_TRUE(ClosedWithin(kept, 3s, &said));
+    EXPECT_GT(std::chrono::duration<double>(Steady::now() - asked).count(), 0.8);
+    EXPECT_TRUE(said.starts_with("HTTP/1.1 200")) << said.substr(0, 40);
+    close(kept);
+    EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HostileClient, OneAddressGetsOnlyItsShareOfConnectionsAndOthersAreServed)
+{
+    Hosted hosted({.connectionsPerAddress = 8, .idleTimeout = 5s});
+    std::vector<int> crowd;
+    for (int index = 0; index < 20; ++index)
+        crowd.push_back(Connect(hosted.front.Port(), "127.0.0.2"));
+    int refused = 0;
+    for (int socket : crowd)
+        refused += ClosedWithin(socket, 300ms) ? 1 : 0;
+    EXPECT_EQ(refused, 12);
+    // The player, from an address of its own, is served; and once the crowd leaves, it may come back.
+    EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    for (int socket : crowd)
+        close(socket);
+    std::this_thread::sleep_for(200ms);
+    const int back = Connect(hosted.front.Port(), "127.0.0.2");
+    Send(back,
+         "GET /helpdesk/api/v2/help_center/en-us/categories.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    std::string said;
+    EXPECT_TRUE(ClosedWithin(back, 3s, &said));
+    EXPECT_TRUE(said.starts_with("HTTP/1.1 200")) << said.substr(0, 40);
+    close(back);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HostileClient, AHeadOrBodyPastItsBoundIsRefusedUnread)
+{
+    Hosted hosted({});
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"a head of 64 KiB", "GET / HTTP/1.1\r\nX-Padding: " + std::string(64 * 1024, 'a') + "\r\n\r\n", "431"},
+        {"a body said to be a gigabyte", "POST /api/user/login HTTP/1.1\r\nContent-Length: 1073741824\r\n\r\nab",
+         "413"},
+        {"a head that is no HTTP", "HELLO\r\n\r\n", "400"},
+    };
+    for (const Case& row : cases) {
+        const int socket = Connect(hosted.front.Port());
+        send(socket, row.request.data(), row.request.size(), MSG_NOSIGNAL);
+        std::string said;
+        EXPECT_TRUE(ClosedWithin(socket, 3s, &said)) << row.name;
+        EXPECT_TRUE(said.starts_with(std::string("HTTP/1.1 ") + row.status)) << row.name << ": " << said.substr(0, 40);
+        close(socket);
+    }
+    EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HostileClient, OpenPushPollsHoldNoWorkerAwayFromRequests)
+{
+    // Two workers and fifty polls held open: every request still finds a worker free.
+    Hosted hosted({.threads = 2});
+    hosted.player.Ask<SessionUser>("user/registerPushId", R"({"user":{"firebaseToken":"held-polls"}})");
+    std::vector<int> polls;
+    for (int index = 0; index < 50; ++index) {
+        polls.push_back(Connect(hosted.front.Port()));
+        Send(polls.back(),
+             "POST /push/poll HTTP/1.1\r\nHost: x\r\npush-token: held-polls\r\nContent-Length: 0\r\n\r\n");
+    }
+    std::this_thread::sleep_for(300ms);
+    for (int turn = 0; turn < 5; ++turn)
+        EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    // A player holds a few polls at once; older ones beyond those are answered with nothing, not kept.
+    int answered = 0;
+    for (int socket : polls) {
+        pollfd ready{socket, POLLIN, 0};
+        answered += poll(&ready, 1, 0) == 1 ? 1 : 0;
+        close(socket);
+    }
+    EXPECT_GE(answered, 46);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
