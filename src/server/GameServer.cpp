@@ -201,8 +201,9 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
             // any answer, so that the call sent again is refused again rather than carried out then.
             db.exec("SAVEPOINT call");
             Replays::Outcome result;
+            bool changed = true;
             try {
-                result = {200, Run(db, *route, data, now, after).Dump()};
+                result = {200, Run(db, *route, data, now, after, changed).Dump()};
                 db.exec("RELEASE call");
             } catch (const Refusal& refusal) {
                 db.exec("ROLLBACK TO call");
@@ -216,7 +217,10 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 result = {500,
                           ErrorRecord(ServerError::INTERNAL_ERROR, "Malformed request: " + error.Message()).Dump()};
             }
-            replays.Keep(db, stamped, result);
+            // An answer that changed nothing is not kept: the same request again only reads again, and a read's
+            // answer (the settings run to hundreds of kilobytes) would cost every request a large write.
+            if (changed)
+                replays.Keep(db, stamped, result);
             return result;
         });
         for (const auto& action : after)
@@ -231,7 +235,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
 }
 
 JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now,
-                          std::vector<std::function<void()>>& after)
+                          std::vector<std::function<void()>>& after, bool& changed)
 {
     Call call{*this, db, data};
     call.now = now;
@@ -249,8 +253,10 @@ JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const J
             throw Refusal("Player banned", "This player is banned");
         Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
     }
+    const int changesBefore = db.getTotalChanges();
     JsonValue result = route.handler(call);
     after = std::move(call.afterCommit);
+    changed = db.getTotalChanges() != changesBefore || !after.empty();
     return result;
 }
 

@@ -63,9 +63,10 @@ private:
     Answer Refuse(const QByteArray& iv, const QString& message, const QString& description,
                   qint64 serverTime = 0) const;
     static JsonValue ErrorRecord(const QString& message, const QString& description, qint64 serverTime = 0);
-    /// Runs the route's handler for its caller, within the open transaction.
+    /// Runs the route's handler for its caller, within the open transaction. `changed` tells whether the handler
+    /// wrote anything or left work for after the commit.
     JsonValue Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now,
-                  std::vector<std::function<void()>>& after);
+                  std::vector<std::function<void()>>& after, bool& changed);
     /// Drops the kept answers that no fresh request can match any more, at most every half minute.
     void ForgetWhenDue(SQLite::Database& db, qint64 now);
     /// The user of a session, or 0.

@@ -330,6 +330,20 @@ TEST(HostileClient, ARequestSentAgainGetsItsFirstAnswerAndAStaleOneIsRefused)
     ASSERT_TRUE(state.Ok());
     EXPECT_TRUE(state.json.Dump().contains(R"(\"level\":2)")) << state.json.Dump().toStdString();
 
+    // What only reads is not kept, so that reads cost no write: sent again, it reads again.
+    const qint64 lookedAt = Hostile::RealNow() + 1234;
+    const Hostile::Sent look =
+        alice.Make("userstate/readUserState2", R"({"userStateType":"private_client_read_write_type"})", lookedAt);
+    EXPECT_TRUE(alice.Post(look).Ok());
+    EXPECT_TRUE(alice.Post(look).Ok());
+    {
+        SQLite::Database db((server.folder + "/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement kept(db, "SELECT COUNT(*) FROM requests WHERE stamped = ?");
+        kept.bind(1, static_cast<int64_t>(lookedAt));
+        ASSERT_TRUE(kept.executeStep());
+        EXPECT_EQ(kept.getColumn(0).getInt(), 0);
+    }
+
     // The same ticket with another body is refused; so is a time far from the server's, which says its own.
     QByteArray forged = Encryption::DecryptDecompress(server.config.SharedKeyBytes(), spend.iv, spend.body);
     forged.replace("\"numberOfProducts\":1", "\"numberOfProducts\":2");
