@@ -164,8 +164,9 @@ QStringList ShownRewards(QQuickItem* holder)
     for (QQuickItem* slot : holder->property("rewardSlots").value<QList<QQuickItem*>>())
         if (slot && slot->isVisible())
             shownSlots.append(slot);
-    std::sort(shownSlots.begin(), shownSlots.end(),
-              [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x(); });
+    // The slots stand in a row, in the order of the row's children.
+    const auto order = [](QQuickItem* slot) { return slot->parentItem()->childItems().indexOf(slot); };
+    std::sort(shownSlots.begin(), shownSlots.end(), [&](QQuickItem* a, QQuickItem* b) { return order(a) < order(b); });
     QStringList shown;
     for (QQuickItem* slot : shownSlots)
         shown.append(slot->property("picture").toString() + " " + slot->property("amount").toString());

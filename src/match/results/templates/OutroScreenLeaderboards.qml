@@ -55,7 +55,7 @@ LeaderboardsOutroScript {
                     width: parent.width
                     height: 110
 
-                    Label {
+                    NumberLabel {
                         id: score
 
                         anchors.centerIn: parent
@@ -142,7 +142,7 @@ LeaderboardsOutroScript {
                         height: 64
                     }
 
-                    Label {
+                    NumberLabel {
                         id: best
 
                         text: "0"
