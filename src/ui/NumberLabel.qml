@@ -1,9 +1,9 @@
 import QtQuick
 import Lettaro
 
-// A number in the game's face, such as a score or a total. The face's 4 stands wide of its neighbours, so that 254
-// would read as "25 4": the gaps beside each 4 are closed to those of the other digits. `text` is the number as
-// given; what is drawn is the same text, only spaced.
+// A number in the game's face, such as a score, a total or a countdown. The face's 4 stands wide of its neighbours,
+// so that 254 would read as "25 4": the gaps beside each 4 are closed to those of the other digits. `text` is the
+// text as given; what is drawn is the same text, only spaced.
 Item {
     id: root
 
