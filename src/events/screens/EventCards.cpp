@@ -32,10 +32,12 @@ QML_TYPE(HomePageEventButton)
 
 namespace {
 
-QString EventTitle(const EventConfigurationBase& config)
+/// The event's name as its card shows it, in capitals, or as the home screen's event tile shows it beside the other
+/// tiles, as written; the raw name when it has no translation.
+QString EventTitle(const EventConfigurationBase& config, bool capitals = true)
 {
     if (Texts::Has(config.EventName) && !Texts::Get(config.EventName).isEmpty())
-        return Translate(config.EventName).toUpper();
+        return capitals ? Translate(config.EventName).toUpper() : Translate(config.EventName);
     return config.EventName;
 }
 
@@ -366,7 +368,7 @@ void EventButton::Init(EventConfig config)
     if (!_eventConfig)
         return;
     if (_titleText)
-        _titleText->setProperty("text", EventTitle(*_eventConfig));
+        _titleText->setProperty("text", EventTitle(*_eventConfig, false));
     SetTimeRemainingText(GetTimeLeft());
     StartRoutine(UpdateTime());
 }
