@@ -310,9 +310,13 @@ void JourneysEventCard::SetTimeRemainingText(const TimeSpan& timeRemaining)
                               ? EventController::Existing()->Settings().NeverEndingTimeDisplayLimitInHours
                               : 24;
         if (timeRemaining > TimeSpan::FromHours(limit)) {
+            // A journey that runs on into another year names that year, or its last day would read as this year's.
+            const DateTime lastDay = _config->GetFinalEndDate().AddSeconds(-1);
+            const bool thisYear = lastDay.Year() == ServerTimeUtil::GetServerTime().Year();
             _timeRemainingText->setProperty(
-                "text", Translate("themed_set_availability_until", DateTimeExtensions::ToMonthDayStringCultureDependent(
-                                                                       _config->GetFinalEndDate().AddSeconds(-1))));
+                "text", Translate("themed_set_availability_until",
+                                  thisYear ? DateTimeExtensions::ToMonthDayStringCultureDependent(lastDay)
+                                           : DateTimeExtensions::ToShortDateStringCultureDependent(lastDay)));
             if (!_playingLoopAnim) {
                 _timeRemainingAnim->PlayClip(_timeCountdownLoopClip);
                 _playingLoopAnim = true;
