@@ -1,8 +1,7 @@
 #include "sheet/Tour.h"
 
-#include "debug/DebugOptions.h"
+#include "drive/Advanced.h"
 #include "drive/Road.h"
-#include "engine/core/Faults.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Headless.h"
 #include "engine/scene/Scenes.h"
@@ -332,15 +331,7 @@ void Tour::AMatch()
 void Tour::AnAdvancedPlayer()
 {
     Home();
-    DebugOptions& debug = DebugOptions::Current();
-    (void)Guard([&] {
-        debug.GiveBiglyExp();
-        for (int i = 0; i < 5; ++i)
-            debug.GiveGem();
-        debug.GiveDust();
-        debug.GiveTickets();
-        debug.GiveAllUnlockablesAndShards();
-    });
+    GrantAdvancedPlayer();
     _driver.Wait(3);
     ClearPopups("an advanced player");
     Shoot("home, advanced");
