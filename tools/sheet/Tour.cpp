@@ -117,6 +117,12 @@ void Tour::ClearPopups(const QString& where)
         _driver.Wait(0.5);
         const QString popup = CurrentPopup();
         if (popup.isEmpty()) {
+            // A hint's bubble waits for a tap anywhere.
+            if (_driver.Find("Tap to continue")) {
+                Shoot("hint (" + where + ")");
+                _driver.TapAt({Stage::Width / 2, 60});
+                continue;
+            }
             if (!TutorialManager::IsGuidanceRunning())
                 return;
             _driver.CloseWhatCovers();
@@ -313,18 +319,33 @@ void Tour::AMatch()
     else
         Miss("the cheer after a word", "no word was played");
     ClearPopups("match");
+    FinishAndShootTheResult("result");
+    Home();
+}
+
+void Tour::PlayToTheResult(const QString& what)
+{
+    if (!_driver.Tap("eventPlay") || !Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
+        Miss(what + " result", "its match did not start");
+        return;
+    }
+    FinishAndShootTheResult(what + " result");
+}
+
+void Tour::FinishAndShootTheResult(const QString& name)
+{
+    int played = 0;
     if (!_driver.Autoplay(-1, played).isEmpty())
         _driver.CloseWhatCovers();
-    if (_driver.Until("outro_home", 60)) {
-        Shoot("result", 1);
-        Shoot("result, counted", 6);
-        _driver.Tap("outro_home");
-        _driver.Wait(3);
-        ClearPopups("after the match");
-    } else {
-        Miss("result", "no result screen");
+    if (!_driver.Until("outro_home", 60)) {
+        Miss(name, "no result screen");
+        return;
     }
-    Home();
+    Shoot(name, 1);
+    Shoot(name + ", counted", 7);
+    _driver.Tap("outro_home");
+    _driver.Wait(3);
+    ClearPopups("after the match");
 }
 
 /// Levels, gems, dust, tickets and every tile, granted as the game grants them, with the level-ups they bring.
@@ -349,6 +370,7 @@ void Tour::TheEvents()
     ClearPopups("events tab");
     Shoot("events tab, advanced");
     QStringList seen;
+    bool playedAnEvent = false;
     for (int card = 0; card < 12 && !Enough(); ++card) {
         // The next card of the list that is not yet seen, by its title.
         std::optional<std::pair<QString, QPointF>> next;
@@ -381,7 +403,14 @@ void Tour::TheEvents()
         _driver.Wait(2);
         ClearPopups("event " + next->first);
         Shoot("event slide " + next->first);
-        _driver.Back();
+        // The first event that can be entered at once is played to its result.
+        if (!playedAnEvent && _driver.Find("eventPlay")) {
+            playedAnEvent = true;
+            PlayToTheResult("event " + next->first);
+            Home();
+        } else {
+            _driver.Back();
+        }
         _driver.Wait(1.5);
         ClearPopups("events tab");
         if (!_driver.Find("EventsTab"))

@@ -37,6 +37,11 @@ private:
     /// Back to home with nothing in front.
     void Home();
 
+    /// Plays the rest of the match on screen and shoots its result as it comes and once counted.
+    void FinishAndShootTheResult(const QString& name);
+    /// Enters the event whose slide is open and plays its match to the result.
+    void PlayToTheResult(const QString& what);
+
     void TheRoad();
     void HomeAndItsTabs();
     void TheHeader();
