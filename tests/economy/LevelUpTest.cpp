@@ -300,3 +300,31 @@ TEST(LevelUp, TheStepThroughPopupShowsEachRewardThenTheLevelAndPaysOnce)
     EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 3);
     EXPECT_FALSE(popups.HasPopup());
 }
+
+TEST(LevelUp, EveryShippedLevelThatPaysATileOpensOnItWithTheEquipButton)
+{
+    LevelsFixture fixture;
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+    int tiles = 0;
+    for (int level = 0; level <= LevelProgress::MaxLevel(); ++level) {
+        QString tile;
+        for (const EventReward& reward : LevelProgress::Levels().at(level).Rewards)
+            if (reward.Currency == EventCurrencies::TileBack)
+                tile = reward.ItemId;
+        if (tile.isEmpty())
+            continue;
+        ++tiles;
+        // As the experience bar opens it: on the first reward of the level passed.
+        fixture.SetLevel(level + 1, 0, level);
+        popups.ShowLevelPopup_Blast(LevelProgress::FirstReward(level), level);
+        RunSeconds(1);
+        auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+        ASSERT_TRUE(popup) << level;
+        EXPECT_EQ(popup->LatestTileUnlock(), tile) << level;
+        EXPECT_TRUE(driver.Find("level_up_equip")) << "level index " << level << ": " << driver.Look().toStdString();
+        popups.DismissPopup();
+        RunSeconds(1);
+    }
+    EXPECT_GE(tiles, 5);
+}

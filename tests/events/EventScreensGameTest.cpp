@@ -4,6 +4,7 @@
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -416,6 +417,10 @@ TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)
     // The home event button leads to the event it wears.
     auto* button = FindBelow<HomePageEventButton>(Stage::Root());
     ASSERT_TRUE(button && button->GetEventConfig());
+    // Its title is written as the other tiles beside it are, not in capitals.
+    const QString title = Translate(button->GetEventConfig()->EventName);
+    EXPECT_TRUE(driver.Look().contains("\"" + title.toUtf8() + "\"")) << driver.Look().toStdString();
+    EXPECT_FALSE(driver.Look().contains("\"" + title.toUpper().toUtf8() + "\"")) << driver.Look().toStdString();
     button->ButtonClick();
     ASSERT_TRUE(RunUntil([] { return qobject_cast<EventSlide*>(SlidesScript::getInstance()->CurrentScreen()); }, 10));
     CloseSlides();

@@ -1,4 +1,5 @@
 #include "EventsTesting.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Templates.h"
 #include "events/screens/EventSlide.h"
@@ -152,4 +153,85 @@ TEST(Standings, TheTutorialsEntryOfferFallsBackToTheNormalOneWithoutATicketPrice
         Destroy(slide);
         RunFrames(2);
     }
+}
+
+namespace {
+
+/// What the visible slots of a row or panel show: each slot's picture and amount, left to right.
+QStringList ShownRewards(QQuickItem* holder)
+{
+    QList<QQuickItem*> shownSlots;
+    for (QQuickItem* slot : holder->property("rewardSlots").value<QList<QQuickItem*>>())
+        if (slot && slot->isVisible())
+            shownSlots.append(slot);
+    // The slots stand in a row, in the order of the row's children.
+    const auto order = [](QQuickItem* slot) { return slot->parentItem()->childItems().indexOf(slot); };
+    std::sort(shownSlots.begin(), shownSlots.end(), [&](QQuickItem* a, QQuickItem* b) { return order(a) < order(b); });
+    QStringList shown;
+    for (QQuickItem* slot : shownSlots)
+        shown.append(slot->property("picture").toString() + " " + slot->property("amount").toString());
+    return shown;
+}
+
+/// The visible bracket panels below the slide, top to bottom: each its label and what it shows.
+QStringList ShownPanels(EventSlide* slide)
+{
+    QList<LeaderboardRewardPanel*> panels;
+    for (LeaderboardRewardPanel* panel : FindAllBelow<LeaderboardRewardPanel>(slide))
+        if (panel->isVisible() && panel->parentItem()->isVisible())
+            panels.append(panel);
+    std::sort(panels.begin(), panels.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+    QStringList shown;
+    for (LeaderboardRewardPanel* panel : panels)
+        shown.append(panel->property("positionText").value<QQuickItem*>()->property("text").toString() + ": " +
+                     ShownRewards(panel).join(", "));
+    return shown;
+}
+
+} // namespace
+
+TEST(Standings, EveryPaidBracketShowsWithEveryRewardItPays)
+{
+    Stage::Open(QSize(750, 1334));
+    EventsWorld world;
+    world.Start();
+    using Global::EventCurrencies;
+    using Global::EventReward;
+    auto cup = Cup();
+    cup->MaxPeopleInLeaderboard = 30;
+    // The first place pays a box besides its gems; the second bracket runs on past the podium.
+    cup->LeaderboardConfigs = QList<Global::LeaderboardConfig>{
+        {1, 1, {EventReward(EventCurrencies::Gem, 100), EventReward(EventCurrencies::Lootbox, 1, "Lootbox_Gold")}},
+        {2, 5, {EventReward(EventCurrencies::Gem, 20)}},
+        {6, 15, {EventReward(EventCurrencies::Ticket, 2)}},
+        {16, 30, {EventReward(EventCurrencies::XP, 50), EventReward(EventCurrencies::CardPackRare, 1)}}};
+    const QString place = Texts::Get("reward_panel_place");
+    const QStringList panels = {"4th - 5th " + place + ": 💎 20", "6th - 15th " + place + ": 🎟️ 2",
+                                "16th - 30th " + place + ": 🎴 1, ⭐ 50"};
+
+    // Before the player has a room: the podium and the panels alone.
+    auto* empty = Templates::Create<EventSlide>("HighscoreEventSlide", Stage::At(Layer::Scene));
+    empty->Init("Test", false, cup, "");
+    empty->InitLeaderboard();
+    RunFrames(3);
+    EXPECT_EQ(ShownPanels(empty), panels);
+    QList<LeaderboardPodiumItem*> podium;
+    for (LeaderboardPodiumItem* row : FindAllBelow<LeaderboardPodiumItem>(empty))
+        if (row->parentItem()->isVisible())
+            podium.append(row);
+    ASSERT_EQ(podium.size(), 3);
+    EXPECT_EQ(ShownRewards(podium[0]), (QStringList{"chests/gold 1", "💎 100"}));
+    EXPECT_EQ(ShownRewards(podium[1]), QStringList{"💎 20"});
+    Destroy(empty);
+    RunFrames(2);
+
+    // With a room: the same panels among the standings' rows.
+    world.nextRoomEnd = cup->GetEndDate(false);
+    world.leaderboards->SubmitLeaderboardScore(cup, 120);
+    ASSERT_TRUE(RunUntil([&] { return world.leaderboards->GetMyScore(cup.get(), false) == 120; }));
+    EventSlide* slide = Open(cup);
+    RunFrames(2);
+    EXPECT_EQ(ShownPanels(slide), panels);
+    EXPECT_EQ(ShownRewards(slide->PodiumRows()[0]), (QStringList{"chests/gold 1", "💎 100"}));
 }

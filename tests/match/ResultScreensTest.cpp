@@ -7,6 +7,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/widgets/IconRewardItem.h"
 #include "engine/core/Services.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -366,7 +367,7 @@ TEST(ResultScreens, ASoloRoundPaysTheEventsSingleFinalBoxOnceAndAMissedRoundOffe
     EXPECT_TRUE(driver.IsSound());
 }
 
-TEST(ResultScreens, ALeaderboardResultShowsTheStandingAndHandsNoRewardsOver)
+TEST(ResultScreens, ALeaderboardResultShowsTheStandingAndTheExperienceItsEventPaysForAGame)
 {
     StartGame();
     Driver driver;
@@ -376,6 +377,7 @@ TEST(ResultScreens, ALeaderboardResultShowsTheStandingAndHandsNoRewardsOver)
     board->EventGameType = EventGameType::Leaderboard;
     board->LeaderboardType = LeaderBoardTypes::BestScore;
     board->DicaroBonusScore = 50;
+    board->EventRewards = QList<Global::EventReward>{Global::EventReward(EventCurrencies::XP, 20)};
     Finish({.mode = board,
             .type = MatchType::eventOnline,
             .opponent = OpponentType::None,
@@ -391,8 +393,10 @@ TEST(ResultScreens, ALeaderboardResultShowsTheStandingAndHandsNoRewardsOver)
     const QString look = driver.Look();
     EXPECT_TRUE(look.contains("Your best score")) << look;
     EXPECT_TRUE(look.contains("188")) << look;
-    EXPECT_EQ(Pending(EventCurrencies::XP), 0);
-    EXPECT_EQ(SaveDataManager::Instance()->LastMatchGameType(), EventGameType::None);
+    EXPECT_TRUE(look.contains(Translate("outro_score_entered"))) << look;
+    EXPECT_TRUE(look.contains(Translate("outro_xp_earned", QString("+20")))) << look;
+    EXPECT_EQ(Pending(EventCurrencies::XP), 20);
+    EXPECT_EQ(SaveDataManager::Instance()->LastMatchGameType(), EventGameType::Leaderboard);
     RunSeconds(0.6);
     Shoot(driver, "leaderboard");
 }

@@ -606,3 +606,28 @@ TEST(HandyHints, AnArrowHintPointsAtItsTabUntilItIsTapped)
     EXPECT_FALSE(f.Blockers().IsBlocking());
     EXPECT_EQ(HintState("ShopGems"), std::make_pair(-1, -1));
 }
+
+TEST(HandyHints, TheLettaroBonusIsExplainedOnceAfterThreeGamesWithoutItAndNeverAgain)
+{
+    Fixture f("Default", PastTheFirstGame());
+    TutorialManager& manager = f.Manager();
+    const auto data = UserStateUtil::Data();
+    int shown = 0;
+    manager.OnHintDisplayed.Subscribe(Owner::Process(), [&] { ++shown; });
+    // Each finished game counts as the result screen counts it: one more without the bonus, or none with it.
+    const auto finish = [&](bool bonus) {
+        manager.UpdateHandyHint("Lettaro", bonus ? 0 : 1, bonus, true, data);
+        RunFrames(2);
+        while (PopupManager::Instance()->HasPopup()) {
+            PopupManager::Instance()->DismissPopup();
+            RunSeconds(1);
+        }
+    };
+    for (int game = 0; game < 3; ++game)
+        finish(false);
+    EXPECT_EQ(shown, 1);
+    // A long career after it, with and without the bonus, never brings it back.
+    for (int game = 0; game < 60; ++game)
+        finish(game % 15 == 0);
+    EXPECT_EQ(shown, 1);
+}

@@ -1,7 +1,7 @@
 #include "Monkey.h"
 
 #include "app/Game.h"
-#include "debug/DebugOptions.h"
+#include "drive/Advanced.h"
 #include "drive/Driver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -155,15 +155,7 @@ void DismissPopups()
 /// Levels, gems, dust and every tile, granted as the game grants them.
 void MakeAdvanced()
 {
-    DebugOptions& debug = DebugOptions::Current();
-    (void)Guard([&] {
-        debug.GiveBiglyExp();
-        for (int i = 0; i < 5; ++i)
-            debug.GiveGem();
-        debug.GiveDust();
-        debug.GiveTickets();
-        debug.GiveAllUnlockablesAndShards();
-    });
+    GrantAdvancedPlayer();
     (void)Headless::RunUntil([] { return false; }, 1);
     DismissPopups();
 }

@@ -32,10 +32,12 @@ QML_TYPE(HomePageEventButton)
 
 namespace {
 
-QString EventTitle(const EventConfigurationBase& config)
+/// The event's name as its card shows it, in capitals, or as the home screen's event tile shows it beside the other
+/// tiles, as written; the raw name when it has no translation.
+QString EventTitle(const EventConfigurationBase& config, bool capitals = true)
 {
     if (Texts::Has(config.EventName) && !Texts::Get(config.EventName).isEmpty())
-        return Translate(config.EventName).toUpper();
+        return capitals ? Translate(config.EventName).toUpper() : Translate(config.EventName);
     return config.EventName;
 }
 
@@ -308,9 +310,13 @@ void JourneysEventCard::SetTimeRemainingText(const TimeSpan& timeRemaining)
                               ? EventController::Existing()->Settings().NeverEndingTimeDisplayLimitInHours
                               : 24;
         if (timeRemaining > TimeSpan::FromHours(limit)) {
+            // A journey that runs on into another year names that year, or its last day would read as this year's.
+            const DateTime lastDay = _config->GetFinalEndDate().AddSeconds(-1);
+            const bool thisYear = lastDay.Year() == ServerTimeUtil::GetServerTime().Year();
             _timeRemainingText->setProperty(
-                "text", Translate("themed_set_availability_until", DateTimeExtensions::ToMonthDayStringCultureDependent(
-                                                                       _config->GetFinalEndDate().AddSeconds(-1))));
+                "text", Translate("themed_set_availability_until",
+                                  thisYear ? DateTimeExtensions::ToMonthDayStringCultureDependent(lastDay)
+                                           : DateTimeExtensions::ToShortDateStringCultureDependent(lastDay)));
             if (!_playingLoopAnim) {
                 _timeRemainingAnim->PlayClip(_timeCountdownLoopClip);
                 _playingLoopAnim = true;
@@ -366,7 +372,7 @@ void EventButton::Init(EventConfig config)
     if (!_eventConfig)
         return;
     if (_titleText)
-        _titleText->setProperty("text", EventTitle(*_eventConfig));
+        _titleText->setProperty("text", EventTitle(*_eventConfig, false));
     SetTimeRemainingText(GetTimeLeft());
     StartRoutine(UpdateTime());
 }

@@ -392,11 +392,26 @@ int EventSlide::MaxPeople() const
 
 QList<int> EventSlide::PanelRows() const
 {
+    // A bracket that starts on the podium and runs past it (2nd to 5th) pays the places below the podium too: they
+    // get a panel of their own before the fourth row, as no podium row shows them.
     QList<int> rows;
     for (const Global::LeaderboardConfig& bracket : Brackets())
         if (bracket.PayoutBestPosition > 3)
             rows.append(bracket.PayoutBestPosition - 1);
+        else if (bracket.PayoutWorstPosition > 3 && !rows.contains(3))
+            rows.append(3);
+    std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+std::optional<Global::LeaderboardConfig> EventSlide::PanelBracket(int row) const
+{
+    const Global::LeaderboardConfig* bracket = EventUtil::GetLeaderboardConfigForPosition(row + 1, Brackets());
+    if (!bracket)
+        return std::nullopt;
+    Global::LeaderboardConfig shown = *bracket;
+    shown.PayoutBestPosition = std::max(shown.PayoutBestPosition, row + 1);
+    return shown;
 }
 
 void EventSlide::PlaceBefore(QQuickItem* item, QQuickItem* before)
@@ -477,7 +492,8 @@ Routine EventSlide::PopulateLeaderboard(QList<LeaderboardParticipant> players, b
         if (k >= 0 && k < _preSpawnedRewardPanelItems.size() && _preSpawnedRewardPanelItems[k]) {
             PlaceBefore(_preSpawnedRewardPanelItems[k], row);
             _preSpawnedRewardPanelItems[k]->setVisible(true);
-            _preSpawnedRewardPanelItems[k]->Configure(EventUtil::GetLeaderboardConfigForPosition(i + 1, brackets));
+            const auto bracket = PanelBracket(i);
+            _preSpawnedRewardPanelItems[k]->Configure(bracket ? &*bracket : nullptr);
         }
         if (!row)
             continue;
@@ -527,7 +543,8 @@ void EventSlide::DisplayNoLeaderboard()
         const qsizetype k = panelRows.indexOf(p);
         if (k >= 0 && k < _noLeaderboardRewardPanelItems.size() && _noLeaderboardRewardPanelItems[k]) {
             _noLeaderboardRewardPanelItems[k]->setVisible(true);
-            _noLeaderboardRewardPanelItems[k]->Configure(EventUtil::GetLeaderboardConfigForPosition(p + 1, brackets));
+            const auto bracket = PanelBracket(p);
+            _noLeaderboardRewardPanelItems[k]->Configure(bracket ? &*bracket : nullptr);
         }
         if (p <= 2 && p < _noLeaderboardPodiumItems.size() && _noLeaderboardPodiumItems[p])
             _noLeaderboardPodiumItems[p]->Configure(p, EventUtil::GetLeaderboardRewardForPosition(p + 1, brackets),

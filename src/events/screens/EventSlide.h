@@ -5,6 +5,7 @@
 #include "shell/slides/SlideBase.h"
 
 #include <memory>
+#include <optional>
 
 class MatchController;
 
@@ -89,8 +90,11 @@ private:
     void WriteTexts();
     const QList<Global::LeaderboardConfig>& Brackets() const;
     int MaxPeople() const;
-    /// The rows at which bracket panels stand: each bracket starting below the podium, at its best place.
+    /// The rows at which bracket panels stand: each bracket starting below the podium, at its best place, and the
+    /// fourth row for a bracket that starts on the podium and runs past it.
     QList<int> PanelRows() const;
+    /// The bracket a panel before that 0-based row shows, from that row's place on.
+    std::optional<Global::LeaderboardConfig> PanelBracket(int row) const;
     static void PlaceBefore(QQuickItem* item, QQuickItem* before);
 
     QPointer<QQuickItem> _startButtonTickets;

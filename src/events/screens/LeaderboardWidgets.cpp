@@ -1,6 +1,8 @@
 #include "events/screens/LeaderboardWidgets.h"
 
 #include "backend/Corvane.h"
+#include "economy/rewards/LootBox.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
@@ -74,9 +76,18 @@ void Show(const QList<QQuickItem*>& slotItems, const QList<Global::EventReward>&
     for (const Global::EventReward& reward : rewards) {
         if (shown >= 3)
             break;
-        const int slot = SlotOf(reward.Currency);
+        int slot = SlotOf(reward.Currency);
+        // Any other box shows in the box slot, as its own picture.
+        QString picture;
+        if (slot < 0 && Economy::RewardUtil::IsRewardLootboxType(reward))
+            if (const auto box = Economy::RewardUtil::GetLootboxAndSetFromEventReward(reward); box && box->LootBox) {
+                slot = BoxSlot;
+                picture = box->LootBox->LootBoxImage;
+            }
         if (slot < 0 || slot >= slotItems.size() || !slotItems[slot])
             continue;
+        if (!picture.isEmpty())
+            slotItems[slot]->setProperty("picture", picture);
         slotItems[slot]->setVisible(true);
         slotItems[slot]->setProperty("amount", QString::number(reward.Amount));
         ++shown;

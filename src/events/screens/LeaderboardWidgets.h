@@ -14,9 +14,11 @@ class PlayerAvatar;
 
 using LeaderboardParticipant = MultiplayerEventParticipant<MvEventPlayerState>;
 
-/// The payout slotItems of a row or a bracket: a large box, a small box, experience, dust, tickets and gems, in that
-/// order. Each slot item has an `amount` text.
+/// The payout slotItems of a row or a bracket: a large box, a small box, experience, dust, tickets, gems and any
+/// other box, in that order. Each slot item has an `amount` text; the last also a `picture`, the box's own.
 namespace RewardSlots {
+
+constexpr int BoxSlot = 6;
 
 /// The slot of a currency, or -1 for one without a slot.
 int SlotOf(Global::EventCurrencies currency);

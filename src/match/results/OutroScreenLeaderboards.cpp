@@ -32,6 +32,8 @@ Routine OutroScreenLeaderboards::OutroSequence(std::shared_ptr<MvPrivateUserStat
     SetText(_dicaroBonusPlayerText, "+" + QString::number(_matchConfig->DicaroBonus()));
 
     if (_matchConfig->GameType() == EventGameType::Leaderboard) {
+        const bool total = _matchConfig->LeaderBoardType() != LeaderBoardTypes::BestScore;
+        setProperty("ribbonKey", total ? "outro_added_to_total" : "outro_score_entered");
         const auto event = Global::Model::getInstance().CurrentEventConfig();
         const int myScore = event ? LeaderboardManager::Instance()->GetMyScore(event.get(), false) : 0;
         if (_matchConfig->LeaderBoardType() == LeaderBoardTypes::BestScore) {
@@ -68,6 +70,8 @@ Routine OutroScreenLeaderboards::OutroSequence(std::shared_ptr<MvPrivateUserStat
         Show(_playerDicaroObject, false);
     }
 
+    // The match pays what its event's table pays for a game, experience among it, and shows the experience.
+    HandleRewards(data, true);
     Show(_bestEverScoreObject);
     ShowButtonBar();
     Show(_homeButton);

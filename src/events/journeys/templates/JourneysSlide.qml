@@ -191,7 +191,7 @@ JourneysEventSlide {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
 
-                        Label {
+                        NumberLabel {
                             id: timeLabel
 
                             color: Theme.onDark

@@ -84,7 +84,7 @@ EventCard {
 
                         Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
 
-                        Label {
+                        NumberLabel {
                             id: timerLabel
 
                             anchors.verticalCenter: parent.verticalCenter

@@ -131,7 +131,7 @@ EventSlide {
 
                             Picture { name: "⏱️"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
 
-                            Label {
+                            NumberLabel {
                                 id: countdownLabel
 
                                 anchors.verticalCenter: parent.verticalCenter

@@ -170,7 +170,7 @@ JourneysEventCard {
                         name: "⏱️"
                     }
 
-                    Label {
+                    NumberLabel {
                         id: timerLabel
 
                         x: 60

@@ -71,7 +71,7 @@ LeaderboardItem {
             font.pixelSize: Theme.text
         }
 
-        Label {
+        NumberLabel {
             id: score
 
             anchors.right: parent.right

@@ -97,7 +97,7 @@ LeaderboardPodiumItem {
             font.pixelSize: Theme.text
         }
 
-        Label {
+        NumberLabel {
             id: score
 
             x: 192

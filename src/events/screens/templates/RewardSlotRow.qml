@@ -1,12 +1,13 @@
 import QtQuick
 import Lettaro
 
-// The payout of a place or a bracket: at most three of a large box, a small box, experience, dust, tickets and
-// gems, each its picture over its amount. The code shows the slots that pay and writes their amounts.
+// The payout of a place or a bracket: at most three of a large box, a small box, experience, dust, tickets, gems
+// and any other box, each its picture over its amount. The code shows the slots that pay and writes their amounts,
+// and the other box's picture.
 Row {
     id: row
 
-    readonly property var items: [gold, silver, xp, dust, tickets, gems]
+    readonly property var items: [gold, silver, xp, dust, tickets, gems, box]
     property real size: 60
     property color amountColor: Theme.ink
 
@@ -39,6 +40,7 @@ Row {
         }
     }
 
+    Slot { id: box; picture: "chests/gold" }
     Slot { id: gold; picture: "chests/gold" }
     Slot { id: silver; picture: "chests/silver" }
     Slot { id: xp; picture: "⭐" }

@@ -39,7 +39,7 @@ UpcomingEventBanner {
         font.bold: true
     }
 
-    Label {
+    NumberLabel {
         id: countdown
 
         x: 134

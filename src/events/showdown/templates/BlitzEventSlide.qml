@@ -102,7 +102,7 @@ ShowdownEventSlideScript {
                         anchors.verticalCenter: parent.verticalCenter
                     }
 
-                    Label {
+                    NumberLabel {
                         id: timeLeft
 
                         color: Theme.onDark

@@ -167,7 +167,7 @@ SoloEventSlideScript {
                         anchors.verticalCenter: parent.verticalCenter
                     }
 
-                    Label {
+                    NumberLabel {
                         id: timeLeft
 
                         color: Theme.onDark

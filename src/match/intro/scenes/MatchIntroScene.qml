@@ -78,6 +78,11 @@ MatchIntroController {
         id: tips
 
         objectName: "introTips"
+
+        // One tip a game, in turn: the controller sets the games played.
+        property int tipIndex: 0
+        readonly property var tipKeys: ["intro_tip_body", "intro_tip_body_bonus", "intro_tip_body_squares",
+                                        "intro_tip_body_swap", "intro_tip_body_rows"]
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 120
         anchors.horizontalCenter: parent.horizontalCenter
@@ -99,7 +104,7 @@ MatchIntroController {
             }
 
             BodyLabel {
-                textKey: "intro_tip_body"
+                textKey: tips.tipKeys[Math.abs(tips.tipIndex) % tips.tipKeys.length]
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

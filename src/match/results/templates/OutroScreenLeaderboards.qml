@@ -1,10 +1,12 @@
 import QtQuick
 import Lettaro
 
-// The result of a leaderboard round: the score counts up, the all-rows bonus lands on top of it, and the player's
-// standing in the event shows before the buttons.
+// The result of a leaderboard round: the score counts up, the all-rows bonus lands on top of it, and the experience
+// earned and the player's standing in the event show before the buttons. The ribbon says where the score went.
 LeaderboardsOutroScript {
     id: root
+
+    property string ribbonKey: "outro_match_complete"
 
     anchors.fill: parent
     winLoseRootObject: frame
@@ -19,6 +21,8 @@ LeaderboardsOutroScript {
     bestEverScore: best
     bestScoreTitleText: bestTitle
     bestEverScoreObject: standing
+    xpEarnedObject: xpHolder
+    xpEarnedText: xpText
     backgroundImagesToUpdate: [frame.background]
 
     OutroFrame {
@@ -26,7 +30,7 @@ LeaderboardsOutroScript {
 
         visible: false
         ribbonColor: Theme.gold
-        ribbonText.textKey: "outro_round_complete"
+        ribbonText.textKey: root.ribbonKey
 
         Column {
             width: parent.width
@@ -51,7 +55,7 @@ LeaderboardsOutroScript {
                     width: parent.width
                     height: 110
 
-                    Label {
+                    NumberLabel {
                         id: score
 
                         anchors.centerIn: parent
@@ -85,6 +89,30 @@ LeaderboardsOutroScript {
                 }
             }
 
+            Item {
+                id: xpHolder
+
+                visible: false
+                width: parent.width
+                height: 90
+
+                Chip {
+                    anchors.centerIn: parent
+                    height: 80
+                    color: Theme.violet
+                    icon: "⭐"
+                    fontSize: Theme.textLarge
+
+                    Label {
+                        id: xpText
+
+                        visible: false
+                    }
+
+                    text: Engine.text("outro_xp_earned", [xpText.text], Engine.language)
+                }
+            }
+
             Rectangle {
                 id: standing
 
@@ -114,7 +142,7 @@ LeaderboardsOutroScript {
                         height: 64
                     }
 
-                    Label {
+                    NumberLabel {
                         id: best
 
                         text: "0"

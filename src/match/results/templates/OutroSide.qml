@@ -47,7 +47,7 @@ Column {
         width: parent.width
         height: 100
 
-        Label {
+        NumberLabel {
             id: score
 
             anchors.centerIn: parent

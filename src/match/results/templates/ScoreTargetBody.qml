@@ -55,7 +55,7 @@ Column {
                 font.pixelSize: Theme.textSmall
             }
 
-            Label {
+            NumberLabel {
                 id: score
 
                 width: parent.width

@@ -19,7 +19,7 @@ MatchPointsBlock {
     width: 80 * k
     height: 64 * k
 
-    Label {
+    NumberLabel {
         id: score
 
         anchors.centerIn: parent
@@ -28,7 +28,7 @@ MatchPointsBlock {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    Label {
+    NumberLabel {
         id: goldScore
 
         anchors.centerIn: parent

@@ -270,7 +270,7 @@ MatchScoreCardCanvas {
                 color: Theme.chip
             }
 
-            Label {
+            NumberLabel {
                 id: timerLabel
 
                 objectName: "TimerText"

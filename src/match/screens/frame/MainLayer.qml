@@ -54,7 +54,7 @@ MatchMainCanvas {
             width: 180
         }
 
-        Label {
+        NumberLabel {
             id: playerTotal
 
             objectName: "PlayerTotal"
@@ -95,7 +95,7 @@ MatchMainCanvas {
             font.pixelSize: Theme.textSmall
         }
 
-        Label {
+        NumberLabel {
             objectName: "OpponentTotal"
             anchors.right: opponentPicture.left
             anchors.rightMargin: 16
@@ -167,7 +167,7 @@ MatchMainCanvas {
             font.pixelSize: Theme.textSmall
         }
 
-        Label {
+        NumberLabel {
             x: 120
             y: 34
             text: root.soloPlayerScoreText

@@ -1,0 +1,439 @@
+#include "sheet/Tour.h"
+
+#include "drive/Advanced.h"
+#include "drive/Road.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Headless.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "game/rules/MatchModel.h"
+#include "game/rules/TileData.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+/// The buttons that take a reward or move a popup on, in the order a player prefers them.
+const QStringList PopupButtons = {"claimDailyReward",
+                                  "claimAllLeaderboards",
+                                  "claimLeaderboardBlast",
+                                  "claimLeaderboard",
+                                  "claimSeasonalReward",
+                                  "chestCollect",
+                                  "level_up_collect",
+                                  "level_up_continue",
+                                  "open",
+                                  "claim",
+                                  "checkpointIntroOk",
+                                  "keepProgress",
+                                  "continue",
+                                  "next",
+                                  "ok",
+                                  "Collect",
+                                  "Continue",
+                                  "OK",
+                                  "Got it",
+                                  "close",
+                                  "dismiss"};
+
+QString CurrentPopup()
+{
+    const PopupManager* popups = PopupManager::Existing();
+    return popups && popups->HasPopup() ? EnumName(popups->CurrentPopupType()) : QString();
+}
+
+QString CurrentSlide()
+{
+    const SlidesScript* slides = SlidesScript::getInstance();
+    return slides && !slides->isEmpty() ? EnumName(slides->CurrentSlideType()) : QString();
+}
+
+/// A file name for a screen's name.
+QString FileNameOf(int index, const QString& name)
+{
+    QString plain = name.toLower();
+    plain.replace(QRegularExpression("[^a-z0-9]+"), "-");
+    return Format("{0}-{1}.png", QString::number(index).rightJustified(2, '0'), plain);
+}
+
+/// The texts on screen that lie within the stage, top to bottom, as `look` gives them.
+QList<std::pair<QString, QRectF>> TextsOnStage(const QByteArray& look)
+{
+    QList<std::pair<QString, QRectF>> texts;
+    for (const QJsonValue& value : QJsonDocument::fromJson(look).object().value("texts").toArray()) {
+        const QJsonObject text = value.toObject();
+        const QJsonArray rect = text.value("rect").toArray();
+        if (rect.size() != 4)
+            continue;
+        const QRectF area(rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(), rect[3].toDouble());
+        if (area.left() >= 0 && area.right() <= Stage::Width && area.top() >= 0 && area.bottom() <= Stage::Height())
+            texts.append({text.value("text").toString(), area});
+    }
+    return texts;
+}
+
+} // namespace
+
+Tour::Tour(QString folder, int most) : _folder(std::move(folder)), _most(most) {}
+
+void Tour::Shoot(const QString& name, double settle)
+{
+    if (Enough() || _taken.contains(name))
+        return;
+    _driver.Wait(settle);
+    const QString file = QDir(_folder).filePath(FileNameOf(int(_shots.size()) + 1, name));
+    if (!_driver.Shot(file)) {
+        Miss(name, "the window could not be grabbed");
+        return;
+    }
+    _taken.insert(name);
+    _shots.append({name, file});
+}
+
+void Tour::Miss(const QString& name, const QString& why)
+{
+    if (!Enough())
+        _missed.append(Format("{0}: {1}", name, why));
+}
+
+bool Tour::TapAny(const QStringList& names)
+{
+    for (const QString& name : names)
+        if (_driver.Find(name))
+            return _driver.Tap(name);
+    return false;
+}
+
+void Tour::ClearPopups(const QString& where)
+{
+    for (int tries = 0; tries < 30; ++tries) {
+        _driver.Wait(0.5);
+        const QString popup = CurrentPopup();
+        if (popup.isEmpty()) {
+            // A hint's bubble waits for a tap anywhere.
+            if (_driver.Find("Tap to continue")) {
+                Shoot("hint (" + where + ")");
+                _driver.TapAt({Stage::Width / 2, 60});
+                continue;
+            }
+            if (!TutorialManager::IsGuidanceRunning())
+                return;
+            _driver.CloseWhatCovers();
+            continue;
+        }
+        Shoot(Format("popup {0} ({1})", popup, where));
+        // A popup that a button does not move on goes by the back key.
+        if (tries % 3 == 2 || !TapAny(PopupButtons))
+            _driver.Back();
+        _driver.Wait(1);
+    }
+}
+
+void Tour::Home()
+{
+    for (int tries = 0; tries < 8; ++tries) {
+        ClearPopups("home");
+        if (Scenes::ActiveName() == "Default" && CurrentSlide().isEmpty() && CurrentPopup().isEmpty())
+            break;
+        if (Scenes::ActiveName() == "Default")
+            _driver.Back();
+        else
+            TapAny({"outro_home", "Home", "MatchHomeButton"});
+        _driver.Wait(2);
+    }
+    if (!_driver.Find("HomeTab"))
+        return;
+    _driver.Tap("HomeTab");
+    _driver.Wait(1);
+}
+
+bool Tour::Play()
+{
+    TheRoad();
+    if (!Enough())
+        HomeAndItsTabs();
+    if (!Enough())
+        TheHeader();
+    if (!Enough())
+        AMatch();
+    if (!Enough())
+        AnAdvancedPlayer();
+    if (!Enough())
+        TheEvents();
+    if (!Enough())
+        TheDailyChallenge();
+    return _driver.IsSound();
+}
+
+/// The new player's road, from the terms to home, with a shot of each stop as it first stands.
+void Tour::TheRoad()
+{
+    Road road(false);
+    std::optional<RoadStop> last;
+    double idle = 0;
+    for (double spent = 0; spent < 1200 && !Enough();) {
+        const std::optional<RoadStop> stop = road.Where();
+        if (!stop) {
+            road.driver().Wait(0.5);
+            spent += 0.5;
+            if ((idle += 0.5) > 60)
+                break;
+            continue;
+        }
+        idle = 0;
+        if (stop != last) {
+            last = stop;
+            Shoot("road: " + Road::NameOf(*stop));
+        }
+        if (*stop == RoadStop::Done)
+            return;
+        road.Act(*stop);
+        spent += 1;
+    }
+    Miss("the end of the new player's road", "it stopped at " + (last ? Road::NameOf(*last) : QString("the start")));
+}
+
+void Tour::HomeAndItsTabs()
+{
+    ClearPopups("home");
+    Shoot("home");
+    const QList<std::pair<QString, QString>> tabs = {{"ShopTab", "shop tab"},
+                                                     {"TilesTab", "tiles tab"},
+                                                     {"EventsTab", "events tab"},
+                                                     {"RewardsTab", "rewards tab"},
+                                                     {"FriendsTab", "friends tab"}};
+    for (const auto& [tab, name] : tabs) {
+        if (!_driver.Tap(tab)) {
+            Miss(name, "no " + tab);
+            continue;
+        }
+        ClearPopups(name);
+        Shoot(name);
+        // The rest of a long tab, further down.
+        _driver.Drag({375, 1050}, {375, 450});
+        _driver.Wait(1);
+        Shoot(name + ", further down");
+        ClearPopups(name);
+    }
+    Home();
+}
+
+/// What the header and home's own buttons lead to: the level tree, the tiles hub, settings and the help centre,
+/// the profile and the gem shop.
+void Tour::TheHeader()
+{
+    const QList<std::pair<QString, QString>> buttons = {{"chapter", "level tree"},
+                                                        {"tiles", "tiles hub"},
+                                                        {"settings", "settings"},
+                                                        {"profilePicture", "profile"},
+                                                        {"gemsShop", "gem shop"}};
+    for (const auto& [button, name] : buttons) {
+        Home();
+        if (!_driver.Tap(button)) {
+            Miss(name, "no " + button + " at home");
+            continue;
+        }
+        _driver.Wait(1.5);
+        ClearPopups(name);
+        Shoot(name);
+        if (button == "tiles" && _driver.Tap("album")) {
+            ClearPopups("tile album");
+            Shoot("tile album");
+        }
+        if (button == "settings") {
+            if (_driver.Tap("helpCentre")) {
+                _driver.Wait(3);
+                Shoot("help centre", 3);
+                // The first article the centre lists.
+                const auto texts = TextsOnStage(_driver.Look());
+                bool opened = false;
+                for (const auto& [text, rect] : texts)
+                    if (rect.top() > 400 && rect.width() > 200 && text.size() > 12) {
+                        opened = _driver.TapAt(rect.center());
+                        break;
+                    }
+                if (opened)
+                    Shoot("help article", 3);
+                else
+                    Miss("help article", "the centre listed none");
+                TapAny({"HelpDone"});
+                _driver.Wait(1);
+            } else {
+                Miss("help centre", "no helpCentre in settings");
+            }
+        }
+    }
+    Home();
+}
+
+/// A quick match at its moments: the intro, the round's banner, the hand, tiles on the rack, the cheer after a
+/// word, the pause menu, the last round and the result.
+void Tour::AMatch()
+{
+    Home();
+    if (!_driver.Tap("play")) {
+        Miss("a match", "no play button at home");
+        return;
+    }
+    _driver.Wait(1);
+    if (!CurrentSlide().isEmpty() || !CurrentPopup().isEmpty()) {
+        Shoot("play: " + (CurrentSlide().isEmpty() ? CurrentPopup() : CurrentSlide()), 1);
+        TapAny({"instantMatch", "randomMatch", "playAnyway"});
+    }
+    if (Headless::RunUntil([] { return Scenes::ActiveName() != "Default"; }, 20))
+        Shoot("match intro", 0.3);
+    if (_driver.Until("RoundIntro", 20))
+        Shoot("round intro", 0.2);
+    else
+        Miss("round intro", "no round banner came");
+    if (!Headless::RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60)) {
+        Miss("the tray", "the hand was never ours");
+        return;
+    }
+    ClearPopups("match");
+    Shoot("tray", 0.5);
+    QString letters;
+    for (TileData* tile : MatchMain::Model::getInstance().GetTrayTiles().mid(0, 3))
+        letters += tile->letter();
+    if (_driver.Spell(letters).isEmpty())
+        Shoot("rack with tiles", 0.3);
+    else
+        Miss("rack with tiles", "the letters did not go up");
+    if (_driver.Tap("MenuButton")) {
+        Shoot("pause menu", 1);
+        TapAny({"MenuClose"});
+        _driver.Wait(1);
+    } else {
+        Miss("pause menu", "no MenuButton");
+    }
+    int played = 0;
+    if (_driver.Autoplay(1, played).isEmpty())
+        Shoot("the cheer after a word", 1);
+    else
+        Miss("the cheer after a word", "no word was played");
+    ClearPopups("match");
+    FinishAndShootTheResult("result");
+    Home();
+}
+
+void Tour::PlayToTheResult(const QString& what)
+{
+    if (!_driver.Tap("eventPlay") || !Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
+        Miss(what + " result", "its match did not start");
+        return;
+    }
+    FinishAndShootTheResult(what + " result");
+}
+
+void Tour::FinishAndShootTheResult(const QString& name)
+{
+    int played = 0;
+    if (!_driver.Autoplay(-1, played).isEmpty())
+        _driver.CloseWhatCovers();
+    if (!_driver.Until("outro_home", 60)) {
+        Miss(name, "no result screen");
+        return;
+    }
+    Shoot(name, 1);
+    Shoot(name + ", counted", 7);
+    _driver.Tap("outro_home");
+    _driver.Wait(3);
+    ClearPopups("after the match");
+}
+
+/// Levels, gems, dust, tickets and every tile, granted as the game grants them, with the level-ups they bring.
+void Tour::AnAdvancedPlayer()
+{
+    Home();
+    GrantAdvancedPlayer();
+    _driver.Wait(3);
+    ClearPopups("an advanced player");
+    Shoot("home, advanced");
+}
+
+/// The events tab and each event's slide that its cards open.
+void Tour::TheEvents()
+{
+    Home();
+    if (!_driver.Tap("EventsTab")) {
+        Miss("events", "no EventsTab");
+        return;
+    }
+    _driver.Wait(2);
+    ClearPopups("events tab");
+    Shoot("events tab, advanced");
+    QStringList seen;
+    bool playedAnEvent = false;
+    for (int card = 0; card < 12 && !Enough(); ++card) {
+        // The next card of the list that is not yet seen, by its title.
+        std::optional<std::pair<QString, QPointF>> next;
+        for (int scroll = 0; scroll < 6 && !next; ++scroll) {
+            for (const auto& [name, rect] : _driver.Tappables()) {
+                if (!name.endsWith("Card") && name != "eventCard" && name != "journeyCard")
+                    continue;
+                if (rect.center().y() < 200 || rect.center().y() > 1120 || rect.center().x() < 0 ||
+                    rect.center().x() > Stage::Width)
+                    continue;
+                QString title;
+                for (const auto& [text, area] : TextsOnStage(_driver.Look()))
+                    if (rect.contains(area.center()) && title.isEmpty() && text.size() > 3)
+                        title = text;
+                const QString key = name + ":" + title;
+                if (!seen.contains(key)) {
+                    next = {key, rect.center()};
+                    break;
+                }
+            }
+            if (!next) {
+                _driver.Drag({375, 1000}, {375, 600});
+                _driver.Wait(1);
+            }
+        }
+        if (!next)
+            break;
+        seen.append(next->first);
+        _driver.TapAt(next->second);
+        _driver.Wait(2);
+        ClearPopups("event " + next->first);
+        Shoot("event slide " + next->first);
+        // The first event that can be entered at once is played to its result.
+        if (!playedAnEvent && _driver.Find("eventPlay")) {
+            playedAnEvent = true;
+            PlayToTheResult("event " + next->first);
+            Home();
+        } else {
+            _driver.Back();
+        }
+        _driver.Wait(1.5);
+        ClearPopups("events tab");
+        if (!_driver.Find("EventsTab"))
+            Home();
+        _driver.Tap("EventsTab");
+        _driver.Wait(1.5);
+        for (int scroll = 0; scroll < 2; ++scroll)
+            _driver.Drag({375, 450}, {375, 1050});
+    }
+    if (seen.isEmpty())
+        Miss("event slides", "no event card on the events tab");
+    Home();
+}
+
+void Tour::TheDailyChallenge()
+{
+    Home();
+    if (!_driver.Tap("dailyChallenge")) {
+        Miss("daily challenge", "no dailyChallenge at home");
+        return;
+    }
+    _driver.Wait(2);
+    Shoot("daily challenge");
+    ClearPopups("daily challenge");
+    Home();
+}
