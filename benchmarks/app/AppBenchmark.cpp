@@ -395,9 +395,15 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         ++faults;
         std::fprintf(stderr, "app_benchmark: fault: %s\n", qPrintable(fault));
     });
-    FrameLoop::TimeFrames([](double seconds, double cpuSeconds) {
+    // BENCH_SLOW_FRAMES=MS lists on stderr, on the monotonic clock, the frames whose CPU time passes MS, so that a
+    // profile taken on that clock (perf record -k CLOCK_MONOTONIC) can be cut down to them.
+    const double slowFrame = qEnvironmentVariable("BENCH_SLOW_FRAMES", "-1").toDouble() / 1000;
+    FrameLoop::TimeFrames([slowFrame](double seconds, double cpuSeconds) {
         const FrameTime input = std::exchange(inputTime, {});
         frameTimes.push_back({seconds + input.wall, cpuSeconds + input.cpu});
+        if (slowFrame >= 0 && frameTimes.back().cpu > slowFrame)
+            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms in %s\n", MonotonicSeconds() - seconds,
+                         MonotonicSeconds(), frameTimes.back().cpu * 1000, qPrintable(Scenes::ActiveName()));
     });
     const auto fail = [](const QString& what) {
         std::fprintf(stderr, "app_benchmark: %s\n", qPrintable(what));

@@ -1,6 +1,7 @@
 // The dictionary and the bot against their budgets: a lookup by bytes allocates nothing and beats a succinct
-// trie on the same words; the hardest bot's turn stays within a frame at the 99th percentile; a cached language
-// loads within 50 ms.
+// trie on the same words; the hardest bot's turn takes at most 8 ms, half a frame, at the 99th percentile (on the
+// wall clock and in CPU time), and chooses the same for the same seed (`choices`); a cached language loads within
+// 50 ms.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
