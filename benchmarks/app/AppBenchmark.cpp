@@ -11,7 +11,8 @@
 // Each measurement runs in a process of its own, which this program starts from itself: the start-ups on the real
 // clock, as a player's are, and the play on the virtual clock, through the headless driver. `--smoke` runs every
 // measurement briefly and checks only that each gave its figures. `--busy` keeps the machine busy meanwhile, with a
-// thread for each core that spins until the measurements end, so that the budgets hold where players are too.
+// thread for each core that spins until the measurements end, so that the budgets hold where players are too;
+// `--matches N` plays N matches instead of a hundred.
 
 #include "app/Game.h"
 #include "drive/Driver.h"
@@ -521,7 +522,8 @@ Figures Measure(const QStringList& arguments)
     environment.insert(SpawnedAt, QString::number(MonotonicSeconds(), 'f', 6));
     run.setProcessEnvironment(environment);
     run.start(QCoreApplication::applicationFilePath(), arguments);
-    run.waitForFinished(600'000);
+    // A hundred matches on a busy machine take a good deal longer than on a quiet one.
+    run.waitForFinished(3'600'000);
     Figures figures;
     for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
         if (line.startsWith("# "))
@@ -538,12 +540,12 @@ Figures Measure(const QStringList& arguments)
 }
 
 /// Keeps every core busy while it lives, as other programs keep a player's phone busy: a thread for each core
-/// that spins at the normal priority. It stops at its end, and in any case after half an hour.
+/// that spins at the normal priority. It stops at its end, and in any case after an hour.
 class BusyMachine {
 public:
     BusyMachine()
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(30);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(60);
         for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
             _threads.emplace_back([this, until] {
                 volatile double sink = 1;
@@ -580,7 +582,7 @@ double Median(QList<double> values)
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
-int Parent(bool smoke, bool busy)
+int Parent(bool smoke, bool busy, int matchesAsked)
 {
     const QTemporaryDir folder(QDir::tempPath() + "/lettaro-benchmark-XXXXXX");
     const QString returning = folder.path() + "/returning";
@@ -608,7 +610,7 @@ int Parent(bool smoke, bool busy)
         interactive.append(game.value("home_interactive"));
         idleReal.append(game.value("idle_frames_real_clock") / game.value("idle_seconds_real_clock", 1));
     }
-    const int matches = smoke ? 2 : 100;
+    const int matches = smoke ? 2 : matchesAsked;
     const Figures play =
         measured ? Measure({"--phase", "play", player, QString::number(matches), QString::number(smoke ? 1 : 10)})
                  : Figures();
@@ -685,7 +687,9 @@ int main(int argc, char** argv)
     if (arguments.value(0) != "--phase") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QCoreApplication application(argc, argv);
-        return Parent(arguments.contains("--smoke"), arguments.contains("--busy"));
+        const qsizetype matches = arguments.indexOf("--matches");
+        return Parent(arguments.contains("--smoke"), arguments.contains("--busy"),
+                      matches < 0 ? 100 : arguments.value(matches + 1).toInt());
     }
     const QString phase = arguments.value(1), profile = arguments.value(2);
     if (phase == "empty")
@@ -698,6 +702,6 @@ int main(int argc, char** argv)
         return Prepare(argc, argv, profile);
     if (phase == "play")
         return Play(argc, argv, profile, arguments.value(3).toInt(), arguments.value(4).toInt());
-    std::fprintf(stderr, "usage: app_benchmark [--smoke] [--busy]\n");
+    std::fprintf(stderr, "usage: app_benchmark [--smoke] [--busy] [--matches N]\n");
     return 2;
 }
