@@ -1,14 +1,18 @@
 // The whole game against its budgets, offscreen, in one run:
 // - the first frame within twice the time of an empty Qt Quick window, both from the start of their process;
-// - a returning player at home, and able to tap, within 0.5 s beyond the start-up's fixed pause;
-// - the frame's own work on the main thread, with the presses it handles, under 4 ms at the 99th percentile through
-//   a match, and under 50 ms in every frame in which a scene, a home view, a slide or a popup opens;
+// - a returning player at home within 0.25 s beyond the start-up's fixed pause, and able to tap within 0.5 s;
+// - the frame's own work on the main thread, with the presses it handles, timed both on the wall clock and in the
+//   main thread's CPU time, which other processes' load does not stretch: at most 2 ms of CPU time at the 99th
+//   percentile through a hundred matches, and in every frame in which a scene, a home view, a slide or a popup opens
+//   at most 16 ms of CPU time, within one frame at 60 Hz, and 25 ms on the wall clock (50 ms on a busy machine);
 // - home left alone draws nothing new;
 // - at most 250 MB resident, and under 5% more after 100 matches than after 10.
 //
 // Each measurement runs in a process of its own, which this program starts from itself: the start-ups on the real
 // clock, as a player's are, and the play on the virtual clock, through the headless driver. `--smoke` runs every
-// measurement briefly and checks only that each gave its figures.
+// measurement briefly and checks only that each gave its figures. `--busy` keeps the machine busy meanwhile, with a
+// thread for each core that spins until the measurements end, so that the budgets hold where players are too;
+// `--matches N` plays N matches instead of a hundred.
 
 #include "app/Game.h"
 #include "drive/Driver.h"
@@ -42,8 +46,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <thread>
 
 #include <malloc.h>
 
@@ -92,6 +100,26 @@ double StatusMegabytes(const QByteArray& field)
 double HeapMegabytes()
 {
     return double(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+/// A frame's own work: on the wall clock and in the main thread's CPU time, in seconds.
+struct FrameTime {
+    double wall = 0;
+    double cpu = 0;
+};
+
+/// The worst of the frames, by each measure apart.
+FrameTime Worst(const std::vector<FrameTime>& frames)
+{
+    FrameTime worst;
+    for (const FrameTime& frame : frames)
+        worst = {std::max(worst.wall, frame.wall), std::max(worst.cpu, frame.cpu)};
+    return worst;
+}
+
+FrameTime Worst(const FrameTime& a, const FrameTime& b)
+{
+    return {std::max(a.wall, b.wall), std::max(a.cpu, b.cpu)};
 }
 
 /// The frame times of many matches, counted by the microsecond, so that the benchmark's own figures take the same
@@ -231,11 +259,11 @@ int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
 
 // ---- Play on the virtual clock -----------------------------------------------------------------------------------
 
-/// The frame times that are being collected, in seconds.
-std::vector<double> frameTimes;
+/// The frame times that are being collected.
+std::vector<FrameTime> frameTimes;
 /// The work of the taps, drags and keys handled since the last frame: a player's press is handled on the main
 /// thread between two frames, so it counts as part of the next one.
-double inputSeconds = 0;
+FrameTime inputTime;
 
 /// Times the handling of every press and key that reaches the game.
 class TimedApplication : public QGuiApplication {
@@ -248,9 +276,11 @@ public:
             return QGuiApplication::notify(receiver, event);
         ++_depth;
         QElapsedTimer timer;
+        const double cpuBefore = FrameLoop::ThreadCpuSeconds();
         timer.start();
         const bool handled = QGuiApplication::notify(receiver, event);
-        inputSeconds += double(timer.nsecsElapsed()) / 1e9;
+        inputTime.wall += double(timer.nsecsElapsed()) / 1e9;
+        inputTime.cpu += FrameLoop::ThreadCpuSeconds() - cpuBefore;
         --_depth;
         return handled;
     }
@@ -292,7 +322,8 @@ bool StartAtHome(const QString& profile)
 }
 
 /// Plays one match from home's play button to the result screen and back home. Empty, or what went wrong.
-QString PlayMatch(Driver& driver, FrameHistogram& inMatch, double& worstStart, double& worstHome)
+QString PlayMatch(Driver& driver, FrameHistogram& inMatch, FrameHistogram& inMatchCpu, FrameTime& worstStart,
+                  FrameTime& worstHome)
 {
     frameTimes.clear();
     // Home takes taps again once the match's rewards have flown in.
@@ -311,7 +342,7 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, double& worstStart, d
             driver.CloseWhatCovers();
     if (!dealt())
         return "the match never began";
-    worstStart = std::max(worstStart, *std::ranges::max_element(frameTimes));
+    worstStart = Worst(worstStart, Worst(frameTimes));
     frameTimes.clear();
     int played = 0;
     if (const QString error = driver.Autoplay(-1, played); !error.isEmpty())
@@ -323,8 +354,10 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, double& worstStart, d
             },
             20))
         return "no result screen";
-    for (const double seconds : frameTimes)
-        inMatch.Add(seconds);
+    for (const FrameTime& frame : frameTimes) {
+        inMatch.Add(frame.wall);
+        inMatchCpu.Add(frame.cpu);
+    }
     frameTimes.clear();
     for (int i = 0; i < 15 && !IsHome(); ++i) {
         driver.Tap("Home");
@@ -333,23 +366,24 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, double& worstStart, d
     if (!IsHome())
         return "the result screen did not lead home";
     RunSeconds(6);
-    worstHome = std::max(worstHome, *std::ranges::max_element(frameTimes));
+    worstHome = Worst(worstHome, Worst(frameTimes));
     CloseEveryPopup();
     return {};
 }
 
-/// Taps each of the targets in turn, waits as long again, and gives the worst frame in that time, in seconds.
-double WorstFrameOpening(Driver& driver, const QStringList& taps, double seconds = 2)
+/// Taps each of the targets in turn, waits as long again, and gives the worst frame in that time; a wall time below
+/// zero when there was nothing to tap.
+FrameTime WorstFrameOpening(Driver& driver, const QStringList& taps, double seconds = 2)
 {
     frameTimes.clear();
     for (const QString& tap : taps) {
         if (!driver.Tap(tap) && !driver.Until(tap, 5) && !driver.Tap(tap)) {
             std::fprintf(stderr, "app_benchmark: nothing to tap called %s\n", qPrintable(tap));
-            return -1;
+            return {-1, -1};
         }
         RunSeconds(seconds);
     }
-    return frameTimes.empty() ? 0 : *std::ranges::max_element(frameTimes);
+    return Worst(frameTimes);
 }
 
 int Play(int argc, char** argv, const QString& profile, int matches, int firstCheckpoint)
@@ -362,7 +396,16 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         ++faults;
         std::fprintf(stderr, "app_benchmark: fault: %s\n", qPrintable(fault));
     });
-    FrameLoop::TimeFrames([](double seconds) { frameTimes.push_back(seconds + std::exchange(inputSeconds, 0)); });
+    // BENCH_SLOW_FRAMES=MS lists on stderr, on the monotonic clock, the frames whose CPU time passes MS, so that a
+    // profile taken on that clock (perf record -k CLOCK_MONOTONIC) can be cut down to them.
+    const double slowFrame = qEnvironmentVariable("BENCH_SLOW_FRAMES", "-1").toDouble() / 1000;
+    FrameLoop::TimeFrames([slowFrame](double seconds, double cpuSeconds) {
+        const FrameTime input = std::exchange(inputTime, {});
+        frameTimes.push_back({seconds + input.wall, cpuSeconds + input.cpu});
+        if (slowFrame >= 0 && frameTimes.back().cpu > slowFrame)
+            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms in %s\n", MonotonicSeconds() - seconds,
+                         MonotonicSeconds(), frameTimes.back().cpu * 1000, qPrintable(Scenes::ActiveName()));
+    });
     const auto fail = [](const QString& what) {
         std::fprintf(stderr, "app_benchmark: %s\n", qPrintable(what));
         FrameLoop::ShutDown();
@@ -371,9 +414,9 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     if (!StartAtHome(profile))
         return fail("the game did not reach home");
     Driver driver;
-    QMap<QString, double> openings;
+    QMap<QString, FrameTime> openings;
     // The home scene's arrival, with the popups that it opens by itself.
-    openings["scene: home at start"] = *std::ranges::max_element(frameTimes);
+    openings["scene: home at start"] = Worst(frameTimes);
 
     // Each kind of thing that opens: the home views, slides, popups and the match scene.
     struct Opening {
@@ -395,8 +438,8 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         {"popup: profile name", {"profilePicture", "editName"}},
     };
     for (const Opening& opening : toOpen) {
-        const double worst = WorstFrameOpening(driver, opening.taps);
-        if (worst < 0)
+        const FrameTime worst = WorstFrameOpening(driver, opening.taps);
+        if (worst.wall < 0)
             return fail("could not open " + opening.label);
         openings[opening.label] = worst;
         if (opening.closeByBack) {
@@ -409,13 +452,13 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     frameTimes.clear();
     PopupManager::Instance()->ShowGenericPopup(Translate("score_submit_offline_error"), true);
     RunSeconds(2);
-    openings["popup: message"] = *std::ranges::max_element(frameTimes);
+    openings["popup: message"] = Worst(frameTimes);
     CloseEveryPopup();
     RunSeconds(1);
 
-    FrameHistogram inMatch;
+    FrameHistogram inMatch, inMatchCpu;
     for (int match = 1; match <= matches; ++match) {
-        if (const QString error = PlayMatch(driver, inMatch, openings["scene: match intro and match"],
+        if (const QString error = PlayMatch(driver, inMatch, inMatchCpu, openings["scene: match intro and match"],
                                             openings["scene: home from the result screen"]);
             !error.isEmpty())
             return fail(Format("match {0}: {1}; on screen: {2}", match, error, QString::fromUtf8(driver.Look())));
@@ -433,12 +476,18 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     Report("match_p99", inMatch.Percentile(0.99));
     Report("match_p50", inMatch.Percentile(0.5));
     Report("match_max", inMatch.Worst());
-    double worst = 0;
+    Report("match_cpu_p99", inMatchCpu.Percentile(0.99));
+    Report("match_cpu_p50", inMatchCpu.Percentile(0.5));
+    Report("match_cpu_max", inMatchCpu.Worst());
+    FrameTime worst;
     for (auto it = openings.begin(); it != openings.end(); ++it) {
-        std::printf("# opening %s: %.1f ms\n", qPrintable(it.key()), it.value() * 1000);
-        worst = std::max(worst, it.value());
+        const QByteArray key = it.key().toUtf8().replace(' ', '_');
+        Report(qPrintable("open_wall:" + key), it.value().wall);
+        Report(qPrintable("open_cpu:" + key), it.value().cpu);
+        worst = Worst(worst, it.value());
     }
-    Report("open_worst", worst);
+    Report("open_worst", worst.wall);
+    Report("open_worst_cpu", worst.cpu);
     Report("faults", faults);
     FrameLoop::ShutDown();
     return faults == 0 ? 0 : 1;
@@ -473,7 +522,8 @@ Figures Measure(const QStringList& arguments)
     environment.insert(SpawnedAt, QString::number(MonotonicSeconds(), 'f', 6));
     run.setProcessEnvironment(environment);
     run.start(QCoreApplication::applicationFilePath(), arguments);
-    run.waitForFinished(600'000);
+    // A hundred matches on a busy machine take a good deal longer than on a quiet one.
+    run.waitForFinished(3'600'000);
     Figures figures;
     for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
         if (line.startsWith("# "))
@@ -489,20 +539,62 @@ Figures Measure(const QStringList& arguments)
     return figures;
 }
 
+/// Keeps every core busy while it lives, as other programs keep a player's phone busy: a thread for each core
+/// that spins at the normal priority. It stops at its end, and in any case after an hour.
+class BusyMachine {
+public:
+    BusyMachine()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(60);
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            _threads.emplace_back([this, until] {
+                volatile double sink = 1;
+                while (!_stop.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < until)
+                    for (int step = 0; step < 10'000; ++step)
+                        sink = sink * 1.000001 + 1e-9;
+            });
+    }
+    ~BusyMachine()
+    {
+        _stop = true;
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(BusyMachine)
+
+    static int Threads() { return int(std::max(1u, std::thread::hardware_concurrency())); }
+
+private:
+    std::atomic<bool> _stop = false;
+    std::vector<std::thread> _threads;
+};
+
+double LoadAverage()
+{
+    double load = -1;
+    getloadavg(&load, 1);
+    return load;
+}
+
 double Median(QList<double> values)
 {
     std::ranges::sort(values);
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
-int Parent(bool smoke)
+int Parent(bool smoke, bool busy, int matchesAsked)
 {
     const QTemporaryDir folder(QDir::tempPath() + "/lettaro-benchmark-XXXXXX");
     const QString returning = folder.path() + "/returning";
     const QString player = folder.path() + "/player";
     bool measured = true;
 
-    std::printf("Lettaro against its budgets%s\n", smoke ? " (smoke run: the figures only show that it runs)" : "");
+    std::printf("Lettaro against its budgets%s%s; load average %.1f on %d cores\n",
+                busy ? ", on a machine kept busy" : "", smoke ? " (smoke run: the figures only show that it runs)" : "",
+                LoadAverage(), BusyMachine::Threads());
+    std::optional<BusyMachine> load;
+    if (busy)
+        load.emplace();
     measured &= !Measure({"--phase", "prepare", returning}).isEmpty();
 
     // Start-ups, alternated so that both meet the same machine; the median of each.
@@ -518,11 +610,13 @@ int Parent(bool smoke)
         interactive.append(game.value("home_interactive"));
         idleReal.append(game.value("idle_frames_real_clock") / game.value("idle_seconds_real_clock", 1));
     }
-    const int matches = smoke ? 2 : 100;
+    const int matches = smoke ? 2 : matchesAsked;
     const Figures play =
         measured ? Measure({"--phase", "play", player, QString::number(matches), QString::number(smoke ? 1 : 10)})
                  : Figures();
     measured &= play.contains("open_worst");
+    const double loadDuring = LoadAverage();
+    load.reset();
     if (!measured) {
         std::fprintf(stderr, "app_benchmark: a measurement did not run to its end\n");
         return 1;
@@ -537,17 +631,36 @@ int Parent(bool smoke)
     line("empty Qt Quick window, start to first frame", emptyMs, "ms", "", true);
     line("game, start to first frame", firstMs, "ms", "<= 2x the empty", firstMs <= 2 * emptyMs);
     const double shownBeyond = (Median(shown) - StartUpPause) * 1000;
-    line("returning player, start to home shown, less the 1.5 s pause", shownBeyond, "ms", "<= 500 ms",
-         shownBeyond <= 500);
+    line("returning player, start to home shown, less the 1.5 s pause", shownBeyond, "ms", "<= 250 ms",
+         shownBeyond <= 250);
     const double tapsBeyond = (Median(interactive) - StartUpPause - HomeBlock) * 1000;
     line("... to home taking taps, less the pause and home's 1 s block", tapsBeyond, "ms", "<= 500 ms",
          tapsBeyond <= 500);
+    const double cpuP99 = play.value("match_cpu_p99") * 1000;
+    line(qPrintable(Format("frame work through {0} matches, 99th percentile, CPU", matches)), cpuP99, "ms", "<= 2 ms",
+         cpuP99 <= 2);
     const double p99 = play.value("match_p99") * 1000;
-    line(qPrintable(Format("frame work through {0} matches, 99th percentile", matches)), p99, "ms", "< 4 ms", p99 < 4);
-    line("frame work through the matches, median", play.value("match_p50") * 1000, "ms", "", true);
-    line("frame work through the matches, worst", play.value("match_max") * 1000, "ms", "", true);
+    // Another process's load stretches the wall clock, so the wall time is held to a bound on a quiet machine only.
+    line("... on the wall clock", p99, "ms", busy ? "" : "< 4 ms", busy || p99 < 4);
+    line("frame work through the matches, median, CPU", play.value("match_cpu_p50") * 1000, "ms", "", true);
+    line("... on the wall clock", play.value("match_p50") * 1000, "ms", "", true);
+    line("frame work through the matches, worst, CPU", play.value("match_cpu_max") * 1000, "ms", "", true);
+    line("... on the wall clock", play.value("match_max") * 1000, "ms", "", true);
+    // Each opening, then the worst of them.
+    const double wallBound = busy ? 50 : 25, cpuBound = 16;
+    const QByteArray wallText = Format("<= {0} ms", wallBound).toUtf8();
+    for (auto it = play.begin(); it != play.end(); ++it)
+        if (it.key().startsWith("open_cpu:")) {
+            const QString label = it.key().mid(9).replace('_', ' ');
+            const double cpu = it.value() * 1000, wall = play.value("open_wall:" + it.key().mid(9)) * 1000;
+            line(qPrintable("opening " + label + ", CPU"), cpu, "ms", "<= 16 ms", cpu <= cpuBound);
+            line("... on the wall clock", wall, "ms", wallText.constData(), wall <= wallBound);
+        }
+    const double openingCpu = play.value("open_worst_cpu") * 1000;
+    line("worst frame opening a scene, view, slide or popup, CPU", openingCpu, "ms", "<= 16 ms",
+         openingCpu <= cpuBound);
     const double opening = play.value("open_worst") * 1000;
-    line("worst frame opening a scene, view, slide or popup", opening, "ms", "< 50 ms", opening < 50);
+    line("... on the wall clock", opening, "ms", wallText.constData(), opening <= wallBound);
     line("frames drawn by home left alone", Median(idleReal), "/s", "0", Median(idleReal) == 0);
     const double rssFirst = play.value("rss_first_checkpoint"), rssLast = play.value("rss_last_checkpoint");
     const double peak = play.value("rss_peak");
@@ -559,6 +672,7 @@ int Parent(bool smoke)
     line(qPrintable(Format("heap in use after {0} matches", smoke ? 1 : 10)), heapFirst, "MB", "", true);
     line(qPrintable(Format("heap in use after {0} matches, growth", matches)), (heapLast / heapFirst - 1) * 100, "%",
          "", true);
+    std::printf("  load average at the end of the measurements: %.1f\n", loadDuring);
     return smoke || within ? 0 : 1;
 }
 
@@ -573,7 +687,9 @@ int main(int argc, char** argv)
     if (arguments.value(0) != "--phase") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QCoreApplication application(argc, argv);
-        return Parent(arguments.contains("--smoke"));
+        const qsizetype matches = arguments.indexOf("--matches");
+        return Parent(arguments.contains("--smoke"), arguments.contains("--busy"),
+                      matches < 0 ? 100 : arguments.value(matches + 1).toInt());
     }
     const QString phase = arguments.value(1), profile = arguments.value(2);
     if (phase == "empty")
@@ -586,6 +702,6 @@ int main(int argc, char** argv)
         return Prepare(argc, argv, profile);
     if (phase == "play")
         return Play(argc, argv, profile, arguments.value(3).toInt(), arguments.value(4).toInt());
-    std::fprintf(stderr, "usage: app_benchmark [--smoke]\n");
+    std::fprintf(stderr, "usage: app_benchmark [--smoke] [--busy] [--matches N]\n");
     return 2;
 }

@@ -1,6 +1,7 @@
 // The dictionary and the bot against their budgets: a lookup by bytes allocates nothing and beats a succinct
-// trie on the same words; the hardest bot's turn stays within a frame at the 99th percentile; a cached language
-// loads within 50 ms.
+// trie on the same words; the hardest bot's turn takes at most 8 ms, half a frame, at the 99th percentile (on the
+// wall clock and in CPU time), and chooses the same for the same seed (`choices`); a cached language loads within
+// 50 ms.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 namespace {
@@ -118,12 +120,21 @@ void SuccinctTrieLookUp(benchmark::State& state)
     benchmark::DoNotOptimize(found);
 }
 
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void HardestBotTurn(benchmark::State& state)
 {
     LoadedEnglish();
     auto& model = MatchMain::Model::getInstance();
-    std::vector<double> turns;
+    std::vector<double> turns, cpuTurns;
     qint32 seed = 0;
+    // What the bot chose on every seed, so that a faster search can be seen to choose the same.
+    size_t choices = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Random::Shared().Seed(++seed);
@@ -140,14 +151,24 @@ void HardestBotTurn(benchmark::State& state)
                           {}, model.scoreLines2());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         WordItem item;
         ScoreLineData* line = nullptr;
         BotUtil::PlayBotMove(*model.botPot(), 1, item, line);
         turns.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuTurns.push_back(ThreadCpuMilliseconds() - cpuStart);
+        const auto row = line ? line - model.scoreLines2().data() : -1;
+        choices = qHashMulti(choices, item.Word, item.Value, item.Desirability, item.TotalLettersUsed, row,
+                             model.botPot()->PeekAhead(7));
     }
-    std::sort(turns.begin(), turns.end());
+    // On the wall clock, and in the thread's CPU time, which another process's load does not stretch.
+    for (auto* times : {&turns, &cpuTurns})
+        std::sort(times->begin(), times->end());
+    const size_t p99 = std::min(turns.size() - 1, turns.size() * 99 / 100);
     state.counters["p50_ms"] = turns[turns.size() / 2];
-    state.counters["p99_ms"] = turns[std::min(turns.size() - 1, turns.size() * 99 / 100)];
+    state.counters["p99_ms"] = turns[p99];
+    state.counters["cpu_p99_ms"] = cpuTurns[p99];
+    state.counters["choices"] = double(choices % 1'000'000);
 }
 
 void CachedEnglishLoad(benchmark::State& state)

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "game/GameTesting.h"
 #include "game/rules/BotUtil.h"
@@ -5,12 +6,15 @@
 #include "game/rules/MatchModel.h"
 #include "game/rules/TileUtil.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 using enum TileType;
 
 /// Plays a whole bot match on the default board and gives the bot's total, checking every word it plays.
-int PlayMatch(DictionaryManager& dictionary, qint32 seed, float difficulty)
+int PlayMatch(DictionaryManager& dictionary, qint32 seed, float difficulty, int reRolls = 2,
+              QStringList* played = nullptr)
 {
     Random::Shared().Seed(seed);
     const QList<BoardRow> board = MatchConfigUtil::ChooseBoardRows({});
@@ -21,7 +25,7 @@ int PlayMatch(DictionaryManager& dictionary, qint32 seed, float difficulty)
     BotUtil::SetupBot({.swapType = SwapTypes::Round,
                        .roundMultipliers = {1, 2, 3, 4, 5},
                        .aiDifficulty = difficulty,
-                       .amountOfSwaps = 2,
+                       .amountOfSwaps = reRolls,
                        .dicaroBonus = 100},
                       {}, model.scoreLines2());
     const QStringList botWords = [&] {
@@ -34,10 +38,14 @@ int PlayMatch(DictionaryManager& dictionary, qint32 seed, float difficulty)
     int filled = 0;
     for (int round = 1; round <= 5; ++round) {
         Pot& pot = *model.botPot();
-        const QString ahead = pot.PeekAhead(21);
+        const int peeked = 7 * (reRolls + 1);
+        const QString ahead = pot.PeekAhead(peeked);
         WordItem item;
         ScoreLineData* line = nullptr;
-        if (!BotUtil::PlayBotMove(pot, round, item, line))
+        const bool found = BotUtil::PlayBotMove(pot, round, item, line);
+        if (played)
+            played->append(found ? Format("{0}@{1}", item.Word, line - model.scoreLines2().data()) : "-");
+        if (!found)
             continue;
         EXPECT_TRUE(dictionary.ContainsWord(item.Word)) << item.Word;
         EXPECT_TRUE(botWords.contains(item.Word)) << item.Word;
@@ -48,7 +56,7 @@ int PlayMatch(DictionaryManager& dictionary, qint32 seed, float difficulty)
             EXPECT_TRUE(drawn.contains(letter)) << item.Word << " from " << ahead.left(item.TotalLettersUsed);
             drawn.remove(drawn.indexOf(letter), 1);
         }
-        EXPECT_EQ(pot.PeekAhead(21 - item.TotalLettersUsed), ahead.mid(item.TotalLettersUsed));
+        EXPECT_EQ(pot.PeekAhead(peeked - item.TotalLettersUsed), ahead.mid(item.TotalLettersUsed));
         const int score = TileUtil::GetPointsValueWithBonuses(item.Word, line->bonuses(), round);
         line->SetNewWord(item.Word, score, round);
         line->setLineState(ScoreLineData::LineState::used);
@@ -132,4 +140,19 @@ TEST(Bot, DifficultyCurve)
 
     properties.properties["DifficultySettings"] = "{}";
     EXPECT_EQ(BotUtil::GetBotDifficulty(150), 10);
+}
+
+TEST(Bot, TheSameSeedPlaysTheSameWords)
+{
+    // What seeded bots of every strength played, with few and many re-rolls, as recorded once: a faster search
+    // must choose word for word and row for row the same, or a seeded run plays differently.
+    DictionaryManager& dictionary = LoadLanguage();
+    QStringList played;
+    for (float difficulty : {20.0f, 60.0f, 100.0f})
+        for (int reRolls : {0, 3, 10})
+            for (int seed = 1; seed <= 4; ++seed)
+                PlayMatch(dictionary, 500 + seed, difficulty, reRolls, &played);
+    EXPECT_EQ(played.mid(0, 10).join(' '), "HEN@0 HAGS@1 PEAK@3 IS@2 OLD@4 NAPS@1 GAS@0 RULE@2 HIS@3 LEER@4");
+    EXPECT_EQ(QCryptographicHash::hash(played.join(' ').toUtf8(), QCryptographicHash::Md5).toHex().left(16),
+              "e2c13ed6bca9362d");
 }

@@ -33,7 +33,7 @@ void Random::FixSeeds(qint32 seed)
 
 quint64 Random::Next()
 {
-    quint64 mixed = _state += 0x9E3779B97F4A7C15;
+    quint64 mixed = _state += Step;
     mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
     mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
     return mixed ^ (mixed >> 31);

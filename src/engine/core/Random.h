@@ -18,6 +18,8 @@ public:
 
     void Seed(qint32 seed) { _state = quint32(seed); }
     quint64 Next();
+    /// Moves on as that many draws would, at once: each draw is one step of the state, whatever it is used for.
+    void Skip(quint64 draws) { _state += draws * Step; }
     /// From `low` up to but not including `high`; `low` when that is empty.
     int Range(int low, int high);
     /// From `low` to `high`, both included.
@@ -40,5 +42,7 @@ public:
     }
 
 private:
+    static constexpr quint64 Step = 0x9E3779B97F4A7C15;
+
     quint64 _state;
 };

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <ctime>
+
 namespace {
 
 /// Moves QML's animations and timers with the virtual clock.
@@ -58,7 +60,7 @@ private:
 };
 
 std::unique_ptr<VirtualAnimationDriver> animationDriver;
-std::function<void(double)> frameObserver;
+std::function<void(double, double)> frameObserver;
 
 /// Times what it runs when someone asks for frame times.
 template <class Work>
@@ -69,9 +71,11 @@ void Timed(const Work& work)
         return;
     }
     QElapsedTimer timer;
+    const double cpuBefore = FrameLoop::ThreadCpuSeconds();
     timer.start();
     work();
-    frameObserver(double(timer.nsecsElapsed()) / 1e9);
+    const double wall = double(timer.nsecsElapsed()) / 1e9;
+    frameObserver(wall, FrameLoop::ThreadCpuSeconds() - cpuBefore);
 }
 
 void RunFrame()
@@ -159,9 +163,16 @@ void FrameLoop::Step()
     });
 }
 
-void FrameLoop::TimeFrames(std::function<void(double seconds)> observer)
+void FrameLoop::TimeFrames(std::function<void(double seconds, double cpuSeconds)> observer)
 {
     frameObserver = std::move(observer);
+}
+
+double FrameLoop::ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 void FrameLoop::ShutDown()

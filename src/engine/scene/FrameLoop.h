@@ -19,8 +19,11 @@ public:
     static constexpr double StepSeconds = 1.0 / 60;
 
     /// Hands the seconds of each frame's own work (QML's animations and the frame above, not the render or the wait)
-    /// to the observer, for measurements. Off, and free, while none is set; an empty function sets none.
-    static void TimeFrames(std::function<void(double seconds)> observer);
+    /// to the observer, for measurements: on the wall clock, and in the main thread's CPU time, which other
+    /// processes' load does not stretch. Off, and free, while none is set; an empty function sets none.
+    static void TimeFrames(std::function<void(double seconds, double cpuSeconds)> observer);
+    /// The CPU time that the calling thread has spent, in seconds.
+    static double ThreadCpuSeconds();
 
     /// Tells every node of the quit and destroys them, then the services. Harmless when repeated.
     static void ShutDown();

@@ -10,6 +10,60 @@
 #include "game/dictionary/WordUtil.h"
 #include "game/rules/LetterShuffleHelper.h"
 
+namespace {
+
+/// The input's letters by ISO-8859-1 code, -1 for a letter that it lacks, so that testing a word is one pass over
+/// its letters. Other characters are counted one by one.
+class LetterBudget {
+public:
+    explicit LetterBudget(const QString& input)
+    {
+        _counts.fill(-1);
+        for (const auto& [letter, count] : DictionaryManager::GetLetterOccurenceDictionary(input))
+            if (letter.unicode() < 256)
+                _counts[letter.unicode()] = count;
+            else
+                _others.append({letter, count});
+    }
+
+    /// Whether the word, of two letters or more, uses none of the input's letters more often than the input has
+    /// it; a letter that the input lacks is left to the letter masks.
+    bool Fits(const QString& word)
+    {
+        return FitsLatin1(word) && std::none_of(_others.begin(), _others.end(), [&](const auto& entry) {
+                   return word.count(entry.first) > entry.second;
+               });
+    }
+    /// The same for a word held in ISO-8859-1.
+    bool Fits(QByteArrayView word) { return FitsLatin1(word); }
+
+private:
+    template <class Word>
+    bool FitsLatin1(const Word& word)
+    {
+        if (word.size() <= 1)
+            return false;
+        bool fits = true;
+        for (const auto letter : word)
+            if (const auto code = Code(letter); code < 256 && _counts[code] >= 0 && ++_seen[code] > _counts[code])
+                fits = false;
+        // Only the word's own letters were counted, so only they are set back.
+        for (const auto letter : word)
+            if (const auto code = Code(letter); code < 256)
+                _seen[code] = 0;
+        return fits;
+    }
+
+    static unsigned Code(QChar letter) { return letter.unicode(); }
+    static unsigned Code(char letter) { return uchar(letter); }
+
+    std::array<int, 256> _counts;
+    std::array<int, 256> _seen{};
+    QList<std::pair<QChar, int>> _others;
+};
+
+} // namespace
+
 DictionaryManager& DictionaryManager::getInstance()
 {
     static DictionaryManager* const instance =
@@ -82,16 +136,26 @@ bool DictionaryManager::ContainsWord(const QString& word) const
 
 QStringList DictionaryManager::FindDisplayAllMatchingWords(const QString& input, WordListType wordListType) const
 {
+    QStringList words;
+    for (const WordCandidate* candidate : FindAllMatchingCandidates(input, wordListType))
+        words.append(candidate->Word());
+    return words;
+}
+
+QList<const WordCandidate*> DictionaryManager::FindAllMatchingCandidates(const QString& input,
+                                                                         WordListType wordListType) const
+{
     const quint64 letters = WordMaskUtil::CreateMaskFromByteArray(WordGraph::Encode(input));
     const QList<WordCandidate>& list = wordListType == WordListType::bot ? _currentDAWG.GetWordListBotCache()
                                        : wordListType == WordListType::dailyChallenge
                                            ? _currentDAWG.GetWordListDCCache()
                                            : _currentDAWG.GetWordListCache();
-    QStringList found;
+    // Tested on their bytes, so that only the words found are made into strings.
+    LetterBudget budget(input);
+    QList<const WordCandidate*> found;
     for (const WordCandidate& candidate : list)
-        if (WordMaskUtil::IsSubset(candidate.Mask(), letters))
-            found.append(candidate.Word());
-    CullWrongWordsFromList(input, found);
+        if (WordMaskUtil::IsSubset(candidate.Mask(), letters) && budget.Fits(QByteArrayView(candidate.Bytes())))
+            found.append(&candidate);
     return found;
 }
 
@@ -110,29 +174,9 @@ QList<std::pair<QChar, int>> DictionaryManager::GetLetterOccurenceDictionary(con
 
 void DictionaryManager::CullWrongWordsFromList(const QString& input, QStringList& boardWords)
 {
-    const auto available = GetLetterOccurenceDictionary(input);
-    // The input's counts by ISO-8859-1 code, -1 for a letter that it lacks: the test of each word is then a pass
-    // over its letters. Other characters are counted one by one.
-    std::array<int, 256> counts;
-    counts.fill(-1);
-    QList<std::pair<QChar, int>> others;
-    for (const auto& [letter, count] : available)
-        if (letter.unicode() < 256)
-            counts[letter.unicode()] = count;
-        else
-            others.append({letter, count});
+    LetterBudget budget(input);
     // Removing each failing word once, in turn, leaves exactly the words that pass.
-    boardWords.removeIf([&](const QString& word) {
-        if (word.size() <= 1)
-            return true;
-        std::array<int, 256> seen{};
-        for (QChar letter : word)
-            if (letter.unicode() < 256 && counts[letter.unicode()] >= 0 &&
-                ++seen[letter.unicode()] > counts[letter.unicode()])
-                return true;
-        return std::any_of(others.begin(), others.end(),
-                           [&](const auto& entry) { return word.count(entry.first) > entry.second; });
-    });
+    boardWords.removeIf([&](const QString& word) { return !budget.Fits(word); });
 }
 
 bool DictionaryManager::ContainsConsonants(const QString& word) const

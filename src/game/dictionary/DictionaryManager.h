@@ -30,6 +30,9 @@ public:
     bool ContainsWord(const QString& word) const;
     /// The words of the list that the letters can make, in list order. Any thread may ask while no load runs.
     QStringList FindDisplayAllMatchingWords(const QString& input, WordListType wordListType) const;
+    /// The same words as the list holds them, for a search that looks at many and keeps few. They live until the
+    /// next load.
+    QList<const WordCandidate*> FindAllMatchingCandidates(const QString& input, WordListType wordListType) const;
     /// Removes the words that the letters cannot make: one-letter words, and words that need a letter more often.
     static void CullWrongWordsFromList(const QString& input, QStringList& boardWords);
     /// Each character, in order of first appearance, with how often it occurs.

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 /// A word that the bot might play, as the bot sees it.
 struct WordItem {
@@ -53,6 +54,8 @@ ScoreLineData* GetBestChoice(int slotsToTest, const QList<ScoreLineData*>& score
 int IsItPossible(const QString& lettersAsStr, const QString& testWord, int reRollsTouseThisRound);
 /// Weak bots shy away from high letters.
 bool IsUsingAppropriateLetters(const QString& testWord);
+/// The same for a word given by its letters' points at a multiplier of 1.
+bool IsUsingAppropriateLetters(const QVarLengthArray<int, 16>& letterValues);
 
 /// The bot difficulty for a player's recent score, from the curve of the difficulty settings; 10 off the curve.
 int GetBotDifficulty(float botScore);
