@@ -48,8 +48,8 @@ QList<std::shared_ptr<StandardEventConfiguration>> TheFiveBoards()
             events.FoursomeShortPvpEventConfiguration()};
 }
 
-/// A tile on a card: its letter, its middle and its size in the card's own units, so that the card's slide to one
-/// side or the other does not count.
+/// A tile on a card: the letter it shows, its middle and its size in the card's own units, so that the card's slide to
+/// one side or the other does not count.
 struct CardTile {
     QString letter;
     QPointF middle;
@@ -62,7 +62,7 @@ QList<CardTile> CardTiles()
     QList<CardTile> tiles;
     for (const auto& sprite : MatchMain::ScoreCardCanvasScript::getInstance()->scoreCardTileSprites())
         if (sprite && sprite->isVisible() && sprite->parentItem())
-            tiles.append({sprite->tileData() ? sprite->tileData()->letter() : QString(),
+            tiles.append({sprite->letterTextTransform()->property("text").toString(),
                           sprite->mapToItem(sprite->parentItem(), QPointF(sprite->width(), sprite->height()) / 2),
                           sprite->width() * sprite->scale()});
     std::ranges::sort(tiles, [](const CardTile& a, const CardTile& b) {
@@ -167,7 +167,7 @@ TEST(Boards, AMatchRebuiltFromItsReportDrawsItsCardsAsTheLiveMatchDid)
             },
             30))
             << name;
-        RunSeconds(2);
+        RunSeconds(5); // past the round's intro
         Shot(driver, "card-rebuilt-" + board->EventName);
         const QList<CardTile> rebuilt = CardTiles();
         ASSERT_EQ(rebuilt.size(), live.size()) << name << ": " << Describe(rebuilt).toStdString();

@@ -342,7 +342,8 @@ TEST_F(Rooms, ARoomCallbackOrRefreshListenerThatThrowsIsAFaultAndTheViewStillMov
     QString roomId;
     alice.backend->CreateNewRoomAndInviteFriend(RoomTemplateName("pvp_direct_challenge"), player, {}, std::nullopt,
                                                 [&](const BrisolResult<std::shared_ptr<TestRoom>>& result) {
-                                                    roomId = result.Result()->Id();
+                                                    if (!result.HasError())
+                                                        roomId = result.Result()->Id();
                                                     throw Exception("callback");
                                                 });
     Pump({&alice});
