@@ -5,6 +5,8 @@
 #include "backend/Corvane.h"
 #include "backend/EventMethods.h"
 #include "connector/wire/TrackVars.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
@@ -88,7 +90,7 @@ void AnalyticsInterface::Send(const QString& name, const AnalyticsData* eventDat
         events->LogCustomEvent(name, trackVars);
         AnalyticsServiceWrapper::LogEvent(name, parameters.mid(0, AnalyticsService::MaxParameters));
     } catch (const std::exception& failure) {
-        Log::Error("The analytics event {0} was not sent: {1}", name, QString::fromUtf8(failure.what()));
+        Faults::Report(Format("The analytics event {0} was not sent: {1}", name, QString::fromUtf8(failure.what())));
     }
 }
 

@@ -71,7 +71,7 @@ void AnalyticsInterface::OnGameFinished(const EventConfig& eventConfig, bool won
 {
     const auto report = Global::Model::getInstance().currentMatchReport();
     const MatchReport match = report ? *report : MatchReport();
-    const MatchMain::Model& model = MatchMain::Model::getInstance();
+    const MatchMain::Model& model = MatchMain::Model::Current();
     AnalyticsData data;
     AddGameData(data, eventConfig, true, won)
         .Add("GameWon", won)
@@ -138,7 +138,7 @@ void AnalyticsInterface::OnUseStart()
 
 void AnalyticsInterface::OnUseSwap(bool boughtSwap, const QString& storedTiles, bool rewardedVideo)
 {
-    const MatchMain::Model& model = MatchMain::Model::getInstance();
+    const MatchMain::Model& model = MatchMain::Model::Current();
     AnalyticsData data = AnalyticsData()
                              .Add("UsedOnRound", model.currentRound)
                              .Add("AmountUsed", model.roundStage)
@@ -167,7 +167,7 @@ void AnalyticsInterface::OnUseSwap(bool boughtSwap, const QString& storedTiles, 
 
 void AnalyticsInterface::OnUseHint(int hintLetterCount, int hintWordLength)
 {
-    const int round = MatchMain::Model::getInstance().currentRound;
+    const int round = MatchMain::Model::Current().currentRound;
     AnalyticsData data = AnalyticsData()
                              .Add("UsedOnRound", round)
                              .Add("HintWordLength", hintWordLength)

@@ -1,5 +1,7 @@
 #include "connector/ClientPushHandler.h"
 
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 std::optional<ClientPushMessage::TypeMapping::Entry>
@@ -52,7 +54,8 @@ void ClientPushHandler::ProcessMessage(const QString& type, const QString& paylo
         try {
             registered.listener(mapping->type, message);
         } catch (const std::exception& failure) {
-            Log::Error("A push listener failed on {0}: {1}", message->ToString(), QString::fromUtf8(failure.what()));
+            Faults::Report(
+                Format("A push listener failed on {0}: {1}", message->ToString(), QString::fromUtf8(failure.what())));
         }
     }
     Log::Info("sent message={0} to {1} listeners", message->ToString(), listeners.size());

@@ -1,6 +1,8 @@
 #include "connector/ObservableHandler.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 ObservableHandler::ObservableHandler(ClientPushHandler& clientPushHandler, ObservablePath observablePath)
@@ -41,8 +43,8 @@ void ObservableHandler::Notify(const ObservablePath& observablePath)
         try {
             listener(observablePath);
         } catch (const std::exception& failure) {
-            Log::Error("A notify listener of {0} failed: {1}", ObservablePathPrefix.ToString(),
-                       QString::fromUtf8(failure.what()));
+            Faults::Report(Format("A notify listener of {0} failed: {1}", ObservablePathPrefix.ToString(),
+                                  QString::fromUtf8(failure.what())));
         }
     }
 }

@@ -22,7 +22,7 @@ public:
     ObservableHandler& operator=(const ObservableHandler&) = delete;
 
     ObservablePath ObservablePathPrefix;
-    /// Called with the full pushed path, or the prefix on the timer. One that throws is logged.
+    /// Called with the full pushed path, or the prefix on the timer. One that throws is a fault; the others still hear.
     QList<NotifyListener> NotfiyListeners;
 
     void Notify(const ObservablePath& observablePath);

@@ -1,5 +1,7 @@
 #include "connector/Queue.h"
 
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -9,9 +11,11 @@ namespace connector {
 
 namespace {
 
+/// The queue goes on past a job that failed, and the failure is a fault.
 void LogFailure(const char* what, const QString& queueId, const std::exception& failure)
 {
-    Log::Error("An error occurred when {0} a job of queue {1}: {2}", what, queueId, QString::fromUtf8(failure.what()));
+    Faults::Report(
+        Format("An error occurred when {0} a job of queue {1}: {2}", what, queueId, QString::fromUtf8(failure.what())));
 }
 
 } // namespace

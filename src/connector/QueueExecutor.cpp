@@ -4,6 +4,8 @@
 #include "connector/wire/Utils.h"
 #include "connector/wire/records/requests/user/RequestUpdateOnlinePresence.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 
 namespace {
 
@@ -314,8 +316,8 @@ void QueueExecutor::CallListeners(std::type_index requestType, const std::any& r
         try {
             listener(requestType, response);
         } catch (const std::exception& failure) {
-            Log::Error("An error occured when executing a request listener ({0}) {1}",
-                       QString::fromUtf8(requestType.name()), QString::fromUtf8(failure.what()));
+            Faults::Report(Format("An error occured when executing a request listener ({0}) {1}",
+                                  QString::fromUtf8(requestType.name()), QString::fromUtf8(failure.what())));
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "connector/wire/ConnectorSecrets.h"
 #include "connector/wire/ServerError.h"
 #include "engine/core/Event.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 
@@ -170,8 +172,9 @@ public:
         try {
             receiver(std::move(response), std::move(error));
         } catch (const std::exception& failure) {
-            Log::Error("An error occured when executing a request receiver ({0}) {1}",
-                       QString::fromUtf8(typeid(T).name()), QString::fromUtf8(failure.what()));
+            // The queue goes on; the receiver's own fault is reported, so that no test passes over it.
+            Faults::Report(Format("An error occured when executing a request receiver ({0}) {1}",
+                                  QString::fromUtf8(typeid(T).name()), QString::fromUtf8(failure.what())));
         }
     }
 

@@ -60,6 +60,9 @@ signals:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    /// The panel is the top layer while it is open, so the back key closes it and nothing below.
+    bool WantsBackKey() const override { return true; }
+    void OnBackKey() override { CloseClick(); }
 
 private:
     QString _message;

@@ -82,6 +82,8 @@ signals:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    /// The centre's screens cover the game: a press that none of them answers goes no further.
+    bool WantsBackKey() const override { return _container && _container->isVisible(); }
 
 private:
     void OnWrapperOpenedHandler(AbstractViewWrapper* wrapper, qint64 userId, Language language,

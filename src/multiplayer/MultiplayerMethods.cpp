@@ -9,6 +9,8 @@
 #include "connector/wire/records/requests/multiplayer/RequestMultiplayerRefresh.h"
 #include "connector/wire/records/requests/multiplayer/RequestPeekMatchmaking.h"
 #include "connector/wire/records/requests/multiplayer/RequestStartMatchmaking.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 #include "multiplayer/MultiplayerRefreshResponseCacheSerializer.h"
 #include "multiplayer/RoomFromBrisolConnector.h"
 
@@ -75,7 +77,7 @@ void MultiplayerMethods::Call(const BrisolCallback<TR>& callback, const BrisolRe
     try {
         callback(result);
     } catch (const std::exception& failure) {
-        Log::Error("A multiplayer callback failed: {0}", QString::fromUtf8(failure.what()));
+        Faults::Report(Format("A multiplayer callback failed: {0}", QString::fromUtf8(failure.what())));
     }
 }
 
@@ -152,7 +154,7 @@ void MultiplayerMethods::OnRefreshAnswer(const QList<CacheEntryForRequest>& sent
         try {
             listener(view);
         } catch (const std::exception& failure) {
-            Log::Error("An OnNewRefreshResult listener failed: {0}", QString::fromUtf8(failure.what()));
+            Faults::Report(Format("An OnNewRefreshResult listener failed: {0}", QString::fromUtf8(failure.what())));
         }
     }
 }
@@ -215,7 +217,7 @@ void MultiplayerMethods::Predict(const std::function<std::shared_ptr<RefreshResu
         _currentRefreshResult = predict();
     } catch (const std::exception& failure) {
         Log::Error("could not do prediction, error");
-        Log::Error("{0}", QString::fromUtf8(failure.what()));
+        Faults::Report(QString::fromUtf8(failure.what()));
     }
 }
 

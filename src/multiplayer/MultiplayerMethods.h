@@ -33,7 +33,7 @@ public:
     /// Releases the parsed game states and empties the view.
     void OnLogout();
 
-    /// Raised after every successful refresh, class-wide; a listener that throws is logged.
+    /// Raised after every successful refresh, class-wide; a listener that throws is a fault, and the rest still hear.
     static int AddOnNewRefreshResult(RefreshListener listener);
     static void RemoveOnNewRefreshResult(int listener);
 

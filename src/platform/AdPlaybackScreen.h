@@ -23,6 +23,8 @@ signals:
 
 protected:
     void OnUpdate() override { emit changed(); }
+    /// The phone's advertisement keeps the back key to itself: nothing under it hears the press.
+    bool WantsBackKey() const override { return true; }
 
 private:
     LocalAdService* _service = nullptr;

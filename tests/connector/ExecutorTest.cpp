@@ -411,7 +411,7 @@ TEST_F(Executor, AnswersBecomeErrorsByStatusAndBody)
     EXPECT_FALSE(wire::Utils::IsServerError(nullptr, "internal error"));
 }
 
-TEST_F(Executor, EmptyAnswerGivesAFreshRecordAndAThrowingReceiverSparesTheListeners)
+TEST_F(Executor, EmptyAnswerGivesAFreshRecordAndAThrowingReceiverSparesTheListenersAndIsAFault)
 {
     server.server = [](const Posted&) { return HttpAnswer{.status = 200}; };
     int heard = 0;
@@ -422,15 +422,17 @@ TEST_F(Executor, EmptyAnswerGivesAFreshRecordAndAThrowingReceiverSparesTheListen
     executor->ListenToRequests<EchoRequest>([&](std::type_index, const std::any&) { throw Exception("listener"); });
     executor->ListenToRequests<EchoRequest>([&](std::type_index, const std::any&) { ++heard; });
     Login();
-    CapturedLog log;
+    ExpectedFaults faults;
     executor->QueueRequest(Echo("x"), [](std::shared_ptr<EchoAnswer> answer, std::shared_ptr<const Error>) {
         EXPECT_NE(answer, nullptr);
         throw Exception("receiver");
     });
     Frames(3);
+    RunFrames();
     EXPECT_EQ(heard, 2);
-    EXPECT_TRUE(log.Contains("An error occured when executing a request receiver"));
-    EXPECT_TRUE(log.Contains("An error occured when executing a request listener"));
+    ASSERT_EQ(faults.seen.size(), 2);
+    EXPECT_TRUE(faults.seen.filter("An error occured when executing a request receiver").size() == 1);
+    EXPECT_TRUE(faults.seen.filter("An error occured when executing a request listener").size() == 1);
 }
 
 TEST_F(Executor, ForceUpgradeStopsEverythingAndKeepsStoredRequests)

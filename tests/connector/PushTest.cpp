@@ -79,13 +79,17 @@ TEST(Pushes, BrokenPushesAreLoggedAndDropped)
     receiver.OnPushMessage({{"brisol.type", "brisol.client.push"}, {"brisol.client.push.type", "NOTIFY_OBSERVABLE"}});
     EXPECT_TRUE(friends.seen.isEmpty());
 
-    // A listener that throws spares the others.
+    // A listener that throws spares the others, and is a fault.
     pushes.RegisterListener(typeid(NotifyObservableMessage),
                             [](std::type_index, const auto&) { throw Exception("listener"); });
     Watcher later(pushes, ObservablePath("friends"));
+    ExpectedFaults faults;
     pushes.ProcessMessage("NOTIFY_OBSERVABLE", R"({"observablePath":"friends/friendList"})");
+    RunFrames();
     EXPECT_EQ(friends.seen.size(), 1);
     EXPECT_EQ(later.seen.size(), 1);
+    ASSERT_EQ(faults.seen.size(), 1);
+    EXPECT_TRUE(faults.seen.first().contains("A push listener failed"));
 }
 
 TEST(Pushes, TimedHandlersNotifyEachIntervalUnlessPaused)

@@ -34,9 +34,13 @@ TEST(RequestModel, GlobalTrackingVariablesYieldToTheRequestsOwn)
 
     EchoRequest request;
     request.TrackVar("mood", "keen");
+    ExpectedFaults faults;
     const auto raw = Brisol::CreateRawRequest(request);
+    RunFrames();
     EXPECT_EQ(*request.tracks, (QList<KeyValue>{{"mood", "keen"}, {"build", "second"}, {"broken", QString()}}));
     EXPECT_TRUE(raw->JsonText().contains(R"({"key":"mood","value":"keen"})"));
+    EXPECT_EQ(faults.seen, QStringList{"Global track var broken failed: no value"})
+        << "a getter that throws is a fault";
 }
 
 TEST(RequestModel, RawRequestCarriesRouteFlagsAndHeader)

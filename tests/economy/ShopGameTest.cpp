@@ -17,6 +17,11 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "game/modes/records/StandardEventConfiguration.h"
+#include "game/rules/MatchModel.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
+#include "match/scene/Controller.h"
+#include "match/session/MatchController.h"
 #include "platform/AdPlaybackScreen.h"
 #include "platform/StoreService.h"
 #include "playerstate/clock/ServerTimeUtil.h"
@@ -61,6 +66,27 @@ ShopContainer* OpenShop(const QString& profile)
             "The shop tab shows no gem packs");
     RunSeconds(1);
     return shop;
+}
+
+/// The ad manager, started, with a video to show; the player is past the tutorial game, as the offer asks.
+AdManager* ReadyAds()
+{
+    AdManager* ads = AdManager::Instance();
+    ads->Init();
+    UserStateUtil::Data()->CompletedGameTutorial = true;
+    Require(RunUntil([ads] { return ads->AdAvailable(); }, 15), "No video to show");
+    return ads;
+}
+
+/// The shop popup, open over what is up.
+ShopPopup* OpenShopPopup()
+{
+    PopupManager* popups = PopupManager::Instance();
+    popups->ShowShopPopup(false);
+    RunSeconds(1);
+    auto* popup = qobject_cast<ShopPopup*>(popups->CurrentPopup().popup);
+    Require(popup && popup->Shop()->IsPopup(), "No shop popup");
+    return popup;
 }
 
 ShopItemScript* PackNamed(ShopContainer* shop, const QString& name)
@@ -409,20 +435,11 @@ TEST(ShopGame, TheShopPopupOffersAVideoWhenClosedShortOfASwapButNotByTheBackKeyO
 {
     const QString profile = TemporaryFolder();
     OpenShop(profile);
-    AdManager* ads = AdManager::Instance();
-    ads->Init();
-    UserStateUtil::Data()->CompletedGameTutorial = true;
-    ASSERT_TRUE(RunUntil([ads] { return ads->AdAvailable(); }, 15));
+    AdManager* ads = ReadyAds();
     ASSERT_LT(Gems(),
               MoneyManager::Instance()->FindProduct(MoneyManager::SWAP_TILES_PRODUCT_ID)->Prices().first().Amount());
     PopupManager* popups = PopupManager::Instance();
-    const auto openPopup = [popups] {
-        popups->ShowShopPopup(false);
-        RunSeconds(1);
-        auto* popup = qobject_cast<ShopPopup*>(popups->CurrentPopup().popup);
-        Require(popup && popup->Shop()->IsPopup(), "No shop popup");
-        return popup;
-    };
+    const auto openPopup = OpenShopPopup;
 
     // The back key closes it without an offer.
     ShopPopup* popup = openPopup();
@@ -453,4 +470,42 @@ TEST(ShopGame, TheShopPopupOffersAVideoWhenClosedShortOfASwapButNotByTheBackKeyO
     popup->Shop()->BoughtItem(nullptr);
     RunSeconds(1);
     EXPECT_EQ(popups->CurrentPopupType(), PopupTypes::None);
+}
+
+TEST(ShopGame, AtHomeAfterAMatchTheShopPopupStillOffersTheVideoOnClose)
+{
+    const QString profile = TemporaryFolder();
+    OpenShop(profile);
+    AdManager* ads = ReadyAds();
+    PopupManager* popups = PopupManager::Instance();
+    // Whether closing the shop popup by its button offers the shop-close video.
+    const auto offered = [popups] {
+        ShopPopup* popup = OpenShopPopup();
+        QMetaObject::invokeMethod(FindNamed(popup, "close_shop"), "clicked");
+        RunSeconds(1);
+        const bool offer = popups->CurrentPopupType() == PopupTypes::WatchAd;
+        popups->DismissAllPopups();
+        RunSeconds(1);
+        return offer;
+    };
+    // A bot match played to its end, and home again.
+    auto board = std::make_shared<StandardEventConfiguration>(*MatchController::StandardBotMode());
+    popups->DismissAllPopups();
+    MatchController::Instance()->StartBotMatch(50, board, StartLocation::HomeScreen, StartState::Regular);
+    ASSERT_TRUE(RunUntil([] { return MatchMain::Controller::getInstance() != nullptr; }, 30));
+    Driver driver;
+    const QByteArray played = driver.Run("autoplay");
+    ASSERT_TRUE(driver.IsSound()) << played.toStdString();
+    ASSERT_TRUE(RunUntil([] { return MatchOverlayCanvasScript::getInstance()->OutroActive(); }, 20));
+    MatchMain::Controller::getInstance()->HomeButtonClick();
+    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 30));
+    RunSeconds(6);
+    popups->DismissAllPopups();
+    RunSeconds(1);
+    ASSERT_TRUE(RunUntil([ads] { return ads->AdAvailable(); }, 15));
+    ASSERT_LT(Gems(),
+              MoneyManager::Instance()->FindProduct(MoneyManager::SWAP_TILES_PRODUCT_ID)->Prices().first().Amount());
+
+    EXPECT_TRUE(offered()) << "as before any match: the match that was played is over and its free swaps with it";
+    EXPECT_EQ(MatchMain::Model::Existing(), nullptr) << "the shop made no match of its own";
 }

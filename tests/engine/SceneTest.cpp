@@ -6,6 +6,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -53,6 +54,20 @@ protected:
 };
 
 QML_TYPE(LifeProbe)
+
+/// Wants every press of the back key, and counts those it is told of.
+class BackTaker : public Node {
+    Q_OBJECT
+
+public:
+    int heard = 0;
+
+protected:
+    bool WantsBackKey() const override { return true; }
+    void OnBackKey() override { ++heard; }
+};
+
+QML_TYPE(BackTaker)
 
 QQuickItem* Make(const QByteArray& qml)
 {
@@ -277,6 +292,63 @@ TEST(Incubation, TwoMadeAtOnceEachLetInOnlyItsOwnNodes)
     EXPECT_EQ(LifeProbe::made.count(nullptr), 4);
     EXPECT_EQ(LifeProbe::log.count("create"), 4);
     DestroyImmediately(taken);
+}
+
+TEST(BackKey, OnlyTheTopmostLayerThatWantsThePressIsToldAndAManagerHearsItBesides)
+{
+    auto* scene = qobject_cast<BackTaker*>(
+        Make("BackTaker { BackTaker { objectName: \"inner\" } "
+             "BackTaker { objectName: \"raised\"; z: 1 } BackTaker { objectName: \"later\" } }"));
+    auto* inner = scene->findChild<BackTaker*>("inner");
+    auto* raised = scene->findChild<BackTaker*>("raised");
+    QQmlComponent component(&Templates::Engine());
+    component.setData("import Lettaro\nBackTaker { }", QUrl("taker.qml"));
+    auto* popup = qobject_cast<BackTaker*>(Templates::Instantiate(&component, Stage::At(Layer::Popups)));
+    auto* watcher = qobject_cast<BackTaker*>(Templates::Instantiate(&component, Stage::At(Layer::Managers)));
+    ASSERT_TRUE(scene && inner && raised && watcher && popup);
+    RunFrames();
+
+    Lifecycle::PressBackKey();
+    EXPECT_EQ(popup->heard, 1) << "the popups' layer is over the scene";
+    EXPECT_EQ(scene->heard + inner->heard + raised->heard, 0);
+    EXPECT_EQ(watcher->heard, 1);
+
+    popup->setVisible(false);
+    Lifecycle::PressBackKey();
+    EXPECT_EQ(raised->heard, 1) << "of siblings, the greater z is on top, before the later one";
+    raised->setZ(-1);
+    Lifecycle::PressBackKey();
+    EXPECT_EQ(scene->findChild<BackTaker*>("later")->heard, 1) << "then the later sibling";
+    EXPECT_EQ(inner->heard + scene->heard, 0);
+    EXPECT_EQ(watcher->heard, 3);
+    DestroyImmediately(popup);
+    DestroyImmediately(watcher);
+    DestroyImmediately(scene);
+}
+
+TEST(SceneInstance, IsTheNewestNodeShownNeitherOneHeldInASceneMadeAheadNorOneBeingDestroyed)
+{
+    SceneInstance<LifeProbe> instance;
+    QPointer<QQuickItem> shown = Make("LifeProbe {}");
+    instance.Add(qobject_cast<LifeProbe*>(shown));
+    QPointer<QQuickItem> ahead;
+    {
+        const Lifecycle::Hold hold;
+        ahead = Make("LifeProbe {}");
+    }
+    instance.Add(qobject_cast<LifeProbe*>(ahead));
+    ASSERT_TRUE(Lifecycle::IsHeld(qobject_cast<Node*>(ahead)));
+    EXPECT_EQ(instance.Get(), shown.data()) << "the one made ahead answers nothing yet";
+
+    Lifecycle::Admit(ahead);
+    RunFrames();
+    EXPECT_EQ(instance.Get(), ahead.data());
+    Destroy(ahead);
+    EXPECT_EQ(instance.Get(), shown.data()) << "nor does one on its way out";
+    RunFrames();
+    instance.Remove(qobject_cast<LifeProbe*>(shown));
+    EXPECT_EQ(instance.Get(), nullptr);
+    DestroyImmediately(shown);
 }
 
 #include "SceneTest.moc"

@@ -1,12 +1,15 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/scene/Controller.h"
+#include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/frame/TopCanvasScript.h"
+#include "match/screens/tiles/TileSprite.h"
 #include "match/session/MatchController.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
@@ -14,6 +17,7 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
+#include "support/Taps.h"
 #include "support/Testing.h"
 
 // Every board of the game played to its end against a bot, by taps, one match after another; and the in-match
@@ -35,16 +39,52 @@ bool StartBotMatchOn(const std::shared_ptr<StandardEventConfiguration>& board)
         30);
 }
 
+/// The served records of the five boards.
+QList<std::shared_ptr<StandardEventConfiguration>> TheFiveBoards()
+{
+    EventController& events = *EventController::Instance();
+    return {events.StandardPvpEventConfiguration(), events.TriplePlayPvpEventConfiguration(),
+            events.BonusBonanzaPvpEventConfiguration(), events.SuperHighFivesPvpEventConfiguration(),
+            events.FoursomeShortPvpEventConfiguration()};
+}
+
+/// A tile on a card: the letter it shows, its middle and its size in the card's own units, so that the card's slide to
+/// one side or the other does not count.
+struct CardTile {
+    QString letter;
+    QPointF middle;
+    double width = 0;
+};
+
+/// Every tile on both cards, from the top row down and left to right.
+QList<CardTile> CardTiles()
+{
+    QList<CardTile> tiles;
+    for (const auto& sprite : MatchMain::ScoreCardCanvasScript::getInstance()->scoreCardTileSprites())
+        if (sprite && sprite->isVisible() && sprite->parentItem())
+            tiles.append({sprite->letterTextTransform()->property("text").toString(),
+                          sprite->mapToItem(sprite->parentItem(), QPointF(sprite->width(), sprite->height()) / 2),
+                          sprite->width() * sprite->scale()});
+    std::ranges::sort(tiles, [](const CardTile& a, const CardTile& b) {
+        return std::pair(qRound(a.middle.y()), a.middle.x()) < std::pair(qRound(b.middle.y()), b.middle.x());
+    });
+    return tiles;
+}
+
+QString Describe(const QList<CardTile>& tiles)
+{
+    QStringList parts;
+    for (const CardTile& tile : tiles)
+        parts.append(Format("{0}@{1},{2}", tile.letter, qRound(tile.middle.x()), qRound(tile.middle.y())));
+    return parts.join(' ');
+}
+
 } // namespace
 
 TEST(Boards, EachOfTheFiveBoardsPlaysToItsResult)
 {
     ASSERT_TRUE(StartAtHome(true, true));
-    EventController& events = *EventController::Instance();
-    const QList<std::shared_ptr<StandardEventConfiguration>> boards = {
-        events.StandardPvpEventConfiguration(), events.TriplePlayPvpEventConfiguration(),
-        events.BonusBonanzaPvpEventConfiguration(), events.SuperHighFivesPvpEventConfiguration(),
-        events.FoursomeShortPvpEventConfiguration()};
+    const auto boards = TheFiveBoards();
     Driver driver;
     for (const auto& served : boards) {
         ASSERT_TRUE(served);
@@ -98,4 +138,56 @@ TEST(Boards, ARoundWhoseTimeRunsOutWithTheMenuOpenIsSkippedOnce)
     EXPECT_TRUE(RunUntil([&] { return model.currentRound == 2 && report->RoundData2.size() == 1; }, 30));
     EXPECT_EQ(report->RoundData1.size(), 1);
     EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(Boards, AMatchRebuiltFromItsReportDrawsItsCardsAsTheLiveMatchDid)
+{
+    ASSERT_TRUE(StartAtHome(true, true));
+    const auto boards = TheFiveBoards();
+    Driver driver;
+    for (const auto& served : boards) {
+        ASSERT_TRUE(served);
+        auto board = std::make_shared<StandardEventConfiguration>(*served);
+        const std::string name = board->EventName.toStdString();
+        ASSERT_TRUE(StartBotMatchOn(board)) << name;
+        const QByteArray answer = driver.Run("autoplay 2");
+        ASSERT_TRUE(driver.IsSound()) << name << ": " << answer.toStdString();
+        ASSERT_TRUE(RunUntil([] { return MatchMain::Model::getInstance().currentRound == 3; }, 30)) << name;
+        RunSeconds(8); // every flight has landed and settled
+        const QList<CardTile> live = CardTiles();
+        ASSERT_GE(live.size(), 6) << name << ": " << Describe(live).toStdString();
+        Shot(driver, "card-live-" + board->EventName);
+
+        // The player comes back to it: the scene is made again and rebuilds the cards from the report.
+        Scenes::Load("MatchMain");
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return MatchMain::Controller::getInstance() &&
+                       MatchMain::Model::getInstance().lockState == MatchMain::Model::LockState::unlocked;
+            },
+            30))
+            << name;
+        RunSeconds(5); // past the round's intro
+        Shot(driver, "card-rebuilt-" + board->EventName);
+        const QList<CardTile> rebuilt = CardTiles();
+        ASSERT_EQ(rebuilt.size(), live.size()) << name << ": " << Describe(rebuilt).toStdString();
+        for (qsizetype i = 0; i < live.size(); ++i) {
+            EXPECT_EQ(rebuilt[i].letter, live[i].letter) << name;
+            EXPECT_NEAR(rebuilt[i].middle.x(), live[i].middle.x(), 1) << name << " tile " << i;
+            EXPECT_NEAR(rebuilt[i].middle.y(), live[i].middle.y(), 1) << name << " tile " << i;
+            EXPECT_NEAR(rebuilt[i].width, live[i].width, 1) << name << " tile " << i;
+        }
+        const QByteArray rest = driver.Run("autoplay");
+        ASSERT_TRUE(driver.IsSound()) << name << ": " << rest.toStdString();
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return MatchOverlayCanvasScript::getInstance() &&
+                       MatchOverlayCanvasScript::getInstance()->OutroActive();
+            },
+            20))
+            << name;
+        MatchMain::Controller::getInstance()->HomeButtonClick();
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 30)) << name;
+        RunSeconds(3);
+    }
 }

@@ -332,3 +332,25 @@ TEST_F(Rooms, AFailedMoveKeepsItsPredictionAndRejectsItsCommands)
     alice.methods->OnLogout();
     EXPECT_TRUE(alice.methods->CurrentRefreshResult()->Default);
 }
+
+TEST_F(Rooms, ARoomCallbackOrRefreshListenerThatThrowsIsAFaultAndTheViewStillMovesOn)
+{
+    alice.Backend();
+    const int listener = MultiplayerMethods::AddOnNewRefreshResult(
+        [](const std::shared_ptr<RefreshResult>&) { throw Exception("listener"); });
+    ExpectedFaults faults;
+    QString roomId;
+    alice.backend->CreateNewRoomAndInviteFriend(RoomTemplateName("pvp_direct_challenge"), player, {}, std::nullopt,
+                                                [&](const BrisolResult<std::shared_ptr<TestRoom>>& result) {
+                                                    if (!result.HasError())
+                                                        roomId = result.Result()->Id();
+                                                    throw Exception("callback");
+                                                });
+    Pump({&alice});
+    RefreshNow(alice);
+    RunFrames();
+    MultiplayerMethods::RemoveOnNewRefreshResult(listener);
+    EXPECT_NE(alice.ViewRoom(roomId), nullptr);
+    EXPECT_EQ(faults.seen.filter("A multiplayer callback failed: callback").size(), 1) << faults.seen.join('\n');
+    EXPECT_FALSE(faults.seen.filter("An OnNewRefreshResult listener failed: listener").isEmpty());
+}

@@ -18,7 +18,7 @@ QVariant GlobalTrackVar::Value() const
     try {
         return _getter();
     } catch (const std::exception& failure) {
-        Log::Error("Global track var {0} failed: {1}", Key, QString::fromUtf8(failure.what()));
+        Faults::Report(Format("Global track var {0} failed: {1}", Key, QString::fromUtf8(failure.what())));
         return {};
     }
 }

@@ -227,10 +227,12 @@ void ShopContainer::ClosePopup()
 void ShopContainer::CheckShowAd()
 {
     AdManager* ads = AdManager::Existing();
+    // A match counts only while it is played: its model goes with its scene, and the configuration stays behind.
+    const MatchMain::Model* match = MatchMain::Controller::getInstance() ? MatchMain::Model::Existing() : nullptr;
+    const auto config = match ? Global::Model::getInstance().currentMatchConfig() : nullptr;
     if (!_isPopup || _boughtSomething || !ads || !ads->AdAvailable()) {
         Log::Info("[ShopContainer] No shop-close offer: not a popup, something bought or no video");
-    } else if (const auto config = Global::Model::getInstance().currentMatchConfig();
-               config && MatchMain::Model::getInstance().swapsUsed < config->AmountOfSwaps()) {
+    } else if (config && match->swapsUsed < config->AmountOfSwaps()) {
         Log::Info("[ShopContainer] No shop-close offer: the match still has free swaps");
     } else {
         const auto swap = MoneyManager::Instance()->FindProduct(MoneyManager::SWAP_TILES_PRODUCT_ID);

@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
 
 #include <ranges>
 
@@ -23,6 +24,33 @@ bool IsWithin(const QObject* object, const QQuickItem* root)
     return false;
 }
 QList<QPointer<QQuickItem>> doomed;
+
+/// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
+/// later. An item outside the stage is under everything on it.
+bool DrawnAbove(const QQuickItem* a, const QQuickItem* b)
+{
+    const auto chain = [](const QQuickItem* item) {
+        QList<const QQuickItem*> ancestors;
+        for (; item; item = item->parentItem())
+            ancestors.prepend(item);
+        return ancestors;
+    };
+    const QList<const QQuickItem*> left = chain(a);
+    const QList<const QQuickItem*> right = chain(b);
+    if (left.first() != right.first())
+        return left.first() == Stage::Root();
+    qsizetype depth = 0;
+    while (depth < left.size() && depth < right.size() && left[depth] == right[depth])
+        ++depth;
+    if (depth == left.size() || depth == right.size())
+        return depth == right.size(); // one lies within the other
+    const QQuickItem* mine = left[depth];
+    const QQuickItem* theirs = right[depth];
+    if (mine->z() != theirs->z())
+        return mine->z() > theirs->z();
+    const QList<QQuickItem*> siblings = left[depth - 1]->childItems();
+    return siblings.indexOf(mine) > siblings.indexOf(theirs);
+}
 
 } // namespace
 
@@ -137,11 +165,21 @@ void Lifecycle::Quit()
 
 void Lifecycle::PressBackKey()
 {
+    // One press closes one layer: of the nodes that want it, only the one drawn on top is told. A manager shows
+    // nothing, so it covers nothing: one that wants the press, such as the tutorial's hand, hears it besides.
+    const QQuickItem* managers = Stage::At(Layer::Managers);
     Nodes takers;
+    QPointer<Node> top;
     ForEachActive([&](Node& node) {
-        if (node.WantsBackKey() && !IsDoomed(&node))
+        if (!node.WantsBackKey() || IsDoomed(&node))
+            return;
+        if (managers->isAncestorOf(&node))
             takers.append(&node);
+        else if (!top || DrawnAbove(&node, top))
+            top = &node;
     });
+    if (top)
+        takers.append(top);
     for (const auto& node : takers)
         if (node)
             Guard([&] { node->OnBackKey(); });

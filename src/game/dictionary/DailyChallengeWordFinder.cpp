@@ -1,6 +1,8 @@
 #include "game/dictionary/DailyChallengeWordFinder.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/dictionary/DictionaryManager.h"
@@ -62,7 +64,7 @@ void DailyChallengeWordFinder::StartCreationThread(std::stop_token stop)
             }
         }
     } catch (const std::exception& error) {
-        Log::Error("DailyChallengeWordFinder: the search failed: {0}", error.what());
+        Faults::Report(Format("DailyChallengeWordFinder: the search failed: {0}", error.what()));
     }
 }
 

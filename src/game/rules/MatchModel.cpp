@@ -16,6 +16,17 @@ Model& Model::getInstance()
     return *instance;
 }
 
+Model* Model::Existing()
+{
+    return instance.get();
+}
+
+const Model& Model::Current()
+{
+    static const Model blank;
+    return instance ? *instance : blank;
+}
+
 void Model::destroyInstance()
 {
     instance.reset();

@@ -21,8 +21,12 @@ public:
     enum class ActivePlayer { nobody = 0, me = 1, them = 2 };
     enum class LockState { unlocked = 0, locked = 1, tileTapsOnly = 2 };
 
-    /// The one model, made with its starting values on first use.
+    /// The one model, made with its starting values on first use. The match scene's own; elsewhere ask Existing.
     static Model& getInstance();
+    /// The model of the match being played, or null when none is: it never makes one.
+    static Model* Existing();
+    /// The same to read from, or a blank model with the starting values when no match is played.
+    static const Model& Current();
     /// Forgets it: the next getInstance makes a fresh one.
     static void destroyInstance();
 
@@ -88,8 +92,10 @@ public:
     int dicareeBonus() const { return _dicareeBonus; }
     const QList<int>& RoundMultipliers() const { return _roundMultiplier; }
 
-private:
+    /// A card's rows to read: 1 the local player's, any other number the opponent's.
     const QList<ScoreLineData>& Card(int playerNum) const { return playerNum == 1 ? _scoreLines1 : _scoreLines2; }
+
+private:
     int LettersPlaced(int playerNum) const;
 
     std::unique_ptr<Pot> _playerPot;

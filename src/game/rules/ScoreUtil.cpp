@@ -31,7 +31,7 @@ QString GetCheerMessage(CheerType cheerType)
     case CheerType::Spectacular:
         return Translate("cheer_message_spectacular");
     case CheerType::Dicaro:
-        return "+" + QString::number(MatchMain::Model::getInstance().dicareeBonus()) + " " +
+        return "+" + QString::number(MatchMain::Model::Current().dicareeBonus()) + " " +
                Translate("ingame_points").toLower();
     default:
         throw Exception("cheerType: no cheer for " + ToText(cheerType));

@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Scenes.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "game/dictionary/DailyChallengeWordFinder.h"
@@ -35,7 +36,7 @@ namespace MatchIntro {
 
 namespace {
 
-QPointer<Controller> _instance;
+SceneInstance<Controller> instance;
 
 bool IsOnlineMatch(const MatchReport& report)
 {
@@ -46,7 +47,7 @@ bool IsOnlineMatch(const MatchReport& report)
 
 Controller::Controller(QQuickItem* parent) : Node(parent)
 {
-    _instance = this;
+    instance.Add(this);
 }
 
 Controller::~Controller()
@@ -62,12 +63,11 @@ void Controller::StopListening()
 
 Controller* Controller::getInstance()
 {
-    return _instance;
+    return instance.Get();
 }
 
 void Controller::OnCreate()
 {
-    _instance = this;
     _matchOverlayCanvasScript = MatchOverlayCanvasScript::Create();
     if (SlidesScript* slides = SlidesScript::getInstance())
         slides->CloseAllSlides();

@@ -129,7 +129,7 @@ void OutroScreenBase::HandleRewards(const std::shared_ptr<MvPrivateUserStateData
 
 int OutroScreenBase::RoundsPlayed()
 {
-    return MatchMain::Model::getInstance().currentRound - 1;
+    return MatchMain::Model::Current().currentRound - 1;
 }
 
 // Statistics.

@@ -7,8 +7,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/images/SpriteBlurrer.h"
 #include "game/dictionary/DictionaryManager.h"
@@ -42,7 +42,7 @@ namespace MatchMain {
 
 namespace {
 
-QPointer<Controller> _instance;
+SceneInstance<Controller> instance;
 
 QColor ToColor(const DisplayColour& colour)
 {
@@ -58,19 +58,14 @@ bool IsWhite(const DisplayColour& colour)
 
 Controller::Controller(QQuickItem* parent) : Node(parent)
 {
-    _instance = this;
+    instance.Add(this);
 }
 
-Controller::~Controller()
-{
-    // A destroyed controller reads as none at once, also while Qt is still taking it apart.
-    if (_instance == this)
-        _instance = nullptr;
-}
+Controller::~Controller() = default;
 
 Controller* Controller::getInstance()
 {
-    return _instance && !IsDestroyed(_instance) && !Lifecycle::IsHeld(_instance) ? _instance.data() : nullptr;
+    return instance.Get();
 }
 
 // Shared accessors.
@@ -162,11 +157,6 @@ void Controller::HideOpponentThinking()
 
 // The scene's life.
 
-void Controller::OnCreate()
-{
-    _instance = this;
-}
-
 void Controller::OnEnable()
 {
     _timePassed = 0;
@@ -228,8 +218,7 @@ void Controller::OnDestroy()
         _subscribedBackend->OnRefresh.Unsubscribe(this);
     if (PopupManager* popups = PopupManager::Instance())
         popups->OnLastPopupDismissed.Unsubscribe(this);
-    if (_instance == this)
-        _instance = nullptr;
+    instance.Remove(this);
 }
 
 // Set-up.

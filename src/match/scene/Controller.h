@@ -197,15 +197,12 @@ public:
     bool IsAnimating() const { return _activeAnim.IsRunning(); }
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
     void OnDestroy() override;
-    bool WantsBackKey() const override { return true; }
-    void OnBackKey() override { BackButtonClick(); }
 
 private:
     // Step routines.

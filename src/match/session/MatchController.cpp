@@ -115,19 +115,21 @@ void LogRounds(const QString& whose, const QList<Round<MvRound>>& rounds)
 
 } // namespace
 
-// The modes.
+// The modes: the event controller's served records alike, else the built-in tables; reading them makes no
+// controller.
 
 std::shared_ptr<StandardEventConfiguration> MatchController::StandardPvpMode()
 {
-    if (auto mode = EventsRuntime().StandardPvpEventConfiguration())
-        return mode;
+    if (EventController* events = EventController::Existing())
+        if (auto mode = events->StandardPvpEventConfiguration())
+            return mode;
     static const auto builtIn = BuiltInMode<StandardEventConfiguration>("properties/StandardPvpEvent");
     return builtIn;
 }
 
 std::shared_ptr<StandardEventConfiguration> MatchController::StandardBotMode()
 {
-    if (EventController* events = EventController::getInstance())
+    if (EventController* events = EventController::Existing())
         if (auto mode = events->StandardBotEventConfiguration())
             return mode;
     static const auto builtIn = BuiltInMode<StandardEventConfiguration>("properties/StandardBotEvent");
@@ -136,7 +138,7 @@ std::shared_ptr<StandardEventConfiguration> MatchController::StandardBotMode()
 
 std::shared_ptr<EventConfigurationBase> MatchController::DailyChallengeMode()
 {
-    if (EventController* events = EventController::getInstance())
+    if (EventController* events = EventController::Existing())
         if (auto mode = events->DailyChallengeEventConfiguration())
             return mode;
     static const auto builtIn = MorvaleEvent::FromTable("properties/DailyChallengeEvent").EventConfig();
@@ -899,7 +901,7 @@ void MatchController::SendRound(const MvRound& round, bool shouldSkipRecording)
         return;
     }
     // The rows of the player's card: the match scene's, else the match configuration's, else one a round.
-    int rows = int(MatchMain::Model::getInstance().scoreLines1().size());
+    int rows = int(MatchMain::Model::Current().Card(1).size());
     if (const auto config = Global::Model::getInstance().currentMatchConfig(); rows == 0 && config)
         rows = int(config->BoardRows().size());
     if (const auto mode = GetCurrentEvent(); rows == 0 && mode && mode->BoardRows && !mode->BoardRows->isEmpty())

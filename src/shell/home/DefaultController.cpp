@@ -15,6 +15,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
@@ -45,7 +46,7 @@ namespace Default {
 
 namespace {
 
-QPointer<Controller> instance;
+SceneInstance<Controller> instance;
 
 SettingsPersistedData* Settings()
 {
@@ -69,7 +70,7 @@ QString ResumableBotMatch(Global::Model& model)
 
 Controller* Controller::getInstance()
 {
-    return instance;
+    return instance.Get();
 }
 
 Event<>& Controller::OnReadyForPopups()
@@ -80,7 +81,7 @@ Event<>& Controller::OnReadyForPopups()
 
 void Controller::OnCreate()
 {
-    instance = this;
+    instance.Add(this);
 }
 
 void Controller::OnStart()
@@ -128,8 +129,7 @@ void Controller::OnDestroy()
     }
     if (SettingsPersistedData* settings = Settings())
         settings->OnUpdated.Unsubscribe(this);
-    if (instance == this)
-        instance = nullptr;
+    instance.Remove(this);
 }
 
 bool Controller::FromEventMatch() const

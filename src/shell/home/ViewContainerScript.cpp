@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Templates.h"
 #include "shell/home/views/View.h"
 #include "shell/model/Model.h"
@@ -14,13 +15,13 @@ QML_TYPE(ViewContainerScript)
 
 namespace {
 
-QPointer<ViewContainerScript> instance;
+SceneInstance<ViewContainerScript> instance;
 
 } // namespace
 
 ViewContainerScript* ViewContainerScript::getInstance()
 {
-    return instance;
+    return instance.Get();
 }
 
 QQmlListProperty<ViewSource> ViewContainerScript::ViewSources()
@@ -30,15 +31,14 @@ QQmlListProperty<ViewSource> ViewContainerScript::ViewSources()
 
 void ViewContainerScript::OnCreate()
 {
-    instance = this;
+    instance.Add(this);
     for (const ViewSource* source : std::as_const(_viewSources))
         _views.append(Default::Model::View(source->viewType));
 }
 
 void ViewContainerScript::OnDestroy()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.Remove(this);
 }
 
 void ViewContainerScript::OnPause(bool paused)

@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Templates.h"
 #include "events/journeys/JourneysEventSlide.h"
 #include "events/runtime/EventController.h"
@@ -25,7 +26,7 @@ QML_TYPE(SlidesScript)
 
 namespace {
 
-QPointer<SlidesScript> instance;
+SceneInstance<SlidesScript> instance;
 
 const QString INVENTORY_FILE = "InventorySlide";
 const QString CREATE_GAME_FILE = "CreateAGame_03";
@@ -61,12 +62,12 @@ void Place(QQuickItem* screen, double x)
 
 SlidesScript* SlidesScript::getInstance()
 {
-    return instance;
+    return instance.Get();
 }
 
 void SlidesScript::OnCreate()
 {
-    instance = this;
+    instance.Add(this);
     _backButton->HideBackButton();
     _slideDisplayDictionary = {
         {SlideType::CreateGame, [this] { ShowCreateGame(); }},
@@ -467,8 +468,9 @@ void SlidesScript::OnPause(bool paused)
 
 bool SlidesScript::WantsBackKey() const
 {
+    // With no slide up or coming in, the press is the layer's below.
     const PopupManager* popups = PopupManager::Existing();
-    return !(popups && popups->HasPopup()) && !TutorialManager::IsGuidanceRunning();
+    return (!isEmpty() || _loadingSlide) && !(popups && popups->HasPopup()) && !TutorialManager::IsGuidanceRunning();
 }
 
 void SlidesScript::OnBackKey()

@@ -47,7 +47,7 @@ void StartTutorialMatch(const std::shared_ptr<StandardEventConfiguration>& confi
 
 QString SixRowScore()
 {
-    const QList<ScoreLineData>& lines = MatchMain::Model::getInstance().scoreLines1();
+    const QList<ScoreLineData>& lines = MatchMain::Model::Current().Card(1);
     return QString::number(lines.size() > 3 ? lines[3].score() : 0);
 }
 

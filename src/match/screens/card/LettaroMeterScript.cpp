@@ -2,6 +2,7 @@
 
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/ScoreLineData.h"
@@ -14,6 +15,8 @@ QML_TYPE(Meter)
 QML_TYPE(LettaroMeterScript)
 
 namespace {
+
+SceneInstance<LettaroMeterScript> instance;
 
 /// Five sections fill the bar.
 constexpr double SectionFill = 0.2;
@@ -56,16 +59,18 @@ void Meter::setFillAmount(double amount)
     emit fillAmountChanged();
 }
 
-LettaroMeterScript::LettaroMeterScript() = default;
+LettaroMeterScript::LettaroMeterScript()
+{
+    instance.Add(this);
+}
 
 LettaroMeterScript* LettaroMeterScript::getInstance()
 {
-    return _instance;
+    return instance.Get();
 }
 
 void LettaroMeterScript::OnCreate()
 {
-    _instance = this;
     _darkener->SetActive(false);
     _meter->SetActive(false);
     _trail->setVisible(false);

@@ -116,5 +116,4 @@ private:
     QPointer<MatchMain::ScoreLineGlow> _currentGlow;
     Tween _trailTween;
     Tween _slideTween;
-    static inline QPointer<LettaroMeterScript> _instance;
 };

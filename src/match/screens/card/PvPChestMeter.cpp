@@ -3,6 +3,7 @@
 #include "economy/recurring/PvPChestController.h"
 #include "economy/rewards/LootBox.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "match/session/MatchController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -14,6 +15,8 @@ QML_TYPE(PvPChestMeter)
 
 namespace {
 
+SceneInstance<PvPChestMeter> instance;
+
 constexpr double FillSeconds = 0.5;
 
 Economy::PvPChestController* Chests()
@@ -23,16 +26,14 @@ Economy::PvPChestController* Chests()
 
 } // namespace
 
-PvPChestMeter::PvPChestMeter() = default;
+PvPChestMeter::PvPChestMeter()
+{
+    instance.Add(this);
+}
 
 PvPChestMeter* PvPChestMeter::getInstance()
 {
-    return _instance;
-}
-
-void PvPChestMeter::OnCreate()
-{
-    _instance = this;
+    return instance.Get();
 }
 
 void PvPChestMeter::OnStart()

@@ -43,7 +43,6 @@ signals:
     void tintChanged();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:
@@ -58,5 +57,4 @@ private:
     QColor _tint = Qt::white;
     Tween _fillTween;
     bool _hasStarted = false;
-    static inline QPointer<PvPChestMeter> _instance;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
@@ -22,6 +23,8 @@ QML_TYPE(MatchMain::AnimParams, "MatchAnimParams")
 namespace MatchMain {
 
 namespace {
+
+SceneInstance<ScoreCardCanvasScript> instance;
 
 // Depths on the card: a larger z draws in front. Tiles in flight are in front of everything on the card, the
 // landing effects in front of them, and tiles that have settled stay in front of the squares they cover.
@@ -60,9 +63,16 @@ const PvpBoardDisplayObject& BoardDisplay()
     return EventController::Instance()->PvpBoardDisplaySettings().GetBoardDisplayObjectFromEventConfig(facts);
 }
 
-/// Where a tile lies on a square: its middle, a unit below the square's, in the root's units.
+/// Where a tile lies on a square: its middle, a unit below the square's, in the root's units. The card's columns
+/// place their rows only as the frame is drawn, after a new match bound them or the card's scale moved them, so
+/// they are laid out here first, as that frame will.
 QPointF LandingPoint(QQuickItem* square, QQuickItem* root)
 {
+    QList<QQuickItem*> ancestors;
+    for (QQuickItem* item = square; item; item = item->parentItem())
+        ancestors.prepend(item);
+    for (QQuickItem* item : std::as_const(ancestors))
+        item->ensurePolished();
     return square->mapToItem(root, QPointF(square->width() / 2, square->height() / 2)) + QPointF(0, 1);
 }
 
@@ -75,16 +85,18 @@ double LandingScale(const QQuickItem* tile, QQuickItem* square, QQuickItem* root
 
 } // namespace
 
-ScoreCardCanvasScript::ScoreCardCanvasScript() = default;
+ScoreCardCanvasScript::ScoreCardCanvasScript()
+{
+    instance.Add(this);
+}
 
 ScoreCardCanvasScript* ScoreCardCanvasScript::getInstance()
 {
-    return _instance;
+    return instance.Get();
 }
 
 void ScoreCardCanvasScript::OnCreate()
 {
-    _instance = this;
     _scoreLineSprites1 = RowsBelow(_scoreLinesRoot1);
     _scoreLineSprites2 = RowsBelow(_scoreLinesRoot2);
     _roundNumText->setProperty("text", QString());

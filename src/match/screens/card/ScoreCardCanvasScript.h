@@ -129,8 +129,6 @@ private:
     const AnimParams& ParamsFor(const QList<AnimParams*>& params, int row) const;
     void SetDiamondsText(long amount);
 
-    static inline QPointer<ScoreCardCanvasScript> _instance;
-
     QPointer<QQmlComponent> _animTileLandSource;
     QString _opponentLettaroBonusSource = "OpponentBonus";
     QPointer<QQuickItem> _movementRootTransform;

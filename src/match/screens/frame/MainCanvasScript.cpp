@@ -7,6 +7,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/rules/MatchModel.h"
@@ -32,7 +33,7 @@ namespace MatchMain {
 
 namespace {
 
-QPointer<MainCanvasScript> instance;
+SceneInstance<MainCanvasScript> instance;
 
 EventGameType CurrentGameType()
 {
@@ -56,12 +57,12 @@ long long GemBalance()
 
 MainCanvasScript::MainCanvasScript(QQuickItem* parent) : Node(parent)
 {
-    instance = this;
+    instance.Add(this);
 }
 
 MainCanvasScript* MainCanvasScript::getInstance()
 {
-    return Lifecycle::IsHeld(instance) ? nullptr : instance.data();
+    return instance.Get();
 }
 
 QString MainCanvasScript::BarName(const QString& safeName)
@@ -71,7 +72,6 @@ QString MainCanvasScript::BarName(const QString& safeName)
 
 void MainCanvasScript::OnCreate()
 {
-    instance = this;
     _model = &Model::getInstance();
     _globalModel = &Global::Model::getInstance();
     _playerScoreText.clear();

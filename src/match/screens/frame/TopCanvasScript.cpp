@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
@@ -24,24 +25,21 @@ namespace MatchMain {
 
 namespace {
 
-QPointer<TopCanvasScript> instance;
+SceneInstance<TopCanvasScript> instance;
 
 } // namespace
 
 TopCanvasScript::TopCanvasScript(QQuickItem* parent) : Node(parent)
 {
-    instance = this;
+    instance.Add(this);
 }
 
 TopCanvasScript* TopCanvasScript::getInstance()
 {
-    return Lifecycle::IsHeld(instance) ? nullptr : instance.data();
+    return instance.Get();
 }
 
-void TopCanvasScript::OnCreate()
-{
-    instance = this;
-}
+void TopCanvasScript::OnCreate() {}
 
 void TopCanvasScript::OnStart()
 {

@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
@@ -18,7 +19,7 @@ namespace MatchMain {
 
 namespace {
 
-QPointer<TileCanvasScript> instance;
+SceneInstance<TileCanvasScript> instance;
 
 // In front of the tiles at rest while it flies or is dragged.
 constexpr double FrontZ = 200;
@@ -58,17 +59,16 @@ Tween MoveCentre(TileSprite* sprite, QPointF centre, double seconds)
 
 TileCanvasScript::TileCanvasScript(QQuickItem* parent) : Node(parent)
 {
-    instance = this;
+    instance.Add(this);
 }
 
 TileCanvasScript* TileCanvasScript::getInstance()
 {
-    return Lifecycle::IsHeld(instance) ? nullptr : instance.data();
+    return instance.Get();
 }
 
 void TileCanvasScript::OnCreate()
 {
-    instance = this;
     _model = &Model::getInstance();
     _globalModel = &Global::Model::getInstance();
 }
