@@ -77,11 +77,10 @@ ClientConfig GameServer::MakeClientConfig() const
     return config;
 }
 
-void GameServer::WriteClientConfig() const
+bool GameServer::WriteClientConfig() const
 {
-    const QString path = QDir(_folder).filePath("client.json");
-    if (!Files::Write(path, ToJson(MakeClientConfig(), JsonFlag::Indented), Files::Access::OwnerOnly))
-        throw Exception("The client configuration could not be written to " + path);
+    return Files::Write(QDir(_folder).filePath("client.json"), ToJson(MakeClientConfig(), JsonFlag::Indented),
+                        Files::Access::OwnerOnly);
 }
 
 QByteArray GameServer::Encode(const QByteArray& iv, const JsonValue& answer) const

@@ -47,8 +47,8 @@ public:
 
     /// What DIR/client.json holds for a client.
     ClientConfig MakeClientConfig() const;
-    /// Writes DIR/client.json (owner-only: it holds the shared key).
-    void WriteClientConfig() const;
+    /// Writes DIR/client.json (owner-only: it holds the shared key); false, and the old file left, when it cannot.
+    [[nodiscard]] bool WriteClientConfig() const;
 
 private:
     struct RouteEntry {

@@ -89,6 +89,10 @@ Store::Store(const QString& path)
     // A commit reaches the log before the answer leaves, so a killed process keeps what it acknowledged.
     _database->exec("PRAGMA synchronous = NORMAL");
     _database->exec("PRAGMA foreign_keys = ON");
+    // The log of writes is folded into the database every megabyte or so, and cut back to that size, so that it
+    // does not grow to several megabytes in a player's profile.
+    _database->exec("PRAGMA wal_autocheckpoint = 256");
+    _database->exec("PRAGMA journal_size_limit = " + std::to_string(LogBytes));
     _database->setBusyTimeout(5000);
     CreateTables();
 }
@@ -102,9 +106,12 @@ void Store::LimitPageCache(int kibibytes)
 void Store::CreateTables()
 {
     std::lock_guard lock(_mutex);
-    SQLite::Transaction transaction(*_database);
-    int version = _database->execAndGet("PRAGMA user_version").getInt();
     const int latest = int(std::size(Migrations));
+    int version = _database->execAndGet("PRAGMA user_version").getInt();
+    // Tables that are current need no write, so that a server on a full disk still starts.
+    if (version == latest)
+        return;
+    SQLite::Transaction transaction(*_database);
     for (; version < latest; ++version)
         _database->exec(Migrations[version]);
     _database->exec("PRAGMA user_version = " + std::to_string(latest));

@@ -18,6 +18,9 @@ public:
     /// Opens or creates the database at `path` and brings its tables up to date.
     explicit Store(const QString& path);
 
+    /// About how large the write-ahead log beside the database grows.
+    static constexpr int LogBytes = 1 << 20;
+
     /// Keeps at most this much of the database's pages in memory; SQLite's own bound is about two megabytes.
     void LimitPageCache(int kibibytes);
 

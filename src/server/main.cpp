@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
         options.key = parser.value("key");
         options.url = parser.value("url");
         HttpFront front(server, options);
-        server.WriteClientConfig();
+        if (!server.WriteClientConfig())
+            throw Exception("The client configuration could not be written to " + server.Folder() + "/client.json");
         std::thread([&] {
             int signal = 0;
             sigwait(&stopping, &signal);
