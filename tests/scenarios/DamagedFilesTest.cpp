@@ -13,6 +13,7 @@
 #include "platform/Network.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
@@ -412,10 +413,10 @@ TEST(DiskPhase, StartsOnAFullDisk)
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
-// The daily gift claimed while the disk is full, its server's too: the grant cannot be kept, so the claim is not
-// kept either, and once there is room the gift is offered again and paid, once.
+// The daily gift and an achievement claimed while the disk is full, its server's too: the grant cannot be kept, so
+// the claim is not kept either, and once there is room each is offered again and paid, once.
 
-TEST(DiskFull, AGiftClaimedOnAFullDiskIsNeitherLostNorPaidTwice)
+TEST(DiskFull, AGiftAndAGoalClaimedOnAFullDiskAreNeitherLostNorPaidTwice)
 {
     const QString prepared = Prepared();
     ASSERT_FALSE(HasFailure());
@@ -472,6 +473,43 @@ TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
     Economy::RewardUtil::DailyRewardController()->AllowAndCheckDailyGiftPopup();
     RunSeconds(2);
     EXPECT_EQ(shown(), nullptr) << "a second gift on the same day";
+
+    // An achievement paid in gems, claimed on the rewards tab while the disk is full and again with room.
+    StatsManager* stats = StatsManager::Instance();
+    const auto data = UserStateUtil::Data();
+    QString achievement;
+    for (const auto& [name, info] : stats->CurrentTrackedStats()->Infos())
+        if (info.Type == TrackedStatType::Achievement && info.Usable && data->TrackedStats.contains(name) &&
+            StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
+            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel() &&
+            info.Levels.at(int(data->GetTrackedStatData(name, "currentLevel"))).Reward.Currency ==
+                Global::EventCurrencies::Gem &&
+            achievement.isEmpty())
+            achievement = name;
+    ASSERT_FALSE(achievement.isEmpty());
+    const TrackedStatInfo& info = *stats->GetTrackedStatInfo(achievement);
+    const int level = int(data->GetTrackedStatData(achievement, "currentLevel"));
+    const int reward = info.Levels.at(level).Reward.Amount;
+    data->SetTrackedStatData(achievement, "currentValue", info.Levels.at(level).Threshold);
+    const auto gems = [] { return MoneyManager::Instance()->DiamondWalletData()->GetAmount(); };
+    const qint64 gemsHeld = gems();
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("RewardsTab"));
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5)) << achievement.toStdString();
+    RunSeconds(1);
+    FillTheDisk();
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    RunSeconds(3);
+    EXPECT_EQ(gems(), gemsHeld) << "nothing was paid";
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "currentLevel"), level) << "marked claimed, never paid";
+    DismissPopups();
+    FillTheDisk(false);
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5)) << "no claim button for it again";
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    RunSeconds(3);
+    EXPECT_EQ(gems(), gemsHeld + reward);
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "currentLevel"), level + 1);
+    DismissPopups();
     RunSeconds(3); // what it sends reaches the server
     ASSERT_TRUE(Files::Write(qEnvironmentVariable(ReportVariable), QByteArray::number(gift)));
     std::fflush(nullptr);
