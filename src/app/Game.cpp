@@ -94,8 +94,9 @@ void CheckProfileBelongsTo(const ClientConfig& server)
                             "with a profile of its own: --profile DIR.");
         return;
     }
-    if (!server.serverId.isEmpty() && !Files::Write(recordPath, server.serverId.toLatin1()))
-        throw Exception("The profile folder cannot be written: " + Profile::Folder());
+    // The folder was found writable; a disk too full for the record now leaves it to the next start.
+    if (!server.serverId.isEmpty())
+        (void)Files::Write(recordPath, server.serverId.toLatin1());
 }
 
 } // namespace

@@ -14,8 +14,7 @@
 #include <QFile>
 
 #include <QFile>
-#include <sys/stat.h>
-
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -101,8 +100,18 @@ qint64 GameServer::SessionUser(SQLite::Database& db, const QString& session) con
 {
     if (session.isEmpty())
         return 0;
-    Query query(db, "SELECT userId FROM sessions WHERE hash = ?", HashSession(session));
-    return query.Next() ? query.Integer(0) : 0;
+    const QString hash = HashSession(session);
+    Query query(db, "SELECT userId FROM sessions WHERE hash = ?", hash);
+    if (query.Next())
+        return query.Integer(0);
+    std::lock_guard lock(_sessionsMutex);
+    return _sessionsInMemory.value(hash, 0);
+}
+
+void GameServer::KeepSessionInMemory(const QString& hash, qint64 userId)
+{
+    std::lock_guard lock(_sessionsMutex);
+    _sessionsInMemory.insert(hash, userId);
 }
 
 GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex, const QByteArray& body)
@@ -145,11 +154,12 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
         return Refuse(iv, ServerError::INTERNAL_ERROR, "Unknown request " + path);
 
     SweepWhenDue();
-    try {
-        std::vector<std::function<void()>> after;
-        JsonValue answer = _store.Transact([&](SQLite::Database& db) {
+    std::vector<std::function<void()>> after;
+    const auto serve = [&](bool diskFull) {
+        return _store.Transact([&](SQLite::Database& db) {
             Call call{*this, db, data};
             call.now = Clock::UnixMilliseconds();
+            call.diskFull = diskFull;
             if (route->requiresLogin) {
                 call.userId = SessionUser(db, text("session"));
                 if (call.userId == 0)
@@ -161,12 +171,25 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                     throw Refusal(ServerError::WRONG_USER, "The session belongs to another user");
                 if (_settings.bannedUsers.contains(call.userId))
                     throw Refusal("Player banned", "This player is banned");
-                Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
+                if (!diskFull)
+                    Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
             }
             JsonValue result = route->handler(call);
             after = std::move(call.afterCommit);
             return result;
         });
+    };
+    try {
+        JsonValue answer;
+        try {
+            answer = serve(false);
+        } catch (const SQLite::Exception& error) {
+            // Nothing could be written: served again, a call that needs no more than reading still succeeds.
+            if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR)
+                throw;
+            after.clear();
+            answer = serve(true);
+        }
         for (const auto& action : after)
             action();
         return Answer{200, Encode(iv, answer)};

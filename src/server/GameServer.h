@@ -45,6 +45,9 @@ public:
     void Route(const QString& path, Handler handler, bool requiresLogin = true);
     bool HasRoute(const QString& path) const { return _routes.contains(path); }
 
+    /// Keeps a session that the disk had no room for, until the server stops.
+    void KeepSessionInMemory(const QString& hash, qint64 userId);
+
     /// What DIR/client.json holds for a client.
     ClientConfig MakeClientConfig() const;
     /// Writes DIR/client.json (owner-only: it holds the shared key); false, and the old file left, when it cannot.
@@ -74,5 +77,7 @@ private:
     QHash<QString, RouteEntry> _routes;
     mutable std::mutex _urlMutex;
     QString _baseUrl;
+    mutable std::mutex _sessionsMutex;
+    QHash<QString, qint64> _sessionsInMemory;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
 };

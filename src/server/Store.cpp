@@ -89,10 +89,6 @@ Store::Store(const QString& path)
     // A commit reaches the log before the answer leaves, so a killed process keeps what it acknowledged.
     _database->exec("PRAGMA synchronous = NORMAL");
     _database->exec("PRAGMA foreign_keys = ON");
-    // The log of writes is folded into the database every megabyte or so, and cut back to that size, so that it
-    // does not grow to several megabytes in a player's profile.
-    _database->exec("PRAGMA wal_autocheckpoint = 256");
-    _database->exec("PRAGMA journal_size_limit = " + std::to_string(LogBytes));
     _database->setBusyTimeout(5000);
     CreateTables();
 }
@@ -101,6 +97,14 @@ void Store::LimitPageCache(int kibibytes)
 {
     std::lock_guard lock(_mutex);
     _database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes));
+}
+
+void Store::LimitLog(int kibibytes)
+{
+    std::lock_guard lock(_mutex);
+    const int pageBytes = _database->execAndGet("PRAGMA page_size").getInt();
+    _database->exec("PRAGMA wal_autocheckpoint = " + std::to_string(std::max(1, kibibytes * 1024 / pageBytes)));
+    _database->exec("PRAGMA journal_size_limit = " + std::to_string(qint64(kibibytes) * 1024));
 }
 
 void Store::CreateTables()
