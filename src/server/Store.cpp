@@ -104,8 +104,10 @@ void Store::LimitPageCache(int kibibytes)
 void Store::LimitLog(int kibibytes)
 {
     std::lock_guard lock(_mutex);
-    const int pageBytes = _database->execAndGet("PRAGMA page_size").getInt();
-    _database->exec("PRAGMA wal_autocheckpoint = " + std::to_string(std::max(1, kibibytes * 1024 / pageBytes)));
+    // In pages of SQLite's default size, which the database keeps; asking for its own would read the file, and a
+    // damaged file is met later, by the calls that read it.
+    constexpr int PageBytes = 4096;
+    _database->exec("PRAGMA wal_autocheckpoint = " + std::to_string(std::max(1, kibibytes * 1024 / PageBytes)));
     _database->exec("PRAGMA journal_size_limit = " + std::to_string(qint64(kibibytes) * 1024));
 }
 
