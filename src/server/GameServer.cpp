@@ -6,18 +6,30 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "foundation/core/PictureAddress.h"
 #include "server/Handlers.h"
 #include "server/Privacy.h"
+#include "server/Replays.h"
 #include "server/Users.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <QFile>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
+
+/// Tidying at start, which is no reason not to serve: a damaged or full database is met by the calls that need it.
+template <class Work>
+void Tidy(const char* what, Work&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Warning("[GameServer] {0} was left for now: {1}", what, QString::fromUtf8(error.what()));
+    }
+}
 
 /// The folder holds players' data and the secrets: made readable by the owner alone.
 QString PrivateFolder(const QString& folder)
@@ -46,6 +58,9 @@ GameServer::GameServer(const QString& folder)
     AddSocialHandlers(*this);
     AddPrivacyHandlers(*this);
     AddMultiplayerHandlers(*this);
+    Tidy("Forgetting the answers kept past the clock", [this] {
+        _store.Transact([](SQLite::Database& db) { Replays::ForgetLaterThan(db, Clock::UnixMilliseconds()); });
+    });
 }
 
 void GameServer::Route(const QString& path, Handler handler, bool requiresLogin)
@@ -61,8 +76,26 @@ QString GameServer::BaseUrl() const
 
 void GameServer::SetBaseUrl(const QString& url)
 {
-    std::lock_guard lock(_urlMutex);
-    _baseUrl = url.endsWith('/') ? url : url + '/';
+    {
+        std::lock_guard lock(_urlMutex);
+        _baseUrl = url.endsWith('/') ? url : url + '/';
+    }
+    Tidy("Keeping the picture addresses relative", [this] { KeepPictureAddressesRelative(); });
+}
+
+void GameServer::KeepPictureAddressesRelative()
+{
+    // Pictures stored whole by an earlier start carry its port; from here on they are kept relative.
+    const QString server = BaseUrl();
+    _store.Transact([&](SQLite::Database& db) {
+        QList<std::pair<qint64, QString>> repaired;
+        Query stored(db, "SELECT id, avatarUrl FROM users WHERE avatarUrl LIKE '%://%'");
+        while (stored.Next())
+            if (const QString relative = PictureAddress::Relative(stored.Text(1), server); relative != stored.Text(1))
+                repaired.append({stored.Integer(0), relative});
+        for (const auto& [userId, relative] : repaired)
+            Query(db, "UPDATE users SET avatarUrl = ? WHERE id = ?", relative, userId).Run();
+    });
 }
 
 ClientConfig GameServer::MakeClientConfig() const
@@ -87,13 +120,19 @@ QByteArray GameServer::Encode(const QByteArray& iv, const JsonValue& answer) con
     return Encryption::SerializeCompressEncrypt(_key, iv, answer.Dump());
 }
 
-GameServer::Answer GameServer::Refuse(const QByteArray& iv, const QString& message, const QString& description) const
+GameServer::Answer GameServer::Refuse(const QByteArray& iv, const QString& message, const QString& description,
+                                      qint64 serverTime) const
 {
-    ServerError::ServerErrorResponse record{message, description, message, description};
+    // Without a usable IV nothing can be encrypted: the client reads an empty body as an internal error.
+    return Answer{500, iv.size() == 16 ? Encode(iv, ErrorRecord(message, description, serverTime)) : QByteArray()};
+}
+
+JsonValue GameServer::ErrorRecord(const QString& message, const QString& description, qint64 serverTime)
+{
+    ServerError::ServerErrorResponse record{message, description, message, description, serverTime};
     JsonValue value;
     WriteJson(*value, record);
-    // Without a usable IV nothing can be encrypted: the client reads an empty body as an internal error.
-    return Answer{500, iv.size() == 16 ? Encode(iv, value) : QByteArray()};
+    return value;
 }
 
 qint64 GameServer::SessionUser(SQLite::Database& db, const QString& session) const
@@ -126,15 +165,22 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     if (body.size() > MaxBody)
         return Refuse(iv, ServerError::INTERNAL_ERROR, "The body is too large");
 
+    QByteArray plain;
     JsonValue request;
     try {
-        request = JsonValue::Parse(Encryption::DecryptDecompress(_key, iv, body, false, MaxText));
+        plain = Encryption::DecryptDecompress(_key, iv, body, false, MaxText);
+        request = JsonValue::Parse(plain);
     } catch (const Exception&) {
         return Refuse(iv, ServerError::INTERNAL_ERROR, "The body could not be read");
     }
     const Json& data = *request;
     if (!json::IsObject(data))
         return Refuse(iv, ServerError::INTERNAL_ERROR, "The body is no JSON object");
+    try {
+        Bounds::CheckShape(data);
+    } catch (const Refusal& refusal) {
+        return Refuse(iv, refusal.Message(), refusal.description);
+    }
 
     auto text = [&](std::string_view name) -> QString {
         const Json* value = json::Find(data, name);
@@ -149,58 +195,112 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     if (!_settings.minimumVersion.isEmpty() && IsOlderVersion(text("version"), _settings.minimumVersion))
         return Refuse(iv, ServerError::FORCE_UPGRADE, "This version of the game is too old");
 
+    // A request is fresh for a few minutes of the server's clock, and answered once: the answer given is kept for
+    // that long, so that the same request sent again gets it back and changes nothing.
+    const qint64 now = Clock::UnixMilliseconds();
+    bool stampedNumber = false;
+    const qint64 stamped = text("timestamp").toLongLong(&stampedNumber);
+    if (!stampedNumber || stamped < now - Replays::Window || stamped > now + Replays::Window)
+        return Refuse(iv, ServerError::STALE_REQUEST,
+                      "The request's time is more than five minutes from the server's clock", now);
+
     const auto route = _routes.constFind(path);
     if (route == _routes.constEnd())
         return Refuse(iv, ServerError::INTERNAL_ERROR, "Unknown request " + path);
+
+    const QString session = text("session");
+    const QString caller = !session.isEmpty() ? "session " + HashSession(session)
+                                              : "device " + text("deviceId") + '\n' + text("clientGeneratedId");
+    const Replays replays(_key, path, caller, text("ticket"), plain);
 
     SweepWhenDue();
     std::vector<std::function<void()>> after;
     const auto serve = [&](bool diskFull) {
         return _store.Transact([&](SQLite::Database& db) {
-            Call call{*this, db, data};
-            call.now = Clock::UnixMilliseconds();
-            call.diskFull = diskFull;
-            if (route->requiresLogin) {
-                call.userId = SessionUser(db, text("session"));
-                if (call.userId == 0)
-                    throw Refusal(ServerError::WRONG_USER, "No such session");
-                // The session decides who calls; a body that claims someone else is refused, not believed.
-                const Json* claimed = json::Find(data, "userId");
-                if (claimed && json::IsNumber(*claimed) && json::AsInteger(*claimed) != 0 &&
-                    json::AsInteger(*claimed) != call.userId)
-                    throw Refusal(ServerError::WRONG_USER, "The session belongs to another user");
-                if (_settings.bannedUsers.contains(call.userId))
-                    throw Refusal("Player banned", "This player is banned");
-                if (!diskFull)
-                    Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
+            if (!diskFull)
+                ForgetWhenDue(db, now);
+            if (auto seen = replays.Seen(db, now))
+                return *seen;
+            // The handler runs within a savepoint: what a refused call did is undone, and its refusal is kept like
+            // any answer, so that the call sent again is refused again rather than carried out then.
+            db.exec("SAVEPOINT call");
+            Replays::Outcome result;
+            try {
+                result = {200, Run(db, *route, data, now, diskFull, after).Dump()};
+                db.exec("RELEASE call");
+            } catch (const Refusal& refusal) {
+                db.exec("ROLLBACK TO call");
+                db.exec("RELEASE call");
+                after.clear();
+                result = {500, ErrorRecord(refusal.Message(), refusal.description).Dump()};
+            } catch (const JsonError& error) {
+                db.exec("ROLLBACK TO call");
+                db.exec("RELEASE call");
+                after.clear();
+                result = {500,
+                          ErrorRecord(ServerError::INTERNAL_ERROR, "Malformed request: " + error.Message()).Dump()};
             }
-            JsonValue result = route->handler(call);
-            after = std::move(call.afterCommit);
+            // On a full disk nothing is kept, so nothing the call did is there to be done twice.
+            if (!diskFull)
+                replays.Keep(db, stamped, result);
             return result;
         });
     };
     try {
-        JsonValue answer;
+        Replays::Outcome outcome;
         try {
-            answer = serve(false);
+            outcome = serve(false);
         } catch (const SQLite::Exception& error) {
             // Nothing could be written: served again, a call that needs no more than reading still succeeds.
             if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR)
                 throw;
             after.clear();
-            answer = serve(true);
+            outcome = serve(true);
         }
         for (const auto& action : after)
             action();
-        return Answer{200, Encode(iv, answer)};
+        return Answer{outcome.status, Encryption::SerializeCompressEncrypt(_key, iv, outcome.json)};
     } catch (const Refusal& refusal) {
         return Refuse(iv, refusal.Message(), refusal.description);
-    } catch (const JsonError& error) {
-        return Refuse(iv, ServerError::INTERNAL_ERROR, "Malformed request: " + error.Message());
     } catch (const std::exception& error) {
         Log::Error("[GameServer] {0} failed: {1}", path, QString::fromUtf8(error.what()));
         return Refuse(iv, ServerError::INTERNAL_ERROR, "The request could not be served");
     }
+}
+
+JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
+                          std::vector<std::function<void()>>& after)
+{
+    Call call{*this, db, data};
+    call.now = now;
+    call.diskFull = diskFull;
+    if (route.requiresLogin) {
+        const Json* session = json::Find(data, "session");
+        call.userId = SessionUser(db, session && json::IsText(*session) ? json::AsText(*session) : QString());
+        if (call.userId == 0)
+            throw Refusal(ServerError::WRONG_USER, "No such session");
+        // The session decides who calls; a body that claims someone else is refused, not believed.
+        const Json* claimed = json::Find(data, "userId");
+        if (claimed && json::IsNumber(*claimed) && json::AsInteger(*claimed) != 0 &&
+            json::AsInteger(*claimed) != call.userId)
+            throw Refusal(ServerError::WRONG_USER, "The session belongs to another user");
+        if (_settings.bannedUsers.contains(call.userId))
+            throw Refusal("Player banned", "This player is banned");
+        if (!diskFull)
+            Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
+    }
+    JsonValue result = route.handler(call);
+    after = std::move(call.afterCommit);
+    return result;
+}
+
+void GameServer::ForgetWhenDue(SQLite::Database& db, qint64 now)
+{
+    constexpr qint64 Interval = 30 * 1000;
+    qint64 last = _lastForget.load();
+    if (std::abs(now - last) < Interval || !_lastForget.compare_exchange_strong(last, now))
+        return;
+    Replays::Forget(db, now);
 }
 
 void GameServer::SweepWhenDue()
