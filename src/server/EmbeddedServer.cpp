@@ -19,7 +19,6 @@ EmbeddedServer::EmbeddedServer(const QString& folder)
     // The page cache fills as the records and the analytics log grow, up to a bound that a server of its own can
     // spare; inside the game a small one does, for the system keeps the file's pages at hand anyway.
     _server->Data().LimitPageCache(PageCacheKibibytes);
-    _server->Data().LimitLog(LogKibibytes);
     if (!_server->WriteClientConfig())
         Log::Warning("The built-in server's address could not be written to {0}: the game plays on it all the same, "
                      "but other programs cannot reach it until that file can be written",

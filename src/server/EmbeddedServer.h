@@ -21,8 +21,6 @@ public:
 
     /// What the database keeps of its pages in memory.
     static constexpr int PageCacheKibibytes = 512;
-    /// How large the log of writes beside its database grows in the player's profile.
-    static constexpr int LogKibibytes = 256;
 
     /// The file a client reads to reach this server.
     QString ClientConfigPath() const;

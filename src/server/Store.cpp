@@ -106,16 +106,6 @@ void Store::LimitPageCache(int kibibytes)
     _database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes));
 }
 
-void Store::LimitLog(int kibibytes)
-{
-    std::lock_guard lock(_mutex);
-    // In pages of SQLite's default size, which the database keeps; asking for its own would read the file, and a
-    // damaged file is met later, by the calls that read it.
-    constexpr int PageBytes = 4096;
-    _database->exec("PRAGMA wal_autocheckpoint = " + std::to_string(std::max(1, kibibytes * 1024 / PageBytes)));
-    _database->exec("PRAGMA journal_size_limit = " + std::to_string(qint64(kibibytes) * 1024));
-}
-
 void Store::CreateTables()
 {
     std::lock_guard lock(_mutex);

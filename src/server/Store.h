@@ -20,9 +20,6 @@ public:
 
     /// Keeps at most this much of the database's pages in memory; SQLite's own bound is about two megabytes.
     void LimitPageCache(int kibibytes);
-    /// Folds the log of writes beside the database into it once it holds about this much, and cuts it back to that
-    /// size; SQLite's own bound is about four megabytes, and the log is never cut.
-    void LimitLog(int kibibytes);
 
     /// Runs `work` in a transaction under the store's lock; commits when it returns, rolls back when it throws.
     template <class Work>

@@ -398,23 +398,6 @@ TEST(GameServer, OnAFullDiskAPlayerStillLogsInAndReadsWhileEveryWriteIsRefused)
     EXPECT_EQ(wins(), 1);
 }
 
-TEST(GameServer, TheEmbeddedServersLogOfWritesStaysSmallInTheProfile)
-{
-    const QString folder = TemporaryFolder();
-    EmbeddedServer embedded(folder);
-    // Four megabytes of records, in many small writes, as a long run of play makes them.
-    const std::string record(4096, 'x');
-    for (int write = 0; write < 1000; ++write)
-        embedded.Server().Data().Transact([&](SQLite::Database& db) {
-            SQLite::Statement insert(db, "INSERT INTO events (userId, name, value, received) VALUES (1, 'e', ?, 0)");
-            insert.bind(1, record);
-            insert.exec();
-        });
-    const qint64 log = QFileInfo(folder + "/server.sqlite-wal").size();
-    EXPECT_GT(log, 0);
-    EXPECT_LE(log, 2 * EmbeddedServer::LogKibibytes * 1024);
-}
-
 TEST(GameServer, TheEmbeddedServersDatabaseKeepsFewOfItsPagesInMemoryAsItGrows)
 {
     EmbeddedServer embedded(TemporaryFolder());
