@@ -33,6 +33,7 @@
 #include "platform/DynamicLinkService.h"
 #include "platform/Http.h"
 #include "platform/LocalNotifications.h"
+#include "platform/ProfileFolder.h"
 #include "platform/PushMessagingService.h"
 #include "platform/ServicesApp.h"
 #include "platform/StoreService.h"
@@ -50,9 +51,14 @@
 
 namespace {
 
-QString ClientFileOf(const Options& options)
+/// The server the game plays on: the one that wrote the --backend file, else the built-in one as it runs now.
+/// Nothing when the file cannot be read.
+std::optional<ClientConfig> ServerOf(const Options& options)
 {
-    return options.backendFile.isEmpty() ? Profile::Path("server/client.json") : options.backendFile;
+    if (options.backendFile.isEmpty())
+        if (const EmbeddedServer* embedded = Services::Find<EmbeddedServer>())
+            return embedded->Config();
+    return TryFromJson<ClientConfig>(Files::Read(options.backendFile).value_or(QByteArray()));
 }
 
 /// The push service, and where its poll waits: a new token and poll at every login.
@@ -89,8 +95,9 @@ void CheckProfileBelongsTo(const ClientConfig& server)
                             "with a profile of its own: --profile DIR.");
         return;
     }
-    if (!server.serverId.isEmpty() && !Files::Write(recordPath, server.serverId.toLatin1()))
-        throw Exception("The profile folder cannot be written: " + Profile::Folder());
+    // The folder was found writable; a disk too full for the record now leaves it to the next start.
+    if (!server.serverId.isEmpty())
+        (void)Files::Write(recordPath, server.serverId.toLatin1());
 }
 
 } // namespace
@@ -102,6 +109,7 @@ void Game::ProvideServices(const Options& options)
     DebuggerController::PrintFullLog = options.verbose;
     if (!options.profile.isEmpty())
         Profile::SetFolder(options.profile);
+    ProfileFolder::Claim(!options.profile.isEmpty());
     // Without a server of its own, the game runs one on loopback, which writes Profile::Path("server/client.json").
     if (options.backendFile.isEmpty())
         EmbeddedServer::Start();
@@ -122,7 +130,7 @@ void Game::ProvideServices(const Options& options)
     const auto push = std::make_shared<LocalPushMessagingService>();
     pushService = push;
     pushUrl.clear();
-    if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
+    if (const auto config = ServerOf(options)) {
         CheckProfileBelongsTo(*config);
         pushUrl = config->pushUrl;
         // The server's requests go to its "api/"; its pictures lie beside them.
@@ -155,9 +163,9 @@ void Game::Start(const Options& options, QSize windowSize)
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
-    const QString clientFile = ClientFileOf(options);
-    if (!options.backendFile.isEmpty() || QFile::exists(clientFile)) {
-        CorvaneConfig::Instance().UseClientFile(ClientConfig::Read(clientFile));
+    if (const auto server =
+            options.backendFile.isEmpty() ? ServerOf(options) : ClientConfig::Read(options.backendFile)) {
+        CorvaneConfig::Instance().UseClientFile(*server);
         // The desktop's store signs its receipts as the server checks them; what was paid and not yet applied waits
         // in the profile for the next start.
         Services::Provide<StoreService>(std::make_shared<TestStore>(
@@ -183,7 +191,7 @@ void Game::Start(const Options& options, QSize windowSize)
         PlayerStateSetup::Connect();
         EconomySetup::Connect();
     } else {
-        Log::Warning("No game server: {0} is missing, so the game plays offline", clientFile);
+        Log::Warning("No game server, so the game plays offline");
     }
     // Before the first scene, so that the start-up is timed from its login on.
     AnalyticsSetup::Start();

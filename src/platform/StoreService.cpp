@@ -109,7 +109,12 @@ void TestStore::InitiatePurchase(const QString& definitionId)
         bought.transactionId = "test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
         bought.receipt = MakeReceipt(_sharedKey, bought.definitionId, bought.transactionId);
         _pending.append(bought);
-        SavePending();
+        // A purchase that cannot be kept until it is confirmed could be paid and never delivered: it is not taken.
+        if (!SavePending()) {
+            _pending.removeLast();
+            _listener->OnPurchaseFailed(bought, "StorageFull");
+            return;
+        }
         Deliver(bought);
     });
 }
@@ -128,8 +133,10 @@ void TestStore::ConfirmPendingPurchase(const StoreProduct& product)
         SavePending();
 }
 
-void TestStore::SavePending() const
+bool TestStore::SavePending() const
 {
-    if (!Files::Write(_pendingFile, ToJson(_pending)))
-        Log::Error("TestStore: cannot keep the pending purchases in " + _pendingFile);
+    if (Files::Write(_pendingFile, ToJson(_pending)))
+        return true;
+    Log::Error("TestStore: cannot keep the pending purchases in " + _pendingFile);
+    return false;
 }

@@ -89,7 +89,7 @@ public:
 
 private:
     void Deliver(const StoreProduct& product);
-    void SavePending() const;
+    bool SavePending() const;
 
     QByteArray _sharedKey;
     QString _pendingFile;

@@ -23,6 +23,9 @@ struct Call {
     qint64 now = 0;
     /// Run once the transaction has been committed (pushes to other players).
     std::vector<std::function<void()>> afterCommit;
+    /// The disk has no room: the call is served again without the writes that only keep account (when the player
+    /// was last seen, which device logged in), and a new session lives in memory, so that what only reads still works.
+    bool diskFull = false;
 
     /// The body member, or a default T when it is absent or null. Throws JsonError when it is of the wrong kind.
     template <class T>

@@ -1,6 +1,7 @@
 #include "server/EmbeddedServer.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "server/GameServer.h"
 #include "server/HttpFront.h"
@@ -18,7 +19,10 @@ EmbeddedServer::EmbeddedServer(const QString& folder)
     // The page cache fills as the records and the analytics log grow, up to a bound that a server of its own can
     // spare; inside the game a small one does, for the system keeps the file's pages at hand anyway.
     _server->Data().LimitPageCache(PageCacheKibibytes);
-    _server->WriteClientConfig();
+    if (!_server->WriteClientConfig())
+        Log::Warning("The built-in server's address could not be written to {0}: the game plays on it all the same, "
+                     "but other programs cannot reach it until that file can be written",
+                     ClientConfigPath());
     _thread = std::thread([this] { _front->Run(); });
 }
 
@@ -34,6 +38,11 @@ QString EmbeddedServer::ClientConfigPath() const
     return QDir(_server->Folder()).filePath("client.json");
 }
 
+ClientConfig EmbeddedServer::Config() const
+{
+    return _server->MakeClientConfig();
+}
+
 int EmbeddedServer::Port() const
 {
     return _front->Port();
@@ -45,6 +54,15 @@ void EmbeddedServer::Start()
     // game would grow match after match with memory that it no longer uses. Inside the game they share one.
     mallopt(M_ARENA_MAX, 2);
     // A service, so that it stops with the others at shut-down, while everything its threads use still stands.
-    if (!Services::Find<EmbeddedServer>())
-        Services::Provide<EmbeddedServer>(std::make_shared<EmbeddedServer>(Profile::Path("server")));
+    if (Services::Find<EmbeddedServer>())
+        return;
+    const QString folder = Profile::Path("server");
+    try {
+        Services::Provide<EmbeddedServer>(std::make_shared<EmbeddedServer>(folder));
+    } catch (const Exception&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Its database, most often: a file that cannot be opened or written.
+        throw Exception("The built-in game server cannot start on " + folder + ": " + QString::fromUtf8(error.what()));
+    }
 }

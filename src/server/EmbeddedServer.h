@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connector/wire/ClientConfig.h"
+
 #include <QString>
 
 #include <memory>
@@ -9,7 +11,8 @@ class GameServer;
 class HttpFront;
 
 /// The game server inside the game: on loopback, on a free port, on a thread of its own, with its data in the
-/// profile's "server" folder. Its client configuration is written to "server/client.json" before Start returns.
+/// profile's "server" folder. Its client configuration is written to "server/client.json" before Start returns, for
+/// other programs; the game itself takes it from Config, so that a disk too full for the file does not stop it.
 class EmbeddedServer {
 public:
     /// Starts serving at once; throws when it cannot.
@@ -21,11 +24,14 @@ public:
 
     /// The file a client reads to reach this server.
     QString ClientConfigPath() const;
+    /// What that file holds.
+    ClientConfig Config() const;
     int Port() const;
     /// For tests that bring a second player to the game's server.
     GameServer& Server() const { return *_server; }
 
-    /// The one the game runs; started by Start, stopped with the other services when the game shuts down.
+    /// The one the game runs; started by Start, stopped with the other services when the game shuts down. Throws,
+    /// with a message for the player, when it cannot start.
     static void Start();
 
 private:

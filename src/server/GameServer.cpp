@@ -15,9 +15,21 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
+
+/// Tidying at start, which is no reason not to serve: a damaged or full database is met by the calls that need it.
+template <class Work>
+void Tidy(const char* what, Work&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Warning("[GameServer] {0} was left for now: {1}", what, QString::fromUtf8(error.what()));
+    }
+}
 
 /// The folder holds players' data and the secrets: made readable by the owner alone.
 QString PrivateFolder(const QString& folder)
@@ -46,7 +58,9 @@ GameServer::GameServer(const QString& folder)
     AddSocialHandlers(*this);
     AddPrivacyHandlers(*this);
     AddMultiplayerHandlers(*this);
-    _store.Transact([](SQLite::Database& db) { Replays::ForgetLaterThan(db, Clock::UnixMilliseconds()); });
+    Tidy("Forgetting the answers kept past the clock", [this] {
+        _store.Transact([](SQLite::Database& db) { Replays::ForgetLaterThan(db, Clock::UnixMilliseconds()); });
+    });
 }
 
 void GameServer::Route(const QString& path, Handler handler, bool requiresLogin)
@@ -66,7 +80,7 @@ void GameServer::SetBaseUrl(const QString& url)
         std::lock_guard lock(_urlMutex);
         _baseUrl = url.endsWith('/') ? url : url + '/';
     }
-    KeepPictureAddressesRelative();
+    Tidy("Keeping the picture addresses relative", [this] { KeepPictureAddressesRelative(); });
 }
 
 void GameServer::KeepPictureAddressesRelative()
@@ -95,11 +109,10 @@ ClientConfig GameServer::MakeClientConfig() const
     return config;
 }
 
-void GameServer::WriteClientConfig() const
+bool GameServer::WriteClientConfig() const
 {
-    const QString path = QDir(_folder).filePath("client.json");
-    if (!Files::Write(path, ToJson(MakeClientConfig(), JsonFlag::Indented), Files::Access::OwnerOnly))
-        throw Exception("The client configuration could not be written to " + path);
+    return Files::Write(QDir(_folder).filePath("client.json"), ToJson(MakeClientConfig(), JsonFlag::Indented),
+                        Files::Access::OwnerOnly);
 }
 
 QByteArray GameServer::Encode(const QByteArray& iv, const JsonValue& answer) const
@@ -126,8 +139,18 @@ qint64 GameServer::SessionUser(SQLite::Database& db, const QString& session) con
 {
     if (session.isEmpty())
         return 0;
-    Query query(db, "SELECT userId FROM sessions WHERE hash = ?", HashSession(session));
-    return query.Next() ? query.Integer(0) : 0;
+    const QString hash = HashSession(session);
+    Query query(db, "SELECT userId FROM sessions WHERE hash = ?", hash);
+    if (query.Next())
+        return query.Integer(0);
+    std::lock_guard lock(_sessionsMutex);
+    return _sessionsInMemory.value(hash, 0);
+}
+
+void GameServer::KeepSessionInMemory(const QString& hash, qint64 userId)
+{
+    std::lock_guard lock(_sessionsMutex);
+    _sessionsInMemory.insert(hash, userId);
 }
 
 GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex, const QByteArray& body)
@@ -191,10 +214,11 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     const Replays replays(_key, path, caller, text("ticket"), plain);
 
     SweepWhenDue();
-    try {
-        std::vector<std::function<void()>> after;
-        const Replays::Outcome outcome = _store.Transact([&](SQLite::Database& db) {
-            ForgetWhenDue(db, now);
+    std::vector<std::function<void()>> after;
+    const auto serve = [&](bool diskFull) {
+        return _store.Transact([&](SQLite::Database& db) {
+            if (!diskFull)
+                ForgetWhenDue(db, now);
             if (auto seen = replays.Seen(db, now))
                 return *seen;
             // The handler runs within a savepoint: what a refused call did is undone, and its refusal is kept like
@@ -203,7 +227,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
             Replays::Outcome result;
             bool changed = true;
             try {
-                result = {200, Run(db, *route, data, now, after, changed).Dump()};
+                result = {200, Run(db, *route, data, now, diskFull, after, changed).Dump()};
                 db.exec("RELEASE call");
             } catch (const Refusal& refusal) {
                 db.exec("ROLLBACK TO call");
@@ -218,11 +242,24 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                           ErrorRecord(ServerError::INTERNAL_ERROR, "Malformed request: " + error.Message()).Dump()};
             }
             // An answer that changed nothing is not kept: the same request again only reads again, and a read's
-            // answer (the settings run to hundreds of kilobytes) would cost every request a large write.
-            if (changed)
+            // answer (the settings run to hundreds of kilobytes) would cost every request a large write. On a full
+            // disk nothing is kept, so nothing the call did is there to be done twice.
+            if (changed && !diskFull)
                 replays.Keep(db, stamped, result);
             return result;
         });
+    };
+    try {
+        Replays::Outcome outcome;
+        try {
+            outcome = serve(false);
+        } catch (const SQLite::Exception& error) {
+            // Nothing could be written: served again, a call that needs no more than reading still succeeds.
+            if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR)
+                throw;
+            after.clear();
+            outcome = serve(true);
+        }
         for (const auto& action : after)
             action();
         return Answer{outcome.status, Encryption::SerializeCompressEncrypt(_key, iv, outcome.json)};
@@ -234,11 +271,12 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     }
 }
 
-JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now,
+JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
                           std::vector<std::function<void()>>& after, bool& changed)
 {
     Call call{*this, db, data};
     call.now = now;
+    call.diskFull = diskFull;
     if (route.requiresLogin) {
         const Json* session = json::Find(data, "session");
         call.userId = SessionUser(db, session && json::IsText(*session) ? json::AsText(*session) : QString());
@@ -251,7 +289,8 @@ JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const J
             throw Refusal(ServerError::WRONG_USER, "The session belongs to another user");
         if (_settings.bannedUsers.contains(call.userId))
             throw Refusal("Player banned", "This player is banned");
-        Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
+        if (!diskFull)
+            Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
     }
     const int changesBefore = db.getTotalChanges();
     JsonValue result = route.handler(call);

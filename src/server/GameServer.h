@@ -47,10 +47,13 @@ public:
     void Route(const QString& path, Handler handler, bool requiresLogin = true);
     bool HasRoute(const QString& path) const { return _routes.contains(path); }
 
+    /// Keeps a session that the disk had no room for, until the server stops.
+    void KeepSessionInMemory(const QString& hash, qint64 userId);
+
     /// What DIR/client.json holds for a client.
     ClientConfig MakeClientConfig() const;
-    /// Writes DIR/client.json (owner-only: it holds the shared key).
-    void WriteClientConfig() const;
+    /// Writes DIR/client.json (owner-only: it holds the shared key); false, and the old file left, when it cannot.
+    [[nodiscard]] bool WriteClientConfig() const;
 
 private:
     struct RouteEntry {
@@ -65,7 +68,7 @@ private:
     static JsonValue ErrorRecord(const QString& message, const QString& description, qint64 serverTime = 0);
     /// Runs the route's handler for its caller, within the open transaction. `changed` tells whether the handler
     /// wrote anything or left work for after the commit.
-    JsonValue Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now,
+    JsonValue Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
                   std::vector<std::function<void()>>& after, bool& changed);
     /// Drops the kept answers that no fresh request can match any more, at most every half minute.
     void ForgetWhenDue(SQLite::Database& db, qint64 now);
@@ -85,6 +88,8 @@ private:
     QHash<QString, RouteEntry> _routes;
     mutable std::mutex _urlMutex;
     QString _baseUrl;
+    mutable std::mutex _sessionsMutex;
+    QHash<QString, qint64> _sessionsInMemory;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
     std::atomic<qint64> _lastForget = std::numeric_limits<qint64>::min() / 2;
 };

@@ -149,9 +149,12 @@ void Store::Serve()
 
 void Store::CreateTables()
 {
-    SQLite::Transaction transaction(*_database);
-    int version = _database->execAndGet("PRAGMA user_version").getInt();
     const int latest = int(std::size(Migrations));
+    int version = _database->execAndGet("PRAGMA user_version").getInt();
+    // Tables that are current need no write, so that a server on a full disk still starts.
+    if (version == latest)
+        return;
+    SQLite::Transaction transaction(*_database);
     for (; version < latest; ++version)
         _database->exec(Migrations[version]);
     _database->exec("PRAGMA user_version = " + std::to_string(latest));

@@ -176,6 +176,10 @@ bool CheckPassword(Call& call, qint64 userId, const QString& password)
 QString OpenSession(Call& call, qint64 userId)
 {
     const QString session = RandomHex(24);
+    if (call.diskFull) {
+        call.server.KeepSessionInMemory(HashSession(session), userId);
+        return session;
+    }
     // A player keeps the sessions of their latest logins; older ones end.
     Query(call.db,
           "DELETE FROM sessions WHERE userId = ? AND hash NOT IN (SELECT hash FROM sessions WHERE userId = ? ORDER BY "
@@ -190,7 +194,7 @@ QString OpenSession(Call& call, qint64 userId)
 
 void BindDevice(Call& call, const QString& deviceId, qint64 userId)
 {
-    if (deviceId.isEmpty())
+    if (deviceId.isEmpty() || call.diskFull)
         return;
     Query(call.db, "INSERT OR REPLACE INTO devices (deviceId, userId, lastLogin) VALUES (?, ?, ?)", deviceId, userId,
           call.now)

@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
         options.url = parser.value("url");
         options.connectionsPerAddress = parser.value("connections-per-address").toULong();
         HttpFront front(server, options);
-        server.WriteClientConfig();
+        if (!server.WriteClientConfig())
+            throw Exception("The client configuration could not be written to " + server.Folder() + "/client.json");
         std::thread([&] {
             int signal = 0;
             sigwait(&stopping, &signal);

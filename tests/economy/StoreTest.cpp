@@ -1,4 +1,5 @@
 #include "economy/money/MoneyManager.h"
+#include "engine/core/Files.h"
 #include "platform/StoreService.h"
 #include "server/Receipts.h"
 #include "support/Testing.h"
@@ -99,6 +100,22 @@ TEST(TestStore, DeliversSignedPurchasesCancelsAndDeliversUnconfirmedOnesAgainAft
         RunFrames(2);
         EXPECT_TRUE(listener.delivered.isEmpty());
     }
+}
+
+TEST(TestStore, APurchaseThatCannotBeKeptUntilConfirmedIsNotTaken)
+{
+    // A file where the profile's folder should be: nothing can be written below it, as on a full disk.
+    const QString blocked = TemporaryFolder() + "/file";
+    ASSERT_TRUE(Files::Write(blocked, "x"));
+    TestStore store(KeyBytes(), blocked + "/pending.json");
+    Listener listener;
+    store.Initialize(&listener, Catalogue());
+    RunFrames(2);
+    store.InitiatePurchase("lx_gem_pack_2");
+    RunFrames(2);
+    EXPECT_TRUE(listener.delivered.isEmpty()) << "paid, and lost at the next start if not applied before it";
+    EXPECT_EQ(listener.failed, QStringList({"lx_gem_pack_2:StorageFull"}));
+    EXPECT_TRUE(store.Pending().isEmpty());
 }
 
 TEST(MoneyManager, TheVerificationStringHoldsExactlyTheSignedDataAndTheSignature)

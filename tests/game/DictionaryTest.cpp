@@ -34,6 +34,18 @@ TEST(Dictionary, BuildsTheCacheOnceThenReadsIt)
     EXPECT_TRUE(dictionary.dictionaryReady());
 }
 
+TEST(Dictionary, ACacheThatCannotBeWrittenIsUsedAllTheSame)
+{
+    // A file where the profile folder should be: no cache can be written, as on a full disk.
+    const QString blocked = TemporaryFolder() + "/file";
+    ASSERT_TRUE(Files::Write(blocked, "x"));
+    Profile::SetFolder(blocked + "/profile");
+    DictionaryManager& dictionary = LoadLanguage();
+    EXPECT_FALSE(QFile::exists(Profile::Path("words_en_cache.bytes")));
+    EXPECT_GT(dictionary.Dictionary().GetWordListCache().size(), 60000);
+    EXPECT_FALSE(dictionary.Dictionary().GetWordListBotCache().isEmpty()) << "the bot has words to play";
+}
+
 TEST(Dictionary, ServerCorrectionsReachTheStandardListOnly)
 {
     FakeClientProperties::Provide().properties["DictionaryOverride"] =

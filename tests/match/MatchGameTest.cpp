@@ -90,7 +90,7 @@ TEST(MatchGame, AnInstantMatchOnAnEmptyServerIsABotThatResumesAfterAKillAndBecom
     GameServer server(folder);
     HttpFront front(server, HttpFront::Options{});
     std::thread serving([&] { front.Run(); });
-    server.WriteClientConfig();
+    EXPECT_TRUE(server.WriteClientConfig());
     const QString serverFile = folder + "/client.json";
     const QString first = TemporaryFolder(), second = TemporaryFolder();
 

@@ -254,7 +254,7 @@ TEST(MatchScene, BotMatchesPayAtHomeSurviveAKillAfterASwapAndAreRecordingsThatAL
     GameServer server(folder);
     HttpFront front(server, HttpFront::Options{});
     std::thread serving([&] { front.Run(); });
-    server.WriteClientConfig();
+    EXPECT_TRUE(server.WriteClientConfig());
     qputenv(ServerFile, (folder + "/client.json").toUtf8());
     const QString profile = TemporaryFolder();
 

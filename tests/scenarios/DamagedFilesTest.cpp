@@ -1,12 +1,19 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
 #include "drive/Road.h"
+#include "economy/money/MoneyManager.h"
+#include "economy/recurring/DailyRewardController.h"
+#include "economy/recurring/DailyRewardPopup.h"
+#include "economy/rewards/RewardUtil.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Network.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
@@ -18,6 +25,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -69,6 +78,26 @@ StoredPlayer ServerCopy(const QString& profile)
         // a damaged database has no copy to read
     }
     return player;
+}
+
+/// The first player's tickets on the built-in server.
+qint64 ServerTickets(const QString& profile)
+{
+    SQLite::Database database((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement wallet(database, "SELECT amount FROM wallets WHERE userId = 1 AND currency = 1");
+    return wallet.executeStep() ? wallet.getColumn(0).getInt64() : 0;
+}
+
+/// From here on no file may grow, as on a full disk; `full` false gives the room back.
+void FillTheDisk(bool full = true)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    // Past the game's files, so that the game is the first to meet the full disk.
+    QFile probe(TemporaryFolder() + "/probe");
+    ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+    ASSERT_NE(probe.write("x", 1) == 1 && probe.flush(), full);
 }
 
 /// Every file below the folder, by its path from there; the hidden files of a write in progress are passed over.
@@ -316,11 +345,8 @@ TEST(DiskPhase, PlaysAMatchOnAFullDisk)
     Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, {750, 1334});
     Road road(false);
     ASSERT_TRUE(road.GoTo(RoadStop::Done, 300)) << road.Met().toStdString() << "\n" << road.Screen().toStdString();
-    // No file may grow from here: a write fails as on a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{0, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    ASSERT_FALSE(Files::Write(Profile::Path("probe"), "x"));
+    FillTheDisk();
+    ASSERT_FALSE(HasFailure());
     Driver& driver = road.driver();
     ASSERT_TRUE(driver.Tap("play"));
     ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
@@ -329,6 +355,163 @@ TEST(DiskPhase, PlaysAMatchOnAFullDisk)
     std::printf("after %d rounds on a full disk: %s\n", played, driver.Look().constData());
     ASSERT_TRUE(HomeFromTheResultScreen(driver)) << driver.Look().toStdString();
     EXPECT_FALSE(Road::Blocking());
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+// A disk already full when the game starts: it starts from the files it has and says so once, though neither its
+// built-in server's address nor anything else can be written. The disk is a small file system of the phase's own,
+// seen by it alone, as a player's nearly full one would be: what is written in place still fits, nothing new does.
+
+const int SkippedPhase = 77;
+
+TEST(DiskFull, TheGameStartsOnAFullDiskFromTheFilesItHas)
+{
+    const QString prepared = Prepared();
+    ASSERT_FALSE(HasFailure());
+    const int outcome = RunPhase("DiskPhase.StartsOnAFullDisk", prepared);
+    if (outcome == SkippedPhase)
+        GTEST_SKIP() << "a file system of its own needs the right to mount one";
+    EXPECT_EQ(outcome, 0);
+}
+
+TEST(DiskPhase, StartsOnAFullDisk)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DiskFull";
+    const QString prepared = qEnvironmentVariable(PhaseProfile);
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        std::_Exit(SkippedPhase);
+    qint64 used = 0;
+    for (const QString& file : FilesBelow(prepared))
+        used += QFileInfo(prepared + "/" + file).size();
+    const QString disk = TemporaryFolder() + "/disk";
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const QByteArray size = "size=" + QByteArray::number(used / 1024 + 1024) + "k";
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, size.constData()), 0);
+    const QString profile = disk + "/profile";
+    CopyFolder(prepared, profile);
+    QFile filler(disk + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+    const auto address = Files::Read(profile + "/server/client.json");
+    ASSERT_TRUE(address);
+
+    const CapturedLog log;
+    Game::Start(Options{.profile = profile}, {750, 1334});
+    Road road(false);
+    std::optional<RoadStop> stop;
+    ASSERT_TRUE(RunUntil([&] { return (stop = road.Where()).has_value(); }, 90)) << road.Screen().toStdString();
+    RunSeconds(10);
+    std::printf("on a full disk at %s\n", qPrintable(Road::NameOf(*stop)));
+    EXPECT_EQ(log.Text().count("The disk is full"), 1) << log.Text().toStdString();
+    EXPECT_EQ(Files::Read(profile + "/server/client.json"), address) << "the old file is left whole";
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+// The daily gift and an achievement claimed while the disk is full, its server's too: the grant cannot be kept, so
+// the claim is not kept either, and once there is room each is offered again and paid, once.
+
+TEST(DiskFull, AGiftAndAGoalClaimedOnAFullDiskAreNeitherLostNorPaidTwice)
+{
+    const QString prepared = Prepared();
+    ASSERT_FALSE(HasFailure());
+    const qint64 before = ServerTickets(prepared);
+    const QString report = TemporaryFolder() + "/report";
+    qputenv(ReportVariable, report.toUtf8());
+    EXPECT_EQ(RunPhase("DiskPhase.ClaimsTheGiftOnAFullDiskAndAgainWithRoom", prepared), 0);
+    const qint64 gift = Files::Read(report).value_or("0").trimmed().toLongLong();
+    EXPECT_GT(gift, 0);
+    EXPECT_EQ(ServerTickets(prepared), before + gift);
+}
+
+TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of DiskFull";
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
+    using Economy::DailyRewardPopup;
+    const auto shown = [] {
+        PopupManager* popups = PopupManager::Instance();
+        return popups->CurrentPopupType() == PopupTypes::DailyReward
+                   ? qobject_cast<DailyRewardPopup*>(popups->CurrentPopup().popup.data())
+                   : nullptr;
+    };
+    const auto tickets = [] { return MoneyManager::Instance()->CoinWalletData()->GetAmount(); };
+    // Runs the gift check as the home screen does and claims the gift by its button; gives the tickets it holds.
+    const auto claim = [&]() -> qint64 {
+        Economy::RewardUtil::DailyRewardController()->AllowAndCheckDailyGiftPopup();
+        Driver driver;
+        if (!RunUntil([&] { return shown() != nullptr; }, 10) || !driver.Until("claimDailyReward", 5))
+            return 0;
+        const qint64 amount = shown()->StoredRewards().value(0).Amount;
+        return driver.Tap("claimDailyReward") ? amount : 0;
+    };
+    // The next morning, with the disk full.
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    Clock::Shift(now.AddDays(1).Date().AddHours(10) - now);
+    RunSeconds(2);
+    DismissPopups();
+    const qint64 held = tickets();
+    FillTheDisk();
+    ASSERT_GT(claim(), 0);
+    RunSeconds(5);
+    EXPECT_EQ(tickets(), held) << "nothing was paid";
+    DismissPopups();
+
+    // With room again the gift is there to claim, and pays.
+    FillTheDisk(false);
+    const qint64 gift = claim();
+    ASSERT_GT(gift, 0) << "the gift was marked claimed though it was never paid";
+    RunSeconds(5);
+    EXPECT_EQ(tickets(), held + gift);
+    DismissPopups();
+    Economy::RewardUtil::DailyRewardController()->AllowAndCheckDailyGiftPopup();
+    RunSeconds(2);
+    EXPECT_EQ(shown(), nullptr) << "a second gift on the same day";
+
+    // An achievement paid in gems, claimed on the rewards tab while the disk is full and again with room.
+    StatsManager* stats = StatsManager::Instance();
+    const auto data = UserStateUtil::Data();
+    QString achievement;
+    for (const auto& [name, info] : stats->CurrentTrackedStats()->Infos())
+        if (info.Type == TrackedStatType::Achievement && info.Usable && data->TrackedStats.contains(name) &&
+            StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
+            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel() &&
+            info.Levels.at(int(data->GetTrackedStatData(name, "currentLevel"))).Reward.Currency ==
+                Global::EventCurrencies::Gem &&
+            achievement.isEmpty())
+            achievement = name;
+    ASSERT_FALSE(achievement.isEmpty());
+    const TrackedStatInfo& info = *stats->GetTrackedStatInfo(achievement);
+    const int level = int(data->GetTrackedStatData(achievement, "currentLevel"));
+    const int reward = info.Levels.at(level).Reward.Amount;
+    data->SetTrackedStatData(achievement, "currentValue", info.Levels.at(level).Threshold);
+    const auto gems = [] { return MoneyManager::Instance()->DiamondWalletData()->GetAmount(); };
+    const qint64 gemsHeld = gems();
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("RewardsTab"));
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5)) << achievement.toStdString();
+    RunSeconds(1);
+    FillTheDisk();
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    RunSeconds(3);
+    EXPECT_EQ(gems(), gemsHeld) << "nothing was paid";
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "currentLevel"), level) << "marked claimed, never paid";
+    DismissPopups();
+    FillTheDisk(false);
+    ASSERT_TRUE(driver.Until("claim_" + achievement, 5)) << "no claim button for it again";
+    ASSERT_TRUE(driver.Tap("claim_" + achievement));
+    RunSeconds(3);
+    EXPECT_EQ(gems(), gemsHeld + reward);
+    EXPECT_EQ(data->GetTrackedStatData(achievement, "currentLevel"), level + 1);
+    DismissPopups();
+    RunSeconds(3); // what it sends reaches the server
+    ASSERT_TRUE(Files::Write(qEnvironmentVariable(ReportVariable), QByteArray::number(gift)));
     std::fflush(nullptr);
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
 }

@@ -22,7 +22,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -359,6 +361,41 @@ TEST(GameServer, TheEmbeddedServerWritesWhatAClientNeedsToReachIt)
     EXPECT_TRUE(Brisol::DeserializeResponse<IdentifyResponse>(config.SharedKeyBytes(), sent.EncryptionSalt,
                                                               QByteArray::fromStdString(answer->body))
                     ->users.isEmpty());
+}
+
+TEST(GameServer, OnAFullDiskAPlayerStillLogsInAndReadsWhileEveryWriteIsRefused)
+{
+    GameServer server(TemporaryFolder());
+    TestClient player(server, "p");
+    player.Ask<IdentifyResponse>("user/identify");
+    const auto guest =
+        player.Ask<SessionUser>("user/autoRegister", R"({"user":{"deviceId":"p"},"acceptedTerms":true})");
+    const QByteArray login =
+        Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", guest.username, guest.password).toUtf8();
+    const QByteArray update = R"({"statisticUpdates":[{"name":"totalwins","value":1}]})";
+    const QByteArray read = R"({"entries":[{"aggregation":"all_time","statisticNames":["totalwins"]}]})";
+    auto wins = [&] {
+        const auto answer = player.Ask<GetStatisticsResponse>("statistic/getStatistics", read);
+        return answer.entries.value(0).result.value(0).entries.value(0).value;
+    };
+
+    // From here no file may grow, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{0, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto user = player.Ask<SessionUser>("user/login", login);
+    ASSERT_FALSE(user.session.isEmpty());
+    player.userId = user.userId;
+    player.session = user.session;
+    EXPECT_EQ(wins(), 0);
+    EXPECT_FALSE(player.Send("statistic/updateStatistics", update)) << "a write the disk has no room for";
+    EXPECT_EQ(wins(), 0);
+
+    // With room again the same session writes.
+    limit.rlim_cur = RLIM_INFINITY;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    player.Ask<UpdateStatisticsResponse>("statistic/updateStatistics", update);
+    EXPECT_EQ(wins(), 1);
 }
 
 TEST(GameServer, TheEmbeddedServersDatabaseKeepsFewOfItsPagesInMemoryAsItGrows)

@@ -65,6 +65,7 @@ void DailyRewardController::CheckAwardDailyGift()
 {
     const auto data = UserStateUtil::Data();
     const DateTime now = ServerTimeUtil::GetServerTime();
+    _unclaimed = Unclaimed{data->DailyRewardLastClaimDate, data->DailyRewardNextClaimDate, data->DailyRewardStreak};
     const auto last = data->DailyRewardLastClaimDate ? data->DailyRewardLastClaimDate->Date() : std::nullopt;
     const auto next = data->DailyRewardNextClaimDate ? data->DailyRewardNextClaimDate->Date() : std::nullopt;
     if (last && next) {
@@ -88,6 +89,19 @@ void DailyRewardController::CheckAwardDailyGift()
     Log::Info("{0} Claimed at {1}, next from {2}", TAG, now.ToString(), now.AddDays(1).Date().ToString());
     UserStateUtil::WriteDataToDisk(data);
     TryShowDailyGift();
+}
+
+void DailyRewardController::ClaimRefused()
+{
+    if (!_unclaimed || !UserStateUtil::UserStatesSet())
+        return;
+    Log::Warning("{0} The gift could not be paid, so it waits to be claimed again", TAG);
+    const auto data = UserStateUtil::Data();
+    data->DailyRewardLastClaimDate = _unclaimed->last;
+    data->DailyRewardNextClaimDate = _unclaimed->next;
+    data->DailyRewardStreak = _unclaimed->streak;
+    _unclaimed.reset();
+    UserStateUtil::WriteToDiskAndServer(data);
 }
 
 void DailyRewardController::TryShowDailyGift(PopupTypes)

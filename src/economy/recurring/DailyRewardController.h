@@ -5,8 +5,10 @@
 #include "shell/popups/PopupTypes.h"
 
 #include <memory>
+#include <optional>
 
 class MvPrivateUserStateData;
+class SerializableDateTime;
 struct SettingsData;
 
 namespace Economy {
@@ -34,13 +36,24 @@ public:
     void ShowDailyGifts(bool awardMode, const std::shared_ptr<MvPrivateUserStateData>& data);
 
     void SetCanAwardDailyGifts(bool can) { _canAwardDailyGifts = can; }
+    /// The server refused the gift's grant, so nothing was paid: the claim is undone, and the gift waits to be claimed
+    /// again.
+    void ClaimRefused();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// The dates and streak from before the last claim, until its grant is refused.
+    struct Unclaimed {
+        std::shared_ptr<SerializableDateTime> last;
+        std::shared_ptr<SerializableDateTime> next;
+        int streak = 0;
+    };
+
     DailyGiftTable _dailyGiftTable;
+    std::optional<Unclaimed> _unclaimed;
     bool _canAwardDailyGifts = true;
     bool _receivedServerSettings = false;
     bool _canShowPopup = false;

@@ -132,7 +132,10 @@ void DailyRewardPopup::Claim()
     const Global::EventReward first = _storedRewards.isEmpty() ? Global::EventReward() : _storedRewards.first();
     if (_doubledReward)
         AnalyticsInterface::OnDoubleDailyReward(EnumName(first.Currency), first.Amount);
-    rewards->AwardVariousDirect(_storedRewards, "DailyReward", AnalyticsInterface::GetNewLinkID(), _data, false);
+    rewards->AwardVariousDirect(_storedRewards, "DailyReward", AnalyticsInterface::GetNewLinkID(), _data, false, [] {
+        if (DailyRewardController* gift = DailyRewardController::Existing())
+            gift->ClaimRefused();
+    });
     AnalyticsInterface::OnDailyRewardCollected(_currentStreak, first.Currency, first.Amount);
     Global::MagicTracker::DoMagicOnDailyReward(_currentStreak);
 }

@@ -124,15 +124,16 @@ void RewardManager::OnDisable()
 // --- Direct grants ---
 
 void RewardManager::AwardVariousDirect(Rewards rewards, const QString& fromLocation, const QString& linkID,
-                                       const Data& data, bool triggerUiUpdate)
+                                       const Data& data, bool triggerUiUpdate, const std::function<void()>& refused)
 {
     const Rewards merged = RewardUtil::ValidateMergeRewardsList(rewards, *data);
-    AwardItems(RewardUtil::ConvertToProgressionRewardContainer(merged), fromLocation, linkID, data, triggerUiUpdate);
+    AwardItems(RewardUtil::ConvertToProgressionRewardContainer(merged), fromLocation, linkID, data, triggerUiUpdate,
+               refused);
 }
 
 void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardContainer>>& rewards,
                                const QString& fromLocation, const QString& linkID, const Data& data,
-                               bool triggerUiUpdate)
+                               bool triggerUiUpdate, const std::function<void()>& refused)
 {
     for (const auto& container : rewards) {
         if (!container)
@@ -148,7 +149,7 @@ void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardCont
                 for (int unit = 0; unit < reward.Amount; ++unit)
                     AwardConsumable(consumable, fromLocation, linkID, data);
             } else {
-                AwardConsumable(consumable, fromLocation, linkID, data);
+                AwardConsumable(consumable, fromLocation, linkID, data, refused);
             }
         }
     }
@@ -159,7 +160,7 @@ void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardCont
 }
 
 void RewardManager::AwardConsumable(const ProgressionRewardConsumableContainer& consumable, const QString& fromLocation,
-                                    const QString& linkID, const Data& data)
+                                    const QString& linkID, const Data& data, const std::function<void()>& refused)
 {
     const auto give = [&](const QString& productName) {
         MoneyManager* money = MoneyManager::Instance();
@@ -167,7 +168,11 @@ void RewardManager::AwardConsumable(const ProgressionRewardConsumableContainer& 
             return;
         money->PurchaseProduct(
             false, money->FindProduct(productName),
-            [this](const QString& product, QQuickItem* from) { CurrencyAwardCallback(product, from); }, {},
+            [this](const QString& product, QQuickItem* from) { CurrencyAwardCallback(product, from); },
+            [refused](const QString&, QQuickItem*) {
+                if (refused)
+                    refused();
+            },
             consumable.Amount, false, fromLocation, linkID, nullptr, std::nullopt);
     };
     switch (consumable.ConsumableType) {

@@ -69,13 +69,15 @@ public:
     Economy::DailyRewardController* DailyRewardController() const;
     Economy::SeasonalRewardController* SeasonalRewardController() const;
 
-    // Direct grants.
+    // Direct grants. `refused` is called when the server refuses a wallet grant among them, which then never happened:
+    // a claim that it paid can be left unmade.
     void AwardVariousDirect(Rewards rewards, const QString& fromLocation, const QString& linkID, const Data& data,
-                            bool triggerUiUpdate);
+                            bool triggerUiUpdate, const std::function<void()>& refused = {});
     void AwardItems(const QList<std::shared_ptr<Economy::ProgressionRewardContainer>>& rewards,
-                    const QString& fromLocation, const QString& linkID, const Data& data, bool triggerUiUpdate);
+                    const QString& fromLocation, const QString& linkID, const Data& data, bool triggerUiUpdate,
+                    const std::function<void()>& refused = {});
     void AwardConsumable(const Economy::ProgressionRewardConsumableContainer& consumable, const QString& fromLocation,
-                         const QString& linkID, const Data& data);
+                         const QString& linkID, const Data& data, const std::function<void()>& refused = {});
     void AwardUnlockable(const Economy::ProgressionRewardUnlockableContainer& unlockable, const QString& fromLocation,
                          const QString& linkID, const Data& data, bool showPopup);
     void AwardShards(const QString& shardID, int amount, const QString& fromLocation, const QString& linkID,

@@ -40,7 +40,7 @@ void OnFinishedAwarding(const QPointer<QQuickItem>& origin)
 
 /// The grant of a claimed level, owned by the reward manager so that it outlives the row. A box waits for the
 /// row's completion animation.
-Routine GrantClaimedReward(Global::EventReward reward, QPointer<QQuickItem> origin)
+Routine GrantClaimedReward(Global::EventReward reward, QPointer<QQuickItem> origin, std::function<void()> refused)
 {
     if (RewardUtil::IsRewardLootboxType(reward))
         co_await Seconds(0.75);
@@ -48,7 +48,7 @@ Routine GrantClaimedReward(Global::EventReward reward, QPointer<QQuickItem> orig
     if (!rewards)
         co_return;
     rewards->AwardVariousDirect({reward}, "Achievement", AnalyticsInterface::GetNewLinkID(), UserStateUtil::Data(),
-                                false);
+                                false, refused);
     // Once the grant's popups are gone, or at once when it opened none.
     PopupManager* popups = PopupManager::Existing();
     if (!popups || popups->CurrentPopupType() == PopupTypes::None)
@@ -228,9 +228,20 @@ Routine TrackedStatRewardController::ClaimSequence()
     const int claimedLevel =
         std::clamp(int(data->GetTrackedStatData(_trackedStat, "currentLevel")), 0, _trackedStatInfo->MaxLevel());
     const Global::EventReward reward = _trackedStatInfo->Levels.at(claimedLevel).Reward;
+    // A reward that the server refused was never paid: the level goes back to claimable.
+    const auto refused = [stat = _trackedStat, unclaimed = data->TrackedStats.value(_trackedStat)] {
+        Log::Warning("[TrackedStatRewardController] The reward of {0} could not be paid, so it waits to be claimed "
+                     "again",
+                     stat);
+        const auto data = UserStateUtil::Data();
+        data->TrackedStats.insert(stat, unclaimed);
+        UserStateUtil::WriteToDiskAndServer(data);
+        if (StatsManager* stats = StatsManager::Existing())
+            stats->TrackedStatUpdated.Raise();
+    };
     StatsManager::Instance()->ResetUpgradeTrackedStat(_trackedStat, data, true, false);
     AnalyticsInterface::OnAchievementCollected(_trackedStat, claimedLevel, reward.Currency, reward.Amount);
-    Routines::Start(RewardManager::Instance(), GrantClaimedReward(reward, _claimBtn));
+    Routines::Start(RewardManager::Instance(), GrantClaimedReward(reward, _claimBtn, refused));
 
     co_await Seconds(1.5);
     _claiming = false;

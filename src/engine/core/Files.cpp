@@ -7,14 +7,38 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
 QString profileFolder;
+std::atomic<bool> saidDiskFull = false;
+
+/// A full disk is said once a run, for every write fails alike while it lasts; any other failure each time.
+void ReportFailure(const QString& path, int error)
+{
+    if (Files::IsDiskFull(error)) {
+        if (saidDiskFull.exchange(true))
+            Log::Info("Could not write {0}: {1}", path, qt_error_string(error));
+        else
+            Log::Warning("The disk is full, so the game keeps nothing new until there is room: it plays on from the "
+                         "files it has ({0} could not be written: {1})",
+                         path, qt_error_string(error));
+        return;
+    }
+    Log::Warning("Could not write {0}: {1}", path, qt_error_string(error));
+}
 
 } // namespace
+
+bool Files::IsDiskFull(int error)
+{
+    // EFBIG: the file may grow no further, which is the same to the game.
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
 
 std::optional<QByteArray> Files::Read(const QString& path)
 {
@@ -35,7 +59,7 @@ bool Files::Write(const QString& path, const QByteArray& bytes, Access access)
                           file.setPermissions(file.permissions() | QFile::ReadGroup | QFile::ReadOther)) &&
                          std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) == 0;
     if (!written)
-        Log::Warning("Could not write {0}: {1}", path, qt_error_string());
+        ReportFailure(path, errno);
     file.setAutoRemove(!written);
     return written;
 }
@@ -51,7 +75,7 @@ void Files::AppendLine(const QString& path, const QByteArray& line, qint64 maxBy
     QFile file(path);
     if (!info.absoluteDir().mkpath(".") || !file.open(QIODevice::Append) || file.write(line + '\n') < 0 ||
         !file.flush())
-        Log::Warning("Could not add to {0}: {1}", path, file.errorString());
+        ReportFailure(path, errno);
 }
 
 QString Profile::Folder()

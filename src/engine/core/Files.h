@@ -18,6 +18,10 @@ std::optional<QByteArray> Read(const QString& path);
 /// The temporary file is hidden (its name starts with ".writing-"), so folder listings pass over it.
 [[nodiscard]] bool Write(const QString& path, const QByteArray& bytes, Access access = Access::Normal);
 
+/// Whether a write failed for want of room: the first such failure of a run is logged as a warning, later ones only
+/// as information.
+bool IsDiskFull(int error);
+
 /// Adds a line to a record of recent things. Past `maxBytes` the older half is dropped.
 void AppendLine(const QString& path, const QByteArray& line, qint64 maxBytes = 1 << 20);
 

@@ -41,13 +41,15 @@ void DAWGDictionary::CreateDictionaryAndCacheFile(const QString& assetName, QStr
         return;
     }
     Log::Info("creating new cache file!");
-    _thread = std::make_unique<Worker>(
-        [graph = _dawg, path = _filePath](std::stop_token stop) { StartCreationThread(graph, path, stop); });
+    _unwritten = std::make_shared<QByteArray>();
+    _thread = std::make_unique<Worker>([graph = _dawg, path = _filePath, unwritten = _unwritten](std::stop_token stop) {
+        StartCreationThread(graph, path, stop, *unwritten);
+    });
     _routine = Routines::Start(this, WaitForCreationThreadEnd());
     _startTime = Clock::UtcNow();
 }
 
-void DAWGDictionary::StartCreationThread(WordGraph graph, QString path, std::stop_token stop)
+void DAWGDictionary::StartCreationThread(WordGraph graph, QString path, std::stop_token stop, QByteArray& unwritten)
 {
     if (graph.IsEmpty()) {
         Log::Error("DAWGDictionary: no word graph to build {0} from", path);
@@ -56,8 +58,10 @@ void DAWGDictionary::StartCreationThread(WordGraph graph, QString path, std::sto
     const QByteArray file = WordCacheFile::Encode(graph, stop);
     if (stop.stop_requested())
         return;
-    if (!Files::Write(path, file))
-        Log::Error("DAWGDictionary: could not write the word cache {0}", path);
+    if (!Files::Write(path, file)) {
+        Log::Warning("DAWGDictionary: could not write the word cache {0}; this run uses it all the same", path);
+        unwritten = file;
+    }
 }
 
 Routine DAWGDictionary::WaitForCreationThreadEnd()
@@ -65,7 +69,11 @@ Routine DAWGDictionary::WaitForCreationThreadEnd()
     while (_thread && _thread->IsAlive())
         co_await NextFrame();
     Log::Info("WaitForCreationThreadEnd() Time taken: {0}", (Clock::UtcNow() - _startTime).TotalSeconds());
-    ReadWordListCache(_filePath);
+    // The thread has ended, and with it every write to what it leaves.
+    if (const auto unwritten = std::exchange(_unwritten, nullptr); unwritten && !unwritten->isEmpty())
+        ReadWordList(*unwritten, _filePath);
+    else
+        ReadWordListCache(_filePath);
 }
 
 void DAWGDictionary::AbortCreation()
@@ -81,8 +89,13 @@ void DAWGDictionary::AbortCreation()
 
 void DAWGDictionary::ReadWordListCache(const QString& path)
 {
+    ReadWordList(Files::Read(path), path);
+}
+
+void DAWGDictionary::ReadWordList(const std::optional<QByteArray>& bytes, const QString& path)
+{
     _cache.clear();
-    if (const auto bytes = Files::Read(path); !bytes)
+    if (!bytes)
         Log::Error("DAWGDictionary: the word cache {0} is unreadable", path);
     else if (!WordCacheFile::Decode(*bytes, _cache))
         Log::Error("DAWGDictionary: the word cache {0} ends inside a word; {1} words read", path, _cache.size());

@@ -48,8 +48,11 @@ private:
     void ApplyOverrides();
     void CreateBotCache();
     void CreateDCCache();
-    /// The build thread's body: enumerates the graph and writes the cache file whole.
-    static void StartCreationThread(WordGraph graph, QString path, std::stop_token stop);
+    /// The build thread's body: enumerates the graph and writes the cache file whole; what the disk has no room for
+    /// is left in `unwritten`.
+    static void StartCreationThread(WordGraph graph, QString path, std::stop_token stop, QByteArray& unwritten);
+    /// Completes the load from the cache's bytes, none when they could not be read.
+    void ReadWordList(const std::optional<QByteArray>& bytes, const QString& path);
     Routine WaitForCreationThreadEnd();
 
     WordGraph _dawg;
@@ -64,6 +67,8 @@ private:
     DateTime _startTime;
     QString _filePath;
     std::unique_ptr<Worker> _thread;
+    /// The cache the build thread made and could not write, read once the thread has ended.
+    std::shared_ptr<QByteArray> _unwritten;
     RoutineHandle _routine;
     bool _loadingCacheRunning = true;
 };
