@@ -8,7 +8,8 @@
 #include <QString>
 
 // Tests over several runs of the game on one profile. Each run is a process of its own, as a player's restart is:
-// the test program runs itself again with one phase, a test that skips itself unless the profile is set.
+// the test program runs itself again with one phase, a test of a suite named ...Phase that skips itself unless the
+// profile is set, and that ctest does not list.
 
 inline const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
 
