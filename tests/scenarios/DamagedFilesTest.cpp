@@ -231,8 +231,7 @@ TEST(DamagedPhase, Prepare)
     int played = 0;
     ASSERT_EQ(driver.Autoplay(1, played), "");
     RunSeconds(3);
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 TEST(DamagedPhase, StartsAgain)
@@ -329,6 +328,5 @@ TEST(DiskPhase, PlaysAMatchOnAFullDisk)
     std::printf("after %d rounds on a full disk: %s\n", played, driver.Look().constData());
     ASSERT_TRUE(HomeFromTheResultScreen(driver)) << driver.Look().toStdString();
     EXPECT_FALSE(Road::Blocking());
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
