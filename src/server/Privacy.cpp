@@ -1,9 +1,12 @@
 #include "server/Privacy.h"
 
+#include "connector/wire/CodecError.h"
+#include "connector/wire/Encryption.h"
 #include "connector/wire/records/user/SessionUser.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "server/GameServer.h"
+#include "server/ProtectedZip.h"
 #include "server/Users.h"
 
 #include <QDir>
@@ -38,6 +41,65 @@ QByteArray Copy(Call& call, qint64 userId)
     table("events", "SELECT name, clientTimestamp, tracks FROM events WHERE userId = ? ORDER BY id", 3);
     table("chatMessages", "SELECT threadId, message, created FROM chatMessages WHERE senderId = ? ORDER BY id", 3);
     return copy.Dump(JsonFlag::Indented);
+}
+
+const QString ArchivedFileName = QStringLiteral("lettaro-data.json");
+
+/// Sixteen letters and digits, none that reads like another: about 79 bits, typed by hand into an archive tool.
+QString NewArchivePassword()
+{
+    static const char Alphabet[] = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
+    constexpr int Size = int(sizeof Alphabet) - 1;
+    QString password;
+    while (password.size() < 16)
+        for (char byte : Encryption::SecuredRandom(16))
+            // Only bytes below a multiple of the alphabet's size, so that every character is as likely.
+            if (quint8(byte) < 256 / Size * Size && password.size() < 16)
+                password += QChar(Alphabet[quint8(byte) % Size]);
+    return password;
+}
+
+/// The mail: a short note and the archive as its attachment.
+QByteArray Mail(const QString& email, const QByteArray& archive)
+{
+    const QString boundary = "lettaro-" + RandomHex(12);
+    const QByteArray encoded = archive.toBase64();
+    QByteArray lines;
+    for (qsizetype at = 0; at < encoded.size(); at += 76)
+        lines += encoded.mid(at, 76) + "\r\n";
+    return Format("To: {0}\r\nSubject: A copy of your Lettaro data\r\nMIME-Version: 1.0\r\n"
+                  "Content-Type: multipart/mixed; boundary=\"{1}\"\r\n\r\n"
+                  "--{1}\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
+                  "Attached is a copy of everything Lettaro keeps about you. The archive is locked: the game shows "
+                  "its password under Settings, Privacy Controls, Get a copy of my data, for as long as the copy is "
+                  "kept. Any archive tool that reads ZIP files locked with AES-256 opens it.\r\n\r\n"
+                  "--{1}\r\nContent-Type: application/zip; name=\"lettaro-data.zip\"\r\n"
+                  "Content-Disposition: attachment; filename=\"lettaro-data.zip\"\r\n"
+                  "Content-Transfer-Encoding: base64\r\n\r\n",
+                  email, boundary)
+               .toUtf8() +
+           lines + Format("--{0}--\r\n", boundary).toUtf8();
+}
+
+/// The key under which the server keeps archive passwords until they expire: a file of its own beside the
+/// database, made on first use and readable by the server's account alone.
+QByteArray StorageKey(const GameServer& server)
+{
+    const QString path = QDir(server.Folder()).filePath("privacy.key");
+    if (const auto stored = Files::Read(path); stored && stored->trimmed().size() == 64)
+        return Encryption::StringToByteArray(QString::fromLatin1(stored->trimmed()));
+    const QByteArray key = Encryption::SecuredRandom(32);
+    if (!Files::Write(path, Encryption::ByteArrayToHexString(key).toLatin1(), Files::Access::OwnerOnly))
+        throw Exception("The privacy key could not be kept");
+    return key;
+}
+
+/// "iv:ciphertext" in hexadecimal.
+QString SealPassword(const GameServer& server, const QString& password)
+{
+    const QByteArray iv = Encryption::SecuredRandom(16);
+    return Encryption::ByteArrayToHexString(iv) + ':' +
+           Encryption::ByteArrayToHexString(Encryption::Encrypt(password.toUtf8(), StorageKey(server), iv));
 }
 
 } // namespace
@@ -79,17 +141,22 @@ void Sweep(Call& call)
         while (due.Next())
             copies.append({due.Integer(0), due.Text(1)});
         for (const auto& [userId, email] : copies) {
+            const QString password = NewArchivePassword();
             const QString path =
                 QDir(call.server.Folder()).filePath(Format("outbox/{0}-{1}-copy.txt", call.now, userId));
-            const QByteArray mail =
-                Format("To: {0}\nSubject: A copy of your Lettaro data\n\n", email).toUtf8() + Copy(call, userId);
-            if (Files::Write(path, mail, Files::Access::OwnerOnly))
-                Query(call.db, "UPDATE privacy SET state = 'READY', created = ? WHERE userId = ? AND kind = 'dump'",
-                      call.now, userId)
+            const QByteArray archive = ProtectedZip::Make(ArchivedFileName, Copy(call, userId), password);
+            if (Files::Write(path, Mail(email, archive), Files::Access::OwnerOnly))
+                Query(call.db,
+                      "UPDATE privacy SET state = 'READY', created = ?, password = ? WHERE userId = ? AND kind = "
+                      "'dump'",
+                      call.now, SealPassword(call.server, password), userId)
                     .Run();
         }
     }
-    Query(call.db, "UPDATE privacy SET state = 'EXPIRED' WHERE kind = 'dump' AND state = 'READY' AND created <= ?",
+    // An expired copy's password opens nothing the player can still ask for, so it goes with it.
+    Query(call.db,
+          "UPDATE privacy SET state = 'EXPIRED', password = NULL WHERE kind = 'dump' AND state = 'READY' AND "
+          "created <= ?",
           call.now - CopyLifetime)
         .Run();
     Query removals(call.db, "SELECT userId FROM privacy WHERE kind = 'removal' AND state = 'PENDING' AND created <= ?",
@@ -100,6 +167,20 @@ void Sweep(Call& call)
     for (qint64 userId : users) {
         Remove(call, userId);
         Query(call.db, "UPDATE privacy SET state = 'PROCESSED' WHERE userId = ? AND kind = 'removal'", userId).Run();
+    }
+}
+
+QString ArchivePassword(Call& call, const QString& sealed)
+{
+    if (sealed.isEmpty())
+        return {};
+    try {
+        const QByteArray iv = Encryption::StringToByteArray(sealed.section(':', 0, 0));
+        const QByteArray data = Encryption::StringToByteArray(sealed.section(':', 1));
+        return QString::fromUtf8(Encryption::Decrypt(data, StorageKey(call.server), iv));
+    } catch (const CodecError&) {
+        // A key that was replaced opens no earlier password; the player asks for a new copy.
+        return {};
     }
 }
 

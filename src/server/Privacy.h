@@ -13,6 +13,8 @@ constexpr qint64 RemovalDelay = 14LL * 24 * 60 * 60 * 1000;
 
 /// Moves every request on whose time has come: makes copies, expires them, carries out removals.
 void Sweep(Call& call);
+/// The password of a ready copy's archive from what the privacy table keeps of it; empty when there is none.
+QString ArchivePassword(Call& call, const QString& sealed);
 /// Deletes everything the server holds about the player.
 void Remove(Call& call, qint64 userId);
 

@@ -12,13 +12,16 @@ JsonValue Status(Call& call)
 {
     Privacy::Sweep(call);
     PrivacyResponse response;
-    Query query(call.db, "SELECT kind, state, email, created FROM privacy WHERE userId = ?", call.userId);
+    Query query(call.db, "SELECT kind, state, email, created, password FROM privacy WHERE userId = ?", call.userId);
     while (query.Next()) {
         if (query.Text(0) == "dump") {
             response.dataRequestStatus = std::make_shared<DataDumpRequestStatus>();
             response.dataRequestStatus->userId = call.userId;
             response.dataRequestStatus->state = query.Text(1);
             response.dataRequestStatus->email = query.Text(2);
+            // A ready copy's archive opens with this; it goes to the player's own session only.
+            if (query.Text(1) == "READY")
+                response.dataRequestStatus->password = Privacy::ArchivePassword(call, query.Text(4));
         } else {
             response.dataRemovalStatus = std::make_shared<DataRemovalRequestStatus>();
             response.dataRemovalStatus->userId = call.userId;

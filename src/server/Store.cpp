@@ -77,6 +77,8 @@ const char* const Migrations[] = {
     CREATE INDEX recordingsByQuality ON recordings(template, namespace, quality);
     CREATE TABLE recordingsServed (recordingId INTEGER NOT NULL, userId INTEGER NOT NULL,
         PRIMARY KEY (userId, recordingId));)",
+    // The password of a ready copy's archive, sealed under the server's privacy key.
+    R"(ALTER TABLE privacy ADD COLUMN password TEXT;)",
 };
 
 } // namespace

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr qint64 TokenLifetime = 60 * 60 * 1000;
+/// What stands in front of an account code that a login carries as its password.
+const QString TokenCredentialPrefix = QStringLiteral("accountToken:");
 /// Account tokens a player may ask for in an hour.
 constexpr int TokensPerHour = 5;
 /// Players seen this recently count as online.
@@ -59,6 +61,39 @@ QString NewAccountToken(Call& call, qint64 userId)
           call.now + TokenLifetime, call.now)
         .Run();
     return token;
+}
+
+/// The user whose live code this is, or 0.
+qint64 AccountTokenUser(Call& call, const QString& token)
+{
+    if (token.size() != 9)
+        return 0;
+    Query found(call.db, "SELECT userId FROM accountTokens WHERE token = ? AND expires >= ?", token, call.now);
+    return found.Next() ? found.Integer(0) : 0;
+}
+
+/// The code that a login carries in place of a password, or nothing when it carries none.
+QString TokenOfCredential(const QString& password)
+{
+    return password.startsWith(TokenCredentialPrefix) ? password.mid(TokenCredentialPrefix.size()).toUpper()
+                                                      : QString();
+}
+
+/// The login that follows the player's yes: it spends the code, moves the asking device to the account and gives
+/// that device a password of its own, which the answer carries.
+JsonValue LoggedInWithAccountToken(Call& call, qint64 userId, const QString& token, const QString& givenDevice)
+{
+    if (AccountTokenUser(call, token) != userId)
+        throw Refusal(ServerError::WRONG_PASSWORD, "");
+    Query(call.db, "DELETE FROM accountTokens WHERE token = ?", token).Run();
+    QString deviceId = call.DeviceId().isEmpty() ? givenDevice : call.DeviceId();
+    if (deviceId.isEmpty())
+        deviceId = "token:" + token;
+    Users::BindDevice(call, deviceId, userId);
+    SessionUser user = Users::Own(call, userId);
+    user.password = Users::IssuePassword(call, userId, deviceId);
+    user.session = Users::OpenSession(call, userId);
+    return Answer(user);
 }
 
 /// A display name a player may choose: 1 to 20 characters, none of them a control character or "#".
@@ -125,10 +160,14 @@ JsonValue Login(Call& call)
     if (given.username.isEmpty() || !found.Next())
         throw Refusal(ServerError::UNKOWN_USERNAME, "No account has that name");
     const qint64 userId = found.Integer(0);
-    if (!Users::CheckPassword(call, userId, given.password))
+    const bool byPassword = Users::CheckPassword(call, userId, given.password);
+    const QString token = byPassword ? QString() : TokenOfCredential(given.password);
+    if (!byPassword && token.isEmpty())
         throw Refusal(ServerError::WRONG_PASSWORD, "");
     if (call.server.Settings().bannedUsers.contains(userId))
         throw Refusal("Player banned", "This player is banned");
+    if (!byPassword)
+        return LoggedInWithAccountToken(call, userId, token, given.deviceId);
     Users::BindDevice(call, given.deviceId.isEmpty() ? call.DeviceId() : given.deviceId, userId);
     return LoggedIn(call, userId);
 }
@@ -150,17 +189,23 @@ JsonValue GenerateAccountToken(Call& call)
     return Answer(response);
 }
 
+/// Only looks: the player has not agreed yet. The answer's password is the code, marked as one, which the login
+/// that follows a yes spends (LoggedInWithAccountToken); until then the code, the device and both accounts stay as they
+/// were.
 JsonValue ReadUserWithAccountToken(Call& call)
 {
     const QString token = call.Member<QString>("token").trimmed().toUpper();
-    Query found(call.db, "SELECT userId FROM accountTokens WHERE token = ? AND expires >= ?", token, call.now);
-    if (token.size() != 9 || !found.Next())
+    const qint64 userId = AccountTokenUser(call, token);
+    if (userId == 0)
         throw Refusal(ServerError::INVALID_ACCOUNT_TOKEN, "");
-    const qint64 userId = found.Integer(0);
-    Query(call.db, "DELETE FROM accountTokens WHERE token = ?", token).Run();
-    const QString deviceId = call.DeviceId().isEmpty() ? "token:" + token : call.DeviceId();
-    Users::BindDevice(call, call.DeviceId(), userId);
-    return Answer(WithPassword(call, userId, deviceId));
+    SessionUser user = Users::Own(call, userId);
+    // The account's own device and its push tokens are no business of the one that asks; the login binds the
+    // asking one.
+    user.deviceId.clear();
+    user.deviceToken.clear();
+    user.firebaseToken.clear();
+    user.password = TokenCredentialPrefix + token;
+    return Answer(user);
 }
 
 JsonValue RecoverWithEmail(Call& call)

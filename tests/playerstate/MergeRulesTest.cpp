@@ -1,3 +1,4 @@
+#include "playerstate/userstate/MemberMerge.h"
 #include "playerstate/userstate/UserStateMerge.h"
 #include "support/Testing.h"
 
@@ -159,4 +160,150 @@ TEST(MergeRules, ThePublicRecordTakesTheServersChoicesOnlyWhereTheDeviceHasNone)
     local.ChatPermissionLevel = 0;
     EXPECT_EQ(MergePublic(local, server)->CurrentTileback, "TileBack_Gold");
     EXPECT_EQ(MergePublic(local, server)->ChatPermissionLevel, 0);
+}
+
+namespace {
+
+/// A record with every member away from its default.
+MvPrivateUserStateData Filled()
+{
+    MvPrivateUserStateData d;
+    d.TileAlbumOrderAndData = {AlbumData{"TileBack_A", 3, true}};
+    d.Lootboxes.insert("box_gold", 2);
+    d.TutorialMigrationPhase = 2;
+    d.TilesMigrationPhase = 1;
+    d.CompletedGameTutorial = d.CompletedCurrencyTutorial = d.CompletedFirstChapterTutorial = true;
+    d.ClaimedTutorialGems = d.ClaimedTutorialTickets = d.ClaimedStarterCoinsNew = true;
+    d.ClaimedFirstTileback = d.ClaimedFirstCardPack = d.SelectedLanguageFirstTime = d.ResettingTutorial = true;
+    d.HandyHints.insert("hint_swap", {{"currentValue", 2}, {"currentLevel", 1}});
+    d.DailyRewardLastClaimDate = On(2);
+    d.DailyRewardNextClaimDate = On(3);
+    d.DailyRewardStreak = 4;
+    d.TotalExp = 900;
+    d.CurrentLevel = 12;
+    d.CurrentExp = 40;
+    d.LastLevelCashedOut = 11;
+    d.GenericTileBuckets = {TileBucket{"TileBack_B", TileBucketType::Epic, nullptr}};
+    d.CardStacks = {CardStackData{On(1), "card_1", 3, 50, CorvaneConfig::CurrencyId::Gem, true}};
+    d.CardStackResetDate = On(4);
+    d.CardStacksManualRefreshAmount = 2;
+    d.PurchasedStarterPack = d.ShownRepurchaseAdFree = d.ReceivedAdFreeViaGemPack = d.PurchasedAdFree = true;
+    d.AdFreeEndTime = DateTime(2024, 6, 1);
+    d.TimedGoalSocial = "social_playfriends";
+    d.TimedGoalGameplay = "gameplay_words";
+    d.PvPChestValue = 30;
+    d.PvPChestLevel = 2;
+    d.PvPChestResetDate = On(5);
+    d.DailyChallengeStreak = 6;
+    d.DailyChallengeOldStreak = 3;
+    d.DailyChallengeRePurchaseCount = 1;
+    d.DailyChallengeEditCounter = 9;
+    d.DailyChallengeLastCompletedDate = On(6);
+    d.DailyChallengeResetDate = On(7);
+    d.ReceiveJFYChallenges = false;
+    d.JustForYouSnoozeEnd = On(8);
+    d.ConsecutiveJFYRejections = 2;
+    d.Unlockables.insert("TileBack_A", true);
+    d.Shards.insert("TileBack_B", 5);
+    d.UnlockableUnlockDates.insert("TileBack_A", On(1));
+    d.EventMatchesWon = 7;
+    d.TotalClassicGamesPlayed = 8;
+    d.CurrentWinStreak = 3;
+    d.UniqueFriendsMade = {"42"};
+    d.PlayerLocale = LocaleUtil::LOCALE::sv;
+    d.RecentPvPScoresBlast.insert("classic", {120, 140});
+    d.TrackedStats.insert("social_playfriends", Goal(2, 0, 9));
+    d.LastUpdateNotesSeen = "1.4";
+    d.FirstLaunchDate = DateTime(2024, 1, 1);
+    d.AttributionEvents = {"first_win"};
+    d.AttributionMigrated = true;
+    d.SeasonalBundlesRedeemed = {"winter"};
+    d.Preferences = std::make_shared<LocalPreferences>();
+    d.Preferences->MuteSound = true;
+    d.Preferences->Modified = 4;
+    d.Preferences->MergedJFYChallenges = d.Preferences->MergedPlayerLocale = true;
+    d.TotalGemsSpent = 300;
+    d.TotalGamesPlayed = 25;
+    d.TotalTimesVisitedRewardsTab = 6;
+    d.HighestPlayedGameVersion = "1.2.3";
+    d.PvpVideosWatchedToday = 2;
+    d.SwapVideosResetDate = On(9);
+    d.GemsPurchased = 500;
+    d.MadePaidSwapOnDayZero = d.ChangedNameFromGuest = true;
+    d.CompleteEvents = {"journey_1"};
+    d.EventCompletionAmounts.insert("journey_1", 2);
+    d.EventCompletionTimes.insert("journey_1", DateTime(2024, 5, 2));
+    d.EventRoundCompletion.insert("journey_1", true);
+    d.EventRoundRewarded.insert("journey_1", {1});
+    d.EventRoundsPlayed.insert("journey_1", {1, 2});
+    d.EventOpponents.insert("journey_1", {{1, "Ann"}});
+    d.EventRoundScores.insert("journey_1", {{1, {10, 20}}});
+    d.JourneyCompletions.insert("journey_1", 1);
+    d.JourneyNeverEndingOrder.insert("journey_9", {2, 0, 1});
+    d.JourneysSeenTooltip = {"journey_1"};
+    d.ResignationDates = {SerializableDateTime(DateTime(2024, 5, 1, 9))};
+    d.ReturnGiftDate = DateTime(2024, 5, 9);
+    return d;
+}
+
+} // namespace
+
+// Every member, both ways: a full record against a new one keeps each member that its rule takes from that side.
+// A member added to the record without a rule, or to this fixture, shows here.
+TEST(MergeRules, EveryMemberOfAFullRecordSurvivesAMergeWithANewOneFromTheSideItsRuleReads)
+{
+    using namespace MemberMerge;
+    EXPECT_TRUE(PrivateMembersWithoutRule().isEmpty()) << PrivateMembersWithoutRule().join(", ").toStdString();
+    EXPECT_TRUE(PublicMembersWithoutRule().isEmpty()) << PublicMembersWithoutRule().join(", ").toStdString();
+
+    const QSet<QString> serverOnly{"_lootBoxes", "_tilesMigrationPhase", "_journeyCompletions",
+                                   "_journeyNeverEndingOrder"};
+    const QSet<QString> deviceOnly{"_receiveJFYChallenges", "_justForYouSnoozeEnd"};
+    const JsonValue full = AsJson(Filled());
+    const JsonValue blank = AsJson(MvPrivateUserStateData{});
+    const JsonValue fromDevice = AsJson(*MergePrivate(Filled(), MvPrivateUserStateData{}));
+    const JsonValue fromServer = AsJson(*MergePrivate(MvPrivateUserStateData{}, Filled()));
+    for (const QString& name : MemberNames<MvPrivateUserStateData>()) {
+        ASSERT_NE(MemberText(full, name), MemberText(blank, name)) << "the fixture leaves " << name.toStdString();
+        EXPECT_EQ(MemberText(fromDevice, name), MemberText(serverOnly.contains(name) ? blank : full, name))
+            << name.toStdString() << " from the device";
+        EXPECT_EQ(MemberText(fromServer, name), MemberText(deviceOnly.contains(name) ? blank : full, name))
+            << name.toStdString() << " from the server";
+    }
+
+    MvPublicUserStateData chosen;
+    chosen.CurrentTileback = "TileBack_Gold";
+    chosen.ChatPermissionLevel = 2;
+    chosen.IsPlayable = false;
+    EXPECT_EQ(AsJson(*MergePublic(chosen, {})).Dump(), AsJson(chosen).Dump());
+    EXPECT_EQ(AsJson(*MergePublic({}, chosen)).Dump(), AsJson(MvPublicUserStateData{"TileBack_Gold", 2, true}).Dump());
+}
+
+namespace {
+
+struct TwoMembers {
+    int counted = 0;
+    QString forgotten;
+    void Members(JsonMembers& member)
+    {
+        member("counted", counted);
+        member("forgotten", forgotten);
+    }
+};
+
+} // namespace
+
+// A member that its record lists but no rule names is a fault, and it keeps what either side holds.
+TEST(MergeRules, AMemberWithoutARuleIsAFaultAndKeepsItsValue)
+{
+    using namespace MemberMerge;
+    const MemberRules<TwoMembers> rules{Rule("counted", &TwoMembers::counted, [](int a, int b) { return a + b; })};
+    EXPECT_EQ(WithoutRule(rules), QList<QString>{"forgotten"});
+    ExpectedFaults faults;
+    EXPECT_EQ(Merge(TwoMembers{1, "device"}, TwoMembers{2, "server"}, rules)->forgotten, "device");
+    const auto merged = Merge(TwoMembers{1, {}}, TwoMembers{2, "server"}, rules); // the device holds the default
+    EXPECT_EQ(merged->forgotten, "server");
+    EXPECT_EQ(merged->counted, 3);
+    ASSERT_EQ(faults.seen.size(), 2);
+    EXPECT_TRUE(faults.seen[0].contains("forgotten"));
 }

@@ -1,10 +1,13 @@
 #include "drive/Driver.h"
 #include "economy/EconomyGameTesting.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Stage.h"
 #include "scenarios/AtHome.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 // The player's copy and removal of their data, from the settings' privacy controls, against the game's server.
 
@@ -53,9 +56,27 @@ TEST(DataCopy, ACopyGoesPendingThenReadyAndReachesTheMailbox)
     RunSeconds(70);
     ASSERT_TRUE(driver.Tap("DataRequestCopy"));
     RunSeconds(2);
-    EXPECT_TRUE(driver.Look().contains("Your copy is ready and on its way to your mailbox."));
+    Draw();
+    const QString shown = driver.Look();
+    EXPECT_TRUE(shown.contains("Your copy is ready and on its way to your mailbox."));
+    // The ready face shows the password of the mailed archive, which opens it.
+    const QRegularExpressionMatch password =
+        QRegularExpression("The archive's password is ([A-Z2-9]{16})").match(shown);
+    ASSERT_TRUE(password.hasMatch()) << shown.toStdString();
     const QStringList mail = QDir(profile + "/server/outbox").entryList({"*-copy.txt"}, QDir::Files);
-    EXPECT_EQ(mail.size(), 1);
+    ASSERT_EQ(mail.size(), 1);
+    const QByteArray text = Files::Read(profile + "/server/outbox/" + mail[0]).value_or(QByteArray());
+    const QByteArray marker = "Content-Transfer-Encoding: base64\r\n\r\n";
+    const qsizetype from = text.indexOf(marker) + marker.size();
+    ASSERT_GE(from, marker.size());
+    const QString archive = TemporaryFolder() + "/lettaro-data.zip";
+    ASSERT_TRUE(Files::Write(archive, QByteArray::fromBase64(text.mid(from, text.indexOf("--", from) - from))));
+    QProcess tool;
+    tool.start("7zz", {"t", "-p" + password.captured(1), archive});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardOutput().toStdString();
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/copy-ready.png");
     if (qEnvironmentVariableIsSet("LETTARO_PROMO_SHOTS"))
         driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/copy-ready.png");
 }

@@ -5,6 +5,7 @@
 #include "economy/money/MoneyManager.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Stage.h"
+#include "platform/DeviceInfo.h"
 #include "platform/wrappers/PushMessagingWrapper.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -205,6 +206,24 @@ TEST(MoveAccount, AnAddressRegisteredOnOneDeviceSendsTheCodeThatMovesTheAccountT
     ExpectNoBlankRecordSince(store, registered, notes);
 }
 
+// Saying no at the warning changes nothing: the code still works, the device stays its own account, even after it
+// lost its files, and a yes afterwards moves it as before.
+TEST(MoveAccount, SayingNoAtTheWarningLeavesTheCodeBothAccountsAndTheDeviceAsTheyWere)
+{
+    EmbeddedServer server(TemporaryFolder());
+    const QString config = server.ClientConfigPath();
+    const QString notes = TemporaryFolder();
+    const QString tablet = TemporaryFolder();
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.ShowCode", TemporaryFolder(), config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.SayNo", tablet, config, notes), 0);
+    // The tablet loses its files but not what tells it apart, as a phone keeps its id.
+    const QString lost = TemporaryFolder();
+    ASSERT_TRUE(
+        QFile::copy(tablet + "/" + DesktopDeviceInfo::DeviceIdFile, lost + "/" + DesktopDeviceInfo::DeviceIdFile));
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.StillOwnAccount", lost, config, notes), 0);
+    ASSERT_EQ(RunPlayerPhase("MoveAccountPhase.TypeCode", tablet, config, notes), 0);
+}
+
 TEST(MoveAccountPhase, ShowCode)
 {
     if (!InPlayerPhase())
@@ -265,6 +284,37 @@ TEST(MoveAccountPhase, TypeCode)
     ExpectMovedProgress();
     RunSeconds(2);
     WriteNote("tablet-token", ServiceWrappers::PushMessagingWrapper::Token());
+}
+
+TEST(MoveAccountPhase, SayNo)
+{
+    if (!InPlayerPhase())
+        GTEST_SKIP() << "a phase of MoveAccount";
+    ASSERT_TRUE(StartOnPlayersServer());
+    const QString before = Progress();
+    const qint64 account = HeaderPlayerId();
+    ASSERT_NE(account, ReadNote("moved").value(3).toLongLong());
+    WriteNote("tablet", QString::number(account));
+    TypeCode(ReadNote("moved").value(0));
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericYesNo);
+    Driver driver;
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/move-account-warning.png");
+    ASSERT_TRUE(driver.Tap("deny"));
+    RunSeconds(3);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+    EXPECT_EQ(HeaderPlayerId(), account);
+    EXPECT_EQ(Progress(), before);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/move-account-after-no.png");
+}
+
+TEST(MoveAccountPhase, StillOwnAccount)
+{
+    if (!InPlayerPhase())
+        GTEST_SKIP() << "a phase of MoveAccount";
+    ASSERT_TRUE(StartOnPlayersServer());
+    EXPECT_EQ(HeaderPlayerId(), ReadNote("tablet").value(0).toLongLong()) << "the device moved before a yes";
 }
 
 TEST(MoveAccountPhase, RegisterEmail)

@@ -14,7 +14,10 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -117,6 +120,73 @@ TEST(GameServer, PrivacyCopiesGoPendingReadyExpiredAndRemovalsCanBeCancelledOrHa
     EXPECT_EQ(player.Refusal("privacy/getPrivacyRequestStatus"), "wrong user");
     TestClient again(server, "p");
     EXPECT_TRUE(again.Ask<IdentifyResponse>("user/identify").users.isEmpty());
+}
+
+namespace {
+
+/// The archive attached to a mail of the outbox.
+QByteArray Attachment(const QByteArray& mail)
+{
+    const qsizetype start = mail.indexOf("Content-Transfer-Encoding: base64\r\n\r\n");
+    if (start < 0)
+        return {};
+    const qsizetype from = start + qsizetype(strlen("Content-Transfer-Encoding: base64\r\n\r\n"));
+    const QByteArray encoded = mail.mid(from, mail.indexOf("--", from) - from);
+    return QByteArray::fromBase64(QByteArray(encoded).replace("\r\n", ""));
+}
+
+/// What an archive tool takes out of the archive with that password, or nothing when it refuses.
+std::optional<QByteArray> Unpacked(const QString& archive, const QString& password)
+{
+    QProcess tool;
+    tool.start("7zz", {"x", "-so", "-p" + password, archive});
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    const QByteArray out = tool.readAllStandardOutput();
+    return tool.exitCode() == 0 ? std::optional(out) : std::nullopt;
+}
+
+} // namespace
+
+// The copy goes out as an archive that a common tool opens with the password that the ready status carries, and
+// with no other; the password is in no file of the server's in the clear, and goes when the copy expires.
+TEST(GameServer, AReadyCopyIsAnArchiveThatItsStatusPasswordOpens)
+{
+    GameServer server(TemporaryFolder());
+    TestClient player = NewPlayer(server, "p");
+    player.Ask<PrivacyResponse>("privacy/requestDataDump", R"({"email":"p@example.org"})");
+    EXPECT_TRUE(player.Ask<PrivacyResponse>("privacy/getPrivacyRequestStatus").dataRequestStatus->password.isEmpty())
+        << "no password before the copy is made";
+    Clock::Shift(TimeSpan::FromMinutes(2));
+    const auto ready = player.Ask<PrivacyResponse>("privacy/getPrivacyRequestStatus").dataRequestStatus;
+    ASSERT_EQ(ready->state, "READY");
+    const QString password = ready->password;
+    EXPECT_TRUE(QRegularExpression("^[A-Z2-9]{16}$").match(password).hasMatch()) << password.toStdString();
+    EXPECT_EQ(player.Ask<PrivacyResponse>("privacy/getPrivacyRequestStatus").dataRequestStatus->password, password)
+        << "the view asks each time it opens";
+
+    const QStringList mails = QDir(server.Folder() + "/outbox").entryList(QDir::Files);
+    ASSERT_EQ(mails.size(), 1);
+    const QByteArray mail = Files::Read(server.Folder() + "/outbox/" + mails[0]).value_or(QByteArray());
+    EXPECT_TRUE(mail.startsWith("To: p@example.org"));
+    const QString archive = TemporaryFolder() + "/lettaro-data.zip";
+    ASSERT_TRUE(Files::Write(archive, Attachment(mail)));
+    const auto copy = Unpacked(archive, password);
+    ASSERT_TRUE(copy) << "the archive does not open with its password";
+    const JsonValue data = JsonValue::Parse(*copy);
+    EXPECT_EQ(json::AsInteger(*json::Find(*json::Find(*data, "user"), "userId")), player.userId);
+    EXPECT_FALSE(Unpacked(archive, "WRONGPASSWORD234"));
+
+    QDirIterator files(server.Folder(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        EXPECT_FALSE(Files::Read(file).value_or(QByteArray()).contains(password.toUtf8())) << file.toStdString();
+    }
+
+    Clock::Shift(TimeSpan::FromDays(8));
+    const auto expired = player.Ask<PrivacyResponse>("privacy/getPrivacyRequestStatus").dataRequestStatus;
+    EXPECT_EQ(expired->state, "EXPIRED");
+    EXPECT_TRUE(expired->password.isEmpty());
 }
 
 TEST(GameServer, PicturesTakeOneAuthorisedUploadAndAreServedAfterARestart)

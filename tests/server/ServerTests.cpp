@@ -307,6 +307,70 @@ TEST(GameServer, NamesTokensAndOtherPlayersRecords)
     EXPECT_EQ(QFile(server.Folder() + "/outbox/" + mails[0]).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
+// Reading a code only looks: the player has not said yes yet. The login that follows a yes spends the code and moves
+// the device; until then a no leaves the code, both accounts and the device as they were.
+TEST(GameServer, ReadingAnAccountCodeOnlyLooksAndTheLoginAfterYesMovesTheDevice)
+{
+    GameServer server(TemporaryFolder());
+    TestClient bob = NewPlayer(server, "bob-phone");
+    TestClient tablet = NewPlayer(server, "tablet");
+    bob.Ask<SessionUser>("user/registerPushId", R"({"user":{"firebaseToken":"bob-phone-push"}})");
+    const QByteArray code =
+        Format(R"({{"token":"{0}"}})", bob.Ask<AccountTokenResponse>("user/generateAccountToken").token).toUtf8();
+    auto deviceAccount = [&] {
+        TestClient fresh(server, "tablet"); // the tablet after it lost its files
+        const auto users = fresh.Ask<IdentifyResponse>("user/identify").users;
+        return users.isEmpty() ? 0 : users.first().user->userId;
+    };
+
+    // Looked at twice, as after a no and a second try: the same account, the tablet still its own.
+    const auto looked = tablet.Ask<SessionUser>("user/readUserWithAccountToken", code);
+    EXPECT_EQ(looked.userId, bob.userId);
+    EXPECT_TRUE(looked.deviceId.isEmpty() && looked.firebaseToken.isEmpty())
+        << "the other device's id and push token are none of the tablet's business";
+    EXPECT_EQ(tablet.Ask<SessionUser>("user/readUserWithAccountToken", code).userId, bob.userId);
+    EXPECT_EQ(deviceAccount(), tablet.userId);
+    EXPECT_EQ(tablet.Refusal("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})",
+                                                  looked.username, looked.password.section(':', 0, 0) + ":ZZZZZZZZZ")
+                                               .toUtf8()),
+              "wrong password");
+    EXPECT_EQ(deviceAccount(), tablet.userId);
+
+    // Yes: the login with what the look gave moves the tablet and gives it a password of its own.
+    TestClient moved(server, "tablet");
+    const auto login = moved.Ask<SessionUser>(
+        "user/login",
+        Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", looked.username, looked.password).toUtf8());
+    EXPECT_EQ(login.userId, bob.userId);
+    ASSERT_FALSE(login.password.isEmpty());
+    EXPECT_EQ(
+        moved
+            .Ask<SessionUser>(
+                "user/login",
+                Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", looked.username, login.password).toUtf8())
+            .userId,
+        bob.userId);
+    EXPECT_EQ(deviceAccount(), bob.userId);
+    EXPECT_EQ(tablet.Refusal("user/readUserWithAccountToken", code), "invalid account token");
+    EXPECT_EQ(
+        moved.Refusal(
+            "user/login",
+            Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", looked.username, looked.password).toUtf8()),
+        "wrong password")
+        << "a code moves one device once";
+
+    // A code opens only its own account.
+    TestClient carol = NewPlayer(server, "carol-phone");
+    const auto other = tablet.Ask<SessionUser>(
+        "user/readUserWithAccountToken",
+        Format(R"({{"token":"{0}"}})", carol.Ask<AccountTokenResponse>("user/generateAccountToken").token).toUtf8());
+    EXPECT_EQ(
+        tablet.Refusal(
+            "user/login",
+            Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", looked.username, other.password).toUtf8()),
+        "wrong password");
+}
+
 TEST(GameServer, BansTheMinimumVersionAndSuperUsersAreServerSettings)
 {
     const QString folder = TemporaryFolder();

@@ -1,12 +1,15 @@
 #include "playerstate/userstate/UserStateMerge.h"
 
 #include "playerstate/needs/PlayerStateShell.h"
+#include "playerstate/userstate/MemberMerge.h"
 
 #include <algorithm>
 
 namespace UserStateMerge {
 
 namespace {
+
+using namespace MemberMerge;
 
 /// Local's keys in local's order, then the keys only the server has; a key on both sides takes `both`.
 template <class Key, class Value, class Both>
@@ -167,6 +170,183 @@ std::shared_ptr<LocalPreferences> MergePreferences(const MvPrivateUserStateData&
     return chosen;
 }
 
+const auto Larger = [](const auto& mine, const auto& theirs) { return std::max(mine, theirs); };
+const auto Either = [](bool mine, bool theirs) { return mine || theirs; };
+const auto ServerValue = [](const auto&, const auto& theirs) { return theirs; };
+const auto LocalValue = [](const auto& mine, const auto&) { return mine; };
+
+/// The daily challenge moves as one group, from the side that changed it more often (equal: the server).
+const MvPrivateUserStateData& ChallengeSide(const MvPrivateUserStateData& local, const MvPrivateUserStateData& server)
+{
+    return local.DailyChallengeEditCounter > server.DailyChallengeEditCounter ? local : server;
+}
+
+template <class T>
+std::pair<QString, MemberRule<MvPrivateUserStateData>> ChallengeRule(const char* name,
+                                                                     T MvPrivateUserStateData::* member)
+{
+    return {name,
+            {[member](const MvPrivateUserStateData& local, const MvPrivateUserStateData& server,
+                      MvPrivateUserStateData& merged) { merged.*member = ChallengeSide(local, server).*member; }}};
+}
+
+QList<TileBucket> MergeBuckets(const QList<TileBucket>& local, const QList<TileBucket>& server)
+{
+    QList<TileBucket> merged = local;
+    for (const TileBucket& bucket : server)
+        if (std::none_of(merged.begin(), merged.end(),
+                         [&](const TileBucket& kept) { return kept.TileCollectedID == bucket.TileCollectedID; }))
+            merged.append(bucket);
+    return merged;
+}
+
+const MemberRules<MvPrivateUserStateData>& PrivateRules()
+{
+    using R = MvPrivateUserStateData;
+    static const MemberRules<R> rules{
+        Rule("_tileAlbumOrderAndData", &R::TileAlbumOrderAndData,
+             [](const QList<AlbumData>& mine, const QList<AlbumData>& theirs) {
+                 return mine.size() > theirs.size() ? mine : theirs;
+             }),
+        Rule("_lootBoxes", &R::Lootboxes, ServerValue),
+        Rule("_tutorialMigrationPhase", &R::TutorialMigrationPhase, Larger),
+        Rule("_tilesMigrationPhase", &R::TilesMigrationPhase, ServerValue),
+        Rule("_completedGameTutorial", &R::CompletedGameTutorial, Either),
+        Rule("_completedCurrencyTutorial", &R::CompletedCurrencyTutorial, Either),
+        Rule("_completedFirstChapterTutorial", &R::CompletedFirstChapterTutorial, Either),
+        Rule("_claimedTutorialGems", &R::ClaimedTutorialGems, Either),
+        Rule("_claimedTutorialTickets", &R::ClaimedTutorialTickets, Either),
+        Rule("_claimedStarterCoinsNew", &R::ClaimedStarterCoinsNew, Either),
+        Rule("_claimedFirstTileback", &R::ClaimedFirstTileback, Either),
+        Rule("_claimedFirstCardPack", &R::ClaimedFirstCardPack, Either),
+        Rule("_selectedLanguageFirstTime", &R::SelectedLanguageFirstTime, Either),
+        Rule("_resettingTutorial", &R::ResettingTutorial, Either),
+        Rule("_handyHints", &R::HandyHints,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, MergeHint); }),
+        Rule("_dailyRewardLastClaimDate", &R::DailyRewardLastClaimDate, BestDate),
+        Rule("_dailyRewardNextClaimDate", &R::DailyRewardNextClaimDate, BestDate),
+        Rule("_dailyRewardStreak", &R::DailyRewardStreak, Larger),
+        Rule("_totalExp", &R::TotalExp, Larger),
+        Rule("_currentLevel", &R::CurrentLevel, Larger),
+        Rule("_currentExp", &R::CurrentExp, Larger),
+        Rule("_lastLevelCashedOut", &R::LastLevelCashedOut, Larger),
+        Rule("_genericTileBuckets", &R::GenericTileBuckets, MergeBuckets),
+        Rule("_cardStacks", &R::CardStacks, MergeCardStacks),
+        Rule("_cardStackResetDate", &R::CardStackResetDate, BestDate),
+        Rule("_cardStacksManualRefreshAmount", &R::CardStacksManualRefreshAmount, Larger),
+        Rule("_purchasedStarterPack", &R::PurchasedStarterPack, Either),
+        Rule("_adFreeEndTime", &R::AdFreeEndTime, Later),
+        Rule("_shownRepurchaseAdFree", &R::ShownRepurchaseAdFree, Either),
+        Rule("_receivedAdFreeViaGemPack", &R::ReceivedAdFreeViaGemPack, Either),
+        Rule("_purchasedAdFree", &R::PurchasedAdFree, Either),
+        // The two goals read the reset dates of the tracked stats as merged.
+        RuleAfterOthers<R>("_timedSocial",
+                           [](const R& local, const R& server, R& merged) {
+                               merged.TimedGoalSocial =
+                                   TimedGoal(merged, local.TimedGoalSocial, server.TimedGoalSocial);
+                           }),
+        RuleAfterOthers<R>("_timedGoalGameplay",
+                           [](const R& local, const R& server, R& merged) {
+                               merged.TimedGoalGameplay =
+                                   TimedGoal(merged, local.TimedGoalGameplay, server.TimedGoalGameplay);
+                           }),
+        Rule("_pvpChestValue", &R::PvPChestValue, Larger),
+        Rule("_pvpChestLevel", &R::PvPChestLevel, Larger),
+        Rule("_pvpChestResetDate", &R::PvPChestResetDate, BestDate),
+        ChallengeRule("_dailyChallengeStreak", &R::DailyChallengeStreak),
+        ChallengeRule("_dailyChallengeOldStreak", &R::DailyChallengeOldStreak),
+        ChallengeRule("_dailyChallengeRePurchaseCount", &R::DailyChallengeRePurchaseCount),
+        ChallengeRule("_dailyChallengeEditCounter", &R::DailyChallengeEditCounter),
+        ChallengeRule("_dailyChallengeLastCompletedDate", &R::DailyChallengeLastCompletedDate),
+        ChallengeRule("_dailyChallengeResetDate", &R::DailyChallengeResetDate),
+        Rule("_receiveJFYChallenges", &R::ReceiveJFYChallenges, LocalValue),
+        Rule("_justForYouSnoozeEnd", &R::JustForYouSnoozeEnd, LocalValue),
+        Rule("_consecutiveJFYRejections", &R::ConsecutiveJFYRejections, Larger),
+        Rule("_unlockables", &R::Unlockables,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, Either); }),
+        Rule("_shards", &R::Shards,
+             [](const auto& mine, const auto& theirs) {
+                 return Union(mine, theirs, [](int a, int b) {
+                     return a < 0 || b < 0 ? -1 : std::max(a, b); // a completed shard stays completed
+                 });
+             }),
+        Rule("_unlockableUnlockDates", &R::UnlockableUnlockDates,
+             [](const auto& mine, const auto& theirs) { return UnionLocalFirst(mine, theirs); }),
+        Rule("_eventMatchesWon", &R::EventMatchesWon, Larger),
+        Rule("_totalClassicGamesPlayed", &R::TotalClassicGamesPlayed, Larger),
+        Rule("_currentWinStreak", &R::CurrentWinStreak, Larger),
+        Rule("_uniqueFriendsMade", &R::UniqueFriendsMade, ListUnion<QString>),
+        Rule("_playerLocale", &R::PlayerLocale,
+             [](LocaleUtil::LOCALE mine, LocaleUtil::LOCALE theirs) {
+                 return theirs != LocaleUtil::LOCALE::none ? theirs : mine;
+             }),
+        Rule("_recentPvPScoresBlast", &R::RecentPvPScoresBlast,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, ListUnion<int>); }),
+        Rule("_trackedStats", &R::TrackedStats,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, MergeTrackedStat); }),
+        Rule("_lastUpdateNotesSeen", &R::LastUpdateNotesSeen,
+             [](const QString& mine, const QString& theirs) { return mine.isEmpty() ? theirs : mine; }),
+        Rule("_firstLaunchDate", &R::FirstLaunchDate, Later),
+        Rule("_attributionEvents", &R::AttributionEvents, ListUnion<QString>),
+        Rule("_attributionMigrated", &R::AttributionMigrated, Either),
+        Rule("_seasonalBundlesRedeemed", &R::SeasonalBundlesRedeemed, ListUnion<QString>),
+        // Reads the merged choice of challenges and language.
+        RuleAfterOthers<R>("_preferences",
+                           [](const R& local, const R& server, R& merged) {
+                               merged.Preferences = MergePreferences(local, server, merged);
+                           }),
+        Rule("_totalGemsSpent", &R::TotalGemsSpent, Larger),
+        Rule("_totalGamesPlayed", &R::TotalGamesPlayed, Larger),
+        Rule("_totalTimesVisitedRewardsTab", &R::TotalTimesVisitedRewardsTab, Larger),
+        Rule("_highestPlayedGameVersion", &R::HighestPlayedGameVersion, HigherVersion),
+        Rule("_pvpVideosWatchedToday", &R::PvpVideosWatchedToday, Larger),
+        Rule("_swapVideosResetDate", &R::SwapVideosResetDate, BestDate),
+        Rule("_gemsPurchased", &R::GemsPurchased, Larger),
+        Rule("_madePaidSwapOnDayZero", &R::MadePaidSwapOnDayZero, Either),
+        Rule("_changedNameFromGuest", &R::ChangedNameFromGuest, Either),
+        Rule("_completeEvents", &R::CompleteEvents, ListUnion<QString>),
+        Rule("_eventCompletionAmounts", &R::EventCompletionAmounts,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, Larger); }),
+        Rule("_eventCompletionTimes", &R::EventCompletionTimes,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, Later); }),
+        Rule("_eventRoundCompletion", &R::EventRoundCompletion,
+             [](const auto& mine, const auto& theirs) { return UnionLocalFirst(mine, theirs); }),
+        Rule("_eventRoundRewarded", &R::EventRoundRewarded,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, ListUnion<int>); }),
+        Rule("_eventRoundsPlayed", &R::EventRoundsPlayed,
+             [](const auto& mine, const auto& theirs) {
+                 return Union(mine, theirs,
+                              [](const QList<int>& a, const QList<int>& b) { return b.size() > a.size() ? b : a; });
+             }),
+        Rule("_eventOpponents", &R::EventOpponents,
+             [](const auto& mine, const auto& theirs) { return Union(mine, theirs, UnionLocalFirst<int, QString>); }),
+        Rule(
+            "_eventRoundScores", &R::EventRoundScores,
+            [](const auto& mine, const auto& theirs) { return Union(mine, theirs, UnionLocalFirst<int, QList<int>>); }),
+        Rule("_journeyCompletions", &R::JourneyCompletions, ServerValue),
+        Rule("_journeyNeverEndingOrder", &R::JourneyNeverEndingOrder, ServerValue),
+        Rule("_journeysSeenTooltip", &R::JourneysSeenTooltip, ListUnion<QString>),
+        Rule("_resignationDates", &R::ResignationDates, MergeResignations),
+        Rule("_returnGiftDate", &R::ReturnGiftDate, Later),
+    };
+    return rules;
+}
+
+const MemberRules<MvPublicUserStateData>& PublicRules()
+{
+    using P = MvPublicUserStateData;
+    static const MemberRules<P> rules{
+        Rule("_currentTileback", &P::CurrentTileback,
+             [](const QString& mine, const QString& theirs) {
+                 return mine == P::ClassicTileback || mine.isEmpty() ? theirs : mine;
+             }),
+        Rule("_chatPermissionlevel", &P::ChatPermissionLevel,
+             [](int mine, int theirs) { return mine == -1 ? theirs : mine; }),
+        Rule("_isPlayable", &P::IsPlayable, LocalValue),
+    };
+    return rules;
+}
+
 } // namespace
 
 std::shared_ptr<SerializableDateTime> BestDate(const std::shared_ptr<SerializableDateTime>& local,
@@ -236,132 +416,23 @@ TrackedStatRecord MergeTrackedStat(const TrackedStatRecord& local, const Tracked
 std::shared_ptr<MvPrivateUserStateData> MergePrivate(const MvPrivateUserStateData& local,
                                                      const MvPrivateUserStateData& server)
 {
-    auto r = std::make_shared<MvPrivateUserStateData>();
-    const auto larger = [](int mine, int theirs) { return std::max(mine, theirs); };
-
-    r->TutorialMigrationPhase = larger(local.TutorialMigrationPhase, server.TutorialMigrationPhase);
-    r->DailyRewardStreak = larger(local.DailyRewardStreak, server.DailyRewardStreak);
-    r->TotalExp = larger(local.TotalExp, server.TotalExp);
-    r->CurrentLevel = larger(local.CurrentLevel, server.CurrentLevel);
-    r->CurrentExp = larger(local.CurrentExp, server.CurrentExp);
-    r->LastLevelCashedOut = larger(local.LastLevelCashedOut, server.LastLevelCashedOut);
-    r->CardStacksManualRefreshAmount =
-        larger(local.CardStacksManualRefreshAmount, server.CardStacksManualRefreshAmount);
-    r->PvPChestLevel = larger(local.PvPChestLevel, server.PvPChestLevel);
-    r->PvPChestValue = larger(local.PvPChestValue, server.PvPChestValue);
-    r->ConsecutiveJFYRejections = larger(local.ConsecutiveJFYRejections, server.ConsecutiveJFYRejections);
-    r->CurrentWinStreak = larger(local.CurrentWinStreak, server.CurrentWinStreak);
-    r->TotalClassicGamesPlayed = larger(local.TotalClassicGamesPlayed, server.TotalClassicGamesPlayed);
-    r->EventMatchesWon = larger(local.EventMatchesWon, server.EventMatchesWon);
-    r->PvpVideosWatchedToday = larger(local.PvpVideosWatchedToday, server.PvpVideosWatchedToday);
-    r->GemsPurchased = larger(local.GemsPurchased, server.GemsPurchased);
-    r->TotalGemsSpent = larger(local.TotalGemsSpent, server.TotalGemsSpent);
-    r->TotalGamesPlayed = larger(local.TotalGamesPlayed, server.TotalGamesPlayed);
-    r->TotalTimesVisitedRewardsTab = larger(local.TotalTimesVisitedRewardsTab, server.TotalTimesVisitedRewardsTab);
-
-    r->CompletedGameTutorial = local.CompletedGameTutorial || server.CompletedGameTutorial;
-    r->CompletedCurrencyTutorial = local.CompletedCurrencyTutorial || server.CompletedCurrencyTutorial;
-    r->CompletedFirstChapterTutorial = local.CompletedFirstChapterTutorial || server.CompletedFirstChapterTutorial;
-    r->ClaimedTutorialGems = local.ClaimedTutorialGems || server.ClaimedTutorialGems;
-    r->ClaimedTutorialTickets = local.ClaimedTutorialTickets || server.ClaimedTutorialTickets;
-    r->ClaimedFirstTileback = local.ClaimedFirstTileback || server.ClaimedFirstTileback;
-    r->ClaimedFirstCardPack = local.ClaimedFirstCardPack || server.ClaimedFirstCardPack;
-    r->ClaimedStarterCoinsNew = local.ClaimedStarterCoinsNew || server.ClaimedStarterCoinsNew;
-    r->SelectedLanguageFirstTime = local.SelectedLanguageFirstTime || server.SelectedLanguageFirstTime;
-    r->ResettingTutorial = local.ResettingTutorial || server.ResettingTutorial;
-    r->PurchasedStarterPack = local.PurchasedStarterPack || server.PurchasedStarterPack;
-    r->MadePaidSwapOnDayZero = local.MadePaidSwapOnDayZero || server.MadePaidSwapOnDayZero;
-    r->ChangedNameFromGuest = local.ChangedNameFromGuest || server.ChangedNameFromGuest;
-    r->ShownRepurchaseAdFree = local.ShownRepurchaseAdFree || server.ShownRepurchaseAdFree;
-    r->PurchasedAdFree = local.PurchasedAdFree || server.PurchasedAdFree;
-    r->ReceivedAdFreeViaGemPack = local.ReceivedAdFreeViaGemPack || server.ReceivedAdFreeViaGemPack;
-    r->AttributionMigrated = local.AttributionMigrated || server.AttributionMigrated;
-
-    r->Lootboxes = server.Lootboxes;
-    r->TilesMigrationPhase = server.TilesMigrationPhase;
-    r->JourneyCompletions = server.JourneyCompletions;
-    r->JourneyNeverEndingOrder = server.JourneyNeverEndingOrder;
-    r->ReceiveJFYChallenges = local.ReceiveJFYChallenges;
-    r->JustForYouSnoozeEnd = local.JustForYouSnoozeEnd;
-
-    r->AdFreeEndTime = Later(local.AdFreeEndTime, server.AdFreeEndTime);
-    r->FirstLaunchDate = Later(local.FirstLaunchDate, server.FirstLaunchDate);
-    r->ReturnGiftDate = Later(local.ReturnGiftDate, server.ReturnGiftDate);
-    r->DailyRewardLastClaimDate = BestDate(local.DailyRewardLastClaimDate, server.DailyRewardLastClaimDate);
-    r->DailyRewardNextClaimDate = BestDate(local.DailyRewardNextClaimDate, server.DailyRewardNextClaimDate);
-    r->CardStackResetDate = BestDate(local.CardStackResetDate, server.CardStackResetDate);
-    r->PvPChestResetDate = BestDate(local.PvPChestResetDate, server.PvPChestResetDate);
-    r->SwapVideosResetDate = BestDate(local.SwapVideosResetDate, server.SwapVideosResetDate);
-
-    r->TileAlbumOrderAndData = local.TileAlbumOrderAndData.size() > server.TileAlbumOrderAndData.size()
-                                   ? local.TileAlbumOrderAndData
-                                   : server.TileAlbumOrderAndData;
-    r->PlayerLocale = server.PlayerLocale != LocaleUtil::LOCALE::none ? server.PlayerLocale : local.PlayerLocale;
-    r->LastUpdateNotesSeen =
-        local.LastUpdateNotesSeen.isEmpty() ? server.LastUpdateNotesSeen : local.LastUpdateNotesSeen;
-    r->HighestPlayedGameVersion = HigherVersion(local.HighestPlayedGameVersion, server.HighestPlayedGameVersion);
-
-    // The daily challenge moves as one group, from the side that changed it more often.
-    const MvPrivateUserStateData& challenge =
-        local.DailyChallengeEditCounter > server.DailyChallengeEditCounter ? local : server;
-    r->DailyChallengeEditCounter = challenge.DailyChallengeEditCounter;
-    r->DailyChallengeStreak = challenge.DailyChallengeStreak;
-    r->DailyChallengeOldStreak = challenge.DailyChallengeOldStreak;
-    r->DailyChallengeRePurchaseCount = challenge.DailyChallengeRePurchaseCount;
-    r->DailyChallengeLastCompletedDate = challenge.DailyChallengeLastCompletedDate;
-    r->DailyChallengeResetDate = challenge.DailyChallengeResetDate;
-
-    r->CompleteEvents = ListUnion(local.CompleteEvents, server.CompleteEvents);
-    r->JourneysSeenTooltip = ListUnion(local.JourneysSeenTooltip, server.JourneysSeenTooltip);
-    r->SeasonalBundlesRedeemed = ListUnion(local.SeasonalBundlesRedeemed, server.SeasonalBundlesRedeemed);
-    r->AttributionEvents = ListUnion(local.AttributionEvents, server.AttributionEvents);
-    r->UniqueFriendsMade = ListUnion(local.UniqueFriendsMade, server.UniqueFriendsMade);
-
-    r->Unlockables =
-        Union(local.Unlockables, server.Unlockables, [](bool mine, bool theirs) { return mine || theirs; });
-    r->Shards = Union(local.Shards, server.Shards, [](int mine, int theirs) {
-        return mine < 0 || theirs < 0 ? -1 : std::max(mine, theirs); // a completed shard stays completed
-    });
-    r->UnlockableUnlockDates = UnionLocalFirst(local.UnlockableUnlockDates, server.UnlockableUnlockDates);
-    r->EventRoundCompletion = UnionLocalFirst(local.EventRoundCompletion, server.EventRoundCompletion);
-    r->EventCompletionAmounts = Union(local.EventCompletionAmounts, server.EventCompletionAmounts, larger);
-    r->EventCompletionTimes = Union(local.EventCompletionTimes, server.EventCompletionTimes, Later);
-    r->EventRoundRewarded = Union(local.EventRoundRewarded, server.EventRoundRewarded, ListUnion<int>);
-    r->RecentPvPScoresBlast = Union(local.RecentPvPScoresBlast, server.RecentPvPScoresBlast, ListUnion<int>);
-    r->EventRoundsPlayed =
-        Union(local.EventRoundsPlayed, server.EventRoundsPlayed, [](const QList<int>& mine, const QList<int>& theirs) {
-            return theirs.size() > mine.size() ? theirs : mine;
-        });
-    r->EventOpponents = Union(local.EventOpponents, server.EventOpponents, UnionLocalFirst<int, QString>);
-    r->EventRoundScores = Union(local.EventRoundScores, server.EventRoundScores, UnionLocalFirst<int, QList<int>>);
-    r->HandyHints = Union(local.HandyHints, server.HandyHints, MergeHint);
-    r->TrackedStats = Union(local.TrackedStats, server.TrackedStats, MergeTrackedStat);
-
-    r->GenericTileBuckets = local.GenericTileBuckets;
-    for (const TileBucket& bucket : server.GenericTileBuckets)
-        if (std::none_of(r->GenericTileBuckets.begin(), r->GenericTileBuckets.end(),
-                         [&](const TileBucket& kept) { return kept.TileCollectedID == bucket.TileCollectedID; }))
-            r->GenericTileBuckets.append(bucket);
-    r->CardStacks = MergeCardStacks(local.CardStacks, server.CardStacks);
-    r->ResignationDates = MergeResignations(local.ResignationDates, server.ResignationDates);
-
-    // These two read what was merged above.
-    r->TimedGoalSocial = TimedGoal(*r, local.TimedGoalSocial, server.TimedGoalSocial);
-    r->TimedGoalGameplay = TimedGoal(*r, local.TimedGoalGameplay, server.TimedGoalGameplay);
-    r->Preferences = MergePreferences(local, server, *r);
-    return r;
+    return MemberMerge::Merge(local, server, PrivateRules());
 }
 
 std::shared_ptr<MvPublicUserStateData> MergePublic(const MvPublicUserStateData& local,
                                                    const MvPublicUserStateData& server)
 {
-    auto p = std::make_shared<MvPublicUserStateData>();
-    const bool localDefault =
-        local.CurrentTileback == MvPublicUserStateData::ClassicTileback || local.CurrentTileback.isEmpty();
-    p->CurrentTileback = localDefault ? server.CurrentTileback : local.CurrentTileback;
-    p->ChatPermissionLevel = local.ChatPermissionLevel == -1 ? server.ChatPermissionLevel : local.ChatPermissionLevel;
-    p->IsPlayable = local.IsPlayable;
-    return p;
+    return MemberMerge::Merge(local, server, PublicRules());
+}
+
+QList<QString> PrivateMembersWithoutRule()
+{
+    return MemberMerge::WithoutRule(PrivateRules());
+}
+
+QList<QString> PublicMembersWithoutRule()
+{
+    return MemberMerge::WithoutRule(PublicRules());
 }
 
 } // namespace UserStateMerge
