@@ -22,7 +22,7 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
     [ "$(id -u)" = 0 ] || as_root=(sudo)
     [ "$(id -u)" = 0 ] || may_sudo ||
-        fail "packages.txt lists packages that are missing here (${missing[*]}), and installing them needs root: run this as root or as a user who may use sudo, or have them installed by hand, and then it goes on without installing"
+        fail "installing what packages.txt lists needs root: run this as root or as a user who may use sudo, or have these installed by hand and it goes on without installing: ${missing[*]}"
     echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq || fail "could not update the package lists"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
