@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "helpcenter/TermsWrapper.h"
+#include "support/Testing.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -20,6 +21,8 @@ inline int RunPhase(const QString& suitePhase, const QString& profile)
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(PhaseProfile, profile);
+    // What a phase that crashes leaves in its temporary folder goes with this test's.
+    environment.insert("TMPDIR", TemporaryFolder());
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suitePhase});
