@@ -88,3 +88,25 @@ TEST(HomePlay, TheCoverHidesThePlayButtonOnlyWhileThePlayerIsOverTheLimit)
     EXPECT_FALSE(cover->isVisible());
     EXPECT_EQ(UserStateUtil::Data()->ResignationDates.size(), 4);
 }
+
+TEST(HomePlay, PlayGoesOnWithAnUnfinishedBotMatchInsteadOfReplacingIt)
+{
+    BackendServer server;
+    Services::Provide<Http>(std::make_shared<NoNetwork>());
+    OpenHome(MvPrivateUserStateData());
+    // A bot match that came back while home was already up: one round is played.
+    const QString key = MatchController::StandardBotMode()->EventID();
+    auto unfinished = std::make_shared<MatchReport>(MatchController::CreateMatchReport(
+        DictionaryCode::en, MatchType::standAloneOffline, 1234, 0, OpponentType::Bot));
+    unfinished->RoundData1.append(RoundData{"WORD", 24, 1, 7});
+    MatchController::Instance()->AddMatchReport(key, unfinished);
+
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("play"));
+    const auto report = Global::Model::getInstance().currentMatchReport();
+    ASSERT_EQ(report, unfinished);
+    EXPECT_EQ(report->MasterSeed, 1234);
+    EXPECT_EQ(report->RoundData1.size(), 1);
+    EXPECT_EQ(report->AnalyticsGameStartState, StartState::Continue);
+    EXPECT_EQ(Global::Model::getInstance().activeMatchReports()->value(key), unfinished);
+}

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "drive/Driver.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
@@ -13,10 +14,11 @@
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
-// A won showdown round's rewards wait while the player is taken back to the event, and arrive at the next launch.
+// A won showdown round's rewards are paid on the way back to the event's screen, and only once.
 
 namespace {
 
@@ -38,7 +40,7 @@ int TotalExp()
 
 } // namespace
 
-TEST(EventRewards, ARoundsRewardsStayPendingOnTheReturnFromAnEventMatchAndArriveAtTheNextLaunch)
+TEST(EventRewards, ARoundsRewardsArePaidOnTheReturnToTheEventsScreenAndOnlyOnce)
 {
     const QString profile = TemporaryFolder();
     ASSERT_EQ(RunPhase("EventRewardsPhase.WinARound", profile), 0);
@@ -76,11 +78,24 @@ TEST(EventRewardsPhase, WinARound)
     RunSeconds(3);
     MatchMain::Controller::getInstance()->HomeButtonClick();
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Default"; }, 30));
-    RunSeconds(6);
+    RunSeconds(1.5);
+    if (!Shots().isEmpty())
+        Driver().Shot(Shots() + "/showdown-round-paid.png");
+    RunSeconds(4.5);
+    if (!Shots().isEmpty())
+        Driver().Shot(Shots() + "/showdown-round-paid-after.png");
+    EXPECT_EQ(SlidesScript::getInstance()->CurrentSlideType(), SlideType::Showdown);
     const auto pending = SaveDataManager::Instance()->LastMatchRewards();
-    ASSERT_TRUE(pending && !pending->isEmpty()) << "the round's rewards wait";
-    EXPECT_EQ(TotalExp(), before) << "nothing is paid on the way back to the event";
-    ASSERT_TRUE(Files::Write(qEnvironmentVariable(PhaseProfile) + "/exp-before", QByteArray::number(before)));
+    EXPECT_TRUE(!pending || pending->isEmpty()) << "nothing waits";
+    const int paid = TotalExp();
+    EXPECT_GE(paid, before + 20) << "the round's 20 experience arrived on the event's screen";
+    // Leaving the event's screen for home pays nothing more.
+    SlidesScript::getInstance()->GoBack();
+    RunSeconds(6);
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(2);
+    EXPECT_EQ(TotalExp(), paid);
+    ASSERT_TRUE(Files::Write(qEnvironmentVariable(PhaseProfile) + "/exp-paid", QByteArray::number(paid)));
 }
 
 TEST(EventRewardsPhase, NextLaunch)
@@ -88,13 +103,8 @@ TEST(EventRewardsPhase, NextLaunch)
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of EventRewards";
     ASSERT_TRUE(StartHome());
-    const int before = Files::Read(qEnvironmentVariable(PhaseProfile) + "/exp-before").value_or("0").toInt();
-    EXPECT_TRUE(RunUntil(
-        [] {
-            const auto pending = SaveDataManager::Instance()->LastMatchRewards();
-            return !pending || pending->isEmpty();
-        },
-        30))
-        << "paid at home after the launch";
-    EXPECT_GE(TotalExp(), before + 20) << "the round's 20 experience arrived";
+    const int paid = Files::Read(qEnvironmentVariable(PhaseProfile) + "/exp-paid").value_or("0").toInt();
+    ASSERT_GT(paid, 0);
+    RunSeconds(5);
+    EXPECT_EQ(TotalExp(), paid) << "the next launch pays nothing again";
 }

@@ -7,8 +7,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
 #include "playerstate/PlayerStateSetup.h"
 #include "playerstate/records/UserStatePersistedData.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/home/DefaultController.h"
@@ -332,4 +334,20 @@ TEST(ProfileHeader, ThePictureOpensAndClosesItsMenuAndRemovingNoPictureSendsNoth
     EXPECT_TRUE(home.server.PostsTo("user/updateUser").isEmpty());
     driver.Tap("profilePicture");
     EXPECT_EQ(driver.Find("Change picture"), nullptr);
+}
+
+TEST(HomeScene, BackFromAMatchOfAnEventThatEndedMeanwhileHomeGoesOnAsAfterAnyMatch)
+{
+    // The event has no screen to go back to, so nothing would ever run what waits for its screen to close.
+    auto report = std::make_shared<MatchReport>();
+    report->MatchType = MatchType::eventOffline;
+    report->AnalyticsGameStartLocation = StartLocation::EventScreen;
+    Global::Model::getInstance().setCurrentMatchReport(report);
+    Global::Model::getInstance().setCurrentEventConfig(std::make_shared<ShowdownEventConfiguration>());
+    SaveDataManager::Instance()->SaveLastMatchRewards(QList{Global::EventReward(Global::EventCurrencies::XP, 5)});
+    Home home;
+    home.Settle();
+    EXPECT_TRUE(SlidesScript::getInstance()->isEmpty());
+    const auto pending = SaveDataManager::Instance()->LastMatchRewards();
+    EXPECT_TRUE(!pending || pending->isEmpty()) << "the match's rewards are paid";
 }

@@ -272,6 +272,18 @@ void MatchController::Begin(EventConfig config, std::shared_ptr<MatchReport> rep
     Global::Model::getInstance().setCurrentMatchReport(std::move(report));
 }
 
+bool MatchController::ContinueStoredMatch(const EventConfig& config, StartLocation location)
+{
+    const auto stored = config ? StoredReport(config->EventID()) : nullptr;
+    if (!stored)
+        return false;
+    Log::Info("[MatchController] Going on with the unfinished match stored under {0}", config->EventID());
+    Record(*stored, location, StartState::Continue);
+    Begin(config, stored);
+    GoToMatchIntroScene();
+    return true;
+}
+
 void MatchController::GoToMatchIntroScene()
 {
     // The application controller lives in the start scene only; the scene load is the same from anywhere.
@@ -592,6 +604,8 @@ void MatchController::StartBotMatch(float AIDifficulty, EventConfig config, Star
 {
     if (!config)
         config = StandardBotMode();
+    if (ContinueStoredMatch(config, location))
+        return;
     auto report = std::make_shared<MatchReport>(CreateMatchReport(LocaleCode(), MatchType::standAloneOffline,
                                                                   MatchReportUtil::GetSimpleSeed(),
                                                                   config->TimeInSeconds, OpponentType::Bot));
@@ -649,6 +663,9 @@ void MatchController::EventClicked(StartLocation location, StartState state)
         Log::Error("[MatchController] EventClicked without an event");
         return;
     }
+    // The guided games start again from the beginning.
+    if (location != StartLocation::Tutorial && ContinueStoredMatch(mode, location))
+        return;
     const bool seeded = mode->TileOrderSettings && mode->TileOrderSettings->OrderType == TileOrderTypes::Seeded;
     const int seed = seeded ? MatchReportUtil::GetDailySeed(ServerTimeUtil::GetServerTime().ToUnixMilliseconds())
                             : MatchReportUtil::GetSimpleSeed();

@@ -137,6 +137,9 @@ private:
 
     void Record(MatchReport& report, StartLocation location, StartState state);
     void Begin(EventConfig config, std::shared_ptr<MatchReport> report);
+    /// Goes on with the unfinished match stored under the mode's id, when there is one, which a new match of the
+    /// mode would replace; false when there is none.
+    bool ContinueStoredMatch(const EventConfig& config, StartLocation location);
     void GoToMatchIntroScene();
     /// Whether the answer can go into the current report; an answer to a report that is no longer current is let
     /// go, as another match has started since.

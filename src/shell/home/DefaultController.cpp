@@ -54,6 +54,17 @@ SettingsPersistedData* Settings()
     return common ? &common->SettingsData() : nullptr;
 }
 
+/// The key of a stored match of the standard bot mode that can be resumed, or nothing.
+QString ResumableBotMatch(Global::Model& model)
+{
+    const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
+    const auto reports = model.activeMatchReports();
+    if (!bot || !reports)
+        return {};
+    const auto report = reports->value(bot->EventID());
+    return report && report->Version >= MatchReport::MinimumVersion ? bot->EventID() : QString();
+}
+
 } // namespace
 
 Controller* Controller::getInstance()
@@ -129,23 +140,35 @@ bool Controller::FromEventMatch() const
 
 void Controller::Init()
 {
-    const bool fromEventMatch = FromEventMatch();
+    bool fromEventMatch = FromEventMatch();
     if (fromEventMatch) {
-        ShowEvent("FinishedGame", false, false, nullptr, "");
-        if (_slidesScript)
-            _slidesScript->LastSlideUnloaded.Subscribe(this, &Controller::ReadyForPopups);
         const auto event = _globalModel->CurrentEventConfig();
+        ShowEvent("FinishedGame", false, false, nullptr, "");
         if (!Global::ConnectionManager::HasConnection() && event && event->EventGameType == EventGameType::Leaderboard)
             PopupManager::Instance()->ShowGenericPopup(Translate("score_submit_offline_error"), true);
+        // An event that ended during its match has no screen to go back to: home goes on as after any match.
+        fromEventMatch = _slidesScript && !_slidesScript->isEmpty();
+        if (fromEventMatch) {
+            _slidesScript->LastSlideUnloaded.Subscribe(this, &Controller::ReadyForPopups);
+            // The match's rewards are paid on the event's screen; the journeys screen pays them itself once its
+            // experience bar has come in.
+            if (!event || event->EventGameType != EventGameType::Journey)
+                RewardManager::Instance()->AwardMatchRewards(0.5, false);
+        }
     }
     if (const auto preferences = _globalModel->localPreferences())
         Log::Info("[Default.Controller] Player locale: {0}", ToText(preferences->PlayerLocale));
 
     EventController* events = EventController::getInstance();
-    if (events->ReceivedSettings())
+    if (events->ReceivedSettings()) {
         CheckMatchReports();
-    else
-        events->OnEventsRefresh.Subscribe(this, &Controller::CheckMatchReports);
+    } else if (const QString botId = ResumableBotMatch(*_globalModel); !botId.isEmpty() && _globalMatchController) {
+        // Offline at launch the event lists may never come, and a bot match needs none: it resumes at once.
+        _globalMatchController->ContinueBotMatch(botId, StartLocation::GameLaunch, StartState::Continue);
+        _initializedIntoMatch = true;
+    } else {
+        events->OnEventsRefresh.SubscribeOnce(this, &Controller::CheckMatchReports);
+    }
 
     if (Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController()) {
         chests->CheckPayout(true);
