@@ -21,6 +21,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "foundation/ui/images/RemoteImageCache.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
 #include "platform/AdService.h"
@@ -124,6 +125,8 @@ void Game::ProvideServices(const Options& options)
     if (const auto config = TryFromJson<ClientConfig>(Files::Read(ClientFileOf(options)).value_or(QByteArray()))) {
         CheckProfileBelongsTo(*config);
         pushUrl = config->pushUrl;
+        // The server's requests go to its "api/"; its pictures lie beside them.
+        RemoteImageCache::SetPictureServer(QUrl(config->url).resolved(QUrl("..")).toString());
     } else if (!options.backendFile.isEmpty()) {
         throw Exception("The server's client file " + options.backendFile + " cannot be read");
     }

@@ -109,9 +109,13 @@ QueueExecutor::ExecuteResponse QueueExecutor::ExecuteRequest(::RawRequest& raw, 
 {
     raw.SetUserId(UserId);
     raw.SetText("session", Session);
-    raw.SetText("localTimestamp", QString::number(wire::Utils::GetLocalEpochTimestamp()));
-    raw.SetText("localTimeZone", TimeZoneId.isNull() ? QString("UTC") : TimeZoneId);
-    Brisol::SignRequest(raw, _ticketSalt);
+    // A retry is the same request sent again: it keeps its time and ticket, by which the server knows it and answers
+    // it as it answered the first send, if that one reached it. A new session signs anew.
+    if (!Brisol::HoldsTicket(raw, _ticketSalt)) {
+        raw.SetText("localTimestamp", QString::number(wire::Utils::GetLocalEpochTimestamp()));
+        raw.SetText("localTimeZone", TimeZoneId.isNull() ? QString("UTC") : TimeZoneId);
+        Brisol::SignRequest(raw, _ticketSalt, NextStamp());
+    }
     SerializedRequest serialized = Brisol::SerializeRequest(raw, _sharedKey);
 
     HttpHeaders headers;
@@ -125,6 +129,17 @@ QueueExecutor::ExecuteResponse QueueExecutor::ExecuteRequest(::RawRequest& raw, 
         Log::Info("Request({0})({1}):{2}", queueName, url, MaskSecrets(raw.JsonText()));
     std::shared_ptr<HttpResponse> response = Executor->Request(url, serialized.EncryptedBody, headers);
     return {std::move(response), std::move(serialized)};
+}
+
+qint64 QueueExecutor::NextStamp()
+{
+    qint64 stamp = Clock::UnixMilliseconds() + _serverClockOffset;
+    // Sends within one millisecond (on the virtual clock, within one frame) still get tickets of their own; a clock
+    // set back further starts from where it now stands.
+    if (stamp <= _lastStamp && _lastStamp - stamp < 1000)
+        stamp = _lastStamp + 1;
+    _lastStamp = stamp;
+    return stamp;
 }
 
 QString QueueExecutor::GetResponseBody(const ExecuteResponse& executeResponse) const
@@ -148,6 +163,16 @@ void QueueExecutor::EndJob(connector::Queue& queue, const std::shared_ptr<::RawR
         queue.QueueWaitReset();
         std::shared_ptr<const Error> error = ReadServerError(queue.QueueId(), url, response);
         const auto* server = static_cast<const ServerError*>(error.get());
+        // A stale request did nothing on the server: stamped again on the server's clock, it goes again at once.
+        if (server->ServerMessage == ServerError::STALE_REQUEST && server->ServerTime != 0 && raw->Restamps < 2) {
+            _serverClockOffset = server->ServerTime - Clock::UnixMilliseconds();
+            Log::Info("Request({0})({1}): stamped again on the server's clock, {2} ms from ours", queue.QueueId(), url,
+                      _serverClockOffset);
+            raw->Restamps += 1;
+            raw->SetText("ticket", QString());
+            QueueRequest(raw, receiver, true);
+            return;
+        }
         if (server->ServerMessage == ServerError::FORCE_UPGRADE) {
             // The stored request stays for the upgraded client.
             ForceUpgradeReceivedEvent.Raise();

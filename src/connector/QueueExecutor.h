@@ -193,8 +193,15 @@ private:
                                                  const ExecuteResponse& response) const;
     void CallListeners(std::type_index requestType, const std::any& response);
 
+    /// The time a send is stamped with: the server's clock as last learnt, one millisecond past the last stamp at
+    /// least.
+    qint64 NextStamp();
+
     QByteArray _sharedKey;
     QString _ticketSalt;
+    /// The server's clock less ours, learnt from a refusal of a stale request.
+    qint64 _serverClockOffset = 0;
+    qint64 _lastStamp = 0;
     OrderedMap<QString, std::shared_ptr<connector::Queue>> _queues;
     QList<WaitingForLoginRequest> _waitingForLogin;
     ApplicationActivityStatus _applicationActivityStatus;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "connector/wire/ServerError.h"
 #include "engine/core/Json.h"
+#include "server/Bounds.h"
 #include "server/Refusal.h"
 
 #include <SQLiteCpp/Database.h>
@@ -30,6 +32,32 @@ struct Call {
         if (!value || json::IsNull(*value))
             return T{};
         return JsonAs<T>(*value);
+    }
+    /// A whole number in [lowest, highest], refused when it is a text, a fraction or out of range.
+    qint64 Whole(std::string_view name, qint64 lowest, qint64 highest, qint64 fallback = 0) const
+    {
+        return Bounds::Whole(json::Find(body, name), name, lowest, highest, fallback);
+    }
+    /// A text of at most `longest` characters, refused when longer.
+    QString Text(std::string_view name, qsizetype longest) const
+    {
+        QString text = Member<QString>(name);
+        if (text.size() > longest)
+            throw Refusal(
+                ServerError::INVALID_REQUEST,
+                QString("\"%1\" holds at most %2 characters").arg(QString::fromUtf8(name), QString::number(longest)));
+        return text;
+    }
+    /// A list of at most `most` entries, refused when longer.
+    template <class T>
+    QList<T> List(std::string_view name, qsizetype most) const
+    {
+        QList<T> list = Member<QList<T>>(name);
+        if (list.size() > most)
+            throw Refusal(
+                ServerError::INVALID_REQUEST,
+                QString("\"%1\" holds at most %2 entries").arg(QString::fromUtf8(name), QString::number(most)));
+        return list;
     }
     /// The header's device id.
     QString DeviceId() const { return Member<QString>("deviceId"); }

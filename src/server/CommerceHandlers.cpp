@@ -15,6 +15,8 @@
 namespace {
 
 constexpr qint64 MostAtOnce = 10000;
+/// No product of the catalogue has a longer name.
+constexpr qsizetype MostNameCharacters = 200;
 
 const CommerceProduct& Product(Call& call, const QString& name)
 {
@@ -26,9 +28,7 @@ const CommerceProduct& Product(Call& call, const QString& name)
 
 qint64 Count(Call& call)
 {
-    const qint64 count = call.Member<qint64>("numberOfProducts");
-    if (count > MostAtOnce || count < 0)
-        throw Refusal(ServerError::INTERNAL_ERROR, "That many products cannot be bought at once");
+    const qint64 count = call.Whole("numberOfProducts", 0, MostAtOnce);
     return count == 0 ? 1 : count;
 }
 
@@ -38,6 +38,9 @@ void AddToInventory(Call& call, const QString& product, qint64 delta)
     const qint64 count = (held.Next() ? held.Integer(0) : 0) + delta;
     if (count < 0)
         throw Refusal("overdraft", "Not that many of " + product + " are owned");
+    // The game counts what it holds in 32 bits.
+    if (count > std::numeric_limits<qint32>::max())
+        throw Refusal(ServerError::INVALID_REQUEST, "No more of " + product + " can be held");
     Query(call.db, "INSERT OR REPLACE INTO inventory (userId, product, count) VALUES (?, ?, ?)", call.userId, product,
           count)
         .Run();
@@ -79,7 +82,7 @@ bool Buy(Call& call)
 
 QList<CommerceWallet> AskedWallets(Call& call)
 {
-    const auto currencies = call.Member<QList<qint32>>("currencies");
+    const auto currencies = Wallets::Currencies(call, "currencies");
     if (currencies.isEmpty())
         return Wallets::ReadAll(call, call.userId);
     QList<CommerceWallet> wallets;
@@ -113,7 +116,7 @@ void Consume(Call& call, const QString& name, qint64 count, qint32 currency)
 {
     const CommerceProduct& product = Product(call, name);
     if (count <= 0 || count > MostAtOnce)
-        throw Refusal(ServerError::INTERNAL_ERROR, "No count to consume");
+        throw Refusal(ServerError::INVALID_REQUEST, "No count to consume");
     AddToInventory(call, product.name, -count);
     for (const CommercePrice& sell : product.sellPrices)
         if (sell.currency == currency)
@@ -122,8 +125,9 @@ void Consume(Call& call, const QString& name, qint64 count, qint32 currency)
 
 JsonValue ConsumeProduct(Call& call)
 {
-    Consume(call, call.Member<QString>("productName"), std::max<qint64>(1, call.Member<qint64>("numberOfProducts")),
-            call.Member<qint32>("currency"));
+    Consume(call, call.Text("productName", MostNameCharacters),
+            std::max<qint64>(1, call.Whole("numberOfProducts", 0, MostAtOnce)),
+            qint32(call.Whole("currency", 0, Wallets::HighestCurrency)));
     WalletAndInventoryUpdateResponse response;
     response.newInventory = Inventory(call);
     response.newBalances = Wallets::ReadAll(call, call.userId);
@@ -143,11 +147,12 @@ JsonValue ConsumeProductBatch(Call& call)
         const QString name = json::IsObject(request) && json::Find(request, "productName")
                                  ? JsonAs<QString>(*json::Find(request, "productName"))
                                  : QString();
-        const Json* count = json::Find(request, "numberOfProducts");
-        const Json* currency = json::Find(request, "currency");
+        if (name.size() > MostNameCharacters)
+            throw Refusal(ServerError::INVALID_REQUEST, "A product name is short");
+        const qint64 count = Bounds::Whole(json::Find(request, "numberOfProducts"), "numberOfProducts", 0, MostAtOnce);
+        const qint64 currency = Bounds::Whole(json::Find(request, "currency"), "currency", 0, Wallets::HighestCurrency);
         try {
-            Consume(call, name, count ? std::max<qint64>(1, json::AsInteger(*count)) : 1,
-                    currency ? qint32(json::AsInteger(*currency, 0, 1 << 20)) : 0);
+            Consume(call, name, std::max<qint64>(1, count), qint32(currency));
         } catch (const Refusal&) {
             response.unsuccessfulCommerceRequests.append(name);
         }
@@ -169,8 +174,8 @@ JsonValue ReadDetails(Call& call)
 JsonValue GetBalance(Call& call)
 {
     bool number = false;
-    const qint32 currency = call.Member<QString>("currency").toInt(&number);
-    if (!number)
+    const qint32 currency = call.Text("currency", 12).toInt(&number);
+    if (!number || currency < 0 || currency > Wallets::HighestCurrency)
         throw Refusal(ServerError::ENTITY_NOT_FOUND, "No such currency");
     return Answer(Wallets::Read(call, call.userId, currency));
 }

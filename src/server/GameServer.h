@@ -11,8 +11,9 @@
 
 #include <atomic>
 
-/// The game server without its HTTP front: it decodes a request body, checks its ticket and session, runs the
-/// handler of its path in one transaction and encodes the answer. Any thread may call Handle.
+/// The game server without its HTTP front: it decodes a request body, checks its shape, ticket, time and session,
+/// runs the handler of its path in one transaction (or gives back the answer it gave to that very request before)
+/// and encodes the answer. Any thread may call Handle.
 class GameServer {
 public:
     /// Bodies larger than this are refused unread; texts inflating past MaxText are refused while inflating.
@@ -39,6 +40,7 @@ public:
 
     /// Where this server is reached, such as "http://127.0.0.1:4567/"; picture URLs start with it.
     QString BaseUrl() const;
+    /// Also takes the players' pictures that an earlier start stored whole back to addresses relative to it.
     void SetBaseUrl(const QString& url);
 
     /// Adds the handler of a path; `requiresLogin` makes it take the user from the session.
@@ -56,8 +58,16 @@ private:
         bool requiresLogin = true;
     };
 
+    void KeepPictureAddressesRelative();
     QByteArray Encode(const QByteArray& iv, const JsonValue& answer) const;
-    Answer Refuse(const QByteArray& iv, const QString& message, const QString& description) const;
+    Answer Refuse(const QByteArray& iv, const QString& message, const QString& description,
+                  qint64 serverTime = 0) const;
+    static JsonValue ErrorRecord(const QString& message, const QString& description, qint64 serverTime = 0);
+    /// Runs the route's handler for its caller, within the open transaction.
+    JsonValue Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now,
+                  std::vector<std::function<void()>>& after);
+    /// Drops the kept answers that no fresh request can match any more, at most every half minute.
+    void ForgetWhenDue(SQLite::Database& db, qint64 now);
     /// The user of a session, or 0.
     qint64 SessionUser(SQLite::Database& db, const QString& session) const;
 
@@ -75,4 +85,5 @@ private:
     mutable std::mutex _urlMutex;
     QString _baseUrl;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
+    std::atomic<qint64> _lastForget = std::numeric_limits<qint64>::min() / 2;
 };

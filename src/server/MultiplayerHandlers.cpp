@@ -26,6 +26,10 @@ using Kind = HostedRoom::Kind;
 constexpr qint64 ListedAfterRewards = 24LL * 3600 * 1000;
 /// A leaderboard room finishes this long after its event ended; it is listed until its player leaves.
 constexpr qint64 FinishAfterEnd = 7LL * 24 * 3600 * 1000;
+/// The game sends a few commands at once, invites a few players and knows at most a few hundred rooms.
+constexpr qsizetype MostCommands = 20;
+constexpr qsizetype MostInvitees = 10;
+constexpr qsizetype MostCachedRooms = 500;
 
 /// Multiplayer answers carry "OK", which the client's cache takes for a fresh copy.
 template <class R>
@@ -136,7 +140,7 @@ qint64 InviterOf(const HostedRoom& room, qint64 userId)
 
 JsonValue Refresh(Call& call)
 {
-    const auto known = call.Member<QList<CacheEntryForRequest>>("roomCacheEntries");
+    const auto known = call.List<CacheEntryForRequest>("roomCacheEntries", MostCachedRooms);
     MultiplayerRefreshResponse answer;
     for (const QString& id : HostedRoom::RoomsOf(call, call.userId)) {
         const HostedRoom room = LoadRoom(call, id);
@@ -193,8 +197,8 @@ JsonValue InviteToRoom(Call& call)
     HostedRoom room = LoadRoom(call, call.Member<QString>("roomId"));
     if (!room.IsMember(call.userId) || room.kind != Kind::Friend)
         Refuse("The player is not in this room");
-    QList<EngineCommand> commands = call.Member<QList<EngineCommand>>("commands");
-    const auto invitees = call.Member<QList<qint64>>("invitees");
+    QList<EngineCommand> commands = call.List<EngineCommand>("commands", MostCommands);
+    const auto invitees = call.List<qint64>("invitees", MostInvitees);
     if (!HasCommand(commands, InviteToGame) && !invitees.isEmpty())
         commands.append(CommandOf(InviteToGame, InviteToGameDictionaryPayload{invitees}));
     Run(call, room, commands);
@@ -205,7 +209,7 @@ JsonValue InviteToRoom(Call& call)
 JsonValue DeclineRoomInvite(Call& call)
 {
     HostedRoom room = LoadRoom(call, call.Member<QString>("roomId"));
-    QList<EngineCommand> commands = call.Member<QList<EngineCommand>>("commands");
+    QList<EngineCommand> commands = call.List<EngineCommand>("commands", MostCommands);
     const bool declined = [&] {
         for (const auto& invocation : room.log)
             if (RoundBasedRules::IsDeclineForUser(*invocation, call.userId))
@@ -226,7 +230,7 @@ JsonValue JoinRoom(Call& call)
     HostedRoom room = LoadRoom(call, call.Member<QString>("roomId"));
     if (!room.IsMember(call.userId) && !(room.kind == Kind::Friend && room.IsPlayer(call.userId)))
         Refuse("The player is not invited to this room");
-    Run(call, room, call.Member<QList<EngineCommand>>("commands"));
+    Run(call, room, call.List<EngineCommand>("commands", MostCommands));
     if (room.kind != Kind::Recorded)
         room.AddParticipant(call.userId);
     room.Save(call);
@@ -243,7 +247,7 @@ JsonValue LeaveRoom(Call& call)
     }
     if (room.kind != Kind::Event && !room.IsFinished())
         Refuse("A match can be left once it is over");
-    Run(call, room, call.Member<QList<EngineCommand>>("commands"));
+    Run(call, room, call.List<EngineCommand>("commands", MostCommands));
     room.RemoveParticipant(call.userId);
     room.Save(call);
     return RoomAnswer(call, room);
@@ -254,7 +258,7 @@ JsonValue InvokeEngineCommands(Call& call)
     HostedRoom room = LoadRoom(call, call.Member<QString>("roomId"));
     if (!room.IsMember(call.userId))
         Refuse("The player is not in this room");
-    Run(call, room, call.Member<QList<EngineCommand>>("commands"));
+    Run(call, room, call.List<EngineCommand>("commands", MostCommands));
     room.Save(call);
     return RoomAnswer(call, room);
 }
@@ -322,6 +326,10 @@ JsonValue MatchRecording(Call& call, const Wish& wish)
     const auto quality = TryFromJson<RecordingQualityPayload>(wish.parameters.value("quality").toUtf8());
     if (!quality)
         Refuse("The quality wish does not read");
+    constexpr qint64 MostQuality = 1'000'000'000;
+    if (std::abs(quality->desiredQuality) > MostQuality || quality->maxQualityDeviation < 0 ||
+        quality->maxQualityDeviation > MostQuality)
+        throw Refusal(ServerError::INVALID_REQUEST, "No game has a quality that far out");
     QString language = wish.parameters.value("namespace");
     if (language.isEmpty())
         language = wish.parameters.value("language");

@@ -85,8 +85,8 @@ JsonValue CompleteImageUpload(Call& call)
     if (!latest.Next())
         throw Refusal(ServerError::ENTITY_NOT_FOUND, "No picture was uploaded");
     const QString id = latest.Text(0);
-    Query(call.db, "UPDATE users SET avatarUrl = ? WHERE id = ?", call.server.BaseUrl() + "images/" + id, call.userId)
-        .Run();
+    // Kept relative to the server, whose port may change at its next start; records carry it made whole.
+    Query(call.db, "UPDATE users SET avatarUrl = ? WHERE id = ?", "images/" + id, call.userId).Run();
     // Older pictures of the player are no longer shown anywhere.
     Query(call.db, "DELETE FROM images WHERE userId = ? AND id != ? AND data IS NOT NULL", call.userId, id).Run();
     return Answer(Response{});

@@ -139,9 +139,7 @@ JsonValue Terminate(Call& call)
 
 JsonValue CheckOnline(Call& call)
 {
-    const auto ids = call.Member<QList<qint64>>("friendsToCheck");
-    if (ids.size() > 500)
-        throw Refusal(ServerError::INTERNAL_ERROR, "Too many players at once");
+    const auto ids = call.List<qint64>("friendsToCheck", 500);
     OnlineStatusResponse response;
     for (qint64 id : ids) {
         Query seen(call.db, "SELECT lastSeen FROM users WHERE id = ?", id);
@@ -199,12 +197,17 @@ JsonValue Thread(Call& call, qint64 threadId)
     return Answer(thread);
 }
 
-void Post(Call& call, qint64 threadId, const QString& text, bool system)
+/// A player's message; the server's own messages never come from a client, whatever it says of them.
+void Post(Call& call, qint64 threadId, const QString& text)
 {
     if (text.trimmed().isEmpty() || text.size() > LongestMessage)
         throw Refusal(ServerError::INTERNAL_ERROR, "A message holds 1 to 1000 characters");
+    if (Bounds::HasDirectionControl(text))
+        throw Refusal(ServerError::INVALID_REQUEST, "A message holds no characters that change the direction of text");
+    if (call.Member<bool>("system"))
+        throw Refusal(ServerError::INVALID_REQUEST, "Only the server writes system messages");
     Query(call.db, "INSERT INTO chatMessages (threadId, senderId, message, system, created) VALUES (?, ?, ?, ?, ?)",
-          threadId, call.userId, text, system, call.now)
+          threadId, call.userId, text, false, call.now)
         .Run();
     const qint64 messageId = LastInsertId(call.db);
     Query(call.db, "UPDATE chatThreads SET updated = ? WHERE id = ?", call.now, threadId).Run();
@@ -218,7 +221,7 @@ void Post(Call& call, qint64 threadId, const QString& text, bool system)
 
 JsonValue StartThread(Call& call)
 {
-    QList<qint64> members = call.Member<QList<qint64>>("recipientUserIds");
+    QList<qint64> members = call.List<qint64>("recipientUserIds", LargestThread);
     members.removeAll(call.userId);
     std::ranges::sort(members);
     members.erase(std::unique(members.begin(), members.end()), members.end());
@@ -244,7 +247,7 @@ JsonValue StartThread(Call& call)
     }
     const QString message = call.Member<QString>("message");
     if (!message.isEmpty())
-        Post(call, threadId, message, call.Member<bool>("system"));
+        Post(call, threadId, message);
     return Thread(call, threadId);
 }
 
@@ -252,7 +255,7 @@ JsonValue SendMessage(Call& call)
 {
     const qint64 threadId = call.Member<qint64>("chatThreadId");
     RequireMember(call, threadId);
-    Post(call, threadId, call.Member<QString>("message"), call.Member<bool>("system"));
+    Post(call, threadId, call.Text("message", LongestMessage));
     return Thread(call, threadId);
 }
 

@@ -19,6 +19,8 @@ constexpr int MostEntries = 50;
 constexpr int MostNames = 100;
 /// Windows of one period a read may go back.
 constexpr int MostWindowsBack = 52;
+/// The game's statistics pages read a few dozen values at once.
+constexpr qsizetype MostLookUps = 2000;
 
 /// The owner a statistic request names: a user, the caller when none is named.
 qint64 Owner(Call& call, const QString& type, const QString& id)
@@ -43,6 +45,15 @@ JsonValue GetStatistics(Call& call)
     const auto entries = call.Member<QList<GetStatisticsRequestEntry>>("entries");
     if (entries.size() > MostEntries)
         throw Refusal(ServerError::INTERNAL_ERROR, "Too many statistic reads at once");
+    // Every name of every window read is a look-up: the reads of one request are bounded all together.
+    qsizetype lookUps = 0;
+    for (const GetStatisticsRequestEntry& request : entries) {
+        const bool allTime = request.aggregation.isEmpty() || request.aggregation == "all_time";
+        const int back = allTime ? 0 : std::clamp(request.aggregationOffset, 0, MostWindowsBack);
+        lookUps += (request.statisticNames.size() + request.rivalryStatisticNames.size()) * (back + 1);
+    }
+    if (lookUps > MostLookUps)
+        throw Refusal(ServerError::INVALID_REQUEST, "Too many statistics at once");
     GetStatisticsResponse response;
     for (const GetStatisticsRequestEntry& request : entries) {
         CheckNames(request.statisticNames, request.rivalryStatisticNames);
@@ -66,6 +77,11 @@ JsonValue UpdateStatistics(Call& call)
     const auto reads = call.Member<QList<GetUpdatedStatisticRequest>>("getUpdatedStatisticRequests");
     if (updates.size() > MostNames || reads.size() > MostEntries)
         throw Refusal(ServerError::INTERNAL_ERROR, "Too many statistics at once");
+    qsizetype lookUps = 0;
+    for (const GetUpdatedStatisticRequest& request : reads)
+        lookUps += 2 * (request.statisticNames.size() + request.rivalryStatisticNames.size());
+    if (lookUps > MostLookUps)
+        throw Refusal(ServerError::INVALID_REQUEST, "Too many statistics at once");
 
     auto window = [&](const GetUpdatedStatisticRequest& request) {
         CheckNames(request.statisticNames, request.rivalryStatisticNames);
@@ -82,8 +98,14 @@ JsonValue UpdateStatistics(Call& call)
         // A player changes their own statistics only, whatever owner the update names.
         if (Owner(call, update.ownerType, update.ownerId) != call.userId)
             throw Refusal(ServerError::WRONG_USER, "Only one's own statistics can be changed");
-        if (update.name.isEmpty() || update.name.size() > 100 || update.metadata.size() > 20)
+        if (update.name.isEmpty() || update.name.size() > 100 || update.metadata.size() > 20 ||
+            update.rivalId.size() > 40)
             throw Refusal(ServerError::INTERNAL_ERROR, "Malformed statistic update");
+        for (const KeyValue& pair : update.metadata)
+            if (pair.key.size() > 100 || pair.value.size() > 1000)
+                throw Refusal(ServerError::INVALID_REQUEST, "A statistic's metadata is short");
+        if (update.value < -Statistics::Largest || update.value > Statistics::Largest)
+            throw Refusal(ServerError::INVALID_REQUEST, "No statistic of the game comes near that value");
         Statistics::Update(call, call.userId, update.rivalId, update.name, update.value, update.metadata);
     }
     for (qsizetype at = 0; at < reads.size(); ++at)
@@ -119,8 +141,13 @@ struct Schedule {
 JsonValue ListHappenings(Call& call)
 {
     static const auto schedules = Resources::Table<QList<Schedule>>("server/Happenings");
-    const qint64 from = call.Member<qint64>("searchStartEpochSecondsClientTimeZone") * 1000;
-    const qint64 length = std::clamp<qint64>(call.Member<qint64>("searchDurationSeconds"), 0, 366LL * 86400) * 1000;
+    // Within ten thousand years of 1970 either way, so that no sum of times below can overflow.
+    constexpr qint64 Farthest = 10000LL * 366 * 86400;
+    const qint64 from = call.Whole("searchStartEpochSecondsClientTimeZone", -Farthest, Farthest) * 1000;
+    const qint64 length = std::clamp<qint64>(call.Whole("searchDurationSeconds", std::numeric_limits<qint64>::min(),
+                                                        std::numeric_limits<qint64>::max()),
+                                             0, 366LL * 86400) *
+                          1000;
     HappeningsResponses response;
     for (qsizetype index = 0; index < schedules.size(); ++index) {
         const Schedule& schedule = schedules[index];

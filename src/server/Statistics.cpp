@@ -63,17 +63,26 @@ QList<KeyValue> ResetState(const Value& a, const Value& b, bool reset, qint64 va
     return state;
 }
 
+/// A sum held within ±Largest, whatever a stored row from before that bound holds.
+qint64 Sum(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return a < 0 ? -Largest : Largest;
+    return std::clamp(sum, -Largest, Largest);
+}
+
 /// The stored value `a` and the new one `b`, combined as the statistic's rule says.
 Value Fold(Rule rule, const Value& a, const Value& b)
 {
     if (a.updates <= 0)
         return b;
     Value result;
-    result.updates = a.updates + b.updates;
+    result.updates = Sum(a.updates, b.updates);
     result.lastUpdate = std::max(a.lastUpdate, b.lastUpdate);
     switch (rule) {
     case Rule::Add:
-        result.value = a.value + b.value;
+        result.value = Sum(a.value, b.value);
         break;
     case Rule::Set: {
         const Value& winner = b.lastUpdate > a.lastUpdate ? b : a;
@@ -87,9 +96,10 @@ Value Fold(Rule rule, const Value& a, const Value& b)
     case Rule::Min:
         return b.value < a.value ? b : a;
     case Rule::Avg: {
-        const double mean =
-            (double(a.updates) * double(a.value) + double(b.updates) * double(b.value)) / double(a.updates + b.updates);
-        result.value = qint64(std::nearbyint(mean));
+        const double mean = (double(a.updates) * double(a.value) + double(b.updates) * double(b.value)) /
+                            (double(a.updates) + double(b.updates));
+        result.value =
+            std::isfinite(mean) ? qint64(std::clamp(std::nearbyint(mean), -double(Largest), double(Largest))) : 0;
         break;
     }
     case Rule::Streak: {
@@ -101,7 +111,7 @@ Value Fold(Rule rule, const Value& a, const Value& b)
             result.value = b.value;
             result.metadata = ResetState(a, b, true, b.value);
         } else {
-            result.value = a.value + b.value;
+            result.value = Sum(a.value, b.value);
             result.metadata = ResetState(a, b, MarksReset(a.metadata) || a.value == 0, result.value);
         }
         break;

@@ -17,6 +17,9 @@ inline const QStringList Periods = {"daily", "weekly", "monthly", "yearly", "all
 qint64 WindowStart(const QString& period, qint64 time, int back = 0);
 qint64 WindowEnd(const QString& period, qint64 start);
 
+/// No statistic of the game comes near this, either way; sums stop at it rather than overflow.
+constexpr qint64 Largest = 1LL << 50;
+
 /// Folds one new value into every window of the statistic. `rivalId` is empty for a player's own statistic.
 void Update(Call& call, qint64 ownerId, const QString& rivalId, const QString& name, qint64 value,
             const QList<KeyValue>& metadata);

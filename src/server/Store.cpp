@@ -79,6 +79,11 @@ const char* const Migrations[] = {
         PRIMARY KEY (userId, recordingId));)",
     // The password of a ready copy's archive, sealed under the server's privacy key.
     R"(ALTER TABLE privacy ADD COLUMN password TEXT;)",
+    // Answers kept for requests sent again, and the device that registered each push token.
+    R"(CREATE TABLE requests (key TEXT PRIMARY KEY, digest TEXT NOT NULL, stamped INTEGER NOT NULL,
+        status INTEGER NOT NULL, answer BLOB NOT NULL);
+    CREATE INDEX requestsByTime ON requests(stamped);
+    ALTER TABLE pushTokens ADD COLUMN deviceId TEXT;)",
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "server/Bounds.h"
 #include "server/GameServer.h"
 #include "server/Handlers.h"
 #include "server/Statistics.h"
@@ -96,7 +97,8 @@ JsonValue LoggedInWithAccountToken(Call& call, qint64 userId, const QString& tok
     return Answer(user);
 }
 
-/// A display name a player may choose: 1 to 20 characters, none of them a control character or "#".
+/// A display name a player may choose: 1 to 20 characters, none of them a control character, a direction control or
+/// "#".
 QString CheckedName(const QString& name)
 {
     const QString trimmed = name.trimmed();
@@ -105,6 +107,9 @@ QString CheckedName(const QString& name)
     for (QChar c : trimmed)
         if (c.category() == QChar::Other_Control || c == '#')
             throw Refusal("invalid username", "A name holds no control characters and no #");
+    // A name that turns the text after it around would show as another name.
+    if (Bounds::HasDirectionControl(trimmed))
+        throw Refusal("invalid username", "A name holds no characters that change the direction of text");
     return trimmed;
 }
 
@@ -115,7 +120,7 @@ JsonValue Identify(Call& call)
     if (userId != 0) {
         SessionUserAndWallet entry;
         entry.user = std::make_shared<SessionUser>(WithPassword(call, userId, call.DeviceId()));
-        for (qint32 currency : call.Member<QList<qint32>>("walletCurrencies"))
+        for (qint32 currency : Wallets::Currencies(call, "walletCurrencies"))
             entry.wallets.append(Wallets::Read(call, userId, currency));
         response.users.append(entry);
     }
@@ -133,8 +138,11 @@ JsonValue AutoRegister(Call& call)
 JsonValue Register(Call& call)
 {
     const auto given = call.Member<SessionUser>("user");
-    if (given.username.trimmed().isEmpty() || given.username.size() > 64 || given.password.isEmpty())
+    if (given.username.trimmed().isEmpty() || given.username.size() > 64 || given.password.isEmpty() ||
+        given.password.size() > 256)
         throw Refusal("invalid username", "A user name and a password are needed");
+    if (Bounds::HasDirectionControl(given.username))
+        throw Refusal("invalid username", "A name holds no characters that change the direction of text");
     if (given.username.startsWith("auto", Qt::CaseInsensitive))
         throw Refusal(ServerError::USER_ALREADY_EXIST, "Names starting with auto are the server's");
     Query taken(call.db, "SELECT 1 FROM users WHERE username = ?", given.username);
@@ -285,16 +293,40 @@ JsonValue UpdateUsername(Call& call)
     return Answer(user);
 }
 
+/// Whether the caller may hold this push token: nobody holds it yet, the caller does, or its device is the caller's
+/// device now (the account that moved to a device takes its token along). A token names a device, so whoever holds
+/// it gets that device's notifications.
+bool MayHoldToken(Call& call, const QString& token)
+{
+    Query held(call.db,
+               "SELECT t.userId, COALESCE(t.deviceId, u.deviceId) FROM pushTokens t LEFT JOIN users u ON u.id = "
+               "t.userId WHERE t.token = ?",
+               token);
+    if (!held.Next() || held.Integer(0) == call.userId)
+        return true;
+    const QString device = held.Text(1);
+    return !device.isEmpty() && device == call.DeviceId() && Users::DeviceUser(call, device) == call.userId;
+}
+
 JsonValue RegisterPushId(Call& call)
 {
     const auto given = call.Member<SessionUser>("user");
-    Query(call.db, "UPDATE users SET deviceToken = ?, firebaseToken = ? WHERE id = ?", given.deviceToken.left(256),
-          given.firebaseToken.left(256), call.userId)
+    if (given.deviceToken.size() > 256 || given.firebaseToken.size() > 256)
+        throw Refusal(ServerError::INVALID_REQUEST, "A push token has at most 256 characters");
+    for (const QString& token : {given.firebaseToken, given.deviceToken})
+        if (!token.isEmpty() && !MayHoldToken(call, token))
+            throw Refusal(ServerError::INVALID_REQUEST, "That push token belongs to another device");
+    Query(call.db, "UPDATE users SET deviceToken = ?, firebaseToken = ? WHERE id = ?", given.deviceToken,
+          given.firebaseToken, call.userId)
         .Run();
     if (!given.firebaseToken.isEmpty()) {
-        Query(call.db, "DELETE FROM pushTokens WHERE userId = ?", call.userId).Run();
-        Query(call.db, "INSERT OR REPLACE INTO pushTokens (token, userId, created) VALUES (?, ?, ?)",
-              given.firebaseToken.left(256), call.userId, call.now)
+        Query(call.db, "DELETE FROM pushTokens WHERE userId = ? OR token = ?", call.userId, given.firebaseToken).Run();
+        Query(call.db, "INSERT INTO pushTokens (token, userId, created, deviceId) VALUES (?, ?, ?, ?)",
+              given.firebaseToken, call.userId, call.now, call.DeviceId().isEmpty() ? QString() : call.DeviceId())
+            .Run();
+        // The account it came from no longer names it.
+        Query(call.db, "UPDATE users SET firebaseToken = NULL, deviceToken = NULL WHERE id != ? AND firebaseToken = ?",
+              call.userId, given.firebaseToken)
             .Run();
     }
     return Answer(Users::Own(call, call.userId));
@@ -335,7 +367,12 @@ JsonValue FindOnlineUsers(Call& call)
 {
     FindOnlineUsersResponse response;
     const int wanted = std::clamp(call.Member<int>("desiredNumberOfUsers"), 0, 50);
-    const auto requests = call.Member<QList<FindOnlineUsersStatisticsRequest>>("statisticsRequests");
+    const auto requests = call.List<FindOnlineUsersStatisticsRequest>("statisticsRequests", 10);
+    qsizetype names = 0;
+    for (const FindOnlineUsersStatisticsRequest& request : requests)
+        names += request.statisticNames.size();
+    if (names > 20)
+        throw Refusal(ServerError::INVALID_REQUEST, "At most 20 statistics come with each player");
     Query query(call.db, "SELECT id FROM users WHERE id != ? AND lastSeen > ? ORDER BY lastSeen DESC LIMIT ?",
                 call.userId, call.now - OnlineWindow, wanted);
     while (query.Next()) {

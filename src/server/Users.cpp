@@ -2,6 +2,7 @@
 
 #include "connector/wire/Encryption.h"
 #include "connector/wire/ServerError.h"
+#include "foundation/core/PictureAddress.h"
 #include "server/GameServer.h"
 
 #include <QRegularExpression>
@@ -58,7 +59,9 @@ bool ReadPublic(Call& call, qint64 userId, User& user)
     user.userNameDigitTag = query.Text(2);
     user.avatarId = qint32(query.Integer(3));
     user.avatarId2 = qint32(query.Integer(4));
-    user.applicationAvatarUrl = query.Text(5);
+    // Made whole against this start's address; one stored whole by an earlier start is taken at its path.
+    const QString server = call.server.BaseUrl();
+    user.applicationAvatarUrl = PictureAddress::Resolved(PictureAddress::Relative(query.Text(5), server), server);
     user.applications = {call.server.Settings().applicationId};
     user.publicClientReadState = StateOf(call, userId, Users::PublicReadType);
     user.publicClientReadWriteState = StateOf(call, userId, Users::PublicReadWriteType);

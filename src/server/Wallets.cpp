@@ -1,5 +1,6 @@
 #include "server/Wallets.h"
 
+#include "connector/wire/ServerError.h"
 #include "server/Catalogue.h"
 #include "server/GameServer.h"
 
@@ -30,9 +31,28 @@ QList<CommerceWallet> ReadAll(Call& call, qint64 userId)
     return wallets;
 }
 
+QList<qint32> Currencies(Call& call, std::string_view member)
+{
+    constexpr qsizetype MostCurrencies = 50;
+    const Json* given = json::Find(call.body, member);
+    QList<qint32> currencies;
+    if (!given || json::IsNull(*given))
+        return currencies;
+    if (!json::IsArray(*given))
+        throw Refusal(ServerError::INVALID_REQUEST, "The currencies are a list");
+    json::ForEachElement(*given, [&](const Json& currency) {
+        if (currencies.size() == MostCurrencies)
+            throw Refusal(ServerError::INVALID_REQUEST, "At most 50 currencies are asked for at once");
+        currencies.append(qint32(Bounds::Whole(&currency, "currency", 0, HighestCurrency)));
+    });
+    return currencies;
+}
+
 void Change(Call& call, qint64 userId, qint32 currency, qint64 delta)
 {
     const qint64 amount = Read(call, userId, currency).amount;
+    if (delta < -MostInAWallet || delta > MostInAWallet || amount + delta > MostInAWallet)
+        throw Refusal(ServerError::INVALID_REQUEST, "The wallet cannot hold that much");
     if (amount + delta < 0)
         throw Refusal("overdraft", "The wallet holds too little");
     Query(call.db, "INSERT OR REPLACE INTO wallets (userId, currency, amount) VALUES (?, ?, ?)", userId, currency,

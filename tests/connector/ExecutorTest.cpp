@@ -187,14 +187,58 @@ TEST_F(Executor, FailuresBackOffFromFiveSecondsToTwoMinutes)
     EXPECT_EQ(received.answer->text, "stubborn");
     EXPECT_EQ(server.posts.last().Text("text"), "next");
 
-    // Every retry is a new send: new IV, time and ticket.
+    // Every retry is a new send under a new IV of the same request: its time and ticket stay, so that a server that
+    // had carried out the first send answers the retry with that answer, and carries out nothing twice.
     EXPECT_NE(server.posts[0].iv, server.posts[1].iv);
-    EXPECT_NE(server.posts[0].Text("ticket"), server.posts[1].Text("ticket"));
+    EXPECT_EQ(server.posts[0].Text("ticket"), server.posts[7].Text("ticket"));
+    EXPECT_EQ(server.posts[0].Text("timestamp"), server.posts[7].Text("timestamp"));
+    EXPECT_EQ(server.posts[0].plainText, server.posts[7].plainText);
+    EXPECT_NE(server.posts[0].Text("ticket"), server.posts[8].Text("ticket"));
 
     // After a 200 the next failure waits 5 seconds again.
     Seconds(6);
     ASSERT_EQ(sentAt.size(), 10);
     EXPECT_NEAR(sentAt[9] - sentAt[8], 5, 0.1);
+}
+
+TEST_F(Executor, AStaleRequestIsStampedAgainOnTheServersClockAndTheNextOnesStartThere)
+{
+    // The server's clock is a day ahead of ours; it refuses what is more than a few minutes from it and says its time.
+    const qint64 ahead = 24LL * 3600 * 1000;
+    QList<qint64> stamps;
+    server.server = [&](const Posted& posted) -> std::optional<HttpAnswer> {
+        stamps.append(posted.Text("timestamp").toLongLong());
+        const qint64 now = Clock::UnixMilliseconds() + ahead;
+        if (std::abs(stamps.last() - now) > 5 * 60 * 1000)
+            return FakeServer::Reply(posted,
+                                     QByteArray(R"({"message":"stale request","description":"d","serverTime":)") +
+                                         QByteArray::number(now) + "}",
+                                     500);
+        return FakeServer::Echo(posted);
+    };
+    Login();
+    Received first, second;
+    executor->QueueRequest(Echo("first"), first.Receiver());
+    executor->QueueRequest(Echo("second"), second.Receiver());
+    Seconds(1);
+    ASSERT_TRUE(first.answer && second.answer);
+    EXPECT_EQ(first.answer->text, "first");
+    EXPECT_EQ(second.answer->text, "second");
+    // Refused once, the first is sent again with a new ticket; the second starts on the server's clock.
+    ASSERT_EQ(stamps.size(), 3);
+    EXPECT_NE(server.posts[0].Text("ticket"), server.posts[1].Text("ticket"));
+    EXPECT_NEAR(double(stamps[1] - Clock::UnixMilliseconds()), double(ahead), 5000);
+    EXPECT_GT(stamps[2], stamps[1]);
+
+    // A server that refuses every time is not asked for ever: the refusal reaches the caller.
+    server.server = [](const Posted& posted) {
+        return FakeServer::Reply(posted, R"({"message":"stale request","description":"d","serverTime":1})", 500);
+    };
+    Received refused;
+    executor->QueueRequest(Echo("third"), refused.Receiver());
+    Seconds(1);
+    ASSERT_TRUE(refused.Server());
+    EXPECT_EQ(refused.Server()->ServerMessage, "stale request");
 }
 
 TEST_F(Executor, LimitedRetriesGiveUpWithConnectionLost)

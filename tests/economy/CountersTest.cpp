@@ -6,6 +6,7 @@
 #include "economy/widgets/LootboxController.h"
 #include "economy/widgets/TargetParticlesManager.h"
 #include "engine/scene/Templates.h"
+#include "shell/popups/PopupManager.h"
 
 using namespace LevelsTesting;
 
@@ -152,4 +153,44 @@ TEST(LootboxCounter, ShowsTheBoxOnlyWhileThePlayerHasOne)
     EXPECT_FALSE(none->PlayerHasThisLootbox());
     EXPECT_FALSE(none->property("button").value<QQuickItem*>()->isEnabled());
     EXPECT_FALSE(none->property("lootBoxAmountObject").value<QQuickItem*>()->isVisible());
+}
+
+TEST(CurrencyCounter, ARiseThatNoAnimationComesForCountsUpOnItsOwnOnceNothingIsInFrontOfIt)
+{
+    LevelsFixture fixture;
+    CurrencyItem* gems = MakeCounter(10, {480, 40});
+    gems->Wallet()->SetAmount(20);
+    gems->SetWallet(gems->Wallet());
+
+    // A re-read of the balances: no reward, no icons.
+    gems->Wallet()->AddAmount(7);
+    RunSeconds(0.5);
+    EXPECT_EQ(gems->Text(), "20") << "a grant's icons may still come";
+    RunSeconds(3);
+    EXPECT_EQ(gems->Text(), "27");
+    EXPECT_EQ(Flying(), 0);
+
+    // Behind a popup, the grant waits for the popup to go, which brings its icons, or not.
+    PopupManager::Instance()->ShowGenericPopup("A reward", false);
+    RunSeconds(1);
+    gems->Wallet()->AddAmount(3);
+    RunSeconds(4);
+    EXPECT_EQ(gems->Text(), "27");
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(4);
+    EXPECT_EQ(gems->Text(), "30");
+
+    // Hidden, it hears nothing; shown again, it shows what the wallet did meanwhile.
+    gems->setVisible(false);
+    RunFrames();
+    gems->Wallet()->SetAmount(12);
+    gems->setVisible(true);
+    RunFrames();
+    EXPECT_EQ(gems->Text(), "12");
+    gems->setVisible(false);
+    RunFrames();
+    gems->Wallet()->SetAmount(40);
+    gems->setVisible(true);
+    RunSeconds(4);
+    EXPECT_EQ(gems->Text(), "40");
 }

@@ -249,3 +249,28 @@ TEST_F(ImageCache, PrunesOldDaysFilesBeyondTheFileBound)
     Answer(Ok(Png(Qt::red)));
     EXPECT_EQ(Files(), QStringList{RemoteImageCache::FileName(RemoteImageCache::CacheKey(Url, "2021-03-05T00-00-00"))});
 }
+
+TEST_F(ImageCache, APictureOnTheGamesServerIsKeptWhateverPortItWasGivenWithAndFetchedFromThisRunsServer)
+{
+    RemoteImageCache::SetPictureServer("http://127.0.0.1:5000/");
+    const TexturePtr none = cache->GetImage("http://127.0.0.1:4000/images/ab12", {}, false, true);
+    EXPECT_EQ(none, nullptr);
+    ASSERT_EQ(http->asked.size(), 1);
+    EXPECT_EQ(http->asked[0].url, QUrl("http://127.0.0.1:5000/images/ab12"));
+    Answer(Ok(Png(Qt::green)));
+    EXPECT_EQ(Files(), QStringList({"images_ab12+2021-03-05T00-00-00.png"}));
+
+    // The server's next start takes another port: the picture is the same one, in memory and on file.
+    RemoteImageCache::SetPictureServer("http://127.0.0.1:6000/");
+    EXPECT_TRUE(cache->GetImage("http://127.0.0.1:6000/images/ab12"));
+    Destroy(cache);
+    RunFrames();
+    auto* next = Spawn<RemoteImageCache>(Stage::At(Layer::Managers));
+    EXPECT_TRUE(next->GetImage("http://127.0.0.1:5000/images/ab12"));
+    EXPECT_EQ(http->asked.size(), 1);
+
+    // A picture elsewhere is fetched where it is.
+    next->GetImage(Url);
+    ASSERT_EQ(http->asked.size(), 2);
+    EXPECT_EQ(http->asked[1].url, QUrl(Url));
+}

@@ -133,6 +133,16 @@ TEST(TrackedStats, WithoutClassicGamesTheirGoalsAreNeitherDrawnNorCounted)
             << data->TimedGoalSocial;
         RunFrames(1); // a new millisecond, a new draw
     }
+    // One set while they were on, and still due, is replaced at the next validation.
+    data->TimedGoalSocial = "social_playclassic";
+    const DateTime tomorrow = TestStartTime.AddDays(1).Date();
+    data->SetTrackedStatData("social_playclassic", "resetDay", tomorrow.Day());
+    data->SetTrackedStatData("social_playclassic", "resetMonth", tomorrow.Month());
+    data->SetTrackedStatData("social_playclassic", "resetYear", tomorrow.Year());
+    stats.ServerTimeOffsetUpdated();
+    EXPECT_TRUE(data->TimedGoalSocial == "social_playinstant" || data->TimedGoalSocial == "social_wininstant")
+        << data->TimedGoalSocial;
+
     CapturedLog log;
     stats.SetNewTimedGoal(TrackedStatType::Achievement, data);
     EXPECT_TRUE(log.Contains("Can't set a timed tracked stat with type 'Achievement'."));

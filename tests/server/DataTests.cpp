@@ -5,6 +5,7 @@
 #include "connector/wire/records/social/CacheableFriendshipList.h"
 #include "connector/wire/records/statistics/GetStatisticsResponse.h"
 #include "connector/wire/records/statistics/UpdateStatisticsResponse.h"
+#include "connector/wire/records/user/UserList.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "platform/PushMessagingService.h"
@@ -189,11 +190,13 @@ TEST(GameServer, AReadyCopyIsAnArchiveThatItsStatusPasswordOpens)
     EXPECT_TRUE(expired->password.isEmpty());
 }
 
-TEST(GameServer, PicturesTakeOneAuthorisedUploadAndAreServedAfterARestart)
+TEST(GameServer, PicturesTakeOneAuthorisedUploadAndAreServedAfterARestartOnItsNewPort)
 {
     const QString folder = TemporaryFolder();
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 'p');
     QString url;
+    qint64 userId = 0;
+    QString session;
     {
         GameServer server(folder);
         RunningServer running(server);
@@ -213,11 +216,38 @@ TEST(GameServer, PicturesTakeOneAuthorisedUploadAndAreServedAfterARestart)
         EXPECT_EQ(post(upload.postParameters.value(0).value.toStdString()), 403);
         player.Ask<Response>("user/imageUploadComplete");
         EXPECT_EQ(player.Ask<SessionUser>("user/updateUser", R"({"user":{}})").applicationAvatarUrl, url);
+        userId = player.userId;
+        session = player.session;
     }
+    {
+        // A picture that an earlier start stored with its own port, as the server did before.
+        Store store(QDir(folder).filePath("server.sqlite"));
+        store.Transact([&](SQLite::Database& db) {
+            Query(db, "UPDATE users SET avatarUrl = ? WHERE id = ?",
+                  "http://127.0.0.1:1/images/" + QUrl(url).fileName(), userId)
+                .Run();
+        });
+    }
+    // The next start listens elsewhere: the record names the picture at this start's address, for its owner and
+    // for any other player, and the store keeps it relative.
     GameServer server(folder);
     RunningServer running(server);
+    TestClient player(server, "p");
+    player.userId = userId;
+    player.session = session;
+    const QString now = player.Ask<SessionUser>("user/updateUser", R"({"user":{}})").applicationAvatarUrl;
+    EXPECT_EQ(now, server.BaseUrl() + "images/" + QUrl(url).fileName());
+    TestClient other = NewPlayer(server, "other");
+    const auto seen = other.Ask<UserList>("user/readUsers", Format(R"({{"userIds":["{0}"]}})", userId).toUtf8());
+    ASSERT_EQ(seen.user.size(), 1);
+    EXPECT_EQ(seen.user[0].applicationAvatarUrl, now);
+    EXPECT_EQ(server.Data().Transact([&](SQLite::Database& db) {
+        Query stored(db, "SELECT avatarUrl FROM users WHERE id = ?", userId);
+        return stored.Next() ? stored.Text(0) : QString();
+    }),
+              "images/" + QUrl(url).fileName());
     httplib::Client http("127.0.0.1", running.front.Port());
-    const auto got = http.Get(QUrl(url).path().toStdString());
+    const auto got = http.Get(QUrl(now).path().toStdString());
     ASSERT_TRUE(got);
     EXPECT_EQ(got->status, 200);
     EXPECT_EQ(QByteArray::fromStdString(got->body), png);
@@ -290,6 +320,8 @@ TEST(GameServer, WhatItAcknowledgedSurvivesAKill)
 
     GameServer server(folder);
     TestClient player(server, "p");
+    // The game starts again a moment later: its first request is not the one the killed run sent.
+    Clock::Shift(TimeSpan::FromSeconds(1));
     const auto found = player.Ask<IdentifyResponse>("user/identify", R"({"walletCurrencies":[10]})").users;
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].wallets.value(0).amount, 42);

@@ -166,7 +166,7 @@ TEST(GameServer, RefusesWrongKeysTicketsSessionsAndMalformedBodiesWithoutChangin
         RawRequest raw;
         raw.URI = path;
         raw.SetRequestData(client.Body(path, members));
-        Brisol::SignRequest(raw, server.Secrets().ticketSalt);
+        Brisol::SignRequest(raw, server.Secrets().ticketSalt, TestClient::Stamp());
         return raw.JsonText().toUtf8();
     };
     const QByteArray spend = R"({"product":{"name":"spend_one_gem"},"numberOfProducts":1})";

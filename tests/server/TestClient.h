@@ -6,6 +6,7 @@
 #include "connector/wire/ServerError.h"
 #include "connector/wire/records/user/IdentifyResponse.h"
 #include "connector/wire/records/user/SessionUser.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "server/GameServer.h"
 
@@ -62,7 +63,7 @@ public:
         RawRequest raw;
         raw.URI = path;
         raw.SetRequestData(Body(path, members));
-        Brisol::SignRequest(raw, _server.Secrets().ticketSalt);
+        Brisol::SignRequest(raw, _server.Secrets().ticketSalt, Stamp());
         const SerializedRequest sent = Brisol::SerializeRequest(raw, _server.Secrets().SharedKeyBytes());
         return Exchange(path, Encryption::ByteArrayToHexString(sent.EncryptionSalt), sent.EncryptedBody,
                         sent.EncryptionSalt);
@@ -121,7 +122,7 @@ public:
         header.localTimeZone = "UTC";
         header.deviceId = deviceId;
         const std::shared_ptr<RawRequest> raw = Brisol::CreateRawRequest(request);
-        Brisol::SignRequest(*raw, _server.Secrets().ticketSalt);
+        Brisol::SignRequest(*raw, _server.Secrets().ticketSalt, Stamp());
         const SerializedRequest sent = Brisol::SerializeRequest(*raw, _server.Secrets().SharedKeyBytes());
         const auto answer = Exchange(raw->URI, Encryption::ByteArrayToHexString(sent.EncryptionSalt),
                                      sent.EncryptedBody, sent.EncryptionSalt);
@@ -132,6 +133,17 @@ public:
     QString Refusal(const QString& path, const QByteArray& members = "{}")
     {
         return Send(path, members) ? QString() : lastError->ServerMessage;
+    }
+
+    /// The server's clock, one millisecond past the last stamp at least, as the game's executor stamps: the tests'
+    /// clock stands still between frames, and each request is one of its own.
+    static qint64 Stamp()
+    {
+        static qint64 last = 0;
+        qint64 stamp = Clock::UnixMilliseconds();
+        if (stamp <= last && last - stamp < 1000)
+            stamp = last + 1;
+        return last = stamp;
     }
 
 private:

@@ -1,4 +1,9 @@
 #include "shell/model/Model.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Services.h"
+#include "foundation/core/SerializableDateTime.h"
+#include "game/GameTesting.h"
+#include "shell/controller/ShellForPlayerState.h"
 #include "support/Testing.h"
 
 TEST(GlobalModel, StartsWithItsDefaultsAndLoadsWhatItHoldsOnFirstUse)
@@ -22,4 +27,15 @@ TEST(GlobalModel, StartsWithItsDefaultsAndLoadsWhatItHoldsOnFirstUse)
     const auto preferences = model.localPreferences();
     ASSERT_NE(preferences, nullptr);
     EXPECT_EQ(model.localPreferences(), preferences);
+}
+
+TEST(GlobalModel, TheLoginMergePrunesResignationsWithTheServedCooldownBeforeStartUpHasReadIt)
+{
+    // The login merges the records before start-up reads the cooldown into the model.
+    FakeClientProperties& properties = FakeClientProperties::Provide();
+    properties.properties.insert("ResignCooldownSettings",
+                                 R"({"FeatureEnabled":true,"TrackedResignationsPerPeriod":5,"PeriodLengthHours":48})");
+    const SerializableDateTime yesterday(Clock::UtcNow().AddHours(-30));
+    const auto kept = Global::ShellForPlayerState().RemoveExpiredAndExcessResignations({yesterday});
+    EXPECT_EQ(kept.size(), 1) << "a resignation of 30 hours ago counts for 48 hours";
 }

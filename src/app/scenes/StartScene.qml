@@ -66,6 +66,8 @@ Item {
 
     LocalNotificationController {}
 
+    RemoteImageCache {}
+
     SpinnerCanvas {
         Component.onCompleted: ShowSpinner()
     }

@@ -60,9 +60,21 @@ QString Ticket(const QString& ticketSalt, const QString& version, const QString&
 
 void SignRequest(RawRequest& raw, const QString& ticketSalt)
 {
-    const qint64 ms = wire::Utils::GetEpochTimestamp();
-    raw.SetText("ticket", Ticket(ticketSalt, raw.Version(), raw.URI, raw.Session(), ms));
-    raw.SetText("timestamp", QString::number(ms));
+    SignRequest(raw, ticketSalt, wire::Utils::GetEpochTimestamp());
+}
+
+void SignRequest(RawRequest& raw, const QString& ticketSalt, qint64 milliseconds)
+{
+    raw.SetText("ticket", Ticket(ticketSalt, raw.Version(), raw.URI, raw.Session(), milliseconds));
+    raw.SetText("timestamp", QString::number(milliseconds));
+}
+
+bool HoldsTicket(const RawRequest& raw, const QString& ticketSalt)
+{
+    bool number = false;
+    const qint64 milliseconds = raw.Timestamp().toLongLong(&number);
+    return number && !raw.Ticket().isEmpty() &&
+           raw.Ticket() == Ticket(ticketSalt, raw.Version(), raw.URI, raw.Session(), milliseconds);
 }
 
 SerializedRequest SerializeRequest(const RawRequest& raw, const QByteArray& key)

@@ -26,8 +26,11 @@ std::shared_ptr<RawRequest> CreateRawRequest(RequestBase& request);
 /// milliseconds, by which the server knows the client. A null piece counts as empty.
 QString Ticket(const QString& ticketSalt, const QString& version, const QString& uri, const QString& session,
                qint64 milliseconds);
-/// Writes `ticket` and `timestamp` for the current time.
+/// Writes `ticket` and `timestamp` for the current time, or for the time given in milliseconds since 1970.
 void SignRequest(RawRequest& raw, const QString& ticketSalt);
+void SignRequest(RawRequest& raw, const QString& ticketSalt, qint64 milliseconds);
+/// Whether the request holds a ticket that its current session and time still sign.
+bool HoldsTicket(const RawRequest& raw, const QString& ticketSalt);
 /// The payload, compressed and encrypted under a new IV.
 SerializedRequest SerializeRequest(const RawRequest& raw, const QByteArray& key);
 

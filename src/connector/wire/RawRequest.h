@@ -21,6 +21,8 @@ public:
     int RetryLimit = 3;
     int Retries = 0;
     bool AllowDuplicate = true;
+    /// Times the server refused it as stale and it was stamped again; not stored.
+    int Restamps = 0;
     /// The class of the typed request, to find its response listeners.
     std::optional<std::type_index> RequestType;
 

@@ -11,4 +11,5 @@ ServerError::ServerError(const ServerErrorResponse& response) : ServerError(resp
 {
     ServerKey = response.key;
     ServerDetailedKey = response.detailedKey;
+    ServerTime = response.serverTime;
 }

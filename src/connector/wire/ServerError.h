@@ -12,12 +12,15 @@ public:
         QString description;
         QString key;
         QString detailedKey;
+        /// The server's clock when it refused, in milliseconds since 1970; 0 when it gave none.
+        qint64 serverTime = 0;
         void Members(JsonMembers& member)
         {
             member("message", message);
             member("description", description);
             member("key", key);
             member("detailedKey", detailedKey);
+            member("serverTime", serverTime);
         }
     };
 
@@ -28,6 +31,7 @@ public:
     QString ServerDescription;
     QString ServerKey;
     QString ServerDetailedKey;
+    qint64 ServerTime = 0;
 
     static inline const QString WRONG_PASSWORD = "wrong password";
     static inline const QString UNKOWN_USERNAME = "unknown username";
@@ -47,4 +51,10 @@ public:
     static inline const QString INVALID_EMAIL_FORMAT = "email has an invalid format";
     static inline const QString INVALID_ACCOUNT_TOKEN = "invalid account token";
     static inline const QString SUBSCRIPTION_ALREADY_REGISTERED = "subscription already registered";
+    /// The request's time is too far from the server's clock: it is stamped again with the server's time and sent.
+    static inline const QString STALE_REQUEST = "stale request";
+    /// A ticket seen before came with another body.
+    static inline const QString REPEATED_TICKET = "repeated ticket";
+    /// A member holds what the game never sends: too long a list or text, a number out of range or of a wrong kind.
+    static inline const QString INVALID_REQUEST = "invalid request";
 };

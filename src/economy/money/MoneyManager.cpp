@@ -130,16 +130,35 @@ QString MoneyManager::GetVerificationString(const QString& originalJson)
     return QString::fromLatin1(ToJson(VerificationRecord{payload->json, payload->signature}).toBase64());
 }
 
-Promise<> MoneyManager::RereadBalances()
+QList<qint64> MoneyManager::Balances() const
+{
+    QList<qint64> balances;
+    for (const auto& wallet : {DiamondWalletData(), CoinWalletData(), DustWalletData()})
+        balances.append(wallet ? wallet->GetAmount() : 0);
+    return balances;
+}
+
+Promise<> MoneyManager::RereadBalances(bool refused)
 {
     CommerceMethods* commerce = Commerce();
-    if (!commerce)
+    MoneyManager* money = Existing();
+    if (!commerce || !money)
         return Promise<>::Resolved();
+    const QList<qint64> before = money->Balances();
+    const auto tell = [refused, before] {
+        if (MoneyManager* money = Existing(); money && (refused || money->Balances() != before))
+            money->BalancesCorrected.Raise();
+    };
     Promise<> done;
     commerce->RequestGetAllBalancesBatch()
-        .Then(Owner::Process(), [done](const QList<std::shared_ptr<WalletData>>&) { done.Resolve(); })
-        .Catch(Owner::Process(), [done](const std::exception& error) {
+        .Then(Owner::Process(),
+              [done, tell](const QList<std::shared_ptr<WalletData>>&) {
+                  tell();
+                  done.Resolve();
+              })
+        .Catch(Owner::Process(), [done, tell](const std::exception& error) {
             Log::Error("ERROR - MoneyManager - the balances could not be read: " + QString::fromUtf8(error.what()));
+            tell();
             done.Resolve();
         });
     return done;
@@ -215,7 +234,7 @@ void MoneyManager::PurchaseProduct(bool spending, const std::optional<ProductDat
                    if (change && !(spending && overdraft))
                        if (const auto wallet = GetWalletByCurrencyID(change->first))
                            wallet->AddAmount(-change->second);
-                   RereadBalances();
+                   RereadBalances(true);
                    PurchaseProductError(error);
                });
 }

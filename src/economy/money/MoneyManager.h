@@ -2,6 +2,7 @@
 
 #include "backend/commerce/CommerceData.h"
 #include "backend/commerce/WalletPersistedData.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Singleton.h"
 #include "platform/StoreService.h"
 
@@ -57,9 +58,16 @@ public:
     /// "SKPaymentTransactionReceiptSignature"} taken from the receipt's payload. Empty for an unreadable receipt.
     static QString GetVerificationString(const QString& originalJson);
 
+    /// Raised when the server's balances replaced what the device had counted: a refused purchase, or a re-read
+    /// that found another device's spending or giving. Counters show them at once.
+    Event<> BalancesCorrected;
+
 private:
     static CommerceMethods* Commerce();
     static void PurchaseProductError(const std::exception& error);
-    /// Reads every balance again; a failed read is logged, and the next answered read corrects the wallets.
-    static Promise<> RereadBalances();
+    /// Reads every balance again; a failed read is logged, and the next answered read corrects the wallets. After a
+    /// refusal, or when the server's balances differ from the device's, the counters are told.
+    static Promise<> RereadBalances(bool refused = false);
+    /// The three balances, in a fixed order.
+    QList<qint64> Balances() const;
 };

@@ -39,6 +39,9 @@ CurrencyLook LookOf(int currencyType)
     }
 }
 
+/// How long a rise of the wallet waits for the reward animation that usually follows a grant at once.
+constexpr double RiseWaitSeconds = 1.5;
+
 } // namespace
 
 void CurrencyItem::SetWallet(std::shared_ptr<WalletPersistedData> wallet)
@@ -70,8 +73,12 @@ void CurrencyItem::OnEnable()
     if (_wallet)
         _wallet->OnUpdated.Subscribe(this, &CurrencyItem::WalletUpdated);
     RewardManager::Instance()->RewardUiUpdated.Subscribe(this, &CurrencyItem::OnRewardUiUpdated);
+    if (MoneyManager* money = MoneyManager::Instance())
+        money->BalancesCorrected.Subscribe(this, &CurrencyItem::FollowWallet);
     if (Clip stop = Clip::Find(this, "Idle"))
         stop.Play();
+    // What the wallet did while the counter was hidden.
+    WalletUpdated(nullptr);
     if (_updateOnEnable)
         OnRewardUiUpdated(RewardLocation::None, nullptr);
 }
@@ -82,6 +89,8 @@ void CurrencyItem::OnDisable()
         _wallet->OnUpdated.Unsubscribe(this);
     if (RewardManager* rewards = RewardManager::Existing())
         rewards->RewardUiUpdated.Unsubscribe(this);
+    if (MoneyManager* money = MoneyManager::Existing())
+        money->BalancesCorrected.Unsubscribe(this);
 }
 
 void CurrencyItem::OnDestroy()
@@ -128,6 +137,7 @@ void CurrencyItem::OnRewardUiUpdated(RewardLocation rewardLocation, QQuickItem* 
     QQuickItem* target = _particleTarget ? _particleTarget.data() : this;
     const int count = int(std::clamp<double>(double(amount) - _currentAmount, 0, 25));
     const QPointer<CurrencyItem> self(this);
+    _iconsFlying = true;
     TargetParticlesManager::Instance()->CreateFlyTargetParticles(
         count, {_iconImg->property("name").toString()}, from, ScreenCentre(target), nullptr, _currencyType,
         [self] {
@@ -142,6 +152,7 @@ void CurrencyItem::OnRewardUiUpdated(RewardLocation rewardLocation, QQuickItem* 
 
 void CurrencyItem::UpdateAmountText()
 {
+    _iconsFlying = false;
     const double from = _currentAmount;
     _currentAmount = double(WalletAmount());
     const QString sound = LookOf(_currencyType).sound;
@@ -168,6 +179,7 @@ void CurrencyItem::CompletedCurrencyUpdate()
 
 void CurrencyItem::ParticlesComplete()
 {
+    _iconsFlying = false;
     if (Clip post = Clip::Find(this, _postUIUpdateAnimClip))
         post.Play();
     if (_lastMatchRewards.size() == 1 && !TutorialManager::IsTutorialRunning())
@@ -183,11 +195,47 @@ void CurrencyItem::WalletUpdated(const std::shared_ptr<WalletData>&)
         _tweener.Kill();
         _currentAmount = _displayAmount = amount;
         ShowAmount(amount);
+    } else if (amount > _currentAmount && !_countedByScreen) {
+        _riseWithoutAnimation.Stop();
+        _riseWithoutAnimation = StartRoutine(CountUpUnlessAnimated());
     }
+}
+
+Routine CurrencyItem::CountUpUnlessAnimated()
+{
+    // A grant's icons fly at once, or when the popup that shows the grant goes.
+    co_await Seconds(RiseWaitSeconds);
+    co_await Until([this] { return InFront(); });
+    if (!_iconsFlying && !_tweener.IsPlaying() && _currentAmount < double(WalletAmount()))
+        UpdateAmountText();
+}
+
+bool CurrencyItem::InFront() const
+{
+    const PopupManager* popups = PopupManager::Existing();
+    if (!popups || popups->CurrentPopupType() == PopupTypes::None)
+        return true;
+    const QQuickItem* popup = popups->CurrentPopup().popup.data();
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        if (item == popup)
+            return true;
+    return false;
+}
+
+void CurrencyItem::FollowWallet()
+{
+    if (!_wallet || _countedByScreen)
+        return;
+    _tweener.Kill();
+    _riseWithoutAnimation.Stop();
+    _iconsFlying = false;
+    _currentAmount = _displayAmount = double(WalletAmount());
+    ShowAmount(_displayAmount);
 }
 
 void CurrencyItem::SetAmountText(int amount)
 {
+    _countedByScreen = true;
     _amountTxt->setProperty("text", QString::number(amount));
 }
 

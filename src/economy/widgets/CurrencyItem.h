@@ -11,7 +11,9 @@ class WalletData;
 namespace Economy {
 
 /// The counter of one wallet: its icon, the balance and a button to the shop. When a reward lands it flies icons
-/// from where the reward came from and counts up to the new balance as the first one arrives.
+/// from where the reward came from and counts up to the new balance as the first one arrives. It follows the wallet
+/// whatever moved it: a fall shows at once, a balance that the server corrected too, and a rise that no reward
+/// animation comes for counts up on its own once nothing in front of it is left to bring one.
 class CurrencyItem : public Node {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* iconImg MEMBER _iconImg REQUIRED)
@@ -38,6 +40,9 @@ public:
     void ParticlesComplete();
     void CompletedCurrencyUpdate();
     void WalletUpdated(const std::shared_ptr<WalletData>& wallet);
+    /// Shows the wallet's balance at once: the server has set it.
+    void FollowWallet();
+    /// Shows a number that the screen counts itself; the counter no longer follows rises on its own.
     void SetAmountText(int amount);
     Q_INVOKABLE void ShopClicked();
 
@@ -55,6 +60,9 @@ private:
     qint64 WalletAmount() const;
     void ShowAmount(double amount);
     static bool NoSlideOpen();
+    /// No popup is up, or the counter is on the one that is.
+    bool InFront() const;
+    Routine CountUpUnlessAnimated();
 
     std::shared_ptr<WalletPersistedData> _wallet;
     QPointer<QQuickItem> _iconImg;
@@ -73,6 +81,9 @@ private:
     double _displayAmount = 0;
     Tween _tweener;
     QList<Global::EventReward> _lastMatchRewards;
+    bool _iconsFlying = false;
+    bool _countedByScreen = false;
+    RoutineHandle _riseWithoutAnimation;
 };
 
 } // namespace Economy

@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "multiplayer/rooms/RoundBasedCommands.h"
 
+#include <cmath>
+
 QString IEngineRoom::GetServerParameter(const QString& key) const
 {
     const auto metadata = GetGameState().GameMetadata();
@@ -16,6 +18,11 @@ QString IEngineRoom::GetClientParameter(const QString& key) const
 }
 
 namespace RoundBasedRules {
+
+bool IsPossibleScore(double score)
+{
+    return std::isfinite(score) && score == std::trunc(score) && score >= 0 && score <= MostPointsInARound;
+}
 
 namespace {
 

@@ -7,6 +7,12 @@
 /// round and when the game ends. The log given is the room's log with the command being applied at its end.
 namespace RoundBasedRules {
 
+/// No round of the game comes near this many points: seven tiles on the best row with every multiplier and the
+/// bonus for filling all rows make a few hundred.
+constexpr double MostPointsInARound = 10000;
+/// Whether a round's score is one the game can make: a whole number from 0 to MostPointsInARound.
+bool IsPossibleScore(double score);
+
 /// Those who joined and those who were invited, in the order the log first names them.
 QList<qint64> GetAllPlayers(const ICommandInvocationStack& log);
 bool IsTimeoutForUser(const ICommandInvocation& invocation, qint64 userId);

@@ -36,6 +36,9 @@ public:
     /// The stored settings' "ClassicGamesAvailability"; available without settings. The shell answers from its
     /// model.
     virtual bool HasClassicGames() const;
+    /// Whether the shell has applied the server settings that decide which games are played; until it has,
+    /// HasClassicGames answers the built-in defaults. True without a shell.
+    virtual bool SettingsApplied() const { return true; }
     /// The provided connectivity's answer; online without one.
     virtual bool HasConnection() const;
     /// Drops expired resignations and those beyond the allowed count, oldest first.

@@ -10,6 +10,7 @@
 #include "playerstate/needs/PlayerStateEconomy.h"
 #include "playerstate/needs/PlayerStateReports.h"
 #include "playerstate/needs/PlayerStateShell.h"
+#include "playerstate/userstate/MvUserStateMethods.h"
 #include "playerstate/userstate/UserStateUtil.h"
 
 using namespace CorvaneApi;
@@ -78,6 +79,15 @@ void StatsManager::OnEnable()
             if (!PlayerShell().HasConnection() && common->SettingsData().HasProperties())
                 InitializeWithSettings(common->SettingsData().Get());
         }
+    // The goals of the record that the login merge made, which may bring back a goal validated away before it. The
+    // merge raises this before it stores its record, so the goals are looked at in the next frame.
+    if (MvUserStateMethods* userStates = UserStateUtil::Module())
+        userStates->UserstatesMergedAndValidated.Subscribe(this, [this] {
+            Routines::After(this, 0, [this] {
+                _canValidate = _serverTimeOffsetUpdated;
+                ValidateAndMigrate();
+            });
+        });
     ServerTimeUtil::OnServerOffsetUpdated().Subscribe(this, &StatsManager::ServerTimeOffsetUpdated);
 }
 
@@ -86,6 +96,8 @@ void StatsManager::OnDisable()
     if (Corvane* corvane = Corvane::Existing())
         if (CommonMethods* common = corvane->Get<CommonMethods>())
             common->OnSettingsUpdated().Unsubscribe(this);
+    if (MvUserStateMethods* userStates = UserStateUtil::Module())
+        userStates->UserstatesMergedAndValidated.Unsubscribe(this);
     ServerTimeUtil::OnServerOffsetUpdated().Unsubscribe(this);
 }
 
@@ -294,7 +306,9 @@ void StatsManager::ServerTimeOffsetUpdated()
 
 void StatsManager::ValidateAndMigrate()
 {
-    if (!_trackedStatsContainer || !_settingInitialized || !_serverTimeOffsetUpdated || !_canValidate)
+    // Until the shell has applied its settings, classic games read as on, and a goal drawn then could not be played.
+    if (!_trackedStatsContainer || !_settingInitialized || !_serverTimeOffsetUpdated || !_canValidate ||
+        !PlayerShell().SettingsApplied())
         return;
     _canValidate = false;
     const auto record = UserStateUtil::Data();
@@ -324,6 +338,10 @@ void StatsManager::ValidateAndMigrate()
         if (!info || !info->Usable)
             SetNewTimedGoal(type, record);
     }
+    // A goal of classic or friend games, set while they were on, cannot be counted without them.
+    for (TrackedStatType type : {TrackedStatType::TimedGoalSocial, TrackedStatType::TimedGoalGameplay})
+        if (!PlayerShell().HasClassicGames() && ClassicOnlyGoals.contains(GoalOf(*record, type)))
+            SetNewTimedGoal(type, record);
     ValidateTrackedStatDate(TrackedStatType::TimedGoalSocial, record);
     ValidateTrackedStatDate(TrackedStatType::TimedGoalGameplay, record);
     ValidateTrackedStatType(TrackedStatType::TimedGoalSocial, record);

@@ -428,6 +428,9 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
         if (!event && !dictionaryState->Empty())
             roundBefore = RoundBasedRules::GetDictionaryState(*this).CurrentRoundIndex;
         if (round) {
+            if (!RoundBasedRules::IsPossibleScore(round->Score))
+                Refuse(Format("A round scores a whole number of points from 0 to {0}",
+                              RoundBasedRules::MostPointsInARound));
             if (round->RoundIndex != roundBefore ||
                 (!recorded && RoundBasedRules::HasSubmittedRound(Log(), userId, roundBefore)))
                 Refuse(Format("Round {0} is not open", round->RoundIndex));

@@ -343,6 +343,10 @@ void Controller::SetClassicAndBlastAvailability()
     Log::Info("classicGamesAvailability.HasClassicGames: {0}. data.IsPlayable: {1}",
               _model->classicGamesAvailability.HasClassicGames ? "True" : "False",
               publicData && publicData->IsPlayable ? "True" : "False");
+    // The daily goals wait for these settings, which decide the goals that can be played: a clock report that came
+    // before them is validated now.
+    _model->settingsApplied = true;
+    StatsManager::Instance()->ValidateAndMigrate();
 }
 
 void Controller::TestLoadingComplete(bool forceReinit)

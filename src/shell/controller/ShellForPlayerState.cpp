@@ -1,9 +1,11 @@
 #include "shell/controller/ShellForPlayerState.h"
 
+#include "game/dictionary/ClientProperties.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/rules/MatchConfiguration.h"
 #include "match/session/ResignCooldownUtils.h"
 #include "multiplayer/adapter/MvBackend.h"
+#include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
 
 namespace Global {
@@ -11,6 +13,11 @@ namespace Global {
 bool ShellForPlayerState::HasClassicGames() const
 {
     return Model::getInstance().HasClassicGames();
+}
+
+bool ShellForPlayerState::SettingsApplied() const
+{
+    return Model::getInstance().settingsApplied;
 }
 
 std::shared_ptr<MvRoom> ShellForPlayerState::FindRoom(const QString& id) const
@@ -46,7 +53,13 @@ std::optional<CurrentMatchView> ShellForPlayerState::CurrentMatch() const
 QList<SerializableDateTime>
 ShellForPlayerState::RemoveExpiredAndExcessResignations(const QList<SerializableDateTime>& dates)
 {
-    return ResignCooldownUtils::RemoveExpiredAndExcessResignations(Model::getInstance().resignCooldownSettings, &dates);
+    // The login merge comes before start-up has read the cooldown into the model: until then, the stored settings.
+    const Controller* controller = Controller::getInstance();
+    const ResignCooldownSettings settings =
+        controller && controller->Initialized()
+            ? Model::getInstance().resignCooldownSettings
+            : ReadClientProperty<ResignCooldownSettings>("ResignCooldownSettings", ResignCooldownSettings());
+    return ResignCooldownUtils::RemoveExpiredAndExcessResignations(settings, &dates);
 }
 
 } // namespace Global

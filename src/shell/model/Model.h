@@ -61,6 +61,9 @@ public:
         _currentEventConfig = std::move(config);
     }
 
+    /// Set once start-up has applied the classic and blast settings below; before, they are the built-in defaults,
+    /// with classic games on.
+    bool settingsApplied = false;
     ClassicGamesAvailability classicGamesAvailability;
     BlastSettings blastSettings;
     PlayerOrderSetting playerOrderSetting;

@@ -4,7 +4,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/Stage.h"
+#include "foundation/core/PictureAddress.h"
 #include "foundation/core/StringExtensions.h"
 #include "foundation/ui/neighbours/ServerClock.h"
 #include "platform/Http.h"
@@ -17,6 +20,7 @@ QML_TYPE(RemoteImageCache)
 namespace {
 
 QPointer<RemoteImageCache> instance;
+QString pictureServer;
 
 constexpr int DownloadTimeoutMilliseconds = 60000;
 constexpr double WaitLimitSeconds = 30;
@@ -34,9 +38,17 @@ RemoteImageCache* RemoteImageCache::Instance()
     return instance;
 }
 
+void RemoteImageCache::SetPictureServer(const QString& server)
+{
+    pictureServer = server;
+}
+
 void RemoteImageCache::OnCreate()
 {
     instance = this;
+    // Kept over scene loads, so that pictures show in matches too.
+    if (parentItem() != Stage::At(Layer::Managers))
+        SetParent(this, Stage::At(Layer::Managers));
     QDir().mkpath(Folder());
 }
 
@@ -70,9 +82,10 @@ QString RemoteImageCache::CurrentCacheKey(const QString& url) const
     return CacheKey(url, DayKey(ServerClock::Now()));
 }
 
-TexturePtr RemoteImageCache::GetImage(const QString& url, DownloadCallback onDownloadCallback, bool forceUpdate,
+TexturePtr RemoteImageCache::GetImage(const QString& address, DownloadCallback onDownloadCallback, bool forceUpdate,
                                       bool isMe)
 {
+    const QString url = PictureAddress::Relative(address, pictureServer);
     const QString cacheKey = CurrentCacheKey(url);
     if (isMe)
         _myURL = cacheKey;
@@ -102,9 +115,9 @@ TexturePtr RemoteImageCache::GetImage(const QString& url, DownloadCallback onDow
     return nullptr;
 }
 
-void RemoteImageCache::RemoveImage(const QString& url)
+void RemoteImageCache::RemoveImage(const QString& address)
 {
-    const QString cacheKey = CurrentCacheKey(url);
+    const QString cacheKey = CurrentCacheKey(PictureAddress::Relative(address, pictureServer));
     m_memCache.remove(cacheKey);
     DeleteFiles(cacheKey);
 }
@@ -247,12 +260,13 @@ Routine RemoteImageCache::Download(QString url, QString cacheKey, DownloadCallba
     Log::Info("Starting download");
     QString error;
     QByteArray bytes;
-    if (!StringExtensions::IsValidUri(url)) {
+    const QString whole = PictureAddress::Resolved(url, pictureServer);
+    if (!StringExtensions::IsValidUri(whole)) {
         // Other players choose their own picture addresses: nothing but the web is fetched.
-        error = "Not a web address: " + url;
+        error = "Not a web address: " + whole;
     } else {
         const Promise<HttpAnswer> answer =
-            Services::Get<Http>().Get(QUrl(url), HttpHeaders(), DownloadTimeoutMilliseconds);
+            Services::Get<Http>().Get(QUrl(whole), HttpHeaders(), DownloadTimeoutMilliseconds);
         co_await Settled(answer);
         const HttpAnswer received = answer.Value();
         if (received.failed)

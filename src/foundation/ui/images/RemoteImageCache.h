@@ -11,7 +11,9 @@
 /// Pictures by web address, in practice players' profile pictures, kept in memory and as files under "ImgCache".
 /// Entries are keyed by the address and the server's date, so each picture is fetched at most once a day. The
 /// player's own picture is never evicted. Two requests for one picture while it downloads make one download. Only
-/// http and https addresses are fetched; any other is a failed download.
+/// http and https addresses are fetched; any other is a failed download. An address on the game's server is taken
+/// relative to it, whatever port it was given with, and fetched from the server of this run. The one cache lives
+/// for the whole run, over every scene.
 class RemoteImageCache : public Node {
     Q_OBJECT
     Q_PROPERTY(int memoryCacheSize MEMBER MemoryCacheSize)
@@ -22,6 +24,8 @@ public:
 
     /// The last one created; null before.
     static RemoteImageCache* Instance();
+    /// The game's server of this run, by its base address, such as "http://127.0.0.1:41234/".
+    static void SetPictureServer(const QString& server);
 
     /// Today's picture of `url` when it is in memory or on file, else null. A missing picture, one whose texture is
     /// gone, or `forceUpdate` (which always gives null) starts a download; `onDownloadCallback` gets the texture

@@ -116,8 +116,6 @@ HomeMainCanvas {
         id: back
     }
 
-    RemoteImageCache {}
-
     // The chapter pictures behind the level tree, blurred once a run, small since they are shown soft; kept by
     // chapter index as "ChapterBG_" and the index, in the order of the chapter table.
     SpriteBlurrer {

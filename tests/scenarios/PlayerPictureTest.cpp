@@ -1,0 +1,94 @@
+#include "backend/CorePlayerData.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
+#include "drive/Driver.h"
+#include "drive/Road.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "foundation/ui/images/RemoteImageCache.h"
+#include "match/results/OutroScreenBase.h"
+#include "scenarios/AtHome.h"
+#include "social/avatar/Avatar.h"
+#include "social/upload/ImageUploader.h"
+#include "support/Taps.h"
+
+// The player's own picture, made at the first start from a premade avatar and kept by the server, is the same at
+// home, in a match and on its result: in the first run, after a restart, when the picture cache has let go of it a
+// week later, and on another device of the account.
+
+namespace {
+
+CorePlayerData& Me()
+{
+    return *Corvane::Instance()->Get<UserMethods>()->CorePlayerData().GetOrCreateNew();
+}
+
+/// Whether a widget of the player's own picture below `root` shows a picture, rather than the letter.
+bool ShowsOwnPicture(QQuickItem* root)
+{
+    for (Avatar* avatar : FindAllBelow<Avatar>(root))
+        if (avatar->IsMine() && avatar->isVisible()) {
+            auto* picture = avatar->property("avatarImage").value<QQuickItem*>();
+            auto* letter = avatar->property("avatarLetterObj").value<QQuickItem*>();
+            return picture && picture->isVisible() && !letter->isVisible();
+        }
+    return false;
+}
+
+/// Home, a match played to its end, and the result: the player's picture is there in each, shot as it is.
+void ThePictureIsEverywhere(const QString& when)
+{
+    Driver driver;
+    EXPECT_TRUE(RunUntil([] { return ShowsOwnPicture(Stage::At(Layer::Scene)); }, 10)) << "at home " << when;
+    Shot(driver, "picture-home-" + when);
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    EXPECT_TRUE(RunUntil([] { return ShowsOwnPicture(Stage::At(Layer::Scene)); }, 10)) << "in the match " << when;
+    Shot(driver, "picture-match-" + when);
+    int played = 0;
+    driver.Autoplay(99, played); // to the end of the match
+    ASSERT_TRUE(RunUntil([] { return !FindAllBelow<OutroScreenBase>(Stage::Root()).isEmpty(); }, 60));
+    RunSeconds(4);
+    OutroScreenBase* result = FindAllBelow<OutroScreenBase>(Stage::Root()).first();
+    EXPECT_TRUE(RunUntil([&] { return ShowsOwnPicture(result); }, 10)) << "on the result " << when;
+    Shot(driver, "picture-result-" + when);
+    ASSERT_TRUE(HomeFromTheResultScreen(driver));
+}
+
+} // namespace
+
+TEST(PlayerPicture, IsTheSameAtHomeInAMatchAndOnTheResultAfterARestartAndAWeekLater)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("PlayerPicturePhase.FirstRun", profile), 0);
+    ASSERT_EQ(RunPhase("PlayerPicturePhase.Restart", profile), 0);
+    ASSERT_EQ(RunPhase("PlayerPicturePhase.AWeekLater", profile), 0);
+}
+
+TEST(PlayerPicturePhase, FirstRun)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of PlayerPicture";
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
+    ASSERT_TRUE(RunUntil([] { return !Me()._applicationAvatarUrl.isEmpty(); }, 20)) << "the guest's picture was kept";
+    ThePictureIsEverywhere("first");
+}
+
+TEST(PlayerPicturePhase, Restart)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of PlayerPicture";
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
+    ThePictureIsEverywhere("restart");
+}
+
+TEST(PlayerPicturePhase, AWeekLater)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of PlayerPicture";
+    Clock::Shift(TimeSpan::FromDays(8));
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
+    ThePictureIsEverywhere("week");
+}

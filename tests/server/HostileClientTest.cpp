@@ -1,0 +1,419 @@
+#include "connector/wire/Brisol.h"
+#include "connector/wire/ClientConfig.h"
+#include "connector/wire/Encryption.h"
+#include "connector/wire/records/requests/multiplayer/RequestMultiplayerCreateRoom.h"
+#include "connector/wire/records/requests/multiplayer/RequestMultiplayerInvokeEngineCommands.h"
+#include "engine/core/Format.h"
+#include "multiplayer/rooms/RoundBasedCommands.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QUrl>
+
+#include <SQLiteCpp/Database.h>
+#include <httplib.h>
+
+#include <future>
+
+// A client of our own that speaks the protocol with the wire codec alone and attacks the standalone server on
+// loopback: requests that carry too much, numbers made to overflow, requests sent again, and what one player may
+// not do to another. Each is refused as it should be, and the server goes on serving with a sound database.
+
+namespace {
+
+/// The standalone server in a process of its own, on a free loopback port, with its data in a fresh folder.
+class StandaloneServer {
+public:
+    StandaloneServer() : folder(TemporaryFolder())
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationDirPath() + "/lettaro-server", {"--data", folder, "--port", "0"});
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20'000 && !QFile::exists(folder + "/client.json"))
+            process.waitForFinished(20);
+        try {
+            config = ClientConfig::Read(folder + "/client.json");
+        } catch (const std::exception&) {
+        }
+        port = QUrl(config.url).port();
+    }
+    ~StandaloneServer()
+    {
+        process.terminate();
+        if (!process.waitForFinished(10'000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+
+    /// What SQLite finds of the database as it stands.
+    QString IntegrityCheck() const
+    {
+        SQLite::Database db((folder + "/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        return QString::fromStdString(db.execAndGet("PRAGMA integrity_check").getString());
+    }
+
+    QString folder;
+    QProcess process;
+    ClientConfig config;
+    int port = -1;
+};
+
+/// One player's side: it signs with the server's real clock, as a game on a phone would, and can stamp any time.
+class Hostile {
+public:
+    struct Sent {
+        QString path;
+        QByteArray iv;
+        QByteArray body;
+    };
+    struct Reply {
+        int status = 0;
+        JsonValue json;
+        QString message;
+        QString description;
+        qint64 serverTime = 0;
+        bool Ok() const { return status == 200; }
+    };
+
+    Hostile(const StandaloneServer& server, QString device)
+        : device(std::move(device)), _config(server.config), _http("127.0.0.1", server.port)
+    {
+        _http.set_read_timeout(60);
+    }
+
+    QString device;
+    qint64 userId = 0;
+    QString session;
+
+    static qint64 RealNow() { return QDateTime::currentMSecsSinceEpoch(); }
+
+    /// The request as the game's executor makes it, with `members` in its body, signed for `stamp`.
+    Sent Make(const QString& path, const QByteArray& members, std::optional<qint64> stamp = {}) const
+    {
+        static qint64 last = 0;
+        const qint64 ms = stamp ? *stamp : (last = std::max(RealNow(), last + 1));
+        JsonValue body = JsonValue::Parse(members);
+        Json& b = *body;
+        json::SetInteger(json::Member(b, "userId"), userId);
+        json::SetText(json::Member(b, "applicationKey"), _config.applicationKey);
+        json::SetText(json::Member(b, "version"), "1.0.0");
+        json::SetText(json::Member(b, "deviceId"), device);
+        json::SetText(json::Member(b, "localTimeZone"), "UTC");
+        if (!session.isEmpty())
+            json::SetText(json::Member(b, "session"), session);
+        json::SetText(json::Member(b, "timestamp"), QString::number(ms));
+        json::SetText(json::Member(b, "ticket"), Brisol::Ticket(_config.ticketSalt, "1.0.0", path, session, ms));
+        return Encrypt(path, body.Dump());
+    }
+    Sent Encrypt(const QString& path, const QByteArray& plain) const
+    {
+        const QByteArray iv = Encryption::SecuredRandom(16);
+        return {path, iv, Encryption::SerializeCompressEncrypt(_config.SharedKeyBytes(), iv, plain)};
+    }
+    /// The same plain body under a new IV: what a client's retry looks like on the wire.
+    Sent Again(const Sent& sent) const
+    {
+        return Encrypt(sent.path, Encryption::DecryptDecompress(_config.SharedKeyBytes(), sent.iv, sent.body));
+    }
+
+    Reply Post(const Sent& sent)
+    {
+        const auto result = _http.Post(("/api/" + sent.path).toStdString(),
+                                       {{"payload-session", Encryption::ByteArrayToHexString(sent.iv).toStdString()}},
+                                       sent.body.toStdString(), "application/json");
+        Reply reply;
+        if (!result)
+            return reply;
+        reply.status = result->status;
+        const QByteArray body = QByteArray::fromStdString(result->body);
+        if (body.isEmpty())
+            return reply;
+        reply.json = JsonValue::Parse(Encryption::DecryptDecompress(_config.SharedKeyBytes(), sent.iv, body));
+        if (!reply.Ok()) {
+            const auto error = JsonAs<ServerError::ServerErrorResponse>(*reply.json);
+            reply.message = error.message;
+            reply.description = error.description;
+            reply.serverTime = error.serverTime;
+        }
+        return reply;
+    }
+    Reply Send(const QString& path, const QByteArray& members = "{}") { return Post(Make(path, members)); }
+
+    /// One of the wire's request records, sent as the game sends it.
+    template <class R>
+    Reply Call(R request)
+    {
+        const std::shared_ptr<RawRequest> raw = Brisol::CreateRawRequest(request);
+        return Send(raw->URI, raw->JsonText().toUtf8());
+    }
+
+    /// A new guest, logged in as the game's first start does it.
+    void Register()
+    {
+        const Reply guest = Send("user/autoRegister",
+                                 Format(R"({{"user":{{"deviceId":"{0}"}},"acceptedTerms":true}})", device).toUtf8());
+        ASSERT_TRUE(guest.Ok()) << guest.description.toStdString();
+        const QString name = json::AsText(*json::Find(*guest.json, "username"));
+        const QString password = json::AsText(*json::Find(*guest.json, "password"));
+        const Reply user =
+            Send("user/login", Format(R"({{"user":{{"username":"{0}","password":"{1}"}}}})", name, password).toUtf8());
+        ASSERT_TRUE(user.Ok()) << user.description.toStdString();
+        userId = json::AsInteger(*json::Find(*user.json, "userId"));
+        session = json::AsText(*json::Find(*user.json, "session"));
+    }
+
+    qint64 Gems()
+    {
+        const Reply reply = Send("commerce/getBalance", R"({"currency":"10"})");
+        return reply.Ok() ? json::AsInteger(*json::Find(*reply.json, "amount")) : -1;
+    }
+
+private:
+    ClientConfig _config;
+    httplib::Client _http;
+};
+
+/// What every row ends with: the server still answers, and its database is sound.
+void StillServing(StandaloneServer& server)
+{
+    Hostile probe(server, "probe");
+    EXPECT_TRUE(probe.Send("user/identify").Ok());
+    EXPECT_EQ(server.process.state(), QProcess::Running);
+    EXPECT_EQ(server.IntegrityCheck(), "ok");
+}
+
+QByteArray Many(const char* member, int count)
+{
+    QByteArray list = "{\"" + QByteArray(member) + "\":[";
+    for (int at = 0; at < count; ++at)
+        list += at ? ",10" : "10";
+    return list + "]}";
+}
+
+EngineCommand SubmitRound(int index, double score)
+{
+    EngineCommand command;
+    command.command = RoundBasedCommands::SubmitRound;
+    command.dictionaryPayload = Format(R"({{"roundIndex":{0},"score":{1}}})", index, score);
+    command.bytePayload = QString::fromLatin1(QByteArray(R"({"PlayedWord":"WORD"})").toBase64());
+    return command;
+}
+
+} // namespace
+
+TEST(HostileClient, ListsTextsAndNumbersPastWhatTheGameSendsAreRefusedAtOnceAndStallNobody)
+{
+    StandaloneServer server;
+    ASSERT_GT(server.port, 0);
+    Hostile alice(server, "alice-device"), bystander(server, "bystander-device");
+    alice.Register();
+    bystander.Register();
+
+    // A million currencies in a body of a few kilobytes, with a session and without one; a small request sent
+    // meanwhile is answered as quickly as ever.
+    for (const auto& [path, member] :
+         {std::pair{"commerce/getMultipleBalances", "currencies"}, std::pair{"user/identify", "walletCurrencies"}}) {
+        const Hostile::Sent flood = alice.Make(path, Many(member, 1'000'000));
+        EXPECT_LT(flood.body.size(), 16 * 1024);
+        QElapsedTimer timer;
+        timer.start();
+        auto pending = std::async(std::launch::async, [&] { return bystander.Send(path, Many(member, 3)); });
+        const Hostile::Reply refused = alice.Post(flood);
+        EXPECT_EQ(refused.message, "invalid request") << path;
+        EXPECT_TRUE(pending.get().Ok()) << path;
+        EXPECT_LT(timer.elapsed(), 3000) << path;
+    }
+    // What the game sends at most is still served.
+    EXPECT_TRUE(alice.Send("commerce/getMultipleBalances", Many("currencies", 50)).Ok());
+    EXPECT_EQ(alice.Send("commerce/getMultipleBalances", Many("currencies", 51)).message, "invalid request");
+
+    // Counts are whole numbers in range, given as numbers.
+    for (const char* count : {"1.5", "\"10\"", "-1", "1e300", "100000"})
+        EXPECT_EQ(alice
+                      .Send("commerce/purchase2",
+                            QByteArray(R"({"product":{"name":"product_gems_1"},"numberOfProducts":)") + count + "}")
+                      .message,
+                  "invalid request")
+            << count;
+    EXPECT_EQ(alice.Gems(), 0);
+    StillServing(server);
+}
+
+TEST(HostileClient, NumbersMadeToOverflowAreRefusedAndStoreNothing)
+{
+    StandaloneServer server;
+    Hostile alice(server, "alice-device");
+    alice.Register();
+    for (const char* start : {"9223372036854775807", "-9223372036854775807"})
+        EXPECT_EQ(alice
+                      .Send("happenings/list", QByteArray(R"({"searchStartEpochSecondsClientTimeZone":)") + start +
+                                                   R"(,"searchDurationSeconds":86400})")
+                      .message,
+                  "invalid request")
+            << start;
+    EXPECT_TRUE(alice
+                    .Send("happenings/list",
+                          R"({"searchStartEpochSecondsClientTimeZone":1800000000,"searchDurationSeconds":86400})")
+                    .Ok());
+
+    const QByteArray huge = R"({"statisticUpdates":[{"name":"totalwins","value":9223372036854775807}]})";
+    EXPECT_EQ(alice.Send("statistic/updateStatistics", huge).message, "invalid request");
+    EXPECT_EQ(alice.Send("statistic/updateStatistics", huge).message, "invalid request");
+    EXPECT_TRUE(
+        alice.Send("statistic/updateStatistics", R"({"statisticUpdates":[{"name":"totalwins","value":3}]})").Ok());
+    const auto read = alice.Send("statistic/getStatistics",
+                                 R"({"entries":[{"statisticNames":["totalwins"],"aggregation":"all_time"}]})");
+    ASSERT_TRUE(read.Ok());
+    EXPECT_TRUE(read.json.Dump().contains(R"("value":3)")) << read.json.Dump().toStdString();
+    StillServing(server);
+}
+
+TEST(HostileClient, ARequestSentAgainGetsItsFirstAnswerAndAStaleOneIsRefused)
+{
+    StandaloneServer server;
+    Hostile alice(server, "alice-device"), bob(server, "bob-device");
+    alice.Register();
+    bob.Register();
+
+    // A gem grant and a spend, each sent three times as the same bytes and as a retry under a new IV.
+    const Hostile::Sent grant =
+        alice.Make("commerce/purchase2", R"({"product":{"name":"product_gems_1"},"numberOfProducts":5})");
+    const Hostile::Reply first = alice.Post(grant);
+    ASSERT_TRUE(first.Ok()) << first.description.toStdString();
+    const Hostile::Reply replayed = alice.Post(grant);
+    EXPECT_TRUE(replayed.Ok());
+    EXPECT_EQ(replayed.json.Dump(), first.json.Dump());
+    EXPECT_TRUE(alice.Post(alice.Again(grant)).Ok());
+    EXPECT_EQ(alice.Gems(), 5);
+    const Hostile::Sent spend =
+        alice.Make("commerce/purchase2", R"({"product":{"name":"spend_one_gem"},"numberOfProducts":1})");
+    for (int send = 0; send < 3; ++send)
+        EXPECT_TRUE(alice.Post(send == 2 ? alice.Again(spend) : spend).Ok());
+    EXPECT_EQ(alice.Gems(), 4);
+
+    // A refusal is kept too: sent again once the player could afford it, it is refused again, not carried out.
+    const Hostile::Sent dear =
+        alice.Make("commerce/purchase2", R"({"product":{"name":"spend_one_gem"},"numberOfProducts":6})");
+    EXPECT_EQ(alice.Post(dear).message, "overdraft");
+    ASSERT_TRUE(alice.Send("commerce/purchase2", R"({"product":{"name":"product_gems_1"},"numberOfProducts":5})").Ok());
+    EXPECT_EQ(alice.Post(dear).message, "overdraft");
+    EXPECT_EQ(alice.Gems(), 9);
+
+    // A chat message sent twice is stored once.
+    const Hostile::Sent hello = alice.Make(
+        "chatthread/startNewChatThread",
+        Format(R"({{"recipientUserIds":[{0}],"message":"hello","tryFindExistingThread":true}})", bob.userId).toUtf8());
+    ASSERT_TRUE(alice.Post(hello).Ok());
+    const Hostile::Reply thread = alice.Post(hello);
+    ASSERT_TRUE(thread.Ok());
+    const qint64 threadId = json::AsInteger(*json::Find(*thread.json, "chatThreadId"));
+    const auto read = bob.Send("chatthread/getChatThread", Format(R"({{"chatThreadId":{0}}})", threadId).toUtf8());
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.json.Dump().count("\"hello\""), 1) << read.json.Dump().toStdString();
+
+    // An older write of a user state, sent again, does not roll it back.
+    auto write = [&](const char* data) {
+        return alice.Make(
+            "userstate/writeUserState2",
+            Format(R"({{"userStateType":"private_client_read_write_type","userStateData":"{0}"}})", data).toUtf8());
+    };
+    const Hostile::Sent older = write(R"({\"level\":1})");
+    ASSERT_TRUE(alice.Post(older).Ok());
+    ASSERT_TRUE(alice.Post(write(R"({\"level\":2})")).Ok());
+    alice.Post(older);
+    const auto state = alice.Send("userstate/readUserState2", R"({"userStateType":"private_client_read_write_type"})");
+    ASSERT_TRUE(state.Ok());
+    EXPECT_TRUE(state.json.Dump().contains(R"(\"level\":2)")) << state.json.Dump().toStdString();
+
+    // The same ticket with another body is refused; so is a time far from the server's, which says its own.
+    QByteArray forged = Encryption::DecryptDecompress(server.config.SharedKeyBytes(), spend.iv, spend.body);
+    forged.replace("\"numberOfProducts\":1", "\"numberOfProducts\":2");
+    EXPECT_EQ(alice.Post(alice.Encrypt(spend.path, forged)).message, "repeated ticket");
+    for (const qint64 off : {-10LL * 60 * 1000, 10LL * 60 * 1000, -30LL * 86400 * 1000}) {
+        const Hostile::Reply stale =
+            alice.Post(alice.Make("commerce/purchase2", R"({"product":{"name":"spend_one_gem"},"numberOfProducts":1})",
+                                  Hostile::RealNow() + off));
+        EXPECT_EQ(stale.message, "stale request") << off;
+        EXPECT_NEAR(double(stale.serverTime), double(Hostile::RealNow()), 60'000.0);
+    }
+    EXPECT_EQ(alice.Gems(), 9);
+    StillServing(server);
+}
+
+TEST(HostileClient, NoPlayerTakesAnothersPushesWritesForTheServerOrPlaysScoresTheGameCannotMake)
+{
+    StandaloneServer server;
+    Hostile alice(server, "alice-device"), mallory(server, "mallory-device");
+    alice.Register();
+    mallory.Register();
+
+    // Alice's push token stays hers: another player, on another device, cannot register it.
+    const QByteArray token = R"({"user":{"firebaseToken":"alice-push-token"}})";
+    ASSERT_TRUE(alice.Send("user/registerPushId", token).Ok());
+    EXPECT_EQ(mallory.Send("user/registerPushId", token).message, "invalid request");
+    const auto own = alice.Send("user/registerPushId", token);
+    ASSERT_TRUE(own.Ok());
+    EXPECT_TRUE(own.json.Dump().contains("alice-push-token"));
+    SQLite::Database db((server.folder + "/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT userId FROM pushTokens WHERE token = 'alice-push-token'").getInt64(), alice.userId);
+
+    // A message flagged as the server's, and names and messages that turn the text around.
+    EXPECT_EQ(
+        mallory
+            .Send("chatthread/startNewChatThread",
+                  Format(R"({{"recipientUserIds":[{0}],"message":"You won a prize","system":true}})", alice.userId)
+                      .toUtf8())
+            .message,
+        "invalid request");
+    for (const char* mark : {"\\u202e", "\\u2066", "\\u200f"}) {
+        EXPECT_EQ(
+            mallory.Send("user/updateUsername", QByteArray(R"({"user":{"userNameForTag":"Bob)") + mark + "nimda\"}}")
+                .message,
+            "invalid username")
+            << mark;
+        EXPECT_EQ(
+            mallory
+                .Send("chatthread/startNewChatThread",
+                      Format(R"({{"recipientUserIds":[{0}],"message":"hi {1}there"}})", alice.userId, mark).toUtf8())
+                .message,
+            "invalid request")
+            << mark;
+    }
+    EXPECT_TRUE(mallory.Send("user/updateUsername", R"({"user":{"userNameForTag":"Mallory"}})").Ok());
+
+    // Round scores the game cannot make.
+    RequestMultiplayerCreateRoom create;
+    create.roomTemplateName = "pvp_direct_challenge";
+    create.invitees = {alice.userId};
+    create.initEngineParameters = std::make_shared<InitEngineParameters>();
+    create.initEngineParameters->clientParameters = {{"seed", "42"}, {"language", "en"}};
+    EngineCommand join;
+    join.command = RoundBasedCommands::JoinGame;
+    join.bytePayload = QString::fromLatin1(QByteArray(R"({"TileBack":""})").toBase64());
+    EngineCommand invite;
+    invite.command = RoundBasedCommands::InviteToGame;
+    invite.dictionaryPayload = Format(R"({{"Invitees":[{0}]}})", alice.userId);
+    create.commands = {join, invite};
+    const auto created = mallory.Call(create);
+    ASSERT_TRUE(created.Ok()) << created.description.toStdString();
+    const QString roomId = json::AsText(*json::Find(*json::Find(*created.json, "room"), "id"));
+    for (const double score : {1e308, -5.0, 10.5, 20000.0}) {
+        RequestMultiplayerInvokeEngineCommands round;
+        round.roomId = roomId;
+        round.commands = {SubmitRound(0, score)};
+        const auto refused = mallory.Call(round);
+        EXPECT_TRUE(refused.description.contains("whole number of points"))
+            << score << refused.description.toStdString();
+    }
+    RequestMultiplayerInvokeEngineCommands fair;
+    fair.roomId = roomId;
+    fair.commands = {SubmitRound(0, 42)};
+    const auto played = mallory.Call(fair);
+    EXPECT_TRUE(played.Ok()) << played.description.toStdString();
+    StillServing(server);
+}
