@@ -148,13 +148,15 @@ function(lettaro_program name)
 endfunction()
 
 # lettaro_tests(NAME [USES ...] [LINKS ...]): the program NAME_tests. Each test runs in a process of its own.
+# A suite named ...Phase holds the steps that a test over several runs starts in processes of their own: they are no
+# tests by themselves, so ctest does not list them.
 function(lettaro_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LINKS")
     lettaro_program(${name}_tests USES test_main ${arg_USES} LINKS ${arg_LINKS})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
     add_dependencies(${name}_tests share)
-    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. TEST_FILTER -*Phase.* DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
 # Makes every build check that includes follow the USES of the libraries in src.

@@ -6,6 +6,13 @@ fail() {
     exit 1
 }
 
+# Whether sudo is there and lets this user run commands as root: without a password, or with one typed at the terminal.
+may_sudo() {
+    command -v sudo >/dev/null || return 1
+    sudo -n true 2>/dev/null && return 0
+    [ -t 0 ] && sudo -v
+}
+
 install_packages() {
     command -v dpkg-query >/dev/null || fail "this needs Debian 12; elsewhere, install what packages.txt lists and use CMake"
     local package missing=() as_root=()
@@ -13,8 +20,10 @@ install_packages() {
         [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
-    echo "Installing ${missing[*]}"
     [ "$(id -u)" = 0 ] || as_root=(sudo)
+    [ "$(id -u)" = 0 ] || may_sudo ||
+        fail "installing what packages.txt lists needs root: run this as root or as a user who may use sudo, or have these installed by hand and it goes on without installing: ${missing[*]}"
+    echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq || fail "could not update the package lists"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
         fail "could not install ${missing[*]}"

@@ -91,9 +91,9 @@ void AnalyticsInterface::OnGameFinished(const EventConfig& eventConfig, bool won
         .Add("StreakCount", streakCount);
     AddRankings(data, "my_ranking_", myRankings);
     AddRankings(data, "opponent_ranking_", opponentRankings);
-    Log::Error("OnGameFinished() TotalSwapsUsed: {0} . FreeSwapsUsed: {1} .PaidSwapsUsed: {2}. "
-               "RewardedVideoSwapsUsed: {3}",
-               match.TotalSwapsUsed, free, match.TotalSwapsBought, match.TotalSwapsRewardedVideo);
+    Log::Info("OnGameFinished() TotalSwapsUsed: {0} . FreeSwapsUsed: {1} .PaidSwapsUsed: {2}. "
+              "RewardedVideoSwapsUsed: {3}",
+              match.TotalSwapsUsed, free, match.TotalSwapsBought, match.TotalSwapsRewardedVideo);
     LogEvent("GameFinished", data);
 }
 
@@ -118,10 +118,10 @@ void AnalyticsInterface::OnGameRound(const QString& wordPlayed, int wordLength, 
         .Add("opponent_round_score", opponent_round_score)
         .Add("opponent_running_score", opponent_running_score)
         .Add("running_score", running_score);
-    Log::Error("game_round. round_free_continues: {0}. round_paid_continues: {1}. round_rv_continues: {2}. "
-               "opponent_round_score: {3}. opponent_running_score: {4}. running_score: {5}",
-               round_free_continues, round_paid_continues, round_rv_continues, opponent_round_score,
-               opponent_running_score, running_score);
+    Log::Info("game_round. round_free_continues: {0}. round_paid_continues: {1}. round_rv_continues: {2}. "
+              "opponent_round_score: {3}. opponent_running_score: {4}. running_score: {5}",
+              round_free_continues, round_paid_continues, round_rv_continues, opponent_round_score,
+              opponent_running_score, running_score);
     LogEvent("game_round", WithMatch(data));
 }
 
@@ -172,8 +172,8 @@ void AnalyticsInterface::OnUseHint(int hintLetterCount, int hintWordLength)
                              .Add("UsedOnRound", round)
                              .Add("HintWordLength", hintWordLength)
                              .Add("HintLetterCount", hintLetterCount);
-    Log::Error("OnUseHint() UsedOnRound: {0}.  HintWordLength: {1}. HintLetterCount: {2}", round, hintWordLength,
-               hintLetterCount);
+    Log::Info("OnUseHint() UsedOnRound: {0}.  HintWordLength: {1}. HintLetterCount: {2}", round, hintWordLength,
+              hintLetterCount);
     LogEvent("HintUsed", WithMatch(data));
 }
 

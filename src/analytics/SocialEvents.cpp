@@ -80,7 +80,7 @@ void AnalyticsInterface::OnChatPermissionChanged(bool enabledChat)
 
 void AnalyticsInterface::OnSendChatKeywordAlert(qint64 recipient, const QString& message)
 {
-    Log::Error("ChatKeywordAlert {0}: {1}", recipient, message);
+    Log::Info("ChatKeywordAlert {0}: {1}", recipient, message);
     LogInContext("ChatKeywordAlert", AnalyticsData().Add("ChatThreadRecipient", recipient).Add("ChatMessage", message));
 }
 

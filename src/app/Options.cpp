@@ -1,10 +1,15 @@
 #include "app/Options.h"
 
+#include "engine/core/Application.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 void Options::Declare(QCommandLineParser& parser)
 {
     parser.addHelpOption();
+    QCoreApplication::setApplicationVersion(Application::Version());
+    parser.addVersionOption();
     parser.addOptions({
         {"profile", "Keep this player's files in DIR, not in ~/.local/share/lettaro.", "DIR"},
         {"backend", "Play on the server that wrote FILE (its client.json), not on the built-in one.", "FILE"},

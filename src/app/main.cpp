@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/Launch.h"
 #include "engine/core/Faults.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Headless.h"
@@ -24,14 +25,19 @@ int main(int argc, char** argv)
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     Headless::QuietRuntimeFolder();
-    if (arguments.contains("--help") || arguments.contains("-h"))
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // help needs no display
+    if (Launch::PrintsOnly(arguments))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (const QString why = Launch::WhyNoWindow(); !why.isEmpty()) {
+        std::fprintf(stderr, "lettaro: %s\n", qUtf8Printable(why));
+        return 1;
+    }
 
     const QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Lettaro: five rounds, seven tiles, one word a row.");
     Options::Declare(parser);
     parser.process(application);
+    QGuiApplication::setWindowIcon(Launch::Icon());
 
     const FrameLoop loop;
     try {

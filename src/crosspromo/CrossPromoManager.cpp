@@ -108,7 +108,7 @@ void ZUNOPledgePopup::OnCreate()
 
 void ZUNOPledgePopup::SignPledge()
 {
-    Log::Error("Sign pledge click");
+    Log::Info("Sign pledge click");
     if (!_pledgeUrl.isEmpty())
         Services::Get<Desktop>().OpenUrl(QUrl(_pledgeUrl));
     PopupManager::Instance()->DismissPopup();
@@ -116,7 +116,7 @@ void ZUNOPledgePopup::SignPledge()
 
 void ZUNOPledgePopup::MaybeLater()
 {
-    Log::Error("Maybe later click");
+    Log::Info("Maybe later click");
     PopupManager::Instance()->DismissPopup();
 }
 

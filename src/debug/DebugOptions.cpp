@@ -413,9 +413,9 @@ void DebugOptions::ScheduleDailyRewardReminder()
 void DebugOptions::LogScheduledNotifications()
 {
     for (const LocalNotification& notification : *Notifications().ScheduledNotifications())
-        Log::Error("Notification scheduled: {3}, title: {0}, body: {1}, fireTime: {2}, priority: {4}",
-                   notification.TitleText, notification.BodyText, notification.FireTime.ToString(), notification.Id,
-                   notification.Priority);
+        Log::Info("Notification scheduled: {3}, title: {0}, body: {1}, fireTime: {2}, priority: {4}",
+                  notification.TitleText, notification.BodyText, notification.FireTime.ToString(), notification.Id,
+                  notification.Priority);
 }
 
 void DebugOptions::ClearIDFAShownPreferences()

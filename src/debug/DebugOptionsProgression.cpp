@@ -353,12 +353,12 @@ void DebugOptions::UnclaimDailyRewardDay()
     const auto data = UserStateUtil::Data();
     const auto next = data->DailyRewardNextClaimDate ? data->DailyRewardNextClaimDate->Date() : std::nullopt;
     if (!next) {
-        Log::Warning("No daily reward to unclaim");
+        Log::Info("No daily reward to unclaim");
         return;
     }
     data->DailyRewardNextClaimDate = std::make_shared<SerializableDateTime>(next->AddDays(-1));
     UserStateUtil::WriteToDiskAndServer(data);
-    Log::Warning("Unclaimed daily reward");
+    Log::Info("Unclaimed daily reward");
 }
 
 void DebugOptions::WipeTileProgression()
@@ -438,13 +438,13 @@ void DebugOptions::LeaveAllEventRooms()
             continue;
         if (room->GetStatus() == RoundStatus::Finished) {
             room->LeaveRoom();
-            Log::Error("Left room");
+            Log::Info("Left room");
         } else {
             room->Resign([](const BrisolResult<std::shared_ptr<MvRoom>>& answer) {
                 if (!answer.HasError() && answer.Result())
                     answer.Result()->LeaveRoom();
             });
-            Log::Error("Resigned from room");
+            Log::Info("Resigned from room");
         }
     }
 }

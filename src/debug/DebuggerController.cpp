@@ -188,8 +188,8 @@ void DebuggerController::InitDebuggerInfoPane()
 void DebuggerController::SetLoggingEnabled()
 {
     const bool superUser = SuperUser::IsSuperUser();
-    Log::Warning("Runtime logging enabled: {0}", superUser ? "True" : "False");
-    Log::SetPrintLevel(superUser || PrintFullLog ? Log::Level::Info : Log::Level::Error);
+    Log::Info("Runtime logging enabled: {0}", superUser ? "True" : "False");
+    Log::SetPrintLevel(superUser || PrintFullLog ? Log::Level::Info : Log::Level::Warning);
     Corvane* backend = Corvane::Existing();
     if (backend && backend->QueueExecutor())
         backend->QueueExecutor()->LogHTTPBodies = superUser && Preferences::GetInt("LogHTTPBodies") > 0;

@@ -165,7 +165,7 @@ void BrennCenter::OnDestroy()
 {
     if (!_isInstance || _instance != this)
         return;
-    BrennLogger::LogWarning("Brenn Center static ref. released", this);
+    BrennLogger::Log("Brenn Center static ref. released", this);
     Localisation::Dispose();
     _instance = nullptr;
     _isInitialised = false;

@@ -40,12 +40,12 @@ QString TextConfig::GetText(Language language, Language fallbackLanguage, const 
             fallbackText = entry.value;
     }
     if (text.isEmpty()) {
-        Log::Warning("Localisation for {0} not found. Falling back to {1}", language, fallbackLanguage);
+        Log::Info("Localisation for {0} not found. Falling back to {1}", language, fallbackLanguage);
         text = fallbackText;
     }
     if (text.isEmpty() && !fallbackKey.isEmpty()) {
-        Log::Warning("Localisation for {0} not found. Falling back to built-in localisation with key: {1}",
-                     fallbackLanguage, fallbackKey);
+        Log::Info("Localisation for {0} not found. Falling back to built-in localisation with key: {1}",
+                  fallbackLanguage, fallbackKey);
         text = Localisation::GetString(fallbackKey);
     }
     if (text.isEmpty())

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The log lines that a report carries, at most.
+constexpr qsizetype KeptLines = 64;
+
 /// The exception's class and message.
 std::pair<QString, QString> Describe(const std::exception_ptr& exception)
 {
@@ -35,7 +38,9 @@ void FileCrashReporter::Log(const QString& message)
     json::SetObject(*line);
     json::SetText(json::Member(*line, "time"), Clock::UtcNow().ToString());
     json::SetText(json::Member(*line, "log"), message);
-    Files::AppendLine(Path(), line.Dump(), _maxBytes);
+    _lines.append(line.Dump());
+    if (_lines.size() > KeptLines)
+        _lines.removeFirst();
 }
 
 void FileCrashReporter::LogException(const std::exception_ptr& exception)
@@ -53,5 +58,7 @@ void FileCrashReporter::LogException(const std::exception_ptr& exception)
     json::SetObject(keys);
     for (auto key = _keys.cbegin(); key != _keys.cend(); ++key)
         json::SetText(json::Member(keys, key.key()), key.value());
+    for (const QByteArray& line : std::exchange(_lines, {}))
+        Files::AppendLine(Path(), line, _maxBytes);
     Files::AppendLine(Path(), report.Dump(), _maxBytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -16,8 +18,9 @@ public:
     virtual void SetCustomKey(const QString& key, const QString& value) = 0;
 };
 
-/// Writes each log line and each report, with the user id and the keys, as a JSON line in a file of the profile that
-/// is cut back when it grows too long.
+/// Writes each report, with the user id and the keys and after the log lines that led up to it, as JSON lines in a
+/// file of the profile that is cut back when it grows too long. The lines wait in memory, the last few of them, so
+/// that a run without a report writes nothing.
 class FileCrashReporter : public CrashReporter {
 public:
     explicit FileCrashReporter(QString fileName = "crashes.log", qint64 maxBytes = 512 * 1024)
@@ -37,4 +40,5 @@ private:
     qint64 _maxBytes;
     QString _userId;
     QMap<QString, QString> _keys;
+    QList<QByteArray> _lines; ///< not yet written, the newest last
 };

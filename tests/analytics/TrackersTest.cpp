@@ -7,6 +7,8 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
 
+#include <QFile>
+
 namespace {
 
 /// A start-up whose neighbours the test raises by hand.
@@ -114,14 +116,15 @@ TEST(BackgroundTracking, PausesAndResumesGoToTheCrashReporter)
     Lifecycle::Pause(true);
     RunSeconds(3);
     Lifecycle::Pause(false);
-    const QString log = QString::fromUtf8(Files::Read(crashes->Path()).value_or(QByteArray()));
-    EXPECT_TRUE(log.contains("paused @ 2027-03-10T12:00")) << log.toStdString();
-    EXPECT_TRUE(log.contains(" after 3.0")) << log.toStdString();
+    // They lead up to the next report, and a run without one writes nothing.
+    EXPECT_FALSE(QFile::exists(crashes->Path()));
 
     CrashReportInit tester;
     EXPECT_THROW(tester.ThrowException(), Exception);
-    EXPECT_TRUE(QString::fromUtf8(Files::Read(crashes->Path()).value_or(QByteArray()))
-                    .contains("test exception please ignore"));
+    const QString log = QString::fromUtf8(Files::Read(crashes->Path()).value_or(QByteArray()));
+    EXPECT_TRUE(log.contains("paused @ 2027-03-10T12:00")) << log.toStdString();
+    EXPECT_TRUE(log.contains(" after 3.0")) << log.toStdString();
+    EXPECT_TRUE(log.contains("test exception please ignore")) << log.toStdString();
 }
 
 TEST(AdsCore, KeepsTheFirstQueueAndTheConversionValue)

@@ -72,8 +72,7 @@ qint64 Recalled(const QString& name)
 /// Ends the process as a killed game does: nothing is shut down, nothing more is written.
 [[noreturn]] void Kill()
 {
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 } // namespace

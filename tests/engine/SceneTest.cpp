@@ -205,6 +205,17 @@ TEST(Sound, PlaysByNameAndAMissingOneIsAFault)
     EXPECT_EQ(faults.seen.size(), 1);
 }
 
+TEST(Sound, ASearchForASoundCardThatFindsNoneLeavesTheTerminalQuiet)
+{
+    // As a desktop does, not with the silent device of the tests.
+    qputenv("ALSOFT_DRIVERS", "alsa");
+    CapturedStderr terminal;
+    (void)Sound::Play("ButtonClick");
+    const QString printed = terminal.Stop();
+    EXPECT_FALSE(printed.contains("ALSA lib")) << printed;
+    EXPECT_FALSE(printed.contains("AL lib")) << printed;
+}
+
 TEST(Scenes, LoadInTheBackgroundWaitForActivationAndSpareTheOtherLayers)
 {
     QStringList changes;

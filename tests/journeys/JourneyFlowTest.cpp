@@ -189,8 +189,7 @@ TEST(JourneyPhase, FinishTheTrail)
     EXPECT_FALSE(UserStateUtil::Data()->EventCompletionAmounts.contains(id)) << "the next map starts afresh";
     RunSeconds(3);
     Shot(driver, "journey-complete-chest");
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 TEST(JourneyPhase, TheNextMapAfterARestart)

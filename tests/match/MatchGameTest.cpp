@@ -72,8 +72,7 @@ QString Noted(const QString& profile, const QString& name)
 
 [[noreturn]] void Kill()
 {
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 int RunMatchPhase(const QString& phase, const QString& profile, const QString& serverFile)

@@ -223,8 +223,7 @@ int Pending(EventCurrencies currency)
 
 [[noreturn]] void Kill()
 {
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 /// Plays the rest of the match and checks that it ended in its result screen with a decided report.

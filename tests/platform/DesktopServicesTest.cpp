@@ -4,6 +4,7 @@
 #include "platform/CrashReporter.h"
 #include "support/Testing.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -52,6 +53,8 @@ TEST(FileCrashReporter, WritesLinesAndReportsWithWhoAndWhere)
 {
     FileCrashReporter reporter("crashes.log", 2048);
     reporter.Log("opened the shop");
+    // A log line waits for a report: a run without one leaves no file.
+    EXPECT_FALSE(QFile::exists(reporter.Path()));
     reporter.SetUserId("42");
     reporter.SetCustomKey("scene", "Shop");
     reporter.LogException(std::make_exception_ptr(JsonError("no price")));
@@ -67,5 +70,7 @@ TEST(FileCrashReporter, WritesLinesAndReportsWithWhoAndWhere)
 
     for (int i = 0; i < 100; ++i)
         reporter.Log("again and again");
+    reporter.LogException(std::make_exception_ptr(JsonError("again")));
     EXPECT_LE(QFileInfo(reporter.Path()).size(), 2048);
+    EXPECT_EQ(json::AsText(*json::Find(*Lines(reporter.Path()).last(), "message")), "again");
 }

@@ -132,8 +132,7 @@ TEST(AccountPhase, OfflineThenKilled)
     events->Requests->LogCustomEvents({BatchedEventData("offline_second", {})});
     RunSeconds(2);
     // Killed: nothing is shut down, nothing more is written.
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 TEST(AccountPhase, BackOnline)

@@ -260,8 +260,7 @@ TEST(DamagedPhase, Prepare)
     int played = 0;
     ASSERT_EQ(driver.Autoplay(1, played), "");
     RunSeconds(3);
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 TEST(DamagedPhase, StartsAgain)
@@ -355,8 +354,7 @@ TEST(DiskPhase, PlaysAMatchOnAFullDisk)
     std::printf("after %d rounds on a full disk: %s\n", played, driver.Look().constData());
     ASSERT_TRUE(HomeFromTheResultScreen(driver)) << driver.Look().toStdString();
     EXPECT_FALSE(Road::Blocking());
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 // A disk already full when the game starts: it starts from the files it has and says so once, though neither its

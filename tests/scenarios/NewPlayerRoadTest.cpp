@@ -133,8 +133,7 @@ TEST(RoadPhase, KilledOnTheWay)
         road.Act(at);
     }
     RunSeconds(1);
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    KillTheGame();
 }
 
 TEST(RoadPhase, LaunchedAgain)

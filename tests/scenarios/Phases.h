@@ -2,13 +2,15 @@
 
 #include "engine/core/Routine.h"
 #include "helpcenter/TermsWrapper.h"
+#include "support/Testing.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 
 // Tests over several runs of the game on one profile. Each run is a process of its own, as a player's restart is:
-// the test program runs itself again with one phase, a test that skips itself unless the profile is set.
+// the test program runs itself again with one phase, a test of a suite named ...Phase that skips itself unless the
+// profile is set, and that ctest does not list.
 
 inline const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
 
@@ -19,6 +21,8 @@ inline int RunPhase(const QString& suitePhase, const QString& profile)
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(PhaseProfile, profile);
+    // What a phase that crashes leaves in its temporary folder goes with this test's.
+    environment.insert("TMPDIR", TemporaryFolder());
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suitePhase});

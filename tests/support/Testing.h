@@ -30,6 +30,10 @@ T Await(const Promise<T>& promise)
 /// A new empty folder, removed when the test ends.
 QString TemporaryFolder();
 
+/// Ends the process at once, as a kill would: nothing is shut down or saved, and only the temporary folders go. The
+/// exit code says whether the test failed.
+[[noreturn]] void KillTheGame();
+
 /// Where screenshots go: $LETTARO_SHOTS, made when missing; empty when no shots are wanted.
 QString Shots();
 
@@ -53,6 +57,19 @@ private:
     int _sink;
     mutable std::mutex _mutex;
     QString _text;
+};
+
+/// What the process writes to its standard error while one exists: stderr goes to a file meanwhile.
+class CapturedStderr {
+public:
+    CapturedStderr();
+    ~CapturedStderr();
+    /// Ends the capture, passes what was caught on to the real standard error and gives it.
+    QString Stop();
+
+private:
+    QString _file;
+    int _saved;
 };
 
 // So that failures print as text.

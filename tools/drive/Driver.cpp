@@ -238,6 +238,9 @@ QByteArray Driver::Run(const QString& line)
             answer = ok ? QByteArray() : Failed(words[1] + " did not show up");
         } else if (command == "shot" && words.size() == 2) {
             ok = Shot(words[1]);
+        } else if (command == "resize" && words.size() == 3) {
+            ok = Resize(QSize(int(number(1)), int(number(2))));
+            answer = ok ? QByteArray() : Failed("resize wants a width and a height in pixels");
         } else if (command == "offline" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
             Network::SetOffline(words[1] == "on");
             Wait(FrameLoop::StepSeconds);
@@ -399,6 +402,16 @@ bool Driver::Shot(const QString& file) const
     QQuickWindow* window = Stage::Window();
     QDir().mkpath(QFileInfo(file).absolutePath());
     return window && window->grabWindow().save(file);
+}
+
+bool Driver::Resize(QSize size)
+{
+    QQuickWindow* window = Stage::Window();
+    if (!window || size.isEmpty())
+        return false;
+    window->resize(size);
+    Wait(FrameLoop::StepSeconds);
+    return true;
 }
 
 // Playing the match.

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ public:
     void Wait(double seconds);
     bool Until(const QString& target, double seconds);
     bool Shot(const QString& file) const;
+    /// Gives the window that many pixels, as a player who drags its edge does.
+    bool Resize(QSize size);
     /// Plays the word from the hand into a row of the local card (the first free one when `row` is below 0) by taps
     /// on its tiles and on the row's points block. Empty, or what went wrong.
     QString PlayWord(const QString& word, int row = -1);

@@ -83,12 +83,13 @@ int main(int argc, char** argv)
 
     const QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Plays Lettaro offscreen: look, tap NAME|\"text\"|X Y, drag X1 Y1 X2 Y2, "
-                                     "type TEXT, back, wait S, until NAME [S], shot FILE, offline on|off, pause, "
-                                     "resume, clock +S, road [N] (N steps of a new player's road); in a match, word "
-                                     "WORD [ROW] (by taps on its tiles and on the "
-                                     "row's points), autoplay [N] (N rounds, or to the end, with the best word in "
-                                     "hand or a swap).");
+    parser.setApplicationDescription(
+        "Plays Lettaro offscreen: look, tap NAME|\"text\"|X Y, drag X1 Y1 X2 Y2, "
+        "type TEXT, back, wait S, until NAME [S], shot FILE, resize W H, offline on|off, pause, "
+        "resume, clock +S, road [N] (N steps of a new player's road); in a match, word "
+        "WORD [ROW] (by taps on its tiles and on the "
+        "row's points), autoplay [N] (N rounds, or to the end, with the best word in "
+        "hand or a swap).");
     Declare(parser);
     parser.process(application);
     if (parser.isSet("seed"))

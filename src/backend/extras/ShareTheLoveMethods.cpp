@@ -152,7 +152,7 @@ void ShareTheLoveMethods::OnDynamicLinkReceived(const ReceivedDynamicLinkEventAr
     if (!reference)
         return;
     if (_installationInviteAttributed) {
-        Utils::LogWarning(Tag, "Install already attributed. Doing nothing...");
+        Utils::Log(Tag, "Install already attributed. Doing nothing...");
         return;
     }
     Utils::Log(Tag, "Attributing the install");

@@ -133,13 +133,13 @@ void AdManager::InitAdUnits()
 
 void AdManager::InitAdUnitsOnGetSettings()
 {
-    Log::Error("Init ad units from get settings");
+    Log::Info("Init ad units from get settings");
     InitAdUnits();
 }
 
 void AdManager::InitAdUnitsOnReconnect()
 {
-    Log::Error("Init ad units from reconnect");
+    Log::Info("Init ad units from reconnect");
     Init();
 }
 
@@ -202,7 +202,7 @@ void AdManager::OnRewardedVideoAdRewarded(const QString& placement)
 
 void AdManager::OnRewardVideoAvailibiltyChanged(bool available)
 {
-    Log::Error("rewarded video availibility change: {0}", available);
+    Log::Info("rewarded video availibility change: {0}", available);
     _adAvailable = available;
     VideoAvailabilityChanged.Raise(available);
 }
@@ -382,7 +382,7 @@ bool AdManager::ShowInterstitial(InterstitialGameType interstitialGameType, bool
     }
     saveData->SaveRewardedAdWatched(watches);
     const QString placement = InterstitialPlacement(interstitialGameType);
-    Log::Error("Showing interstitial placement: {0}", placement);
+    Log::Info("Showing interstitial placement: {0}", placement);
     saveData->SaveTotalAdsWatched(saveData->TotalAdsWatched() + 1);
     if (AdService* service = Service())
         service->ShowInterstitial(placement);

@@ -100,15 +100,15 @@ void ShopCardStackController::Init()
     const std::optional<DateTime> stored = data->CardStackResetDate ? data->CardStackResetDate->Date() : std::nullopt;
     bool regenerate = true;
     if (!stored)
-        Log::Warning("[ShopCardStackController] No reset date stored: new card stacks");
+        Log::Info("[ShopCardStackController] No reset date stored: new card stacks");
     else if (now >= *stored)
-        Log::Warning("[ShopCardStackController] The reset date has passed: new card stacks");
+        Log::Info("[ShopCardStackController] The reset date has passed: new card stacks");
     else if (!data->CardStacks.isEmpty()) {
-        Log::Warning("[ShopCardStackController] Keeping the card stacks: server time {0}, reset {1}",
-                     SerializableDateTime::ToCanonicalText(now), SerializableDateTime::ToCanonicalText(*stored));
+        Log::Info("[ShopCardStackController] Keeping the card stacks: server time {0}, reset {1}",
+                  SerializableDateTime::ToCanonicalText(now), SerializableDateTime::ToCanonicalText(*stored));
         regenerate = false;
     } else
-        Log::Warning("[ShopCardStackController] No card stacks stored: new card stacks");
+        Log::Info("[ShopCardStackController] No card stacks stored: new card stacks");
 
     if (regenerate) {
         data->CardStackResetDate = std::make_shared<SerializableDateTime>(nextReset);

@@ -34,6 +34,16 @@ void LevelTreeSlide::OnCreate()
     _scaledScreenSize = size();
 }
 
+void LevelTreeSlide::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    Node::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size() || _scaledScreenSize.isEmpty())
+        return;
+    _scaledScreenSize = newGeometry.size();
+    for (ChapterBackgroundItem* background : std::as_const(_chapterBackgroundItems))
+        background->setHeight(newGeometry.height());
+}
+
 void LevelTreeSlide::OnEnable()
 {
     if (!_instance)

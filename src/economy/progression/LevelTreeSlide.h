@@ -66,6 +66,8 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    /// The chapter backgrounds stay a screen tall when the window's size changes.
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void OnDisable() override;
     void OnStart() override;
     void OnLateUpdate() override;

@@ -134,8 +134,7 @@ void ProgressionManager::CashOutLevelRewards(const std::optional<EventReward>& o
     if (PopupManager* popups = PopupManager::Existing();
         popups &&
         (popups->HasPopupTypeActive(PopupTypes::LevelUp) || popups->HasPopupTypeActive(PopupTypes::LevelUp_Blast))) {
-        Log::Warning(
-            "<color=yellow>[ProgressionManager]: Can't display level up popup - one is already active.</color>");
+        Log::Info("<color=yellow>[ProgressionManager]: Can't display level up popup - one is already active.</color>");
         return;
     }
     RewardManager* rewards = RewardManager::Instance();

@@ -51,7 +51,7 @@ void DailyRewardController::AllowAndCheckDailyGiftPopup()
 void DailyRewardController::CheckDisplayDailyGift()
 {
     if (const auto pending = SaveDataManager::Instance()->LastMatchRewards(); pending && !pending->isEmpty()) {
-        Log::Warning("LastMatchRewards pending, returning daily reward");
+        Log::Info("LastMatchRewards pending, returning daily reward");
         return;
     }
     if (!UserStateUtil::UserStatesSet() || !UserStateUtil::Data()->CompletedFirstChapterTutorial ||

@@ -33,8 +33,8 @@ void PvPChestExplanationPopup::Init()
     _timerText->setProperty("text", remaining.Hours() <= 0
                                         ? Translate("time_minutes_seconds", remaining.Minutes(), remaining.Seconds())
                                         : Translate("time_hours_minutes", remaining.Hours(), remaining.Minutes()));
-    Log::Error("[PvPChestExplanationPopup] level {0}, reset date {1}, server time {2}", data->PvPChestLevel,
-               resetDate ? resetDate->ToString() : QString("none"), ServerTimeUtil::GetServerTime().ToString());
+    Log::Info("[PvPChestExplanationPopup] level {0}, reset date {1}, server time {2}", data->PvPChestLevel,
+              resetDate ? resetDate->ToString() : QString("none"), ServerTimeUtil::GetServerTime().ToString());
 }
 
 void PvPChestExplanationPopup::Dismiss()

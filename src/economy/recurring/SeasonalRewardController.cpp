@@ -48,7 +48,7 @@ void SeasonalRewardController::CheckAwardSeasonalBundles()
         !Global::ConnectionManager::HasConnection())
         return;
     _checkedBundlesThisCycle = true;
-    Log::Warning("<color=cyan>CheckAwardSeasonalBundles</color>");
+    Log::Info("<color=cyan>CheckAwardSeasonalBundles</color>");
     const DateTime now = ServerTimeUtil::GetServerTime();
     for (const SeasonalRewardBundle& bundle : std::as_const(_rewardTable.SeasonalRewardBundles))
         if (IsWithinRewardingDate(now, bundle) && bundle.BundleEnabled)

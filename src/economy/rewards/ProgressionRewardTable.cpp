@@ -13,8 +13,8 @@ namespace {
 
 void WarnEmpty(const QString& id)
 {
-    Log::Warning("ProgressionRewardTable: <color=orange>Supplied ID '" + id +
-                 "' is null or empty.\nIn certain cases (UnlockableShard UI display), this is not a problem.</color>");
+    Log::Info("ProgressionRewardTable: <color=orange>Supplied ID '" + id +
+              "' is null or empty.\nIn certain cases (UnlockableShard UI display), this is not a problem.</color>");
 }
 
 template <class T>

@@ -539,8 +539,8 @@ void ValidateGenericTileBuckets(MvPrivateUserStateData& data)
             buckets.erase(std::find_if(buckets.begin(), buckets.end(), [&](const TileBucket& b) {
                 return b.TileCollectedID == bucket.TileCollectedID && b.BucketType == bucket.BucketType;
             }));
-            Log::Warning("<color=yellow>[RewardUtil]: Removing " + BucketName(bucket.BucketType) +
-                         "bucket, tile collected - " + bucket.TileCollectedID + "</color>");
+            Log::Info("<color=yellow>[RewardUtil]: Removing " + BucketName(bucket.BucketType) +
+                      "bucket, tile collected - " + bucket.TileCollectedID + "</color>");
             --counts[int(bucket.BucketType)];
         }
     for (const TileBucket& bucket : QList<TileBucket>(buckets)) {
@@ -550,8 +550,8 @@ void ValidateGenericTileBuckets(MvPrivateUserStateData& data)
                 return b.TileCollectedID == bucket.TileCollectedID && b.BucketType == bucket.BucketType;
             });
             buckets.erase(it);
-            Log::Warning("<color=yellow>[RewardUtil]: Removing " + BucketName(bucket.BucketType) +
-                         " bucket, too many of type - " + bucket.TileCollectedID + "</color>");
+            Log::Info("<color=yellow>[RewardUtil]: Removing " + BucketName(bucket.BucketType) +
+                      " bucket, too many of type - " + bucket.TileCollectedID + "</color>");
             --counts[type];
         }
     }
@@ -560,7 +560,7 @@ void ValidateGenericTileBuckets(MvPrivateUserStateData& data)
         while (counts[int(type)] < ConfiguredBuckets(type)) {
             const auto bucket = GetNewBucket(type, data);
             if (!bucket) {
-                Log::Warning(
+                Log::Info(
                     type == TileBucketType::Epic
                         ? QString("<color=yellow>[RewardUtil]: Failed to add Epic buckets - generated null.</color>")
                         : "<color=yellow>[RewardUtil]: Failed to add " + BucketName(type) +
@@ -568,8 +568,8 @@ void ValidateGenericTileBuckets(MvPrivateUserStateData& data)
                 break;
             }
             buckets.append(*bucket);
-            Log::Warning("<color=yellow>[RewardUtil]: Added new " + BucketName(type) + " bucket - " +
-                         bucket->TileCollectedID + "</color>");
+            Log::Info("<color=yellow>[RewardUtil]: Added new " + BucketName(type) + " bucket - " +
+                      bucket->TileCollectedID + "</color>");
             ++counts[int(type)];
         }
     }

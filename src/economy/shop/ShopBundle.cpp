@@ -134,7 +134,7 @@ int ShardCount(const LootboxAndThemedSet& box)
 
 void ShopItemCardPack::OnClick()
 {
-    Log::Error("ShopItemCardPack. OnClick()");
+    Log::Info("ShopItemCardPack. OnClick()");
 }
 
 // The offer tile.

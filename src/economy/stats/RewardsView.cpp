@@ -102,7 +102,7 @@ Routine RewardsView::InitializeAchievements()
 void RewardsView::OnSettingsReceived()
 {
     const bool connected = Connected();
-    Log::Error("On settings received, connected: {0}", connected);
+    Log::Info("On settings received, connected: {0}", connected);
     if (_offlinePanel)
         _offlinePanel->setVisible(!connected);
 }

@@ -11,9 +11,36 @@
 #include <QHash>
 #include <QtEndian>
 
+#include <cstdarg>
+#include <dlfcn.h>
+
 namespace {
 
 constexpr int MostVoices = 24;
+
+/// ALSA's own reports, which it prints as it looks for a card: they go to the log, which prints them with --verbose.
+void AlsaReport(const char* file, int line, const char* function, int, const char* format, ...)
+{
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA {0}:{1} ({2}) {3}", file, line, function, text);
+}
+
+/// On a machine without a sound card, the sound library's search for one would fill the terminal. The game says in
+/// one line that it is silent; the details are in the log. ALSA is loaded here first, so that the sound library
+/// finds it with our handler in place.
+void QuietTheSoundLibraries()
+{
+    if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
+        qputenv("ALSOFT_LOGLEVEL", "0");
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL))
+        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(AlsaReport);
+}
 
 struct Playing {
     ALuint source = 0;
@@ -31,6 +58,7 @@ struct Device {
 
     Device()
     {
+        QuietTheSoundLibraries();
         device = alcOpenDevice(nullptr);
         if (device)
             context = alcCreateContext(device, nullptr);

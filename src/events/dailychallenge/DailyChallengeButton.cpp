@@ -118,7 +118,7 @@ Routine DailyChallengeButton::UpdateTime()
         if (left.Hours() <= 0)
             wait = left.TotalMinutes() < 6 ? 1 : 3;
         if (left < TimeSpan()) {
-            Log::Error("RESETTING DC");
+            Log::Info("RESETTING DC");
             if (DailyChallengeController* controller = DailyChallengeController::GetInstance())
                 controller->CheckResetDate();
             co_return;

@@ -76,7 +76,7 @@ void DailyChallengeController::ResetDate()
 {
     const auto data = UserStateUtil::Data();
     const DateTime nextReset = Clock::Now().Date().AddDays(1);
-    Log::Error("ResetDate(). nextReset : {0}", nextReset);
+    Log::Info("ResetDate(). nextReset : {0}", nextReset);
     // One day may pass without a completion: the streak is lost only when the last one is older than that.
     const auto completed = Stored(data->DailyChallengeLastCompletedDate);
     const bool lost = !completed || *completed < nextReset.AddDays(-3);
@@ -104,7 +104,7 @@ void DailyChallengeController::ChallengeAchieved()
     const DateTime now = Clock::Now();
     ++data->DailyChallengeStreak;
     data->DailyChallengeLastCompletedDate = std::make_shared<SerializableDateTime>(now);
-    Log::Error("ChallengeAchieved(). now: {0}", now);
+    Log::Info("ChallengeAchieved(). now: {0}", now);
     UpdateReminders();
     ++data->DailyChallengeEditCounter;
     UserStateUtil::WriteToDiskAndServer(data);
@@ -120,14 +120,14 @@ void DailyChallengeController::UpdateReminders()
         return;
     const DateTime now = Clock::Now();
     const DateTime fireTime = now.Date().AddHours(_dailyChallengeSettings.ScheduleToShowHour).AddDays(1);
-    Log::Error("Setting reminder for time: {0}", _dailyChallengeSettings.ScheduleToShowHour);
+    Log::Info("Setting reminder for time: {0}", _dailyChallengeSettings.ScheduleToShowHour);
 
     const auto data = UserStateUtil::Data();
     int days = 0;
     std::optional<Global::EventReward> reward;
     std::shared_ptr<Economy::ProgressionRewardUnlockable> tile;
     RewardCheck(data->DailyChallengeStreak, *data, days, reward, tile);
-    Log::Error("daysUntilNextReward: {0}", days);
+    Log::Info("daysUntilNextReward: {0}", days);
     const bool tileTomorrow = days == 1;
     const QString title =
         Texts::Get(tileTomorrow ? "daily_challenge_tile_notification_title" : "daily_challenge_notification_title_new");

@@ -159,7 +159,7 @@ void EventController::SetupLocalEvents()
         const int kind = int(config->EventGameType);
         if (kind >= int(EventGameType::Standard) && kind <= int(EventGameType::Journey) && Admitted(*config))
             CheckForDuplicateEventsAndAddToAllEvents(config);
-        Log::Warning("Found event: {0}", config->EventID());
+        Log::Info("Found event: {0}", config->EventID());
     }
     for (const MorvaleEvent* asset :
          {&_tutorialEventConfiguration, &_standardBotEventConfiguration, &_standardPvpEventConfiguration,
@@ -206,7 +206,7 @@ void EventController::CheckForDuplicateEventsAndAddToAllEvents(const EventConfig
     if (count == 0) {
         eventConfig->SetUpForUseInGame();
         _allEvents.append(eventConfig);
-        Log::Warning("Found event: {0}", id);
+        Log::Info("Found event: {0}", id);
         return;
     }
 
@@ -227,14 +227,14 @@ void EventController::CheckForDuplicateEventsAndAddToAllEvents(const EventConfig
                 _allEvents.removeAll(entry);
         } else {
             _allEvents.removeAll(entry);
-            Log::Warning("Removed event: {0}", id);
+            Log::Info("Removed event: {0}", id);
         }
     }
     const EventConfig& winner = twins.first();
     winner->SetUpForUseInGame();
     if (!_allEvents.contains(winner))
         _allEvents.append(winner);
-    Log::Warning("Found event: {0}", winner->EventID());
+    Log::Info("Found event: {0}", winner->EventID());
 }
 
 void EventController::SetupActiveEvents(const EventsConfig& eventsConfig)

@@ -59,7 +59,7 @@ void EventController::CheckSettings()
         return;
     if (!_useLocalEventData) {
         SetupStandaloneEvents();
-        Log::Warning("Setup standard, pvp and first showdown events");
+        Log::Info("Setup standard, pvp and first showdown events");
     }
     if (!Global::ConnectionManager::HasConnection())
         return;

@@ -387,14 +387,14 @@ void HomePageEventView::OnStarterPackPurchased(QQuickItem*)
 {
     if (!_scrollObjects.value("salepackbanner"))
         return;
-    Log::Error("Remove starter purchased");
+    Log::Info("Remove starter purchased");
     RemoveSpecificBanner("salepackbanner");
 }
 
 void HomePageEventView::OnAdFreePurchased(bool showPopup)
 {
     if (_scrollObjects.value("adfreebanner")) {
-        Log::Error("Remove ad free purchased");
+        Log::Info("Remove ad free purchased");
         RemoveSpecificBanner("adfreebanner");
     }
     if (showPopup)
@@ -489,7 +489,7 @@ void EventPageEventView::OnEnable()
 
 void EventPageEventView::OnDisable()
 {
-    Log::Warning("Event page event view on disable");
+    Log::Info("Event page event view on disable");
     if (EventController* events = Events())
         events->OnEventsRefresh.Unsubscribe(this);
     if (SettingsPersistedData* settings = SettingsStore())

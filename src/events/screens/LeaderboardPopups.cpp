@@ -63,7 +63,7 @@ bool ClaimRoom(const QString& eventID)
         Log::Error("could not find room to leave, id: {0}", eventID);
         return false;
     }
-    Log::Error("Leave room proper, id: {0}", eventID);
+    Log::Info("Leave room proper, id: {0}", eventID);
     leaderboards->SetClaimedReward(eventID);
     if (EventController* events = EventController::Existing())
         events->MoveToRewarded(room);

@@ -44,7 +44,7 @@ std::optional<DateTime> SerializableDateTime::Date() const
     if (auto date = ReadGeneral(m_dateString))
         return date;
 
-    Log::Warning("Regular date time couldn't parse, try do it myself, string: {0}", m_dateString);
+    Log::Info("Regular date time couldn't parse, try do it myself, string: {0}", m_dateString);
     const QStringList dayMonthRest = m_dateString.split('/');
     if (dayMonthRest.size() != 3)
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<DateTime> SerializableDateTime::Date() const
         return std::nullopt;
     }
     const DateTime date(year, month, day, hour, minute, second);
-    Log::Warning("Parsed time: {0}", ToCanonicalText(date));
+    Log::Info("Parsed time: {0}", ToCanonicalText(date));
     m_dateString = ToCanonicalText(date);
     return date;
 }

@@ -97,7 +97,7 @@ void DictionaryManager::InitializeDictionary(DictionaryCode dictionaryCode)
 {
     const QString code = WordUtil::GetDictionaryCodeAsString(dictionaryCode);
     if (_loaded && _currentBoardLanguageSetting->m_dictionaryCode == dictionaryCode) {
-        Log::Warning("Dictionary cache already loaded for {0}", code);
+        Log::Info("Dictionary cache already loaded for {0}", code);
         return;
     }
     // The daily-word search reads the lists that this load replaces.

@@ -377,9 +377,9 @@ void OutroScreenMultiplayer::ShowTooltipOf(QQuickItem* hintObject, QQuickItem* t
 
 bool OutroScreenMultiplayer::ShouldShowAddFavorite() const
 {
-    Log::Error("ShouldShowAddFavorite(). _opponentPublicWriteData: {0}", _opponentPublicWriteData ? "known" : "none");
-    Log::Error("_opponentPublicWriteData.IsPlayable: {0}",
-               _opponentPublicWriteData ? (_opponentPublicWriteData->IsPlayable ? "true" : "false") : "none");
+    Log::Info("ShouldShowAddFavorite(). _opponentPublicWriteData: {0}", _opponentPublicWriteData ? "known" : "none");
+    Log::Info("_opponentPublicWriteData.IsPlayable: {0}",
+              _opponentPublicWriteData ? (_opponentPublicWriteData->IsPlayable ? "true" : "false") : "none");
     if (_isFriend || _matchConfig->OpponentType() != OpponentType::Human || !_matchConfig->IsMultiPlayerMatch() ||
         _matchConfig->IsOfflineMatch())
         return false;
@@ -471,7 +471,7 @@ void OutroScreenMultiplayer::HandleJourneys()
         return;
     if (journey->GamePlayType == GamePlayType::Instant)
         if (const auto room = MatchController::GetCurrentRoom()) {
-            Log::Error("Leaving room");
+            Log::Info("Leaving room");
             try {
                 room->LeaveRoom();
             } catch (const std::exception& error) {
@@ -570,7 +570,7 @@ void OutroScreenMultiplayer::RivalStatsReceived(const RivalStatsBundle& bundle)
         entries.MigratedStats = entries.MigratedStats + StatisticEntry::Create(1);
         migrated = versus->value(username).YourWins;
         _playerWins += migrated;
-        Log::Warning("<color=cyan>Migrating wins VS " + username + " - " + QString::number(migrated) + "</color>");
+        Log::Info("<color=cyan>Migrating wins VS " + username + " - " + QString::number(migrated) + "</color>");
     }
 
     const auto win = [&] {

@@ -145,7 +145,7 @@ void OutroScreenScoreTarget::ConfigureReEntry()
 {
     const auto costs = ReEntryCosts();
     if (!costs) {
-        Log::Error("Disable re entry");
+        Log::Info("Disable re entry");
         Show(_reEntryButton, false);
         return;
     }

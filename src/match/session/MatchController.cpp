@@ -1057,7 +1057,7 @@ int MatchController::GetRecentAverageScore(const EventConfigurationBase* config)
     }
     if (average < settings.PlayerLowestScore)
         average = settings.PlayerLowestScore;
-    Log::Error("Current average score before win/loss deduction: {0}", average);
+    Log::Info("Current average score before win/loss deduction: {0}", average);
     const float balance = settings.AverageIncreasePerWin * wins - settings.AverageDeductionPerLoss * losses;
     if (balance < 0)
         average -= int(std::abs(balance) * average);

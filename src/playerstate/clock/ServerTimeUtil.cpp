@@ -15,7 +15,7 @@ DateTime ServerTimeUtil::GetServerTime()
 TimeSpan ServerTimeUtil::GetLastCachedOffset()
 {
     const TimeSpan offset = SaveDataManager::Instance()->LocalTimeOffset();
-    Log::Warning("<color=red>[ServerTimeUtil]: Accessed LOCAL offset: " + offset.ToString() + "</color>");
+    Log::Info("<color=red>[ServerTimeUtil]: Accessed LOCAL offset: " + offset.ToString() + "</color>");
     return offset;
 }
 
@@ -26,8 +26,8 @@ void ServerTimeUtil::UpdateServerOffset(const std::shared_ptr<SettingsData>& set
     // Both sides as instants: wall clocks would be an hour apart across a change to or from summer time.
     _serverOffset = DateTime::FromUnixMilliseconds(settings->_timestamp) - Clock::UtcNow().WithKind(DateTimeKind::Utc);
     _initServerOffset = true;
-    Log::Warning("<color=magenta>[ServerTimeUtil]: Offset Updated: " + _serverOffset.ToString() +
-                 ". Current Server Time (UTC):" + GetServerTime().ToString() + "</color>");
+    Log::Info("<color=magenta>[ServerTimeUtil]: Offset Updated: " + _serverOffset.ToString() +
+              ". Current Server Time (UTC):" + GetServerTime().ToString() + "</color>");
     OnServerOffsetUpdated().Raise();
     SaveDataManager::Instance()->SaveLocalTimeOffset(_serverOffset);
 }

@@ -19,15 +19,15 @@ Random& NameGenerator()
 bool UsernameUtil::IsGuestUsername(const QString& username)
 {
     if (username.isEmpty() || (username.contains("auto_") && username.size() > 15)) {
-        Log::Warning(
+        Log::Info(
             "<color=yellow>[UsernameUtil]: Supplied username is null or empty. Returning true for IsGuest!</color>");
         return true;
     }
     // Every language reads the one table, so there is one guest name to compare with.
     const QString guestName = Translate("guest_name");
     if (!guestName.isEmpty() && username == guestName) {
-        Log::Warning("<color=yellow>[UsernameUtil]: Supplied username " + username +
-                     " is a guest name, returning true!</color>");
+        Log::Info("<color=yellow>[UsernameUtil]: Supplied username " + username +
+                  " is a guest name, returning true!</color>");
         return true;
     }
     return false;

@@ -175,11 +175,11 @@ void SaveDataManager::CheckValidateUserVersusEntry(const DisplayUser* user)
         const UserVersusInfo moved = _versusInfo->value(*oldKey);
         _versusInfo->remove(*oldKey);
         _versusInfo->insert(name, moved);
-        Log::Error("<color=yellow>[SaveDataManager]: Replaced UVI named " + *oldKey + " with " + name + "</color>");
+        Log::Info("<color=yellow>[SaveDataManager]: Replaced UVI named " + *oldKey + " with " + name + "</color>");
     }
     if (UserVersusInfo* current = _versusInfo->find(name); current && current->AvatarURL != user->imageURL) {
         current->AvatarURL = user->imageURL;
-        Log::Error("<color=yellow>[SaveDataManager]: Updated avatar URL for user " + name + "</color>");
+        Log::Info("<color=yellow>[SaveDataManager]: Updated avatar URL for user " + name + "</color>");
     }
     if (oldKey)
         SaveUserVersusInfos(_versusInfo);
@@ -367,7 +367,7 @@ void SaveDataManager::SaveTimeSpentInApp()
 {
     const float seconds = TimeSpentInApp();
     SavePlain("TimeSpentInApp", seconds);
-    Log::Error("save time spent in app: {0}", seconds);
+    Log::Info("save time spent in app: {0}", seconds);
 }
 
 std::shared_ptr<QList<QString>> SaveDataManager::AppLinks()
@@ -456,8 +456,8 @@ void SaveDataManager::SaveLastMatchRewards(const std::optional<QList<Global::Eve
             merged->append(reward);
             continue;
         }
-        Log::Warning("<color=blue>Merged into last match rewards - " + QString::number(same->Amount) + " " +
-                     EnumName(reward.Currency) + "</color>");
+        Log::Info("<color=blue>Merged into last match rewards - " + QString::number(same->Amount) + " " +
+                  EnumName(reward.Currency) + "</color>");
         same->Amount += reward.Amount;
     }
     SavePlain("LastMatchRewards", Stored(*merged));

@@ -113,17 +113,17 @@ void UserStateUtil::WriteToDiskAndServer(const std::shared_ptr<MvPublicUserState
 
 void UserStateUtil::MigrateToNewTilesSystem(const std::shared_ptr<MvPrivateUserStateData>& data)
 {
-    Log::Warning("<color=magenta>MIGRATE TO NEW TILES SYSTEM CALLED</color>");
+    Log::Info("<color=magenta>MIGRATE TO NEW TILES SYSTEM CALLED</color>");
     PlayerStateEconomy* economy = PlayerEconomy();
     if (data->TilesMigrationPhase > 0 || !economy || !economy->WalletsAndCatalogueLoaded())
         return;
     if (!data->CompletedFirstChapterTutorial || data->TileAlbumOrderAndData.isEmpty()) {
-        Log::Warning("<color=magenta>MIGRATE TO NEW TILES SYSTEM ABORT - TUTORIAL COMPLETED</color>");
+        Log::Info("<color=magenta>MIGRATE TO NEW TILES SYSTEM ABORT - TUTORIAL COMPLETED</color>");
         data->TilesMigrationPhase = 1;
         WriteDataToDisk(data);
         return;
     }
-    Log::Warning("<color=magenta>MIGRATE TO NEW TILES SYSTEM CONTINUE</color>");
+    Log::Info("<color=magenta>MIGRATE TO NEW TILES SYSTEM CONTINUE</color>");
     QList<Global::EventReward> rewards;
 
     // The albums reached: the last two come as tilebacks through the popup, earlier ones are owned outright.
@@ -132,7 +132,7 @@ void UserStateUtil::MigrateToNewTilesSystem(const std::shared_ptr<MvPrivateUserS
         const QString id = data->TileAlbumOrderAndData[index].UnlockableID;
         if (index == reached - 1 || index == reached) {
             rewards.append(Global::EventReward(Global::EventCurrencies::TileBack, 0, id));
-            Log::Warning("[UserStateUtil]: <color=green>Last 2 album validation, unlocked - " + id + "</color>");
+            Log::Info("[UserStateUtil]: <color=green>Last 2 album validation, unlocked - " + id + "</color>");
             continue;
         }
         data->Unlockables.insert(id, true);

@@ -81,6 +81,14 @@ void ViewContainerScript::Place(QQuickItem* screen, double x) const
     screen->setHeight(height());
 }
 
+void ViewContainerScript::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    Node::geometryChange(newGeometry, oldGeometry);
+    for (QQuickItem* screen : {_currentScreen.data(), _prevScreen.data()})
+        if (screen)
+            screen->setSize(newGeometry.size());
+}
+
 void ViewContainerScript::ChangeView()
 {
     if (_lockView)

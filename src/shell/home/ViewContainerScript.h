@@ -55,6 +55,8 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;
+    /// The views on screen take the container's new size at once, as the window's is changed.
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     /// The view's index in the templates; -1, with `error` logged, when it has none.

@@ -126,18 +126,18 @@ void LocalNotificationController::ScheduleNotification(const QString& title, con
                     (weakest < 0 || pending[index].Priority < pending[weakest].Priority))
                     weakest = index;
             if (weakest < 0) {
-                Log::Error("Did not schedule notification: {0}, amount scheduled: {1}, max per day: {2}", title,
-                           sameDay.size(), _maxNotificationsPerDay);
+                Log::Info("Did not schedule notification: {0}, amount scheduled: {1}, max per day: {2}", title,
+                          sameDay.size(), _maxNotificationsPerDay);
                 return;
             }
-            Log::Error("Cancelling notification: {0}, to schedule notification: {1}, amount scheduled: {2}, max per "
-                       "day: {3}",
-                       pending[weakest].TitleText, title, sameDay.size(), _maxNotificationsPerDay);
+            Log::Info("Cancelling notification: {0}, to schedule notification: {1}, amount scheduled: {2}, max per "
+                      "day: {3}",
+                      pending[weakest].TitleText, title, sameDay.size(), _maxNotificationsPerDay);
             CancelNotification(LocalNotification(pending[weakest]));
         }
     }
-    Log::Error("Creating notification- FiresAt: {3}, Title: {0}, Body: {1}, Channel: {2}", title, body, channel,
-               fireTime);
+    Log::Info("Creating notification- FiresAt: {3}, Title: {0}, Body: {1}, Channel: {2}", title, body, channel,
+              fireTime);
     LocalNotification added;
     added.ApplyMaxLimit = applyMaxLimit;
     added.Priority = priority;

@@ -35,7 +35,7 @@ void BackButton::HideBackButton()
 
 void BackButton::ShowBackButton()
 {
-    Log::Error("show back button");
+    Log::Info("show back button");
     SetActive(true);
 }
 

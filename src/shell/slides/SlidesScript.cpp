@@ -68,6 +68,11 @@ SlidesScript* SlidesScript::getInstance()
 void SlidesScript::OnCreate()
 {
     instance.Add(this);
+    // Slides are as tall as the stage, also after the window's size has changed.
+    connect(_screenParent, &QQuickItem::heightChanged, this, [this] {
+        for (QQuickItem* screen : _screenParent->childItems())
+            screen->setHeight(_screenParent->height());
+    });
     _backButton->HideBackButton();
     _slideDisplayDictionary = {
         {SlideType::CreateGame, [this] { ShowCreateGame(); }},

@@ -106,11 +106,11 @@ const HandyHintSettings* TutorialManager::UsableHintSettings(const QString& hint
 {
     const HandyHintSettings* settings = HintSettings(hintName);
     if (!settings->Enabled) {
-        Log::Warning(Prefix + "<color=red> Handy hint " + settings->HintName + " disabled.</color>");
+        Log::Info(Prefix + "<color=red> Handy hint " + settings->HintName + " disabled.</color>");
         return nullptr;
     }
     if (!HintCompletionDependencyCheckPassed(*settings, data)) {
-        Log::Warning(Prefix + "<color=red> Handy hint " + settings->HintName + " dependencies not completed.</color>");
+        Log::Info(Prefix + "<color=red> Handy hint " + settings->HintName + " dependencies not completed.</color>");
         return nullptr;
     }
     return settings;

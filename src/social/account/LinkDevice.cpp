@@ -385,7 +385,7 @@ void LinkDeviceCodeInput::Arrived(bool& flag, const char* line)
     flag = true;
     if (!_privateUserstateUpdated || !_publicUserstateUpdated || !_settingsUpdated)
         return;
-    Log::Error(line);
+    Log::Info(line);
     UpdateUser();
 }
 

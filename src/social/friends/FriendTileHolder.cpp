@@ -76,11 +76,11 @@ void FriendTileHolder::DrawFromFriendsList(bool)
     if (!friends || !friends->ReceivedFriendsList())
         return;
     if (_drawStatus == DrawStatus::Idle) {
-        Log::Warning("Start friends listing");
+        Log::Info("Start friends listing");
         _drawStatus = DrawStatus::Drawing;
         StartRoutine(DrawFromFriendsList2(friends->FriendList(), _takeAmount));
     } else {
-        Log::Warning("Queue another friends listing");
+        Log::Info("Queue another friends listing");
         _drawStatus = DrawStatus::DrawAgain;
     }
 }
@@ -138,7 +138,7 @@ Routine FriendTileHolder::DrawFromFriendsList2(FriendshipListData list, int take
     ReplaceTiles(std::move(tiles));
 
     if (_drawStatus == DrawStatus::DrawAgain) {
-        Log::Warning("Start queued friends listing");
+        Log::Info("Start queued friends listing");
         _drawStatus = DrawStatus::Drawing;
         if (auto* friends = FriendsListController::Existing())
             StartRoutine(DrawFromFriendsList2(friends->FriendList(), _takeAmount));

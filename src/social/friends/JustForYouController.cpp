@@ -105,9 +105,9 @@ void JustForYouController::TestUpdateActivity()
     if (data->JustForYouSnoozeEnd && data->JustForYouSnoozeEnd->Date()) {
         const DateTime now = ServerTimeUtil::GetServerTime();
         const DateTime reset = *data->JustForYouSnoozeEnd->Date();
-        Log::Error("SNOOZE CHECK  now.Date.Value: {0}.  reset.Date.Value: {1}", now.ToString(), reset.ToString());
+        Log::Info("SNOOZE CHECK  now.Date.Value: {0}.  reset.Date.Value: {1}", now.ToString(), reset.ToString());
         if (now >= reset) {
-            Log::Error("SNOOZE COMPLETE!");
+            Log::Info("SNOOZE COMPLETE!");
             announce = true;
             if (!data->Preferences->ReceiveJFYChallenges)
                 UpdateJFYPreferences(true, nullptr);
@@ -115,8 +115,8 @@ void JustForYouController::TestUpdateActivity()
     } else {
         announce = data->Preferences->ReceiveJFYChallenges;
     }
-    Log::Error("JFY HAS OPTED IN THIS SESSION: {0}. OPT IN NOW?: {1}", _hasOptedIn ? "True" : "False",
-               announce ? "True" : "False");
+    Log::Info("JFY HAS OPTED IN THIS SESSION: {0}. OPT IN NOW?: {1}", _hasOptedIn ? "True" : "False",
+              announce ? "True" : "False");
     if (!announce)
         return;
     _hasOptedIn = true;

@@ -145,7 +145,7 @@ void DynamicLinkReceiver::OnStart()
 void DynamicLinkReceiver::OnDynamicLink(const ReceivedDynamicLinkEventArgs& args)
 {
     const DynamicLink& link = args.receivedDynamicLink;
-    Log::Error("Received dynamic link: {0}", EnumName(link.matchStrength));
+    Log::Info("Received dynamic link: {0}", EnumName(link.matchStrength));
     if (link.matchStrength < LinkMatchStrength::Strong)
         return;
     const QString last = link.url.toString().split('/').last();
@@ -225,7 +225,7 @@ void DynamicLinkReceiver::AddFriend(std::optional<qint64> userId, QString userNa
     Log::Info("Defer add friend till after tutorial");
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->OnTutorialCompleted.Subscribe(this, [send, userId, userName] {
-            Log::Error("Add friend after tutorial: {0}", userId ? QString::number(*userId) : userName);
+            Log::Info("Add friend after tutorial: {0}", userId ? QString::number(*userId) : userName);
             send();
         });
 }

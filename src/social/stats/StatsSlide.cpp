@@ -519,8 +519,8 @@ void StatsSlide::InitializeRivalStats(const RivalStatsBundle& bundle)
             transaction.Commit().Catch(Owner::Process(), [](const std::exception& error) {
                 Log::Warning("[StatsSlide] the head-to-head wins were not moved: {0}", QString::fromUtf8(error.what()));
             });
-            Log::Warning("<color=cyan>Migrating wins VS " + _username + " - " + QString::number(record.YourWins) +
-                         "</color>");
+            Log::Info("<color=cyan>Migrating wins VS " + _username + " - " + QString::number(record.YourWins) +
+                      "</color>");
         } else if (std::abs(record.YourWins - ValueOf(mine.Wins)) > 1) {
             record.YourWins = int(ValueOf(mine.Wins));
         }

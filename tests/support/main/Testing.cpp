@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <list>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +72,13 @@ QString TemporaryFolder()
     return temporaryFolders.emplace_back(QDir::tempPath() + "/lettaro-test-XXXXXX").path();
 }
 
+void KillTheGame()
+{
+    std::fflush(nullptr);
+    temporaryFolders.clear();
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
 QString Shots()
 {
     const QString folder = qEnvironmentVariable("LETTARO_SHOTS");
@@ -107,6 +116,31 @@ QString CapturedLog::Text() const
     return _text;
 }
 
+CapturedStderr::CapturedStderr() : _file(TemporaryFolder() + "/stderr"), _saved(dup(STDERR_FILENO))
+{
+    std::fflush(stderr);
+    const int file = open(qPrintable(_file), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+}
+
+CapturedStderr::~CapturedStderr()
+{
+    (void)Stop();
+}
+
+QString CapturedStderr::Stop()
+{
+    if (_saved < 0)
+        return {};
+    std::fflush(stderr);
+    dup2(_saved, STDERR_FILENO);
+    close(std::exchange(_saved, -1));
+    const QString text = QString::fromUtf8(Files::Read(_file).value_or(QByteArray()));
+    std::fputs(qUtf8Printable(text), stderr);
+    return text;
+}
+
 void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text << '"';
@@ -135,6 +169,9 @@ std::ostream& operator<<(std::ostream& out, const QString& text)
 int main(int argc, char** argv)
 {
     qputenv("TZ", "UTC");
+    // Compiled templates are kept in the build folder, not in the user's cache, for the test programs and the tools
+    // that they start.
+    qputenv("XDG_CACHE_HOME", LETTARO_TEST_CACHE);
     Headless::Prepare(TestStartTime);
     Random::FixSeeds(1);
     testing::InitGoogleTest(&argc, argv);

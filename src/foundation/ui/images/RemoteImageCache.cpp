@@ -166,7 +166,7 @@ void RemoteImageCache::BoundMemory()
         } else if (!m_memCache.contains(key)) {
             keptInARow = 0;
         } else if (m_memCache.size() >= m_cacheQueue.size()) {
-            Log::Error("Memory cache full. Removing {0}, myUrl: {1}", key, _myURL);
+            Log::Info("Memory cache full. Removing {0}, myUrl: {1}", key, _myURL);
             if (const TexturePtr texture = m_memCache.value(key).m_texture)
                 texture->Release();
             m_memCache.remove(key);
@@ -188,7 +188,7 @@ void RemoteImageCache::RemoveOlderEntries(const QString& url, const QString& cac
     for (const QString& key : std::as_const(older)) {
         if (key == _myURL || !m_memCache.contains(key))
             continue;
-        Log::Error("Remove old cached images. Removing {0}, myUrl: {1}", key, _myURL);
+        Log::Info("Remove old cached images. Removing {0}, myUrl: {1}", key, _myURL);
         if (const TexturePtr texture = m_memCache.value(key).m_texture)
             texture->Release();
         m_memCache.remove(key);

@@ -13,7 +13,7 @@ void iPhoneXNotchController::OnEnable()
     const double screenHeight = screen.Size().height();
     if (safeHeight < screenHeight && !screen.Model().contains("iPad")) {
         if (!std::exchange(active, true)) {
-            Log::Error("Enabling notches, safe area height: {0}, screen height: {1}", safeHeight, screenHeight);
+            Log::Info("Enabling notches, safe area height: {0}, screen height: {1}", safeHeight, screenHeight);
             SwitchNotches(true);
         }
     } else if (std::exchange(active, false)) {

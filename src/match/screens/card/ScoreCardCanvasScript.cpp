@@ -101,13 +101,19 @@ void ScoreCardCanvasScript::OnCreate()
     _scoreLineSprites2 = RowsBelow(_scoreLinesRoot2);
     _roundNumText->setProperty("text", QString());
     _dicaroValueTooltip->setProperty("text", QString());
-    // Taller screens get a smaller card: 1.15 on most phones, about 1 on a 9:19.5 screen.
-    const double aspect = Stage::Width / Stage::Height();
-    const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15);
-    _scaler->setScale(scale);
+    FitToStage();
+    // Also when the window's size changes.
+    connect(Stage::Root(), &QQuickItem::heightChanged, this, &ScoreCardCanvasScript::FitToStage);
     _cardSpacing = Stage::Width;
     emit cardSpacingChanged();
     _lettaroMeter->setProperty("awayX", _lettaroMeter->property("homeX").toDouble() - _cardSpacing);
+}
+
+void ScoreCardCanvasScript::FitToStage()
+{
+    // Taller screens get a smaller card: 1.15 on most phones, about 1 on a 9:19.5 screen.
+    const double aspect = Stage::Width / Stage::Height();
+    _scaler->setScale(std::min((aspect - 0.46) * 2 + 1, 1.15));
 }
 
 void ScoreCardCanvasScript::OnDestroy()

@@ -125,6 +125,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The card's scale for the stage's shape.
+    void FitToStage();
     void ShowLayoutTimer(bool shown);
     const AnimParams& ParamsFor(const QList<AnimParams*>& params, int row) const;
     void SetDiamondsText(long amount);

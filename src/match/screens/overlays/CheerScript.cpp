@@ -67,7 +67,7 @@ void CheerScript::PlayAnim()
 
 void CheerScript::BonusAnimFinished()
 {
-    Log::Error("PlayerBonusAnimCallback");
+    Log::Info("PlayerBonusAnimCallback");
     if (auto* controller = MatchMain::Controller::getInstance())
         controller->PlayerBonusAnimCallback();
 }

@@ -49,7 +49,7 @@ QString DescribeRankings(const MvRoom& room)
 
 void LogRankings(const MvRoom& room)
 {
-    Log::Error(DescribeRankings(room));
+    Log::Info(DescribeRankings(room));
 }
 
 } // namespace RankingUtil

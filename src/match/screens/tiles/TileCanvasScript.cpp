@@ -86,6 +86,26 @@ void TileCanvasScript::OnDestroy()
     KillTileSprites();
 }
 
+void TileCanvasScript::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    Node::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size() || _trayTileStartingPositions.isEmpty() || !_model)
+        return;
+    ConfigureTrayTiles();
+    ConfigureRackTiles();
+    // A tile in flight lands where the new layout puts it; the one under the player's finger stays there.
+    const auto place = [this](const QList<TileData*>& tiles, void (TileCanvasScript::*position)(TileSprite*)) {
+        for (TileData* tile : tiles)
+            if (TileSprite* sprite = _tileSprites.value(tile->trayPos());
+                sprite && sprite != _draggedSprite && !_dragSprites.contains(sprite)) {
+                Tween::KillAll(sprite);
+                (this->*position)(sprite);
+            }
+    };
+    place(_model->GetTrayTiles(), &TileCanvasScript::PositionTileSpriteInTray);
+    place(_model->GetRackTiles(), &TileCanvasScript::PositionTileSpriteInRack);
+}
+
 void TileCanvasScript::ConfigureTrayTiles()
 {
     _trayTileStartingPositions.clear();

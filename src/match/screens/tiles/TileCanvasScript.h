@@ -90,6 +90,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// The tray and the rack follow the layer's size: the slots are found again and the tiles at rest move to them.
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     Routine TileDealAnim(QList<TileData*> tilesToAnimate);
