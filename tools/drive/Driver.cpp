@@ -172,6 +172,27 @@ QByteArray Failed(const QString& error)
 
 } // namespace
 
+/// The buttons that take a reward or move a popup on, in the order a player prefers them.
+const QStringList RewardButtons = {"claimDailyReward",
+                                   "claimAllLeaderboards",
+                                   "claimLeaderboardBlast",
+                                   "claimLeaderboard",
+                                   "claimSeasonalReward",
+                                   "chestCollect",
+                                   "level_up_collect",
+                                   "level_up_continue",
+                                   "open",
+                                   "claim",
+                                   "checkpointIntroOk",
+                                   "keepProgress",
+                                   "rateLater",
+                                   "continue",
+                                   "ok",
+                                   "Collect",
+                                   "Continue",
+                                   "OK",
+                                   "Got it"};
+
 QStringList SplitCommand(const QString& line)
 {
     QStringList words;

@@ -59,5 +59,8 @@ private:
     bool _failed = false;
 };
 
+/// The buttons that take a reward or move a popup on, in the order a player prefers them.
+extern const QStringList RewardButtons;
+
 /// Splits a command line into words; "a quoted text" is one word.
 QStringList SplitCommand(const QString& line);

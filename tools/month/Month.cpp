@@ -88,27 +88,6 @@ const qint64 GemsToSpareForSkips = 300;
 /// The play buttons of the events' slides.
 const QStringList PlayButtons = {"eventPlay", "showdownPlay", "soloStart", "soloPlay", "journeyPlay"};
 
-/// The buttons that take a reward or move a popup on, in the order a player prefers them.
-const QStringList RewardButtons = {"claimDailyReward",
-                                   "claimAllLeaderboards",
-                                   "claimLeaderboardBlast",
-                                   "claimLeaderboard",
-                                   "claimSeasonalReward",
-                                   "chestCollect",
-                                   "level_up_collect",
-                                   "level_up_continue",
-                                   "open",
-                                   "claim",
-                                   "checkpointIntroOk",
-                                   "keepProgress",
-                                   "rateLater",
-                                   "continue",
-                                   "ok",
-                                   "Collect",
-                                   "Continue",
-                                   "OK",
-                                   "Got it"};
-
 /// The centre of the tappable of that name when no header or tab bar would take a tap on it; none when they would,
 /// or it is not on screen.
 std::optional<QPointF> ClearCentreOf(const QByteArray& look, const QString& name)

@@ -20,28 +20,11 @@
 
 namespace {
 
-/// The buttons that take a reward or move a popup on, in the order a player prefers them.
-const QStringList PopupButtons = {"claimDailyReward",
-                                  "claimAllLeaderboards",
-                                  "claimLeaderboardBlast",
-                                  "claimLeaderboard",
-                                  "claimSeasonalReward",
-                                  "chestCollect",
-                                  "level_up_collect",
-                                  "level_up_continue",
-                                  "open",
-                                  "claim",
-                                  "checkpointIntroOk",
-                                  "keepProgress",
-                                  "continue",
-                                  "next",
-                                  "ok",
-                                  "Collect",
-                                  "Continue",
-                                  "OK",
-                                  "Got it",
-                                  "close",
-                                  "dismiss"};
+/// What takes a reward or moves a popup on, and what closes one that offers nothing to take.
+QStringList PopupButtons()
+{
+    return RewardButtons + QStringList{"next", "close", "dismiss"};
+}
 
 QString CurrentPopup()
 {
@@ -130,7 +113,7 @@ void Tour::ClearPopups(const QString& where)
         }
         Shoot(Format("popup {0} ({1})", popup, where));
         // A popup that a button does not move on goes by the back key.
-        if (tries % 3 == 2 || !TapAny(PopupButtons))
+        if (tries % 3 == 2 || !TapAny(PopupButtons()))
             _driver.Back();
         _driver.Wait(1);
     }
