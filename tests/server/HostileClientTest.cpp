@@ -25,6 +25,19 @@
 
 namespace {
 
+// The sanitizers' unoptimised build reads a large body several times slower; what is measured is that the refusal
+// and the bystander's answer come in seconds, not the quarter of a minute a listed million took.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LETTARO_SLOW_BUILD
+#endif
+#endif
+#ifdef LETTARO_SLOW_BUILD
+constexpr qint64 Slowdown = 10;
+#else
+constexpr qint64 Slowdown = 1;
+#endif
+
 /// The standalone server in a process of its own, on a free loopback port, with its data in a fresh folder.
 class StandaloneServer {
 public:
@@ -226,7 +239,7 @@ TEST(HostileClient, ListsTextsAndNumbersPastWhatTheGameSendsAreRefusedAtOnceAndS
         const Hostile::Reply refused = alice.Post(flood);
         EXPECT_EQ(refused.message, "invalid request") << path;
         EXPECT_TRUE(pending.get().Ok()) << path;
-        EXPECT_LT(timer.elapsed(), 3000) << path;
+        EXPECT_LT(timer.elapsed(), 3000 * Slowdown) << path;
     }
     // What the game sends at most is still served.
     EXPECT_TRUE(alice.Send("commerce/getMultipleBalances", Many("currencies", 50)).Ok());
