@@ -152,11 +152,16 @@ endfunction()
 # tests by themselves, so ctest does not list them.
 function(lettaro_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LINKS")
+    # The sanitizers' unoptimised build plays a long scenario several times slower.
+    set(timeout 600)
+    if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+        set(timeout 1800)
+    endif()
     lettaro_program(${name}_tests USES test_main ${arg_USES} LINKS ${arg_LINKS})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
     add_dependencies(${name}_tests share)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. TEST_FILTER -*Phase.* DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 # Makes every build check that includes follow the USES of the libraries in src.
