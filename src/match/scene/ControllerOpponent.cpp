@@ -95,6 +95,8 @@ void Controller::StartOpponentsMove()
         return;
     ScoreLineData* line = round.Row == -1 ? nullptr : &_model->scoreLines2()[round.Row];
     const QString word = round.Word;
+    // Their turn shows from its first moment: the bubble speaks for them until their card comes into view.
+    ShowOpponentThinking(false);
     After(1, [this, line, word] { SubmitTheirWord(line, word); });
 }
 

@@ -161,11 +161,13 @@ MatchTopCanvas {
         }
     }
 
-    // The in-match menu over a dimmed screen.
+    // The in-match menu over a dimmed screen. It stays over the round intro, the cheers and the banners that the
+    // layer makes while it is open, and so takes the taps on its buttons.
     InGameMenuScript {
         id: menu
 
         anchors.fill: parent
+        z: 100
         visible: false
         resignButton: resign
         resignReportButton: resignReport

@@ -2,7 +2,7 @@ import QtQuick
 import Lettaro
 
 // The match scene, bottom up: the ground, the score cards, the tiles, the frame with the players and the buttons,
-// and the top layer with the menu and the overlays; the controller runs them all.
+// the chat, and the top layer with the menu and the overlays; the controller runs them all.
 Item {
     id: scene
 
@@ -38,6 +38,7 @@ Item {
         id: card
 
         anchors.fill: parent
+        opponentName: main.opponentNameText
     }
 
     MainLayer {
@@ -54,13 +55,14 @@ Item {
         anchors.fill: parent
     }
 
-    TopLayer {
-        id: top
-
+    // Under the top layer, so that the menu covers the chat's button and bubbles and the banners pass over them.
+    ChatLayer {
         anchors.fill: parent
     }
 
-    ChatLayer {
+    TopLayer {
+        id: top
+
         anchors.fill: parent
     }
 
