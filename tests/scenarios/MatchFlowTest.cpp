@@ -136,7 +136,6 @@ TEST(MatchFlow, TheOpponentsTurnShowsTheyArePlayingAndTheirCardSaysWhoseItIs)
     ASSERT_TRUE(bubble);
     QQuickItem* movement = card->property("movementRootTransform").value<QQuickItem*>();
     ASSERT_TRUE(movement);
-    const MatchModel& model = MatchModel::getInstance();
 
     // Rounds whose chest opened its rewards are passed over: the frames while they are closed go unseen.
     int seen = 0;
@@ -144,16 +143,19 @@ TEST(MatchFlow, TheOpponentsTurnShowsTheyArePlayingAndTheirCardSaysWhoseItIs)
         int played = 0;
         ASSERT_EQ(driver.Autoplay(1, played), "");
         const QString caption = Translate("match_their_card", main->OpponentNameText());
-        bool covered = false;
-        int theirFrames = 0, thinkingFrames = 0, theirCardFrames = 0, namedFrames = 0;
+        bool covered = false, theirCardCame = false;
+        int frames = 0, waitFrames = 0, thinkingFrames = 0, theirCardFrames = 0, namedFrames = 0;
         ASSERT_TRUE(RunOn(driver, [&] {
             covered = covered || PopupManager::Instance()->HasPopup();
-            if (!model.IsItMyGo() && theirFrames < 60) {
-                ++theirFrames;
+            // Come to rest in view.
+            const bool theirCard = !card->isLeft() && movement->x() == -card->cardSpacing();
+            theirCardCame = theirCardCame || theirCard;
+            // From the moment our word flies, a quarter of a second on, until their card is in view.
+            if (++frames > 15 && !theirCardCame) {
+                ++waitFrames;
                 thinkingFrames += bubble->isVisible() && ShownOpacity(bubble) > 0;
             }
-            // Once it has come to rest in view.
-            if (!card->isLeft() && movement->x() == -card->cardSpacing()) {
+            if (theirCard) {
                 ++theirCardFrames;
                 namedFrames += driver.Find(caption) != nullptr;
             }
@@ -164,8 +166,8 @@ TEST(MatchFlow, TheOpponentsTurnShowsTheyArePlayingAndTheirCardSaysWhoseItIs)
         ++seen;
         if (seen == 1)
             Shot(driver, "match-flow-next-hand");
-        EXPECT_EQ(theirFrames, 60) << "round " << round << ": the opponent's turn lasts over a second";
-        EXPECT_EQ(thinkingFrames, theirFrames) << "round " << round << ": from the turn's start the bubble shows";
+        EXPECT_GT(waitFrames, 60) << "round " << round << ": our word's cheers and their turn take seconds";
+        EXPECT_EQ(thinkingFrames, waitFrames) << "round " << round << ": all that while their bubble shows";
         EXPECT_GT(theirCardFrames, 0) << "round " << round;
         EXPECT_EQ(namedFrames, theirCardFrames) << "round " << round << ": their card says " << caption;
     }
