@@ -8,6 +8,7 @@ MatchTopCanvas {
 
     readonly property alias backButtonItem: backButton
     readonly property alias menuButtonItem: menuButton
+    readonly property bool menuOpen: menu.visible
 
     menuGO: menu
     roundIntroSource: Component { RoundIntro {} }
