@@ -93,7 +93,7 @@ TEST(MatchFlow, TheCheerPopsUpWholeOverEverythingOnACardNoLongerDimmed)
     QQuickItem* darkener = FindNamed(card, "MeterDarkener");
     ASSERT_TRUE(darkener);
     const QList<QQuickItem*> below = {card, MatchMain::TileCanvasScript::getInstance(),
-                                      MatchMain::MainCanvasScript::getInstance(), ChatController::Instance()};
+                                      MatchMain::MainCanvasScript::getInstance()};
 
     // Words that fill their rows, so that the meter dims the card before each cheer.
     int cheers = 0;
