@@ -87,7 +87,7 @@ bool RunOn(Driver& driver, const std::function<bool()>& condition, double second
 TEST(MatchFlow, TheCheerPopsUpWholeOverEverythingOnACardNoLongerDimmed)
 {
     Driver driver;
-    StartABotMatch(driver);
+    ASSERT_NO_FATAL_FAILURE(StartABotMatch(driver));
     auto* top = MatchMain::TopCanvasScript::getInstance();
     auto* card = MatchMain::ScoreCardCanvasScript::getInstance();
     QQuickItem* darkener = FindNamed(card, "MeterDarkener");
@@ -129,7 +129,7 @@ TEST(MatchFlow, TheCheerPopsUpWholeOverEverythingOnACardNoLongerDimmed)
 TEST(MatchFlow, TheOpponentsTurnShowsTheyArePlayingAndTheirCardSaysWhoseItIs)
 {
     Driver driver;
-    StartABotMatch(driver);
+    ASSERT_NO_FATAL_FAILURE(StartABotMatch(driver));
     auto* card = MatchMain::ScoreCardCanvasScript::getInstance();
     auto* main = MatchMain::MainCanvasScript::getInstance();
     ThinkingBubble* bubble = FindBelow<ThinkingBubble>(main);
@@ -178,7 +178,7 @@ TEST(MatchFlow, TheOpponentsTurnShowsTheyArePlayingAndTheirCardSaysWhoseItIs)
 TEST(MatchFlow, ThePauseMenuStaysOverTheRoundBannerAndTheOverlaysAndTakesItsTaps)
 {
     Driver driver;
-    StartABotMatch(driver);
+    ASSERT_NO_FATAL_FAILURE(StartABotMatch(driver));
     auto* top = MatchMain::TopCanvasScript::getInstance();
     const MatchModel& model = MatchModel::getInstance();
     int played = 0;
