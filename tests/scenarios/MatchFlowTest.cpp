@@ -2,7 +2,9 @@
 #include "drive/Road.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
 #include "game/rules/MatchModel.h"
+#include "match/intro/IntroScreen.h"
 #include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/frame/MainCanvasScript.h"
 #include "match/screens/frame/TopCanvasScript.h"
@@ -55,6 +57,19 @@ double ShownOpacity(const QQuickItem* item)
     return opacity;
 }
 
+/// Whether anything below `root` draws on the stage: an item with content, shown, not see-through, with some of it
+/// on the stage.
+bool DrawsOnTheStage(QQuickItem* root)
+{
+    const QRectF stage(0, 0, Stage::Root()->width(), Stage::Root()->height());
+    bool draws = false;
+    ForEachItem(root, [&](QQuickItem* item) {
+        draws = draws || (item->flags().testFlag(QQuickItem::ItemHasContents) && ShownOpacity(item) > 0.01 &&
+                          ScreenRect(item).intersects(stage));
+    });
+    return draws;
+}
+
 /// Home, then Play, up to our first hand of a bot match. The player is past the hints, whose pointers would stop
 /// the play.
 void StartABotMatch(Driver& driver)
@@ -83,6 +98,26 @@ bool RunOn(Driver& driver, const std::function<bool()>& condition, double second
 }
 
 } // namespace
+
+TEST(MatchFlow, TheFirstRoundsBannerComesOnceTheMatchIntroHasLeft)
+{
+    ASSERT_TRUE(StartAtHome(true, true));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("play"));
+    bool introSeen = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            introSeen = introSeen || FindBelow<IntroScreen>(Stage::At(Layer::Popups));
+            const auto* top = MatchMain::TopCanvasScript::getInstance();
+            return top && FindBelow<RoundIntroScript>(const_cast<MatchMain::TopCanvasScript*>(top));
+        },
+        60));
+    ASSERT_TRUE(introSeen);
+    for (IntroScreen* intro : FindAllBelow<IntroScreen>(Stage::At(Layer::Popups)))
+        EXPECT_FALSE(DrawsOnTheStage(intro)) << "the match's intro still covers the round's banner";
+    RunSeconds(0.3);
+    Shot(driver, "match-flow-first-round-banner");
+}
 
 TEST(MatchFlow, TheCheerPopsUpWholeOverEverythingOnACardNoLongerDimmed)
 {
