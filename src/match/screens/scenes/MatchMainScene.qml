@@ -38,6 +38,7 @@ Item {
         id: card
 
         anchors.fill: parent
+        z: tooltipShown ? 1 : 0
     }
 
     MainLayer {
@@ -58,6 +59,8 @@ Item {
         id: top
 
         anchors.fill: parent
+        clearTop: card.contentBottom
+        clearBottom: main.buttonsY
     }
 
     ChatLayer {
