@@ -824,6 +824,13 @@ TEST(MatchLook, ALongNameShowsWholeOnThePlayerBarsAndTheDailyChallengeShowsNoRou
     MatchScene::Main().UpdateButtons();
     RunFrames(1);
     EXPECT_FALSE(Item("RoundChip")->isVisible());
+    // Its card names the round instead, over the card.
+    auto* card = MatchMain::ScoreCardCanvasScript::getInstance();
+    card->BeginNewMatch();
+    card->UpdateRoundNumText();
+    RunFrames(1);
+    EXPECT_TRUE(Item("RoundText")->isVisible());
+    EXPECT_EQ(Item("RoundText")->property("text").toString(), "ROUND 1 OF 5");
 }
 
 TEST(MatchLook, WhenTheMeterGoesTheBonusChipSaysTheBonusIsOutOfReach)

@@ -35,7 +35,8 @@ IntroScreen {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -height
         width: parent.width - 2 * Theme.margin - 40
-        height: 620
+        // As tall as what it holds, so that no empty foot is left under the text.
+        height: extras.y + extras.height + (extras.height > 0 ? 40 : 26)
 
         Rectangle {
             id: header

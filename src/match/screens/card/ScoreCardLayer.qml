@@ -140,6 +140,8 @@ MatchScoreCardCanvas {
                 }
             }
 
+            // The chip follows its text, which the card shows in the daily challenge alone; the text is no child
+            // of the chip, or a chip once hidden would keep it hidden for good.
             Rectangle {
                 id: roundChip
 
@@ -149,15 +151,15 @@ MatchScoreCardCanvas {
                 height: 44 * k
                 radius: height / 2
                 color: Theme.chip
+            }
 
-                Label {
-                    id: roundText
+            Label {
+                id: roundText
 
-                    objectName: "RoundText"
-                    anchors.centerIn: parent
-                    color: Theme.onDark
-                    font.pixelSize: Theme.textSmall * k
-                }
+                objectName: "RoundText"
+                anchors.centerIn: roundChip
+                color: Theme.onDark
+                font.pixelSize: Theme.textSmall * k
             }
 
             // Said once, where the board's name stands, when a row falls short and the meter goes.
