@@ -811,6 +811,14 @@ TEST(MatchLook, ALongNameShowsWholeOnThePlayerBarsAndTheDailyChallengeShowsNoRou
         // It stays clear of the menu button between the bars.
         EXPECT_FALSE(OnStage(name).intersects(OnStage(Item("MenuButton")))) << bar.toStdString();
     }
+    // And on a side of the result.
+    auto* side = Templates::Create<QQuickItem>("OutroSide", Stage::Root());
+    auto* sideName = side->property("nameText").value<QQuickItem*>();
+    ASSERT_TRUE(sideName);
+    sideName->setProperty("text", "Captain Consonant");
+    RunFrames(1);
+    EXPECT_FALSE(sideName->property("truncated").toBool());
+
     Model::getInstance().currentRound = 1;
     MatchScene::Main().UpdateButtons();
     RunFrames(1);
