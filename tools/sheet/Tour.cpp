@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/TileData.h"
+#include "match/intro/IntroScreen.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -282,6 +283,14 @@ void Tour::AMatch()
     }
     ClearPopups("match");
     Shoot("tray", 0.5);
+    // The board's bubble, opened from its name, and closed by the next tap.
+    if (_driver.Tap("BoardInfo")) {
+        Shoot("board tooltip", 0.5);
+        _driver.TapAt({Stage::Width / 2, 60});
+        _driver.Wait(0.5);
+    } else {
+        Miss("board tooltip", "no BoardInfo");
+    }
     QString letters;
     for (TileData* tile : MatchMain::Model::getInstance().GetTrayTiles().mid(0, 3))
         letters += tile->letter();
@@ -308,7 +317,9 @@ void Tour::AMatch()
 
 void Tour::PlayToTheResult(const QString& what)
 {
-    if (!_driver.Tap("eventPlay") || !Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
+    if (_driver.Tap("eventPlay") && Headless::RunUntil([] { return Stage::Root()->findChild<IntroScreen*>(); }, 20))
+        Shoot(what + " intro", 0.6);
+    if (!Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
         Miss(what + " result", "its match did not start");
         return;
     }
@@ -417,6 +428,12 @@ void Tour::TheDailyChallenge()
     }
     _driver.Wait(2);
     Shoot("daily challenge");
+    if (Headless::RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60)) {
+        ClearPopups("daily challenge");
+        Shoot("daily challenge match", 0.5);
+    } else {
+        Miss("daily challenge match", "the hand was never ours");
+    }
     ClearPopups("daily challenge");
     Home();
 }
