@@ -912,8 +912,8 @@ TEST(MatchLook, TheBoardsBubbleStaysUpClearOfTheCardAndDrawsTheCardAsItIs)
     }
     EXPECT_EQ(small, card);
 
-    // The next tap anywhere closes it.
-    ASSERT_TRUE(driver.TapAt({375, 60}));
+    // The next tap anywhere closes it: here on the bare margin beside the rack.
+    ASSERT_TRUE(driver.TapAt({10, 760}));
     RunFrames(3);
     EXPECT_FALSE(bubble->isVisible());
 }

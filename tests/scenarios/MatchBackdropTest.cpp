@@ -66,7 +66,9 @@ TEST(MatchBackdrop, TheChaptersPictureLeavesNoSmudgeBehindTheTray)
     const QImage without = window->grabWindow();
     backdrop->setVisible(true);
     const int top = int(with.height() * 0.70), bottom = int(with.height() * 0.82);
-    EXPECT_LE(LargestDifference(with, without, top, bottom), 24);
+    const int difference = LargestDifference(with, without, top, bottom);
+    EXPECT_LE(difference, 24) << "the backdrop changes the band under the tray by " << difference << " of 255";
+    RecordProperty("difference", difference);
     Driver driver;
     Shot(driver, "match-backdrop-tall");
 }

@@ -286,7 +286,8 @@ void Tour::AMatch()
     // The board's bubble, opened from its name, and closed by the next tap.
     if (_driver.Tap("BoardInfo")) {
         Shoot("board tooltip", 0.5);
-        _driver.TapAt({Stage::Width / 2, 60});
+        // On the bare margin beside the rack, where nothing else takes the tap.
+        _driver.TapAt({10, 760});
         _driver.Wait(0.5);
     } else {
         Miss("board tooltip", "no BoardInfo");

@@ -32,7 +32,7 @@ Item {
         sourceSize: isBlurred ? undefined : Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
         smooth: true
-        opacity: isBlurred ? 0.16 : 1
+        opacity: isBlurred ? 0.1 : 1
     }
 
     ScoreCardLayer {
