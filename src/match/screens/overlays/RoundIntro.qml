@@ -51,11 +51,8 @@ RoundIntroScript {
             color: Theme.accent
             radius: Theme.radiusLarge
 
-            // Inset by the slab's rounding, so that the picture's square corners do not show past it.
             Picture {
                 anchors.fill: parent
-                anchors.leftMargin: parent.radius
-                anchors.rightMargin: parent.radius
                 visible: root.bannerBG !== ""
                 name: root.bannerBG
                 fillMode: Image.Stretch
