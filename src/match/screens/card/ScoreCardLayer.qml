@@ -23,6 +23,8 @@ MatchScoreCardCanvas {
     readonly property bool tooltipShown: bubble.visible
     // The card's shadow, which takes the colour of the match's mode.
     readonly property alias scoreBackground: shadeFill
+    /// The opponent's name, which their card shows while it is in view.
+    property string opponentName
 
     animTileLandSource: Component { TileLandEffect { k: root.k } }
     movementRootTransform: movement
@@ -137,6 +139,30 @@ MatchScoreCardCanvas {
                     objectName: "BoardInfo"
                     anchors.fill: parent
                     onTapped: root.ShowGameBoardTooltip()
+                }
+            }
+
+            // Over the opponent's card, in the title's place: whose card is in view.
+            Rectangle {
+                objectName: "TheirCardCaption"
+                visible: !title.visible && !roundChip.visible
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(theirCard.implicitWidth + 44 * k, 288 * k)
+                height: 44 * k
+                radius: height / 2
+                color: Theme.sky
+
+                Label {
+                    id: theirCard
+
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 44 * k)
+                    elide: Text.ElideRight
+                    text: root.opponentName !== ""
+                          ? Engine.text("match_their_card", [root.opponentName], Engine.language)
+                          : Engine.text("match_opponent_card", [], Engine.language)
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall * k
                 }
             }
 
