@@ -1,0 +1,157 @@
+#include "drive/Advanced.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
+#include "scenarios/AtHome.h"
+#include "shell/slides/SlidesScript.h"
+
+#include <QQuickWindow>
+
+// What a player sees at the shortest and the tallest window: nothing stands on what it should leave free, nothing
+// leaves the stage, and the room that a tall window gives is used.
+
+namespace {
+
+[[maybe_unused]] const QList<QSize> Sizes = {{750, 1334}, {750, 1692}};
+
+[[maybe_unused]] QString Named(QSize size)
+{
+    return Format("{0}x{1}", size.width(), size.height());
+}
+
+/// The shown item of that objectName, the one drawn last when there are several; null when none shows.
+[[maybe_unused]] QQuickItem* Shown(const QString& name)
+{
+    QQuickItem* found = nullptr;
+    ForEachItem(Stage::Window()->contentItem(), [&](QQuickItem* item) {
+        if (item->objectName() == name && item->isVisible() && item->opacity() > 0)
+            found = item;
+    });
+    return found;
+}
+
+/// Every shown item of that objectName, or showing that text.
+QList<QQuickItem*> AllShown(const QString& name)
+{
+    QList<QQuickItem*> found;
+    ForEachItem(Stage::Window()->contentItem(), [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        if (item->objectName() == name || (item->property("textKey").toString() == name && !name.isEmpty()))
+            found.append(item);
+    });
+    return found;
+}
+
+/// How much of `a` lies on `b`, in square units.
+[[maybe_unused]] double Overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF both = a.intersected(b);
+    return both.isValid() ? both.width() * both.height() : 0;
+}
+
+/// Home at a window of `size`; with `advanced` the player has every level, so that nothing is locked.
+bool StartAtHomeIn(QSize size, bool advanced)
+{
+    AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
+    Game::Start(Options{.profile = TemporaryFolder()}, size);
+    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
+        return false;
+    RunSeconds(2);
+    DismissPopups();
+    if (advanced) {
+        GrantAdvancedPlayer();
+        for (int i = 0; i < 4; ++i) {
+            RunSeconds(2);
+            DismissPopups();
+            SlidesScript::getInstance()->CloseAllSlides();
+        }
+        RunSeconds(2);
+    }
+    return true;
+}
+
+void Shoot(Driver& driver, const QString& name)
+{
+    if (Shots() != "")
+        (void)driver.Shot(Format("{0}/layout-{1}.png", Shots(), name));
+}
+
+/// Each pair of shown items of those names that lie on each other, as "a on b", one a line; empty when none do.
+QString Covered(const QList<std::pair<QString, QString>>& pairs)
+{
+    QStringList found;
+    for (const auto& [a, b] : pairs)
+        for (QQuickItem* first : AllShown(a))
+            for (QQuickItem* second : AllShown(b))
+                if (first != second && Overlap(ScreenRect(first), ScreenRect(second)) > 1)
+                    found.append(Format("{0} on {1}", a, b));
+    return found.join("\n");
+}
+
+/// The home page at `size`: its tiles, the locks on them, the timer and the experience bar leave each other free,
+/// the tiles that show share their row, and the page fills the height between the header and the tab bar.
+void CheckHome(QSize size, bool advanced)
+{
+    ASSERT_TRUE(StartAtHomeIn(size, advanced));
+    Driver driver;
+    (void)Stage::Window()->grabWindow();
+    Shoot(driver, Format("home-{0}-{1}", advanced ? "advanced" : "new", Named(size)));
+    EXPECT_EQ(Covered({{"dailyTimer", "dailyCalendar"},
+                       {"levelLockBadge", "dailyCalendar"},
+                       {"levelLockBadge", "lockedEventPicture"},
+                       {"levelLockBadge", "home_daily_challenge"}}),
+              "");
+    if (advanced)
+        EXPECT_NE(Shown("dailyTimer"), nullptr) << "the daily challenge shows its time left";
+    else
+        EXPECT_EQ(AllShown("levelLockBadge").size(), 2) << "a new player's daily challenge and events are locked";
+
+    QQuickItem* xp = Shown("xpText");
+    ASSERT_NE(xp, nullptr);
+    QQuickItem* fill = FindNamed(xp->parentItem(), "barFill");
+    ASSERT_NE(fill, nullptr);
+    if (advanced)
+        EXPECT_GT(fill->width(), 0);
+    EXPECT_LE(Overlap(ScreenRect(xp), ScreenRect(fill)), 1) << "the fill runs under the experience text";
+
+    QQuickItem* row = Shown("homeTiles");
+    ASSERT_NE(row, nullptr);
+    double right = 0;
+    for (QQuickItem* tile : row->childItems())
+        if (tile->isVisible())
+            right = std::max(right, ScreenRect(tile).right());
+    EXPECT_NEAR(right, ScreenRect(row).right(), 1) << "the tiles that show fill their row";
+
+    const QRectF play = ScreenRect(driver.Find("play"));
+    const QRectF tab = ScreenRect(driver.Find("HomeTab"));
+    const QRectF tiles = ScreenRect(row);
+    std::printf("%s: tiles %g..%g, play %g..%g, tab bar from %g\n", qPrintable(Named(size)), tiles.top(),
+                tiles.bottom(), play.top(), play.bottom(), tab.top());
+    EXPECT_LE(play.bottom(), tab.top());
+    EXPECT_LE(tab.top() - play.bottom(), 70) << "an empty band above the tab bar";
+    EXPECT_LE(play.top() - tiles.bottom(), 110) << "an empty band above the play button";
+}
+
+} // namespace
+
+TEST(Layout, HomeOfANewPlayerAtTheShortestHeight)
+{
+    CheckHome({750, 1334}, false);
+}
+
+TEST(Layout, HomeOfANewPlayerAtTheTallestHeight)
+{
+    CheckHome({750, 1692}, false);
+}
+
+TEST(Layout, HomeOfAnAdvancedPlayerAtTheShortestHeight)
+{
+    CheckHome({750, 1334}, true);
+}
+
+TEST(Layout, HomeOfAnAdvancedPlayerAtTheTallestHeight)
+{
+    CheckHome({750, 1692}, true);
+}
