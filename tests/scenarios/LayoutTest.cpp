@@ -134,7 +134,60 @@ void CheckHome(QSize size, bool advanced)
     EXPECT_LE(play.top() - tiles.bottom(), 110) << "an empty band above the play button";
 }
 
+/// The events tab's slides at `size`: the daily tally's words over its prizes stand clear of the first prize, and on
+/// the ladder's and the lightning round's cards each reward's amount only laps the foot of its picture and leaves
+/// its neighbour free.
+void CheckEventSlides(QSize size)
+{
+    ASSERT_TRUE(StartAtHomeIn(size, true));
+    Driver driver;
+    for (const QString& title : {"DAILY TALLY", "THE LADDER", "LIGHTNING ROUND"}) {
+        ASSERT_TRUE(driver.Tap("EventsTab"));
+        RunSeconds(2);
+        DismissPopups();
+        ASSERT_TRUE(driver.Tap(title)) << qPrintable(title);
+        RunSeconds(3);
+        DismissPopups();
+        (void)Stage::Window()->grabWindow();
+        Shoot(driver, Format("{0}-{1}", title.toLower().replace(' ', '-'), Named(size)));
+        if (title == "DAILY TALLY") {
+            const QList<QQuickItem*> words = AllShown("event_slide_no_leaderboard");
+            ASSERT_EQ(words.size(), 1);
+            QQuickItem* prizes = FindNamed(words[0]->parentItem(), "podiumRow");
+            ASSERT_NE(prizes, nullptr);
+            EXPECT_GE(ScreenRect(prizes).top() - ScreenRect(words[0]).bottom(), 12) << "the words touch the prizes";
+        } else {
+            const QList<QQuickItem*> discs = AllShown("rewardDisc");
+            ASSERT_GE(discs.size(), 2) << qPrintable(title);
+            QList<QRectF> chips;
+            for (QQuickItem* disc : discs) {
+                QQuickItem* chip = FindNamed(disc->parentItem(), "rewardAmount");
+                ASSERT_NE(chip, nullptr);
+                const QRectF picture = ScreenRect(disc);
+                EXPECT_LE(Overlap(ScreenRect(chip), picture), 0.2 * picture.width() * picture.height())
+                    << "an amount covers its picture on " << qPrintable(title);
+                for (const QRectF& other : chips)
+                    EXPECT_LE(Overlap(ScreenRect(chip), other), 1) << "two amounts on " << qPrintable(title);
+                chips.append(ScreenRect(chip));
+            }
+        }
+        driver.Back();
+        RunSeconds(2);
+    }
+    EXPECT_TRUE(driver.IsSound());
+}
+
 } // namespace
+
+TEST(Layout, EventSlidesAtTheShortestHeight)
+{
+    CheckEventSlides({750, 1334});
+}
+
+TEST(Layout, EventSlidesAtTheTallestHeight)
+{
+    CheckEventSlides({750, 1692});
+}
 
 TEST(Layout, HomeOfANewPlayerAtTheShortestHeight)
 {
