@@ -177,7 +177,76 @@ void CheckEventSlides(QSize size)
     EXPECT_TRUE(driver.IsSound());
 }
 
+/// Seconds of game time until `ready` holds, at most `most`; -1 when it never does.
+double SecondsUntil(const std::function<bool()>& ready, double most)
+{
+    for (double spent = 0; spent <= most; spent += 0.1) {
+        if (ready())
+            return spent;
+        RunSeconds(0.1);
+    }
+    return -1;
+}
+
+/// A journey's map at `size`: on arriving the checkpoints' word and then the round's play button come up briskly,
+/// no node stands under the header, and its card on the events tab stands on a lip.
+void CheckJourney(QSize size)
+{
+    ASSERT_TRUE(StartAtHomeIn(size, true));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("EventsTab"));
+    RunSeconds(2);
+    const auto inView = [&] {
+        QQuickItem* found = driver.Find("journeyCard");
+        return found && ScreenRect(found).bottom() < ScreenRect(driver.Find("EventsTab")).top();
+    };
+    for (int scroll = 0; scroll < 8 && !inView(); ++scroll) {
+        driver.Drag({375, 1000}, {375, 700});
+        RunSeconds(1);
+    }
+    QQuickItem* card = driver.Find("journeyCard");
+    ASSERT_NE(card, nullptr);
+    (void)Stage::Window()->grabWindow();
+    Shoot(driver, Format("journey-card-{0}", Named(size)));
+    EXPECT_NE(QColor(card->parentItem()->property("color").value<QColor>()).alpha(), 0) << "the card has no lip";
+
+    ASSERT_TRUE(driver.Tap("journeyCard"));
+    const double intro = SecondsUntil(
+        [] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::JourneyCheckpointIntro; }, 10);
+    Shoot(driver, Format("journey-intro-{0}", Named(size)));
+    EXPECT_GE(intro, 0);
+    EXPECT_LE(intro, 2.5) << "the checkpoints' word is slow to come";
+    ASSERT_TRUE(driver.Tap("checkpointIntroOk"));
+    const double play = SecondsUntil([&] { return Shown("journeyPlay") != nullptr; }, 10);
+    EXPECT_GE(play, 0);
+    EXPECT_LE(play, 2) << "the play button is slow to come";
+    std::printf("%s: checkpoints' word after %gs, play %gs later\n", qPrintable(Named(size)), intro, play);
+    DismissPopups();
+    RunSeconds(2);
+    (void)Stage::Window()->grabWindow();
+    Shoot(driver, Format("journey-{0}", Named(size)));
+    QQuickItem* header = Shown("journeyHeader");
+    QQuickItem* map = Shown("journeyMap");
+    ASSERT_TRUE(header && map);
+    for (QQuickItem* node : AllShown("journeyNode")) {
+        const QRectF drawn = ScreenRect(node).intersected(ScreenRect(map));
+        if (drawn.isValid())
+            EXPECT_LE(Overlap(drawn, ScreenRect(header)), 1) << "a node under the header";
+    }
+    EXPECT_TRUE(driver.IsSound());
+}
+
 } // namespace
+
+TEST(Layout, JourneyAtTheShortestHeight)
+{
+    CheckJourney({750, 1334});
+}
+
+TEST(Layout, JourneyAtTheTallestHeight)
+{
+    CheckJourney({750, 1692});
+}
 
 TEST(Layout, EventSlidesAtTheShortestHeight)
 {
