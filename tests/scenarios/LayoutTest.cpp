@@ -2,6 +2,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "platform/Network.h"
 #include "scenarios/AtHome.h"
 #include "shell/slides/SlidesScript.h"
 
@@ -236,7 +237,72 @@ void CheckJourney(QSize size)
     EXPECT_TRUE(driver.IsSound());
 }
 
+/// Every item below `root`, in the order they are drawn.
+void InDrawnOrder(QQuickItem* root, QList<QQuickItem*>& order)
+{
+    order.append(root);
+    // Children are drawn by z, and in their order where z is equal.
+    QList<std::pair<double, int>> byZ;
+    const QList<QQuickItem*> children = root->childItems();
+    for (int i = 0; i < children.size(); ++i)
+        byZ.append({children[i]->z(), i});
+    std::sort(byZ.begin(), byZ.end());
+    QList<QQuickItem*> sorted;
+    for (const auto& [z, i] : byZ)
+        sorted.append(children[i]);
+    for (QQuickItem* child : sorted)
+        InDrawnOrder(child, order);
+}
+
+/// The names of the shown items that are drawn over `item`, of those named.
+QStringList DrawnOver(QQuickItem* item, const QStringList& names)
+{
+    QList<QQuickItem*> order;
+    InDrawnOrder(Stage::Window()->contentItem(), order);
+    QStringList over;
+    for (const QString& name : names)
+        for (QQuickItem* other : AllShown(name))
+            if (order.indexOf(other) > order.indexOf(item) && !item->isAncestorOf(other))
+                over.append(name);
+    return over;
+}
+
+/// The offline message, which shows at once while the game loads, stands in front of the loading spinner and the
+/// terms, and takes the tap that closes it.
+void CheckTheOfflineMessageIsInFront(bool offlineFromTheStart)
+{
+    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
+    Driver driver;
+    const auto offline = [] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::OfflineError; };
+    if (offlineFromTheStart) {
+        Network::SetOffline(true);
+    } else {
+        ASSERT_TRUE(RunUntil([&] { return driver.Find("AcceptTerms") != nullptr; }, 60)) << driver.Look().toStdString();
+        Network::SetOffline(true);
+    }
+    ASSERT_TRUE(RunUntil(offline, 60));
+    RunSeconds(1);
+    (void)Stage::Window()->grabWindow();
+    Shoot(driver, offlineFromTheStart ? "offline-first-start" : "offline-over-the-terms");
+    PopUp* popup = PopupManager::Instance()->CurrentPopup().popup;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(DrawnOver(popup, {"spinner", "AcceptTerms", "OpenTermsPage"}), QStringList());
+    ASSERT_TRUE(driver.Tap("continue"));
+    EXPECT_TRUE(RunUntil([&] { return !offline(); }, 5)) << "the message takes the tap that closes it";
+    Network::SetOffline(false);
+}
+
 } // namespace
+
+TEST(Layout, TheOfflineMessageAtAFirstStartWithoutNetworkIsInFront)
+{
+    CheckTheOfflineMessageIsInFront(true);
+}
+
+TEST(Layout, TheOfflineMessageWhenTheNetworkDropsOnTheTermsIsInFront)
+{
+    CheckTheOfflineMessageIsInFront(false);
+}
 
 TEST(Layout, JourneyAtTheShortestHeight)
 {
