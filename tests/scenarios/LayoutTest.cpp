@@ -1,4 +1,5 @@
 #include "drive/Advanced.h"
+#include "drive/Road.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -292,7 +293,47 @@ void CheckTheOfflineMessageIsInFront(bool offlineFromTheStart)
     Network::SetOffline(false);
 }
 
+/// A match at `size`: the players' pictures and the Lettaro meter keep off the screen's edges and the meter off the
+/// card, and a tall window spreads the card, the rack and the tray over its height instead of leaving bands.
+void CheckMatch(QSize size)
+{
+    ASSERT_TRUE(StartAtHomeIn(size, false));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    RunSeconds(1);
+    (void)Stage::Window()->grabWindow();
+    Shoot(driver, Format("match-{0}", Named(size)));
+    const QRectF meter = ScreenRect(Shown("LettaroMeterBar"));
+    const QRectF card = ScreenRect(Shown("ourCard"));
+    const QRectF picture = ScreenRect(Shown("PlayerAvatar"));
+    const QRectF opponent = ScreenRect(Shown("OpponentAvatar"));
+    EXPECT_GE(meter.left(), 10) << "the meter against the screen's edge";
+    EXPECT_GE(card.left() - meter.right(), 10) << "the meter against the card";
+    EXPECT_GE(Stage::Width - card.right(), 10) << "the card against the screen's edge";
+    EXPECT_GE(picture.left(), 16);
+    EXPECT_LE(opponent.right(), Stage::Width - 16);
+    const QRectF rack = ScreenRect(FindWithTag("areaRack"));
+    const QRectF swap = ScreenRect(driver.Find("SwapButton"));
+    std::printf("%s: card %g..%g, rack %g..%g, buttons from %g\n", qPrintable(Named(size)), card.top(), card.bottom(),
+                rack.top(), rack.bottom(), swap.top());
+    EXPECT_GE(rack.top(), card.bottom());
+    EXPECT_LE(rack.top() - card.bottom(), 240) << "a band between the card and the rack";
+    EXPECT_LE(swap.top() - rack.bottom(), 400) << "a band between the rack and the buttons";
+    EXPECT_TRUE(driver.IsSound());
+}
+
 } // namespace
+
+TEST(Layout, AMatchAtTheShortestHeight)
+{
+    CheckMatch({750, 1334});
+}
+
+TEST(Layout, AMatchAtTheTallestHeight)
+{
+    CheckMatch({750, 1692});
+}
 
 TEST(Layout, TheOfflineMessageAtAFirstStartWithoutNetworkIsInFront)
 {

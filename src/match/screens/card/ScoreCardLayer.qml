@@ -11,12 +11,14 @@ MatchScoreCardCanvas {
     readonly property real k: scaleProbe.scale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    // On taller screens the card comes down a little, into the room between the players and the rack.
-    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
+    // On taller screens the card comes down, into the room between the players and the rack.
+    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.6
     readonly property real cardWidth: 600 * k
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
     readonly property real rowHeight: 72 * k
+    // Just below the card, where the room of the rack and tray begins.
+    readonly property real cardBottom: cardY + rowStep * 4 + rowHeight + 2 * rowTop + 10 * k
     // The card's shadow, which takes the colour of the match's mode.
     readonly property alias scoreBackground: shadeFill
 
@@ -80,7 +82,9 @@ MatchScoreCardCanvas {
     Item {
         id: scaleRoot
 
-        x: (root.width - width) / 2
+        // A little right of the middle, so that the Lettaro meter on the card's left keeps off the screen's edge
+        // as far as the card keeps off the right one.
+        x: (root.width - width) / 2 + 3 * k
         width: root.columnWidth
         height: root.height
 
@@ -344,6 +348,7 @@ MatchScoreCardCanvas {
             Rectangle {
                 id: card1
 
+                objectName: "ourCard"
                 Area { tag: "areaScoreboardScoreAll" }
                 x: root.cardX
                 y: root.cardY

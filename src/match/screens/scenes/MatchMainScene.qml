@@ -52,6 +52,7 @@ Item {
         id: tiles
 
         anchors.fill: parent
+        topEdge: card.cardBottom
     }
 
     TopLayer {
