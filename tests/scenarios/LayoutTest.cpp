@@ -323,7 +323,44 @@ void CheckMatch(QSize size)
     EXPECT_TRUE(driver.IsSound());
 }
 
+/// The help centre at `size`: an article that opens brings its rating up above the footer, in the list's view.
+void CheckHelpArticle(QSize size)
+{
+    ASSERT_TRUE(StartAtHomeIn(size, false));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("settings") && driver.Until("helpCentre", 5));
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("helpCentre"));
+    ASSERT_TRUE(driver.Until("Category_101", 10));
+    ASSERT_TRUE(driver.Tap("Category_101") && driver.Until("Section_201", 10));
+    ASSERT_TRUE(driver.Tap("Section_201") && driver.Until("Article_301", 10));
+    ASSERT_TRUE(driver.Tap("Article_301") && driver.Until("RateUseful", 5));
+    RunSeconds(1);
+    (void)Stage::Window()->grabWindow();
+    Shoot(driver, Format("help-article-{0}", Named(size)));
+    QQuickItem* footer = Shown("HelpFooter");
+    ASSERT_NE(footer, nullptr);
+    for (const QString& button : {"RateUseful", "Article_301"}) {
+        QQuickItem* item = driver.Find(button);
+        ASSERT_NE(item, nullptr) << qPrintable(button);
+        EXPECT_LE(ScreenRect(item).bottom(), ScreenRect(footer).top()) << qPrintable(button) << " under the footer";
+        EXPECT_GE(ScreenRect(item).top(), ScreenRect(driver.Find("HelpSearch")).bottom()) << qPrintable(button);
+    }
+    ASSERT_TRUE(driver.Tap("RateUseful"));
+    EXPECT_TRUE(driver.IsSound());
+}
+
 } // namespace
+
+TEST(Layout, AHelpArticleAtTheShortestHeight)
+{
+    CheckHelpArticle({750, 1334});
+}
+
+TEST(Layout, AHelpArticleAtTheTallestHeight)
+{
+    CheckHelpArticle({750, 1692});
+}
 
 TEST(Layout, AMatchAtTheShortestHeight)
 {
