@@ -320,6 +320,20 @@ void CheckMatch(QSize size)
     EXPECT_GE(rack.top(), card.bottom());
     EXPECT_LE(rack.top() - card.bottom(), 240) << "a band between the card and the rack";
     EXPECT_LE(swap.top() - rack.bottom(), 400) << "a band between the rack and the buttons";
+
+    // The result: its card and buttons stand in the room below the players, and leave no band under them.
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(-1, played), "");
+    ASSERT_TRUE(driver.Until("outro_home", 60));
+    RunSeconds(8);
+    (void)Stage::Window()->grabWindow();
+    Shoot(driver, Format("result-{0}", Named(size)));
+    const QRectF result = ScreenRect(Shown("outroCard"));
+    const QRectF home = ScreenRect(driver.Find("outro_home"));
+    std::printf("%s: result card %g..%g, its buttons end at %g\n", qPrintable(Named(size)), result.top(),
+                result.bottom(), home.bottom());
+    EXPECT_GE(result.top() - 50, picture.bottom()) << "the ribbon over the players";
+    EXPECT_LE(Stage::Height() - home.bottom(), std::max(320.0, result.top())) << "a band under the result";
     EXPECT_TRUE(driver.IsSound());
 }
 
