@@ -134,6 +134,16 @@ void CheckHome(QSize size, bool advanced)
     EXPECT_LE(play.bottom(), tab.top());
     EXPECT_LE(tab.top() - play.bottom(), 70) << "an empty band above the tab bar";
     EXPECT_LE(play.top() - tiles.bottom(), 110) << "an empty band above the play button";
+
+    // The events tab of a player whose level no live event takes yet says from which level they open.
+    if (!advanced) {
+        ASSERT_TRUE(driver.Tap("EventsTab"));
+        RunSeconds(2);
+        Shoot(driver, Format("events-new-{0}", Named(size)));
+        QQuickItem* title = Shown("emptyTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->property("text").toString(), "Events open at level 3");
+    }
 }
 
 /// The events tab's slides at `size`: the daily tally's words over its prizes stand clear of the first prize, and on
