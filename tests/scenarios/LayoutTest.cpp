@@ -14,15 +14,15 @@
 
 namespace {
 
-[[maybe_unused]] const QList<QSize> Sizes = {{750, 1334}, {750, 1692}};
+const QList<QSize> Sizes = {{750, 1334}, {750, 1692}};
 
-[[maybe_unused]] QString Named(QSize size)
+QString Named(QSize size)
 {
     return Format("{0}x{1}", size.width(), size.height());
 }
 
 /// The shown item of that objectName, the one drawn last when there are several; null when none shows.
-[[maybe_unused]] QQuickItem* Shown(const QString& name)
+QQuickItem* Shown(const QString& name)
 {
     QQuickItem* found = nullptr;
     ForEachItem(Stage::Window()->contentItem(), [&](QQuickItem* item) {
@@ -46,7 +46,7 @@ QList<QQuickItem*> AllShown(const QString& name)
 }
 
 /// How much of `a` lies on `b`, in square units.
-[[maybe_unused]] double Overlap(const QRectF& a, const QRectF& b)
+double Overlap(const QRectF& a, const QRectF& b)
 {
     const QRectF both = a.intersected(b);
     return both.isValid() ? both.width() * both.height() : 0;
@@ -376,25 +376,42 @@ void CheckHelpArticle(QSize size)
 
 } // namespace
 
-TEST(Layout, AHelpArticleAtTheShortestHeight)
+/// Each check at the shortest and at the tallest window.
+class LayoutAt : public testing::TestWithParam<QSize> {};
+
+TEST_P(LayoutAt, HomeOfANewPlayer)
 {
-    CheckHelpArticle({750, 1334});
+    CheckHome(GetParam(), false);
 }
 
-TEST(Layout, AHelpArticleAtTheTallestHeight)
+TEST_P(LayoutAt, HomeOfAnAdvancedPlayer)
 {
-    CheckHelpArticle({750, 1692});
+    CheckHome(GetParam(), true);
 }
 
-TEST(Layout, AMatchAtTheShortestHeight)
+TEST_P(LayoutAt, EventSlides)
 {
-    CheckMatch({750, 1334});
+    CheckEventSlides(GetParam());
 }
 
-TEST(Layout, AMatchAtTheTallestHeight)
+TEST_P(LayoutAt, Journey)
 {
-    CheckMatch({750, 1692});
+    CheckJourney(GetParam());
 }
+
+TEST_P(LayoutAt, AMatchAndItsResult)
+{
+    CheckMatch(GetParam());
+}
+
+TEST_P(LayoutAt, AHelpArticle)
+{
+    CheckHelpArticle(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LayoutAt, testing::ValuesIn(Sizes), [](const testing::TestParamInfo<QSize>& info) {
+    return info.param.height() == Stage::MinHeight ? "Shortest" : "Tallest";
+});
 
 TEST(Layout, TheOfflineMessageAtAFirstStartWithoutNetworkIsInFront)
 {
@@ -404,44 +421,4 @@ TEST(Layout, TheOfflineMessageAtAFirstStartWithoutNetworkIsInFront)
 TEST(Layout, TheOfflineMessageWhenTheNetworkDropsOnTheTermsIsInFront)
 {
     CheckTheOfflineMessageIsInFront(false);
-}
-
-TEST(Layout, JourneyAtTheShortestHeight)
-{
-    CheckJourney({750, 1334});
-}
-
-TEST(Layout, JourneyAtTheTallestHeight)
-{
-    CheckJourney({750, 1692});
-}
-
-TEST(Layout, EventSlidesAtTheShortestHeight)
-{
-    CheckEventSlides({750, 1334});
-}
-
-TEST(Layout, EventSlidesAtTheTallestHeight)
-{
-    CheckEventSlides({750, 1692});
-}
-
-TEST(Layout, HomeOfANewPlayerAtTheShortestHeight)
-{
-    CheckHome({750, 1334}, false);
-}
-
-TEST(Layout, HomeOfANewPlayerAtTheTallestHeight)
-{
-    CheckHome({750, 1692}, false);
-}
-
-TEST(Layout, HomeOfAnAdvancedPlayerAtTheShortestHeight)
-{
-    CheckHome({750, 1334}, true);
-}
-
-TEST(Layout, HomeOfAnAdvancedPlayerAtTheTallestHeight)
-{
-    CheckHome({750, 1692}, true);
 }

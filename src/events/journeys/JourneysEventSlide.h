@@ -49,7 +49,6 @@ class JourneysEventSlide : public SlideBase {
     Q_PROPERTY(double scrollDownTime MEMBER _scrollDownTime)
     Q_PROPERTY(double currentRoundAnimWaitTime MEMBER _currentRoundAnimWaitTime)
     Q_PROPERTY(double currentRoundAnimNoCompleteWaitTime MEMBER _currentRoundAnimNoCompleteWaitTime)
-    Q_PROPERTY(double showPlayButtonWaitTime MEMBER _showPlayButtonWaitTime)
 
 public:
     static inline const QString ResourceDirectory = "Journeys/ThemeOne";

@@ -29,7 +29,6 @@ JourneysEventSlide {
     scrollDownTime: 1
     currentRoundAnimWaitTime: 0.4
     currentRoundAnimNoCompleteWaitTime: 0.2
-    showPlayButtonWaitTime: 0.3
     width: 750
     height: 1334
 

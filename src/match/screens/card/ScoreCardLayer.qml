@@ -17,8 +17,6 @@ MatchScoreCardCanvas {
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
     readonly property real rowHeight: 72 * k
-    // Just below the card, where the room of the rack and tray begins.
-    readonly property real cardBottom: cardY + rowStep * 4 + rowHeight + 2 * rowTop + 10 * k
     // The card's shadow, which takes the colour of the match's mode.
     readonly property alias scoreBackground: shadeFill
 

@@ -52,7 +52,6 @@ Item {
         id: tiles
 
         anchors.fill: parent
-        topEdge: card.cardBottom
     }
 
     TopLayer {
