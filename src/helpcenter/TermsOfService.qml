@@ -75,6 +75,23 @@ TermsWrapper {
             anchors.top: openTerms.bottom
             anchors.topMargin: 36
             width: parent.width
+            transform: Scale {
+                id: nudge
+
+                origin.x: accept.width / 2
+                origin.y: accept.height / 2
+            }
+        }
+    }
+
+    // The back key cannot close the terms: the accept button swells twice to show the way on.
+    Clip {
+        name: "Nudge"
+
+        SequentialAnimation {
+            loops: 2
+            NumberAnimation { target: nudge; properties: "xScale,yScale"; to: 1.08; duration: 140; easing.type: Easing.OutQuad }
+            NumberAnimation { target: nudge; properties: "xScale,yScale"; to: 1; duration: 180; easing.type: Easing.InQuad }
         }
     }
 }

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QQmlListReference>
+#include <QQuickItem>
 
 // The terms of service through the real game and its built-in server: a first launch shows them, and once they are
 // accepted no later launch does.
@@ -59,6 +61,19 @@ TEST(TermsPhase, FirstLaunch)
     EXPECT_TRUE(screen.contains("Read the terms")) << screen;
     EXPECT_FALSE(backend.IsLoggedIn()); // no account until the terms are accepted
     ASSERT_TRUE(driver.Shot(qEnvironmentVariable(PhaseProfile) + "/terms.png"));
+
+    // The back key cannot leave the terms; it answers by swelling the accept button.
+    QQuickItem* accept = driver.Find("AcceptTerms");
+    while (accept && QQmlListReference(accept, "transform").count() == 0)
+        accept = accept->parentItem();
+    ASSERT_TRUE(accept);
+    QQmlListReference transforms(accept, "transform");
+    driver.Back();
+    RunFrames(8);
+    EXPECT_GT(transforms.at(0)->property("xScale").toDouble(), 1.01) << "the accept button answers the back key";
+    RunSeconds(2);
+    EXPECT_NE(driver.Find("AcceptTerms"), nullptr) << "the terms stay until accepted";
+    EXPECT_DOUBLE_EQ(transforms.at(0)->property("xScale").toDouble(), 1);
 
     ASSERT_TRUE(driver.Tap("AcceptTerms"));
     ASSERT_TRUE(RunUntil([&] { return backend.IsLoggedIn(); }, 30));
