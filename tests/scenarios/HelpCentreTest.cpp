@@ -62,6 +62,20 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     EXPECT_TRUE(desktop->opened.first().startsWith("mailto:support@lettaro.example?subject=Lettaro support&body="));
     EXPECT_TRUE(desktop->opened.first().contains("Username%3A auto_"));
 
+    // With nothing here to open a mail or a page, the footer says where to write or look instead.
+    desktop->opens = false;
+    const struct {
+        const char* button;
+        const char* says;
+    } unopened[] = {{"HelpContact", "No mail program opened here. Write to us at support@lettaro.example"},
+                    {"HelpSocialSite", "No browser opened here. You find us at https://lettaro.example"}};
+    for (const auto& press : unopened) {
+        ASSERT_TRUE(driver.Tap(press.button)) << press.button;
+        RunSeconds(1);
+        EXPECT_TRUE(driver.Look().contains(press.says)) << press.button;
+    }
+    EXPECT_EQ(desktop->opened.size(), 3);
+
     ASSERT_TRUE(driver.Tap("HelpDone"));
     RunSeconds(1);
     EXPECT_FALSE(BrennCenterTool::BrennCenter::IsOpen());
