@@ -127,7 +127,7 @@ HomeViewBlast {
                     id: dailyLock
 
                     useDailyChallengeUnlockLevel: true
-                    lockedButton: daily
+                    lockedButton: daily.button
                 }
             }
 
