@@ -12,7 +12,8 @@ TermsWrapper {
     acceptTermsButton: accept
     anchors.fill: parent
 
-    Rectangle {
+    // The game's ground: its gradient stands over the colour that the theme gives it.
+    Ground {
         id: shade
 
         anchors.fill: parent
@@ -72,6 +73,7 @@ TermsWrapper {
             id: accept
 
             objectName: "AcceptTerms"
+            kind: "go"
             anchors.top: openTerms.bottom
             anchors.topMargin: 36
             width: parent.width
