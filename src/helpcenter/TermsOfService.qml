@@ -10,6 +10,7 @@ TermsWrapper {
     termsDescription: description
     openTermsButton: openTerms
     acceptTermsButton: accept
+    termsAddress: address
     anchors.fill: parent
 
     // The game's ground: its gradient stands over the colour that the theme gives it.
@@ -69,12 +70,23 @@ TermsWrapper {
             width: parent.width
         }
 
+        CentreText {
+            id: address
+
+            objectName: "TermsAddress"
+            visible: false
+            anchors.top: openTerms.bottom
+            anchors.topMargin: visible ? 24 : 0
+            width: parent.width
+            height: visible ? implicitHeight : 0
+        }
+
         CentreButton {
             id: accept
 
             objectName: "AcceptTerms"
             kind: "go"
-            anchors.top: openTerms.bottom
+            anchors.top: address.bottom
             anchors.topMargin: 36
             width: parent.width
             transform: Scale {

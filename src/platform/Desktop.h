@@ -8,7 +8,7 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    /// False when nothing here could open it, so that the caller can say so.
+    /// False when nothing on the device opened it.
     virtual bool OpenUrl(const QUrl& url) = 0;
     virtual void CopyToClipboard(const QString& text) = 0;
 };
