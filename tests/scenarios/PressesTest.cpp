@@ -4,11 +4,22 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "events/dailychallenge/DailyChallengeController.h"
+#include "helpcenter/BrennCenter.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 #include "support/RecordingDesktop.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 
 // Presses on the real home screen that once answered nothing: each now answers with an action, a message or at
 // least a move of what was pressed.
@@ -62,4 +73,100 @@ TEST(Presses, SharingAnInviteOnTheDesktopSaysThatItIsOnTheClipboard)
     EXPECT_TRUE(driver.Look().contains("Invite copied")) << driver.Look().toStdString();
     ASSERT_EQ(desktop->copied.size(), 1);
     EXPECT_TRUE(desktop->copied.first().startsWith("Come and play Lettaro with me! "));
+}
+
+namespace {
+
+/// What a player sees change: the scene, popup and slide, the texts but the clocks, what can be tapped, and which
+/// field has the keyboard.
+QString Screen(const Driver& driver)
+{
+    const QJsonObject look = QJsonDocument::fromJson(driver.Look()).object();
+    QStringList parts{look.value("scene").toString(), look.value("popup").toString(), look.value("slide").toString()};
+    static const QRegularExpression clock("\\d+[dhms]\\b");
+    for (const QJsonValue& text : look.value("texts").toArray())
+        if (!text.toObject().value("text").toString().contains(clock))
+            parts.append(text.toObject().value("text").toString());
+    for (const QJsonValue& tappable : look.value("tappables").toArray())
+        parts.append(tappable.toObject().value("name").toString());
+    if (const QObject* focus = QGuiApplication::focusObject())
+        parts.append(focus->objectName());
+    return parts.join('\n');
+}
+
+/// Presses the back key until home stands alone again.
+void BackHome(Driver& driver)
+{
+    for (int i = 0; i < 6 && (BrennCenterTool::BrennCenter::IsOpen() || !SlidesScript::getInstance()->isEmpty() ||
+                              PopupManager::Instance()->HasPopup());
+         ++i) {
+        driver.Back();
+        RunSeconds(1);
+    }
+    // A field pressed before keeps the keyboard otherwise, and a later press that gives it the keyboard shows no
+    // change.
+    Stage::Window()->contentItem()->forceActiveFocus();
+}
+
+/// Walks from home along the taps of `path`; true once the last one stood.
+bool Walk(Driver& driver, const QStringList& path)
+{
+    for (const QString& step : path) {
+        if (!driver.Until(step, 10) || !driver.Tap(step))
+            return false;
+        RunSeconds(2);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Presses, EveryButtonOfTheSettingsAndOfTheCentresScreensAnswers)
+{
+    ASSERT_TRUE(StartAtHome());
+    const auto desktop = std::make_shared<RecordingDesktop>();
+    desktop->opens = false; // nothing opens links here, so each link's answer is what the screen says
+    Services::Provide<Desktop>(desktop);
+    Driver driver;
+    const QList<QStringList> paths = {{"settings"},
+                                      {"settings", "helpCentre"},
+                                      {"settings", "privacyControls"},
+                                      {"settings", "privacyControls", "DataRequestCopy"},
+                                      {"settings", "privacyControls", "DataRemove"}};
+    const QRectF stage(0, 0, Stage::Width, Stage::Height());
+    for (const QStringList& path : paths) {
+        // The buttons that this screen brings, over those of the one it was opened from.
+        ASSERT_TRUE(Walk(driver, path.mid(0, path.size() - 1))) << path.join(" > ").toStdString();
+        QSet<QString> under;
+        for (const auto& [name, rect] : driver.Tappables())
+            under.insert(name);
+        ASSERT_TRUE(Walk(driver, path.mid(path.size() - 1))) << path.join(" > ").toStdString();
+        QList<std::pair<QString, QRectF>> buttons;
+        for (const auto& [name, rect] : driver.Tappables())
+            // A ground or a blocker over the whole screen is no button.
+            if (!under.contains(name) && rect.width() * rect.height() < 0.8 * stage.width() * stage.height() &&
+                stage.contains(rect.center()))
+                buttons.append({name, rect});
+        ASSERT_FALSE(buttons.isEmpty()) << path.join(" > ").toStdString();
+        BackHome(driver);
+
+        for (const auto& [name, rect] : buttons) {
+            ASSERT_TRUE(Walk(driver, path)) << path.join(" > ").toStdString();
+            RunSeconds(1);
+            const QString before = Screen(driver);
+            // A held press gives way: what was pressed, or what holds it, shrinks.
+            const QPointer<QQuickItem> area = driver.Find(name);
+            driver.Press(rect.center());
+            RunFrames(6);
+            bool gaveWay = false;
+            for (QQuickItem* item = area; item && item != Stage::Root(); item = item->parentItem())
+                gaveWay = gaveWay || item->scale() < 0.995;
+            driver.Release(rect.center());
+            RunSeconds(1.5);
+            EXPECT_TRUE(gaveWay || Screen(driver) != before)
+                << path.join(" > ").toStdString() << ": " << name.toStdString() << " answers nothing";
+            BackHome(driver);
+        }
+    }
+    EXPECT_TRUE(driver.IsSound());
 }

@@ -126,6 +126,9 @@ SearchElement {
             anchors.fill: parent
             onTapped: {
                 Engine.playSound("ButtonClick")
+                // Nothing to look for yet: the field takes the keyboard, for the player to type first.
+                if (field.text === "")
+                    field.forceActiveFocus()
                 go.Click()
             }
         }
