@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "economy/progression/LevelLockItem.h"
 #include "engine/core/Services.h"
 #include "engine/input/PointerArea.h"
 #include "engine/scene/Items.h"
@@ -58,6 +59,29 @@ TEST(Presses, ALockedHomeButtonShakesItsLockAndSaysTheLevelItOpensAt)
     }
 }
 
+TEST(Presses, TheDailyChallengeOnceDoneSaysSoAndItsPopupCloses)
+{
+    ASSERT_TRUE(StartAtHome());
+    auto* daily = DailyChallengeController::Instance();
+    const auto data = UserStateUtil::Data();
+    data->CurrentLevel = daily->UnlockLevel();
+    for (Economy::LevelLockItem* lock : FindAllBelow<Economy::LevelLockItem>(Stage::Root()))
+        lock->CheckUnlock(data->CurrentLevel, false, 0);
+    daily->ChallengeAchieved();
+    ASSERT_TRUE(daily->HasCompletedToday());
+    RunSeconds(1);
+    Driver driver;
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(driver.Tap("dailyChallenge"));
+        ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->HasPopup(); }, 5)) << "press " << press;
+        EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::DailyChallengeCompletePopup);
+        ASSERT_TRUE(driver.Tap("continue"));
+        RunSeconds(1);
+        EXPECT_FALSE(PopupManager::Instance()->HasPopup());
+        EXPECT_EQ(Scenes::ActiveName(), "Default") << "no match starts";
+    }
+}
+
 TEST(Presses, SharingAnInviteOnTheDesktopSaysThatItIsOnTheClipboard)
 {
     ASSERT_TRUE(StartAtHome());
@@ -94,7 +118,18 @@ QString Screen(const Driver& driver)
     return parts.join('\n');
 }
 
-/// Presses the back key until home stands alone again.
+/// Whether the tappable at `index` is drawn on top at its centre: the driver lists them in the order they are drawn,
+/// so a later one that holds the point, such as the tab bar over a tab's last row, covers it.
+bool OnTop(const QList<std::pair<QString, QRectF>>& tappables, qsizetype index)
+{
+    const QPointF centre = tappables[index].second.center();
+    for (qsizetype later = index + 1; later < tappables.size(); ++later)
+        if (tappables[later].second.contains(centre))
+            return false;
+    return true;
+}
+
+/// Presses the back key until home stands alone again, on its own tab.
 void BackHome(Driver& driver)
 {
     for (int i = 0; i < 6 && (BrennCenterTool::BrennCenter::IsOpen() || !SlidesScript::getInstance()->isEmpty() ||
@@ -103,6 +138,9 @@ void BackHome(Driver& driver)
         driver.Back();
         RunSeconds(1);
     }
+    if (driver.Find("HomeTab"))
+        driver.Tap("HomeTab");
+    RunSeconds(1);
     // A field pressed before keeps the keyboard otherwise, and a later press that gives it the keyboard shows no
     // change.
     Stage::Window()->contentItem()->forceActiveFocus();
@@ -121,19 +159,25 @@ bool Walk(Driver& driver, const QStringList& path)
 
 } // namespace
 
-TEST(Presses, EveryButtonOfTheSettingsAndOfTheCentresScreensAnswers)
+TEST(Presses, EveryButtonOfTheTabsTheSettingsAndTheCentresScreensAnswers)
 {
     ASSERT_TRUE(StartAtHome());
     const auto desktop = std::make_shared<RecordingDesktop>();
     desktop->opens = false; // nothing opens links here, so each link's answer is what the screen says
     Services::Provide<Desktop>(desktop);
     Driver driver;
-    const QList<QStringList> paths = {{"settings"},
+    const QList<QStringList> paths = {{"ShopTab"},
+                                      {"TilesTab"},
+                                      {"EventsTab"},
+                                      {"RewardsTab"},
+                                      {"FriendsTab"},
+                                      {"settings"},
                                       {"settings", "helpCentre"},
                                       {"settings", "privacyControls"},
                                       {"settings", "privacyControls", "DataRequestCopy"},
                                       {"settings", "privacyControls", "DataRemove"}};
     const QRectF stage(0, 0, Stage::Width, Stage::Height());
+    qsizetype pressed = 0;
     for (const QStringList& path : paths) {
         // The buttons that this screen brings, over those of the one it was opened from.
         ASSERT_TRUE(Walk(driver, path.mid(0, path.size() - 1))) << path.join(" > ").toStdString();
@@ -142,12 +186,16 @@ TEST(Presses, EveryButtonOfTheSettingsAndOfTheCentresScreensAnswers)
             under.insert(name);
         ASSERT_TRUE(Walk(driver, path.mid(path.size() - 1))) << path.join(" > ").toStdString();
         QList<std::pair<QString, QRectF>> buttons;
-        for (const auto& [name, rect] : driver.Tappables())
+        const auto tappables = driver.Tappables();
+        for (qsizetype i = 0; i < tappables.size(); ++i) {
+            const auto& [name, rect] = tappables[i];
             // A ground or a blocker over the whole screen is no button.
             if (!under.contains(name) && rect.width() * rect.height() < 0.8 * stage.width() * stage.height() &&
-                stage.contains(rect.center()))
+                stage.contains(rect.center()) && OnTop(tappables, i))
                 buttons.append({name, rect});
-        ASSERT_FALSE(buttons.isEmpty()) << path.join(" > ").toStdString();
+        }
+        // A tab may bring nothing to press yet, such as the events before their level.
+        pressed += buttons.size();
         BackHome(driver);
 
         for (const auto& [name, rect] : buttons) {
@@ -164,9 +212,13 @@ TEST(Presses, EveryButtonOfTheSettingsAndOfTheCentresScreensAnswers)
             driver.Release(rect.center());
             RunSeconds(1.5);
             EXPECT_TRUE(gaveWay || Screen(driver) != before)
-                << path.join(" > ").toStdString() << ": " << name.toStdString() << " answers nothing";
+                << path.join(" > ").toStdString() << ": " << name.toStdString() << " at " << rect.center().x() << ","
+                << rect.center().y() << " answers nothing";
+            if (!gaveWay && Screen(driver) == before && !Shots().isEmpty())
+                driver.Shot(Shots() + "/answers-nothing-" + name + ".png");
             BackHome(driver);
         }
     }
+    EXPECT_GE(pressed, 25) << "the screens' own buttons were found";
     EXPECT_TRUE(driver.IsSound());
 }
