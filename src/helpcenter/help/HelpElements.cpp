@@ -317,8 +317,9 @@ void ContactButtonElement::OpenEmail()
                         BrennCenterSettings::UserId, Application::Version(), Localisation::GetCurrentCultureName(),
                         device, BrennCenterSettings::Username, Localisation::GetString("support_email_body"));
     BrennCenter::TriggerEvent(BrennCenterEventArgs("Contact", BrennCenterEventType::Interaction));
-    if (Desktop* desktop = Services::Find<Desktop>())
-        desktop->OpenUrl(QUrl(MailLink(address, Localisation::GetString("support_email_subject"), body)));
+    Desktop* desktop = Services::Find<Desktop>();
+    if (!desktop || !desktop->OpenUrl(QUrl(MailLink(address, Localisation::GetString("support_email_subject"), body))))
+        FooterBarElement::SayNothingOpened(this, Format(Localisation::GetString("mail_not_opened"), address));
 }
 
 void ContactButtonElement::ApplyTheme()
