@@ -40,7 +40,7 @@ TEST(Presses, ALockedHomeButtonShakesItsLockAndSaysTheLevelItOpensAt)
     for (PointerArea* lock : locks) {
         QQuickItem* padlock = nullptr;
         for (QQuickItem* item : FindAllBelow<QQuickItem>(lock->parentItem()))
-            if (item->width() == 60 && item->height() == 60)
+            if (item->objectName() == "levelLockPadlock")
                 padlock = item;
         ASSERT_TRUE(padlock);
         // The lock's own label holds the level it shows in its corner.

@@ -52,6 +52,7 @@ LevelLockItem {
             Picture {
                 id: padlock
 
+                objectName: "levelLockPadlock"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 54
                 height: 54
