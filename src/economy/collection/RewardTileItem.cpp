@@ -41,6 +41,10 @@ void RewardTileItem::Initialize(const ProgressionRewardUnlockableContainer& rewa
     }
     if (letterText && _letterText)
         _letterText->setProperty("text", *letterText);
+    if (const bool lettered = letterText || reward.TilebackMaterial.isEmpty(); lettered != _lettered) {
+        _lettered = lettered;
+        emit letteredChanged();
+    }
 }
 
 void RewardTileItem::SetTintColour(const QColor& col)
