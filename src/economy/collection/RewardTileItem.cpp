@@ -41,7 +41,9 @@ void RewardTileItem::Initialize(const ProgressionRewardUnlockableContainer& rewa
     }
     if (letterText && _letterText)
         _letterText->setProperty("text", *letterText);
-    if (const bool lettered = letterText || reward.TilebackMaterial.isEmpty(); lettered != _lettered) {
+    // A drawing of a tile's face (the classic tile, the diploma) is what a letter sits on; a motif shows alone.
+    const bool faceDrawing = reward.TilebackMaterial.isEmpty() || reward.TilebackMaterial.startsWith("tiles/");
+    if (const bool lettered = letterText || faceDrawing; lettered != _lettered) {
         _lettered = lettered;
         emit letteredChanged();
     }

@@ -7,6 +7,9 @@ import Templates
 DailyRewardDayItem {
     id: day
 
+    /// On the rewards tab today's gift has been taken, and gets its tick too.
+    property bool todayTaken: false
+
     width: 112
     height: 268
     rewardRow: rewards
@@ -50,7 +53,7 @@ DailyRewardDayItem {
 
     Picture {
         objectName: "dayCollected"
-        visible: day.completedState
+        visible: day.completedState || (day.todayTaken && day.todayState)
         name: "✅"
         width: 40
         height: 40
@@ -63,14 +66,16 @@ DailyRewardDayItem {
         objectName: "dayDoubled"
         visible: day.doubleRewardObj
         text: "×2"
-        fontSize: Theme.textSmall
-        height: 52
+        fontSize: Theme.textSmall - 4
+        height: 40
         color: Theme.go
         border.width: 3
         border.color: Theme.panel
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -14
+        // On the corner of the first prize, inside the day, whatever the day holds.
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.top: parent.top
+        anchors.topMargin: 38
     }
 
     Clip {

@@ -8,11 +8,15 @@ IconRewardItem {
     property alias showAmount: amountChip.visible
     property real size: 120
     property color discColor: Theme.sunk
+    // A small reward gets a small chip that sits under its picture rather than over half of it.
+    readonly property bool small: size < 100
+    readonly property real chipHeight: small ? 36 : 52
+    readonly property real chipOverlap: small ? 4 : 16
 
     image: picture
     amount: amountLabel
     width: size
-    height: size + (amountChip.visible ? 44 : 0)
+    height: size + (amountChip.visible ? chipHeight - chipOverlap + 8 : 0)
 
     Rectangle {
         id: disc
@@ -38,11 +42,11 @@ IconRewardItem {
 
         visible: amountLabel.text !== ""
         anchors.horizontalCenter: disc.horizontalCenter
-        y: root.size - 16
-        width: Math.max(72, amountLabel.implicitWidth + 32)
-        height: 52
-        radius: 26
-        lip: 5
+        y: root.size - root.chipOverlap
+        width: Math.max(root.small ? 56 : 72, amountLabel.implicitWidth + (root.small ? 20 : 32))
+        height: root.chipHeight
+        radius: height / 2
+        lip: root.small ? 4 : 5
         color: Theme.violet
 
         Label {
@@ -51,7 +55,7 @@ IconRewardItem {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
             color: Theme.onDark
-            font.pixelSize: Theme.textSmall
+            font.pixelSize: root.small ? Theme.textSmall - 6 : Theme.textSmall
         }
     }
 

@@ -63,6 +63,7 @@ ShopItemCardStack {
                 CardName {
                     id: frontName
 
+                    objectName: "stackCardName"
                     y: 90
                 }
 
@@ -91,6 +92,7 @@ ShopItemCardStack {
         Label {
             id: amount
 
+            objectName: "stackAmount"
             anchors.top: stack.bottom
             anchors.topMargin: 14
             x: 12
