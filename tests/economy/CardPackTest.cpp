@@ -97,7 +97,10 @@ TEST(CardPack, TheFirstPackFillsTheDiplomaOnceAndCannotBeSkipped)
     QQuickItem* onwards = FindNamed(popup, "skip");
     ASSERT_TRUE(RunUntil([&] { return onwards->isVisible(); }, 20));
     EXPECT_EQ(onwards->property("textKey").toString(), "card_pack_continue");
-    EXPECT_TRUE(driver.Look().contains(R"("Continue")"));
+    bool saysContinue = false;
+    for (QQuickItem* each : FindAllBelow<QQuickItem>(onwards))
+        saysContinue |= each->isVisible() && each->property("text").toString() == "Continue";
+    EXPECT_TRUE(saysContinue);
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/card-pack-dealt.png");
     ASSERT_TRUE(driver.Tap("skip")); // the reveal only replays what was granted
