@@ -125,6 +125,8 @@ TEST(LevelUp, ARewardSaysWhatItIsAndTheButtonsStandOnTheCard)
     ASSERT_TRUE(card && button);
     const QRectF onCard = button->mapRectToItem(card, QRectF(0, 0, button->width(), button->height()));
     EXPECT_TRUE(QRectF(0, 0, card->width(), card->height()).contains(onCard)) << onCard.y() << " " << card->height();
+    EXPECT_FALSE(name->mapRectToItem(card, QRectF(0, 0, name->width(), name->height())).intersects(onCard))
+        << "the button covers the reward's name";
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/level-up-tickets.png");
     EXPECT_TRUE(driver.Tap("level_up_continue"));

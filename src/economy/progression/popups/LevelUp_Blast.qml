@@ -92,7 +92,7 @@ LevelUpPopup_Blast {
 
             objectName: "level_up_card"
             width: parent.width
-            height: 500
+            height: 560
             y: 400
 
             Column {
