@@ -25,18 +25,25 @@ void IconRewardItem::Initialize(const std::optional<Global::EventReward>& reward
         const auto chapter = ProgressionManager::Instance()->GetChapterForLevel(level);
         if (levelIndex > 0 &&
             ((chapter && chapter->LevelStartIndex == level) || levelIndex == LevelProgress::MaxLevel())) {
+            if (chapter && chapter->LevelStartIndex == level)
+                _name = Translate("level_up_blast_chapter_desc",
+                                  ProgressionManager::Instance()->GetChapterIndex(chapter) + 1);
             SetRewardSprite(sprites.value("ChapterRewardIcon"));
             return;
         }
+        // What the level opens stands in for its reward, and is named as such.
         if (const auto mode = EventUtil::GetInstantPvpConfigUnlockedAtLevel(levelIndex + 2)) {
+            _name = Translate("mode_unlocked", Translate(LevelProgress::BoardDisplayOf(*mode).NameTranslationString()));
             SetRewardSprite(LevelProgress::BoardDisplayOf(*mode).BoardIcon());
             return;
         }
         if (level == LevelProgress::DailyChallengeUnlockLevel()) {
+            _name = Translate("mode_unlocked", Translate("dc_unlocked"));
             SetRewardSprite(sprites.value("DailyChallengeRewardIcon"));
             return;
         }
         if (level == LevelProgress::EventsUnlockLevel()) {
+            _name = Translate("mode_unlocked", Translate("events_unlocked"));
             SetRewardSprite(sprites.value("EventsRewardIcon"));
             return;
         }
