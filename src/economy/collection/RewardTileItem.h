@@ -19,7 +19,7 @@ class RewardTileItem : public Node {
     Q_PROPERTY(QQuickItem* letterTransform MEMBER _letterTransform)
     Q_PROPERTY(QQuickItem* valueTransform MEMBER _valueTransform)
     Q_PROPERTY(QString currentTile READ CurrentTile)
-    /// False once the tile shows a design's motif without a letter given: a preview of the design alone, whose
+    /// False once the tile shows a design's picture without a letter given: a preview of the design alone, whose
     /// picture a placeholder letter would cover. Templates show the letter and value only while it is true.
     Q_PROPERTY(bool lettered READ Lettered NOTIFY letteredChanged)
 
