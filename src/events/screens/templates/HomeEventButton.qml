@@ -55,8 +55,8 @@ HomePageEventButton {
                 }
             }
 
-            EventButtonLook { id: highscore; accent: Theme.rose; picture: "🏆" }
-            EventButtonLook { id: totaliser; accent: Theme.violet; picture: "🧮" }
+            EventButtonLook { id: highscore; accent: Theme.eventKinds.Highscore.accent; picture: Theme.eventKinds.Highscore.picture }
+            EventButtonLook { id: totaliser; accent: Theme.eventKinds.Totaliser.accent; picture: Theme.eventKinds.Totaliser.picture }
             EventButtonLook { id: upcoming; accent: Theme.inkSoft; picture: "⏳" }
 
             JourneysEventButton {
