@@ -17,15 +17,15 @@ DAWGDictionary::~DAWGDictionary()
 }
 
 void DAWGDictionary::CreateDictionaryAndCacheFile(const QString& assetName, QStringList includeWords,
-                                                  QStringList excludeWords, std::optional<WordDictionary> botWordList,
-                                                  std::optional<WordDictionary> dailyChallengeWordList)
+                                                  QStringList excludeWords, const QString& botWordList,
+                                                  const QString& dailyChallengeWordList)
 {
     if ((_thread && _thread->IsAlive()) || _routine.IsRunning())
         AbortCreation();
     _includeWords = std::move(includeWords);
     _excludeWords = std::move(excludeWords);
-    _botWordList = std::move(botWordList);
-    _dailyChallengeWordList = std::move(dailyChallengeWordList);
+    _botWordList = botWordList;
+    _dailyChallengeWordList = dailyChallengeWordList;
     _dawg = WordGraph();
     _loadingCacheRunning = true;
 
@@ -148,8 +148,8 @@ void DAWGDictionary::ApplyOverrides(const Sources& sources, QList<WordCandidate>
 QList<WordCandidate> DAWGDictionary::BotList(const Sources& sources)
 {
     QList<WordCandidate> bot;
-    if (sources.botWordList)
-        for (const QString& word : sources.botWordList->words)
+    if (const auto list = WordDictionary::Load(sources.botWordList))
+        for (const QString& word : list->words)
             if (const QString upper = word.toUpper(); sources.graph.ContainsWord(upper))
                 bot.append(WordCandidate(upper));
     return bot;
@@ -157,10 +157,11 @@ QList<WordCandidate> DAWGDictionary::BotList(const Sources& sources)
 
 std::pair<QList<WordCandidate>, QList<WordCandidate>> DAWGDictionary::DailyLists(const Sources& sources)
 {
-    QList<WordCandidate> all, sevens;
-    if (!sources.dailyChallengeWordList)
+    const auto list = WordDictionary::Load(sources.dailyChallengeWordList);
+    if (!list)
         return {};
-    for (const QString& word : sources.dailyChallengeWordList->words) {
+    QList<WordCandidate> all, sevens;
+    for (const QString& word : list->words) {
         const QString upper = word.toUpper();
         if (!sources.graph.ContainsWord(upper))
             continue;

@@ -23,10 +23,10 @@ public:
     ~DAWGDictionary() override;
 
     /// Loads a language: its graph "dawg/<assetName>" and its cache file, with the server's corrections (lower
-    /// case) and the bot and daily lists. A build still running for another language is stopped first.
+    /// case) and the bot and daily word lists of these names (WordDictionary::Load). A build still running for
+    /// another language is stopped first.
     void CreateDictionaryAndCacheFile(const QString& assetName, QStringList includeWords, QStringList excludeWords,
-                                      std::optional<WordDictionary> botWordList,
-                                      std::optional<WordDictionary> dailyChallengeWordList);
+                                      const QString& botWordList, const QString& dailyChallengeWordList);
     /// Stops a running cache build, waits for its thread and deletes its file.
     void AbortCreation();
     /// Reads the cache file and completes the load.
@@ -55,7 +55,7 @@ private:
     struct Sources {
         WordGraph graph;
         QStringList includeWords, excludeWords;
-        std::optional<WordDictionary> botWordList, dailyChallengeWordList;
+        QString botWordList, dailyChallengeWordList;
     };
     /// The cache's words with the corrections, and the bot and daily lists; no bytes when they could not be read.
     static void ApplyOverrides(const Sources& sources, QList<WordCandidate>& cache);
@@ -77,8 +77,8 @@ private:
     QList<WordCandidate> _dcCacheSeven;
     QStringList _includeWords;
     QStringList _excludeWords;
-    std::optional<WordDictionary> _botWordList;
-    std::optional<WordDictionary> _dailyChallengeWordList;
+    QString _botWordList;
+    QString _dailyChallengeWordList;
     DateTime _startTime;
     QString _filePath;
     std::unique_ptr<Worker> _thread;
