@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/TileData.h"
+#include "match/intro/IntroScreen.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -297,6 +298,15 @@ void Tour::AMatch()
     }
     ClearPopups("match");
     Shoot("tray", 0.5);
+    // The board's bubble, opened from its name, and closed by the next tap.
+    if (_driver.Tap("BoardInfo")) {
+        Shoot("board tooltip", 0.5);
+        // On the bare margin beside the rack, where nothing else takes the tap.
+        _driver.TapAt({10, 760});
+        _driver.Wait(0.5);
+    } else {
+        Miss("board tooltip", "no BoardInfo");
+    }
     QString letters;
     for (TileData* tile : MatchMain::Model::getInstance().GetTrayTiles().mid(0, 3))
         letters += tile->letter();
@@ -323,7 +333,9 @@ void Tour::AMatch()
 
 void Tour::PlayToTheResult(const QString& what)
 {
-    if (!_driver.Tap("eventPlay") || !Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
+    if (_driver.Tap("eventPlay") && Headless::RunUntil([] { return Stage::Root()->findChild<IntroScreen*>(); }, 20))
+        Shoot(what + " intro", 0.6);
+    if (!Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
         Miss(what + " result", "its match did not start");
         return;
     }
@@ -432,6 +444,12 @@ void Tour::TheDailyChallenge()
     }
     _driver.Wait(2);
     Shoot("daily challenge");
+    if (Headless::RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60)) {
+        ClearPopups("daily challenge");
+        Shoot("daily challenge match", 0.5);
+    } else {
+        Miss("daily challenge match", "the hand was never ours");
+    }
     ClearPopups("daily challenge");
     Home();
 }

@@ -17,6 +17,10 @@ MatchScoreCardCanvas {
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
     readonly property real rowHeight: 72 * k
+    // The foot of the card and of the strip under it (the timer and the chest), in the layer's space.
+    readonly property real contentBottom: cardY + card1.height + 58 * k
+    // The board's bubble stands over the tray; while it shows, the scene lifts this layer above the tiles.
+    readonly property bool tooltipShown: bubble.visible
     // The card's shadow, which takes the colour of the match's mode.
     readonly property alias scoreBackground: shadeFill
 
@@ -107,6 +111,7 @@ MatchScoreCardCanvas {
             Picture {
                 id: logo
 
+                opacity: title.opacity
                 width: 44 * k
                 height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
@@ -118,6 +123,8 @@ MatchScoreCardCanvas {
                 x: 52 * k
                 width: 236 * k
                 height: parent.height
+                // Gives way for a moment to the note that the bonus is out of reach.
+                opacity: missedNote.opacity > 0 ? 0 : 1
 
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
@@ -133,6 +140,8 @@ MatchScoreCardCanvas {
                 }
             }
 
+            // The chip follows its text, which the card shows in the daily challenge alone; the text is no child
+            // of the chip, or a chip once hidden would keep it hidden for good.
             Rectangle {
                 id: roundChip
 
@@ -142,14 +151,48 @@ MatchScoreCardCanvas {
                 height: 44 * k
                 radius: height / 2
                 color: Theme.chip
+            }
 
-                Label {
-                    id: roundText
+            Label {
+                id: roundText
 
-                    objectName: "RoundText"
-                    anchors.centerIn: parent
-                    color: Theme.onDark
-                    font.pixelSize: Theme.textSmall * k
+                objectName: "RoundText"
+                anchors.centerIn: roundChip
+                color: Theme.onDark
+                font.pixelSize: Theme.textSmall * k
+            }
+
+            // Said once, where the board's name stands, when a row falls short and the meter goes.
+            Label {
+                id: missedNote
+
+                objectName: "BonusMissedNote"
+                x: 0
+                width: 284 * k
+                height: parent.height
+                visible: opacity > 0
+                opacity: 0
+                textKey: "lettaro_bonus_missed"
+                color: Theme.gold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                font.pixelSize: (Theme.textSmall + 2) * k
+
+                Connections {
+                    target: meter
+
+                    function onBonusMissedChanged() {
+                        if (meter.bonusMissed)
+                            missedNoteShow.restart()
+                    }
+                }
+
+                SequentialAnimation {
+                    id: missedNoteShow
+
+                    NumberAnimation { target: missedNote; property: "opacity"; to: 1; duration: 200 }
+                    PauseAnimation { duration: 2600 }
+                    NumberAnimation { target: missedNote; property: "opacity"; to: 0; duration: 300 }
                 }
             }
 
@@ -162,6 +205,9 @@ MatchScoreCardCanvas {
                 height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
 
+                // Once the bonus is out of reach its chip fades and its points are struck through.
+                opacity: meter.bonusMissed ? 0.55 : 1
+
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -171,6 +217,7 @@ MatchScoreCardCanvas {
                 Label {
                     id: bonusValue
 
+                    objectName: "BonusValue"
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: 12 * k
 
@@ -179,10 +226,11 @@ MatchScoreCardCanvas {
                         anchors.rightMargin: 8 * k
                         anchors.verticalCenter: parent.verticalCenter
                         text: "★"
-                        color: Theme.gold
+                        color: meter.bonusMissed ? Theme.onDarkSoft : Theme.gold
                         font.pixelSize: Theme.textSmall * k
                     }
-                    color: Theme.gold
+                    color: meter.bonusMissed ? Theme.onDarkSoft : Theme.gold
+                    font.strikeout: meter.bonusMissed
                     font.pixelSize: Theme.textSmall * k
                 }
 
@@ -443,8 +491,10 @@ MatchScoreCardCanvas {
             rewardBoardImage: boardImage
             rewardName: boardName
             rewardDesc: boardDesc
+            // Under the card, over the rack and tray, so that the card it explains stays in sight.
             x: root.cardX
-            y: root.cardY + 12 * k
+            y: root.contentBottom - 40 * k
+            z: 2
             width: root.cardWidth
 
             Panel {
@@ -492,12 +542,51 @@ MatchScoreCardCanvas {
                         color: Theme.panelLip
                     }
 
-                    Picture {
+                    // The board in small, drawn from this match's own card, square for square, so that it
+                    // cannot differ from the card above; the board's thumbnail is kept as its name.
+                    Item {
                         id: boardImage
 
+                        objectName: "BoardTooltipCard"
+                        property string name
+
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: parent.width
-                        height: 120 * k
+                        width: miniCard.width
+                        height: miniCard.height
+
+                        Column {
+                            id: miniCard
+
+                            spacing: 4 * k
+
+                            Repeater {
+                                model: rows1.children
+
+                                Row {
+                                    required property Item modelData
+
+                                    visible: modelData.visible
+                                    spacing: 4 * k
+
+                                    Repeater {
+                                        model: parent.modelData.squareItems ? parent.modelData.squareItems.children : []
+
+                                        Rectangle {
+                                            required property Item modelData
+
+                                            objectName: "MiniSquare"
+                                            readonly property color squareColor: modelData.squareColor
+
+                                            visible: modelData.visible
+                                            width: 26 * k
+                                            height: 26 * k
+                                            radius: 5 * k
+                                            color: squareColor
+                                        }
+                                    }
+                                }
+                            }
+                        }
                     }
 
                     Label {

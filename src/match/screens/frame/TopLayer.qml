@@ -8,6 +8,10 @@ MatchTopCanvas {
 
     readonly property alias backButtonItem: backButton
     readonly property alias menuButtonItem: menuButton
+    // The band between the card and the buttons, empty while a round is introduced: its banner stands there, clear
+    // of the played rows. The scene sets it from the card and the frame.
+    property real clearTop: height * 0.55
+    property real clearBottom: height - 180
 
     menuGO: menu
     roundIntroSource: Component { RoundIntro {} }

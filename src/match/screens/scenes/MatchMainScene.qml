@@ -17,7 +17,8 @@ Item {
     }
 
     // The mode's backdrop over the ground: the event's own picture, or in a standard match the chapter's picture,
-    // blurred and faint. The controller chooses it.
+    // blurred and faint. The controller chooses it. A blurred chapter picture is a small square, stretched here to
+    // the whole screen: only a whisper of it keeps it a wash of colour rather than a smudge behind the tray.
     Image {
         id: backdrop
 
@@ -31,13 +32,14 @@ Item {
         sourceSize: isBlurred ? undefined : Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
         smooth: true
-        opacity: isBlurred ? 0.35 : 1
+        opacity: isBlurred ? 0.1 : 1
     }
 
     ScoreCardLayer {
         id: card
 
         anchors.fill: parent
+        z: tooltipShown ? 1 : 0
     }
 
     MainLayer {
@@ -58,6 +60,8 @@ Item {
         id: top
 
         anchors.fill: parent
+        clearTop: card.contentBottom
+        clearBottom: main.buttonsY
     }
 
     ChatLayer {
