@@ -4,11 +4,14 @@
 #include "drive/Road.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Headless.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/TileData.h"
 #include "match/intro/IntroScreen.h"
+#include "match/screens/frame/TopCanvasScript.h"
+#include "match/screens/overlays/CheerScript.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -322,9 +325,16 @@ void Tour::AMatch()
         Miss("pause menu", "no MenuButton");
     }
     int played = 0;
-    if (_driver.Autoplay(1, played).isEmpty())
-        Shoot("the cheer after a word", 1);
-    else
+    if (_driver.Autoplay(1, played).isEmpty()) {
+        // The cheer comes once the word has landed and the meter has had its turn.
+        (void)Headless::RunUntil(
+            [] {
+                auto* top = MatchMain::TopCanvasScript::getInstance();
+                return top && FindBelow<CheerScript>(top);
+            },
+            8);
+        Shoot("the cheer after a word", 0.3);
+    } else
         Miss("the cheer after a word", "no word was played");
     ClearPopups("match");
     FinishAndShootTheResult("result");

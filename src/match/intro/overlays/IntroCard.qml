@@ -136,10 +136,11 @@ IntroScreen {
         NumberAnimation { target: card; property: "y"; to: (root.height - card.height) / 2; duration: 480; easing.type: Easing.OutBack }
         ScriptAction { script: root.KeyFrame("AvatarPlaced") }
         PauseAnimation { duration: 1600 }
-        ScriptAction { script: root.KeyFrame("AnimationComplete") }
         ParallelAnimation {
             NumberAnimation { target: card; property: "y"; to: root.height + 40; duration: 340; easing.type: Easing.InCubic }
             NumberAnimation { target: veil; property: "opacity"; to: 0; duration: 340 }
         }
+        // Once the card has left, so that the first round's banner does not come up under it.
+        ScriptAction { script: root.KeyFrame("AnimationComplete") }
     }
 }

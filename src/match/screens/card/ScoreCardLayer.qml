@@ -11,8 +11,8 @@ MatchScoreCardCanvas {
     readonly property real k: scaleProbe.scale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    // On taller screens the card comes down a little, into the room between the players and the rack.
-    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
+    // On taller screens the card comes down, into the room between the players and the rack.
+    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.6
     readonly property real cardWidth: 600 * k
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
@@ -23,6 +23,8 @@ MatchScoreCardCanvas {
     readonly property bool tooltipShown: bubble.visible
     // The card's shadow, which takes the colour of the match's mode.
     readonly property alias scoreBackground: shadeFill
+    /// The opponent's name, which their card shows while it is in view.
+    property string opponentName
 
     animTileLandSource: Component { TileLandEffect { k: root.k } }
     movementRootTransform: movement
@@ -84,7 +86,9 @@ MatchScoreCardCanvas {
     Item {
         id: scaleRoot
 
-        x: (root.width - width) / 2
+        // A little right of the middle, so that the Lettaro meter on the card's left keeps off the screen's edge
+        // as far as the card keeps off the right one.
+        x: (root.width - width) / 2 + 3 * k
         width: root.columnWidth
         height: root.height
 
@@ -137,6 +141,30 @@ MatchScoreCardCanvas {
                     objectName: "BoardInfo"
                     anchors.fill: parent
                     onTapped: root.ShowGameBoardTooltip()
+                }
+            }
+
+            // Over the opponent's card, in the title's place: whose card is in view.
+            Rectangle {
+                objectName: "TheirCardCaption"
+                visible: !title.visible && !roundChip.visible
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(theirCard.implicitWidth + 44 * k, 288 * k)
+                height: 44 * k
+                radius: height / 2
+                color: Theme.sky
+
+                Label {
+                    id: theirCard
+
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 44 * k)
+                    elide: Text.ElideRight
+                    text: root.opponentName !== ""
+                          ? Engine.text("match_their_card", [root.opponentName], Engine.language)
+                          : Engine.text("match_opponent_card", [], Engine.language)
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall * k
                 }
             }
 
@@ -392,6 +420,7 @@ MatchScoreCardCanvas {
             Rectangle {
                 id: card1
 
+                objectName: "ourCard"
                 Area { tag: "areaScoreboardScoreAll" }
                 x: root.cardX
                 y: root.cardY

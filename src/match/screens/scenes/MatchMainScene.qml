@@ -2,7 +2,7 @@ import QtQuick
 import Lettaro
 
 // The match scene, bottom up: the ground, the score cards, the tiles, the frame with the players and the buttons,
-// and the top layer with the menu and the overlays; the controller runs them all.
+// the top layer with the menu and the overlays, and the chat; the controller runs them all.
 Item {
     id: scene
 
@@ -40,6 +40,7 @@ Item {
 
         anchors.fill: parent
         z: tooltipShown ? 1 : 0
+        opponentName: main.opponentNameText
     }
 
     MainLayer {
@@ -56,10 +57,13 @@ Item {
         anchors.fill: parent
     }
 
+    // The chat's button and bubbles stay over the round intro and the banners, and so take their taps; the open
+    // menu lifts the top layer over them.
     TopLayer {
         id: top
 
         anchors.fill: parent
+        z: menuOpen ? 1 : 0
         clearTop: card.contentBottom
         clearBottom: main.buttonsY
     }
