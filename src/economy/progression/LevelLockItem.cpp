@@ -67,7 +67,7 @@ void LevelLockItem::RefreshEvents()
     if (auto* button = qobject_cast<HomePageEventButton*>(parentItem()))
         button->ButtonTheme()->LockFromChanges(false);
     if (EventController* events = EventController::Existing())
-        events->RefreshEvents();
+        events->RefreshEventsOnArrival();
 }
 
 void LevelLockItem::CheckUnlock(int currentLevel, bool playAnim, double deactivateDelay)
