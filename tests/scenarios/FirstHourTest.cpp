@@ -1,10 +1,13 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
 #include "drive/Road.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "shell/guide/NpcGuideManager.h"
+#include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "support/Testing.h"
@@ -13,7 +16,7 @@
 
 // What a new player meets in the first hour, played from an empty profile by taps (drive/Road.h): the guide's hint
 // bubbles are read whole at both portrait heights, the guided first game ends without a result screen to go back
-// to.
+// to, and what dust is for is shown once, when home first stands free after the guided chapter.
 
 namespace {
 
@@ -97,4 +100,30 @@ TEST(FirstHour, TheGuidedGameEndsInItsPopupWithNoSeeResultsButtonToALostResult)
             road.driver().CloseWhatCovers();
         road.driver().Wait(0.5);
     }
+}
+
+TEST(FirstHour, WhatDustIsForIsShownOnceHomeStandsFreeAfterTheGuidedChapter)
+{
+    StartTheGame(1334);
+    Road road(false);
+    // The starter dust comes at the first visit home, in the guided chapter, which leaves it unexplained.
+    ASSERT_TRUE(PlayUntil(road, [] { return HintRunning("ShopDust"); })) << road.Met();
+    EXPECT_TRUE(UserStateUtil::Data()->CompletedFirstChapterTutorial);
+    EXPECT_EQ(Scenes::ActiveName(), "Default");
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
+    road.driver().Wait(1);
+    EXPECT_TRUE(road.driver().Look().contains("This is your dust. Spend it on tile packs in the shop."));
+    EXPECT_TRUE(Road::Blocking()) << "the hint holds the screen until it is tapped";
+    if (!Shots().isEmpty())
+        road.driver().Shot(Shots() + "/first-hour-dust.png");
+    // Its steps (the counter, the shop tab, the card packs that dust buys) end with home free.
+    ASSERT_TRUE(road.GoTo(Stop::Done, 120)) << road.Met() << "\n" << road.Screen().toStdString();
+    EXPECT_FALSE(HintRunning("ShopDust"));
+
+    // More dust, and home again, explain nothing again.
+    RewardManager::Instance()->AwardVariousDirect({Global::EventReward(Global::EventCurrencies::CraftingDust, 5)},
+                                                  "Test", "link", UserStateUtil::Data(), false);
+    Default::Controller::OnReadyForPopups().Raise();
+    RunSeconds(4);
+    EXPECT_FALSE(TutorialManager::getInstance()->IsHandyHintRunning());
 }

@@ -40,9 +40,10 @@ void Unblock()
 
 } // namespace
 
+// A tutorial's or a hint's blocks are their own, and stay when the bar is done with its own.
 bool ExperienceBar::TutorialRunning()
 {
-    return TutorialManager::IsTutorialRunning();
+    return TutorialManager::IsGuidanceRunning();
 }
 
 void ExperienceBar::OnCreate()

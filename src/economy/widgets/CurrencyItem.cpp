@@ -182,7 +182,8 @@ void CurrencyItem::ParticlesComplete()
     _iconsFlying = false;
     if (Clip post = Clip::Find(this, _postUIUpdateAnimClip))
         post.Play();
-    if (_lastMatchRewards.size() == 1 && !TutorialManager::IsTutorialRunning())
+    // A tutorial's or a hint's blocks are their own.
+    if (_lastMatchRewards.size() == 1 && !TutorialManager::IsGuidanceRunning())
         if (ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance())
             blockers->UnblockArea();
 }
