@@ -40,10 +40,9 @@ void Unblock()
 
 } // namespace
 
-// A tutorial's or a hint's blocks are their own, and stay when the bar is done with its own.
 bool ExperienceBar::TutorialRunning()
 {
-    return TutorialManager::IsGuidanceRunning();
+    return TutorialManager::IsTutorialRunning();
 }
 
 void ExperienceBar::OnCreate()

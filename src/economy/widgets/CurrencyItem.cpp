@@ -182,8 +182,7 @@ void CurrencyItem::ParticlesComplete()
     _iconsFlying = false;
     if (Clip post = Clip::Find(this, _postUIUpdateAnimClip))
         post.Play();
-    // A tutorial's or a hint's blocks are their own.
-    if (_lastMatchRewards.size() == 1 && !TutorialManager::IsGuidanceRunning())
+    if (_lastMatchRewards.size() == 1 && !TutorialManager::IsTutorialRunning())
         if (ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance())
             blockers->UnblockArea();
 }
