@@ -40,7 +40,7 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     ASSERT_TRUE(driver.Tap("Article_301"));
     ASSERT_TRUE(driver.Until("RateUseful", 5));
     EXPECT_TRUE(driver.Look().contains("A match of Lettaro has five rounds"));
-    // The rating stands under the footer until the article is pushed up; a drag on its text scrolls.
+    // The opened article comes up above the footer; a drag on its text scrolls it too.
     driver.Drag({375, 900}, {375, 400});
     RunSeconds(1);
     ASSERT_TRUE(driver.Tap("RateUseful"));

@@ -23,10 +23,12 @@ LevelLockItem {
         radius: Theme.radius
         color: Theme.hush
 
+        // At the foot of the button, below its picture and name, which stay readable under the dim.
         Row {
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 14
+            objectName: "levelLockBadge"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottomMargin: 12
             spacing: 6
 
             Chip {
@@ -40,8 +42,8 @@ LevelLockItem {
                 id: padlock
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: 60
-                height: 60
+                width: 54
+                height: 54
                 name: "ui/lock"
             }
         }

@@ -141,6 +141,31 @@ void ArticleToggleElement::ToggleBody(bool forceActive)
     if (RatingElement* rating = GetArticleBodyRatingElement())
         rating->SetActive(IsActive);
     UpdateIcon();
+    if (IsActive)
+        StartRoutine(BringBodyIntoView());
+}
+
+Routine ArticleToggleElement::BringBodyIntoView()
+{
+    // The view stacks the body and the rating under the title on its next update.
+    co_await NextFrame();
+    co_await NextFrame();
+    QQuickItem* last =
+        _articleBodyRating ? static_cast<QQuickItem*>(_articleBodyRating.data()) : _articleBodyText.data();
+    QQuickItem* list = parentItem();
+    while (list && !list->inherits("QQuickFlickable"))
+        list = list->parentItem();
+    if (!last || !list)
+        co_return;
+    QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+    const double margin = 24;
+    const double top = mapToItem(content, QPointF(0, 0)).y() - margin;
+    const double bottom = last->mapToItem(content, QPointF(0, last->height())).y() + margin;
+    const double most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+    double y = list->property("contentY").toDouble();
+    y = std::max(y, bottom - list->height());
+    y = std::min(y, top);
+    list->setProperty("contentY", std::clamp(y, 0.0, most));
 }
 
 void ArticleToggleElement::HideBody()

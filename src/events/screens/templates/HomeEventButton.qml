@@ -36,23 +36,22 @@ HomePageEventButton {
                 color: Theme.rose
                 radius: Theme.radiusLarge
 
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 14
+                // As high as the other looks put their picture, leaving the foot to the level lock.
+                Picture {
+                    objectName: "lockedEventPicture"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 10
+                    width: 66
+                    height: 66
+                    name: "🏆"
+                }
 
-                    Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 96
-                        height: 96
-                        name: "🏆"
-                    }
-
-                    Label {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        textKey: "home_events_button"
-                        color: Theme.onDark
-                        font.pixelSize: Theme.text
-                    }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 80
+                    textKey: "home_events_button"
+                    color: Theme.onDark
+                    font.pixelSize: Theme.text
                 }
             }
 
