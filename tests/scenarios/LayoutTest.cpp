@@ -347,7 +347,8 @@ void CheckMatch(QSize size)
     EXPECT_TRUE(driver.IsSound());
 }
 
-/// The help centre at `size`: an article that opens brings its rating up above the footer, in the list's view.
+/// The help centre at `size`: an article that opens brings its rating up above the footer, in the list's view, with
+/// the start of its text.
 void CheckHelpArticle(QSize size)
 {
     ASSERT_TRUE(StartAtHomeIn(size, false));
@@ -364,8 +365,8 @@ void CheckHelpArticle(QSize size)
     Shoot(driver, Format("help-article-{0}", Named(size)));
     QQuickItem* footer = Shown("HelpFooter");
     ASSERT_NE(footer, nullptr);
-    for (const QString& button : {"RateUseful", "Article_301"}) {
-        QQuickItem* item = driver.Find(button);
+    for (const QString& button : {"RateUseful", "ArticleBodyText"}) {
+        QQuickItem* item = Shown(button);
         ASSERT_NE(item, nullptr) << qPrintable(button);
         EXPECT_LE(ScreenRect(item).bottom(), ScreenRect(footer).top()) << qPrintable(button) << " under the footer";
         EXPECT_GE(ScreenRect(item).top(), ScreenRect(driver.Find("HelpSearch")).bottom()) << qPrintable(button);

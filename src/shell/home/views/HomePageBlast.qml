@@ -137,7 +137,7 @@ HomeViewBlast {
                     id: dailyLock
 
                     useDailyChallengeUnlockLevel: true
-                    lockedButton: daily
+                    lockedButton: daily.button
                 }
             }
 
