@@ -159,6 +159,22 @@ void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardCont
         RewardUiUpdated.Raise(RewardLocation::None, nullptr);
 }
 
+void RewardManager::AwardVariousOwingRefused(Rewards rewards, const QString& fromLocation, const QString& linkID,
+                                             const Data& data, bool triggerUiUpdate)
+{
+    // One grant a reward, so that a refusal names the reward that was not paid.
+    for (const EventReward& reward : RewardUtil::ValidateMergeRewardsList(rewards, *data))
+        AwardItems({RewardUtil::ConvertToProgressionRewardContainer(reward)}, fromLocation, linkID, data, false,
+                   [reward, fromLocation] {
+                       Log::Warning("[RewardManager] {0} {1} from {2} could not be paid, so they are owed until the "
+                                    "next visit home",
+                                    reward.Amount, EnumName(reward.Currency), fromLocation);
+                       SaveDataManager::Instance()->SaveLastMatchRewards(Rewards{reward});
+                   });
+    if (triggerUiUpdate)
+        RewardUiUpdated.Raise(RewardLocation::None, nullptr);
+}
+
 void RewardManager::AwardConsumable(const ProgressionRewardConsumableContainer& consumable, const QString& fromLocation,
                                     const QString& linkID, const Data& data, const std::function<void()>& refused)
 {
@@ -451,7 +467,7 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     saveData->SaveLastMatchGameType(EventGameType::None);
     const auto data = UserStateUtil::Data();
     if (!rewards.isEmpty()) {
-        AwardVariousDirect(rewards, "MatchComplete", NewLinkID(), data, false);
+        AwardVariousOwingRefused(rewards, "MatchComplete", NewLinkID(), data, false);
         RewardUiUpdated.Raise(TargetParticlesManager::GetRewardLocationTag(gameType), nullptr);
     }
     // The experience bar lifts the block when it has filled; a running tutorial lifts its own.
