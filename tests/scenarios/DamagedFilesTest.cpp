@@ -23,6 +23,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
 #include <QDirIterator>
@@ -33,9 +34,6 @@
 
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 // Every file that the game keeps in the profile, and the built-in server's, damaged in turn: emptied, cut in half
 // and overwritten with random bytes. The next launch must come up playable (home, or the terms and first game of a
@@ -92,18 +90,6 @@ qint64 ServerTickets(const QString& profile)
     SQLite::Database database((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement wallet(database, "SELECT amount FROM wallets WHERE userId = 1 AND currency = 1");
     return wallet.executeStep() ? wallet.getColumn(0).getInt64() : 0;
-}
-
-/// From here on no file may grow, as on a full disk; `full` false gives the room back.
-void FillTheDisk(bool full = true)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    // Past the game's files, so that the game is the first to meet the full disk.
-    QFile probe(TemporaryFolder() + "/probe");
-    ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
-    ASSERT_NE(probe.write("x", 1) == 1 && probe.flush(), full);
 }
 
 /// Every file below the folder, by its path from there; the hidden files of a write in progress are passed over.
@@ -418,7 +404,8 @@ TEST(DiskPhase, StartsOnAFullDisk)
 }
 
 // The daily gift, an achievement and a level's rewards claimed while the disk is full, its server's too: the grant
-// cannot be kept, so the claim is not kept either, and once there is room each is offered again and paid, once.
+// cannot be kept, so the claim is not kept either, and once there is room each is offered again and paid, once. The
+// day's chest, once opened, cannot be offered again: what it could not pay is owed and paid at the next visit home.
 
 TEST(DiskFull, AGiftAGoalAndALevelClaimedOnAFullDiskAreNeitherLostNorPaidTwice)
 {

@@ -26,7 +26,7 @@ void AwardVariousDirect(const Rewards& rewards, const QString& fromLocation, con
         Current()(rewards, fromLocation, linkID, data);
         return;
     }
-    RewardManager::Instance()->AwardVariousOwingRefused(rewards, fromLocation, linkID, data, false);
+    RewardManager::Instance()->AwardVariousDirect(rewards, fromLocation, linkID, data, false);
 }
 
 } // namespace Economy::RevealGrant

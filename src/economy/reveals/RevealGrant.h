@@ -19,8 +19,7 @@ using Grant = std::function<void(const Rewards& rewards, const QString& fromLoca
 
 /// Puts another grant in place of the reward manager's; an empty one puts the reward manager back.
 void SetGrant(Grant grant);
-/// Grants through the reward manager, or the grant set in its place. An opened box cannot be opened again, so what
-/// the server refused of it is owed (AwardVariousOwingRefused, without a display update).
+/// Grants through the reward manager (AwardVariousDirect, without a display update), or the grant set in its place.
 void AwardVariousDirect(const Rewards& rewards, const QString& fromLocation, const QString& linkID,
                         const std::shared_ptr<MvPrivateUserStateData>& data);
 

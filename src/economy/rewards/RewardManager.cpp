@@ -33,6 +33,17 @@ using T = ProgressionConsumableType;
 
 namespace {
 
+/// A wallet grant that the server refused (as on a full disk), of a claim that cannot be left unmade, is owed: it
+/// joins the last match's rewards, which the next visit home pays.
+std::function<void()> OweWhenRefused(const EventReward& reward, const QString& fromLocation)
+{
+    return [reward, fromLocation] {
+        Log::Warning("[RewardManager] {0} {1} from {2} could not be paid, so they are owed until the next visit home",
+                     reward.Amount, EnumName(reward.Currency), fromLocation);
+        SaveDataManager::Instance()->SaveLastMatchRewards(QList<EventReward>{reward});
+    };
+}
+
 QString BucketName(TileBucketType type)
 {
     switch (type) {
@@ -149,28 +160,13 @@ void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardCont
                 for (int unit = 0; unit < reward.Amount; ++unit)
                     AwardConsumable(consumable, fromLocation, linkID, data);
             } else {
-                AwardConsumable(consumable, fromLocation, linkID, data, refused);
+                AwardConsumable(consumable, fromLocation, linkID, data,
+                                refused ? refused : OweWhenRefused(reward, fromLocation));
             }
         }
     }
     UserStateUtil::WriteToDiskAndServer(data);
     ItemsAwarded.Raise();
-    if (triggerUiUpdate)
-        RewardUiUpdated.Raise(RewardLocation::None, nullptr);
-}
-
-void RewardManager::AwardVariousOwingRefused(Rewards rewards, const QString& fromLocation, const QString& linkID,
-                                             const Data& data, bool triggerUiUpdate)
-{
-    // One grant a reward, so that a refusal names the reward that was not paid.
-    for (const EventReward& reward : RewardUtil::ValidateMergeRewardsList(rewards, *data))
-        AwardItems({RewardUtil::ConvertToProgressionRewardContainer(reward)}, fromLocation, linkID, data, false,
-                   [reward, fromLocation] {
-                       Log::Warning("[RewardManager] {0} {1} from {2} could not be paid, so they are owed until the "
-                                    "next visit home",
-                                    reward.Amount, EnumName(reward.Currency), fromLocation);
-                       SaveDataManager::Instance()->SaveLastMatchRewards(Rewards{reward});
-                   });
     if (triggerUiUpdate)
         RewardUiUpdated.Raise(RewardLocation::None, nullptr);
 }
@@ -467,7 +463,7 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     saveData->SaveLastMatchGameType(EventGameType::None);
     const auto data = UserStateUtil::Data();
     if (!rewards.isEmpty()) {
-        AwardVariousOwingRefused(rewards, "MatchComplete", NewLinkID(), data, false);
+        AwardVariousDirect(rewards, "MatchComplete", NewLinkID(), data, false);
         RewardUiUpdated.Raise(TargetParticlesManager::GetRewardLocationTag(gameType), nullptr);
     }
     // The experience bar lifts the block when it has filled; a running tutorial lifts its own.

@@ -70,16 +70,13 @@ public:
     Economy::SeasonalRewardController* SeasonalRewardController() const;
 
     // Direct grants. `refused` is called when the server refuses a wallet grant among them, which then never happened:
-    // a claim that it paid can be left unmade.
+    // a claim that it paid can be left unmade. Without one, what was refused is owed with the last match's rewards,
+    // and the next visit home pays it.
     void AwardVariousDirect(Rewards rewards, const QString& fromLocation, const QString& linkID, const Data& data,
                             bool triggerUiUpdate, const std::function<void()>& refused = {});
     void AwardItems(const QList<std::shared_ptr<Economy::ProgressionRewardContainer>>& rewards,
                     const QString& fromLocation, const QString& linkID, const Data& data, bool triggerUiUpdate,
                     const std::function<void()>& refused = {});
-    /// As AwardVariousDirect, for a claim that cannot be left unmade (a box opened, the match's rewards): a wallet
-    /// grant that the server refused is owed with the last match's rewards, which the next visit home pays.
-    void AwardVariousOwingRefused(Rewards rewards, const QString& fromLocation, const QString& linkID, const Data& data,
-                                  bool triggerUiUpdate);
     void AwardConsumable(const Economy::ProgressionRewardConsumableContainer& consumable, const QString& fromLocation,
                          const QString& linkID, const Data& data, const std::function<void()>& refused = {});
     void AwardUnlockable(const Economy::ProgressionRewardUnlockableContainer& unlockable, const QString& fromLocation,
