@@ -366,11 +366,21 @@ bool Driver::Tap(const QString& target)
 
 bool Driver::TapAt(QPointF stagePoint)
 {
+    Press(stagePoint);
+    Release(stagePoint);
+    return true;
+}
+
+void Driver::Press(QPointF stagePoint)
+{
     SendMouse(QEvent::MouseButtonPress, stagePoint, Qt::LeftButton);
     Wait(FrameLoop::StepSeconds);
+}
+
+void Driver::Release(QPointF stagePoint)
+{
     SendMouse(QEvent::MouseButtonRelease, stagePoint, Qt::NoButton);
     Wait(FrameLoop::StepSeconds);
-    return true;
 }
 
 void Driver::Drag(QPointF from, QPointF to)

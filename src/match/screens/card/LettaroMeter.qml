@@ -55,8 +55,8 @@ LettaroMeterScript {
             k: root.k
 
             objectName: "LettaroMeterBar"
-            x: 6 * k
-            width: 26 * k
+            x: 8 * k
+            width: 21 * k
             y: root.cardY + 18 * root.k
             height: root.rowStep * 4 + root.rowHeight + 2 * root.rowTop - 36 * root.k
         }

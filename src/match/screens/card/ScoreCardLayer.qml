@@ -11,8 +11,8 @@ MatchScoreCardCanvas {
     readonly property real k: scaleProbe.scale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    // On taller screens the card comes down a little, into the room between the players and the rack.
-    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
+    // On taller screens the card comes down, into the room between the players and the rack.
+    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.6
     readonly property real cardWidth: 600 * k
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
@@ -86,7 +86,9 @@ MatchScoreCardCanvas {
     Item {
         id: scaleRoot
 
-        x: (root.width - width) / 2
+        // A little right of the middle, so that the Lettaro meter on the card's left keeps off the screen's edge
+        // as far as the card keeps off the right one.
+        x: (root.width - width) / 2 + 3 * k
         width: root.columnWidth
         height: root.height
 
@@ -418,6 +420,7 @@ MatchScoreCardCanvas {
             Rectangle {
                 id: card1
 
+                objectName: "ourCard"
                 Area { tag: "areaScoreboardScoreAll" }
                 x: root.cardX
                 y: root.cardY

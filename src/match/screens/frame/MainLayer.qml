@@ -41,6 +41,7 @@ MatchMainCanvas {
         OwnAvatar {
             id: ownPicture
 
+            objectName: "PlayerAvatar"
             width: 104
             height: 104
         }
