@@ -24,11 +24,13 @@
 #include "platform/AdPlaybackScreen.h"
 #include "platform/Network.h"
 #include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/FullDisk.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
@@ -408,6 +410,53 @@ TEST(EventScreensGame, AfterTheEndTheClaimPaysItsBracketOnceWhateverTheBackKeyDo
     EXPECT_FALSE(LeaderboardManager::Instance()->GetRoomFromID(id));
     EXPECT_TRUE(EventController::Instance()->RewardedLeaderboardRooms().isEmpty());
     EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(EventScreensGame, APrizeClaimedOnAFullDiskIsOwedAndPaidOnceAtTheNextVisitHome)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
+    FinishMatch(tally, 80);
+    PastItsEnd(tally);
+    ASSERT_EQ(LeaderboardIdsToClaim().size(), 1);
+    ASSERT_TRUE(driver.Tap("EventsTab"));
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardComplete; }, 10));
+    RunSeconds(1);
+    const auto owed = [](Global::EventCurrencies currency) {
+        qint64 sum = 0;
+        if (const auto pending = SaveDataManager::Instance()->LastMatchRewards())
+            for (const Global::EventReward& reward : *pending)
+                if (reward.Currency == currency)
+                    sum += reward.Amount;
+        return sum;
+    };
+    const qint64 gems = Gems();
+    const qint64 dust = MoneyManager::Instance()->DustWalletData()->GetAmount();
+
+    // The prize's gems and dust cannot be paid; its chest has opened, so they are owed rather than lost.
+    FillTheDisk();
+    driver.Back(); // the claim
+    RunSeconds(2);
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(2);
+    EXPECT_EQ(Gems(), gems) << "nothing was paid";
+    EXPECT_EQ(owed(Global::EventCurrencies::Gem), 40) << "the first place's gems were lost";
+    EXPECT_EQ(owed(Global::EventCurrencies::CraftingDust), 50) << "the first place's dust was lost";
+    FillTheDisk(false);
+    MvBackend::getInstance()->Refresh();
+    RunSeconds(3);
+    EXPECT_TRUE(LeaderboardIdsToClaim().isEmpty()) << "offered again besides being owed";
+
+    RewardManager::Instance()->AwardMatchRewards(0.5, true); // the next visit home
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), gems + 40);
+    EXPECT_EQ(MoneyManager::Instance()->DustWalletData()->GetAmount(), dust + 50);
+    EXPECT_EQ(owed(Global::EventCurrencies::Gem), 0);
+    RewardManager::Instance()->AwardMatchRewards(0.5, true);
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), gems + 40) << "paid twice";
 }
 
 TEST(EventScreensGame, TheHomeButtonClaimsEveryFinishedLeaderboardAtOnceAndOnce)

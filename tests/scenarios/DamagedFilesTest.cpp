@@ -6,6 +6,8 @@
 #include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/DailyRewardPopup.h"
+#include "economy/recurring/PvPChestController.h"
+#include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
@@ -16,10 +18,12 @@
 #include "platform/Network.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
 #include <QDirIterator>
@@ -30,9 +34,6 @@
 
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 // Every file that the game keeps in the profile, and the built-in server's, damaged in turn: emptied, cut in half
 // and overwritten with random bytes. The next launch must come up playable (home, or the terms and first game of a
@@ -89,18 +90,6 @@ qint64 ServerTickets(const QString& profile)
     SQLite::Database database((profile + "/server/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement wallet(database, "SELECT amount FROM wallets WHERE userId = 1 AND currency = 1");
     return wallet.executeStep() ? wallet.getColumn(0).getInt64() : 0;
-}
-
-/// From here on no file may grow, as on a full disk; `full` false gives the room back.
-void FillTheDisk(bool full = true)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    // Past the game's files, so that the game is the first to meet the full disk.
-    QFile probe(TemporaryFolder() + "/probe");
-    ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
-    ASSERT_NE(probe.write("x", 1) == 1 && probe.flush(), full);
 }
 
 /// Every file below the folder, by its path from there; the hidden files of a write in progress are passed over.
@@ -415,7 +404,8 @@ TEST(DiskPhase, StartsOnAFullDisk)
 }
 
 // The daily gift, an achievement and a level's rewards claimed while the disk is full, its server's too: the grant
-// cannot be kept, so the claim is not kept either, and once there is room each is offered again and paid, once.
+// cannot be kept, so the claim is not kept either, and once there is room each is offered again and paid, once. The
+// day's chest, once opened, cannot be offered again: what it could not pay is owed and paid at the next visit home.
 
 TEST(DiskFull, AGiftAGoalAndALevelClaimedOnAFullDiskAreNeitherLostNorPaidTwice)
 {
@@ -550,8 +540,75 @@ TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
     EXPECT_EQ(tickets(), ticketsHeld + ticketsOfLevels(paidTo, data->CurrentLevel)) << "both levels paid, once";
     EXPECT_EQ(data->LastLevelCashedOut, data->CurrentLevel);
     DismissPopups();
+
+    // The day's chest filled on a full disk: home pays it out, and neither the gems its popup grants at once nor
+    // the box that comes with the next visit home can be paid. They are owed, and the first visit home with room
+    // pays them, once.
+    const auto chestPopup = [] {
+        PopupManager* popups = PopupManager::Instance();
+        return popups->CurrentPopupType() == PopupTypes::CurrencyChestPopup
+                   ? qobject_cast<Economy::CurrencyChestPopup*>(popups->CurrentPopup().popup.data())
+                   : nullptr;
+    };
+    // Opens the chest by its button and closes it; gives what it held.
+    const auto claimChest = [&]() -> QList<Global::EventReward> {
+        if (!RunUntil([&] { return chestPopup() != nullptr; }, 10) || !driver.Until("claim", 5))
+            return {};
+        const QList<Global::EventReward> held = chestPopup()->StoredRewards();
+        for (int tap = 0; tap < 4 && chestPopup(); ++tap) {
+            (void)driver.Tap("claim");
+            RunSeconds(2);
+        }
+        return chestPopup() ? QList<Global::EventReward>() : held;
+    };
+    const auto owed = [](Global::EventCurrencies currency) {
+        qint64 sum = 0;
+        if (const auto pending = SaveDataManager::Instance()->LastMatchRewards())
+            for (const Global::EventReward& reward : *pending)
+                if (reward.Currency == currency)
+                    sum += reward.Amount;
+        return sum;
+    };
+    const auto amountOf = [](const QList<Global::EventReward>& rewards, Global::EventCurrencies currency) {
+        qint64 sum = 0;
+        for (const Global::EventReward& reward : rewards)
+            if (reward.Currency == currency)
+                sum += reward.Amount;
+        return sum;
+    };
+    Economy::PvPChestController* chests = Economy::RewardUtil::PvPChestController();
+    data->PvPChestLevel = 1; // a chest with gems
+    const auto chest = chests->CurrentChest();
+    ASSERT_TRUE(chest);
+    const qint64 chestGems = amountOf(chest->Rewards, Global::EventCurrencies::Gem);
+    ASSERT_GT(chestGems, 0);
+    data->PvPChestValue = chest->Threshold;
+    const qint64 gemsBefore = gems();
+    const qint64 ticketsBefore = tickets();
+    FillTheDisk();
+    chests->CheckPayout(true); // as home does on arrival
+    ASSERT_FALSE(claimChest().isEmpty()) << "no chest popup to claim";
+    EXPECT_EQ(gems(), gemsBefore) << "nothing was paid";
+    EXPECT_EQ(owed(Global::EventCurrencies::Gem), chestGems) << "the chest's gems were lost";
+    RewardManager::Instance()->AwardMatchRewards(0.5, true); // a visit home, still on a full disk
+    const QList<Global::EventReward> box = claimChest();
+    ASSERT_FALSE(box.isEmpty()) << "the chest's box did not open";
+    EXPECT_EQ(gems(), gemsBefore);
+    EXPECT_EQ(tickets(), ticketsBefore);
+    const qint64 owedGems = owed(Global::EventCurrencies::Gem);
+    const qint64 owedTickets = owed(Global::EventCurrencies::Ticket);
+    EXPECT_EQ(owedGems, chestGems + amountOf(box, Global::EventCurrencies::Gem)) << "the box's gems were lost";
+    EXPECT_EQ(owedTickets, amountOf(box, Global::EventCurrencies::Ticket)) << "the box's tickets were lost";
+    DismissPopups();
+    FillTheDisk(false);
+    RewardManager::Instance()->AwardMatchRewards(0.5, true); // the next visit home, with room
+    RunSeconds(3);
+    EXPECT_EQ(gems(), gemsBefore + owedGems);
+    EXPECT_EQ(tickets(), ticketsBefore + owedTickets);
+    EXPECT_EQ(owed(Global::EventCurrencies::Gem) + owed(Global::EventCurrencies::Ticket), 0) << "owed still";
+    DismissPopups();
     RunSeconds(3); // what it sends reaches the server
-    const qint64 paid = gift + ticketsOfLevels(paidTo, data->CurrentLevel);
+    const qint64 paid = gift + ticketsOfLevels(paidTo, data->CurrentLevel) + owedTickets;
     ASSERT_TRUE(Files::Write(qEnvironmentVariable(ReportVariable), QByteArray::number(paid)));
     std::fflush(nullptr);
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);

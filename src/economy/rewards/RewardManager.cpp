@@ -33,6 +33,17 @@ using T = ProgressionConsumableType;
 
 namespace {
 
+/// A wallet grant that the server refused (as on a full disk), of a claim that cannot be left unmade, is owed: it
+/// joins the last match's rewards, which the next visit home pays.
+std::function<void()> OweWhenRefused(const EventReward& reward, const QString& fromLocation)
+{
+    return [reward, fromLocation] {
+        Log::Warning("[RewardManager] {0} {1} from {2} could not be paid, so they are owed until the next visit home",
+                     reward.Amount, EnumName(reward.Currency), fromLocation);
+        SaveDataManager::Instance()->SaveLastMatchRewards(QList<EventReward>{reward});
+    };
+}
+
 QString BucketName(TileBucketType type)
 {
     switch (type) {
@@ -149,7 +160,8 @@ void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardCont
                 for (int unit = 0; unit < reward.Amount; ++unit)
                     AwardConsumable(consumable, fromLocation, linkID, data);
             } else {
-                AwardConsumable(consumable, fromLocation, linkID, data, refused);
+                AwardConsumable(consumable, fromLocation, linkID, data,
+                                refused ? refused : OweWhenRefused(reward, fromLocation));
             }
         }
     }

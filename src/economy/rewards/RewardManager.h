@@ -70,7 +70,8 @@ public:
     Economy::SeasonalRewardController* SeasonalRewardController() const;
 
     // Direct grants. `refused` is called when the server refuses a wallet grant among them, which then never happened:
-    // a claim that it paid can be left unmade.
+    // a claim that it paid can be left unmade. Without one, what was refused is owed with the last match's rewards,
+    // and the next visit home pays it.
     void AwardVariousDirect(Rewards rewards, const QString& fromLocation, const QString& linkID, const Data& data,
                             bool triggerUiUpdate, const std::function<void()>& refused = {});
     void AwardItems(const QList<std::shared_ptr<Economy::ProgressionRewardContainer>>& rewards,
