@@ -1,7 +1,7 @@
 // Load on the game server over loopback: many players, each with its push poll open, each sending a mix of the
 // game's requests at a steady pace over a connection of its own. Prints the rate reached, the latency percentiles,
-// the requests lost and the threads and files the server held, and exits 1 when a request was lost, a push did not
-// arrive or the 99th percentile passed 50 ms.
+// the requests lost, the threads and files the server held and its CPU time per request, and exits 1 when a request was
+// lost, a push did not arrive or the 99th percentile passed 50 ms.
 //
 //   build/bin/server_load [players=200] [requests per second=1300] [seconds=30]
 //
@@ -23,10 +23,13 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,7 +158,8 @@ private:
     std::vector<Connection> _connections;
 };
 
-/// The process's threads and open files, from the system's view of it.
+/// The process's threads and open files, from the system's view of it: the files are counted without a look at
+/// each, which for thousands of them would cost the server's side a good part of a core.
 std::pair<int, int> ThreadsAndFiles()
 {
     QFile status("/proc/self/status");
@@ -164,11 +168,27 @@ std::pair<int, int> ThreadsAndFiles()
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("Threads:"))
                 threads = line.mid(8).trimmed().toInt();
-    return {threads, int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size())};
+    int files = 0;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(folder))
+            files += entry->d_name[0] != '.';
+        closedir(folder);
+    }
+    // The folder read is a file of its own while it is open.
+    return {threads, std::max(0, files - 1)};
 }
 
-/// The players' side; the exit code of the whole run.
-int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
+/// The CPU time the process has used, user and system, in seconds.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+/// The players' side; the exit code of the whole run. `answered` counts the requests for the server's side to see.
+int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, std::atomic<long>& answered)
 {
     const int players = int(clients.size());
     std::atomic<bool> running = true;
@@ -245,6 +265,7 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
     running = false;
     polling.join();
 
+    answered = long(latencies.size()) + players;
     if (latencies.empty())
         return 1;
     std::sort(latencies.begin(), latencies.end());
@@ -307,10 +328,15 @@ int main(int argc, char* argv[])
     for (TestClient& client : clients)
         client.port = front.Port();
 
+    // The players count their requests where the server's side can read them, for its CPU time per request.
+    auto* answered = static_cast<std::atomic<long>*>(
+        mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    new (answered) std::atomic<long>(0);
     fflush(stdout);
+    const double cpuBefore = CpuSeconds();
     const pid_t child = fork();
     if (child == 0)
-        _exit(Play(clients, front.Port(), rate, seconds));
+        _exit(Play(clients, front.Port(), rate, seconds, *answered));
 
     std::thread serving([&] { front.Run(); });
     std::pair<int, int> most{0, 0};
@@ -322,6 +348,8 @@ int main(int argc, char* argv[])
     }
     front.Stop();
     serving.join();
-    printf("server: at most %d threads and %d open files\n", most.first, most.second);
+    const double cpu = CpuSeconds() - cpuBefore;
+    printf("server: at most %d threads and %d open files; CPU %.1f s, %.3f ms a request\n", most.first, most.second,
+           cpu, *answered > 0 ? 1000 * cpu / double(*answered) : 0.0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -10,6 +10,8 @@
 #include <QHash>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 
 /// The game server without its HTTP front: it decodes a request body, checks its shape, ticket, time and session,
 /// runs the handler of its path in one transaction (or gives back the answer it gave to that very request before)
@@ -27,6 +29,8 @@ public:
 
     /// Keeps its data, settings and secrets in `folder`, making them on first start.
     explicit GameServer(const QString& folder);
+    /// Records when the players whom reads served were last seen.
+    ~GameServer();
 
     /// One POST to `path` (such as "user/login") with the "payload-session" header `ivHex`.
     Answer Handle(const QString& path, const QString& ivHex, const QByteArray& body);
@@ -59,6 +63,8 @@ private:
     struct RouteEntry {
         Handler handler;
         bool requiresLogin = true;
+        /// Calls left that go straight to the writer, after one that ran as a read wrote.
+        std::shared_ptr<std::atomic<int>> writes = std::make_shared<std::atomic<int>>(0);
     };
 
     void KeepPictureAddressesRelative();
@@ -66,10 +72,18 @@ private:
     Answer Refuse(const QByteArray& iv, const QString& message, const QString& description,
                   qint64 serverTime = 0) const;
     static JsonValue ErrorRecord(const QString& message, const QString& description, qint64 serverTime = 0);
-    /// Runs the route's handler for its caller, within the open transaction. `changed` tells whether the handler
-    /// wrote anything or left work for after the commit.
-    JsonValue Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
-                  std::vector<std::function<void()>>& after, bool& changed);
+    /// Runs the route's handler for its caller, within the open transaction, which only reads when `reading`.
+    /// `changed` tells whether the handler wrote anything or left work for after the commit.
+    Reply Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull, bool reading,
+              std::vector<std::function<void()>>& after, bool& changed);
+    /// When players whom reads served were seen: kept here and written in the writer's next turn.
+    void Sighted(qint64 userId, qint64 now);
+    /// Whether sightings have waited long enough that the next call should write them.
+    bool SightingsWaitedLong() const;
+    QHash<qint64, qint64> TakeSightings();
+    /// Puts back sightings whose transaction failed, unless the player was seen again since.
+    void ReturnSightings(const QHash<qint64, qint64>& sightings);
+    static void WriteSightings(SQLite::Database& db, const QHash<qint64, qint64>& sightings);
     /// Drops the kept answers that no fresh request can match any more, at most every half minute.
     void ForgetWhenDue(SQLite::Database& db, qint64 now);
     /// The user of a session, or 0.
@@ -90,6 +104,11 @@ private:
     QString _baseUrl;
     mutable std::mutex _sessionsMutex;
     QHash<QString, qint64> _sessionsInMemory;
+    mutable std::mutex _sightingsMutex;
+    QHash<qint64, qint64> _sightings;
+    /// Calls that ran as reads and wrote are made as writes this many times before a read is tried again.
+    static constexpr int WritesInARow = 16;
+    std::chrono::steady_clock::time_point _sightingsSince;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
     std::atomic<qint64> _lastForget = std::numeric_limits<qint64>::min() / 2;
 };

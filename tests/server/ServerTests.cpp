@@ -73,6 +73,16 @@ TEST(GameServer, FreshDeviceRegistersLogsInAndGetsItsSettingsStatesCatalogueAndW
     EXPECT_EQ(settings.GetProperty("HasAcceptedTerms")->value, "true");
     EXPECT_EQ(settings.GetProperty("CoreIdfaOptInConfig")->value, "{}");
     ASSERT_TRUE(settings.GetProperty("ClassicGamesAvailability"));
+    // Every served property file in turn, then the player's own, as one list.
+    QStringList keys;
+    for (const Settings::SettingProperty& property : settings.properties)
+        keys.append(property.key);
+    QStringList served;
+    for (const QFileInfo& file :
+         QDir(Resources::Path("content/properties")).entryInfoList({"*.json"}, QDir::Files, QDir::Name))
+        served.append(file.completeBaseName());
+    served << "HasAcceptedTerms" << "CoreIdfaOptInConfig" << "SuperUserList";
+    EXPECT_EQ(keys, served);
     auto flag = [&](const char* key, const char* name) {
         return json::AsBool(*json::Find(*JsonValue::Parse(settings.GetProperty(key)->value.toUtf8()), name));
     };
