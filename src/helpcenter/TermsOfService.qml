@@ -10,6 +10,7 @@ TermsWrapper {
     termsDescription: description
     openTermsButton: openTerms
     acceptTermsButton: accept
+    termsAddress: address
     anchors.fill: parent
 
     Rectangle {
@@ -68,11 +69,22 @@ TermsWrapper {
             width: parent.width
         }
 
+        CentreText {
+            id: address
+
+            objectName: "TermsAddress"
+            visible: false
+            anchors.top: openTerms.bottom
+            anchors.topMargin: visible ? 24 : 0
+            width: parent.width
+            height: visible ? implicitHeight : 0
+        }
+
         CentreButton {
             id: accept
 
             objectName: "AcceptTerms"
-            anchors.top: openTerms.bottom
+            anchors.top: address.bottom
             anchors.topMargin: 36
             width: parent.width
         }

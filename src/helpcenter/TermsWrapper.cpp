@@ -1,5 +1,6 @@
 #include "helpcenter/TermsWrapper.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Services.h"
 #include "engine/scene/QmlType.h"
 #include "helpcenter/BrennCenter.h"
@@ -63,8 +64,12 @@ void TermsWrapper::UpdateUi()
 void TermsWrapper::OpenTermsPageUrl()
 {
     BrennCenter::TriggerEvent(BrennCenterEventArgs("terms_browser_page_from_popup", BrennCenterEventType::Interaction));
-    if (Desktop* desktop = Services::Find<Desktop>())
-        desktop->OpenUrl(QUrl(BrennCenterSettings::TermsPageUrl()));
+    const QString address = BrennCenterSettings::TermsPageUrl();
+    Desktop* desktop = Services::Find<Desktop>();
+    if (desktop && desktop->OpenUrl(QUrl(address)))
+        return;
+    _termsAddress->SetText(Format(Localisation::GetString("terms_address"), address));
+    _termsAddress->setVisible(true);
 }
 
 void TermsWrapper::Accept()

@@ -15,6 +15,8 @@ class TermsWrapper : public AbstractViewWrapper {
     Q_PROPERTY(BrennCenterTool::TextElement* termsDescription MEMBER _termsDescription REQUIRED)
     Q_PROPERTY(BrennCenterTool::ButtonElement* openTermsButton MEMBER _openTermsButton REQUIRED)
     Q_PROPERTY(BrennCenterTool::ButtonElement* acceptTermsButton MEMBER _acceptTermsButton REQUIRED)
+    /// Where the terms are, for a device on which no browser opens them.
+    Q_PROPERTY(BrennCenterTool::TextElement* termsAddress MEMBER _termsAddress REQUIRED)
     Q_PROPERTY(BrennCenterTool::PrivacyManager* privacyManager MEMBER _privacyManager REQUIRED)
 
 public:
@@ -41,7 +43,7 @@ protected:
 
 private:
     QPointer<TitleElement> _title;
-    QPointer<TextElement> _termsDescription;
+    QPointer<TextElement> _termsDescription, _termsAddress;
     QPointer<ButtonElement> _openTermsButton, _acceptTermsButton;
     QPointer<PrivacyManager> _privacyManager;
     AcceptCallback _acceptCallback;

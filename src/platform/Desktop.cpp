@@ -7,11 +7,15 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 
-void SystemDesktop::OpenUrl(const QUrl& url)
+bool SystemDesktop::OpenUrl(const QUrl& url)
 {
     Log::Info("Opening {0}", url);
-    if (!Clock::IsVirtual() && !QDesktopServices::openUrl(url)) // a driven game starts no browser
-        Log::Warning("Nothing here can open {0} links", url.scheme());
+    if (Clock::IsVirtual()) // a driven game starts no browser
+        return false;
+    if (QDesktopServices::openUrl(url))
+        return true;
+    Log::Warning("Nothing here can open {0} links", url.scheme());
+    return false;
 }
 
 void SystemDesktop::CopyToClipboard(const QString& text)

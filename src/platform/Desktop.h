@@ -8,12 +8,13 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    virtual void OpenUrl(const QUrl& url) = 0;
+    /// False when nothing on the device opened it.
+    virtual bool OpenUrl(const QUrl& url) = 0;
     virtual void CopyToClipboard(const QString& text) = 0;
 };
 
 class SystemDesktop : public Desktop {
 public:
-    void OpenUrl(const QUrl& url) override;
+    bool OpenUrl(const QUrl& url) override;
     void CopyToClipboard(const QString& text) override;
 };

@@ -2,8 +2,11 @@
 #include "drive/Driver.h"
 #include "drive/Road.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/progression/LevelProgress.h"
+#include "economy/progression/ProgressionManager.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/DailyRewardPopup.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -411,10 +414,10 @@ TEST(DiskPhase, StartsOnAFullDisk)
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
-// The daily gift and an achievement claimed while the disk is full, its server's too: the grant cannot be kept, so
-// the claim is not kept either, and once there is room each is offered again and paid, once.
+// The daily gift, an achievement and a level's rewards claimed while the disk is full, its server's too: the grant
+// cannot be kept, so the claim is not kept either, and once there is room each is offered again and paid, once.
 
-TEST(DiskFull, AGiftAndAGoalClaimedOnAFullDiskAreNeitherLostNorPaidTwice)
+TEST(DiskFull, AGiftAGoalAndALevelClaimedOnAFullDiskAreNeitherLostNorPaidTwice)
 {
     const QString prepared = Prepared();
     ASSERT_FALSE(HasFailure());
@@ -422,9 +425,9 @@ TEST(DiskFull, AGiftAndAGoalClaimedOnAFullDiskAreNeitherLostNorPaidTwice)
     const QString report = TemporaryFolder() + "/report";
     qputenv(ReportVariable, report.toUtf8());
     EXPECT_EQ(RunPhase("DiskPhase.ClaimsTheGiftOnAFullDiskAndAgainWithRoom", prepared), 0);
-    const qint64 gift = Files::Read(report).value_or("0").trimmed().toLongLong();
-    EXPECT_GT(gift, 0);
-    EXPECT_EQ(ServerTickets(prepared), before + gift);
+    const qint64 paid = Files::Read(report).value_or("0").trimmed().toLongLong();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(ServerTickets(prepared), before + paid);
 }
 
 TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
@@ -508,8 +511,48 @@ TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
     EXPECT_EQ(gems(), gemsHeld + reward);
     EXPECT_EQ(data->GetTrackedStatData(achievement, "currentLevel"), level + 1);
     DismissPopups();
+
+    // A level reached on a full disk: its tickets cannot be paid, so the level stays owed, is not offered again at
+    // once, and is paid with the next level reached once there is room.
+    Economy::ProgressionManager* progression = Economy::ProgressionManager::Instance();
+    const auto levelUp = [&] {
+        const int level = data->CurrentLevel;
+        progression->AddExp(Economy::LevelProgress::ExpToNextLevel(level) - data->CurrentExp, data);
+        RewardManager::Instance()->RewardUiUpdated.Raise(RewardLocation::None, nullptr);
+        return data->CurrentLevel == level + 1 &&
+               RunUntil([] { return PopupManager::Instance()->HasPopupTypeActive(PopupTypes::LevelUp_Blast); }, 15);
+    };
+    const auto ticketsOfLevels = [](int from, int to) {
+        qint64 sum = 0;
+        for (int level = from; level < to; ++level)
+            for (const Global::EventReward& reward : Economy::LevelProgress::Levels().at(level).Rewards)
+                if (reward.Currency == Global::EventCurrencies::Ticket)
+                    sum += reward.Amount;
+        return sum;
+    };
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    RunSeconds(2);
+    const int paidTo = data->LastLevelCashedOut;
+    ASSERT_EQ(paidTo, data->CurrentLevel);
+    const qint64 ticketsHeld = tickets();
+    FillTheDisk();
+    ASSERT_TRUE(levelUp()) << "no level-up on a full disk: level " << data->CurrentLevel << " popup "
+                           << int(PopupManager::Instance()->CurrentPopupType());
+    RunSeconds(3);
+    EXPECT_EQ(tickets(), ticketsHeld) << "nothing was paid";
+    EXPECT_EQ(data->LastLevelCashedOut, paidTo) << "a level marked paid, never paid";
+    DismissPopups();
+    RunSeconds(2);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopup()) << "the level-up came back at once on a full disk";
+    FillTheDisk(false);
+    ASSERT_TRUE(levelUp()) << "no level-up with room again";
+    RunSeconds(3);
+    EXPECT_EQ(tickets(), ticketsHeld + ticketsOfLevels(paidTo, data->CurrentLevel)) << "both levels paid, once";
+    EXPECT_EQ(data->LastLevelCashedOut, data->CurrentLevel);
+    DismissPopups();
     RunSeconds(3); // what it sends reaches the server
-    ASSERT_TRUE(Files::Write(qEnvironmentVariable(ReportVariable), QByteArray::number(gift)));
+    const qint64 paid = gift + ticketsOfLevels(paidTo, data->CurrentLevel);
+    ASSERT_TRUE(Files::Write(qEnvironmentVariable(ReportVariable), QByteArray::number(paid)));
     std::fflush(nullptr);
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
 }

@@ -4,12 +4,15 @@
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
 #include "engine/core/Preferences.h"
+#include "engine/scene/Stage.h"
 #include "helpcenter/BrennCenter.h"
+#include "helpcenter/BrennCenterSettings.h"
 #include "scenarios/Phases.h"
 #include "support/Testing.h"
 
 #include <QFile>
 #include <QImage>
+#include <QQuickWindow>
 
 // The terms of service through the real game and its built-in server: a first launch shows them, and once they are
 // accepted no later launch does.
@@ -52,6 +55,10 @@ TEST(TermsPhase, FirstLaunch)
         GTEST_SKIP() << "a phase of Terms";
     Corvane& backend = Launch();
     Driver driver;
+    // The name on the start-up screen wears the tiles' colour, as on every other screen, also under the spinner.
+    RunFrames(2);
+    const QImage start = Stage::Window()->grabWindow();
+    EXPECT_EQ(start.pixelColor(150, 340).name(), "#ffe9b8");
     ASSERT_TRUE(driver.Until("AcceptTerms", 30)) << driver.Look().toStdString();
     driver.Wait(0.5);
     const QString screen = driver.Look();
@@ -59,6 +66,13 @@ TEST(TermsPhase, FirstLaunch)
     EXPECT_TRUE(screen.contains("Read the terms")) << screen;
     EXPECT_FALSE(backend.IsLoggedIn()); // no account until the terms are accepted
     ASSERT_TRUE(driver.Shot(qEnvironmentVariable(PhaseProfile) + "/terms.png"));
+    // With no browser to open them (a driven game starts none), the screen says where the terms are.
+    EXPECT_EQ(driver.Find("TermsAddress"), nullptr);
+    ASSERT_TRUE(driver.Tap("OpenTermsPage"));
+    driver.Wait(0.5);
+    EXPECT_TRUE(QString(driver.Look()).contains(BrennCenterTool::BrennCenterSettings::TermsPageUrl()))
+        << driver.Look().toStdString();
+    EXPECT_TRUE(driver.Find("AcceptTerms"));
 
     ASSERT_TRUE(driver.Tap("AcceptTerms"));
     ASSERT_TRUE(RunUntil([&] { return backend.IsLoggedIn(); }, 30));

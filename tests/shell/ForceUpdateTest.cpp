@@ -11,7 +11,11 @@ namespace {
 
 class RecordingDesktop : public Desktop {
 public:
-    void OpenUrl(const QUrl& url) override { opened.append(url.toString()); }
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened.append(url.toString());
+        return true;
+    }
     void CopyToClipboard(const QString&) override {}
     QStringList opened;
 };

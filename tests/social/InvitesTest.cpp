@@ -15,7 +15,7 @@ namespace {
 class Clipboard : public Desktop {
 public:
     QString text;
-    void OpenUrl(const QUrl&) override {}
+    bool OpenUrl(const QUrl&) override { return true; }
     void CopyToClipboard(const QString& copied) override { text = copied; }
 };
 

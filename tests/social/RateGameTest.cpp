@@ -22,7 +22,11 @@ namespace {
 class OpenedLinks : public Desktop {
 public:
     QList<QUrl> opened;
-    void OpenUrl(const QUrl& url) override { opened.append(url); }
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
     void CopyToClipboard(const QString&) override {}
 };
 

@@ -8,7 +8,11 @@
 /// The desktop's links and clipboard, kept for the test instead of going to the system.
 class RecordingDesktop : public Desktop {
 public:
-    void OpenUrl(const QUrl& url) override { opened.append(url.toString()); }
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened.append(url.toString());
+        return true;
+    }
     void CopyToClipboard(const QString& text) override { copied.append(text); }
     QStringList opened;
     QStringList copied;

@@ -179,8 +179,23 @@ void Tour::TheRoad()
             return;
         road.Act(*stop);
         spent += 1;
+        ShootTheGuidance(Road::NameOf(*stop));
     }
     Miss("the end of the new player's road", "it stopped at " + (last ? Road::NameOf(*last) : QString("the start")));
+}
+
+/// What the guide, a hint or a popup puts up on the road, each step and kind once, as it first stands.
+void Tour::ShootTheGuidance(const QString& stop)
+{
+    const TutorialManager* tutorials = TutorialManager::getInstance();
+    if (!tutorials)
+        return;
+    if (!tutorials->FunnelStep().isEmpty())
+        Shoot(Format("road: {0}, after {1} {2}", stop, tutorials->FunnelSection(), tutorials->FunnelStep()));
+    if (tutorials->IsHandyHintRunning())
+        Shoot(Format("road: {0}, hint {1}", stop, tutorials->CurrentHandyHintRunning()));
+    if (const QString popup = CurrentPopup(); !popup.isEmpty())
+        Shoot(Format("road: {0}, popup {1}", stop, popup));
 }
 
 void Tour::HomeAndItsTabs()

@@ -43,6 +43,7 @@ private:
     void PlayToTheResult(const QString& what);
 
     void TheRoad();
+    void ShootTheGuidance(const QString& stop);
     void HomeAndItsTabs();
     void TheHeader();
     void AMatch();

@@ -68,7 +68,13 @@ Item {
 
     RemoteImageCache {}
 
+    // Nothing here takes a press, so the veil need not hush the name while the game gets ready.
     SpinnerCanvas {
+        id: spinner
+
+        hush: false
         Component.onCompleted: ShowSpinner()
     }
+
+    Component.onDestruction: spinner.hush = true
 }

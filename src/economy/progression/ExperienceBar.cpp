@@ -69,6 +69,7 @@ void ExperienceBar::Initialize()
     SetFillBar(_currentExp, _requiredExp);
     // The rewards of levels passed while no bar was shown are still owed: the cash-out pays them from the last
     // level paid, and shows that level's first reward.
+    ProgressionManager::Instance()->AllowCashOutAgain();
     ProgressionManager::Instance()->CashOutLevelRewards(LevelProgress::FirstReward(data->LastLevelCashedOut),
                                                         data->LastLevelCashedOut);
 }
@@ -237,6 +238,7 @@ void ExperienceBar::OnFillUpdate(double value)
     AudioManager::Play("LevelUpBlast_RewardJingle");
     if (popups->HasPopup())
         popups->DismissAllPopups();
+    ProgressionManager::Instance()->AllowCashOutAgain(); // a level newly reached is owed its rewards at once
     ProgressionManager::Instance()->CashOutLevelRewards(_currentlyObservedReward, _currentLevel); // the popup
     if (!TutorialRunning())
         Unblock();

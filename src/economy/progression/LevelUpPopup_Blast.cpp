@@ -48,9 +48,11 @@ void LevelUpPopup_Blast::Initialize(const std::optional<Global::EventReward>& ob
     _levelTable = &LevelProgress::Levels();
     const auto data = UserStateUtil::Data();
     // Always from the last level paid, whichever level the caller shows: so nothing is lost or paid twice.
+    const int unpaidFrom = std::max(0, data->LastLevelCashedOut);
     _storedRewards = TakeUnpaidRewards(*data);
-    RewardManager::Instance()->AwardVariousDirect(_storedRewards, "LevelUpBlast", AnalyticsInterface::GetNewLinkID(),
-                                                  data, false);
+    RewardManager::Instance()->AwardVariousDirect(
+        _storedRewards, "LevelUpBlast", AnalyticsInterface::GetNewLinkID(), data, false,
+        [unpaidFrom] { ProgressionManager::Instance()->LevelRewardsRefused(unpaidFrom); });
     InitUI();
     PlayClip(_popupAppearAnim);
     After(0.45, [this] { PlayClip(_buttonFadeIn); }); // the buttons come in once the reward has landed
@@ -152,9 +154,11 @@ void LevelUpPopup::DismissPopup()
     if (!_rewardsClaimed) {
         _rewardsClaimed = true;
         const auto data = UserStateUtil::Data();
+        const int unpaidFrom = std::max(0, data->LastLevelCashedOut);
         data->LastLevelCashedOut = _level;
-        RewardManager::Instance()->AwardVariousDirect(_storedRewards, "LevelUp", AnalyticsInterface::GetNewLinkID(),
-                                                      data, false);
+        RewardManager::Instance()->AwardVariousDirect(
+            _storedRewards, "LevelUp", AnalyticsInterface::GetNewLinkID(), data, false,
+            [unpaidFrom] { ProgressionManager::Instance()->LevelRewardsRefused(unpaidFrom); });
         UserStateUtil::WriteDataToServer(data);
     }
     PopupManager* popups = PopupManager::Instance();

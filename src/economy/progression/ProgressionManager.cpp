@@ -128,7 +128,7 @@ void ProgressionManager::CashOutLevelRewards(const std::optional<EventReward>& o
                                              int cashoutLevelBlast)
 {
     const auto data = UserStateUtil::Data();
-    if (data->LastLevelCashedOut >= data->CurrentLevel || Scenes::ActiveName() != "Default" ||
+    if (_cashOutRefused || data->LastLevelCashedOut >= data->CurrentLevel || Scenes::ActiveName() != "Default" ||
         data->CurrentLevel > _levelTable->MaxLevel())
         return;
     if (PopupManager* popups = PopupManager::Existing();
@@ -148,6 +148,19 @@ void ProgressionManager::CashOutLevelRewards(const std::optional<EventReward>& o
     for (int level = std::max(data->LastLevelCashedOut, 0); level < data->CurrentLevel; ++level)
         passed.append(_levelTable->ProgressionLevels[level].Rewards);
     rewards->AwardVariousLevelUp(passed, data->CurrentLevel);
+}
+
+void ProgressionManager::LevelRewardsRefused(int unpaidFrom)
+{
+    const auto data = UserStateUtil::Data();
+    // Called once for each refused grant of the same claim.
+    if (data->LastLevelCashedOut <= unpaidFrom)
+        return;
+    Log::Warning("[ProgressionManager] The rewards from level {0} could not be paid, so they wait to be paid again",
+                 unpaidFrom + 1);
+    data->LastLevelCashedOut = unpaidFrom;
+    _cashOutRefused = true;
+    UserStateUtil::WriteToDiskAndServer(data);
 }
 
 QList<EventReward> ProgressionManager::UpdateMatchCompleteRewards(EventGameType matchType, int totalScore,

@@ -42,6 +42,11 @@ public:
     void LevelUp(MvPrivateUserStateData& data);
     /// Opens the level-up display for the levels not yet paid, when it can run now.
     void CashOutLevelRewards(const std::optional<Global::EventReward>& observedRewardBlast, int cashoutLevelBlast);
+    /// The server refused a level reward's grant (as on a full disk), so nothing was paid: the levels from
+    /// `unpaidFrom` are owed again. They are offered on the next visit home, not again at once.
+    void LevelRewardsRefused(int unpaidFrom);
+    /// Home's bar asks again for the levels owed, a refused grant's too.
+    void AllowCashOutAgain() { _cashOutRefused = false; }
     /// Stores the finished match's rewards as pending, for the home screen to grant.
     QList<Global::EventReward> UpdateMatchCompleteRewards(EventGameType matchType, int totalScore, bool matchWin,
                                                           bool youResignedOrTimedOut, bool opponentResignedOrTimedOut,
@@ -83,6 +88,7 @@ private:
     std::shared_ptr<ProgressionSettings> _settings;
     std::shared_ptr<::AvatarDataTable> _avatarTable;
     bool _isLoaded = false;
+    bool _cashOutRefused = false;
     LastExpUpdateData _lastExpUpdateData;
 };
 

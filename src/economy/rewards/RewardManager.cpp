@@ -169,8 +169,10 @@ void RewardManager::AwardConsumable(const ProgressionRewardConsumableContainer& 
         money->PurchaseProduct(
             false, money->FindProduct(productName),
             [this](const QString& product, QQuickItem* from) { CurrencyAwardCallback(product, from); },
-            [refused](const QString&, QQuickItem*) {
-                if (refused)
+            // Only a grant that the server refused can be claimed again: one of a product the catalogue lacks never
+            // could be paid.
+            [refused](const QString& product, QQuickItem*) {
+                if (refused && !product.isEmpty())
                     refused();
             },
             consumable.Amount, false, fromLocation, linkID, nullptr, std::nullopt);

@@ -79,6 +79,7 @@ void MatchOverlayCanvasScript::SpawnIntro(const QString& templateName)
     if (_intro)
         Destroy(_intro);
     _intro = Templates::Create(templateName, this);
+    _endedWithoutResults = false; // the canvas goes on from the first game into the next
 }
 
 void MatchOverlayCanvasScript::SpawnMultiplayerIntro()
@@ -124,6 +125,9 @@ void MatchOverlayCanvasScript::SpawnOutro()
             tutorials->AddOrModifyCurrentStepConditions("OutroShown");
         if (PopupManager* popups = PopupManager::Instance())
             popups->ShowTutorialCompletePopup();
+        _endedWithoutResults = true;
+        if (MatchMain::TopCanvasScript* top = MatchMain::TopCanvasScript::getInstance())
+            top->UpdateResultsButton();
         return;
     }
     const auto config = Global::Model::getInstance().currentMatchConfig();

@@ -32,6 +32,8 @@ public:
     /// A result screen has been spawned.
     bool OutroActive() const { return !_outro.isNull(); }
     QQuickItem* Outro() const { return _outro; }
+    /// The first game ends in the guide's popup, with no result screen to come back to.
+    bool EndedWithoutResults() const { return _endedWithoutResults; }
     /// The intro overlay while it plays, or null.
     QQuickItem* Intro() const { return _intro; }
 
@@ -43,5 +45,6 @@ private:
     void SpawnIntro(const QString& templateName);
 
     QPointer<QQuickItem> _outro;
+    bool _endedWithoutResults = false;
     QPointer<QQuickItem> _intro;
 };

@@ -59,6 +59,35 @@ ScreenBlockerManager {
             width: Math.max(0, parent.width - x)
             height: Math.max(0, dim.holeY + dim.holeHeight) - y
         }
+
+        // The hole's corners, dimmed outside the frame's rounding: a quarter of a ring that the corner clips.
+        Repeater {
+            model: 4
+
+            Item {
+                required property int index
+                readonly property bool onRight: index % 2 === 1
+                readonly property bool below: index >= 2
+
+                visible: dim.cut
+                x: dim.holeX + (onRight ? dim.holeWidth - Theme.radius : 0)
+                y: dim.holeY + (below ? dim.holeHeight - Theme.radius : 0)
+                width: Theme.radius
+                height: Theme.radius
+                clip: true
+
+                Rectangle {
+                    x: (parent.onRight ? -2 : -1) * Theme.radius
+                    y: (parent.below ? -2 : -1) * Theme.radius
+                    width: 4 * Theme.radius
+                    height: 4 * Theme.radius
+                    radius: 2 * Theme.radius
+                    color: "transparent"
+                    border.width: Theme.radius
+                    border.color: Theme.dim
+                }
+            }
+        }
     }
 
     Item {

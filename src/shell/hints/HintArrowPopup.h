@@ -26,6 +26,8 @@ public:
 
     /// Between the object's edge and the arrow's middle.
     static constexpr double ArrowClearance = 40;
+    /// The least room between the bubble and the window's edge.
+    static constexpr double EdgeMargin = 16;
 
 private:
     Routine ShowHintSequence(QString content, QString arrowObjectTag, bool useUpperArrow, double additionalOffset);

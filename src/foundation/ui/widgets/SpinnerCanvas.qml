@@ -12,12 +12,15 @@ SpinnerCanvasScript {
     spinner: wheel
     anchors.fill: parent
 
+    // Whether the veil dims what lies under it.
+    property bool hush: true
+
     Rectangle {
         id: veil
 
         visible: false
         anchors.fill: parent
-        color: Theme.hush
+        color: root.hush ? Theme.hush : "transparent"
 
         PointerArea {
             anchors.fill: parent

@@ -191,7 +191,8 @@ void TopCanvasScript::UpdateResultsButton()
 {
     const MatchOverlayCanvasScript* overlay = MatchOverlayCanvasScript::getInstance();
     const QQuickItem* outro = overlay ? overlay->Outro() : nullptr;
-    _resultsButtonGO->setVisible(_matchOver && !(outro && outro->isVisible()));
+    const bool noResults = overlay && overlay->EndedWithoutResults();
+    _resultsButtonGO->setVisible(_matchOver && !noResults && !(outro && outro->isVisible()));
 }
 
 void TopCanvasScript::ResultsClick()
