@@ -1,7 +1,8 @@
 // Load on the game server over loopback: many players, each with its push poll open, each sending a mix of the
-// game's requests at a steady pace over a connection of its own. Prints the rate reached, the latency percentiles,
-// the requests lost, the threads and files the server held and its CPU time per request, and exits 1 when a request was
-// lost, a push did not arrive or the 99th percentile passed 50 ms.
+// game's requests at a steady pace over a connection of its own. Prints the rate reached, the latency percentiles
+// (from the send until the whole answer is in; reading it, which for the settings takes the player a few
+// milliseconds, is given apart), the requests lost, the threads and files the server held and its CPU time per
+// request, and exits 1 when a request was lost, a push did not arrive or the 99th percentile passed 50 ms.
 //
 //   build/bin/server_load [players=200] [requests per second=1300] [seconds=30]
 //
@@ -187,8 +188,8 @@ double CpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-/// The players' side; the exit code of the whole run. `answered` counts the requests for the server's side to see.
-int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, std::atomic<long>& answered)
+/// The players' side; the exit code of the whole run. `made` counts the requests for the server's side to see.
+int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, std::atomic<long>& made)
 {
     const int players = int(clients.size());
     std::atomic<bool> running = true;
@@ -202,6 +203,7 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
     const int senders = std::min(players, 200);
     std::mutex mutex;
     std::vector<double> latencies;
+    std::vector<double> withReading;
     std::vector<double> lateness;
     std::atomic<long> lost = 0;
     const auto interval = std::chrono::duration<double>(players / rate);
@@ -211,6 +213,7 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
     for (int first = 0; first < senders; ++first)
         threads.emplace_back([&, first] {
             std::vector<double> mine;
+            std::vector<double> read;
             std::vector<double> late;
             for (int turn = 0;; ++turn)
                 for (int index = first; index < players; index += senders) {
@@ -219,6 +222,7 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
                     if (due >= end) {
                         std::lock_guard lock(mutex);
                         latencies.insert(latencies.end(), mine.begin(), mine.end());
+                        withReading.insert(withReading.end(), read.begin(), read.end());
                         lateness.insert(lateness.end(), late.begin(), late.end());
                         return;
                     }
@@ -231,7 +235,10 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
                                    clients[index].lastError->ServerMessage == "overdraft";
                     } catch (const std::exception&) {
                     }
-                    mine.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
+                    // The server's latency ends when its answer is in; reading the answer is the player's own work.
+                    const auto in = answered ? clients[index].answeredAt : Steady::now();
+                    mine.push_back(std::chrono::duration<double, std::milli>(in - sent).count());
+                    read.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
                     late.push_back(std::chrono::duration<double, std::milli>(sent - due).count());
                     if (!answered)
                         ++lost;
@@ -265,19 +272,22 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
     running = false;
     polling.join();
 
-    answered = long(latencies.size()) + players;
+    made = long(latencies.size()) + players;
     if (latencies.empty())
         return 1;
     std::sort(latencies.begin(), latencies.end());
     std::sort(lateness.begin(), lateness.end());
+    std::sort(withReading.begin(), withReading.end());
     auto percentile = [](const std::vector<double>& values, double p) {
         return values[std::min(values.size() - 1, size_t(p * values.size()))];
     };
     const double p99 = percentile(latencies, 0.99);
     printf("players %d with polls open, %zu requests in %.1f s: %.0f requests/s\n", players, latencies.size(), elapsed,
            latencies.size() / elapsed);
-    printf("latency ms: median %.2f, p90 %.2f, p99 %.2f, max %.2f (sends behind their turn, p99: %.2f ms)\n",
-           percentile(latencies, 0.5), percentile(latencies, 0.9), p99, latencies.back(), percentile(lateness, 0.99));
+    printf("latency ms, until the answer is in: median %.2f, p90 %.2f, p99 %.2f, max %.2f (and read by the player, "
+           "p99: %.2f; sends behind their turn, p99: %.2f)\n",
+           percentile(latencies, 0.5), percentile(latencies, 0.9), p99, latencies.back(), percentile(withReading, 0.99),
+           percentile(lateness, 0.99));
     printf("lost %ld; pushes delivered after the chat round: %ld of %d; polls opened again: %ld\n", lost.load(),
            delivered, players, polls.reconnects.load());
     fflush(stdout);

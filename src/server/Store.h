@@ -23,7 +23,7 @@
 /// may write, in turn. A call runs in one transaction, so it changes everything it meant to or nothing. Callers wait
 /// for their turn in a queue rather than on a lock, so that the database never waits for a caller to be woken. Reads
 /// run beside it on connections of their own, and a thread of its own copies the log into the database, so that the
-/// writer never waits for the disk to sync.
+/// writer seldom waits for the disk to sync.
 class Store {
 public:
     /// Opens or creates the database at `path` and brings its tables up to date.
