@@ -7,7 +7,9 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -73,12 +75,12 @@ private:
 /// is bare deflate, without gzip's header and checksum.
 class Gzip {
 public:
-    Gzip(bool compress, Encryption::ChunkSink sink, int windowBits = 15 + 16)
+    Gzip(bool compress, Encryption::ChunkSink sink, int windowBits = 15 + 16, int memoryLevel = 8)
         : _compress(compress), _sink(std::move(sink))
     {
-        const int result =
-            compress ? deflateInit2(&_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY)
-                     : inflateInit2(&_stream, windowBits);
+        const int result = compress ? deflateInit2(&_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, memoryLevel,
+                                                   Z_DEFAULT_STRATEGY)
+                                    : inflateInit2(&_stream, windowBits);
         if (result != Z_OK)
             throw CodecError("Gzip could not be set up");
     }
@@ -137,6 +139,17 @@ private:
     Encryption::ChunkSink _sink;
 };
 
+/// The window that a text of `size` bytes needs, as its power of two, and the memory level that goes with it: most
+/// bodies are small, and deflate's full state (a quarter of a megabyte, cleared at each start) would cost them more
+/// than their compression does. Any reader of the full window reads them.
+std::pair<int, int> WindowFor(qsizetype size)
+{
+    int bits = 9;
+    while (bits < 15 && (qsizetype(1) << bits) < size)
+        ++bits;
+    return {bits, std::max(1, bits - 7)};
+}
+
 Encryption::ChunkSink AppendTo(QByteArray& target)
 {
     return [&target](const char* bytes, qsizetype size) { target.append(bytes, size); };
@@ -194,7 +207,8 @@ QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv,
             cipher.Write(ByteOrderMark.constData(), ByteOrderMark.size());
         cipher.Write(json.constData(), json.size());
     } else {
-        Gzip gzip(true, [&](const char* bytes, qsizetype size) { cipher.Write(bytes, size); });
+        const auto [bits, level] = WindowFor(json.size() + ByteOrderMark.size());
+        Gzip gzip(true, [&](const char* bytes, qsizetype size) { cipher.Write(bytes, size); }, bits + 16, level);
         if (!marked)
             gzip.Write(ByteOrderMark.constData(), ByteOrderMark.size());
         gzip.Write(json.constData(), json.size());
@@ -227,7 +241,8 @@ QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv,
     Cipher cipher(key, iv, true, AppendTo(result));
     cipher.Write(start.gzip.constData(), start.gzip.size());
     {
-        Gzip deflated(true, [&](const char* bytes, qsizetype size) { cipher.Write(bytes, size); }, -15);
+        const auto [bits, level] = WindowFor(end.size());
+        Gzip deflated(true, [&](const char* bytes, qsizetype size) { cipher.Write(bytes, size); }, -bits, level);
         deflated.Write(end.constData(), end.size());
         deflated.Finish();
     }
