@@ -229,8 +229,9 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
 
     SweepWhenDue();
     std::vector<std::function<void()>> after;
-    // A call that changes nothing runs as a read, beside the writer; one that writes, or is refused (a refusal is
-    // kept), is made again in the writer's turn. A path whose calls wrote goes there at once for a while.
+    // A path whose calls have changed nothing for a while runs as a read, beside the writer; a call that writes
+    // after all, or is refused (a refusal is kept), is made again in the writer's turn, and its path goes there
+    // again for a long while. So a path that writes runs once a call, and draws what it draws at random once.
     const auto read = [&]() -> std::optional<Served> {
         return _store.Read([&](SQLite::Database& db) -> std::optional<Served> {
             if (auto seen = replays.Seen(db, now))
@@ -244,15 +245,17 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
             } catch (const SQLite::Exception& error) {
                 if (error.getErrorCode() != SQLITE_READONLY)
                     throw;
-                route->writes->store(WritesInARow);
+                route->reads->store(-WritesInARow);
+            } catch (const WritersTurn&) {
+                route->reads->store(-WritesInARow);
             } catch (const Refusal&) {
             } catch (const JsonError&) {
-            } catch (const WritersTurn&) {
             }
             after.clear();
             return std::nullopt;
         });
     };
+    int served = -1;
     const auto serve = [&](bool diskFull) {
         const QHash<qint64, qint64> sightings = diskFull ? QHash<qint64, qint64>() : TakeSightings();
         try {
@@ -271,6 +274,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 try {
                     result.reply = Run(db, *route, data, now, diskFull, false, after, changed);
                     Query(db, "RELEASE call").Run();
+                    served = changed ? 1 : 0;
                 } catch (const Refusal& refusal) {
                     Query(db, "ROLLBACK TO call").Run();
                     Query(db, "RELEASE call").Run();
@@ -295,25 +299,27 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
         }
     };
     try {
-        std::optional<Served> served;
-        if (int writes = route->writes->load(); writes > 0)
-            route->writes->compare_exchange_strong(writes, writes - 1);
-        else if (!SightingsWaitedLong())
-            served = read();
-        if (!served) {
+        std::optional<Served> outcome;
+        if (route->reads->load() >= ReadsBeforeReading && !SightingsWaitedLong())
+            outcome = read();
+        if (!outcome) {
             try {
-                served = serve(false);
+                outcome = serve(false);
             } catch (const SQLite::Exception& error) {
                 // Nothing could be written: served again, a call that needs no more than reading still succeeds.
                 if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR)
                     throw;
                 after.clear();
-                served = serve(true);
+                outcome = serve(true);
             }
+            if (served == 1)
+                route->reads->store(0);
+            else if (int reads = route->reads->load(); served == 0 && reads < ReadsBeforeReading)
+                route->reads->compare_exchange_strong(reads, reads + 1);
         }
         for (const auto& action : after)
             action();
-        return Answer{served->status, served->reply.Encode(_key, iv)};
+        return Answer{outcome->status, outcome->reply.Encode(_key, iv)};
     } catch (const Refusal& refusal) {
         return Refuse(iv, refusal.Message(), refusal.description);
     } catch (const std::exception& error) {
@@ -356,16 +362,15 @@ Reply GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json&
 void GameServer::Sighted(qint64 userId, qint64 now)
 {
     std::lock_guard lock(_sightingsMutex);
-    if (_sightings.isEmpty())
-        _sightingsSince = std::chrono::steady_clock::now();
     _sightings.insert(userId, now);
 }
 
 bool GameServer::SightingsWaitedLong() const
 {
-    constexpr auto Longest = std::chrono::seconds(1);
+    // Counted, not timed, so that the same calls take the same turns in every run.
+    constexpr qsizetype Most = 256;
     std::lock_guard lock(_sightingsMutex);
-    return !_sightings.isEmpty() && std::chrono::steady_clock::now() - _sightingsSince > Longest;
+    return _sightings.size() >= Most;
 }
 
 QHash<qint64, qint64> GameServer::TakeSightings()
@@ -379,8 +384,6 @@ void GameServer::ReturnSightings(const QHash<qint64, qint64>& sightings)
     if (sightings.isEmpty())
         return;
     std::lock_guard lock(_sightingsMutex);
-    if (_sightings.isEmpty())
-        _sightingsSince = std::chrono::steady_clock::now();
     for (auto sighting = sightings.begin(); sighting != sightings.end(); ++sighting)
         if (!_sightings.contains(sighting.key()))
             _sightings.insert(sighting.key(), sighting.value());

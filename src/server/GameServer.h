@@ -10,7 +10,6 @@
 #include <QHash>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 
 /// The game server without its HTTP front: it decodes a request body, checks its shape, ticket, time and session,
@@ -63,8 +62,9 @@ private:
     struct RouteEntry {
         Handler handler;
         bool requiresLogin = true;
-        /// Calls left that go straight to the writer, after one that ran as a read wrote.
-        std::shared_ptr<std::atomic<int>> writes = std::make_shared<std::atomic<int>>(0);
+        /// The calls in a row that the writer served and that changed nothing; below zero after one that ran as a
+        /// read wrote.
+        std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
     };
 
     void KeepPictureAddressesRelative();
@@ -78,7 +78,7 @@ private:
               std::vector<std::function<void()>>& after, bool& changed);
     /// When players whom reads served were seen: kept here and written in the writer's next turn.
     void Sighted(qint64 userId, qint64 now);
-    /// Whether sightings have waited long enough that the next call should write them.
+    /// Whether enough sightings wait that the next call should write them.
     bool SightingsWaitedLong() const;
     QHash<qint64, qint64> TakeSightings();
     /// Puts back sightings whose transaction failed, unless the player was seen again since.
@@ -106,9 +106,10 @@ private:
     QHash<QString, qint64> _sessionsInMemory;
     mutable std::mutex _sightingsMutex;
     QHash<qint64, qint64> _sightings;
-    /// Calls that ran as reads and wrote are made as writes this many times before a read is tried again.
-    static constexpr int WritesInARow = 16;
-    std::chrono::steady_clock::time_point _sightingsSince;
+    /// A path runs as a read once this many calls in a row changed nothing, and a call that ran as a read and
+    /// wrote puts it back by this many more.
+    static constexpr int ReadsBeforeReading = 8;
+    static constexpr int WritesInARow = 256;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
     std::atomic<qint64> _lastForget = std::numeric_limits<qint64>::min() / 2;
 };

@@ -424,6 +424,13 @@ TEST(GameServer, APlayerWhoOnlyReadsIsSeenOnlineAtOnceAndAfterARestart)
         TestClient anna = NewPlayer(server, "anna");
         TestClient ben = NewPlayer(server, "ben");
         reader = anna.userId;
+        // Reads enough that the settings and the online lists run as reads, beside the writer, from then on.
+        const QByteArray check = Format(R"({{"friendsToCheck":[{0}]}})", anna.userId).toUtf8();
+        for (int read = 0; read < 10; ++read) {
+            anna.Ask<Settings>("game/common/settings");
+            ben.Ask<OnlineStatusResponse>("friends/checkOnlineStatus", check);
+            ben.Ask<FindOnlineUsersResponse>("user/findOnlineUsers", R"({"desiredNumberOfUsers":5})");
+        }
         Clock::Shift(TimeSpan::FromMinutes(10));
         anna.Ask<Settings>("game/common/settings");
         readAt = Clock::UnixMilliseconds();
