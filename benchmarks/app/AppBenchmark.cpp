@@ -261,6 +261,8 @@ int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
 
 /// The frame times that are being collected.
 std::vector<FrameTime> frameTimes;
+/// What is being measured, for the list of slow frames.
+QString measuring;
 /// The work of the taps, drags and keys handled since the last frame: a player's press is handled on the main
 /// thread between two frames, so it counts as part of the next one.
 FrameTime inputTime;
@@ -326,6 +328,7 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, FrameHistogram& inMat
                   FrameTime& worstHome)
 {
     frameTimes.clear();
+    measuring = "match";
     // Home takes taps again once the match's rewards have flown in.
     for (int i = 0; i < 10 && IsHome(); ++i) {
         if (!Headless::RunUntil(&HomeTakesTaps, 30) || !driver.Tap("play"))
@@ -345,6 +348,7 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, FrameHistogram& inMat
     worstStart = Worst(worstStart, Worst(frameTimes));
     frameTimes.clear();
     int played = 0;
+    measuring = "autoplay";
     if (const QString error = driver.Autoplay(-1, played); !error.isEmpty())
         return error;
     if (!Headless::RunUntil(
@@ -359,6 +363,7 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, FrameHistogram& inMat
         inMatchCpu.Add(frame.cpu);
     }
     frameTimes.clear();
+    measuring = "home from the result screen";
     for (int i = 0; i < 15 && !IsHome(); ++i) {
         driver.Tap("Home");
         Headless::RunUntil(&IsHome, 2);
@@ -376,6 +381,7 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, FrameHistogram& inMat
 FrameTime WorstFrameOpening(Driver& driver, const QStringList& taps, double seconds = 2)
 {
     frameTimes.clear();
+    measuring = taps.join(' ');
     for (const QString& tap : taps) {
         if (!driver.Tap(tap) && !driver.Until(tap, 5) && !driver.Tap(tap)) {
             std::fprintf(stderr, "app_benchmark: nothing to tap called %s\n", qPrintable(tap));
@@ -403,14 +409,16 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         const FrameTime input = std::exchange(inputTime, {});
         frameTimes.push_back({seconds + input.wall, cpuSeconds + input.cpu});
         if (slowFrame >= 0 && frameTimes.back().cpu > slowFrame)
-            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms in %s\n", MonotonicSeconds() - seconds,
-                         MonotonicSeconds(), frameTimes.back().cpu * 1000, qPrintable(Scenes::ActiveName()));
+            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms in %s while %s\n", MonotonicSeconds() - seconds,
+                         MonotonicSeconds(), frameTimes.back().cpu * 1000, qPrintable(Scenes::ActiveName()),
+                         qPrintable(measuring));
     });
     const auto fail = [](const QString& what) {
         std::fprintf(stderr, "app_benchmark: %s\n", qPrintable(what));
         FrameLoop::ShutDown();
         return 1;
     };
+    measuring = "start";
     if (!StartAtHome(profile))
         return fail("the game did not reach home");
     Driver driver;
@@ -450,6 +458,7 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         }
     }
     frameTimes.clear();
+    measuring = "message";
     PopupManager::Instance()->ShowGenericPopup(Translate("score_submit_offline_error"), true);
     RunSeconds(2);
     openings["popup: message"] = Worst(frameTimes);

@@ -11,6 +11,7 @@
 #include "economy/EconomySetup.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -153,6 +154,9 @@ void Game::ProvideServices(const Options& options)
 void Game::Start(const Options& options, QSize windowSize)
 {
     ProvideServices(options);
+    // The emoji of the tiles, prizes, avatars and chapters are unpacked from the font while the start-up runs.
+    Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable", "properties/NewLootboxTable",
+                         "properties/NewPvPChestTable", "social/AvatarDataTable"});
     Stage::Open(windowSize);
     // The help and privacy centre stays over every scene for the whole run.
     Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,

@@ -2,6 +2,7 @@
 
 #include "backend/CorvaneConfig.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "helpcenter/StringExtension.h"
 
 namespace BrennCenterTool {
@@ -13,6 +14,71 @@ void BrennCenterTheme::LoadDefaultFonts()
         _titleFont = "Quicksand";
     if (_bodyFont.isEmpty())
         _bodyFont = "Quicksand";
+}
+
+std::shared_ptr<BrennCenterTheme> BrennCenterTheme::Load(const QString& path)
+{
+    if (!Resources::Exists(path))
+        return nullptr;
+    // The asset's form: the name, sizes and fonts by member name, and the colours by member name under "_colors".
+    struct Asset {
+        QString _name;
+        BrennCenterTheme sizes;
+        QMap<QString, QString> _colors;
+
+        void Members(JsonMembers& member)
+        {
+            member("_name", _name);
+            member("_titleFontSize", sizes._titleFontSize);
+            member("_bodyFontSize", sizes._bodyFontSize);
+            member("_buttonFontSize", sizes._buttonFontSize);
+            member("_titleFont", sizes._titleFont);
+            member("_bodyFont", sizes._bodyFont);
+            member("_colors", _colors);
+        }
+    };
+    Asset asset;
+    try {
+        asset = FromJson<Asset>(Resources::Read(path));
+    } catch (const JsonError& error) {
+        Log::Error("The centre's theme {0} cannot be read: {1}", path, error.what());
+        return nullptr;
+    }
+    if (asset._name != ThemeName)
+        return nullptr;
+    auto theme = std::make_shared<BrennCenterTheme>(asset.sizes);
+    const std::pair<const char*, QColor BrennCenterTheme::*> colours[] = {
+        {"_genericElementBackgroundColor", &BrennCenterTheme::_genericElementBackgroundColor},
+        {"_genericElementForegroundColor", &BrennCenterTheme::_genericElementForegroundColor},
+        {"_genericButtonBackgroundColor", &BrennCenterTheme::_genericButtonBackgroundColor},
+        {"_genericButtonForegroundColor", &BrennCenterTheme::_genericButtonForegroundColor},
+        {"_categoryBackgroundColor", &BrennCenterTheme::_categoryBackgroundColor},
+        {"_categoryForegroundColor", &BrennCenterTheme::_categoryForegroundColor},
+        {"_articleBackgroundColor", &BrennCenterTheme::_articleBackgroundColor},
+        {"_articleForegroundColor", &BrennCenterTheme::_articleForegroundColor},
+        {"_titleBackgroundColor", &BrennCenterTheme::_titleBackgroundColor},
+        {"_titleForegroundColor", &BrennCenterTheme::_titleForegroundColor},
+        {"_textBackgroundColor", &BrennCenterTheme::_textBackgroundColor},
+        {"_textForegroundColor", &BrennCenterTheme::_textForegroundColor},
+        {"_logoBackgroundColor", &BrennCenterTheme::_logoBackgroundColor},
+        {"_logoForegroundColor", &BrennCenterTheme::_logoForegroundColor},
+        {"_navbarForegroundColor", &BrennCenterTheme::_navbarForegroundColor},
+        {"_navbarBackgroundColor", &BrennCenterTheme::_navbarBackgroundColor},
+        {"_preloaderLoadingBackgroundColor", &BrennCenterTheme::_preloaderLoadingBackgroundColor},
+        {"_preloaderLoadingForegroundColor", &BrennCenterTheme::_preloaderLoadingForegroundColor},
+        {"_preloaderErrorBackgroundColor", &BrennCenterTheme::_preloaderErrorBackgroundColor},
+        {"_preloaderErrorForegroundColor", &BrennCenterTheme::_preloaderErrorForegroundColor},
+        {"_searchBackgroundColor", &BrennCenterTheme::_searchBackgroundColor},
+        {"_searchInputBackgroundColor", &BrennCenterTheme::_searchInputBackgroundColor},
+        {"_searchInputForegroundColor", &BrennCenterTheme::_searchInputForegroundColor},
+        {"_searchButtonBackgroundColor", &BrennCenterTheme::_searchButtonBackgroundColor},
+        {"_searchButtonForegroundColor", &BrennCenterTheme::_searchButtonForegroundColor},
+        {"_overlayBackgroundColor", &BrennCenterTheme::_overlayBackgroundColor},
+    };
+    for (const auto& [name, member] : colours)
+        if (const QColor colour(asset._colors.value(name)); colour.isValid())
+            (*theme).*member = colour;
+    return theme;
 }
 
 bool BrennCenterSocialSettings::Validate() const
@@ -49,7 +115,9 @@ BrennCenterSettings& BrennCenterSettings::Instance()
             *asset = FromJson<BrennCenterSettings>(Resources::Read(AssetPath));
     }
     if (!asset->_theme || asset->_theme->Name() != BrennCenterTheme::ThemeName) {
-        asset->_theme = std::make_shared<BrennCenterTheme>();
+        asset->_theme = BrennCenterTheme::Load();
+        if (!asset->_theme)
+            asset->_theme = std::make_shared<BrennCenterTheme>();
         asset->_theme->LoadDefaultFonts();
     }
     return *asset;

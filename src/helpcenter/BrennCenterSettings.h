@@ -74,6 +74,11 @@ public:
     QString TitleFont() const { return _titleFont; }
     QString BodyFont() const { return _bodyFont; }
 
+    /// The shipped theme: the members that its asset names over the defaults; colours as "#RRGGBB" or "#AARRGGBB".
+    static inline const QString AssetPath = "content/centre/Themes/BrennCenterTheme_v1.json";
+    /// The theme of the asset at `path`, or none when it is missing, unreadable or of another name.
+    static std::shared_ptr<BrennCenterTheme> Load(const QString& path = AssetPath);
+
     /// A missing title or body font becomes the game's face.
     void LoadDefaultFonts();
 };

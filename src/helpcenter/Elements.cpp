@@ -1,11 +1,13 @@
 #include "helpcenter/Elements.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "helpcenter/BrennCenter.h"
+#include "helpcenter/Localisation.h"
 #include "helpcenter/StringExtension.h"
 #include "helpcenter/Views.h"
 #include "platform/Desktop.h"
@@ -31,10 +33,12 @@ namespace BrennCenterTool {
 
 namespace {
 
-void OpenUrl(const QString& address)
+/// Opens a web address, or says where to find it when nothing here opens it.
+void OpenUrl(QQuickItem* from, const QString& address)
 {
-    if (Desktop* desktop = Services::Find<Desktop>())
-        desktop->OpenUrl(QUrl(address));
+    Desktop* desktop = Services::Find<Desktop>();
+    if (!desktop || !desktop->OpenUrl(QUrl(address)))
+        FooterBarElement::SayNothingOpened(from, Format(Localisation::GetString("page_not_opened"), address));
 }
 
 } // namespace
@@ -267,7 +271,7 @@ void SocialBarElement::OnElementStart()
             return;
         button->OnClick().Subscribe(this, [this, element, address] {
             BrennCenter::TriggerEvent(BrennCenterEventArgs(element, BrennCenterEventType::Interaction));
-            OpenUrl((_settings.*address)());
+            OpenUrl(this, (_settings.*address)());
         });
     };
     wire(_twitterButton, "Twitter", &BrennCenterSocialSettings::TwitterProfileAddress);
@@ -278,6 +282,15 @@ void SocialBarElement::OnElementStart()
 void SocialBarElement::ApplyTheme()
 {
     SetBackgroundColor(Theme().GenericElementBackgroundColor());
+}
+
+void FooterBarElement::SayNothingOpened(QQuickItem* from, const QString& text)
+{
+    for (QQuickItem* item = from; item; item = item->parentItem())
+        if (auto* footer = qobject_cast<FooterBarElement*>(item)) {
+            footer->SetBodyText(text);
+            return;
+        }
 }
 
 void FooterBarElement::OnEnable()

@@ -192,6 +192,9 @@ public:
     void SetBodyText(const QString& text);
     SocialBarElement* SocialBar() const { return _socialBar; }
     ButtonElement* ContactButtonElement() const { return _contactButton; }
+    /// With nothing here to open a link, the footer around `from` says so in place of its invitation, with the
+    /// address to use; the invitation comes back when the footer shows again.
+    static void SayNothingOpened(QQuickItem* from, const QString& text);
     /// `alwaysVisible` holds for every footer bar: Hide does nothing while it is set.
     void Show(bool alwaysVisible);
     void Hide();

@@ -13,7 +13,8 @@ TermsWrapper {
     termsAddress: address
     anchors.fill: parent
 
-    Rectangle {
+    // The game's ground: its gradient stands over the colour that the theme gives it.
+    Ground {
         id: shade
 
         anchors.fill: parent
@@ -84,9 +85,27 @@ TermsWrapper {
             id: accept
 
             objectName: "AcceptTerms"
+            kind: "go"
             anchors.top: address.bottom
             anchors.topMargin: 36
             width: parent.width
+            transform: Scale {
+                id: nudge
+
+                origin.x: accept.width / 2
+                origin.y: accept.height / 2
+            }
+        }
+    }
+
+    // The back key cannot close the terms: the accept button swells twice to show the way on.
+    Clip {
+        name: "Nudge"
+
+        SequentialAnimation {
+            loops: 2
+            NumberAnimation { target: nudge; properties: "xScale,yScale"; to: 1.08; duration: 140; easing.type: Easing.OutQuad }
+            NumberAnimation { target: nudge; properties: "xScale,yScale"; to: 1; duration: 180; easing.type: Easing.InQuad }
         }
     }
 }

@@ -40,6 +40,9 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override { UpdateUi(); }
+    /// The terms are left only by accepting: the back key points at the accept button.
+    bool WantsBackKey() const override { return IsActive(); }
+    void OnBackKey() override { PlayClip("Nudge"); }
 
 private:
     QPointer<TitleElement> _title;

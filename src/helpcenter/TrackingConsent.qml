@@ -12,7 +12,8 @@ TrackingWrapper {
     platePopupContainer: plate
     anchors.fill: parent
 
-    Rectangle {
+    // The game's ground: its gradient stands over the colour that the theme gives it.
+    Ground {
         id: shade
 
         anchors.fill: parent

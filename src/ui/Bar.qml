@@ -15,6 +15,7 @@ Rectangle {
     color: Theme.chip
 
     Rectangle {
+        objectName: "barFill"
         height: parent.height
         width: bar.value <= 0 ? 0 : Math.max(height, parent.width * Math.min(1, bar.value))
         radius: height / 2

@@ -23,6 +23,18 @@ QtObject {
     readonly property color violet: "#7B61FF"
     readonly property color sky: "#22A6F0"
     readonly property color rose: "#F25C8E"
+    // A player without a picture shows an initial on one of these, chosen by the initial: the same colour for the
+    // same player on every screen.
+    readonly property list<color> avatarColours: ["#F08A24", "#22A6F0", "#F25C8E", "#2FC26E", "#7B61FF", "#FFB020"]
+    // Each kind of event has one picture and one colour wherever it shows: its card, its slide, its home button and
+    // the list of what is coming up (keyed as its thumbnail is named).
+    readonly property var eventKinds: ({
+        "Showdown": { picture: "⚔️", accent: violet },
+        "Blitz": { picture: "⚡", accent: accent },
+        "Highscore": { picture: "🏆", accent: rose },
+        "Totaliser": { picture: "🧮", accent: sky },
+        "Solo": { picture: "🎯", accent: go }
+    })
     readonly property color danger: "#E5334B"
     readonly property color gold: "#FFB020"
 

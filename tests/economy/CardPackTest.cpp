@@ -93,7 +93,17 @@ TEST(CardPack, TheFirstPackFillsTheDiplomaOnceAndCannotBeSkipped)
     RunSeconds(3.2);
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/card-pack-dealing.png");
-    driver.Back(); // the reveal only replays what was granted
+    // Once the cards have reached the tile's cards, a button goes on.
+    QQuickItem* onwards = FindNamed(popup, "skip");
+    ASSERT_TRUE(RunUntil([&] { return onwards->isVisible(); }, 20));
+    EXPECT_EQ(onwards->property("textKey").toString(), "card_pack_continue");
+    bool saysContinue = false;
+    for (QQuickItem* each : FindAllBelow<QQuickItem>(onwards))
+        saysContinue |= each->isVisible() && each->property("text").toString() == "Continue";
+    EXPECT_TRUE(saysContinue);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/card-pack-dealt.png");
+    ASSERT_TRUE(driver.Tap("skip")); // the reveal only replays what was granted
     EXPECT_EQ(fixture.Data()->Shards, afterGrant);
     // The diploma, complete, waited behind the pack in its tile chest.
     EXPECT_EQ(fixture.Popups().CurrentPopupType(), PopupTypes::UnlockableChest);

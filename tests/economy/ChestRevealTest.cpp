@@ -6,6 +6,7 @@
 #include "economy/reveals/UnlockableChestPopup.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "support/Testing.h"
@@ -53,6 +54,11 @@ TEST(ChestReveal, TheBackKeyOpensThenSkipsThenClosesAndTheChestPaysOnce)
     ASSERT_TRUE(popup);
     RunSeconds(0.6);
     EXPECT_TRUE(driver.Look().contains("Silver Chest"));
+    // Before it opens, the button says what it does: it opens the chest, as a tap on the chest does.
+    EXPECT_TRUE(driver.Look().contains(R"("Open")")) << driver.Look().toStdString();
+    QQuickItem* chest = FindNamed(popup, "chestPicture");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->property("name").toString(), "chests/silver");
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/currency-chest-closed.png");
     EXPECT_TRUE(grants.lists.isEmpty());
@@ -63,6 +69,10 @@ TEST(ChestReveal, TheBackKeyOpensThenSkipsThenClosesAndTheChestPaysOnce)
     EXPECT_EQ(grants.froms[0], RewardTerms::ID_STATIC_CURRENCY_CHEST_SILVER);
     RunSeconds(2.4);
     EXPECT_TRUE(popup->Opened());
+    // Open, the chest is its open drawing at full strength, and the button collects.
+    EXPECT_EQ(chest->property("name").toString(), "chests/silver-open");
+    EXPECT_DOUBLE_EQ(chest->opacity(), 1.0);
+    EXPECT_TRUE(driver.Look().contains(R"("Collect")")) << driver.Look().toStdString();
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/currency-chest-opening.png");
     driver.Back(); // skips to the end

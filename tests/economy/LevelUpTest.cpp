@@ -3,6 +3,7 @@
 #include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/progression/LevelUpPopup_BlastLEGACY.h"
 #include "economy/widgets/TargetParticlesManager.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Templates.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/popups/PopupManager.h"
@@ -98,6 +99,37 @@ TEST(LevelUp, ALevelWithoutRewardsSaysWhatItOpens)
     EXPECT_EQ(shown(LevelProgress::DailyChallengeUnlockLevel() - 1), "Daily Challenge unlocked!");
     EXPECT_EQ(shown(LevelProgress::EventsUnlockLevel() - 1), "Events unlocked!");
     EXPECT_EQ(shown(0), ""); // the first level never announces a chapter
+}
+
+TEST(LevelUp, ARewardSaysWhatItIsAndTheButtonsStandOnTheCard)
+{
+    UseLevels({10, 10, 10});
+    LevelsFixture fixture;
+    PopupManager& popups = *PopupManager::Instance();
+    Driver driver;
+    fixture.SetLevel(1, 0, 0);
+    popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::Ticket, 3), 0);
+    auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    ASSERT_TRUE(popup);
+    RunSeconds(1.5);
+    // Not a bare "3": the amount and what it is.
+    const QString screen = driver.Look();
+    EXPECT_TRUE(screen.contains(R"("3")")) << screen.toStdString();
+    QQuickItem* name = FindNamed(popup, "level_up_reward_name");
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->property("text").toString(), "Tickets");
+    // The button lies on the card, not over whatever the dim covers.
+    QQuickItem* card = FindNamed(popup, "level_up_card");
+    QQuickItem* button = driver.Find("level_up_continue");
+    ASSERT_TRUE(card && button);
+    const QRectF onCard = button->mapRectToItem(card, QRectF(0, 0, button->width(), button->height()));
+    EXPECT_TRUE(QRectF(0, 0, card->width(), card->height()).contains(onCard)) << onCard.y() << " " << card->height();
+    EXPECT_FALSE(name->mapRectToItem(card, QRectF(0, 0, name->width(), name->height())).intersects(onCard))
+        << "the button covers the reward's name";
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/level-up-tickets.png");
+    EXPECT_TRUE(driver.Tap("level_up_continue"));
 }
 
 TEST(LevelUp, ATileRewardOffersToEquipItAndEquippingCloses)

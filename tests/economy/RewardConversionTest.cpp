@@ -75,7 +75,7 @@ TEST(RewardConversion, ContainersReportIdsRarityAndImages)
         const ProgressionRewardConsumableContainer card(ProgressionConsumableType::Shard, 2, name);
         EXPECT_EQ(card.ConsumableID(), "Shard_Fox_1");
         EXPECT_EQ(card.Rarity, Rarity::Common);
-        EXPECT_EQ(card.ConsumableNameTranslationKey, "tile_fox_name");
+        EXPECT_EQ(card.ConsumableNameTranslationKey, "tile_fox_card_1"); // each card of a design has its own name
     }
     EXPECT_EQ(RewardUtil::GetConsumableImageSmall(ProgressionConsumableType::ShardRare, ""),
               RewardUtil::RewardTable()->RewardSprites["UnlockableShardRewardSpriteSmall"]);

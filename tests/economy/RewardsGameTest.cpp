@@ -5,6 +5,7 @@
 #include "economy/ads/AdManager.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/recurring/DailyRewardController.h"
+#include "economy/recurring/DailyRewardDayItem.h"
 #include "economy/recurring/DailyRewardPopup.h"
 #include "economy/recurring/ReturnGiftController.h"
 #include "economy/recurring/SeasonalRewardController.h"
@@ -144,6 +145,21 @@ TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMis
         RewardUtil::DailyRewardController()->GetDailyGiftTable().GiftsPerDay.RewardsPerDay[1].Rewards.first().Amount,
         100)
         << "the table keeps its amounts";
+    // The rewards tab shows today's gift as it was taken: doubled, and ticked.
+    ASSERT_TRUE(driver.Tap("RewardsTab"));
+    RunSeconds(1.5);
+    {
+        const QString tab = driver.Look();
+        EXPECT_TRUE(tab.contains(R"("200")")) << tab.toStdString();
+        EXPECT_TRUE(driver.Find("×2"));
+        QList<DailyRewardDayItem*> days = FindAllBelow<DailyRewardDayItem>(FindNamed(Stage::Root(), "RewardsView"));
+        ASSERT_GE(days.size(), 2);
+        EXPECT_TRUE(days[1]->TodayState());
+        EXPECT_TRUE(FindNamed(days[1], "dayCollected")->isVisible());
+        Shot(driver, "rewards-tab-after-a-doubled-gift");
+    }
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    RunSeconds(1);
 
     // A missed day starts the streak again; a video closed early pays nothing extra; the popup closed by
     // dismissing every popup still pays the gift once.

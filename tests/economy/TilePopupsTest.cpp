@@ -54,7 +54,7 @@ TEST(TilePopups, TheAlbumSaysWhetherTheTileIsWornOwnedOrLockedAndEquipsOnlyAnOwn
     fixture.Popups().ShowTileAlbumPopup(RewardUtil::GetUnlockable("TileBack_Cat"), nullptr);
     RunSeconds(0.5);
     auto* album = Current<TileAlbumPopupController>(fixture);
-    EXPECT_TRUE(driver.Look().contains("Collect all four cards"));
+    EXPECT_TRUE(driver.Look().contains("Fill all four cards"));
     EXPECT_FALSE(Shown(album, "equip"));
     album->Button_EquipTile();
     EXPECT_EQ(UserStateUtil::PublicData()->CurrentTileback, "TileBack_Diploma");

@@ -271,12 +271,9 @@ TEST(TilesHubSlide, ListsTheTilesBeingCollectedAndSortsBothLists)
     if (!Shots().isEmpty())
         driver.Shot(Shots() + "/tiles-hub-in-progress.png");
 
-    // The event-driven Winter set has no live journey, and no set is complete: five banners.
-    QStringList sets;
-    for (const auto& banner : slide->ThemedSetItems())
-        sets.append(banner->ThemedSet()->Name);
-    EXPECT_EQ(sets, QStringList({"Ocean", "Garden", "Sweets", "Space", "Forest"}));
-    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains("COMING SOON"));
+    // Every set of the catalogue comes only with a journey, and none is on: no banner promises one to come.
+    EXPECT_TRUE(slide->ThemedSetItems().isEmpty());
+    EXPECT_FALSE(QString::fromUtf8(driver.Look()).contains("COMING SOON"));
 
     EXPECT_TRUE(driver.Tap("previousSort"));
     EXPECT_EQ(slide->CurrentSortType(), TilesHubSlide::TilesSortType::NameZtoA);
@@ -337,6 +334,21 @@ TEST(TilesHubSlide, ANewRewardTableWhileTheSlideFillsLeavesItWhole)
     ASSERT_TRUE(slide->InventoryBuilt());
     EXPECT_GT(frames, 2);
     EXPECT_EQ(slide->InventoryTileItems().size(), designs);
+}
+
+TEST(TilesHubSlide, ASetOfferedOutsideJourneysHasABannerThatSaysItComesSoon)
+{
+    HubFixture fixture(3);
+    for (const QString name : {"Garden", "Space"})
+        RewardUtil::GetThemedSet("ThemedSet_" + name)->IsEventDriven = false;
+    auto* slide = Templates::Create<TilesHubSlide>("TilesHub", Stage::At(Layer::Scene));
+    ASSERT_TRUE(RunUntil([slide] { return slide->InventoryBuilt(); }, 2));
+    RunFrames(2);
+    QStringList sets;
+    for (const auto& banner : slide->ThemedSetItems())
+        sets.append(banner->ThemedSet()->Name);
+    EXPECT_EQ(sets, QStringList({"Garden", "Space"}));
+    EXPECT_TRUE(QString::fromUtf8(Driver().Look()).contains("COMING SOON"));
 }
 
 TEST(TilesHubSlide, APlayerCollectingNothingSeesItSaid)

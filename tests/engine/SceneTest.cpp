@@ -380,6 +380,20 @@ TEST(Pictures, ThePicturesKeptForReuseStayWithinTheirBytesWhileOneGrowsThroughMa
     EXPECT_GT(Pictures::RecentBytes(), 4 << 20);
 }
 
+TEST(Pictures, EmojiDrawnAheadOnAWorkerAreTheOnesDrawnWhenAsked)
+{
+    QList<QImage> asked;
+    for (const QString emoji : {"🦊", "🐼", "🍀"})
+        asked.append(Pictures::Render(emoji, {90, 90}));
+    Pictures::ForgetRecent();
+    // The avatars' table names these among others; the next frame waits for the worker, as it does for any.
+    Pictures::DrawAhead({"social/AvatarDataTable", "properties/ProgressionRewardTable"});
+    RunFrames(1);
+    for (const QString emoji : {"🦊", "🐼", "🍀"})
+        EXPECT_EQ(Pictures::Render(emoji, {90, 90}), asked.takeFirst()) << qPrintable(emoji);
+    Pictures::ForgetRecent();
+}
+
 TEST(Pictures, EmojiAreDrawnAsTextWouldBeAndLeaveNoCopyBehindOnceForgotten)
 {
     const auto heap = [] {

@@ -252,3 +252,28 @@ TEST(EventRefresh, AFinishedRoomWithoutThePlayersEntryIsLeft)
     EXPECT_TRUE(log.Contains("Leave room 3"));
     EXPECT_TRUE(world.controller->CompletedLeaderboardRooms().isEmpty());
 }
+
+TEST(EventRefresh, ThePartsOfAScreenThatAskOnArrivalShareOneRefreshAFrame)
+{
+    EventsWorld world;
+    world.Serve("EventConfiguration", List({WeeklyCup()}));
+    EventController& controller = *EventController::Instance();
+    world.Start();
+    ASSERT_TRUE(RunUntil([&] { return controller.ReceivedSettings(); }));
+    RunFrames(1);
+    int refreshes = 0;
+    controller.OnEventsRefresh.Subscribe(Owner::Process(), [&] { ++refreshes; });
+    // Home's view and each of its level locks ask as they appear.
+    for (int part = 0; part < 3; ++part)
+        controller.RefreshEventsOnArrival();
+    EXPECT_EQ(refreshes, 1);
+    // A change of the player's state still refreshes at once.
+    controller.RefreshEvents();
+    EXPECT_EQ(refreshes, 2);
+    controller.RefreshEventsOnArrival();
+    EXPECT_EQ(refreshes, 2);
+    RunFrames(1);
+    controller.RefreshEventsOnArrival();
+    EXPECT_EQ(refreshes, 3) << "a later frame may see other lists";
+    EXPECT_EQ(Names(controller.ActiveEvents()), QStringList{"Cup"});
+}

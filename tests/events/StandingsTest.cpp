@@ -214,7 +214,8 @@ TEST(Standings, EveryPaidBracketShowsWithEveryRewardItPays)
     auto* empty = Templates::Create<EventSlide>("HighscoreEventSlide", Stage::At(Layer::Scene));
     empty->Init("Test", false, cup, "");
     empty->InitLeaderboard();
-    RunFrames(3);
+    // The panels stand in a column laid out over the first frames: read once it has settled.
+    (void)RunUntil([&] { return ShownPanels(empty) == panels; }, 5);
     EXPECT_EQ(ShownPanels(empty), panels);
     QList<LeaderboardPodiumItem*> podium;
     for (LeaderboardPodiumItem* row : FindAllBelow<LeaderboardPodiumItem>(empty))
@@ -231,7 +232,7 @@ TEST(Standings, EveryPaidBracketShowsWithEveryRewardItPays)
     world.leaderboards->SubmitLeaderboardScore(cup, 120);
     ASSERT_TRUE(RunUntil([&] { return world.leaderboards->GetMyScore(cup.get(), false) == 120; }));
     EventSlide* slide = Open(cup);
-    RunFrames(2);
+    (void)RunUntil([&] { return ShownPanels(slide) == panels; }, 5);
     EXPECT_EQ(ShownPanels(slide), panels);
     EXPECT_EQ(ShownRewards(slide->PodiumRows()[0]), (QStringList{"chests/gold 1", "💎 100"}));
 }

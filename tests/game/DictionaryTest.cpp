@@ -34,6 +34,26 @@ TEST(Dictionary, BuildsTheCacheOnceThenReadsIt)
     EXPECT_TRUE(dictionary.dictionaryReady());
 }
 
+TEST(Dictionary, AStoredCacheIsReadOnAWorkerAndNotInTheFrameThatAsks)
+{
+    DictionaryManager& dictionary = LoadLanguage();
+    const qsizetype words = dictionary.Dictionary().GetWordListCache().size();
+    const qsizetype bot = dictionary.Dictionary().GetWordListBotCache().size();
+    const qsizetype daily = dictionary.Dictionary().GetWordListDCCacheSeven().size();
+    LoadLanguage(DictionaryCode::sv);
+    CapturedLog log;
+    dictionary.InitializeDictionary(DictionaryCode::en);
+    EXPECT_TRUE(log.Contains("cache file exists!"));
+    EXPECT_FALSE(dictionary.dictionaryReady()) << "the hundred thousand words are read off the frame";
+    ASSERT_TRUE(RunUntil([&] { return dictionary.dictionaryReady(); }));
+    EXPECT_EQ(dictionary.Dictionary().GetWordListCache().size(), words);
+    EXPECT_EQ(dictionary.Dictionary().GetWordListBotCache().size(), bot);
+    EXPECT_EQ(dictionary.Dictionary().GetWordListDCCacheSeven().size(), daily);
+    EXPECT_GT(bot, 0);
+    EXPECT_GT(daily, 0);
+    EXPECT_TRUE(dictionary.ContainsWord("STRANGE"));
+}
+
 TEST(Dictionary, ACacheThatCannotBeWrittenIsUsedAllTheSame)
 {
     // A file where the profile folder should be: no cache can be written, as on a full disk.

@@ -87,6 +87,10 @@ TEST(ModeRecords, TheDailyChallengeUsesTheDaysLettersAndPaidHints)
     for (const BoardRow& row : *daily->BoardRows)
         lengths.append(row.Length());
     EXPECT_EQ(lengths, (QList{5, 5, 5, 6, 7}));
+    // Its letters score nothing, so a bonus square would promise what no row gives.
+    for (const BoardRow& row : *daily->BoardRows)
+        EXPECT_FALSE(
+            std::any_of(row.TileTypes.begin(), row.TileTypes.end(), [](TileType t) { return t != TileType::NB; }));
     EXPECT_EQ(EventUtil::GetEventType(*daily), MVEventType::Showdown);
 }
 

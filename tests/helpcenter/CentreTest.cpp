@@ -171,3 +171,29 @@ TEST(Centre, ElementsCollectAndAFooterShownForGoodStays)
     EXPECT_TRUE(cache.Remove("a"));
     EXPECT_FALSE(cache.Contains("a"));
 }
+
+TEST(Centre, TheShippedThemeWearsTheGamesColoursAndWithoutItTheDefaultsHold)
+{
+    const BrennCenterTheme defaults;
+    EXPECT_EQ(defaults.TextBackgroundColor(), BrennCenterTheme::PaleBlue);
+    EXPECT_EQ(defaults.OverlayBackgroundColor(), BrennCenterTheme::DarkBlue);
+    EXPECT_EQ(BrennCenterTheme::Load("content/centre/Themes/None.json"), nullptr);
+
+    const auto shipped = BrennCenterTheme::Load();
+    ASSERT_TRUE(shipped);
+    const struct {
+        QColor colour;
+        QColor game;
+    } cases[] = {
+        {shipped->TextBackgroundColor(), QColor("#F6F3FF")},     // the panels
+        {shipped->CategoryForegroundColor(), QColor("#2B2170")}, // the ink
+        {shipped->TitleForegroundColor(), QColor("#FFFFFF")},    // titles on the ground
+        {shipped->GenericButtonBackgroundColor(), QColor("#7B61FF")},
+        {shipped->NavbarBackgroundColor(), QColor(Qt::transparent)}, // the ground shows through the bar
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.colour.rgba(), c.game.rgba()) << c.game.name(QColor::HexArgb).toStdString();
+    EXPECT_EQ(shipped->TitleFontSize(), 60);
+    EXPECT_EQ(BrennCenterSettings::Theme().TextBackgroundColor(), shipped->TextBackgroundColor())
+        << "the centre paints with the shipped theme";
+}

@@ -2,16 +2,20 @@
 #include "backend/Corvane.h"
 #include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/assets/Pictures.h"
+#include "engine/core/Format.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/rules/MatchModel.h"
+#include "match/intro/IntroScreen.h"
 #include "match/screens/buttons/HintButton.h"
 #include "match/screens/buttons/ShuffleClearButton.h"
 #include "match/screens/buttons/SwapButton.h"
 #include "match/screens/buttons/SwapSlot.h"
+#include "match/screens/card/LettaroMeterScript.h"
 #include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/frame/MainCanvasScript.h"
 #include "match/screens/frame/TopCanvasScript.h"
@@ -33,6 +37,11 @@
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
 #include "support/Testing.h"
+
+#include <QFont>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -677,4 +686,282 @@ TEST(MatchScreens, TheClearButtonSendsTheWordBackAndThenOffersAShuffle)
     auto& tiles = MatchScene::Tiles();
     for (int pos : {0, 1})
         EXPECT_NEAR(tiles.TileSprites()[pos]->Position().x(), tiles.TrayPosition(pos).x(), 0.5) << pos;
+}
+
+namespace {
+
+QQuickItem* Item(const QString& name)
+{
+    return Stage::Root()->findChild<QQuickItem*>(name);
+}
+
+/// Lays the stage out as the next drawn frame shows it: rows and columns place what they hold only when drawn.
+void LayOut()
+{
+    if (QQuickWindow* window = Stage::Window(); window && window->isExposed())
+        (void)window->grabWindow();
+}
+
+/// Every item under `root` in the drawn tree, as a repeater's rows are not its children.
+QList<QQuickItem*> Drawn(QQuickItem* root)
+{
+    QList<QQuickItem*> all;
+    for (QQuickItem* child : root->childItems()) {
+        all.append(child);
+        all.append(Drawn(child));
+    }
+    return all;
+}
+
+QRectF OnStage(const QQuickItem* item)
+{
+    return item->mapRectToItem(Stage::Root(), QRectF(0, 0, item->width(), item->height()));
+}
+
+/// The local card's rows as they stand on the stage, and their points.
+QRectF PlayedRows()
+{
+    QRectF rows;
+    for (int row = 1; row <= 5; ++row)
+        if (QQuickItem* line = Item(Format("Row{0}", row)); line && line->isVisible() && line->width() > 0)
+            rows = rows.united(OnStage(line));
+    return rows;
+}
+
+} // namespace
+
+TEST(MatchLook, TheRoundIntroStandsInTheEmptyBandUnderTheCardAndWritesItsMultipliersAsTheChipDoes)
+{
+    MatchScene scene;
+    // A waiting turn against nobody: the controller, told of the intro's end, has nothing to start.
+    Global::Model::getInstance().setCurrentMatchReport(std::make_shared<MatchReport>());
+    Global::Model::getInstance().currentMatchConfig()->SetOpponentType(OpponentType::None);
+    Model::getInstance().SetTheirGo();
+    for (const QSize size : {QSize(750, 1334), QSize(750, 1692)}) {
+        Driver().Resize(size);
+        RunFrames(2);
+        Model::getInstance().currentRound = 4;
+        MatchScene::Main().UpdateButtons();
+        MatchScene::Top().ShowRoundIntro();
+        RunSeconds(0.7);
+        LayOut();
+        QPointer<RoundIntroScript> intro = Stage::Root()->findChild<RoundIntroScript*>();
+        ASSERT_TRUE(intro && Item("RoundBanner"));
+        const QRectF band = OnStage(Item("RoundBanner"));
+        const QRectF rows = PlayedRows();
+        ASSERT_FALSE(rows.isEmpty());
+        // Nothing of the banner, its values line or its pills lies over a played row or its points.
+        for (const QString& part : {"RoundBanner", "ValuesUp", "RoundMultipliers"}) {
+            ASSERT_TRUE(Item(part)) << part.toStdString();
+            EXPECT_FALSE(OnStage(Item(part)).intersects(rows)) << part.toStdString() << " at " << size.height();
+        }
+        // The pills lie wholly inside the banner, and the banner above the swap button.
+        EXPECT_TRUE(band.contains(OnStage(Item("RoundMultipliers")))) << size.height();
+        EXPECT_LT(band.bottom(), OnStage(Item("SwapButton")).top()) << size.height();
+        ShotIfAsked(Format("round-intro-{0}", size.height()));
+        // The chip over the card and the pills write a multiplier the same way.
+        EXPECT_TRUE(intro->property("tileRoundMultipliers").toStringList().contains("x4"));
+        EXPECT_EQ(Item("RoundChip")->property("text").toString().simplified(), "Round 4 x4");
+        ASSERT_TRUE(RunUntil([&] { return intro.isNull(); }, 5));
+    }
+}
+
+TEST(MatchLook, TheSwapButtonSaysHowManyFreeSwapsItsPipsStandFor)
+{
+    MatchScene scene;
+    scene.Deal();
+    MatchScene::Main().UpdateButtons();
+    RunFrames(2);
+    ASSERT_TRUE(Item("SwapButton")->isVisible() && Item("SwapFreeText"));
+    EXPECT_EQ(Item("SwapFreeText")->property("text").toString().simplified(), "Swap · 2 free");
+    Model::getInstance().swapsUsed = 1;
+    MatchScene::Main().UpdateButtons();
+    RunFrames(1);
+    EXPECT_EQ(Item("SwapFreeText")->property("text").toString().simplified(), "Swap · 1 free");
+}
+
+TEST(MatchLook, TheHintShowsItsPriceWithTheGemPicture)
+{
+    MatchScene scene({}, {0, 10}, SwapTypes::Hint);
+    scene.Deal();
+    SetGems(20);
+    Model::getInstance().swapsUsed = 1;
+    MatchScene::Main().UpdateButtons();
+    RunFrames(2);
+    auto* hint = Stage::Root()->findChild<MatchMain::HintButton*>();
+    ASSERT_TRUE(hint && hint->IsActive());
+    ASSERT_TRUE(Item("HintButton")->isVisible());
+    QQuickItem* gem = Item("HintPriceGem");
+    ASSERT_TRUE(gem);
+    EXPECT_TRUE(gem->isVisible());
+    EXPECT_EQ(gem->property("name").toString(), "💎");
+    EXPECT_TRUE(OnStage(Item("HintButton")).contains(OnStage(gem)));
+}
+
+TEST(MatchLook, ALongNameShowsWholeOnThePlayerBarsAndTheDailyChallengeShowsNoRoundMultiplier)
+{
+    MatchScene scene;
+    RunFrames(2);
+    for (const QString& bar : {"PlayerName", "OpponentName"}) {
+        QQuickItem* name = Item(bar);
+        ASSERT_TRUE(name) << bar.toStdString();
+        name->setProperty("text", "Captain Consonant");
+        RunFrames(1);
+        EXPECT_FALSE(name->property("truncated").toBool()) << bar.toStdString();
+        // It stays clear of the menu button between the bars.
+        EXPECT_FALSE(OnStage(name).intersects(OnStage(Item("MenuButton")))) << bar.toStdString();
+    }
+    // And on a side of the result.
+    auto* side = Templates::Create<QQuickItem>("OutroSide", Stage::Root());
+    auto* sideName = side->property("nameText").value<QQuickItem*>();
+    ASSERT_TRUE(sideName);
+    sideName->setProperty("text", "Captain Consonant");
+    RunFrames(1);
+    EXPECT_FALSE(sideName->property("truncated").toBool());
+
+    Model::getInstance().currentRound = 1;
+    MatchScene::Main().UpdateButtons();
+    RunFrames(1);
+    EXPECT_TRUE(Item("RoundChip")->isVisible());
+
+    // The daily challenge's letters score nothing: no multiplier is shown for its rounds.
+    Global::Model& global = Global::Model::getInstance();
+    global.CurrentEventConfig()->EventGameType = EventGameType::DailyChallenge;
+    global.setCurrentMatchConfig(std::make_shared<MatchConfiguration>(
+        MatchReport(), *global.CurrentEventConfig(), InterstitialGameType::None, "", OpponentType::None));
+    MatchScene::Main().UpdateButtons();
+    RunFrames(1);
+    EXPECT_FALSE(Item("RoundChip")->isVisible());
+    // Its card names the round instead, over the card.
+    auto* card = MatchMain::ScoreCardCanvasScript::getInstance();
+    card->BeginNewMatch();
+    card->UpdateRoundNumText();
+    RunFrames(1);
+    EXPECT_TRUE(Item("RoundText")->isVisible());
+    EXPECT_EQ(Item("RoundText")->property("text").toString(), "ROUND 1 OF 5");
+}
+
+TEST(MatchLook, WhenTheMeterGoesTheBonusChipSaysTheBonusIsOutOfReach)
+{
+    MatchScene scene;
+    auto* meter = LettaroMeterScript::getInstance();
+    ASSERT_TRUE(meter);
+    meter->ShowLettaroMeter();
+    RunFrames(2);
+    QQuickItem* value = Item("BonusValue");
+    QQuickItem* note = Item("BonusMissedNote");
+    ASSERT_TRUE(value && note);
+    EXPECT_FALSE(value->property("font").value<QFont>().strikeOut());
+    EXPECT_FALSE(note->isVisible());
+
+    meter->AbandonLettaroMeter();
+    RunSeconds(0.5);
+    EXPECT_TRUE(meter->BonusMissed());
+    EXPECT_TRUE(value->property("font").value<QFont>().strikeOut());
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->property("text").toString(), Translate("lettaro_bonus_missed"));
+    ShotIfAsked("bonus-missed");
+    // The note is said once and goes; the struck chip stays.
+    RunSeconds(4);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(value->property("font").value<QFont>().strikeOut());
+}
+
+TEST(MatchLook, TheBoardsBubbleStaysUpClearOfTheCardAndDrawsTheCardAsItIs)
+{
+    MatchScene scene;
+    scene.Deal();
+    Model::getInstance().SetMyGo();
+    MatchScene::Main().UpdateButtons();
+    RunFrames(2);
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("BoardInfo"));
+    QQuickItem* bubble = Item("BoardTooltip");
+    ASSERT_TRUE(bubble);
+    RunSeconds(3);
+    LayOut();
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_FALSE(OnStage(bubble).intersects(PlayedRows()));
+    ShotIfAsked("board-tooltip");
+
+    // Square for square, the small card is the card: the same rows, lengths and bonus colours.
+    QList<QList<QColor>> card, small;
+    for (int row = 1; row <= 5; ++row) {
+        QList<QColor> squares;
+        for (QQuickItem* square : Item(Format("Row{0}", row))->findChildren<QQuickItem*>())
+            if (square->inherits("MatchMain::LetterBlockSprite") && square->isVisible())
+                squares.append(square->property("squareColor").value<QColor>());
+        card.append(squares);
+    }
+    QQuickItem* mini = Item("BoardTooltipCard");
+    ASSERT_TRUE(mini);
+    QList<QQuickItem*> rows;
+    for (QQuickItem* square : Drawn(mini))
+        if (square->objectName() == "MiniSquare" && square->isVisible())
+            rows.append(square);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+        const QPointF pa = OnStage(a).topLeft(), pb = OnStage(b).topLeft();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    double lastY = -1;
+    for (QQuickItem* square : rows) {
+        if (OnStage(square).top() != lastY)
+            small.append(QList<QColor>());
+        lastY = OnStage(square).top();
+        small.last().append(square->property("squareColor").value<QColor>());
+    }
+    EXPECT_EQ(small, card);
+
+    // The next tap anywhere closes it: here on the bare margin beside the rack.
+    ASSERT_TRUE(driver.TapAt({10, 760}));
+    RunFrames(3);
+    EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST(MatchLook, TheRoundSkippedNoteIsAFlatNoteAndNotAButton)
+{
+    MatchScene scene;
+    MatchScene::Top().ShowSkippedRound();
+    RunSeconds(0.5);
+    QQuickItem* note = Item("SkippedRoundBanner");
+    ASSERT_TRUE(note);
+    // A raised slab with a lip is how the game draws a button.
+    EXPECT_FALSE(QString(note->metaObject()->className()).startsWith("Slab")) << note->metaObject()->className();
+    bool tappable = false;
+    for (QQuickItem* child : note->findChildren<QQuickItem*>())
+        tappable |= QString(child->metaObject()->className()).contains("PointerArea");
+    EXPECT_FALSE(tappable);
+}
+
+TEST(MatchLook, EveryKindOfMatchHasItsPictureOnTheIntroCard)
+{
+    struct Case {
+        EventGameType type;
+        TimeLimitTypes limit;
+        QString emblem;
+    };
+    for (const Case& each : QList<Case>{{EventGameType::Ladder, TimeLimitTypes::None, "⚔️"},
+                                        {EventGameType::Ladder, TimeLimitTypes::Round, "⚡"},
+                                        {EventGameType::Solo, TimeLimitTypes::None, "🎯"},
+                                        {EventGameType::Journey, TimeLimitTypes::None, "🧭"},
+                                        {EventGameType::DailyChallenge, TimeLimitTypes::None, "📅"}}) {
+        StandardEventConfiguration config;
+        config.EventGameType = each.type;
+        config.TimeLimitType = each.limit;
+        EXPECT_EQ(IntroScreen::EmblemOf(config), each.emblem) << int(each.type);
+    }
+    MatchScene scene;
+    for (const QString& intro : {"EventIntro", "SoloIntro", "JourneysIntro", "DCIntro"}) {
+        QPointer<IntroScreen> screen = Templates::Create<IntroScreen>(intro, Stage::Root());
+        ASSERT_TRUE(screen) << intro.toStdString();
+        RunFrames(3);
+        QQuickItem* emblem = screen->findChild<QQuickItem*>("IntroEmblem");
+        ASSERT_TRUE(emblem) << intro.toStdString();
+        EXPECT_TRUE(emblem->isVisible()) << intro.toStdString();
+        EXPECT_TRUE(Pictures::Exists(emblem->property("name").toString())) << intro.toStdString();
+        ShotIfAsked("intro-" + intro);
+        if (screen)
+            screen->deleteLater();
+        RunFrames(2);
+    }
 }

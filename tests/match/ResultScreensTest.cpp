@@ -6,8 +6,10 @@
 #include "economy/money/MoneyManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/widgets/IconRewardItem.h"
+#include "engine/core/Format.h"
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -448,6 +450,45 @@ TEST(ResultScreens, TheDailyChallengeKeepsItsReportAndGrantsTheTileDueTodayOnceE
     RunSeconds(3);
     EXPECT_EQ(grants.tiles, 1);
     Shoot(driver, "daily-next-tile");
+    EXPECT_TRUE(driver.IsSound());
+}
+
+TEST(ResultScreens, TheDailyChallengesStreakRowCentresTodayAndItsLineEndsAtTheDotsInView)
+{
+    StartGame();
+    Driver driver;
+    const auto daily = MatchController::DailyChallengeMode();
+    // The first day, a day with three behind it, and one past the most the row scrolls.
+    for (const int streak : {1, 4, 9}) {
+        UserStateUtil::Data()->DailyChallengeStreak = streak;
+        Finish({.mode = daily,
+                .type = MatchType::standAloneOnline,
+                .opponent = OpponentType::None,
+                .mine = 150,
+                .won = true,
+                .key = MatchController::DailyMatchId()});
+        auto* outro = Spawn<OutroScreenDailyChallenge>("OutroScreenDailyChallenge");
+        ASSERT_TRUE(RunUntil([&] { return outro->ButtonsShown(); }, 12));
+        const QRectF window = ScreenRect(FindNamed(outro, "streakTimeline"));
+        const QList<QQuickItem*> dots = FindNamed(outro, "streakDots")->childItems();
+        const int today = std::min(streak - 1, 5);
+        EXPECT_NEAR(ScreenCentre(dots[today]).x(), window.center().x(), 1) << "day " << streak;
+        double first = window.right();
+        double last = window.left();
+        for (QQuickItem* dot : dots)
+            if (window.contains(ScreenRect(dot))) {
+                first = std::min(first, ScreenCentre(dot).x());
+                last = std::max(last, ScreenCentre(dot).x());
+            }
+        QQuickItem* line = FindNamed(outro, "streakLine");
+        const QRectF drawn = ScreenRect(line).intersected(ScreenRect(line->parentItem()));
+        EXPECT_GE(drawn.left(), first - 1) << "day " << streak;
+        EXPECT_LE(drawn.right(), last + 1) << "day " << streak;
+        Shoot(driver, Format("daily-streak-{0}", streak));
+        Destroy(outro);
+        RunSeconds(4);
+        PopupManager::Instance()->DismissAllPopups();
+    }
     EXPECT_TRUE(driver.IsSound());
 }
 

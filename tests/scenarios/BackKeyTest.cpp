@@ -70,6 +70,34 @@ TEST(BackKey, OverTheSettingsTheHelpCentreStepsBackAndClosesOnePressAtATime)
     EXPECT_TRUE(driver.IsSound());
 }
 
+TEST(BackKey, OverThePrivacyControlsEachPressClosesThePanelOnTopThenTheScreen)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(OpenSettings(driver));
+    ASSERT_TRUE(driver.Tap("privacyControls"));
+    ASSERT_TRUE(driver.Until("DataRemove", 5));
+    ASSERT_TRUE(driver.Tap("DataRemove"));
+    ASSERT_TRUE(driver.Until("RemoveSend", 5));
+    ASSERT_TRUE(driver.Tap("RemoveSend"));
+    ASSERT_TRUE(driver.Until("ConfirmRemove", 5));
+    const auto shows = [&](const char* name) { return driver.Find(name) != nullptr; };
+
+    // Each press closes the panel on top, as its close button would, and leaves the rest as it was.
+    const struct {
+        const char* gone;
+        const char* stays;
+    } presses[] = {{"ConfirmRemove", "RemoveSend"}, {"RemoveSend", "DataRemove"}, {"DataRemove", "helpCentre"}};
+    for (const auto& press : presses) {
+        driver.Back();
+        RunSeconds(1);
+        EXPECT_FALSE(shows(press.gone)) << press.gone;
+        EXPECT_TRUE(shows(press.stays)) << press.stays;
+    }
+    EXPECT_FALSE(BrennCenterTool::BrennCenter::IsOpen());
+    EXPECT_TRUE(SettingsUp()) << "the settings below stayed";
+}
+
 TEST(BackKey, APopupTheDebugPanelOrAnAdvertisementOverTheSettingsTakesThePressAlone)
 {
     ASSERT_TRUE(StartAtHome());

@@ -1,6 +1,7 @@
 #include "drive/Road.h"
 #include "engine/core/Enums.h"
 #include "engine/core/Files.h"
+#include "game/rules/MatchModel.h"
 #include "scenarios/AtHome.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -63,9 +64,11 @@ QList<QStringList> PlayMatches(Driver& driver, int matches)
         EXPECT_TRUE(dealt) << driver.Look().toStdString();
         // Round by round, as a player who follows the hint that points at the bonus meter, which may come up in
         // the middle of a word.
+        // Some quick matches are of a mode with fewer rows, and so fewer rounds.
+        const int rounds = int(MatchMain::Model::getInstance().RoundMultipliers().size());
         int round = 0;
         QString error;
-        for (int tries = 0; round < 5 && tries < 10; ++tries) {
+        for (int tries = 0; round < rounds && tries < 10; ++tries) {
             RunSeconds(1.5);
             if (TutorialManager::getInstance()->CurrentHandyHintRunning() == "LettaroMeter") {
                 EXPECT_TRUE(driver.Tap("LettaroInfo"));
@@ -78,7 +81,7 @@ QList<QStringList> PlayMatches(Driver& driver, int matches)
             if (error.startsWith("the match ended"))
                 break;
         }
-        EXPECT_GE(round, 3) << "rounds played in match " << match + 1 << ": " << error.toStdString();
+        EXPECT_EQ(round, rounds) << "rounds played in match " << match + 1 << ": " << error.toStdString();
         EXPECT_TRUE(Home(driver)) << driver.Look().toStdString();
     }
     PopupManager::Instance()->OnPopupDisplayed.Unsubscribe(&owner);

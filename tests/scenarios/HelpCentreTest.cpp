@@ -6,6 +6,9 @@
 #include "scenarios/AtHome.h"
 #include "support/RecordingDesktop.h"
 
+#include <QColor>
+#include <QQuickItem>
+
 // The help centre as a player reaches it from the settings, against the game's own server and its articles.
 
 namespace {
@@ -32,6 +35,12 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     ASSERT_TRUE(driver.Tap("helpCentre"));
     ASSERT_TRUE(driver.Until("Category_101", 10));
     EXPECT_TRUE(driver.Look().contains("Playing Lettaro"));
+    // The rows wear the game's panels, on the game's ground.
+    QQuickItem* row = driver.Find("Category_101");
+    while (row && !row->property("background").value<QQuickItem*>())
+        row = row->parentItem();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->property("background").value<QQuickItem*>()->property("color").value<QColor>(), QColor("#F6F3FF"));
 
     ASSERT_TRUE(driver.Tap("Category_101"));
     ASSERT_TRUE(driver.Until("Section_201", 10));
@@ -40,7 +49,7 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     ASSERT_TRUE(driver.Tap("Article_301"));
     ASSERT_TRUE(driver.Until("RateUseful", 5));
     EXPECT_TRUE(driver.Look().contains("A match of Lettaro has five rounds"));
-    // The rating stands under the footer until the article is pushed up; a drag on its text scrolls.
+    // The opened article comes up above the footer; a drag on its text scrolls it too.
     driver.Drag({375, 900}, {375, 400});
     RunSeconds(1);
     ASSERT_TRUE(driver.Tap("RateUseful"));
@@ -61,6 +70,20 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     ASSERT_EQ(desktop->opened.size(), 1);
     EXPECT_TRUE(desktop->opened.first().startsWith("mailto:support@lettaro.example?subject=Lettaro support&body="));
     EXPECT_TRUE(desktop->opened.first().contains("Username%3A auto_"));
+
+    // With nothing here to open a mail or a page, the footer says where to write or look instead.
+    desktop->opens = false;
+    const struct {
+        const char* button;
+        const char* says;
+    } unopened[] = {{"HelpContact", "No mail program opened here. Write to us at support@lettaro.example"},
+                    {"HelpSocialSite", "No browser opened here. You find us at https://lettaro.example"}};
+    for (const auto& press : unopened) {
+        ASSERT_TRUE(driver.Tap(press.button)) << press.button;
+        RunSeconds(1);
+        EXPECT_TRUE(driver.Look().contains(press.says)) << press.button;
+    }
+    EXPECT_EQ(desktop->opened.size(), 3);
 
     ASSERT_TRUE(driver.Tap("HelpDone"));
     RunSeconds(1);

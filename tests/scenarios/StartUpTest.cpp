@@ -221,7 +221,7 @@ TEST(StartUp, AFirstLaunchOfflineShowsTheOfflinePopupAfterFifteenSecondsAndGoesO
     // Offline popups that are up.
     const auto shown = [] {
         int count = 0;
-        for (OfflineErrorPopup* popup : FindAllBelow<OfflineErrorPopup>(Stage::At(Layer::Popups)))
+        for (OfflineErrorPopup* popup : FindAllBelow<OfflineErrorPopup>(Stage::Root()))
             count += popup->isVisible();
         return count;
     };
@@ -233,7 +233,7 @@ TEST(StartUp, AFirstLaunchOfflineShowsTheOfflinePopupAfterFifteenSecondsAndGoesO
     RunSeconds(20);
     EXPECT_FALSE(IsHome());
     // The checks that follow make no more of them, not even hidden in the queue.
-    EXPECT_EQ(FindAllBelow<OfflineErrorPopup>(Stage::At(Layer::Popups)).size(), 1);
+    EXPECT_EQ(FindAllBelow<OfflineErrorPopup>(Stage::Root()).size(), 1);
     EXPECT_FALSE(PopupManager::Instance()->IsPopupQueued(PopupTypes::OfflineError));
     Network::SetOffline(false);
     EXPECT_TRUE(RunUntil(&IsHome, 60));

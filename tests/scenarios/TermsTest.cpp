@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QQmlListReference>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 // The terms of service through the real game and its built-in server: a first launch shows them, and once they are
@@ -73,6 +75,19 @@ TEST(TermsPhase, FirstLaunch)
     EXPECT_TRUE(QString(driver.Look()).contains(BrennCenterTool::BrennCenterSettings::TermsPageUrl()))
         << driver.Look().toStdString();
     EXPECT_TRUE(driver.Find("AcceptTerms"));
+
+    // The back key cannot leave the terms; it answers by swelling the accept button.
+    QQuickItem* accept = driver.Find("AcceptTerms");
+    while (accept && QQmlListReference(accept, "transform").count() == 0)
+        accept = accept->parentItem();
+    ASSERT_TRUE(accept);
+    QQmlListReference transforms(accept, "transform");
+    driver.Back();
+    RunFrames(8);
+    EXPECT_GT(transforms.at(0)->property("xScale").toDouble(), 1.01) << "the accept button answers the back key";
+    RunSeconds(2);
+    EXPECT_NE(driver.Find("AcceptTerms"), nullptr) << "the terms stay until accepted";
+    EXPECT_DOUBLE_EQ(transforms.at(0)->property("xScale").toDouble(), 1);
 
     ASSERT_TRUE(driver.Tap("AcceptTerms"));
     ASSERT_TRUE(RunUntil([&] { return backend.IsLoggedIn(); }, 30));

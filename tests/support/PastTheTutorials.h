@@ -16,8 +16,11 @@ inline Routine MarkTheTutorialGamesPlayed(bool firstChapterToo, bool hintsToo)
     data->CompletedGameTutorial = true;
     data->CompletedCurrencyTutorial = true;
     data->ClaimedTutorialGems = true;
-    if (firstChapterToo)
+    // Home explains the dust when it first stands free after the chapter, before anything else the test does.
+    if (firstChapterToo) {
         data->CompletedFirstChapterTutorial = true;
+        UserStateUtil::MarkHintDone(*data, "ShopDust");
+    }
     if (data->TotalGamesPlayed <= 0)
         data->TotalGamesPlayed = 1;
     if (hintsToo)

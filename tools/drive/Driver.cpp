@@ -8,6 +8,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/Texts.h"
 #include "engine/input/PointerArea.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Headless.h"
@@ -366,11 +367,21 @@ bool Driver::Tap(const QString& target)
 
 bool Driver::TapAt(QPointF stagePoint)
 {
+    Press(stagePoint);
+    Release(stagePoint);
+    return true;
+}
+
+void Driver::Press(QPointF stagePoint)
+{
     SendMouse(QEvent::MouseButtonPress, stagePoint, Qt::LeftButton);
     Wait(FrameLoop::StepSeconds);
+}
+
+void Driver::Release(QPointF stagePoint)
+{
     SendMouse(QEvent::MouseButtonRelease, stagePoint, Qt::NoButton);
     Wait(FrameLoop::StepSeconds);
-    return true;
 }
 
 void Driver::Drag(QPointF from, QPointF to)
@@ -570,6 +581,11 @@ void Driver::CloseWhatCovers()
         const bool popup = popups && popups->HasPopup();
         if (!popup && !TutorialManager::IsGuidanceRunning())
             return;
+        // The Lettaro meter's hint points at the meter and waits for a tap on it.
+        if (!popup && Look().contains(Translate("hint_lettaro_meter").toUtf8()) && Tap("LettaroInfo")) {
+            Wait(1);
+            continue;
+        }
         bool tapped = false;
         for (const char* close : {"Collect", "Continue", "OK", "Close", "Got it", "LettaroTutorialNext", "next"})
             if (Find(close)) {

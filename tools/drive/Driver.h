@@ -27,6 +27,9 @@ public:
     QByteArray Look() const;
     bool Tap(const QString& target);
     bool TapAt(QPointF stagePoint);
+    /// The two halves of a tap, for a test that looks at what a held press shows.
+    void Press(QPointF stagePoint);
+    void Release(QPointF stagePoint);
     void Drag(QPointF from, QPointF to);
     void Type(const QString& text);
     void Back();

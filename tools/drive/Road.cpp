@@ -110,14 +110,21 @@ std::optional<RoadStop> Road::Where()
         return RoadStop::LevelTree;
     if (Says("tutorial_post_chapter"))
         return RoadStop::Play;
-    if (popup != PopupTypes::None)
+    // The hint about dust ends on the shop tab, away from Play.
+    const bool awayFromPlay =
+        !Blocking() && !TutorialManager::IsGuidanceRunning() && !_driver.Find("play") && _driver.Find("HomeTab");
+    if (popup != PopupTypes::None || DustBeingExplained() || awayFromPlay)
         return RoadStop::Rewards;
     if (!Blocking() && !TutorialManager::IsGuidanceRunning() && _driver.Find("play")) {
         const auto data = UserStateUtil::Data();
         const auto pending = SaveDataManager::Instance()->LastMatchRewards();
+        // Home, once free after the guided chapter, explains the dust first.
+        const bool dustExplained = data->GetHandyHintData("ShopDust", "currentLevel") < 0;
         if (data->CompletedFirstChapterTutorial && data->TotalGamesPlayed >= GamesOfTheRoad &&
-            (!pending || pending->isEmpty()))
+            (!pending || pending->isEmpty()) && dustExplained)
             return RoadStop::Done;
+        if (data->CompletedFirstChapterTutorial && data->TotalGamesPlayed >= GamesOfTheRoad && !dustExplained)
+            return std::nullopt;
         return RoadStop::Play;
     }
     return std::nullopt;
@@ -163,7 +170,11 @@ void Road::Act(RoadStop stop)
         _driver.Tap("play");
         break;
     case RoadStop::Rewards:
-        if (!_driver.Tap("claim"))
+        if (DustBeingExplained())
+            FollowTheDustHint();
+        else if (!PopupManager::Existing() || PopupManager::Existing()->CurrentPopupType() == PopupTypes::None)
+            _driver.Tap("HomeTab");
+        else if (!_driver.Tap("claim"))
             _driver.CloseWhatCovers();
         break;
     case RoadStop::Done:
@@ -267,6 +278,19 @@ void Road::PlayARound()
     int played = 0;
     if (!_driver.Autoplay(1, played).isEmpty())
         _driver.CloseWhatCovers();
+}
+
+bool Road::DustBeingExplained()
+{
+    const TutorialManager* tutorials = TutorialManager::getInstance();
+    return tutorials && tutorials->CurrentHandyHintRunning() == "ShopDust";
+}
+
+/// Each step of the hint about dust is met by a tap on the shop tab: the screen's blocker takes the other two.
+void Road::FollowTheDustHint()
+{
+    if (const QQuickItem* shop = _driver.Find("ShopTab"))
+        _driver.TapAt(shop->mapToScene(QPointF(shop->width() / 2, shop->height() / 2)));
 }
 
 /// A round given away from the match menu, which scores nothing.

@@ -67,6 +67,8 @@ private:
     void FollowTheGuide();
     void PlayARound();
     void SkipTheRound();
+    static bool DustBeingExplained();
+    void FollowTheDustHint();
 
     bool _lose;
     Driver _driver;

@@ -4,10 +4,14 @@
 #include "drive/Road.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Headless.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/TileData.h"
+#include "match/intro/IntroScreen.h"
+#include "match/screens/frame/TopCanvasScript.h"
+#include "match/screens/overlays/CheerScript.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -297,6 +301,15 @@ void Tour::AMatch()
     }
     ClearPopups("match");
     Shoot("tray", 0.5);
+    // The board's bubble, opened from its name, and closed by the next tap.
+    if (_driver.Tap("BoardInfo")) {
+        Shoot("board tooltip", 0.5);
+        // On the bare margin beside the rack, where nothing else takes the tap.
+        _driver.TapAt({10, 760});
+        _driver.Wait(0.5);
+    } else {
+        Miss("board tooltip", "no BoardInfo");
+    }
     QString letters;
     for (TileData* tile : MatchMain::Model::getInstance().GetTrayTiles().mid(0, 3))
         letters += tile->letter();
@@ -312,9 +325,16 @@ void Tour::AMatch()
         Miss("pause menu", "no MenuButton");
     }
     int played = 0;
-    if (_driver.Autoplay(1, played).isEmpty())
-        Shoot("the cheer after a word", 1);
-    else
+    if (_driver.Autoplay(1, played).isEmpty()) {
+        // The cheer comes once the word has landed and the meter has had its turn.
+        (void)Headless::RunUntil(
+            [] {
+                auto* top = MatchMain::TopCanvasScript::getInstance();
+                return top && FindBelow<CheerScript>(top);
+            },
+            8);
+        Shoot("the cheer after a word", 0.3);
+    } else
         Miss("the cheer after a word", "no word was played");
     ClearPopups("match");
     FinishAndShootTheResult("result");
@@ -323,7 +343,9 @@ void Tour::AMatch()
 
 void Tour::PlayToTheResult(const QString& what)
 {
-    if (!_driver.Tap("eventPlay") || !Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
+    if (_driver.Tap("eventPlay") && Headless::RunUntil([] { return Stage::Root()->findChild<IntroScreen*>(); }, 20))
+        Shoot(what + " intro", 0.6);
+    if (!Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
         Miss(what + " result", "its match did not start");
         return;
     }
@@ -432,6 +454,12 @@ void Tour::TheDailyChallenge()
     }
     _driver.Wait(2);
     Shoot("daily challenge");
+    if (Headless::RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60)) {
+        ClearPopups("daily challenge");
+        Shoot("daily challenge match", 0.5);
+    } else {
+        Miss("daily challenge match", "the hand was never ours");
+    }
     ClearPopups("daily challenge");
     Home();
 }

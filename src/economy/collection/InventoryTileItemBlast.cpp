@@ -65,6 +65,8 @@ void InventoryTileItemBlast::SetUnlockTab(TilesFilterType tabType)
     _unlockTabLevelGO->setVisible(tabType == TilesFilterType::Chapter);
     _unlockTabDailyGO->setVisible(tabType == TilesFilterType::DailyChallenge);
     _unlockTabJourneyGO->setVisible(tabType == TilesFilterType::Journey);
+    if (_unlockTabCardsGO)
+        _unlockTabCardsGO->setVisible(false);
 }
 
 void InventoryTileItemBlast::SetTabText(QQuickItem* label, const QString& text)
@@ -94,6 +96,12 @@ void InventoryTileItemBlast::SetDateUnlocked(const DateTime& unlockedDate)
 
 void InventoryTileItemBlast::SetDatesAvailable(const DateTime& startDate, const DateTime& endDate)
 {
+    // Days of the month alone cannot tell a journey that lasts a year or more from one of a day ("1/1 to 1/1"), nor
+    // say anything of dates that are not set: such a tile says only that a journey gives it.
+    if (startDate == DateTime() || endDate == DateTime() || endDate >= startDate.AddDays(365)) {
+        SetJourneysOfflineMessage();
+        return;
+    }
     SetUnlockTab(TilesFilterType::Journey);
     SetTabText(_unlockTabJourneyText, Format(TileTexts::WithLineBreaks("tiles_hub_tab_dates_available"),
                                              startDate.Month(), startDate.Day(), endDate.Month(), endDate.Day()));
@@ -103,6 +111,15 @@ void InventoryTileItemBlast::SetJourneysOfflineMessage()
 {
     SetUnlockTab(TilesFilterType::Journey);
     SetTabText(_unlockTabJourneyText, TileTexts::WithLineBreaks("tiles_hub_tab_journeys_offline"));
+}
+
+void InventoryTileItemBlast::SetCardsCollected(int held, int needed)
+{
+    if (!_unlockTabCardsGO || !_unlockTabCardsText)
+        return;
+    SetUnlockTab(TilesFilterType::AllTiles);
+    _unlockTabCardsGO->setVisible(true);
+    SetTabText(_unlockTabCardsText, Translate("tiles_hub_cards_progress", held, needed));
 }
 
 void InventoryTileItemBlast::EquipTile()

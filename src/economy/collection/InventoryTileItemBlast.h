@@ -27,6 +27,9 @@ class InventoryTileItemBlast : public Node {
     Q_PROPERTY(QQuickItem* unlockTabDailyText MEMBER _unlockTabDailyText REQUIRED)
     Q_PROPERTY(QQuickItem* unlockTabJourneyGO MEMBER _unlockTabJourneyGO REQUIRED)
     Q_PROPERTY(QQuickItem* unlockTabJourneyText MEMBER _unlockTabJourneyText REQUIRED)
+    /// The tab of a tile whose cards are being collected, with its count of cards; a template may leave it out.
+    Q_PROPERTY(QQuickItem* unlockTabCardsGO MEMBER _unlockTabCardsGO)
+    Q_PROPERTY(QQuickItem* unlockTabCardsText MEMBER _unlockTabCardsText)
     Q_PROPERTY(QQuickItem* mysteryCoverGO MEMBER _mysteryCoverGO REQUIRED)
     Q_PROPERTY(QQuickItem* lockedCoverGO MEMBER _lockedCoverGO REQUIRED)
     Q_PROPERTY(QQuickItem* equippedBannerGO MEMBER _equippedBannerGO REQUIRED)
@@ -43,6 +46,8 @@ public:
     void SetDateUnlocked(const DateTime& unlockedDate);
     void SetDatesAvailable(const DateTime& startDate, const DateTime& endDate);
     void SetJourneysOfflineMessage();
+    /// The cards held of the tile against those that complete it, as the tiles hub counts them.
+    void SetCardsCollected(int held, int needed);
     Q_INVOKABLE void EquipTile();
 
     const std::shared_ptr<ProgressionRewardUnlockableContainer>& Unlockable() const { return _unlockable; }
@@ -64,6 +69,8 @@ private:
     QPointer<QQuickItem> _unlockTabDailyText;
     QPointer<QQuickItem> _unlockTabJourneyGO;
     QPointer<QQuickItem> _unlockTabJourneyText;
+    QPointer<QQuickItem> _unlockTabCardsGO;
+    QPointer<QQuickItem> _unlockTabCardsText;
     QPointer<QQuickItem> _mysteryCoverGO;
     QPointer<QQuickItem> _lockedCoverGO;
     QPointer<QQuickItem> _equippedBannerGO;

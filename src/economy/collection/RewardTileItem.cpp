@@ -1,6 +1,7 @@
 #include "economy/collection/RewardTileItem.h"
 
 #include "economy/rewards/ProgressionRewardContainers.h"
+#include "economy/rewards/RewardTerms.h"
 #include "engine/scene/QmlType.h"
 
 QML_TYPE(Economy::RewardTileItem, "RewardTileItem")
@@ -41,6 +42,13 @@ void RewardTileItem::Initialize(const ProgressionRewardUnlockableContainer& rewa
     }
     if (letterText && _letterText)
         _letterText->setProperty("text", *letterText);
+    // The classic tile is a plain face, which only a letter makes a tile; every other design's picture shows alone.
+    const bool plainFace =
+        reward.TilebackMaterial.isEmpty() || reward.UnlockableName == RewardTerms::SUFFIX_ID_UNLOCKABLE_CLASSIC;
+    if (const bool lettered = letterText || plainFace; lettered != _lettered) {
+        _lettered = lettered;
+        emit letteredChanged();
+    }
 }
 
 void RewardTileItem::SetTintColour(const QColor& col)

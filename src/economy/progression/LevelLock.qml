@@ -1,8 +1,9 @@
 import QtQuick
 import Lettaro
 
-// A lock over a home button until its level: the button dims under a padlock with the level it needs. On
-// reaching it the padlock shakes, bursts in a glow and the button swells back to life.
+// A lock over a home button until its level: the button dims under a padlock with the level it needs. A press on
+// it shakes the padlock and says the level it opens at. On reaching it the padlock shakes, bursts in a glow and the
+// button swells back to life.
 LevelLockItem {
     id: root
 
@@ -23,10 +24,22 @@ LevelLockItem {
         radius: Theme.radius
         color: Theme.hush
 
+        // The button under it takes no press while locked: the lock answers instead.
+        PointerArea {
+            objectName: "levelLock"
+            anchors.fill: parent
+            onTapped: {
+                Engine.playSound("UIClickBackward")
+                refusal.restart()
+            }
+        }
+
+        // At the foot of the button, below its picture and name, which stay readable under the dim.
         Row {
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 14
+            objectName: "levelLockBadge"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottomMargin: 12
             spacing: 6
 
             Chip {
@@ -39,9 +52,10 @@ LevelLockItem {
             Picture {
                 id: padlock
 
+                objectName: "levelLockPadlock"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 60
-                height: 60
+                width: 54
+                height: 54
                 name: "ui/lock"
             }
         }
@@ -51,6 +65,30 @@ LevelLockItem {
         id: levelLabel
 
         visible: false
+    }
+
+    Chip {
+        id: opensAt
+
+        objectName: "levelLockOpensAt"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 24
+        visible: opacity > 0
+        opacity: 0
+        textKey: "level_lock_opens_at"
+        args: [levelLabel.text]
+        fontSize: Theme.textSmall - 4
+    }
+
+    SequentialAnimation {
+        id: refusal
+
+        ParallelAnimation {
+            Shake { target: padlock; degrees: 12 }
+            NumberAnimation { target: opensAt; property: "opacity"; to: 1; duration: Theme.press }
+        }
+        PauseAnimation { duration: 1600 }
+        NumberAnimation { target: opensAt; property: "opacity"; to: 0; duration: Theme.ease }
     }
 
     Picture {

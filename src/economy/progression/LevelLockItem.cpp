@@ -67,7 +67,7 @@ void LevelLockItem::RefreshEvents()
     if (auto* button = qobject_cast<HomePageEventButton*>(parentItem()))
         button->ButtonTheme()->LockFromChanges(false);
     if (EventController* events = EventController::Existing())
-        events->RefreshEvents();
+        events->RefreshEventsOnArrival();
 }
 
 void LevelLockItem::CheckUnlock(int currentLevel, bool playAnim, double deactivateDelay)
@@ -78,9 +78,9 @@ void LevelLockItem::CheckUnlock(int currentLevel, bool playAnim, double deactiva
         _updatedUnlockStateThisLifetime = true;
         ApplyState(true);
         RefreshEvents();
-        for (QQuickItem* button : _lockStateButtons)
-            if (auto* dailyButton = qobject_cast<DailyChallengeButton*>(button))
-                dailyButton->UpdateDisplay();
+        // The daily challenge's lock stands on its button and locks only the face, so that the lock takes presses.
+        if (auto* dailyButton = qobject_cast<DailyChallengeButton*>(parentItem()))
+            dailyButton->UpdateDisplay();
         DeactivateAfterDelay(deactivateDelay);
     } else if (reached && playAnim && !_unlockedAnimThisLifetime) {
         _unlockedAnimThisLifetime = true;

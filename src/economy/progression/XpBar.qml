@@ -61,10 +61,15 @@ ExperienceBar {
             opacity: 0
         }
 
+        // Under the bar's right end, where the fill never runs.
         Label {
             id: xpLabel
 
-            anchors.centerIn: parent
+            objectName: "xpText"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.top: parent.bottom
+            anchors.topMargin: 2
             color: Theme.onDark
             style: Text.Outline
             styleColor: Qt.rgba(0.11, 0.08, 0.36, 0.6)

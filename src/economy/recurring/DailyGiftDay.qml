@@ -7,6 +7,9 @@ import Templates
 DailyRewardDayItem {
     id: day
 
+    /// On the rewards tab today's gift has been taken, and gets its tick too.
+    property bool todayTaken: false
+
     width: 112
     height: 268
     rewardRow: rewards
@@ -20,25 +23,46 @@ DailyRewardDayItem {
         border.width: day.todayState ? 0 : 2
         border.color: Theme.panelLip
 
-        Label {
-            id: title
+        // The day's name, and "×2" beside it once today's gift was doubled: inside the day, clear of its prizes.
+        Row {
+            id: heading
 
             anchors.top: parent.top
             anchors.topMargin: 10
             anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 8
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: day.todayTomorrowText !== "" ? day.todayTomorrowText : day.dayText
-            color: day.todayState ? Theme.onDark : Theme.ink
-            font.pixelSize: 21
-            font.bold: true
+            spacing: 4
+
+            Label {
+                id: title
+
+                width: Math.min(implicitWidth, face.width - 8 - (doubled.visible ? doubled.width + heading.spacing : 0))
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: day.todayTomorrowText !== "" ? day.todayTomorrowText : day.dayText
+                color: day.todayState ? Theme.onDark : Theme.ink
+                font.pixelSize: doubled.visible ? 19 : 21
+                font.bold: true
+            }
+
+            Chip {
+                id: doubled
+
+                objectName: "dayDoubled"
+                visible: day.doubleRewardObj
+                anchors.verticalCenter: parent.verticalCenter
+                text: "×2"
+                fontSize: 18
+                width: 40
+                height: 30
+                color: Theme.go
+            }
         }
 
         Column {
             id: rewards
 
-            anchors.top: title.bottom
+            anchors.top: heading.bottom
             anchors.topMargin: 8
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
@@ -50,27 +74,13 @@ DailyRewardDayItem {
 
     Picture {
         objectName: "dayCollected"
-        visible: day.completedState
+        visible: day.completedState || (day.todayTaken && day.todayState)
         name: "✅"
         width: 40
         height: 40
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 6
-    }
-
-    Chip {
-        objectName: "dayDoubled"
-        visible: day.doubleRewardObj
-        text: "×2"
-        fontSize: Theme.textSmall
-        height: 52
-        color: Theme.go
-        border.width: 3
-        border.color: Theme.panel
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -14
     }
 
     Clip {

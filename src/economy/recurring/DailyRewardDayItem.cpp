@@ -3,6 +3,8 @@
 #include "economy/widgets/IconRewardItem.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/userstate/UserStateUtil.h"
 
 QML_TYPE(Economy::DailyRewardDayItem, "DailyRewardDayItem")
 
@@ -48,6 +50,12 @@ void DailyRewardDayItem::ShowRewards(int factor)
     }
 }
 
+QString DailyRewardDayItem::ClaimKey(const MvPrivateUserStateData& data)
+{
+    const auto date = data.DailyRewardLastClaimDate ? data.DailyRewardLastClaimDate->Date() : std::nullopt;
+    return date ? SerializableDateTime::ToCanonicalText(*date) : QString();
+}
+
 QList<DailyRewardDayItem*> DailyRewardDayItem::LayOutDays(QQuickItem* row, const DailyGiftTable& table, int streak,
                                                           bool awardToday)
 {
@@ -64,6 +72,12 @@ QList<DailyRewardDayItem*> DailyRewardDayItem::LayOutDays(QQuickItem* row, const
             j < entries.size() ? entries.at(j).Rewards : QList<Global::EventReward>();
         days[j]->Initialize(rewards, j <= rewardIndex, j == rewardIndex, j == rewardIndex + 1,
                             j == rewardIndex ? awardToday : true);
+    }
+    // Today's gift, once it was doubled and taken, shows what it gave wherever the days are shown again.
+    if (UserStateUtil::UserStatesSet() && rewardIndex < days.size()) {
+        const QString claim = ClaimKey(*UserStateUtil::Data());
+        if (!claim.isEmpty() && claim == SaveDataManager::Instance()->DoubledDailyGiftClaim())
+            days[rewardIndex]->DoubleRewardUI();
     }
     return days;
 }

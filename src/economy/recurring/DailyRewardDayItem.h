@@ -3,6 +3,8 @@
 #include "economy/recurring/DailyGiftTable.h"
 #include "engine/scene/Node.h"
 
+class MvPrivateUserStateData;
+
 namespace Economy {
 
 class IconRewardItem;
@@ -26,9 +28,12 @@ public:
     void DoubleRewardUI();
 
     /// Lays the days below `row` out from the table: completed up to the entry of `streak`, that one today, the
-    /// next tomorrow. `awardToday` plays the collected animation on today's.
+    /// next tomorrow. `awardToday` plays the collected animation on today's. Today's shows doubled when the
+    /// player's current claim is the one that was doubled.
     static QList<DailyRewardDayItem*> LayOutDays(QQuickItem* row, const DailyGiftTable& table, int streak,
                                                  bool awardToday);
+    /// Names the player's current claim of the gift, so that a doubled one is known again; empty before the first.
+    static QString ClaimKey(const MvPrivateUserStateData& data);
 
     QString DayText() const { return _dayText; }
     QString TodayTomorrowText() const { return _todayTomorrowText; }

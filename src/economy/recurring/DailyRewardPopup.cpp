@@ -132,6 +132,8 @@ void DailyRewardPopup::Claim()
     const Global::EventReward first = _storedRewards.isEmpty() ? Global::EventReward() : _storedRewards.first();
     if (_doubledReward)
         AnalyticsInterface::OnDoubleDailyReward(EnumName(first.Currency), first.Amount);
+    if (_doubledReward)
+        SaveDataManager::Instance()->SaveDoubledDailyGiftClaim(DailyRewardDayItem::ClaimKey(*_data));
     rewards->AwardVariousDirect(_storedRewards, "DailyReward", AnalyticsInterface::GetNewLinkID(), _data, false, [] {
         if (DailyRewardController* gift = DailyRewardController::Existing())
             gift->ClaimRefused();

@@ -343,6 +343,12 @@ Routine CardPackPopup::LootBoxSequence()
     for (TileCardController3D* stack : _rewardTileCards3D)
         if (stack->IsDimmed())
             stack->UndimCard();
+    // The cards have reached the tile's cards: from here a press goes on, also on the first pack, whose skip was
+    // held back so that its player saw them arrive.
+    if (_skipButtonAnimRoot) {
+        _skipButtonAnimRoot->setProperty("textKey", "card_pack_continue");
+        _skipButtonAnimRoot->setVisible(true);
+    }
     co_await NextFrame();
 
     int waiting = 0;

@@ -6,6 +6,9 @@ LootboxPopupItem {
     id: root
 
     property string picture
+    /// Our chest drawings each have an open twin; a picture without one stays as it is.
+    readonly property string openPicture: picture.startsWith("chests/") && !picture.endsWith("-open")
+                                          ? picture + "-open" : picture
 
     width: 320
     height: 320
@@ -17,13 +20,14 @@ LootboxPopupItem {
         height: width
         radius: width / 2
         anchors.centerIn: parent
-        color: Theme.gold
+        color: "#FFF3C4"
         opacity: 0
     }
 
     Picture {
         id: chest
 
+        objectName: "chestPicture"
         name: root.picture
         anchors.fill: parent
     }
@@ -42,10 +46,12 @@ LootboxPopupItem {
                 NumberAnimation { target: chest; property: "scale"; to: 1.2; duration: 140; easing.type: Easing.OutQuad }
                 NumberAnimation { target: shine; property: "opacity"; to: 0.45; duration: 140 }
             }
+            // It bursts open: the open chest at full strength in a soft light, so that the rewards rising from it
+            // read as coming out of it.
+            PropertyAction { target: chest; property: "name"; value: root.openPicture }
             ParallelAnimation {
-                NumberAnimation { target: chest; property: "scale"; to: 0.8; duration: Theme.slow; easing.type: Easing.OutBack }
-                NumberAnimation { target: chest; property: "opacity"; to: 0.35; duration: Theme.slow }
-                NumberAnimation { target: shine; property: "opacity"; to: 0.18; duration: Theme.slow }
+                NumberAnimation { target: chest; property: "scale"; to: 0.9; duration: Theme.slow; easing.type: Easing.OutBack }
+                NumberAnimation { target: shine; property: "opacity"; to: 0.22; duration: Theme.slow }
             }
         }
     }

@@ -186,6 +186,9 @@ void RewardManager::AwardConsumable(const ProgressionRewardConsumableContainer& 
         break;
     case T::CraftingDust:
         give("product_dust_1");
+        // Counted here; the tutorial manager explains dust once home stands free after the guided first chapter.
+        if (TutorialManager* tutorials = TutorialManager::getInstance(); tutorials && data && consumable.Amount > 0)
+            tutorials->UpdateHandyHint("ShopDust", 1, false, false, data);
         break;
     case T::XP:
         if (ProgressionManager* progression = ProgressionManager::Instance())

@@ -147,6 +147,12 @@ GetCurrentThresholdSettingsForUnlockable(const ProgressionRewardUnlockable& unlo
 int GetShardThreshold(const QString& shardID, const MvPrivateUserStateData& data);
 int GetShardAmountReal(const QString& shardID, const MvPrivateUserStateData& data);
 float GetUnlockableProgressPercent(const QString& unlockableID, const MvPrivateUserStateData& data);
+/// The tiles in progress that the tiles hub shows as albums: those of four cards that the player does not own yet.
+Tiles GetAlbumTilesInProgress(const MvPrivateUserStateData& data);
+/// The cards held of a tile, summed over its shards, and the cards that complete it: the one count that every
+/// screen showing a design's progress shows.
+std::pair<int, int> GetUnlockableCardCounts(const ProgressionRewardUnlockable& unlockable,
+                                            const MvPrivateUserStateData& data);
 Tiles GetAllTilesInProgress(const MvPrivateUserStateData& data);
 bool AllGenericTilesWithShardsAcquired(const MvPrivateUserStateData& data);
 /// Brings the record's generic buckets to the configured numbers, in memory; the caller stores the record.

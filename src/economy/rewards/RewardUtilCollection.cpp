@@ -497,6 +497,26 @@ float GetUnlockableProgressPercent(const QString& unlockableID, const MvPrivateU
     return Owned(data, unlockableID) ? 1.0f : 0.0f;
 }
 
+Tiles GetAlbumTilesInProgress(const MvPrivateUserStateData& data)
+{
+    Tiles albums;
+    for (const auto& tile : GetAllTilesInProgress(data))
+        if (tile->ShardsToUnlock.size() == 4 && !UnlockableAcquired(tile->UnlockableID(), data))
+            albums.append(tile);
+    return albums;
+}
+
+std::pair<int, int> GetUnlockableCardCounts(const ProgressionRewardUnlockable& unlockable,
+                                            const MvPrivateUserStateData& data)
+{
+    int held = 0, needed = 0;
+    for (const auto& shard : unlockable.ShardsToUnlock) {
+        held += std::max(GetShardAmountReal(shard->ConsumableID(), data), 0);
+        needed += std::max(GetShardThreshold(shard->ConsumableID(), data), 0);
+    }
+    return {held, needed};
+}
+
 Tiles GetAllTilesInProgress(const MvPrivateUserStateData& data)
 {
     Tiles tiles = GetTilesInCurrentGenericBuckets(data);

@@ -30,17 +30,11 @@ TileCardController2D {
         y: parent.height * 0.16
     }
 
-    Label {
+    CardName {
         id: nameLabel
 
-        width: parent.width - 16
-        x: 8
         y: parent.height * 0.56
-        horizontalAlignment: Text.AlignHCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 14
-        font.pixelSize: 22
-        color: Theme.ink
+        pixelSize: 20
     }
 
     TileCardBar {

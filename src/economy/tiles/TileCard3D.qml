@@ -50,16 +50,11 @@ TileCardController3D {
             y: parent.height * 0.14
         }
 
-        Label {
+        CardName {
             id: nameLabel
 
-            width: parent.width - 16
-            x: 8
             y: parent.height * 0.6
-            horizontalAlignment: Text.AlignHCenter
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 14
-            font.pixelSize: 22
+            pixelSize: 20
         }
 
         Picture {

@@ -34,7 +34,8 @@ RewardTileItem {
         anchors.bottomMargin: parent.width * 0.18
         sourceSize: Qt.size(Math.ceil(width * 1.5), Math.ceil(height * 1.5))
         fillMode: Image.PreserveAspectFit
-        opacity: 0.55
+        // Faint under a letter; the design alone shows at full strength.
+        opacity: root.lettered ? 0.55 : 1
         smooth: true
         mipmap: true
     }
@@ -48,6 +49,7 @@ RewardTileItem {
         text: root.letter
         color: Theme.tileInk
         font.pixelSize: root.height * 0.5
+        visible: root.lettered
     }
 
     Label {
@@ -58,5 +60,6 @@ RewardTileItem {
         text: "1"
         color: Theme.tileInk
         font.pixelSize: root.height * 0.16
+        visible: root.lettered
     }
 }

@@ -51,11 +51,7 @@ void TileAlbumItem::Initialize(std::shared_ptr<ProgressionRewardUnlockable> unlo
     for (int i = 0; i < _unlockable->ShardsToUnlock.size() && i < _tileCards.size(); ++i)
         _tileCards[i]->Initialize(*_unlockable->GetContainer(), _unlockable->ShardsToUnlock[i]);
     const auto data = UserStateUtil::Data();
-    int held = 0, needed = 0;
-    for (const auto& shard : _unlockable->ShardsToUnlock) {
-        held += std::max(RewardUtil::GetShardAmountReal(shard->ConsumableID(), *data), 0);
-        needed += std::max(RewardUtil::GetShardThreshold(shard->ConsumableID(), *data), 0);
-    }
+    const auto [held, needed] = RewardUtil::GetUnlockableCardCounts(*_unlockable, *data);
     _progress->setProperty("held", held);
     _progress->setProperty("needed", needed);
     _progress->setProperty("value", RewardUtil::GetUnlockableProgressPercent(_unlockable->UnlockableID(), *data));

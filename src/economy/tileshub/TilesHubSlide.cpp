@@ -171,9 +171,7 @@ Routine TilesHubSlide::Initialize()
 
     // The tiles whose four cards the player is collecting.
     double offset = 0;
-    for (const auto& tile : RewardUtil::GetAllTilesInProgress(*data)) {
-        if (tile->ShardsToUnlock.size() != 4 || RewardUtil::UnlockableAcquired(tile->UnlockableID(), *data))
-            continue;
+    for (const auto& tile : RewardUtil::GetAlbumTilesInProgress(*data)) {
         auto* album = Templates::Create<TileAlbumItem>(_tileAlbumPrefab.data(), _tileAlbumSpawnRoot);
         _tileAlbumItems.append(album);
         album->Initialize(tile, offset);

@@ -122,6 +122,15 @@ void TilesHubView::SelectFilter(TilesFilterType filter, bool appendTiles, bool s
             classic->SetUnlockLevel(1);
             ActivateTileItems({classic});
         }
+        // The designs whose cards the player is collecting, as the tiles hub lists them, with the same count of
+        // cards, so that cards won or bought show on this tab too.
+        for (const auto& tile : RewardUtil::GetAlbumTilesInProgress(*data)) {
+            if (InventoryTileItemBlast* item = GetTileItemForUnlockable(*tile); item && !item->isVisible()) {
+                const auto [held, needed] = RewardUtil::GetUnlockableCardCounts(*tile, *data);
+                item->SetCardsCollected(held, needed);
+                ActivateTileItems({item});
+            }
+        }
         QList<std::pair<QString, int>> names;
         for (int i = 0; i < _tileItems.size(); ++i)
             names.append(

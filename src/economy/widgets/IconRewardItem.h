@@ -15,6 +15,9 @@ class IconRewardItem : public Node {
     Q_PROPERTY(QQuickItem* amount MEMBER _amount)
     Q_PROPERTY(bool useBigRewardSprites MEMBER _useBigRewardSprites)
     Q_PROPERTY(QString sprite READ Sprite NOTIFY spriteChanged)
+    /// What the reward is, in words ("Tickets", "Grape II", "Gold Chest"), for a template that names it beside its
+    /// amount; empty for what a level unlocks, which its screen describes.
+    Q_PROPERTY(QString name READ Name NOTIFY spriteChanged)
 
 public:
     void Initialize(const std::optional<Global::EventReward>& reward, bool levelReward, int levelIndex);
@@ -25,6 +28,9 @@ public:
 
     QString Sprite() const;
     QString AmountText() const;
+    QString Name() const { return _name; }
+    /// The words for a reward of this currency and item.
+    static QString NameOf(const Global::EventReward& reward);
 
 signals:
     void spriteChanged();
@@ -35,6 +41,7 @@ private:
     QPointer<QQuickItem> _image;
     QPointer<QQuickItem> _amount;
     bool _useBigRewardSprites = false;
+    QString _name;
 };
 
 } // namespace Economy

@@ -9,14 +9,20 @@ IconRewardItem {
     property real size: 120
     property color discColor: Theme.sunk
 
+    // A small icon gets a smaller chip that only laps its foot, so that the picture stays in view.
+    readonly property bool small: size < 100
+    readonly property real lap: Math.round(size * 0.13)
+
     image: picture
     amount: amountLabel
-    width: size
-    height: size + (amountChip.visible ? 44 : 0)
+    width: Math.max(size, amountChip.visible ? amountChip.width : 0)
+    height: size + (amountChip.visible ? (small ? amountChip.height - lap : 44) : 0)
 
     Rectangle {
         id: disc
 
+        objectName: "rewardDisc"
+        anchors.horizontalCenter: parent.horizontalCenter
         width: root.size
         height: root.size
         radius: width / 2
@@ -37,12 +43,13 @@ IconRewardItem {
         id: amountChip
 
         visible: amountLabel.text !== ""
+        objectName: "rewardAmount"
         anchors.horizontalCenter: disc.horizontalCenter
-        y: root.size - 16
-        width: Math.max(72, amountLabel.implicitWidth + 32)
-        height: 52
-        radius: 26
-        lip: 5
+        y: root.size - root.lap
+        width: Math.max(Math.min(72, root.size), amountLabel.implicitWidth + (root.small ? 20 : 32))
+        height: root.small ? Math.round(22 + root.size * 0.25) : 52
+        radius: height / 2
+        lip: root.small ? 3 : 5
         color: Theme.violet
 
         Label {
@@ -51,7 +58,7 @@ IconRewardItem {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
             color: Theme.onDark
-            font.pixelSize: Theme.textSmall
+            font.pixelSize: root.small ? Theme.textSmall - 4 : Theme.textSmall
         }
     }
 

@@ -57,6 +57,7 @@ RewardTileItem {
         text: "W"
         color: Theme.tileInk
         font.pixelSize: root.height * 0.46
+        visible: root.lettered
     }
 
     Label {
@@ -67,5 +68,6 @@ RewardTileItem {
         text: "4"
         color: Theme.tileInk
         font.pixelSize: root.height * 0.17
+        visible: root.lettered
     }
 }

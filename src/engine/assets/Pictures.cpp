@@ -1,8 +1,10 @@
 #include "engine/assets/Pictures.h"
 
 #include "engine/assets/Fonts.h"
+#include "engine/core/Activity.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 
 #include <QCache>
 #include <QFontMetricsF>
@@ -11,9 +13,12 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QRawFont>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <QtMath>
+
+#include <mutex>
 
 namespace {
 
@@ -84,9 +89,34 @@ QImage DrawEmoji(const QString& emoji)
     return image;
 }
 
+/// The emoji drawn ahead on a worker; the main thread reads them once it has ended.
+struct DrawnAhead {
+    std::mutex mutex;
+    QHash<QString, QImage> masters;
+};
+std::shared_ptr<DrawnAhead> drawnAhead;
+std::unique_ptr<Worker> drawingAhead;
+
+void CollectEmoji(const Json& value, QSet<QString>& found)
+{
+    if (json::IsText(value)) {
+        if (const QString text = json::AsText(value); IsEmoji(text) && text.size() <= 16)
+            found.insert(text);
+    } else if (json::IsArray(value)) {
+        json::ForEachElement(value, [&](const Json& element) { CollectEmoji(element, found); });
+    } else if (json::IsObject(value)) {
+        json::ForEachMember(value, [&](const QString&, const Json& member) { CollectEmoji(member, found); });
+    }
+}
+
 QImage RenderEmoji(const QString& emoji, QSize size)
 {
     QImage* master = emojiMasters().object(emoji);
+    if (!master && drawnAhead) {
+        const std::scoped_lock lock(drawnAhead->mutex);
+        if (const auto found = drawnAhead->masters.constFind(emoji); found != drawnAhead->masters.cend())
+            return found->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     if (!master) {
         master = new QImage(DrawEmoji(emoji));
         emojiMasters().insert(emoji, master);
@@ -195,8 +225,31 @@ qsizetype Pictures::RecentBytes()
     return recent().Bytes();
 }
 
+void Pictures::DrawAhead(const QStringList& tables)
+{
+    Fonts::Load();
+    drawingAhead.reset();
+    drawnAhead = std::make_shared<DrawnAhead>();
+    drawingAhead = std::make_unique<Worker>([tables, into = drawnAhead](std::stop_token stop) {
+        QSet<QString> emoji;
+        for (const QString& table : tables)
+            CollectEmoji(*JsonValue::Parse(Resources::Read("content/" + table + ".json")), emoji);
+        for (const QString& name : std::as_const(emoji)) {
+            if (stop.stop_requested())
+                return;
+            if (!Pictures::Exists(name))
+                continue;
+            const QImage master = DrawEmoji(name);
+            const std::scoped_lock lock(into->mutex);
+            into->masters.insert(name, master);
+        }
+    });
+}
+
 void Pictures::ForgetRecent()
 {
+    drawingAhead.reset();
+    drawnAhead.reset();
     recent().Clear();
     emojiMasters().clear();
     drawings().clear();

@@ -14,6 +14,7 @@ enum class Layer {
     Guidance, ///< dim, highlight, bubbles, arrow and hand
     Skip,
     Overlay, ///< the spinner, scene covers, full-screen centres
+    Alerts,  ///< what must be read in front of whatever shows, such as the offline message
     System,  ///< stand-ins for the phone's own sheets
 };
 

@@ -43,7 +43,8 @@ class Incubation {
 public:
     /// How much of a frame to give it when the frame has other work.
     static constexpr double FrameShare = 0.005;
-    static constexpr int VirtualFrames = 4;
+    /// On the virtual clock: enough frames of FrameShare for a home view or a scene, so that Take has little left.
+    static constexpr int VirtualFrames = 8;
 
     Incubation(QQmlComponent* source, QSizeF size);
     ~Incubation();

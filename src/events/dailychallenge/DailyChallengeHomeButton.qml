@@ -28,56 +28,50 @@ DailyChallengeButton {
         radius: Theme.radiusLarge
         onClicked: root.ButtonClicked()
 
-        // The calendar, with the time left until the next challenge beside it.
+        // The calendar, with the time left until the next challenge beside it, in the room the calendar leaves.
         Picture {
             id: calendar
 
-            x: 22
-            y: 18
-            width: 72
-            height: 72
+            objectName: "dailyCalendar"
+            x: 14
+            y: 14
+            width: 60
+            height: 60
             name: "📅"
         }
 
         Rectangle {
             id: timer
 
+            readonly property real room: parent.width - calendar.x - calendar.width - 6 - 12
+
+            objectName: "dailyTimer"
             visible: timerLabel.text !== ""
             anchors.right: parent.right
-            anchors.rightMargin: 18
+            anchors.rightMargin: 12
             anchors.verticalCenter: calendar.verticalCenter
-            height: 46
-            width: timerRow.implicitWidth + 28
+            height: 44
+            width: Math.min(timerLabel.implicitWidth + 24, room)
             radius: height / 2
             color: Theme.chip
 
-            Row {
-                id: timerRow
+            Label {
+                id: timerLabel
 
                 anchors.centerIn: parent
-                spacing: 6
-
-                Picture {
-                    width: 26
-                    height: 26
-                    name: "⏱️"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-
-                Label {
-                    id: timerLabel
-
-                    color: Theme.onDark
-                    font.pixelSize: Theme.textSmall - 2
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+                width: parent.width - 20
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                color: Theme.onDark
+                font.pixelSize: Theme.textSmall - 2
             }
         }
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: calendar.bottom
-            anchors.topMargin: 6
+            anchors.topMargin: 8
             spacing: 8
 
             Label {

@@ -217,9 +217,10 @@ double JourneysEventSlide::SnapPosition(JourneyRound* round) const
     const double content = _scrollRect->property("contentHeight").toDouble();
     QQuickItem* contentItem = _scrollRect->property("contentItem").value<QQuickItem*>();
     const QPointF top = round->mapToItem(contentItem ? contentItem : _roundHolder.data(), QPointF(0, 0));
-    // The segment comes to the top of the view, under the header, a quarter of it down; the rounds below it, the
-    // current one among them, fill the view.
-    const double header = _titleText && _titleText->parentItem() ? _titleText->parentItem()->height() - 40 : 200;
+    // The segment comes to the top of the view, below what of the header lies over the view, a quarter of it down;
+    // the rounds below it, the current one among them, fill the view.
+    const QQuickItem* band = _titleText ? _titleText->parentItem() : nullptr;
+    const double header = band ? std::max(0.0, band->height() - _scrollRect->y() - 40) : 200;
     const double y = top.y() + round->height() * 0.25 - header;
     return std::clamp(y, 0.0, std::max(0.0, content - view));
 }

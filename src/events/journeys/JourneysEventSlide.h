@@ -46,6 +46,9 @@ class JourneysEventSlide : public SlideBase {
     Q_PROPERTY(double waitAtTopScrollTime MEMBER _waitAtTopScrollTime)
     Q_PROPERTY(double scrollTimePerRound MEMBER _scrollTimePerRound)
     Q_PROPERTY(double avatarScrollUpAnimTime MEMBER _avatarScrollUpAnimTime)
+    Q_PROPERTY(double scrollDownTime MEMBER _scrollDownTime)
+    Q_PROPERTY(double currentRoundAnimWaitTime MEMBER _currentRoundAnimWaitTime)
+    Q_PROPERTY(double currentRoundAnimNoCompleteWaitTime MEMBER _currentRoundAnimNoCompleteWaitTime)
 
 public:
     static inline const QString ResourceDirectory = "Journeys/ThemeOne";

@@ -69,6 +69,9 @@ public:
     // The refresh cycle.
     void CheckSettings();
     void RefreshEvents();
+    /// For a screen that shows the lists as it appears: a refresh unless one already ran in this frame, so that the
+    /// many parts of a screen that ask on arrival cost one refresh between them.
+    void RefreshEventsOnArrival();
     void FullRefreshEvents();
     void ReconnectionRefresh();
     void ServerTimeOffsetUpdated();
@@ -143,6 +146,8 @@ private:
     bool _receivedSettings = false;
     bool _listeningToRefresh = false;
     bool _updatedServerTime = false;
+    /// The frame of the last refresh, or -1.
+    qint64 _refreshedInFrame = -1;
     /// The last refresh read a definition list (served or local); a missing or unreadable one is not "no events".
     bool _definitionsRead = false;
     QList<std::shared_ptr<MvEventRoom>> _completedLeaderboardRooms;

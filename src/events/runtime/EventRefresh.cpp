@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
@@ -83,6 +84,7 @@ void EventController::CheckSettings()
         SetupFinishedLeaderboardEvents();
     }
     _receivedSettings = true;
+    _refreshedInFrame = Clock::FrameCount();
     OnEventsRefresh.Raise();
 }
 
@@ -90,6 +92,12 @@ void EventController::RefreshEvents()
 {
     if (_updatedServerTime)
         CheckSettings();
+}
+
+void EventController::RefreshEventsOnArrival()
+{
+    if (_refreshedInFrame != Clock::FrameCount())
+        RefreshEvents();
 }
 
 void EventController::FullRefreshEvents()

@@ -510,9 +510,32 @@ void EventPageEventView::Init(const std::shared_ptr<SettingsData>&)
     SetupRewarded();
     Log::Info("Event Page Event view init finished");
     _contentHolderTransform->setVisible(true);
-    if (_emptyState)
-        _emptyState->setVisible(_spawnedEvents.isEmpty() && _spawnedUpcoming.isEmpty());
+    if (_emptyState) {
+        const bool empty = _spawnedEvents.isEmpty() && _spawnedUpcoming.isEmpty();
+        _emptyState->setVisible(empty);
+        // Live events that the player's level does not reach yet are not listed: the page says so, and from when.
+        const int level = empty ? LowestLevelOfLiveEvents() : -1;
+        _emptyState->setProperty("titleKey", level > 0 ? "events_locked_title" : "events_empty_title");
+        _emptyState->setProperty("bodyKey", level > 0 ? "events_locked_body" : "events_empty_body");
+        _emptyState->setProperty("args", QVariantList{QString::number(level)});
+    }
     _initComplete = true;
+}
+
+int EventPageEventView::LowestLevelOfLiveEvents() const
+{
+    const EventController* events = Events();
+    int lowest = -1;
+    // The controller keeps a running event that the player's level does not reach among the inactive ones.
+    for (const EventConfig& config : events ? events->InactiveEvents() : QList<EventConfig>()) {
+        if (!config || !config->IsActive() || !config->InCorrectLanguage() || config->HasRequiredLevel() ||
+            !CardPrefabOf(*config))
+            continue;
+        const int level = config->GetRequiredLevel();
+        if (level > 0 && (lowest < 0 || level < lowest))
+            lowest = level;
+    }
+    return lowest;
 }
 
 void EventPageEventView::OnViewLoaded()

@@ -145,6 +145,8 @@ private:
     void SetupRewarded();
     QQmlComponent* CardPrefabOf(const EventConfigurationBase& config) const;
     EventCard* SpawnCardAfter(QQmlComponent* prefab, QQuickItem* title);
+    /// The lowest level that a live event asks and the player has not reached; -1 when none does.
+    int LowestLevelOfLiveEvents() const;
 
     QPointer<QQuickItem> _contentHolderTransform;
     QPointer<QQuickItem> _activeEventsTitle;

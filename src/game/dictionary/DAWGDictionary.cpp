@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/dictionary/WordCacheFile.h"
 
@@ -16,15 +17,15 @@ DAWGDictionary::~DAWGDictionary()
 }
 
 void DAWGDictionary::CreateDictionaryAndCacheFile(const QString& assetName, QStringList includeWords,
-                                                  QStringList excludeWords, std::optional<WordDictionary> botWordList,
-                                                  std::optional<WordDictionary> dailyChallengeWordList)
+                                                  QStringList excludeWords, const QString& botWordList,
+                                                  const QString& dailyChallengeWordList)
 {
     if ((_thread && _thread->IsAlive()) || _routine.IsRunning())
         AbortCreation();
     _includeWords = std::move(includeWords);
     _excludeWords = std::move(excludeWords);
-    _botWordList = std::move(botWordList);
-    _dailyChallengeWordList = std::move(dailyChallengeWordList);
+    _botWordList = botWordList;
+    _dailyChallengeWordList = dailyChallengeWordList;
     _dawg = WordGraph();
     _loadingCacheRunning = true;
 
@@ -35,33 +36,37 @@ void DAWGDictionary::CreateDictionaryAndCacheFile(const QString& assetName, QStr
         _dawg = std::move(*graph);
 
     _filePath = Profile::Path(assetName + "_cache.bytes");
-    if (QFile::exists(_filePath)) {
-        Log::Info("cache file exists!");
-        ReadWordListCache(_filePath);
-        return;
-    }
-    Log::Info("creating new cache file!");
-    _unwritten = std::make_shared<QByteArray>();
-    _thread = std::make_unique<Worker>([graph = _dawg, path = _filePath, unwritten = _unwritten](std::stop_token stop) {
-        StartCreationThread(graph, path, stop, *unwritten);
-    });
+    _building = !QFile::exists(_filePath);
+    Log::Info(_building ? "creating new cache file!" : "cache file exists!");
+    _made = std::make_shared<Lists>();
+    _thread = std::make_unique<Worker>(
+        [sources = CurrentSources(), path = _filePath, building = _building, made = _made](std::stop_token stop) {
+            if (building)
+                StartCreationThread(sources, path, stop, *made);
+            else
+                *made = MakeLists(sources, Files::Read(path), path);
+        });
     _routine = Routines::Start(this, WaitForCreationThreadEnd());
     _startTime = Clock::UtcNow();
 }
 
-void DAWGDictionary::StartCreationThread(WordGraph graph, QString path, std::stop_token stop, QByteArray& unwritten)
+DAWGDictionary::Sources DAWGDictionary::CurrentSources() const
 {
-    if (graph.IsEmpty()) {
-        Log::Error("DAWGDictionary: no word graph to build {0} from", path);
+    return {_dawg, _includeWords, _excludeWords, _botWordList, _dailyChallengeWordList};
+}
+
+void DAWGDictionary::StartCreationThread(const Sources& sources, QString path, std::stop_token stop, Lists& lists)
+{
+    if (sources.graph.IsEmpty()) {
+        lists.error = "DAWGDictionary: no word graph to build " + path + " from";
         return;
     }
-    const QByteArray file = WordCacheFile::Encode(graph, stop);
+    const QByteArray file = WordCacheFile::Encode(sources.graph, stop);
     if (stop.stop_requested())
         return;
-    if (!Files::Write(path, file)) {
+    if (!Files::Write(path, file))
         Log::Warning("DAWGDictionary: could not write the word cache {0}; this run uses it all the same", path);
-        unwritten = file;
-    }
+    lists = MakeLists(sources, file, path);
 }
 
 Routine DAWGDictionary::WaitForCreationThreadEnd()
@@ -70,10 +75,7 @@ Routine DAWGDictionary::WaitForCreationThreadEnd()
         co_await NextFrame();
     Log::Info("WaitForCreationThreadEnd() Time taken: {0}", (Clock::UtcNow() - _startTime).TotalSeconds());
     // The thread has ended, and with it every write to what it leaves.
-    if (const auto unwritten = std::exchange(_unwritten, nullptr); unwritten && !unwritten->isEmpty())
-        ReadWordList(*unwritten, _filePath);
-    else
-        ReadWordListCache(_filePath);
+    Complete(std::move(*std::exchange(_made, nullptr)));
 }
 
 void DAWGDictionary::AbortCreation()
@@ -84,72 +86,88 @@ void DAWGDictionary::AbortCreation()
     if (_thread)
         _thread->Stop();
     _thread.reset();
-    QFile::remove(_filePath);
+    _made.reset();
+    if (_building)
+        QFile::remove(_filePath);
 }
 
 void DAWGDictionary::ReadWordListCache(const QString& path)
 {
-    ReadWordList(Files::Read(path), path);
+    Complete(MakeLists(CurrentSources(), Files::Read(path), path));
 }
 
-void DAWGDictionary::ReadWordList(const std::optional<QByteArray>& bytes, const QString& path)
+DAWGDictionary::Lists DAWGDictionary::MakeLists(const Sources& sources, const std::optional<QByteArray>& bytes,
+                                                const QString& path)
 {
-    _cache.clear();
+    Lists lists;
     if (!bytes)
-        Log::Error("DAWGDictionary: the word cache {0} is unreadable", path);
-    else if (!WordCacheFile::Decode(*bytes, _cache))
-        Log::Error("DAWGDictionary: the word cache {0} ends inside a word; {1} words read", path, _cache.size());
-    ApplyOverrides();
-    CreateBotCache();
-    CreateDCCache();
+        lists.error = "DAWGDictionary: the word cache " + path + " is unreadable";
+    else if (!WordCacheFile::Decode(*bytes, lists.cache))
+        lists.error =
+            Format("DAWGDictionary: the word cache {0} ends inside a word; {1} words read", path, lists.cache.size());
+    lists.read = lists.cache.size();
+    ApplyOverrides(sources, lists.cache);
+    lists.bot = BotList(sources);
+    std::tie(lists.dc, lists.dcSeven) = DailyLists(sources);
+    return lists;
+}
+
+void DAWGDictionary::Complete(Lists lists)
+{
+    if (!lists.error.isEmpty())
+        Log::Error(lists.error);
+    Log::Info("DAWGDictionary: {0} cached words, {1} after the corrections", lists.read, lists.cache.size());
+    _cache = std::move(lists.cache);
+    _botCache = std::move(lists.bot);
+    _dcCache = std::move(lists.dc);
+    _dcCacheSeven = std::move(lists.dcSeven);
     _loadingCacheRunning = false;
 }
 
-void DAWGDictionary::ApplyOverrides()
+void DAWGDictionary::ApplyOverrides(const Sources& sources, QList<WordCandidate>& cache)
 {
-    const qsizetype before = _cache.size();
-    if (!_excludeWords.isEmpty()) {
+    if (!sources.excludeWords.isEmpty()) {
         QStringList excluded;
-        for (const QString& word : _excludeWords)
+        for (const QString& word : sources.excludeWords)
             excluded.append(word.toUpper());
         QList<WordCandidate> kept;
-        for (const WordCandidate& entry : _cache) {
+        for (const WordCandidate& entry : cache) {
             const qsizetype found = excluded.lastIndexOf(entry.Word());
             if (found >= 0)
                 excluded.removeAt(found);
             else
                 kept.append(entry);
         }
-        _cache = std::move(kept);
+        cache = std::move(kept);
     }
-    for (const QString& word : _includeWords)
-        if (!_dawg.ContainsWord(word))
-            _cache.append(WordCandidate(word.toUpper()));
-    Log::Info("DAWGDictionary: {0} cached words, {1} after the corrections", before, _cache.size());
+    for (const QString& word : sources.includeWords)
+        if (!sources.graph.ContainsWord(word))
+            cache.append(WordCandidate(word.toUpper()));
 }
 
-void DAWGDictionary::CreateBotCache()
+QList<WordCandidate> DAWGDictionary::BotList(const Sources& sources)
 {
-    _botCache.clear();
-    if (!_botWordList)
-        return;
-    for (const QString& word : _botWordList->words)
-        if (const QString upper = word.toUpper(); _dawg.ContainsWord(upper))
-            _botCache.append(WordCandidate(upper));
+    QList<WordCandidate> bot;
+    if (const auto list = WordDictionary::Load(sources.botWordList))
+        for (const QString& word : list->words)
+            if (const QString upper = word.toUpper(); sources.graph.ContainsWord(upper))
+                bot.append(WordCandidate(upper));
+    return bot;
 }
 
-void DAWGDictionary::CreateDCCache()
+std::pair<QList<WordCandidate>, QList<WordCandidate>> DAWGDictionary::DailyLists(const Sources& sources)
 {
-    _dcCache.clear();
-    _dcCacheSeven.clear();
-    if (!_dailyChallengeWordList)
-        return;
-    for (const QString& word : _dailyChallengeWordList->words) {
+    const auto list = WordDictionary::Load(sources.dailyChallengeWordList);
+    if (!list)
+        return {};
+    QList<WordCandidate> all, sevens;
+    for (const QString& word : list->words) {
         const QString upper = word.toUpper();
-        if (!_dawg.ContainsWord(upper))
+        if (!sources.graph.ContainsWord(upper))
             continue;
-        _dcCache.append(WordCandidate(upper));
+        all.append(WordCandidate(upper));
         if (upper.size() == 7)
-            _dcCacheSeven.append(_dcCache.last());
+            sevens.append(all.last());
     }
+    return {all, sevens};
 }

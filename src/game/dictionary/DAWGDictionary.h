@@ -14,7 +14,8 @@
 #include <optional>
 
 /// The loaded language: its word graph, and the word lists that anagram searches walk. The first load of a language
-/// on a device builds the word cache file on a worker thread while the game runs; later loads read it back.
+/// on a device builds the word cache file on a worker thread while the game runs; later loads read it back on one,
+/// so that no frame holds the reading of some hundred thousand words.
 class DAWGDictionary : public QObject {
     Q_OBJECT
 public:
@@ -22,10 +23,10 @@ public:
     ~DAWGDictionary() override;
 
     /// Loads a language: its graph "dawg/<assetName>" and its cache file, with the server's corrections (lower
-    /// case) and the bot and daily lists. A build still running for another language is stopped first.
+    /// case) and the bot and daily word lists of these names (WordDictionary::Load). A build still running for
+    /// another language is stopped first.
     void CreateDictionaryAndCacheFile(const QString& assetName, QStringList includeWords, QStringList excludeWords,
-                                      std::optional<WordDictionary> botWordList,
-                                      std::optional<WordDictionary> dailyChallengeWordList);
+                                      const QString& botWordList, const QString& dailyChallengeWordList);
     /// Stops a running cache build, waits for its thread and deletes its file.
     void AbortCreation();
     /// Reads the cache file and completes the load.
@@ -45,15 +46,29 @@ public:
     bool ContainsPrefix(const QString& word) const { return _dawg.ContainsPrefix(word); }
 
 private:
-    void ApplyOverrides();
-    void CreateBotCache();
-    void CreateDCCache();
+    /// What a load makes from the cache's bytes, on the worker that read or built them.
+    struct Lists {
+        QList<WordCandidate> cache, bot, dc, dcSeven;
+        qsizetype read = 0;
+        QString error;
+    };
+    struct Sources {
+        WordGraph graph;
+        QStringList includeWords, excludeWords;
+        QString botWordList, dailyChallengeWordList;
+    };
+    /// The cache's words with the corrections, and the bot and daily lists; no bytes when they could not be read.
+    static void ApplyOverrides(const Sources& sources, QList<WordCandidate>& cache);
+    static QList<WordCandidate> BotList(const Sources& sources);
+    static std::pair<QList<WordCandidate>, QList<WordCandidate>> DailyLists(const Sources& sources);
+    static Lists MakeLists(const Sources& sources, const std::optional<QByteArray>& bytes, const QString& path);
     /// The build thread's body: enumerates the graph and writes the cache file whole; what the disk has no room for
-    /// is left in `unwritten`.
-    static void StartCreationThread(WordGraph graph, QString path, std::stop_token stop, QByteArray& unwritten);
-    /// Completes the load from the cache's bytes, none when they could not be read.
-    void ReadWordList(const std::optional<QByteArray>& bytes, const QString& path);
+    /// is used all the same.
+    static void StartCreationThread(const Sources& sources, QString path, std::stop_token stop, Lists& lists);
+    /// Takes in what a worker made and completes the load.
+    void Complete(Lists lists);
     Routine WaitForCreationThreadEnd();
+    Sources CurrentSources() const;
 
     WordGraph _dawg;
     QList<WordCandidate> _cache;
@@ -62,13 +77,15 @@ private:
     QList<WordCandidate> _dcCacheSeven;
     QStringList _includeWords;
     QStringList _excludeWords;
-    std::optional<WordDictionary> _botWordList;
-    std::optional<WordDictionary> _dailyChallengeWordList;
+    QString _botWordList;
+    QString _dailyChallengeWordList;
     DateTime _startTime;
     QString _filePath;
     std::unique_ptr<Worker> _thread;
-    /// The cache the build thread made and could not write, read once the thread has ended.
-    std::shared_ptr<QByteArray> _unwritten;
+    /// What the worker made, taken in once it has ended.
+    std::shared_ptr<Lists> _made;
+    /// The worker builds the cache file, rather than reading it.
+    bool _building = false;
     RoutineHandle _routine;
     bool _loadingCacheRunning = true;
 };

@@ -120,8 +120,7 @@ void DictionaryManager::InitializeDictionary(DictionaryCode dictionaryCode)
 
     const QString botList = _currentBoardLanguageSetting->m_freqListDictionaryName;
     _currentDAWG.CreateDictionaryAndCacheFile(_currentBoardLanguageSetting->m_dictionaryAssetName, include, exclude,
-                                              WordDictionary::Load(botList),
-                                              WordDictionary::Load(botList + "_DC_shuffled"));
+                                              botList, botList + "_DC_shuffled");
 }
 
 bool DictionaryManager::ContainsWord(const QString& word) const

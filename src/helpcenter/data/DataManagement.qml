@@ -17,7 +17,8 @@ DataManagementWrapper {
     removeDataView: removePanel
     anchors.fill: parent
 
-    Rectangle {
+    // The game's ground: its gradient stands over the colour that the theme gives it.
+    Ground {
         id: shade
 
         anchors.fill: parent
@@ -89,7 +90,8 @@ DataManagementWrapper {
         sendEmailButton: requestSend
         anchors.fill: parent
 
-        Rectangle {
+        // The game's ground: its gradient stands over the colour that the theme gives it.
+        Ground {
             id: requestShade
 
             anchors.fill: parent
@@ -141,6 +143,7 @@ DataManagementWrapper {
                 id: requestSend
 
                 objectName: "CopySend"
+                kind: "go"
                 width: parent.width
             }
 
@@ -168,7 +171,8 @@ DataManagementWrapper {
         removeDataConfirmationView: confirmPanel
         anchors.fill: parent
 
-        Rectangle {
+        // The game's ground: its gradient stands over the colour that the theme gives it.
+        Ground {
             id: removeShade
 
             anchors.fill: parent
@@ -227,6 +231,7 @@ DataManagementWrapper {
                 id: removeSend
 
                 objectName: "RemoveSend"
+                kind: "danger"
                 width: parent.width
             }
 
@@ -257,7 +262,8 @@ DataManagementWrapper {
         cancelButton: confirmNo
         anchors.fill: parent
 
-        Rectangle {
+        // The game's ground: its gradient stands over the colour that the theme gives it.
+        Ground {
             id: confirmShade
 
             anchors.fill: parent
@@ -294,6 +300,7 @@ DataManagementWrapper {
                 id: confirmYes
 
                 objectName: "ConfirmRemove"
+                kind: "danger"
                 width: parent.width
             }
 

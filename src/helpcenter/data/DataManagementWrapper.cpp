@@ -104,6 +104,12 @@ void AbstractDataManagementView::Close()
     SetActive(false);
 }
 
+void AbstractDataManagementView::OnBackKey()
+{
+    if (ButtonElement* close = CloseButton())
+        close->Click();
+}
+
 PrivacyReceiver AbstractDataManagementView::Receiver()
 {
     QPointer<AbstractDataManagementView> self(this);

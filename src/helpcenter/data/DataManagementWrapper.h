@@ -55,6 +55,10 @@ protected:
     void ShowStoredStatusAndAsk();
     virtual void DrawDefaultUI() = 0;
     PrivacyReceiver Receiver();
+    /// The back key goes to the panel on top and does what its close button does.
+    bool WantsBackKey() const override { return IsActive(); }
+    void OnBackKey() override;
+    virtual ButtonElement* CloseButton() const = 0;
 
     QPointer<BrennCenterTool::PrivacyManager> _privacyManager;
 };
@@ -84,6 +88,7 @@ public:
 protected:
     void OnAwake() override;
     void OnEnable() override;
+    ButtonElement* CloseButton() const override { return _closeViewButton; }
 
 private:
     QPointer<TitleElement> _title;
@@ -111,6 +116,7 @@ protected:
     void OnAwake() override {}
     void OnEnable() override;
     void DrawDefaultUI() override {}
+    ButtonElement* CloseButton() const override { return _closeViewButton; }
 
 private:
     QPointer<TitleElement> _title;
@@ -152,6 +158,7 @@ public:
 protected:
     void OnAwake() override;
     void OnEnable() override;
+    ButtonElement* CloseButton() const override { return _closeViewButton; }
 
 private:
     QPointer<TitleElement> _title;
@@ -183,6 +190,9 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    /// Under its panels, the back key closes the screen as its close button does.
+    bool WantsBackKey() const override { return IsActive(); }
+    void OnBackKey() override { _closeWrapperButton->Click(); }
 
 private:
     QPointer<TitleElement> _title;

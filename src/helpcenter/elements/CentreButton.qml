@@ -1,12 +1,15 @@
 import QtQuick
 import Lettaro
 
-// A button of the centre: the theme paints its face and its text; a tap reaches its click event.
+// A button of the centre: the theme paints its face and its text; a tap reaches its click event. A button that
+// goes on ("go") or removes ("danger") keeps the game's colour for it instead of the theme's.
 ButtonElement {
     id: root
 
+    property string kind
+
     textField: label
-    background: slab
+    background: kind === "" ? slab : null
     implicitWidth: 600
     implicitHeight: Theme.buttonHeight
     scale: area.pressed ? 0.95 : 1
@@ -20,6 +23,7 @@ ButtonElement {
         id: slab
 
         anchors.fill: parent
+        color: root.kind === "danger" ? Theme.danger : Theme.go
         radius: Theme.radius
         sunk: area.pressed
     }

@@ -10,11 +10,12 @@ TextElement {
     implicitWidth: 600
     implicitHeight: label.implicitHeight + 56
 
-    Rectangle {
+    // A panel of the game, on its lip; the theme paints it, and unpainted it lets the screen show through.
+    Slab {
         id: card
 
-        // The theme paints it; unpainted it lets the screen show through.
         color: "transparent"
+        lipColor: Qt.colorEqual(color, Theme.panel) ? Theme.panelLip : Theme.lipOf(color)
         anchors.fill: parent
         radius: Theme.radius
     }
@@ -24,6 +25,7 @@ TextElement {
 
         anchors.fill: parent
         anchors.margins: 28
+        anchors.bottomMargin: 28 + Theme.lip
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         font.weight: Font.DemiBold

@@ -20,6 +20,7 @@ CategoryButtonElement {
         id: slab
 
         anchors.fill: parent
+        lipColor: Qt.colorEqual(color, Theme.panel) ? Theme.panelLip : Theme.lipOf(color)
         radius: Theme.radius
         sunk: area.pressed
         // The theme may paint it as the screen behind: a fine edge keeps it a button.

@@ -5,6 +5,8 @@ import Lettaro
 FooterBarElement {
     id: root
 
+    objectName: "HelpFooter"
+
     titleText: title
     bodyText: body
     socialBar: social

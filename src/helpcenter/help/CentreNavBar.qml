@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The help centre's bar: back on the left, its name, and done on the right.
+// The help centre's bar, laid out as the game's slides are: the back button in the corner, the name in the middle,
+// and the close button on the right. The buttons are the game's own; the theme paints the bar and its name.
 NavBarElement {
     id: root
 
@@ -10,7 +11,7 @@ NavBarElement {
     backButton: back
     doneButton: done
     implicitWidth: 600
-    implicitHeight: 128
+    implicitHeight: 140
 
     Rectangle {
         id: band
@@ -21,31 +22,29 @@ NavBarElement {
     GenericButton {
         id: back
 
-        objectName: "HelpBack"
-        buttonIcon: backIcon
+        // The icon that the bar hides at the root; its colour is the button's own.
+        buttonIcon: backFace
         autoApplyTheme: false
-        anchors.left: parent.left
-        anchors.leftMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
-        width: 112
-        height: 112
+        x: Theme.margin
+        y: 26
+        width: backIcon.width
+        height: backIcon.height
 
-        Label {
-            id: backIcon
+        Item {
+            id: backFace
 
-            anchors.centerIn: parent
-            // The glyph sits low in its line: lifted to the title's height.
-            anchors.verticalCenterOffset: -8
-            text: "\u2039"
-            font.pixelSize: Theme.huge
-        }
+            property color color
 
-        PointerArea {
             anchors.fill: parent
-            enabled: back.enabled
-            onTapped: {
-                Engine.playSound("ButtonClick")
-                back.Click()
+
+            IconButton {
+                id: backIcon
+
+                objectName: "HelpBack"
+                enabled: back.enabled
+                icon: "ui/back"
+                sound: "UIClickBackward"
+                onClicked: back.Click()
             }
         }
     }
@@ -54,35 +53,37 @@ NavBarElement {
         id: label
 
         anchors.centerIn: parent
-        width: parent.width - 2 * 150
+        width: parent.width - 260
         horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.textSmall
     }
 
     GenericButton {
         id: done
 
-        objectName: "HelpDone"
-        buttonIcon: doneIcon
+        buttonIcon: doneFace
         autoApplyTheme: false
         anchors.right: parent.right
-        anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
-        width: 112
-        height: 112
+        anchors.rightMargin: Theme.margin
+        y: 26
+        width: doneIcon.width
+        height: doneIcon.height
 
-        Label {
-            id: doneIcon
+        Item {
+            id: doneFace
 
-            anchors.centerIn: parent
-            text: "\u2715"
-            font.pixelSize: Theme.textLarge
-        }
+            property color color
 
-        PointerArea {
             anchors.fill: parent
-            onTapped: {
-                Engine.playSound("ButtonClick")
-                done.Click()
+
+            IconButton {
+                id: doneIcon
+
+                objectName: "HelpDone"
+                icon: "ui/close"
+                sound: "UIClickBackward"
+                onClicked: done.Click()
             }
         }
     }

@@ -76,6 +76,11 @@ SearchElement {
         anchors.verticalCenter: parent.verticalCenter
         width: 92
         height: 92
+        scale: goArea.pressed ? 0.92 : 1
+
+        Behavior on scale {
+            NumberAnimation { duration: Theme.press; easing.type: Easing.OutQuad }
+        }
 
         Rectangle {
             id: goFace
@@ -116,9 +121,14 @@ SearchElement {
         }
 
         PointerArea {
+            id: goArea
+
             anchors.fill: parent
             onTapped: {
                 Engine.playSound("ButtonClick")
+                // Nothing to look for yet: the field takes the keyboard, for the player to type first.
+                if (field.text === "")
+                    field.forceActiveFocus()
                 go.Click()
             }
         }

@@ -44,7 +44,8 @@ HelpCenterWrapper {
         CentreRating {}
     }
 
-    Rectangle {
+    // The game's ground: its gradient stands over the colour that the theme gives it.
+    Ground {
         id: shade
 
         anchors.fill: parent

@@ -141,6 +141,37 @@ void ArticleToggleElement::ToggleBody(bool forceActive)
     if (RatingElement* rating = GetArticleBodyRatingElement())
         rating->SetActive(IsActive);
     UpdateIcon();
+    if (IsActive)
+        StartRoutine(BringBodyIntoView());
+}
+
+Routine ArticleToggleElement::BringBodyIntoView()
+{
+    // The view stacks the body and the rating under the title over its next updates, and the body's text may wrap
+    // anew once the theme's sizes reach it: the list follows them for a few frames.
+    co_await NextFrame();
+    for (int frame = 0; frame < 12; ++frame) {
+        co_await NextFrame();
+        QQuickItem* last =
+            _articleBodyRating ? static_cast<QQuickItem*>(_articleBodyRating.data()) : _articleBodyText.data();
+        QQuickItem* list = parentItem();
+        while (list && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+        if (!last || !list)
+            co_return;
+        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+        const double margin = 24;
+        const double bottom = last->mapToItem(content, QPointF(0, last->height())).y() + margin;
+        // The title stays in view where the whole article fits; else the body's first line does.
+        double top = mapToItem(content, QPointF(0, 0)).y() - margin;
+        if (bottom - top > list->height() && _articleBodyText)
+            top = _articleBodyText->mapToItem(content, QPointF(0, 0)).y() - margin;
+        const double most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+        double y = list->property("contentY").toDouble();
+        y = std::max(y, bottom - list->height());
+        y = std::min(y, top);
+        list->setProperty("contentY", std::clamp(y, 0.0, most));
+    }
 }
 
 void ArticleToggleElement::HideBody()
@@ -292,8 +323,9 @@ void ContactButtonElement::OpenEmail()
                         BrennCenterSettings::UserId, Application::Version(), Localisation::GetCurrentCultureName(),
                         device, BrennCenterSettings::Username, Localisation::GetString("support_email_body"));
     BrennCenter::TriggerEvent(BrennCenterEventArgs("Contact", BrennCenterEventType::Interaction));
-    if (Desktop* desktop = Services::Find<Desktop>())
-        desktop->OpenUrl(QUrl(MailLink(address, Localisation::GetString("support_email_subject"), body)));
+    Desktop* desktop = Services::Find<Desktop>();
+    if (!desktop || !desktop->OpenUrl(QUrl(MailLink(address, Localisation::GetString("support_email_subject"), body))))
+        FooterBarElement::SayNothingOpened(this, Format(Localisation::GetString("mail_not_opened"), address));
 }
 
 void ContactButtonElement::ApplyTheme()

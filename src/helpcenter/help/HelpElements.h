@@ -70,6 +70,8 @@ private:
     ElementFactory& Factory();
     void UpdateIcon();
     int Index() const;
+    /// Scrolls the list so that the opened body and its rating stand above the list's foot, keeping the title in view.
+    Routine BringBodyIntoView();
 
     QString _activeIconSprite = "\u2212", _inactiveIconSprite = "+";
     std::unique_ptr<ElementFactory> _factory;

@@ -24,15 +24,20 @@ QML_TYPE(IntroScreen)
 
 namespace {
 
+const PvpBoardDisplayObject& CurrentBoard()
+{
+    const auto room = MatchController::GetCurrentRoom();
+    return PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromRoom(
+        room ? std::optional<QString>(room->GetClientParameter("roomTemplateNames")) : std::nullopt);
+}
+
 /// The board's intro picture, or the kind's background.
 QString BackgroundOf(const EventConfigurationBase& config)
 {
     const EventDisplaySettings& looks = EventDisplaySettings::BuiltIn();
     switch (config.EventGameType) {
     case EventGameType::Standard: {
-        const auto room = MatchController::GetCurrentRoom();
-        const auto& board = PvpBoardDisplaySettings::Get().GetBoardDisplayObjectFromRoom(
-            room ? std::optional<QString>(room->GetClientParameter("roomTemplateNames")) : std::nullopt);
+        const auto& board = CurrentBoard();
         return Pictures::Exists(board.IntroBG()) ? board.IntroBG() : looks.StandardBackgroundSprite();
     }
     case EventGameType::Leaderboard:
@@ -60,6 +65,29 @@ QString BackgroundOf(const EventConfigurationBase& config)
 } // namespace
 
 IntroScreen::IntroScreen(QQuickItem* parent) : Node(parent) {}
+
+QString IntroScreen::EmblemOf(const EventConfigurationBase& config)
+{
+    switch (config.EventGameType) {
+    case EventGameType::Leaderboard:
+        if (const auto* board = dynamic_cast<const LeaderboardEventConfiguration*>(&config))
+            if (board->LeaderboardType == LeaderBoardTypes::AdditiveScore)
+                return "🧮";
+        return "🏆";
+    case EventGameType::Ladder:
+        return config.TimeLimitType != TimeLimitTypes::None ? "⚡" : "⚔️";
+    case EventGameType::Solo:
+        return "🎯";
+    case EventGameType::Journey:
+        return "🧭";
+    case EventGameType::DailyChallenge:
+        return "📅";
+    default: {
+        const QString icon = CurrentBoard().BoardIcon();
+        return Pictures::Exists(icon) ? icon : "🎲";
+    }
+    }
+}
 
 QString IntroScreen::ShortName(const QString& name)
 {
@@ -130,8 +158,11 @@ void IntroScreen::OnStart()
         if (_eventTitleText1)
             QQmlProperty::write(_eventTitleText1, "text", title);
     }
-    if (mode)
+    if (mode) {
         SetupBackground(*mode);
+        _kindEmblem = EmblemOf(*mode);
+        emit kindChanged();
+    }
     _clip = PlayClip(_anim);
 }
 

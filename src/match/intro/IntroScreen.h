@@ -24,6 +24,8 @@ class IntroScreen : public Node {
     Q_PROPERTY(QList<QQuickItem*> eventSpritesToUpdate MEMBER _eventSpritesToUpdate)
     /// The clip that plays the intro.
     Q_PROPERTY(QString anim MEMBER _anim)
+    /// The picture of the match's kind, as the events' cards show it, for the intro's card to carry.
+    Q_PROPERTY(QString kindEmblem READ KindEmblem NOTIFY kindChanged)
 
 public:
     explicit IntroScreen(QQuickItem* parent = nullptr);
@@ -46,9 +48,13 @@ public:
     /// A name as the intro shows it: longer than 16 characters, its first 13 and "...".
     static QString ShortName(const QString& name);
     bool Started() const { return _started; }
+    QString KindEmblem() const { return _kindEmblem; }
+    /// The picture of a kind of match: a trophy for a high-score event, a target for a solo one, and so on.
+    static QString EmblemOf(const EventConfigurationBase& config);
 
 signals:
     void namesChanged();
+    void kindChanged();
 
 protected:
     void OnStart() override;
@@ -65,6 +71,7 @@ private:
     QPointer<QQuickItem> _eventTitleText1;
     QList<QQuickItem*> _eventSpritesToUpdate;
     QString _anim = "Intro";
+    QString _kindEmblem;
     Clip _clip;
     bool _started = false;
 };

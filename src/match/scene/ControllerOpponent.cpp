@@ -95,6 +95,8 @@ void Controller::StartOpponentsMove()
         return;
     ScoreLineData* line = round.Row == -1 ? nullptr : &_model->scoreLines2()[round.Row];
     const QString word = round.Word;
+    // Their turn shows from its first moment: the bubble speaks for them until their card is in view.
+    ShowOpponentThinking(true);
     After(1, [this, line, word] { SubmitTheirWord(line, word); });
 }
 
@@ -138,6 +140,7 @@ Routine Controller::ShowTheirScoreLineAnim(ScoreLineData* scoreLine)
     if (_scoreCardCanvasScript)
         _scoreCardCanvasScript->SetView(false, true);
     co_await Seconds(0.8);
+    HideOpponentThinking();
 
     float wait = 2.5f;
     if (scoreLine && !scoreLine->word().isEmpty()) {

@@ -225,6 +225,9 @@ Routine Controller::ShowOurScoreLineAnim(ScoreLineData* scoreLine)
         co_await Seconds(0.2);
     }
 
+    // When their answer follows, their bubble says so while our word flies and is cheered, not only after that.
+    if (!_opponentPlaysFirst && Config()->OpponentType() != OpponentType::None)
+        ShowOpponentThinking(true);
     if (scoreLine) {
         if (_tileCanvasScript && _scoreCardCanvasScript)
             _scoreCardCanvasScript->AnimateOurTilesToScoreCard(_tileCanvasScript->RemoveRackTileSprites(), scoreLine);

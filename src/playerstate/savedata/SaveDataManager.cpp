@@ -421,6 +421,16 @@ void SaveDataManager::SaveJourneyDateTime(const DateTime& time)
     _journeyThemeDateTime = time;
 }
 
+QString SaveDataManager::DoubledDailyGiftClaim()
+{
+    return LoadPlain<QString>("DoubledDailyGiftClaim", QString());
+}
+
+void SaveDataManager::SaveDoubledDailyGiftClaim(const QString& claimDate)
+{
+    SavePlain("DoubledDailyGiftClaim", claimDate);
+}
+
 std::shared_ptr<QList<Global::EventReward>> SaveDataManager::LastMatchRewards()
 {
     if (!_lastMatchRewards) {

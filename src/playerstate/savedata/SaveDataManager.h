@@ -111,6 +111,11 @@ public:
     EventGameType LastMatchGameType();
     void SaveLastMatchGameType(EventGameType type);
 
+    /// The claim of the daily gift that was doubled, as the claim's date in canonical text; empty when none. Not
+    /// cached.
+    QString DoubledDailyGiftClaim();
+    void SaveDoubledDailyGiftClaim(const QString& claimDate);
+
     /// Not cached.
     int LastChapterRevealed();
     void SaveLastChapterRevealed(int index);

@@ -9,6 +9,10 @@ class OfflineErrorPopup : public PopUp {
 public:
     Q_INVOKABLE void DismissPopup();
     void EscapeClicked() override { DismissPopup(); }
+
+protected:
+    /// It always comes to the front: above the loading spinner and the terms and help pages as well.
+    void OnCreate() override;
 };
 
 /// A message about the connection, with one button that closes it.

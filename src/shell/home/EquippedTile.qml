@@ -47,7 +47,7 @@ RewardTileItem {
         color: Theme.tileInk
         font.pixelSize: parent.height * 0.46
         // Turned away, the tile shows its plain back.
-        visible: Math.cos(tile.yRotation * Math.PI / 180) > 0
+        visible: tile.lettered && Math.cos(tile.yRotation * Math.PI / 180) > 0
     }
 
     Label {

@@ -8,6 +8,7 @@
 #include "economy/tiles/TilePopups.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -598,9 +599,11 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
     blockers->DimBackground();
     co_await Seconds(_microDelay);
 
-    // 6. The card packs that dust buys.
-    blockers->HighlightArea("areaCardPackShopPanel", 575, 500);
-    co_await HintStep("BlockerClicked");
+    // 6. The card packs that dust buys, when the shop offers any.
+    if (FindWithTag("areaCardPackShopPanel")) {
+        blockers->HighlightArea("areaCardPackShopPanel", 575, 500);
+        co_await HintStep("BlockerClicked");
+    }
 
     // 7.
     ClearHintScreen(blockers);

@@ -9,8 +9,10 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/guide/NpcGuideManager.h"
+#include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/generic/WhatsNewPopup.h"
+#include "shell/slides/SlidesScript.h"
 
 TutorialManager::TutorialManager() = default;
 
@@ -51,6 +53,7 @@ void TutorialManager::OnEnable()
         popups->OnLastPopupDismissed.Subscribe(this, &TutorialManager::OnLastPopupDismissed);
         popups->OnPopupDisplayed.Subscribe(this, &TutorialManager::OnPopupDisplayed);
     }
+    Default::Controller::OnReadyForPopups().Subscribe(this, [this] { ExplainDustWhenHomeIsFree(); });
 }
 
 void TutorialManager::OnDisable()
@@ -61,6 +64,7 @@ void TutorialManager::OnDisable()
         popups->OnLastPopupDismissed.Unsubscribe(this);
         popups->OnPopupDisplayed.Unsubscribe(this);
     }
+    Default::Controller::OnReadyForPopups().Unsubscribe(this);
 }
 
 ScreenBlockerManager* TutorialManager::Blockers() const
@@ -211,11 +215,45 @@ void TutorialManager::OnPopupDismissed(PopupTypes)
 
 void TutorialManager::OnLastPopupDismissed(PopupTypes)
 {
-    if (_pendingHintBehindPopup.isEmpty())
-        return;
-    const QString pending = _pendingHintBehindPopup;
-    CheckShowHandyHint(pending, UserStateUtil::Data());
-    _pendingHintBehindPopup.clear();
+    if (!_pendingHintBehindPopup.isEmpty()) {
+        const QString pending = _pendingHintBehindPopup;
+        CheckShowHandyHint(pending, UserStateUtil::Data());
+        _pendingHintBehindPopup.clear();
+    }
+    ExplainDustWhenHomeIsFree();
+}
+
+// The starter dust comes in the guided chapter, which leaves no room to explain it: that waits for the first moment
+// home stands free after it.
+void TutorialManager::ExplainDustWhenHomeIsFree()
+{
+    const auto data = UserStateUtil::Data();
+    if (data && data->CompletedFirstChapterTutorial && CheckHintValid("ShopDust", *data) &&
+        !HandyHintCompleted("ShopDust", *data) && !_dustExplanation.IsRunning())
+        _dustExplanation = StartRoutine(ExplainDustOnceHomeStandsFree());
+}
+
+/// Home free for a while: no popup, slide, tutorial or hint, and nothing holding the screen. What follows the popups
+/// (the experience bar's fill, the level's lock animations and the chapter's level tree) has come and gone by then,
+/// so that none of it lifts the hint's blocks or covers it. A popup ends the wait; its close begins it again.
+Routine TutorialManager::ExplainDustOnceHomeStandsFree()
+{
+    constexpr double Step = 0.5;
+    constexpr double FreeFor = 5;
+    double free = 0;
+    for (double waited = 0; waited < 60 && free < FreeFor; waited += Step) {
+        co_await Seconds(Step);
+        const PopupManager* popups = PopupManager::Existing();
+        if (Scenes::ActiveName() != "Default" || (popups && popups->HasPopup()))
+            co_return;
+        const SlidesScript* slides = SlidesScript::getInstance();
+        const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+        const bool busy = (slides && !slides->isEmpty()) || _tutorialRunning || IsHandyHintRunning() ||
+                          (blockers && blockers->IsBlocking());
+        free = busy ? 0 : free + Step;
+    }
+    if (free >= FreeFor)
+        CheckShowHandyHint("ShopDust", UserStateUtil::Data());
 }
 
 void TutorialManager::OnPopupDisplayed(PopupTypes)

@@ -166,10 +166,13 @@ private:
     Routine HandyHintSequence_Stats();
     Routine HandyHintSequence_RivalriesProfile();
     Routine HandyHintSequence_ShopDust();
+    void ExplainDustWhenHomeIsFree();
+    Routine ExplainDustOnceHomeStandsFree();
 
     TutorialConditions _currentStepConditions;
     TutorialConditions _currentRequirements;
     RoutineHandle _guideHandSequence;
+    RoutineHandle _dustExplanation;
     double _guideHandTriggerTimer = 0;
     bool _guideHandCanTrigger = false;
     Routine (TutorialManager::*_guideHandDemonstration)() = nullptr;

@@ -13,6 +13,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/controller/Controller.h"
 #include "shell/model/Model.h"
+#include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/SocialScreens.h"
 #include "social/applinks/DynamicLinkTypes.h"
@@ -110,6 +111,9 @@ void AndroidNativeShare::OpenShare(const QString& url)
     // back at once.
     if (Desktop* desktop = Services::Find<Desktop>())
         desktop->CopyToClipboard(_lastSharedText);
+    // Without a sheet to show, the player is told where the invite went.
+    if (PopupManager* popups = PopupManager::Existing())
+        popups->ShowGenericPopup(Translate("share_copied_body"), Translate("share_copied_title"), false);
     OnFocus(true);
 }
 

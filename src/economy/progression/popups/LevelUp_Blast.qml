@@ -90,14 +90,15 @@ LevelUpPopup_Blast {
         Panel {
             id: card
 
+            objectName: "level_up_card"
             width: parent.width
-            height: 370
+            height: 560
             y: 400
 
             Column {
                 width: parent.width - 80
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 40
+                y: 36
                 spacing: Theme.gap
 
                 Label {
@@ -110,7 +111,7 @@ LevelUpPopup_Blast {
 
                 Item {
                     width: parent.width
-                    height: 240
+                    height: 220
 
                     RewardIcon {
                         id: reward
@@ -139,34 +140,49 @@ LevelUpPopup_Blast {
                         font.pixelSize: Theme.textLarge
                     }
                 }
-            }
-        }
 
-        Row {
-            id: buttons
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: card.y + card.height + 28
-            spacing: Theme.gap
-            opacity: 0
-
-            SecondaryButton {
-                id: equipButton
-
-                objectName: "level_up_equip"
-                visible: false
-                width: 290
-                textKey: "level_up_equip"
-                onClicked: root.Button_EquipTileClicked()
+                // What the reward is, beside its amount on the chip.
+                Label {
+                    objectName: "level_up_reward_name"
+                    width: parent.width
+                    visible: reward.visible && text !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    text: reward.name
+                    color: Theme.ink
+                    font.pixelSize: Theme.textLarge
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
             }
 
-            PrimaryButton {
-                id: continueButton
+            // The buttons stand on the card, clear of whatever lies under the dim.
+            Row {
+                id: buttons
 
-                objectName: "level_up_continue"
-                width: equipButton.visible ? 330 : 440
-                textKey: "level_up_continue"
-                onClicked: root.Button_ContinueClicked()
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 36
+                spacing: Theme.gap
+                opacity: 0
+
+                SecondaryButton {
+                    id: equipButton
+
+                    objectName: "level_up_equip"
+                    visible: false
+                    width: 250
+                    textKey: "level_up_equip"
+                    onClicked: root.Button_EquipTileClicked()
+                }
+
+                PrimaryButton {
+                    id: continueButton
+
+                    objectName: "level_up_continue"
+                    width: equipButton.visible ? 250 : 440
+                    textKey: "level_up_continue"
+                    onClicked: root.Button_ContinueClicked()
+                }
             }
         }
     }

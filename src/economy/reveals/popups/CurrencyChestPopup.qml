@@ -91,7 +91,8 @@ CurrencyChestPopup {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin * 2
-        textKey: "currency_chest_claim"
+        // Before the chest opens the button opens it, and says so; once open it collects.
+        textKey: "card_pack_open"
         onClicked: root.ClaimRewards()
     }
 
@@ -113,6 +114,9 @@ CurrencyChestPopup {
     Clip {
         name: "RewardBoxPopup_ControlOpen"
 
-        NumberAnimation { target: hint; property: "opacity"; to: 0; duration: Theme.ease }
+        SequentialAnimation {
+            PropertyAction { target: claim; property: "textKey"; value: "currency_chest_claim" }
+            NumberAnimation { target: hint; property: "opacity"; to: 0; duration: Theme.ease }
+        }
     }
 }

@@ -31,41 +31,60 @@ ShopItemCardStack {
             BackCard { id: backOne; rotation: -6; x: -2 }
             BackCard { id: backTwo; rotation: 6; x: 22 }
 
-            // The front card: the tile, and the player's cards of it against those needed.
+            // The front card is the card itself, as the tiles hub and the packs show it: its rarity's face, its
+            // picture and name, and the player's cards of it against those that fill it.
             TileCardController2D_Simple {
                 id: front
 
+                background: frontFace
+                icon: frontIcon
+                text: frontName
                 tileProgressBar: progress
                 width: 130
                 height: 170
                 x: 10
 
-                Slab {
+                Picture {
+                    id: frontFace
+
                     anchors.fill: parent
-                    color: Theme.tile
-                    lipColor: Theme.tileLip
-                    radius: Theme.radiusSmall
-                    lip: 6
+                    fillMode: Image.Stretch
                 }
 
-                EquippedTile {
-                    id: tile
+                Picture {
+                    id: frontIcon
 
-                    spins: false
-                    width: 84
-                    height: 84
-                    y: 16
+                    width: 64
+                    height: 64
+                    y: 18
                     anchors.horizontalCenter: parent.horizontalCenter
+                }
+
+                CardName {
+                    id: frontName
+
+                    objectName: "stackCardName"
+                    y: 90
                 }
 
                 TileCardBar {
                     id: progress
 
-                    width: parent.width - 24
-                    height: 34
+                    width: parent.width - 28
+                    height: 30
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 16
+                    anchors.bottomMargin: 14
+                }
+
+                // The design these cards fill, for a tile preview's sake; the card's own picture shows it.
+                EquippedTile {
+                    id: tile
+
+                    visible: false
+                    spins: false
+                    width: 1
+                    height: 1
                 }
             }
         }
@@ -73,6 +92,7 @@ ShopItemCardStack {
         Label {
             id: amount
 
+            objectName: "stackAmount"
             anchors.top: stack.bottom
             anchors.topMargin: 14
             x: 12
@@ -112,15 +132,16 @@ ShopItemCardStack {
     }
 
     component BackCard: TileCardController2D_Simple {
+        background: backFace
         width: 130
         height: 170
         y: 10
 
-        Slab {
+        Picture {
+            id: backFace
+
             anchors.fill: parent
-            color: Theme.violet
-            radius: Theme.radiusSmall
-            lip: 4
+            fillMode: Image.Stretch
         }
     }
 }

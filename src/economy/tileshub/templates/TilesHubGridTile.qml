@@ -19,6 +19,8 @@ InventoryTileItemBlast {
     unlockTabDailyText: dailyTab.label
     unlockTabJourneyGO: journeyTab
     unlockTabJourneyText: journeyTab.label
+    unlockTabCardsGO: cardsTab
+    unlockTabCardsText: cardsTab.label
     mysteryCoverGO: mystery
     lockedCoverGO: locked
     equippedBannerGO: equippedBanner
@@ -113,6 +115,7 @@ InventoryTileItemBlast {
     UnlockTab { id: levelTab; objectName: "levelTab"; icon: "⭐" }
     UnlockTab { id: dailyTab; objectName: "dailyTab"; icon: "📅" }
     UnlockTab { id: journeyTab; objectName: "journeyTab"; icon: "🗺️" }
+    UnlockTab { id: cardsTab; objectName: "cardsTab"; icon: "cards/common" }
 
     // Over the tile only, so that its name and how to get it stay readable.
     Rectangle {

@@ -23,6 +23,12 @@ JourneysEventSlide {
     expBar: xpBar
     scrollAnimCurve.type: Easing.InOutCubic
     avatarScrollUpAnimCurve.type: Easing.InOutQuad
+    // Brisk enough that the next round's button, or the checkpoints' word, is up within two seconds of arriving.
+    waitAtTopScrollTime: 0.4
+    scrollTimePerRound: 0.12
+    scrollDownTime: 1
+    currentRoundAnimWaitTime: 0.4
+    currentRoundAnimNoCompleteWaitTime: 0.2
     width: 750
     height: 1334
 
@@ -58,7 +64,10 @@ JourneysEventSlide {
         id: map
 
         objectName: "journeyMap"
-        anchors.fill: parent
+        // Below the header's band, so that no node stands under the back button or the title.
+        y: header.height
+        width: parent.width
+        height: parent.height - y
         contentWidth: width
         contentHeight: content.height
         interactive: false
@@ -107,15 +116,24 @@ JourneysEventSlide {
         }
     }
 
-    // The header over the map.
+    // The header above the map, on a band of the ground's colour whatever the theme's sky, so that its white title
+    // reads on every journey; a short shade eases the map in below it.
     Rectangle {
         id: header
 
+        objectName: "journeyHeader"
         width: parent.width
-        height: 240
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(0.06, 0.04, 0.22, 0.72) }
-            GradientStop { position: 1; color: Qt.rgba(0.06, 0.04, 0.22, 0) }
+        height: 200
+        color: Theme.groundBottom
+
+        Rectangle {
+            anchors.top: parent.bottom
+            width: parent.width
+            height: 36
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.12, 0.10, 0.37, 0.85) }
+                GradientStop { position: 1; color: Qt.rgba(0.12, 0.10, 0.37, 0) }
+            }
         }
 
         TitleLabel {
@@ -139,7 +157,7 @@ JourneysEventSlide {
                 width: 300
                 height: 64
                 radius: 32
-                color: Theme.chip
+                color: Theme.veil
 
                 Bar {
                     id: progressBar
@@ -170,7 +188,7 @@ JourneysEventSlide {
                 height: 64
                 width: timeRow.implicitWidth + 48
                 radius: 32
-                color: Theme.chip
+                color: Theme.veil
 
                 Row {
                     id: timeRow

@@ -169,6 +169,7 @@ EventCard {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 160
                 height: 160
+                objectName: "kindPicture"
                 name: root.picture
             }
         }

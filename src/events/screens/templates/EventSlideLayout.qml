@@ -167,6 +167,7 @@ EventSlide {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 170
                 height: 170
+                objectName: "kindPicture"
                 name: root.picture
             }
 

@@ -36,28 +36,27 @@ HomePageEventButton {
                 color: Theme.rose
                 radius: Theme.radiusLarge
 
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 14
+                // As high as the other looks put their picture, leaving the foot to the level lock.
+                Picture {
+                    objectName: "lockedEventPicture"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 10
+                    width: 66
+                    height: 66
+                    name: "🏆"
+                }
 
-                    Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 96
-                        height: 96
-                        name: "🏆"
-                    }
-
-                    Label {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        textKey: "home_events_button"
-                        color: Theme.onDark
-                        font.pixelSize: Theme.text
-                    }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 80
+                    textKey: "home_events_button"
+                    color: Theme.onDark
+                    font.pixelSize: Theme.text
                 }
             }
 
-            EventButtonLook { id: highscore; accent: Theme.rose; picture: "🏆" }
-            EventButtonLook { id: totaliser; accent: Theme.violet; picture: "🧮" }
+            EventButtonLook { id: highscore; accent: Theme.eventKinds.Highscore.accent; picture: Theme.eventKinds.Highscore.picture }
+            EventButtonLook { id: totaliser; accent: Theme.eventKinds.Totaliser.accent; picture: Theme.eventKinds.Totaliser.picture }
             EventButtonLook { id: upcoming; accent: Theme.inkSoft; picture: "⏳" }
 
             JourneysEventButton {

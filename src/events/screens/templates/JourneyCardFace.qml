@@ -38,7 +38,8 @@ JourneysEventCard {
 
         objectName: "journeyCard"
         anchors.fill: parent
-        color: "transparent"
+        // Under the banner, in the theme's darker shade, so that the card stands on a lip as every other card does.
+        color: progressTrack.color
         radius: Theme.radiusLarge
 
         Item {

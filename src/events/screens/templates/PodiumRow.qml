@@ -7,6 +7,8 @@ LeaderboardPodiumItem {
 
     property color medal: Theme.gold
 
+    objectName: "podiumRow"
+
     posText: null
     nameText: name
     scoreText: score

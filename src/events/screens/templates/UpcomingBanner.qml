@@ -21,10 +21,24 @@ UpcomingEventBanner {
     Picture {
         id: thumb
 
+        // The kind of event, as its thumbnail is named.
+        readonly property var look: Theme.eventKinds[name.split("/").pop()]
+
         x: 18
         y: 9
         width: 96
         height: 96
+
+        // The kind's own picture, as its card and slide show it.
+        Picture {
+            objectName: "kindPicture"
+            visible: thumb.look !== undefined
+            name: thumb.look ? thumb.look.picture : ""
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -4
+            width: 64
+            height: 64
+        }
     }
 
     Label {

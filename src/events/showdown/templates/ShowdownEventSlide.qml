@@ -38,17 +38,18 @@ ShowdownEventSlideScript {
                     width: 170
                     height: 170
                     radius: width / 2
-                    color: Theme.violet
+                    color: Theme.eventKinds.Showdown.accent
                     opacity: 0.35
                 }
 
                 Picture {
                     id: emblem
 
+                    objectName: "kindPicture"
                     anchors.centerIn: parent
                     width: 130
                     height: 130
-                    name: "🏆"
+                    name: Theme.eventKinds.Showdown.picture
                 }
 
                 Chip {

@@ -79,17 +79,18 @@ SoloEventSlideScript {
                     width: 170
                     height: 170
                     radius: width / 2
-                    color: Theme.rose
+                    color: Theme.eventKinds.Solo.accent
                     opacity: 0.35
                 }
 
                 Picture {
                     id: emblem
 
+                    objectName: "kindPicture"
                     anchors.centerIn: parent
                     width: 124
                     height: 124
-                    name: "🎯"
+                    name: Theme.eventKinds.Solo.picture
                 }
 
                 Chip {

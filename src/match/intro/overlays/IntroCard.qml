@@ -35,7 +35,8 @@ IntroScreen {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -height
         width: parent.width - 2 * Theme.margin - 40
-        height: 620
+        // As tall as what it holds, so that no empty foot is left under the text.
+        height: extras.y + extras.height + (extras.height > 0 ? 40 : 26)
 
         Rectangle {
             id: header
@@ -57,12 +58,35 @@ IntroScreen {
                 fillMode: Image.PreserveAspectCrop
             }
 
-            Picture {
-                visible: root.emblem !== ""
+            // The kind's picture on a soft disc, so that the card's top half is never an empty backdrop.
+            Rectangle {
                 anchors.centerIn: parent
-                width: 220
-                height: 220
-                name: root.emblem
+                width: 250
+                height: 250
+                radius: width / 2
+                color: Theme.veil
+                visible: emblemPicture.visible
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 200
+                    height: 200
+                    radius: width / 2
+                    color: Theme.veil
+                }
+            }
+
+            Picture {
+                id: emblemPicture
+
+                objectName: "IntroEmblem"
+                readonly property string shown: root.emblem !== "" ? root.emblem : root.kindEmblem
+
+                visible: shown !== ""
+                anchors.centerIn: parent
+                width: 170
+                height: 170
+                name: shown
             }
         }
 
@@ -112,10 +136,11 @@ IntroScreen {
         NumberAnimation { target: card; property: "y"; to: (root.height - card.height) / 2; duration: 480; easing.type: Easing.OutBack }
         ScriptAction { script: root.KeyFrame("AvatarPlaced") }
         PauseAnimation { duration: 1600 }
-        ScriptAction { script: root.KeyFrame("AnimationComplete") }
         ParallelAnimation {
             NumberAnimation { target: card; property: "y"; to: root.height + 40; duration: 340; easing.type: Easing.InCubic }
             NumberAnimation { target: veil; property: "opacity"; to: 0; duration: 340 }
         }
+        // Once the card has left, so that the first round's banner does not come up under it.
+        ScriptAction { script: root.KeyFrame("AnimationComplete") }
     }
 }

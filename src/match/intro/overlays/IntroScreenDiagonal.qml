@@ -145,7 +145,6 @@ IntroScreen {
         NumberAnimation { target: badge; property: "scale"; to: 1; duration: 300; easing.type: Easing.OutBack }
         NumberAnimation { target: stats; property: "opacity"; to: 1; duration: 240 }
         PauseAnimation { duration: 1400 }
-        ScriptAction { script: root.KeyFrame("AnimationComplete") }
         ParallelAnimation {
             NumberAnimation { target: ourBand; property: "x"; to: -ourBand.width - root.width; duration: 320; easing.type: Easing.InCubic }
             NumberAnimation { target: theirBand; property: "x"; to: root.width * 1.2; duration: 320; easing.type: Easing.InCubic }
@@ -153,5 +152,7 @@ IntroScreen {
             NumberAnimation { target: stats; property: "opacity"; to: 0; duration: 200 }
             NumberAnimation { target: veil; property: "opacity"; to: 0; duration: 320 }
         }
+        // Once the bands have left, so that the first round's banner does not come up under them.
+        ScriptAction { script: root.KeyFrame("AnimationComplete") }
     }
 }

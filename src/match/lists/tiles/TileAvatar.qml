@@ -15,7 +15,7 @@ PlayerAvatar {
     avatarLetterText: letterText
     backgroundImage: face
     playerAvatar: ring
-    avatarColours: ["#F08A24", "#22A6F0", "#F25C8E", "#2FC26E", "#7B61FF", "#FFB020"]
+    avatarColours: Theme.avatarColours
 
     Rectangle {
         id: ring

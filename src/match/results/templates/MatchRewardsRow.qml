@@ -15,7 +15,7 @@ MatchRewardsScript {
     noRewardsText: noneText
     noRewardsObject: noneText
     width: Math.max(spawn.width, noneText.visible ? noneText.implicitWidth : 0)
-    height: spawn.width > 0 || noneText.visible ? 90 : 0
+    height: spawn.width > 0 || noneText.visible ? Math.max(spawn.height, noneText.visible ? noneText.implicitHeight : 0) : 0
 
     Row {
         id: spawn

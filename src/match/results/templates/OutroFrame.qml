@@ -12,7 +12,9 @@ Item {
     property alias ribbonText: ribbonText
     property color ribbonColor: Theme.accent
     property real cardWidth: 660
-    property real cardTop: 250
+    // A taller window brings the card and the buttons under it down, towards the middle of the room below the
+    // players.
+    property real cardTop: 250 + Math.max(0, height - 1334) * 0.7
     default property alias content: body.data
 
     anchors.fill: parent
@@ -40,6 +42,7 @@ Item {
     Item {
         id: card
 
+        objectName: "outroCard"
         width: frame.cardWidth
         height: body.childrenRect.height + 110
         anchors.horizontalCenter: parent.horizontalCenter

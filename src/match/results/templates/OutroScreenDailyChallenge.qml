@@ -59,26 +59,38 @@ DailyChallengeOutroScript {
                 readonly property bool anyTile: [dot0, dot1, dot2, dot3, dot4, dot5, dot6, dot7, dot8, dot9, dot10,
                                                  dot11].some(dot => dot.showsTile)
 
+                objectName: "streakTimeline"
                 width: 20 + 7 * 78 - 14
                 height: anyTile ? 190 : 96
                 anchors.horizontalCenter: parent.horizontalCenter
                 clip: true
 
-                Rectangle {
-                    id: line
+                // The line joins the dots' centres: it is cut at the first and last day in view, so that it
+                // never runs on past a dot.
+                Item {
+                    x: 10 + 32
+                    width: 6 * 78
+                    height: timeline.height
+                    clip: true
 
-                    x: dots.x + 32
-                    y: dots.y + 28
-                    width: 11 * 78
-                    height: 8
-                    radius: 4
-                    color: Theme.panelLip
+                    Rectangle {
+                        id: line
+
+                        objectName: "streakLine"
+                        x: dots.x - 10 // from the first dot's centre, in the window's units
+                        y: dots.y + 28
+                        width: 11 * 78
+                        height: 8
+                        radius: 4
+                        color: Theme.panelLip
+                    }
                 }
 
                 Row {
                     id: dots
 
-                    x: 10 + 2 * 78 // today sits third from the left, with the days to come beside it
+                    objectName: "streakDots"
+                    x: 10 + 3 * 78 // today sits in the middle, the days played to its left and those to come to its right
                     y: timeline.height - 78
                     spacing: 14
 

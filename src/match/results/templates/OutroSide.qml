@@ -34,13 +34,17 @@ Column {
         }
     }
 
+    // A long name shrinks to the side's width before it is cut.
     Label {
         id: name
 
         width: parent.width
+        height: 40
         horizontalAlignment: Text.AlignHCenter
         color: Theme.inkSoft
         font.pixelSize: Theme.text
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 18
     }
 
     Item {

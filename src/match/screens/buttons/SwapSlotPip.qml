@@ -5,8 +5,8 @@ import Lettaro
 SwapSlot {
     id: root
 
-    width: 40
-    height: 40
+    width: 32
+    height: 32
     uiText: number
     activeContainer: lit
     inactiveContainer: spent
@@ -33,6 +33,6 @@ SwapSlot {
 
         anchors.centerIn: parent
         color: root.active ? Theme.accent : Qt.rgba(1, 1, 1, 0.6)
-        font.pixelSize: 24
+        font.pixelSize: 19
     }
 }

@@ -22,6 +22,9 @@ LettaroMeterScript {
     trailLocators: trailEnds
     glowLocators: glowPlaces
     animWayPointModifiers: [Qt.point(-40 * k, -70 * k), Qt.point(-200 * k, -50 * k)]
+    // The row's glow, this flight, the pause before the darkening lifts and its fade all end within the 1.7 s that
+    // the match gives the meter, so that the card is clear again when the cheer comes.
+    animMaxDuration: 0.6
     glow3Source: Component { RowGlow { squares: 3; k: root.k } }
     glow4Source: Component { RowGlow { squares: 4; k: root.k } }
     glow5Source: Component { RowGlow { squares: 5; k: root.k } }
@@ -52,8 +55,8 @@ LettaroMeterScript {
             k: root.k
 
             objectName: "LettaroMeterBar"
-            x: 6 * k
-            width: 26 * k
+            x: 8 * k
+            width: 21 * k
             y: root.cardY + 18 * root.k
             height: root.rowStep * 4 + root.rowHeight + 2 * root.rowTop - 36 * root.k
         }

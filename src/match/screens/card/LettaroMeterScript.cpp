@@ -102,6 +102,7 @@ void LettaroMeterScript::ShowLettaroMeter()
     const int round = MatchMain::Model::getInstance().currentRound;
     if (round > 0)
         FillMeter(round, true);
+    SetBonusMissed(false);
 }
 
 void LettaroMeterScript::FillMeter(int sectionNum, bool skipAnimations)
@@ -196,6 +197,15 @@ void LettaroMeterScript::AbandonLettaroMeter()
 {
     if (IsMeterActive())
         HideMeter();
+    SetBonusMissed(true);
+}
+
+void LettaroMeterScript::SetBonusMissed(bool missed)
+{
+    if (_bonusMissed == missed)
+        return;
+    _bonusMissed = missed;
+    emit bonusMissedChanged();
 }
 
 void LettaroMeterScript::HideMeter()

@@ -63,6 +63,8 @@ class LettaroMeterScript : public Node {
     Q_PROPERTY(QQmlComponent* glow5Source MEMBER _glow5Source REQUIRED)
     Q_PROPERTY(QQmlComponent* glow6Source MEMBER _glow6Source REQUIRED)
     Q_PROPERTY(QQmlComponent* glow7Source MEMBER _glow7Source REQUIRED)
+    /// The all-rows bonus is out of reach this match, so the meter has gone; the bonus's chip says so.
+    Q_PROPERTY(bool bonusMissed READ BonusMissed NOTIFY bonusMissedChanged)
 
 public:
     LettaroMeterScript();
@@ -84,15 +86,21 @@ public:
     void DarkenFadeOutAnimCallback();
 
     bool IsMeterActive() const;
+    bool BonusMissed() const { return _bonusMissed; }
     float TrailDuration(QPointF start, QPointF target) const;
     Meter* meter() const { return _meter; }
     MatchMain::ScoreLineGlow* currentGlow() const { return _currentGlow; }
+
+signals:
+    void bonusMissedChanged();
 
 protected:
     void OnCreate() override;
     void OnStart() override;
 
 private:
+    void SetBonusMissed(bool missed);
+
     QPointer<Meter> _meter;
     QPointer<MatchMain::Darkener> _darkener;
     QPointer<QQuickItem> _trail;
@@ -116,4 +124,5 @@ private:
     QPointer<MatchMain::ScoreLineGlow> _currentGlow;
     Tween _trailTween;
     Tween _slideTween;
+    bool _bonusMissed = false;
 };

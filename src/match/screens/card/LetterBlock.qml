@@ -24,6 +24,8 @@ MatchLetterBlock {
     twSprite: Theme.tripleWord
 
     readonly property bool holdsLetter: letter.text !== ""
+    // The square's colour, by its kind: the board's tooltip draws its small card from it.
+    readonly property alias squareColor: well.color
 
     Rectangle {
         id: well

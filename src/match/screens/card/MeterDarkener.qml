@@ -25,7 +25,7 @@ MatchDarkener {
     Clip {
         name: "LettaroBoardDarkener_OFF"
 
-        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 260 }
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 140 }
         ScriptAction { script: root.FadeOutAnimFinished() }
     }
 }

@@ -36,10 +36,10 @@ MatchScoreLineGlow {
         name: "Glow"
 
         ParallelAnimation {
-            NumberAnimation { target: halo; property: "opacity"; from: 0; to: 1; duration: 200 }
-            NumberAnimation { target: halo; property: "scale"; from: 0.94; to: 1.04; duration: 380; easing.type: Easing.OutQuad }
+            NumberAnimation { target: halo; property: "opacity"; from: 0; to: 1; duration: 100 }
+            NumberAnimation { target: halo; property: "scale"; from: 0.94; to: 1.04; duration: 200; easing.type: Easing.OutQuad }
         }
-        NumberAnimation { target: halo; property: "opacity"; to: 0; duration: 260; easing.type: Easing.InQuad }
+        NumberAnimation { target: halo; property: "opacity"; to: 0; duration: 100; easing.type: Easing.InQuad }
         ScriptAction { script: root.GlowAnimFinished() }
     }
 }

@@ -11,14 +11,20 @@ MatchScoreCardCanvas {
     readonly property real k: scaleProbe.scale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    // On taller screens the card comes down a little, into the room between the players and the rack.
-    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
+    // On taller screens the card comes down, into the room between the players and the rack.
+    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.6
     readonly property real cardWidth: 600 * k
     readonly property real rowTop: 16 * k
     readonly property real rowStep: 80 * k
     readonly property real rowHeight: 72 * k
+    // The foot of the card and of the strip under it (the timer and the chest), in the layer's space.
+    readonly property real contentBottom: cardY + card1.height + 58 * k
+    // The board's bubble stands over the tray; while it shows, the scene lifts this layer above the tiles.
+    readonly property bool tooltipShown: bubble.visible
     // The card's shadow, which takes the colour of the match's mode.
     readonly property alias scoreBackground: shadeFill
+    /// The opponent's name, which their card shows while it is in view.
+    property string opponentName
 
     animTileLandSource: Component { TileLandEffect { k: root.k } }
     movementRootTransform: movement
@@ -80,7 +86,9 @@ MatchScoreCardCanvas {
     Item {
         id: scaleRoot
 
-        x: (root.width - width) / 2
+        // A little right of the middle, so that the Lettaro meter on the card's left keeps off the screen's edge
+        // as far as the card keeps off the right one.
+        x: (root.width - width) / 2 + 3 * k
         width: root.columnWidth
         height: root.height
 
@@ -107,6 +115,7 @@ MatchScoreCardCanvas {
             Picture {
                 id: logo
 
+                opacity: title.opacity
                 width: 44 * k
                 height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
@@ -118,6 +127,8 @@ MatchScoreCardCanvas {
                 x: 52 * k
                 width: 236 * k
                 height: parent.height
+                // Gives way for a moment to the note that the bonus is out of reach.
+                opacity: missedNote.opacity > 0 ? 0 : 1
 
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
@@ -133,6 +144,32 @@ MatchScoreCardCanvas {
                 }
             }
 
+            // Over the opponent's card, in the title's place: whose card is in view.
+            Rectangle {
+                objectName: "TheirCardCaption"
+                visible: !title.visible && !roundChip.visible
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(theirCard.implicitWidth + 44 * k, 288 * k)
+                height: 44 * k
+                radius: height / 2
+                color: Theme.sky
+
+                Label {
+                    id: theirCard
+
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 44 * k)
+                    elide: Text.ElideRight
+                    text: root.opponentName !== ""
+                          ? Engine.text("match_their_card", [root.opponentName], Engine.language)
+                          : Engine.text("match_opponent_card", [], Engine.language)
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall * k
+                }
+            }
+
+            // The chip follows its text, which the card shows in the daily challenge alone; the text is no child
+            // of the chip, or a chip once hidden would keep it hidden for good.
             Rectangle {
                 id: roundChip
 
@@ -142,14 +179,48 @@ MatchScoreCardCanvas {
                 height: 44 * k
                 radius: height / 2
                 color: Theme.chip
+            }
 
-                Label {
-                    id: roundText
+            Label {
+                id: roundText
 
-                    objectName: "RoundText"
-                    anchors.centerIn: parent
-                    color: Theme.onDark
-                    font.pixelSize: Theme.textSmall * k
+                objectName: "RoundText"
+                anchors.centerIn: roundChip
+                color: Theme.onDark
+                font.pixelSize: Theme.textSmall * k
+            }
+
+            // Said once, where the board's name stands, when a row falls short and the meter goes.
+            Label {
+                id: missedNote
+
+                objectName: "BonusMissedNote"
+                x: 0
+                width: 284 * k
+                height: parent.height
+                visible: opacity > 0
+                opacity: 0
+                textKey: "lettaro_bonus_missed"
+                color: Theme.gold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                font.pixelSize: (Theme.textSmall + 2) * k
+
+                Connections {
+                    target: meter
+
+                    function onBonusMissedChanged() {
+                        if (meter.bonusMissed)
+                            missedNoteShow.restart()
+                    }
+                }
+
+                SequentialAnimation {
+                    id: missedNoteShow
+
+                    NumberAnimation { target: missedNote; property: "opacity"; to: 1; duration: 200 }
+                    PauseAnimation { duration: 2600 }
+                    NumberAnimation { target: missedNote; property: "opacity"; to: 0; duration: 300 }
                 }
             }
 
@@ -162,6 +233,9 @@ MatchScoreCardCanvas {
                 height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
 
+                // Once the bonus is out of reach its chip fades and its points are struck through.
+                opacity: meter.bonusMissed ? 0.55 : 1
+
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -171,6 +245,7 @@ MatchScoreCardCanvas {
                 Label {
                     id: bonusValue
 
+                    objectName: "BonusValue"
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: 12 * k
 
@@ -179,10 +254,11 @@ MatchScoreCardCanvas {
                         anchors.rightMargin: 8 * k
                         anchors.verticalCenter: parent.verticalCenter
                         text: "★"
-                        color: Theme.gold
+                        color: meter.bonusMissed ? Theme.onDarkSoft : Theme.gold
                         font.pixelSize: Theme.textSmall * k
                     }
-                    color: Theme.gold
+                    color: meter.bonusMissed ? Theme.onDarkSoft : Theme.gold
+                    font.strikeout: meter.bonusMissed
                     font.pixelSize: Theme.textSmall * k
                 }
 
@@ -344,6 +420,7 @@ MatchScoreCardCanvas {
             Rectangle {
                 id: card1
 
+                objectName: "ourCard"
                 Area { tag: "areaScoreboardScoreAll" }
                 x: root.cardX
                 y: root.cardY
@@ -443,8 +520,10 @@ MatchScoreCardCanvas {
             rewardBoardImage: boardImage
             rewardName: boardName
             rewardDesc: boardDesc
+            // Under the card, over the rack and tray, so that the card it explains stays in sight.
             x: root.cardX
-            y: root.cardY + 12 * k
+            y: root.contentBottom - 40 * k
+            z: 2
             width: root.cardWidth
 
             Panel {
@@ -492,12 +571,51 @@ MatchScoreCardCanvas {
                         color: Theme.panelLip
                     }
 
-                    Picture {
+                    // The board in small, drawn from this match's own card, square for square, so that it
+                    // cannot differ from the card above; the board's thumbnail is kept as its name.
+                    Item {
                         id: boardImage
 
+                        objectName: "BoardTooltipCard"
+                        property string name
+
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: parent.width
-                        height: 120 * k
+                        width: miniCard.width
+                        height: miniCard.height
+
+                        Column {
+                            id: miniCard
+
+                            spacing: 4 * k
+
+                            Repeater {
+                                model: rows1.children
+
+                                Row {
+                                    required property Item modelData
+
+                                    visible: modelData.visible
+                                    spacing: 4 * k
+
+                                    Repeater {
+                                        model: parent.modelData.squareItems ? parent.modelData.squareItems.children : []
+
+                                        Rectangle {
+                                            required property Item modelData
+
+                                            objectName: "MiniSquare"
+                                            readonly property color squareColor: modelData.squareColor
+
+                                            visible: modelData.visible
+                                            width: 26 * k
+                                            height: 26 * k
+                                            radius: 5 * k
+                                            color: squareColor
+                                        }
+                                    }
+                                }
+                            }
+                        }
                     }
 
                     Label {

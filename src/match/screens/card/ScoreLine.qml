@@ -9,6 +9,7 @@ MatchScoreLine {
     property real k: 1
 
     letterBlocks: squares
+    readonly property alias squareItems: squares
     pointsBlock: points
     width: 584 * k
     height: 72 * k

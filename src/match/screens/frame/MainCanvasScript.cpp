@@ -295,8 +295,10 @@ void MainCanvasScript::UpdateRoundChip()
 {
     const int rows = int(_model->scoreLines1().size());
     QString text;
-    // Rounds count from 1.
-    if (_model->matchState == Model::MatchState::active && _model->currentRound >= 1 && _model->currentRound <= rows)
+    // Rounds count from 1. The daily challenge's letters score nothing, so its rounds have no multiplier to show;
+    // its card names the round.
+    if (_model->matchState == Model::MatchState::active && _model->currentRound >= 1 && _model->currentRound <= rows &&
+        CurrentGameType() != EventGameType::DailyChallenge)
         text = Translate("match_round_chip", _model->currentRound, _model->GetCurrentRoundMultiplier());
     if (text != _roundChipText) {
         _roundChipText = text;

@@ -41,17 +41,23 @@ MatchMainCanvas {
         OwnAvatar {
             id: ownPicture
 
+            objectName: "PlayerAvatar"
             width: 104
             height: 104
         }
 
+        // A long name shrinks to fit the room up to the menu button before it is cut.
         Label {
+            objectName: "PlayerName"
             x: 120
             y: 4
             text: root.playerNameText !== "" ? root.playerNameText : Engine.text("match_you", [], Engine.language)
             color: Theme.onDarkSoft
             font.pixelSize: Theme.textSmall
-            width: 180
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+            width: root.width / 2 - 40 - player.x - x
+            height: 36
         }
 
         NumberLabel {
@@ -87,12 +93,16 @@ MatchMainCanvas {
         Label {
             anchors.right: opponentPicture.left
             anchors.rightMargin: 16
+            objectName: "OpponentName"
             y: 4
-            width: 180
+            width: root.width / 2 - 40 - (root.width - opponent.x - opponent.width) - 120
+            height: 36
             horizontalAlignment: Text.AlignRight
             text: root.opponentNameText
             color: Theme.onDarkSoft
             font.pixelSize: Theme.textSmall
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
         }
 
         NumberLabel {
@@ -350,15 +360,17 @@ MatchMainCanvas {
             color: Theme.accent
             onClicked: swap.Click()
 
+            // "Swap · 2 free", with a pip for each free swap of the round, lit while it is still to be had.
             Row {
                 id: freeLook
 
                 anchors.centerIn: parent
-                spacing: 18
+                spacing: 14
 
                 Label {
+                    objectName: "SwapFreeText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: swap.swapText
+                    text: swap.swapText + "  ·  " + Engine.text("swap_free_count", [swap.freeSwaps], Engine.language)
                     color: Theme.onDark
                     font.pixelSize: Theme.textLarge
                 }
@@ -367,7 +379,7 @@ MatchMainCanvas {
                     id: pips
 
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
+                    spacing: 6
                 }
             }
 
@@ -484,14 +496,60 @@ MatchMainCanvas {
         height: Theme.buttonHeight
         visible: false
 
+        // "Hint" and its price in gems, as the paid swap shows it.
         Button {
             objectName: "HintButton"
             anchors.fill: parent
             color: Theme.accent
-            icon: "💡"
-            textKey: "match_hint"
-            args: [hint.costText]
             onClicked: hint.Click()
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 14
+
+                Picture {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40
+                    height: 40
+                    name: "💡"
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textKey: "match_hint"
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textLarge
+                }
+
+                Rectangle {
+                    objectName: "HintPrice"
+                    visible: hint.tempCost !== 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: hintPrice.implicitWidth + 70
+                    height: 52
+                    radius: height / 2
+                    color: Qt.rgba(0, 0, 0, 0.18)
+
+                    Picture {
+                        objectName: "HintPriceGem"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 32
+                        height: 32
+                        name: "💎"
+                    }
+
+                    Label {
+                        id: hintPrice
+
+                        x: 52
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: hint.costText
+                        color: hint.tempCost < 0 ? "#FFD6DC" : Theme.onDark
+                        font.pixelSize: Theme.text
+                    }
+                }
+            }
         }
     }
 

@@ -10,7 +10,7 @@ PlayerAvatar {
     avatarLetterText: letterText
     backgroundImage: face
     playerAvatar: ring
-    avatarColours: ["#22A6F0", "#F25C8E", "#2FC26E", "#7B61FF", "#FFB020", "#F08A24"]
+    avatarColours: Theme.avatarColours
 
     Rectangle {
         id: ring

@@ -8,6 +8,11 @@ MatchTopCanvas {
 
     readonly property alias backButtonItem: backButton
     readonly property alias menuButtonItem: menuButton
+    readonly property bool menuOpen: menu.visible
+    // The band between the card and the buttons, empty while a round is introduced: its banner stands there, clear
+    // of the played rows. The scene sets it from the card and the frame.
+    property real clearTop: height * 0.55
+    property real clearBottom: height - 180
 
     menuGO: menu
     roundIntroSource: Component { RoundIntro {} }
@@ -161,11 +166,13 @@ MatchTopCanvas {
         }
     }
 
-    // The in-match menu over a dimmed screen.
+    // The in-match menu over a dimmed screen. It stays over the round intro, the cheers and the banners that the
+    // layer makes while it is open, and so takes the taps on its buttons.
     InGameMenuScript {
         id: menu
 
         anchors.fill: parent
+        z: 100
         visible: false
         resignButton: resign
         resignReportButton: resignReport

@@ -11,7 +11,11 @@ RoundIntroScript {
     tileAnimHolder: values
     colourUpdateObjects: [bannerFace]
 
-    property real bannerY: parent ? parent.height * 0.36 : 480
+    // In the band between the card and the buttons, which is empty before the deal, so that no played row or its
+    // points lie under the banner.
+    readonly property real clearTop: parent ? parent.clearTop : 760
+    readonly property real clearBottom: parent ? parent.clearBottom : 1180
+    readonly property real bannerY: clearTop + Math.max(0, (clearBottom - clearTop - banner.height) / 2)
 
     Rectangle {
         id: dim
@@ -30,10 +34,11 @@ RoundIntroScript {
     Item {
         id: banner
 
+        objectName: "RoundBanner"
         x: 0
         y: root.bannerY
         width: root.width
-        height: 250
+        height: values.y + values.height
         opacity: 0
         scale: 0.6
 
@@ -91,8 +96,9 @@ RoundIntroScript {
         Label {
             id: valuesUp
 
+            objectName: "ValuesUp"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 160
+            y: 166
             textKey: "round_values_increased"
             color: Theme.gold
             font.pixelSize: Theme.text
@@ -102,8 +108,9 @@ RoundIntroScript {
         Row {
             id: values
 
+            objectName: "RoundMultipliers"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 200
+            y: 218
             spacing: 14
 
             Repeater {
@@ -143,7 +150,7 @@ RoundIntroScript {
         ParallelAnimation {
             NumberAnimation { target: dim; property: "opacity"; to: 0; duration: 220 }
             NumberAnimation { target: banner; property: "opacity"; to: 0; duration: 220 }
-            NumberAnimation { target: banner; property: "y"; to: root.bannerY - 60; duration: 220; easing.type: Easing.InQuad }
+            NumberAnimation { target: banner; property: "y"; to: root.bannerY + 40; duration: 220; easing.type: Easing.InQuad }
         }
         ScriptAction { script: root.KeyFrame("AnimationComplete") }
     }
@@ -161,7 +168,7 @@ RoundIntroScript {
         ParallelAnimation {
             NumberAnimation { target: dim; property: "opacity"; to: 0; duration: 220 }
             NumberAnimation { target: banner; property: "opacity"; to: 0; duration: 220 }
-            NumberAnimation { target: banner; property: "y"; to: root.bannerY - 60; duration: 220; easing.type: Easing.InQuad }
+            NumberAnimation { target: banner; property: "y"; to: root.bannerY + 40; duration: 220; easing.type: Easing.InQuad }
         }
         ScriptAction { script: root.KeyFrame("AnimationComplete") }
     }

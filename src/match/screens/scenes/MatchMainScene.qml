@@ -2,7 +2,7 @@ import QtQuick
 import Lettaro
 
 // The match scene, bottom up: the ground, the score cards, the tiles, the frame with the players and the buttons,
-// and the top layer with the menu and the overlays; the controller runs them all.
+// the top layer with the menu and the overlays, and the chat; the controller runs them all.
 Item {
     id: scene
 
@@ -17,7 +17,8 @@ Item {
     }
 
     // The mode's backdrop over the ground: the event's own picture, or in a standard match the chapter's picture,
-    // blurred and faint. The controller chooses it.
+    // blurred and faint. The controller chooses it. A blurred chapter picture is a small square, stretched here to
+    // the whole screen: only a whisper of it keeps it a wash of colour rather than a smudge behind the tray.
     Image {
         id: backdrop
 
@@ -31,13 +32,15 @@ Item {
         sourceSize: isBlurred ? undefined : Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
         smooth: true
-        opacity: isBlurred ? 0.35 : 1
+        opacity: isBlurred ? 0.1 : 1
     }
 
     ScoreCardLayer {
         id: card
 
         anchors.fill: parent
+        z: tooltipShown ? 1 : 0
+        opponentName: main.opponentNameText
     }
 
     MainLayer {
@@ -54,10 +57,15 @@ Item {
         anchors.fill: parent
     }
 
+    // The chat's button and bubbles stay over the round intro and the banners, and so take their taps; the open
+    // menu lifts the top layer over them.
     TopLayer {
         id: top
 
         anchors.fill: parent
+        z: menuOpen ? 1 : 0
+        clearTop: card.contentBottom
+        clearBottom: main.buttonsY
     }
 
     ChatLayer {

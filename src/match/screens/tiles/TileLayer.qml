@@ -6,8 +6,9 @@ import Lettaro
 MatchTileCanvas {
     id: root
 
-    // Where the card ends and where the buttons begin; the rack and tray sit in the middle between.
-    property real topEdge: 730
+    // Where the card ends and where the buttons begin; the rack and tray sit in the middle between. A taller
+    // window brings the card down, and the rack and tray with it.
+    property real topEdge: 730 + Math.max(0, height - 1334) * 0.45
     property real bottomEdge: height - 190
     readonly property real middle: (topEdge + bottomEdge) / 2
     readonly property real rackY: middle - 78

@@ -24,8 +24,12 @@ HomeViewBlast {
         anchors.right: parent.right
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
+        // A taller window first grows the tiles, then the gaps, so that the page reaches down to the play button.
+        readonly property real parts: logo.height + chapter.height + tiles.height + carouselHolder.height
+        readonly property int gaps: carouselHolder.visible ? 4 : 3
+
         y: Math.max(12, (play.y - implicitHeight) / 2 - 10)
-        spacing: Math.max(28, Math.min(56, (play.y - 760) / 5))
+        spacing: Math.max(28, Math.min(72, (play.y - 24 - parts) / gaps))
 
         Row {
             id: logo
@@ -113,21 +117,27 @@ HomeViewBlast {
             }
         }
 
+        // The tiles that show share the row's width between them.
         Row {
+            id: tiles
+
+            readonly property int shown: (daily.visible ? 1 : 0) + (eventCard.visible ? 1 : 0) + (tilesButton.visible ? 1 : 0)
+
+            objectName: "homeTiles"
             width: parent.width
             spacing: 12
 
             DailyChallengeHomeButton {
                 id: daily
 
-                height: 200 + Math.max(0, (root.height - 980) * 0.25)
-                width: (parent.width - 2 * parent.spacing) / 3
+                height: Math.min(300, 200 + Math.max(0, (root.height - 980) * 0.3))
+                width: (parent.width - (Math.max(1, tiles.shown) - 1) * parent.spacing) / Math.max(1, tiles.shown)
 
                 LevelLock {
                     id: dailyLock
 
                     useDailyChallengeUnlockLevel: true
-                    lockedButton: daily
+                    lockedButton: daily.button
                 }
             }
 
@@ -148,6 +158,8 @@ HomeViewBlast {
             }
 
             HomeFeatureButton {
+                id: tilesButton
+
                 objectName: "tiles"
                 height: daily.height
                 width: daily.width
@@ -185,7 +197,7 @@ HomeViewBlast {
         objectName: "play"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Math.max(36, (root.height - 960) / 4)
+        anchors.bottomMargin: Math.max(36, Math.min(56, (root.height - 960) / 6))
         width: 450
         height: 150
         radius: 60

@@ -47,7 +47,7 @@ void HomeViewBlast::OnEnable()
     EventController* events = EventController::getInstance();
     events->OnEventsRefresh.Subscribe(this, &HomeViewBlast::SpawnEventButton);
     events->OnLeaderboardRewardToCollect.Subscribe(this, &HomeViewBlast::CheckForLeaderboardToReward);
-    events->RefreshEvents();
+    events->RefreshEventsOnArrival();
     PopupManager::Instance()->OnPopupDismissed.Subscribe(this, &HomeViewBlast::OnPopupDismissed);
     connect(_startNewGameButton, SIGNAL(clicked()), this, SLOT(Button_CreateGameClick()), Qt::UniqueConnection);
     connect(_progressionTreeBtn, SIGNAL(clicked()), this, SLOT(Button_ShowLevelTree()), Qt::UniqueConnection);

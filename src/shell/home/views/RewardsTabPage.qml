@@ -44,11 +44,11 @@ RewardsView {
                 spacing: 12
                 bottomPadding: 12
 
-                DailyGiftDay { dayNumber: 1 }
-                DailyGiftDay { dayNumber: 2 }
-                DailyGiftDay { dayNumber: 3 }
-                DailyGiftDay { dayNumber: 4 }
-                DailyGiftDay { dayNumber: 5 }
+                DailyGiftDay { dayNumber: 1; todayTaken: true }
+                DailyGiftDay { dayNumber: 2; todayTaken: true }
+                DailyGiftDay { dayNumber: 3; todayTaken: true }
+                DailyGiftDay { dayNumber: 4; todayTaken: true }
+                DailyGiftDay { dayNumber: 5; todayTaken: true }
             }
 
             Label {

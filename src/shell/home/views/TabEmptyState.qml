@@ -8,6 +8,8 @@ Item {
     property string picture
     property string titleKey
     property string bodyKey
+    // What the title's and body's texts fill in.
+    property var args: []
 
     anchors.fill: parent
 
@@ -34,7 +36,9 @@ Item {
 
         TitleLabel {
             width: parent.width
+            objectName: "emptyTitle"
             textKey: root.titleKey
+            args: root.args
             font.pixelSize: Theme.textLarge + 4
             wrapMode: Text.WordWrap
         }
@@ -50,6 +54,7 @@ Item {
                 y: 28
                 width: parent.width - 72
                 textKey: root.bodyKey
+                args: root.args
                 color: Theme.inkSoft
             }
         }
