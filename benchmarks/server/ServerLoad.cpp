@@ -1,7 +1,8 @@
 // Load on the game server over loopback: many players, each with its push poll open, each sending a mix of the
-// game's requests at a steady pace over a connection of its own. Prints the rate reached, the latency percentiles,
-// the requests lost and the threads and files the server held, and exits 1 when a request was lost, a push did not
-// arrive or the 99th percentile passed 50 ms.
+// game's requests at a steady pace over a connection of its own. Prints the rate reached, the latency percentiles
+// (from the send until the whole answer is in; reading it, which for the settings takes the player a few
+// milliseconds, is given apart), the requests lost, the threads and files the server held and its CPU time per
+// request, and exits 1 when a request was lost, a push did not arrive or the 99th percentile passed 50 ms.
 //
 //   build/bin/server_load [players=200] [requests per second=1300] [seconds=30]
 //
@@ -23,10 +24,13 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,7 +159,8 @@ private:
     std::vector<Connection> _connections;
 };
 
-/// The process's threads and open files, from the system's view of it.
+/// The process's threads and open files, from the system's view of it: the files are counted without a look at
+/// each, which for thousands of them would cost the server's side a good part of a core.
 std::pair<int, int> ThreadsAndFiles()
 {
     QFile status("/proc/self/status");
@@ -164,11 +169,27 @@ std::pair<int, int> ThreadsAndFiles()
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("Threads:"))
                 threads = line.mid(8).trimmed().toInt();
-    return {threads, int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size())};
+    int files = 0;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(folder))
+            files += entry->d_name[0] != '.';
+        closedir(folder);
+    }
+    // The folder read is a file of its own while it is open.
+    return {threads, std::max(0, files - 1)};
 }
 
-/// The players' side; the exit code of the whole run.
-int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
+/// The CPU time the process has used, user and system, in seconds.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+/// The players' side; the exit code of the whole run. `made` counts the requests for the server's side to see.
+int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, std::atomic<long>& made)
 {
     const int players = int(clients.size());
     std::atomic<bool> running = true;
@@ -182,6 +203,7 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
     const int senders = std::min(players, 200);
     std::mutex mutex;
     std::vector<double> latencies;
+    std::vector<double> withReading;
     std::vector<double> lateness;
     std::atomic<long> lost = 0;
     const auto interval = std::chrono::duration<double>(players / rate);
@@ -191,6 +213,7 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
     for (int first = 0; first < senders; ++first)
         threads.emplace_back([&, first] {
             std::vector<double> mine;
+            std::vector<double> read;
             std::vector<double> late;
             for (int turn = 0;; ++turn)
                 for (int index = first; index < players; index += senders) {
@@ -199,6 +222,7 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
                     if (due >= end) {
                         std::lock_guard lock(mutex);
                         latencies.insert(latencies.end(), mine.begin(), mine.end());
+                        withReading.insert(withReading.end(), read.begin(), read.end());
                         lateness.insert(lateness.end(), late.begin(), late.end());
                         return;
                     }
@@ -211,7 +235,10 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
                                    clients[index].lastError->ServerMessage == "overdraft";
                     } catch (const std::exception&) {
                     }
-                    mine.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
+                    // The server's latency ends when its answer is in; reading the answer is the player's own work.
+                    const auto in = answered ? clients[index].answeredAt : Steady::now();
+                    mine.push_back(std::chrono::duration<double, std::milli>(in - sent).count());
+                    read.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
                     late.push_back(std::chrono::duration<double, std::milli>(sent - due).count());
                     if (!answered)
                         ++lost;
@@ -245,18 +272,22 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds)
     running = false;
     polling.join();
 
+    made = long(latencies.size()) + players;
     if (latencies.empty())
         return 1;
     std::sort(latencies.begin(), latencies.end());
     std::sort(lateness.begin(), lateness.end());
+    std::sort(withReading.begin(), withReading.end());
     auto percentile = [](const std::vector<double>& values, double p) {
         return values[std::min(values.size() - 1, size_t(p * values.size()))];
     };
     const double p99 = percentile(latencies, 0.99);
     printf("players %d with polls open, %zu requests in %.1f s: %.0f requests/s\n", players, latencies.size(), elapsed,
            latencies.size() / elapsed);
-    printf("latency ms: median %.2f, p90 %.2f, p99 %.2f, max %.2f (sends behind their turn, p99: %.2f ms)\n",
-           percentile(latencies, 0.5), percentile(latencies, 0.9), p99, latencies.back(), percentile(lateness, 0.99));
+    printf("latency ms, until the answer is in: median %.2f, p90 %.2f, p99 %.2f, max %.2f (and read by the player, "
+           "p99: %.2f; sends behind their turn, p99: %.2f)\n",
+           percentile(latencies, 0.5), percentile(latencies, 0.9), p99, latencies.back(), percentile(withReading, 0.99),
+           percentile(lateness, 0.99));
     printf("lost %ld; pushes delivered after the chat round: %ld of %d; polls opened again: %ld\n", lost.load(),
            delivered, players, polls.reconnects.load());
     fflush(stdout);
@@ -307,10 +338,15 @@ int main(int argc, char* argv[])
     for (TestClient& client : clients)
         client.port = front.Port();
 
+    // The players count their requests where the server's side can read them, for its CPU time per request.
+    auto* answered = static_cast<std::atomic<long>*>(
+        mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    new (answered) std::atomic<long>(0);
     fflush(stdout);
+    const double cpuBefore = CpuSeconds();
     const pid_t child = fork();
     if (child == 0)
-        _exit(Play(clients, front.Port(), rate, seconds));
+        _exit(Play(clients, front.Port(), rate, seconds, *answered));
 
     std::thread serving([&] { front.Run(); });
     std::pair<int, int> most{0, 0};
@@ -322,6 +358,8 @@ int main(int argc, char* argv[])
     }
     front.Stop();
     serving.join();
-    printf("server: at most %d threads and %d open files\n", most.first, most.second);
+    const double cpu = CpuSeconds() - cpuBefore;
+    printf("server: at most %d threads and %d open files; CPU %.1f s, %.3f ms a request\n", most.first, most.second,
+           cpu, *answered > 0 ? 1000 * cpu / double(*answered) : 0.0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

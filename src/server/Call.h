@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "server/Bounds.h"
 #include "server/Refusal.h"
+#include "server/Reply.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -11,6 +12,9 @@
 #include <vector>
 
 class GameServer;
+
+/// Stops a call that runs as a read, to be made again as a write.
+struct WritersTurn {};
 
 /// One request as a handler sees it: the caller, the decoded body and the open transaction.
 struct Call {
@@ -26,6 +30,16 @@ struct Call {
     /// The disk has no room: the call is served again without the writes that only keep account (when the player
     /// was last seen, which device logged in), and a new session lives in memory, so that what only reads still works.
     bool diskFull = false;
+    /// The call runs on a connection that only reads, and is made again as a write at its first write.
+    bool reading = false;
+
+    /// For a call that reads when players were last seen, which reads record in the writer's turn: such a call
+    /// takes that turn too.
+    void ReadsWhenPlayersWereSeen() const
+    {
+        if (reading)
+            throw WritersTurn{};
+    }
 
     /// The body member, or a default T when it is absent or null. Throws JsonError when it is of the wrong kind.
     template <class T>
@@ -66,7 +80,7 @@ struct Call {
     QString DeviceId() const { return Member<QString>("deviceId"); }
 };
 
-using Handler = std::function<JsonValue(Call&)>;
+using Handler = std::function<Reply(Call&)>;
 
 /// The answer record, with its status ("ok" unless given), as the JSON that goes back.
 template <class R>

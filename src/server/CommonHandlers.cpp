@@ -31,10 +31,34 @@ const QList<Settings::SettingProperty>& Properties()
     return properties;
 }
 
-JsonValue ReadSettings(Call& call)
+/// The settings answer's text up to its first property.
+const QByteArray& SettingsHead()
+{
+    static const QByteArray head = [] {
+        Settings settings;
+        settings.properties = {Settings::SettingProperty{}};
+        const QByteArray text = Answer(settings).Dump();
+        const QByteArray list = R"("properties":[)";
+        return text.left(text.indexOf(list) + list.size());
+    }();
+    return head;
+}
+
+/// The answer as far as the properties that differ by player: the same for every call, so written and compressed
+/// once, and each call writes and compresses only its own end (the settings run to hundreds of kilobytes).
+const std::shared_ptr<const Encryption::CompressedStart>& SettingsStart()
+{
+    static const auto start = [] {
+        const QByteArray list = ToJson(Properties());
+        const QByteArray served = list.size() > 2 ? list.mid(1, list.size() - 2) + ',' : QByteArray();
+        return std::make_shared<const Encryption::CompressedStart>(Encryption::CompressStart(SettingsHead() + served));
+    }();
+    return start;
+}
+
+Reply ReadSettings(Call& call)
 {
     Settings settings;
-    settings.properties = Properties();
     Query terms(call.db, "SELECT acceptedTerms FROM users WHERE id = ?", call.userId);
     const bool accepted = terms.Next() && terms.Integer(0) != 0;
     settings.properties.append(Settings::SettingProperty{"HasAcceptedTerms", accepted ? "true" : "false"});
@@ -48,7 +72,8 @@ JsonValue ReadSettings(Call& call)
     settings.mainRefreshTime = 30;
     settings.chatRefreshTime = 10;
     settings.adConfig = "{}";
-    return Answer(settings);
+    // The served properties come first, then these, as one list.
+    return Reply(SettingsStart(), Answer(settings).Dump().mid(SettingsHead().size()));
 }
 
 void KeepEvent(Call& call, const QString& name, const QString& value, qint64 clientTimestamp, const QString& tracks)

@@ -20,6 +20,12 @@
 
 namespace {
 
+/// A call's status and answer, as its transaction leaves them.
+struct Served {
+    int status = 200;
+    Reply reply = Reply::Text({});
+};
+
 /// Tidying at start, which is no reason not to serve: a damaged or full database is met by the calls that need it.
 template <class Work>
 void Tidy(const char* what, Work&& work)
@@ -61,6 +67,14 @@ GameServer::GameServer(const QString& folder)
     Tidy("Forgetting the answers kept past the clock", [this] {
         _store.Transact([](SQLite::Database& db) { Replays::ForgetLaterThan(db, Clock::UnixMilliseconds()); });
     });
+}
+
+GameServer::~GameServer()
+{
+    const QHash<qint64, qint64> sightings = TakeSightings();
+    if (!sightings.isEmpty())
+        Tidy("Recording when players were last seen",
+             [&] { _store.Transact([&](SQLite::Database& db) { WriteSightings(db, sightings); }); });
 }
 
 void GameServer::Route(const QString& path, Handler handler, bool requiresLogin)
@@ -215,54 +229,97 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
 
     SweepWhenDue();
     std::vector<std::function<void()>> after;
-    const auto serve = [&](bool diskFull) {
-        return _store.Transact([&](SQLite::Database& db) {
-            if (!diskFull)
-                ForgetWhenDue(db, now);
+    // A path whose calls have changed nothing for a while runs as a read, beside the writer; a call that writes
+    // after all, or is refused (a refusal is kept), is made again in the writer's turn, and its path goes there
+    // again for a long while. So a path that writes runs once a call, and draws what it draws at random once.
+    const auto read = [&]() -> std::optional<Served> {
+        return _store.Read([&](SQLite::Database& db) -> std::optional<Served> {
             if (auto seen = replays.Seen(db, now))
-                return *seen;
-            // The handler runs within a savepoint: what a refused call did is undone, and its refusal is kept like
-            // any answer, so that the call sent again is refused again rather than carried out then.
-            db.exec("SAVEPOINT call");
-            Replays::Outcome result;
-            bool changed = true;
+                return Served{seen->status, Reply::Text(seen->json)};
             try {
-                result = {200, Run(db, *route, data, now, diskFull, after, changed).Dump()};
-                db.exec("RELEASE call");
-            } catch (const Refusal& refusal) {
-                db.exec("ROLLBACK TO call");
-                db.exec("RELEASE call");
-                after.clear();
-                result = {500, ErrorRecord(refusal.Message(), refusal.description).Dump()};
-            } catch (const JsonError& error) {
-                db.exec("ROLLBACK TO call");
-                db.exec("RELEASE call");
-                after.clear();
-                result = {500,
-                          ErrorRecord(ServerError::INTERNAL_ERROR, "Malformed request: " + error.Message()).Dump()};
+                bool changed = false;
+                Served result{200, Run(db, *route, data, now, false, true, after, changed)};
+                if (changed)
+                    return std::nullopt;
+                return result;
+            } catch (const SQLite::Exception& error) {
+                if (error.getErrorCode() != SQLITE_READONLY)
+                    throw;
+                route->reads->store(-WritesInARow);
+            } catch (const WritersTurn&) {
+                route->reads->store(-WritesInARow);
+            } catch (const Refusal&) {
+            } catch (const JsonError&) {
             }
-            // An answer that changed nothing is not kept: the same request again only reads again, and a read's
-            // answer (the settings run to hundreds of kilobytes) would cost every request a large write. On a full
-            // disk nothing is kept, so nothing the call did is there to be done twice.
-            if (changed && !diskFull)
-                replays.Keep(db, stamped, result);
-            return result;
+            after.clear();
+            return std::nullopt;
         });
     };
-    try {
-        Replays::Outcome outcome;
+    int served = -1;
+    const auto serve = [&](bool diskFull) {
+        const QHash<qint64, qint64> sightings = diskFull ? QHash<qint64, qint64>() : TakeSightings();
         try {
-            outcome = serve(false);
-        } catch (const SQLite::Exception& error) {
-            // Nothing could be written: served again, a call that needs no more than reading still succeeds.
-            if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR)
-                throw;
-            after.clear();
-            outcome = serve(true);
+            return _store.Transact([&](SQLite::Database& db) {
+                if (!diskFull) {
+                    ForgetWhenDue(db, now);
+                    WriteSightings(db, sightings);
+                }
+                if (auto seen = replays.Seen(db, now))
+                    return Served{seen->status, Reply::Text(seen->json)};
+                // The handler runs within a savepoint: what a refused call did is undone, and its refusal is kept
+                // like any answer, so that the call sent again is refused again rather than carried out then.
+                Query(db, "SAVEPOINT call").Run();
+                Served result;
+                bool changed = true;
+                try {
+                    result.reply = Run(db, *route, data, now, diskFull, false, after, changed);
+                    Query(db, "RELEASE call").Run();
+                    served = changed ? 1 : 0;
+                } catch (const Refusal& refusal) {
+                    Query(db, "ROLLBACK TO call").Run();
+                    Query(db, "RELEASE call").Run();
+                    after.clear();
+                    result = {500, ErrorRecord(refusal.Message(), refusal.description)};
+                } catch (const JsonError& error) {
+                    Query(db, "ROLLBACK TO call").Run();
+                    Query(db, "RELEASE call").Run();
+                    after.clear();
+                    result = {500, ErrorRecord(ServerError::INTERNAL_ERROR, "Malformed request: " + error.Message())};
+                }
+                // An answer that changed nothing is not kept: the same request again only reads again, and a read's
+                // answer (the settings run to hundreds of kilobytes) would cost every request a large write. On a
+                // full disk nothing is kept, so nothing the call did is there to be done twice.
+                if (changed && !diskFull)
+                    replays.Keep(db, stamped, {result.status, result.reply.Dump()});
+                return result;
+            });
+        } catch (...) {
+            ReturnSightings(sightings);
+            throw;
+        }
+    };
+    try {
+        std::optional<Served> outcome;
+        if (route->reads->load() >= ReadsBeforeReading && !SightingsWaitedLong())
+            outcome = read();
+        if (!outcome) {
+            try {
+                outcome = serve(false);
+            } catch (const SQLite::Exception& error) {
+                // Nothing could be written: served again, a call that needs no more than reading still succeeds.
+                if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR)
+                    throw;
+                after.clear();
+                outcome = serve(true);
+            }
+            if (served == 1)
+                route->reads->store(0);
+            else if (int reads = route->reads->load(); served == 0 && reads < ReadsBeforeReading)
+                route->reads->compare_exchange_strong(reads, reads + 1);
         }
         for (const auto& action : after)
             action();
-        return Answer{outcome.status, Encryption::SerializeCompressEncrypt(_key, iv, outcome.json)};
+        return Answer{outcome->status, outcome->reply.Encode(_key, iv)};
     } catch (const Refusal& refusal) {
         return Refuse(iv, refusal.Message(), refusal.description);
     } catch (const std::exception& error) {
@@ -271,12 +328,13 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     }
 }
 
-JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
-                          std::vector<std::function<void()>>& after, bool& changed)
+Reply GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
+                      bool reading, std::vector<std::function<void()>>& after, bool& changed)
 {
     Call call{*this, db, data};
     call.now = now;
     call.diskFull = diskFull;
+    call.reading = reading;
     if (route.requiresLogin) {
         const Json* session = json::Find(data, "session");
         call.userId = SessionUser(db, session && json::IsText(*session) ? json::AsText(*session) : QString());
@@ -289,14 +347,52 @@ JsonValue GameServer::Run(SQLite::Database& db, const RouteEntry& route, const J
             throw Refusal(ServerError::WRONG_USER, "The session belongs to another user");
         if (_settings.bannedUsers.contains(call.userId))
             throw Refusal("Player banned", "This player is banned");
-        if (!diskFull)
+        if (reading)
+            Sighted(call.userId, call.now);
+        else if (!diskFull)
             Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", call.now, call.userId).Run();
     }
     const int changesBefore = db.getTotalChanges();
-    JsonValue result = route.handler(call);
+    Reply result = route.handler(call);
     after = std::move(call.afterCommit);
     changed = db.getTotalChanges() != changesBefore || !after.empty();
     return result;
+}
+
+void GameServer::Sighted(qint64 userId, qint64 now)
+{
+    std::lock_guard lock(_sightingsMutex);
+    _sightings.insert(userId, now);
+}
+
+bool GameServer::SightingsWaitedLong() const
+{
+    // Counted, not timed, so that the same calls take the same turns in every run.
+    constexpr qsizetype Most = 256;
+    std::lock_guard lock(_sightingsMutex);
+    return _sightings.size() >= Most;
+}
+
+QHash<qint64, qint64> GameServer::TakeSightings()
+{
+    std::lock_guard lock(_sightingsMutex);
+    return std::exchange(_sightings, {});
+}
+
+void GameServer::ReturnSightings(const QHash<qint64, qint64>& sightings)
+{
+    if (sightings.isEmpty())
+        return;
+    std::lock_guard lock(_sightingsMutex);
+    for (auto sighting = sightings.begin(); sighting != sightings.end(); ++sighting)
+        if (!_sightings.contains(sighting.key()))
+            _sightings.insert(sighting.key(), sighting.value());
+}
+
+void GameServer::WriteSightings(SQLite::Database& db, const QHash<qint64, qint64>& sightings)
+{
+    for (auto sighting = sightings.begin(); sighting != sightings.end(); ++sighting)
+        Query(db, "UPDATE users SET lastSeen = ? WHERE id = ?", sighting.value(), sighting.key()).Run();
 }
 
 void GameServer::ForgetWhenDue(SQLite::Database& db, qint64 now)

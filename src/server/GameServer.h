@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <atomic>
+#include <memory>
 
 /// The game server without its HTTP front: it decodes a request body, checks its shape, ticket, time and session,
 /// runs the handler of its path in one transaction (or gives back the answer it gave to that very request before)
@@ -27,6 +28,8 @@ public:
 
     /// Keeps its data, settings and secrets in `folder`, making them on first start.
     explicit GameServer(const QString& folder);
+    /// Records when the players whom reads served were last seen.
+    ~GameServer();
 
     /// One POST to `path` (such as "user/login") with the "payload-session" header `ivHex`.
     Answer Handle(const QString& path, const QString& ivHex, const QByteArray& body);
@@ -59,6 +62,9 @@ private:
     struct RouteEntry {
         Handler handler;
         bool requiresLogin = true;
+        /// The calls in a row that the writer served and that changed nothing; below zero after one that ran as a
+        /// read wrote.
+        std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
     };
 
     void KeepPictureAddressesRelative();
@@ -66,10 +72,18 @@ private:
     Answer Refuse(const QByteArray& iv, const QString& message, const QString& description,
                   qint64 serverTime = 0) const;
     static JsonValue ErrorRecord(const QString& message, const QString& description, qint64 serverTime = 0);
-    /// Runs the route's handler for its caller, within the open transaction. `changed` tells whether the handler
-    /// wrote anything or left work for after the commit.
-    JsonValue Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
-                  std::vector<std::function<void()>>& after, bool& changed);
+    /// Runs the route's handler for its caller, within the open transaction, which only reads when `reading`.
+    /// `changed` tells whether the handler wrote anything or left work for after the commit.
+    Reply Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull, bool reading,
+              std::vector<std::function<void()>>& after, bool& changed);
+    /// When players whom reads served were seen: kept here and written in the writer's next turn.
+    void Sighted(qint64 userId, qint64 now);
+    /// Whether enough sightings wait that the next call should write them.
+    bool SightingsWaitedLong() const;
+    QHash<qint64, qint64> TakeSightings();
+    /// Puts back sightings whose transaction failed, unless the player was seen again since.
+    void ReturnSightings(const QHash<qint64, qint64>& sightings);
+    static void WriteSightings(SQLite::Database& db, const QHash<qint64, qint64>& sightings);
     /// Drops the kept answers that no fresh request can match any more, at most every half minute.
     void ForgetWhenDue(SQLite::Database& db, qint64 now);
     /// The user of a session, or 0.
@@ -90,6 +104,12 @@ private:
     QString _baseUrl;
     mutable std::mutex _sessionsMutex;
     QHash<QString, qint64> _sessionsInMemory;
+    mutable std::mutex _sightingsMutex;
+    QHash<qint64, qint64> _sightings;
+    /// A path runs as a read once this many calls in a row changed nothing, and a call that ran as a read and
+    /// wrote puts it back by this many more.
+    static constexpr int ReadsBeforeReading = 8;
+    static constexpr int WritesInARow = 256;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
     std::atomic<qint64> _lastForget = std::numeric_limits<qint64>::min() / 2;
 };

@@ -230,7 +230,7 @@ void HttpFront::AddRoutes()
                     const QString id = QString::fromStdString(request.matches[1]);
                     std::string data;
                     std::string type;
-                    _server.Data().Transact([&](SQLite::Database& db) {
+                    _server.Data().Read([&](SQLite::Database& db) {
                         Query query(db, "SELECT data, contentType FROM images WHERE id = ? AND data IS NOT NULL", id);
                         if (query.Next()) {
                             data = query.Blob(0).toStdString();
@@ -254,7 +254,7 @@ void HttpFront::AddRoutes()
 
     _routes.Post("/push/poll", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
         const QString token = QString::fromStdString(request.Header("push-token"));
-        const qint64 userId = token.isEmpty() ? 0 : _server.Data().Transact([&](SQLite::Database& db) -> qint64 {
+        const qint64 userId = token.isEmpty() ? 0 : _server.Data().Read([&](SQLite::Database& db) -> qint64 {
             Query query(db, "SELECT userId FROM pushTokens WHERE token = ?", token);
             return query.Next() ? query.Integer(0) : 0;
         });

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
-/// The statements that the store's thread keeps prepared, by their text: preparing one costs more than running
-/// most of them, and every transaction holds up the next. A query on that thread borrows one and hands it back
-/// reset; a query elsewhere, or one whose statement is already borrowed, prepares its own.
+/// The statements that the store's thread, and each of its readers' connections, keeps prepared, by their text:
+/// preparing one costs more than running most of them, and every transaction holds up the next. A query on that
+/// thread borrows one and hands it back reset; a query elsewhere, or one whose statement is already borrowed,
+/// prepares its own.
 class PreparedStatements {
 public:
     struct Kept {
@@ -23,6 +25,18 @@ public:
 
     /// Makes these the statements that queries on the calling thread borrow, until they are destroyed.
     void UseOnThisThread() { _current = this; }
+
+    /// Makes a reader's statements the calling thread's while it lives, then puts back those it found.
+    class Scope {
+    public:
+        explicit Scope(PreparedStatements& statements) : _previous(std::exchange(_current, &statements)) {}
+        ~Scope() { _current = _previous; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        PreparedStatements* _previous;
+    };
 
     /// The calling thread's statement of `sql` on `database`, marked borrowed; null when there is none to lend.
     static Kept* Borrow(SQLite::Database& database, const char* sql);

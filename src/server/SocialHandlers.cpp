@@ -139,6 +139,7 @@ JsonValue Terminate(Call& call)
 
 JsonValue CheckOnline(Call& call)
 {
+    call.ReadsWhenPlayersWereSeen();
     const auto ids = call.List<qint64>("friendsToCheck", 500);
     OnlineStatusResponse response;
     for (qint64 id : ids) {

@@ -5,6 +5,10 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
+
 namespace {
 
 // Each entry brings the tables from one version to the next; entries are only ever added at the end.
@@ -88,17 +92,30 @@ const char* const Migrations[] = {
 
 } // namespace
 
-Store::Store(const QString& path)
+Store::Store(const QString& path) : _path(path.toStdString())
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    _database = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _database = Open(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     _database->exec("PRAGMA journal_mode = WAL");
-    // A commit reaches the log before the answer leaves, so a killed process keeps what it acknowledged.
-    _database->exec("PRAGMA synchronous = NORMAL");
     _database->exec("PRAGMA foreign_keys = ON");
-    _database->setBusyTimeout(5000);
     CreateTables();
+    // The writer leaves the log to the checkpoint thread, which syncs the disk while the writer goes on.
+    sqlite3_wal_hook(
+        _database->getHandle(),
+        [](void* store, sqlite3*, const char*, int pages) {
+            if (pages >= CheckpointPages) {
+                Store& self = *static_cast<Store*>(store);
+                {
+                    std::lock_guard lock(self._mutex);
+                    self._logLong = true;
+                }
+                self._logGrew.notify_one();
+            }
+            return SQLITE_OK;
+        },
+        this);
     _thread = std::thread([this] { Serve(); });
+    _checkpoints = std::thread([this] { CheckpointWhenDue(); });
 }
 
 Store::~Store()
@@ -108,15 +125,102 @@ Store::~Store()
         _closing = true;
     }
     _queued.notify_one();
+    _logGrew.notify_one();
     _thread.join();
+    _checkpoints.join();
+    _readers.clear();
+}
+
+std::unique_ptr<SQLite::Database> Store::Open(int flags) const
+{
+    auto database = std::make_unique<SQLite::Database>(_path, flags);
+    // A commit reaches the log before the answer leaves, so a killed process keeps what it acknowledged.
+    database->exec("PRAGMA synchronous = NORMAL");
+    database->setBusyTimeout(5000);
+    return database;
 }
 
 void Store::LimitPageCache(int kibibytes)
 {
+    {
+        std::lock_guard lock(_readersMutex);
+        _cacheKibibytes = kibibytes;
+        for (const auto& reader : _readers)
+            reader->database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes));
+    }
     std::packaged_task<void()> task([&] { _database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes)); });
     std::future<void> done = task.get_future();
     Execute([&task] { task(); });
     done.get();
+}
+
+Store::Reader::Reader(Store& store) : store(store)
+{
+    int kibibytes = 0;
+    {
+        std::lock_guard lock(store._readersMutex);
+        if (!store._readers.empty()) {
+            connection = std::move(store._readers.back());
+            store._readers.pop_back();
+        }
+        kibibytes = store._cacheKibibytes;
+    }
+    if (!connection) {
+        connection = std::make_unique<Connection>();
+        connection->database = store.Open(SQLite::OPEN_READWRITE);
+        connection->database->exec("PRAGMA query_only = ON");
+        if (kibibytes > 0)
+            connection->database->exec("PRAGMA cache_size = " + std::to_string(-kibibytes));
+        connection->statements = std::make_unique<PreparedStatements>(*connection->database);
+    }
+    scope.emplace(*connection->statements);
+}
+
+Store::Reader::~Reader()
+{
+    scope.reset();
+    std::lock_guard lock(store._readersMutex);
+    store._readers.push_back(std::move(connection));
+}
+
+void Store::CheckpointWhenDue()
+{
+    std::unique_ptr<SQLite::Database> connection;
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _logGrew.wait(lock, [&] { return _closing || _logLong; });
+        if (_closing)
+            return;
+        _logLong = false;
+        lock.unlock();
+        // Copies what no reader still needs, with the writer going on. What fails here (a full disk, say) is tried
+        // again when the log grows further.
+        int pages = 0;
+        try {
+            if (!connection)
+                connection = Open(SQLite::OPEN_READWRITE);
+            sqlite3_wal_checkpoint_v2(connection->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
+        } catch (const std::exception&) {
+            connection.reset();
+        }
+        lock.lock();
+        // The log starts over only once all of it is copied, which under a steady stream of writes takes the
+        // writer's pause: when it is long, the writer copies the little written since, in its turn.
+        // A read begun before the last commit keeps what it reads from being copied; when that has kept the log
+        // from starting over for long, the writer waits for such reads to end.
+        if (pages >= RestartPages && !_finishing) {
+            _finishing = true;
+            const int mode = pages >= 2 * RestartPages ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE;
+            _jobs.push_back([this, mode] {
+                sqlite3_wal_checkpoint_v2(_database->getHandle(), nullptr, mode, nullptr, nullptr);
+                std::lock_guard done(_mutex);
+                _finishing = false;
+            });
+            _queued.notify_one();
+        }
+        // A pass at most every so often spares the disk.
+        _logGrew.wait_for(lock, std::chrono::milliseconds(50), [&] { return _closing; });
+    }
 }
 
 void Store::Execute(std::function<void()> job)
@@ -130,10 +234,27 @@ void Store::Execute(std::function<void()> job)
     _queued.notify_one();
 }
 
+void Store::Queue(Call& call)
+{
+    std::future<void> done = call.done.get_future();
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.emplace_back();
+        _calls.push_back(&call);
+    }
+    _queued.notify_one();
+    done.get();
+    if (call.error)
+        std::rethrow_exception(call.error);
+}
+
 void Store::Serve()
 {
+    // Enough to share a commit among what queues up while one runs, and few enough that the first is not kept long.
+    constexpr size_t MostTogether = 64;
     PreparedStatements statements(*_database);
     statements.UseOnThisThread();
+    std::vector<Call*> together;
     std::unique_lock lock(_mutex);
     for (;;) {
         _queued.wait(lock, [&] { return _closing || !_jobs.empty(); });
@@ -141,10 +262,83 @@ void Store::Serve()
             return;
         std::function<void()> job = std::move(_jobs.front());
         _jobs.pop_front();
+        if (!job) {
+            together.assign(1, _calls.front());
+            _calls.pop_front();
+            while (together.size() < MostTogether && !_jobs.empty() && !_jobs.front()) {
+                _jobs.pop_front();
+                together.push_back(_calls.front());
+                _calls.pop_front();
+            }
+        }
         lock.unlock();
-        job();
+        if (job)
+            job();
+        else
+            RunTogether(together);
         lock.lock();
     }
+}
+
+void Store::RunTogether(std::vector<Call*>& calls)
+{
+    SQLite::Database& db = *_database;
+    const auto run = [&](const char* sql) { Query(db, sql).Run(); };
+    // The calls in the open transaction; when SQLite undoes all of it (a full disk, say), what they did is gone too.
+    std::vector<Call*> open;
+    bool begun = false;
+    const auto lost = [&](const std::exception_ptr& error) {
+        for (Call* earlier : open)
+            if (!earlier->error)
+                earlier->error = error;
+        open.clear();
+        begun = false;
+    };
+    for (Call* call : calls) {
+        try {
+            if (!begun) {
+                run("BEGIN");
+                begun = true;
+            }
+            run("SAVEPOINT work");
+            open.push_back(call);
+            call->work();
+            run("RELEASE work");
+        } catch (...) {
+            call->error = std::current_exception();
+            if (!begun)
+                continue;
+            if (sqlite3_get_autocommit(db.getHandle()) != 0) {
+                lost(call->error);
+                continue;
+            }
+            try {
+                run("ROLLBACK TO work");
+                run("RELEASE work");
+            } catch (...) {
+                lost(std::current_exception());
+                try {
+                    if (sqlite3_get_autocommit(db.getHandle()) == 0)
+                        run("ROLLBACK");
+                } catch (...) {
+                }
+            }
+        }
+    }
+    if (begun) {
+        try {
+            run("COMMIT");
+        } catch (...) {
+            lost(std::current_exception());
+            try {
+                if (sqlite3_get_autocommit(db.getHandle()) == 0)
+                    run("ROLLBACK");
+            } catch (...) {
+            }
+        }
+    }
+    for (Call* call : calls)
+        call->done.set_value();
 }
 
 void Store::CreateTables()

@@ -15,11 +15,15 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
-/// The server's SQLite database: WAL, every value bound, and one thread of its own that runs every transaction in
-/// turn. A call runs in one transaction, so it changes everything it meant to or nothing. Callers wait for their
-/// turn in a queue rather than on a lock, so that the database never waits for a caller to be woken.
+/// The server's SQLite database: WAL, every value bound, and one thread of its own that runs every transaction that
+/// may write, in turn. A call runs in one transaction, so it changes everything it meant to or nothing. Callers wait
+/// for their turn in a queue rather than on a lock, so that the database never waits for a caller to be woken. Reads
+/// run beside it on connections of their own, and a thread of its own copies the log into the database, so that the
+/// writer seldom waits for the disk to sync.
 class Store {
 public:
     /// Opens or creates the database at `path` and brings its tables up to date.
@@ -27,16 +31,36 @@ public:
     /// Runs what is queued, then closes the database.
     ~Store();
 
-    /// Keeps at most this much of the database's pages in memory; SQLite's own bound is about two megabytes.
+    /// Keeps at most this much of the database's pages in memory, on each connection; SQLite's own bound is about
+    /// two megabytes.
     void LimitPageCache(int kibibytes);
 
+    /// Runs `work` in a transaction that only reads, on the calling thread and a connection of its own, beside the
+    /// writer and other reads: it sees what was committed when it began. A write in it throws SQLite::Exception
+    /// (SQLITE_READONLY) and is undone.
+    template <class Work>
+    auto Read(Work&& work)
+    {
+        const Reader reader(*this);
+        SQLite::Transaction transaction(*reader.connection->database);
+        if constexpr (std::is_void_v<decltype(work(*reader.connection->database))>) {
+            work(*reader.connection->database);
+            transaction.commit();
+        } else {
+            auto result = work(*reader.connection->database);
+            transaction.commit();
+            return result;
+        }
+    }
+
     /// Runs `work` in a transaction on the database's thread and returns what it returns; commits when it returns,
-    /// rolls back and throws what it threw when it throws.
+    /// rolls back and throws what it threw when it throws. Calls that queue up while one runs share the next
+    /// commit, each within a savepoint of its own, and return once that commit is made.
     template <class Work>
     auto Transact(Work&& work)
     {
         using Result = decltype(work(*_database));
-        std::packaged_task<Result()> task([&]() -> Result {
+        if (std::this_thread::get_id() == _thread.get_id()) {
             SQLite::Transaction transaction(*_database);
             if constexpr (std::is_void_v<Result>) {
                 work(*_database);
@@ -46,24 +70,76 @@ public:
                 transaction.commit();
                 return result;
             }
-        });
-        std::future<Result> done = task.get_future();
-        Execute([&task] { task(); });
-        return done.get();
+        }
+        std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> value{};
+        Call call;
+        call.work = [&] {
+            if constexpr (std::is_void_v<Result>)
+                work(*_database), value = true;
+            else
+                value.emplace(work(*_database));
+        };
+        Queue(call);
+        if constexpr (!std::is_void_v<Result>)
+            return std::move(*value);
     }
 
 private:
+    /// A transaction's work waiting on the database's thread, and how it went.
+    struct Call {
+        std::function<void()> work;
+        std::exception_ptr error;
+        std::promise<void> done;
+    };
+
+    struct Connection {
+        std::unique_ptr<SQLite::Database> database;
+        std::unique_ptr<PreparedStatements> statements;
+    };
+    /// A reading connection lent to the calling thread, with its statements, for one transaction.
+    struct Reader {
+        explicit Reader(Store& store);
+        ~Reader();
+        Store& store;
+        std::unique_ptr<Connection> connection;
+        std::optional<PreparedStatements::Scope> scope;
+    };
+
+    /// The log's length in pages past which it is copied into the database, and past which the writer copies the
+    /// rest so that it starts over.
+    static constexpr int CheckpointPages = 1000;
+    static constexpr int RestartPages = 4096;
+
     /// Runs `job` on the database's thread, at once when called there; returns once it is queued.
     void Execute(std::function<void()> job);
+    /// Queues `call` for the next shared commit and waits for it; throws what its work or the commit threw.
+    void Queue(Call& call);
+    /// Runs the calls in one transaction, each within a savepoint, commits, and tells each how it went.
+    void RunTogether(std::vector<Call*>& calls);
     void Serve();
     void CreateTables();
+    std::unique_ptr<SQLite::Database> Open(int flags) const;
+    /// Copies the log into the database whenever it has grown long, until the store closes.
+    void CheckpointWhenDue();
 
+    std::string _path;
     std::unique_ptr<SQLite::Database> _database;
     std::mutex _mutex;
     std::condition_variable _queued;
+    /// A job is either work of its own, or null for the next of `_calls`.
     std::deque<std::function<void()>> _jobs;
+    std::deque<Call*> _calls;
     bool _closing = false;
     std::thread _thread;
+
+    std::condition_variable _logGrew;
+    bool _logLong = false;
+    bool _finishing = false;
+    std::thread _checkpoints;
+
+    std::mutex _readersMutex;
+    std::vector<std::unique_ptr<Connection>> _readers;
+    int _cacheKibibytes = 0;
 };
 
 /// A prepared statement with its values bound in order: `Query(db, "SELECT a FROM t WHERE b = ?", b)`.

@@ -365,6 +365,7 @@ JsonValue ReadUsersBySocialIds(Call&)
 
 JsonValue FindOnlineUsers(Call& call)
 {
+    call.ReadsWhenPlayersWereSeen();
     FindOnlineUsersResponse response;
     const int wanted = std::clamp(call.Member<int>("desiredNumberOfUsers"), 0, 50);
     const auto requests = call.List<FindOnlineUsersStatisticsRequest>("statisticsRequests", 10);

@@ -44,6 +44,23 @@ TEST(Codec, BodyIsGzipInsideAesWithAByteOrderMark)
               "\xEF\xBB\xBF" + large);
 }
 
+TEST(Codec, AStartCompressedOnceDecodesWithEachEnd)
+{
+    // Starts short and past deflate's window, and ends empty, short and long: gzip's own checks (checksum and
+    // length) pass on the joined stream, and the text is the two parts whole.
+    const QByteArray starts[] = {R"({"list":[)",
+                                 "{\"list\":[" + QByteArray(70000, 'a') + ",\"" + QByteArray(40000, 'q')};
+    const QByteArray ends[] = {"", R"(1,2]})", QByteArray(50000, 'z') + "]}"};
+    for (const QByteArray& text : starts) {
+        const Encryption::CompressedStart start = Encryption::CompressStart(text);
+        EXPECT_LT(start.gzip.size(), text.size() / 4 + 100);
+        for (const QByteArray& end : ends)
+            EXPECT_EQ(Encryption::DecryptDecompress(Key, Iv, Encryption::SerializeCompressEncrypt(Key, Iv, start, end)),
+                      "\xEF\xBB\xBF" + text + end)
+                << text.size() << " + " << end.size();
+    }
+}
+
 TEST(Codec, WrongKeyIvOrBodyThrowsCodecError)
 {
     const QByteArray body = Encryption::SerializeCompressEncrypt(Key, Iv, R"({"status":"OK"})");

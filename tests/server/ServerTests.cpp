@@ -11,7 +11,9 @@
 #include "connector/wire/records/requests/userstate/RequestReadUserState2.h"
 #include "connector/wire/records/requests/userstate/RequestWriteUserState2.h"
 #include "connector/wire/records/settings/Settings.h"
+#include "connector/wire/records/social/OnlineStatusResponse.h"
 #include "connector/wire/records/user/AccountTokenResponse.h"
+#include "connector/wire/records/user/FindOnlineUsersResponse.h"
 #include "connector/wire/records/user/IdentifyResponse.h"
 #include "connector/wire/records/user/UserList.h"
 #include "connector/wire/records/user/UserStateResponse.h"
@@ -73,6 +75,16 @@ TEST(GameServer, FreshDeviceRegistersLogsInAndGetsItsSettingsStatesCatalogueAndW
     EXPECT_EQ(settings.GetProperty("HasAcceptedTerms")->value, "true");
     EXPECT_EQ(settings.GetProperty("CoreIdfaOptInConfig")->value, "{}");
     ASSERT_TRUE(settings.GetProperty("ClassicGamesAvailability"));
+    // Every served property file in turn, then the player's own, as one list.
+    QStringList keys;
+    for (const Settings::SettingProperty& property : settings.properties)
+        keys.append(property.key);
+    QStringList served;
+    for (const QFileInfo& file :
+         QDir(Resources::Path("content/properties")).entryInfoList({"*.json"}, QDir::Files, QDir::Name))
+        served.append(file.completeBaseName());
+    served << "HasAcceptedTerms" << "CoreIdfaOptInConfig" << "SuperUserList";
+    EXPECT_EQ(keys, served);
     auto flag = [&](const char* key, const char* name) {
         return json::AsBool(*json::Find(*JsonValue::Parse(settings.GetProperty(key)->value.toUtf8()), name));
     };
@@ -400,6 +412,52 @@ TEST(GameServer, BansTheMinimumVersionAndSuperUsersAreServerSettings)
     TestClient fresh = NewPlayer(server, "fresh");
     const auto answer = fresh.Ask<Settings>("game/common/settings");
     EXPECT_EQ(answer.GetProperty("SuperUserList")->value, Format(R"(["{0}"])", fresh.userId));
+}
+
+TEST(GameServer, APlayerWhoOnlyReadsIsSeenOnlineAtOnceAndAfterARestart)
+{
+    const QString folder = TemporaryFolder();
+    qint64 reader = 0;
+    qint64 readAt = 0;
+    {
+        GameServer server(folder);
+        TestClient anna = NewPlayer(server, "anna");
+        TestClient ben = NewPlayer(server, "ben");
+        reader = anna.userId;
+        // Reads enough that the settings and the online lists run as reads, beside the writer, from then on.
+        const QByteArray check = Format(R"({{"friendsToCheck":[{0}]}})", anna.userId).toUtf8();
+        for (int read = 0; read < 10; ++read) {
+            anna.Ask<Settings>("game/common/settings");
+            ben.Ask<OnlineStatusResponse>("friends/checkOnlineStatus", check);
+            ben.Ask<FindOnlineUsersResponse>("user/findOnlineUsers", R"({"desiredNumberOfUsers":5})");
+        }
+        Clock::Shift(TimeSpan::FromMinutes(10));
+        anna.Ask<Settings>("game/common/settings");
+        readAt = Clock::UnixMilliseconds();
+        Clock::Shift(TimeSpan::FromMinutes(1));
+
+        const auto statuses =
+            ben.Ask<OnlineStatusResponse>("friends/checkOnlineStatus",
+                                          Format(R"({{"friendsToCheck":[{0}]}})", anna.userId).toUtf8())
+                .onlineStatuses;
+        ASSERT_EQ(statuses.size(), 1);
+        EXPECT_TRUE(statuses[0].online);
+        EXPECT_EQ(statuses[0].timeSinceLastSeen, 60 * 1000);
+        const auto online = ben.Ask<FindOnlineUsersResponse>("user/findOnlineUsers", R"({"desiredNumberOfUsers":5})");
+        ASSERT_EQ(online.users.size(), 1);
+        EXPECT_EQ(online.users[0].user->userId, anna.userId);
+
+        // A read that nothing follows is recorded all the same by the time the server is gone.
+        Clock::Shift(TimeSpan::FromMinutes(1));
+        anna.Ask<Settings>("game/common/settings");
+        readAt = Clock::UnixMilliseconds();
+    }
+    Store store(QDir(folder).filePath("server.sqlite"));
+    EXPECT_EQ(store.Read([&](SQLite::Database& db) {
+        Query seen(db, "SELECT lastSeen FROM users WHERE id = ?", reader);
+        return seen.Next() ? seen.Integer(0) : 0;
+    }),
+              readAt);
 }
 
 TEST(GameServer, TheClientsOwnRequestClassesAreServed)

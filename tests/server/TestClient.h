@@ -13,6 +13,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 
 /// A player's side of the protocol, made of the real codec: it signs, compresses and encrypts a request as the
@@ -27,8 +28,9 @@ public:
     QString version = "1.0.0";
     /// When set, requests go over HTTP to this port rather than straight to the server.
     std::optional<int> port;
-    /// What the server answered last.
+    /// What the server answered last, and when its answer was in, before it was read.
     int lastStatus = 0;
+    std::chrono::steady_clock::time_point answeredAt;
     std::optional<ServerError> lastError;
 
     /// The request body: the header the executor fills in, then `members`.
@@ -89,6 +91,7 @@ public:
         } else {
             answer = _server.Handle(path, ivHex, body);
         }
+        answeredAt = std::chrono::steady_clock::now();
         lastStatus = answer.status;
         lastError.reset();
         if (answer.status == 200)

@@ -7,7 +7,9 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -69,14 +71,16 @@ private:
     QByteArray _buffer;
 };
 
-/// Gzip in either direction, handing each produced piece on.
+/// Gzip in either direction, handing each produced piece on. `windowBits` 15 + 16 is a whole gzip stream; -15
+/// is bare deflate, without gzip's header and checksum.
 class Gzip {
 public:
-    Gzip(bool compress, Encryption::ChunkSink sink) : _compress(compress), _sink(std::move(sink))
+    Gzip(bool compress, Encryption::ChunkSink sink, int windowBits = 15 + 16, int memoryLevel = 8)
+        : _compress(compress), _sink(std::move(sink))
     {
-        const int result =
-            compress ? deflateInit2(&_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY)
-                     : inflateInit2(&_stream, 15 + 16);
+        const int result = compress ? deflateInit2(&_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, memoryLevel,
+                                                   Z_DEFAULT_STRATEGY)
+                                    : inflateInit2(&_stream, windowBits);
         if (result != Z_OK)
             throw CodecError("Gzip could not be set up");
     }
@@ -84,17 +88,20 @@ public:
     Gzip(const Gzip&) = delete;
     Gzip& operator=(const Gzip&) = delete;
 
-    void Write(const char* bytes, qsizetype size) { Run(bytes, size, false); }
+    void Write(const char* bytes, qsizetype size) { Run(bytes, size, Z_NO_FLUSH); }
+    /// Ends the output on a byte with the history cleared, so that a stream deflated on its own may follow.
+    void FullFlush() { Run(nullptr, 0, Z_FULL_FLUSH); }
     void Finish()
     {
-        Run(nullptr, 0, true);
+        Run(nullptr, 0, Z_FINISH);
         if (!_compress && !_ended)
             throw CodecError("The gzip stream ends early");
     }
 
 private:
-    void Run(const char* bytes, qsizetype size, bool finish)
+    void Run(const char* bytes, qsizetype size, int flush)
     {
+        const bool finish = flush == Z_FINISH;
         if (_ended) {
             if (size > 0)
                 throw CodecError("Data follows the end of the gzip stream");
@@ -106,8 +113,7 @@ private:
         while (true) {
             _stream.next_out = reinterpret_cast<Bytef*>(out);
             _stream.avail_out = sizeof out;
-            const int result =
-                _compress ? deflate(&_stream, finish ? Z_FINISH : Z_NO_FLUSH) : inflate(&_stream, Z_NO_FLUSH);
+            const int result = _compress ? deflate(&_stream, flush) : inflate(&_stream, Z_NO_FLUSH);
             if (result == Z_STREAM_END)
                 _ended = true;
             else if (result != Z_OK && result != Z_BUF_ERROR)
@@ -132,6 +138,17 @@ private:
     bool _ended = false;
     Encryption::ChunkSink _sink;
 };
+
+/// The window that a text of `size` bytes needs, as its power of two, and the memory level that goes with it: most
+/// bodies are small, and deflate's full state (a quarter of a megabyte, cleared at each start) would cost them more
+/// than their compression does. Any reader of the full window reads them.
+std::pair<int, int> WindowFor(qsizetype size)
+{
+    int bits = 9;
+    while (bits < 15 && (qsizetype(1) << bits) < size)
+        ++bits;
+    return {bits, std::max(1, bits - 7)};
+}
 
 Encryption::ChunkSink AppendTo(QByteArray& target)
 {
@@ -190,12 +207,55 @@ QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv,
             cipher.Write(ByteOrderMark.constData(), ByteOrderMark.size());
         cipher.Write(json.constData(), json.size());
     } else {
-        Gzip gzip(true, [&](const char* bytes, qsizetype size) { cipher.Write(bytes, size); });
+        const auto [bits, level] = WindowFor(json.size() + ByteOrderMark.size());
+        Gzip gzip(true, [&](const char* bytes, qsizetype size) { cipher.Write(bytes, size); }, bits + 16, level);
         if (!marked)
             gzip.Write(ByteOrderMark.constData(), ByteOrderMark.size());
         gzip.Write(json.constData(), json.size());
         gzip.Finish();
     }
+    cipher.Finish();
+    return result;
+}
+
+CompressedStart CompressStart(const QByteArray& text)
+{
+    CompressedStart start;
+    start.text = text;
+    {
+        Gzip gzip(true, AppendTo(start.gzip));
+        gzip.Write(ByteOrderMark.constData(), ByteOrderMark.size());
+        gzip.Write(text.constData(), text.size());
+        gzip.FullFlush();
+    }
+    const QByteArray marked = ByteOrderMark + text;
+    start.crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(marked.constData()), uInt(marked.size())));
+    start.length = quint32(marked.size());
+    return start;
+}
+
+QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv, const CompressedStart& start,
+                                    const QByteArray& end)
+{
+    QByteArray result;
+    Cipher cipher(key, iv, true, AppendTo(result));
+    cipher.Write(start.gzip.constData(), start.gzip.size());
+    {
+        const auto [bits, level] = WindowFor(end.size());
+        Gzip deflated(true, [&](const char* bytes, qsizetype size) { cipher.Write(bytes, size); }, -bits, level);
+        deflated.Write(end.constData(), end.size());
+        deflated.Finish();
+    }
+    // Gzip's trailer covers the whole text: the checksum of both parts, then the length modulo 2^32, low byte first.
+    const uLong endCrc = crc32(0, reinterpret_cast<const Bytef*>(end.constData()), uInt(end.size()));
+    const quint32 crc = quint32(crc32_combine(start.crc, endCrc, z_off_t(end.size())));
+    const quint32 length = start.length + quint32(end.size());
+    char trailer[8];
+    for (int at = 0; at < 4; ++at) {
+        trailer[at] = char(crc >> (8 * at));
+        trailer[4 + at] = char(length >> (8 * at));
+    }
+    cipher.Write(trailer, sizeof trailer);
     cipher.Finish();
     return result;
 }

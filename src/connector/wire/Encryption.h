@@ -21,6 +21,19 @@ QByteArray ReadCompressedDataWithGzip(const QByteArray& bytes);
 /// The UTF-8 JSON text, with a byte-order mark in front, through gzip (unless bypassed) into the cipher.
 QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv, const QByteArray& json,
                                     bool bypassCompression = false);
+/// The start of many bodies' text, compressed once: gzip's header, then the byte-order mark and `text` deflated and
+/// flushed so that nothing after it refers back into it, and the checksum and length of what it holds.
+struct CompressedStart {
+    QByteArray text;
+    QByteArray gzip;
+    quint32 crc = 0;
+    quint32 length = 0;
+};
+CompressedStart CompressStart(const QByteArray& text);
+/// The body of `start`'s text followed by `end`: only `end` is deflated, after the start's kept bytes, so the body
+/// decodes to what SerializeCompressEncrypt(key, iv, start.text + end) does.
+QByteArray SerializeCompressEncrypt(const QByteArray& key, const QByteArray& iv, const CompressedStart& start,
+                                    const QByteArray& end);
 /// The reverse; the text keeps its byte-order mark if it had one, which the JSON reader skips. A text that would
 /// grow past `maxText` bytes (when it is not negative) throws CodecError before it does.
 QByteArray DecryptDecompress(const QByteArray& key, const QByteArray& iv, const QByteArray& body,
