@@ -294,6 +294,15 @@ void Store::RunTogether(std::vector<Call*>& calls)
         open.clear();
         begun = false;
     };
+    // The open calls fail with `error`, and what is left of the transaction is undone.
+    const auto abandon = [&](const std::exception_ptr& error) {
+        lost(error);
+        try {
+            if (sqlite3_get_autocommit(db.getHandle()) == 0)
+                run("ROLLBACK");
+        } catch (...) {
+        }
+    };
     for (Call* call : calls) {
         try {
             if (!begun) {
@@ -316,12 +325,7 @@ void Store::RunTogether(std::vector<Call*>& calls)
                 run("ROLLBACK TO work");
                 run("RELEASE work");
             } catch (...) {
-                lost(std::current_exception());
-                try {
-                    if (sqlite3_get_autocommit(db.getHandle()) == 0)
-                        run("ROLLBACK");
-                } catch (...) {
-                }
+                abandon(std::current_exception());
             }
         }
     }
@@ -329,12 +333,7 @@ void Store::RunTogether(std::vector<Call*>& calls)
         try {
             run("COMMIT");
         } catch (...) {
-            lost(std::current_exception());
-            try {
-                if (sqlite3_get_autocommit(db.getHandle()) == 0)
-                    run("ROLLBACK");
-            } catch (...) {
-            }
+            abandon(std::current_exception());
         }
     }
     for (Call* call : calls)

@@ -424,14 +424,6 @@ TEST(EventScreensGame, APrizeClaimedOnAFullDiskIsOwedAndPaidOnceAtTheNextVisitHo
     ASSERT_TRUE(
         RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LeaderboardComplete; }, 10));
     RunSeconds(1);
-    const auto owed = [](Global::EventCurrencies currency) {
-        qint64 sum = 0;
-        if (const auto pending = SaveDataManager::Instance()->LastMatchRewards())
-            for (const Global::EventReward& reward : *pending)
-                if (reward.Currency == currency)
-                    sum += reward.Amount;
-        return sum;
-    };
     const qint64 gems = Gems();
     const qint64 dust = MoneyManager::Instance()->DustWalletData()->GetAmount();
 
@@ -442,8 +434,8 @@ TEST(EventScreensGame, APrizeClaimedOnAFullDiskIsOwedAndPaidOnceAtTheNextVisitHo
     PopupManager::Instance()->DismissAllPopups();
     RunSeconds(2);
     EXPECT_EQ(Gems(), gems) << "nothing was paid";
-    EXPECT_EQ(owed(Global::EventCurrencies::Gem), 40) << "the first place's gems were lost";
-    EXPECT_EQ(owed(Global::EventCurrencies::CraftingDust), 50) << "the first place's dust was lost";
+    EXPECT_EQ(Owed(Global::EventCurrencies::Gem), 40) << "the first place's gems were lost";
+    EXPECT_EQ(Owed(Global::EventCurrencies::CraftingDust), 50) << "the first place's dust was lost";
     FillTheDisk(false);
     MvBackend::getInstance()->Refresh();
     RunSeconds(3);
@@ -453,7 +445,7 @@ TEST(EventScreensGame, APrizeClaimedOnAFullDiskIsOwedAndPaidOnceAtTheNextVisitHo
     RunSeconds(3);
     EXPECT_EQ(Gems(), gems + 40);
     EXPECT_EQ(MoneyManager::Instance()->DustWalletData()->GetAmount(), dust + 50);
-    EXPECT_EQ(owed(Global::EventCurrencies::Gem), 0);
+    EXPECT_EQ(Owed(Global::EventCurrencies::Gem), 0);
     RewardManager::Instance()->AwardMatchRewards(0.5, true);
     RunSeconds(3);
     EXPECT_EQ(Gems(), gems + 40) << "paid twice";

@@ -5,6 +5,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/core/Format.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -818,6 +819,8 @@ TEST(MatchLook, ALongNameShowsWholeOnThePlayerBarsAndTheDailyChallengeShowsNoRou
     sideName->setProperty("text", "Captain Consonant");
     RunFrames(1);
     EXPECT_FALSE(sideName->property("truncated").toBool());
+    Destroy(side);
+    RunFrames(1);
 
     Model::getInstance().currentRound = 1;
     MatchScene::Main().UpdateButtons();

@@ -561,14 +561,6 @@ TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
         }
         return chestPopup() ? QList<Global::EventReward>() : held;
     };
-    const auto owed = [](Global::EventCurrencies currency) {
-        qint64 sum = 0;
-        if (const auto pending = SaveDataManager::Instance()->LastMatchRewards())
-            for (const Global::EventReward& reward : *pending)
-                if (reward.Currency == currency)
-                    sum += reward.Amount;
-        return sum;
-    };
     const auto amountOf = [](const QList<Global::EventReward>& rewards, Global::EventCurrencies currency) {
         qint64 sum = 0;
         for (const Global::EventReward& reward : rewards)
@@ -589,14 +581,14 @@ TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
     chests->CheckPayout(true); // as home does on arrival
     ASSERT_FALSE(claimChest().isEmpty()) << "no chest popup to claim";
     EXPECT_EQ(gems(), gemsBefore) << "nothing was paid";
-    EXPECT_EQ(owed(Global::EventCurrencies::Gem), chestGems) << "the chest's gems were lost";
+    EXPECT_EQ(Owed(Global::EventCurrencies::Gem), chestGems) << "the chest's gems were lost";
     RewardManager::Instance()->AwardMatchRewards(0.5, true); // a visit home, still on a full disk
     const QList<Global::EventReward> box = claimChest();
     ASSERT_FALSE(box.isEmpty()) << "the chest's box did not open";
     EXPECT_EQ(gems(), gemsBefore);
     EXPECT_EQ(tickets(), ticketsBefore);
-    const qint64 owedGems = owed(Global::EventCurrencies::Gem);
-    const qint64 owedTickets = owed(Global::EventCurrencies::Ticket);
+    const qint64 owedGems = Owed(Global::EventCurrencies::Gem);
+    const qint64 owedTickets = Owed(Global::EventCurrencies::Ticket);
     EXPECT_EQ(owedGems, chestGems + amountOf(box, Global::EventCurrencies::Gem)) << "the box's gems were lost";
     EXPECT_EQ(owedTickets, amountOf(box, Global::EventCurrencies::Ticket)) << "the box's tickets were lost";
     DismissPopups();
@@ -605,7 +597,7 @@ TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
     RunSeconds(3);
     EXPECT_EQ(gems(), gemsBefore + owedGems);
     EXPECT_EQ(tickets(), ticketsBefore + owedTickets);
-    EXPECT_EQ(owed(Global::EventCurrencies::Gem) + owed(Global::EventCurrencies::Ticket), 0) << "owed still";
+    EXPECT_EQ(Owed(Global::EventCurrencies::Gem) + Owed(Global::EventCurrencies::Ticket), 0) << "owed still";
     DismissPopups();
     RunSeconds(3); // what it sends reaches the server
     const qint64 paid = gift + ticketsOfLevels(paidTo, data->CurrentLevel) + owedTickets;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/modes/rewards/EventReward.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -21,4 +23,15 @@ inline void FillTheDisk(bool full = true)
     QFile probe(TemporaryFolder() + "/probe");
     ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
     ASSERT_NE(probe.write("x", 1) == 1 && probe.flush(), full);
+}
+
+/// What is owed of a currency: the pending rewards that a refused grant joined, for the next visit home to pay.
+inline qint64 Owed(Global::EventCurrencies currency)
+{
+    qint64 sum = 0;
+    if (const auto pending = SaveDataManager::Instance()->LastMatchRewards())
+        for (const Global::EventReward& reward : *pending)
+            if (reward.Currency == currency)
+                sum += reward.Amount;
+    return sum;
 }
