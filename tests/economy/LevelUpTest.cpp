@@ -20,6 +20,12 @@ QList<int> Amounts(const QList<EventReward>& rewards)
     return amounts;
 }
 
+/// The level-up popup on screen, if that is the one shown.
+LevelUpPopup_Blast* ShownLevelUp()
+{
+    return qobject_cast<LevelUpPopup_Blast*>(PopupManager::Instance()->CurrentPopup().popup.data());
+}
+
 ExperienceBar* MakeBar()
 {
     auto* bar = Templates::Create<ExperienceBar>("XpBar", Stage::At(Layer::Scene));
@@ -63,7 +69,7 @@ TEST(LevelUp, ThePopupPaysTheUnpaidLevelsWhateverLevelItIsShown)
     // Two levels gained at once: the re-check after the popup passes level 0, which must not pay again.
     fixture.SetLevel(2, 3, 0);
     popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::Gem, 1), 0);
-    auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    auto* popup = ShownLevelUp();
     ASSERT_TRUE(popup);
     EXPECT_EQ(Amounts(popup->StoredRewards()), (QList<int>{1, 2}));
     EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 2);
@@ -76,7 +82,7 @@ TEST(LevelUp, ThePopupPaysTheUnpaidLevelsWhateverLevelItIsShown)
     EXPECT_FALSE(popups.HasPopup());
 
     popups.ShowLevelPopup_Blast(std::nullopt, 0);
-    popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    popup = ShownLevelUp();
     EXPECT_TRUE(popup->StoredRewards().isEmpty());
     popup->EscapeClicked();
     RunSeconds(1);
@@ -90,7 +96,7 @@ TEST(LevelUp, ALevelWithoutRewardsSaysWhatItOpens)
     PopupManager& popups = *PopupManager::Instance();
     const auto shown = [&](int cashout) {
         popups.ShowLevelPopup_Blast(std::nullopt, cashout);
-        auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+        auto* popup = ShownLevelUp();
         const QString text = popup->Description();
         popups.DismissPopup();
         return text;
@@ -109,7 +115,7 @@ TEST(LevelUp, ARewardSaysWhatItIsAndTheButtonsStandOnTheCard)
     Driver driver;
     fixture.SetLevel(1, 0, 0);
     popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::Ticket, 3), 0);
-    auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    auto* popup = ShownLevelUp();
     ASSERT_TRUE(popup);
     RunSeconds(1.5);
     // Not a bare "3": the amount and what it is.
@@ -140,7 +146,7 @@ TEST(LevelUp, ATileRewardOffersToEquipItAndEquippingCloses)
     Driver driver;
     fixture.SetLevel(1, 0, 0);
     popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::TileBack, "Fox"), 0);
-    auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+    auto* popup = ShownLevelUp();
     RunSeconds(1);
     EXPECT_EQ(popup->LatestTileUnlock(), "TileBack_Fox");
     EXPECT_TRUE(popup->Description().contains("TILE UNLOCKED!")) << popup->Description();
@@ -351,7 +357,7 @@ TEST(LevelUp, EveryShippedLevelThatPaysATileOpensOnItWithTheEquipButton)
         fixture.SetLevel(level + 1, 0, level);
         popups.ShowLevelPopup_Blast(LevelProgress::FirstReward(level), level);
         RunSeconds(1);
-        auto* popup = qobject_cast<LevelUpPopup_Blast*>(popups.CurrentPopup().popup.data());
+        auto* popup = ShownLevelUp();
         ASSERT_TRUE(popup) << level;
         EXPECT_EQ(popup->LatestTileUnlock(), tile) << level;
         EXPECT_TRUE(driver.Find("level_up_equip")) << "level index " << level << ": " << driver.Look().toStdString();

@@ -3,6 +3,10 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
+#include "match/scene/Controller.h"
+#include "match/session/MatchController.h"
+#include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
@@ -53,4 +57,20 @@ inline bool HomeFromTheResultScreen(Driver& driver)
     RunSeconds(6);
     DismissPopups();
     return true;
+}
+
+/// From home, starts a standard bot match as a player past the guided game and at level 3 at least would, and gives
+/// the match's one backdrop once the match has come; null when it did not come or has more or fewer backdrops.
+inline QQuickItem* TheBackdropOfABotMatch()
+{
+    const auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->CurrentLevel = std::max(data->CurrentLevel, 3);
+    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
+    if (!RunUntil([] { return Scenes::ActiveName() == "MatchMain" && MatchMain::Controller::getInstance(); }, 40))
+        return nullptr;
+    RunSeconds(2);
+    const auto backdrops =
+        MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
+    return backdrops.size() == 1 ? backdrops[0] : nullptr;
 }

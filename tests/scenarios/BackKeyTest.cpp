@@ -44,9 +44,7 @@ TEST(BackKey, OverTheSettingsTheHelpCentreStepsBackAndClosesOnePressAtATime)
     ASSERT_TRUE(StartAtHome());
     Driver driver;
     ASSERT_TRUE(OpenSettings(driver));
-    ASSERT_TRUE(driver.Tap("helpCentre"));
-    ASSERT_TRUE(driver.Until("Category_101", 10));
-    ASSERT_TRUE(driver.Tap("Category_101"));
+    ASSERT_TRUE(driver.TapInTurn({"helpCentre", "Category_101"}));
     ASSERT_TRUE(driver.Until("Section_201", 10));
     Shot(driver, "back-centre-section");
 
@@ -75,11 +73,7 @@ TEST(BackKey, OverThePrivacyControlsEachPressClosesThePanelOnTopThenTheScreen)
     ASSERT_TRUE(StartAtHome());
     Driver driver;
     ASSERT_TRUE(OpenSettings(driver));
-    ASSERT_TRUE(driver.Tap("privacyControls"));
-    ASSERT_TRUE(driver.Until("DataRemove", 5));
-    ASSERT_TRUE(driver.Tap("DataRemove"));
-    ASSERT_TRUE(driver.Until("RemoveSend", 5));
-    ASSERT_TRUE(driver.Tap("RemoveSend"));
+    ASSERT_TRUE(driver.TapInTurn({"privacyControls", "DataRemove", "RemoveSend"}, 5));
     ASSERT_TRUE(driver.Until("ConfirmRemove", 5));
     const auto shows = [&](const char* name) { return driver.Find(name) != nullptr; };
 

@@ -42,11 +42,7 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     ASSERT_TRUE(row);
     EXPECT_EQ(row->property("background").value<QQuickItem*>()->property("color").value<QColor>(), QColor("#F6F3FF"));
 
-    ASSERT_TRUE(driver.Tap("Category_101"));
-    ASSERT_TRUE(driver.Until("Section_201", 10));
-    ASSERT_TRUE(driver.Tap("Section_201"));
-    ASSERT_TRUE(driver.Until("Article_301", 10));
-    ASSERT_TRUE(driver.Tap("Article_301"));
+    ASSERT_TRUE(driver.TapInTurn({"Category_101", "Section_201", "Article_301"}));
     ASSERT_TRUE(driver.Until("RateUseful", 5));
     EXPECT_TRUE(driver.Look().contains("A match of Lettaro has five rounds"));
     // The opened article comes up above the footer; a drag on its text scrolls it too.

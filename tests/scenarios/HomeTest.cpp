@@ -13,6 +13,7 @@
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
@@ -187,20 +188,12 @@ TEST(Home, BlursEveryChapterPictureForTheLevelTree)
     }
 
     // A standard match past the tutorial wears its chapter's blurred picture.
-    const auto data = UserStateUtil::Data();
-    data->CompletedGameTutorial = true;
-    data->CurrentLevel = std::max(data->CurrentLevel, 3);
+    QQuickItem* backdrop = TheBackdropOfABotMatch();
+    ASSERT_TRUE(backdrop);
     Economy::ProgressionManager* progression = Economy::ProgressionManager::Instance();
-    const int chapter = progression->GetChapterIndex(progression->GetChapterForLevel(data->CurrentLevel));
-    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
-    ASSERT_TRUE(
-        RunUntil([] { return Scenes::ActiveName() == "MatchMain" && MatchMain::Controller::getInstance(); }, 40));
-    RunSeconds(2);
-    const auto backdrops =
-        MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
-    ASSERT_EQ(backdrops.size(), 1);
-    EXPECT_EQ(backdrops[0]->property("blurred").toUrl(),
-              blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter))->Url());
+    const int chapter =
+        progression->GetChapterIndex(progression->GetChapterForLevel(UserStateUtil::Data()->CurrentLevel));
+    EXPECT_EQ(backdrop->property("blurred").toUrl(), blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter))->Url());
     Driver driver;
     Shot(driver, "match-chapter-backdrop");
 }

@@ -357,9 +357,8 @@ void CheckHelpArticle(QSize size)
     RunSeconds(1);
     ASSERT_TRUE(driver.Tap("helpCentre"));
     ASSERT_TRUE(driver.Until("Category_101", 10));
-    ASSERT_TRUE(driver.Tap("Category_101") && driver.Until("Section_201", 10));
-    ASSERT_TRUE(driver.Tap("Section_201") && driver.Until("Article_301", 10));
-    ASSERT_TRUE(driver.Tap("Article_301") && driver.Until("RateUseful", 5));
+    ASSERT_TRUE(driver.TapInTurn({"Category_101", "Section_201", "Article_301"}));
+    ASSERT_TRUE(driver.Until("RateUseful", 5));
     RunSeconds(1);
     (void)Stage::Window()->grabWindow();
     Shoot(driver, Format("help-article-{0}", Named(size)));

@@ -7,6 +7,7 @@
 #include "match/session/MatchController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "support/PastTheTutorials.h"
@@ -46,17 +47,8 @@ TEST(MatchBackdrop, TheChaptersPictureLeavesNoSmudgeBehindTheTray)
     AcceptTermsWhenShown();
     ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
     RunSeconds(2);
-    const auto data = UserStateUtil::Data();
-    data->CompletedGameTutorial = true;
-    data->CurrentLevel = std::max(data->CurrentLevel, 3);
-    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
-    ASSERT_TRUE(
-        RunUntil([] { return Scenes::ActiveName() == "MatchMain" && MatchMain::Controller::getInstance(); }, 40));
-    RunSeconds(2);
-    const auto backdrops =
-        MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
-    ASSERT_EQ(backdrops.size(), 1);
-    QQuickItem* backdrop = backdrops[0];
+    QQuickItem* backdrop = TheBackdropOfABotMatch();
+    ASSERT_TRUE(backdrop);
     ASSERT_FALSE(backdrop->property("blurred").toUrl().isEmpty());
 
     // From under the tray to the top of the buttons, in the window's pixels.

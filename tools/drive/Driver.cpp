@@ -429,6 +429,14 @@ bool Driver::Until(const QString& target, double seconds)
     return Headless::RunUntil([&] { return Find(target) != nullptr; }, seconds);
 }
 
+bool Driver::TapInTurn(const QStringList& targets, double seconds)
+{
+    for (const QString& target : targets)
+        if (!Until(target, seconds) || !Tap(target))
+            return false;
+    return true;
+}
+
 bool Driver::Shot(const QString& file) const
 {
     QQuickWindow* window = Stage::Window();

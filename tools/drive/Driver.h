@@ -35,6 +35,9 @@ public:
     void Back();
     void Wait(double seconds);
     bool Until(const QString& target, double seconds);
+    /// Taps each target in turn, once the one before has brought it up within `seconds`; false at the first that
+    /// does not come or take the tap.
+    bool TapInTurn(const QStringList& targets, double seconds = 10);
     bool Shot(const QString& file) const;
     /// Gives the window that many pixels, as a player who drags its edge does.
     bool Resize(QSize size);
