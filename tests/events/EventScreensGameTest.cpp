@@ -139,6 +139,15 @@ void PastItsEnd(const std::shared_ptr<LeaderboardEventConfiguration>& config)
     RunSeconds(3);
 }
 
+/// A live leaderboard of `type` played once for `score` points and past its end, its room finished.
+std::shared_ptr<LeaderboardEventConfiguration> PlayedPastItsEnd(LeaderBoardTypes type, qint64 score)
+{
+    const auto config = Live(type);
+    FinishMatch(config, score);
+    PastItsEnd(config);
+    return config;
+}
+
 } // namespace
 
 TEST(EventScreensGame, TheCarouselAndTheTabShowTheLiveEventsAndEachOpensItsSlide)
@@ -416,9 +425,7 @@ TEST(EventScreensGame, APrizeClaimedOnAFullDiskIsOwedAndPaidOnceAtTheNextVisitHo
 {
     StartHome(TemporaryFolder());
     Driver driver;
-    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
-    FinishMatch(tally, 80);
-    PastItsEnd(tally);
+    const auto tally = PlayedPastItsEnd(LeaderBoardTypes::AdditiveScore, 80);
     ASSERT_EQ(LeaderboardIdsToClaim().size(), 1);
     ASSERT_TRUE(driver.Tap("EventsTab"));
     ASSERT_TRUE(
@@ -495,9 +502,7 @@ TEST(EventScreensGame, AClaimMadeOfflineIsNotOfferedAgainByTheHomeButton)
 {
     StartHome(TemporaryFolder());
     Driver driver;
-    const auto sprint = Live(LeaderBoardTypes::BestScore);
-    FinishMatch(sprint, 150);
-    PastItsEnd(sprint);
+    const auto sprint = PlayedPastItsEnd(LeaderBoardTypes::BestScore, 150);
     ASSERT_EQ(LeaderboardIdsToClaim().size(), 1);
     PopupManager::Instance()->DismissAllPopups();
     ASSERT_TRUE(RunUntil([&] { return driver.Find("claimEventRewards") != nullptr; }, 10));
@@ -570,9 +575,9 @@ namespace {
 /// Plays the daily tally to its end and lets the room finish, as both runs of the restart test see it.
 std::shared_ptr<LeaderboardEventConfiguration> TallyPastItsEnd(bool play)
 {
-    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
     if (play)
-        FinishMatch(tally, 80);
+        return PlayedPastItsEnd(LeaderBoardTypes::AdditiveScore, 80);
+    const auto tally = Live(LeaderBoardTypes::AdditiveScore);
     PastItsEnd(tally);
     return tally;
 }

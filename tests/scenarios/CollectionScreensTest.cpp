@@ -63,11 +63,10 @@ const CardStackSettings& SettingsOf(Rarity rarity)
 /// Whether the letter or value of a tile preview below `root` shows.
 bool ShowsALetter(QQuickItem* root)
 {
+    const QRegularExpression letter("^[A-Z0-9]$");
     for (RewardTileItem* tile : FindAllBelow<RewardTileItem>(root))
-        for (QQuickItem* each : FindAllBelow<QQuickItem>(tile))
-            if (each->isVisible() &&
-                QRegularExpression("^[A-Z0-9]$").match(each->property("text").toString()).hasMatch())
-                return true;
+        if (ShowsText(tile, letter))
+            return true;
     return false;
 }
 

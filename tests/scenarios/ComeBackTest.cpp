@@ -68,8 +68,7 @@ void ExpectTheSameMatch(Driver& driver, const QString& shot)
 TEST(ComeBack, AMatchKilledOfflineComesBackOfflineWithItsPoints)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("ComeBackPhase.PlaysOfflineAndIsKilled", profile), -1);
-    ASSERT_EQ(RunPhase("ComeBackPhase.ComesBackOffline", profile), 0);
+    EXPECT_TRUE(RunKilledThenAgain("ComeBackPhase.PlaysOfflineAndIsKilled", "ComeBackPhase.ComesBackOffline", profile));
 }
 
 TEST(ComeBackPhase, PlaysOfflineAndIsKilled)

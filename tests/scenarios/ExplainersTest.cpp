@@ -101,8 +101,7 @@ QString Listed(const QList<QStringList>& shown)
 TEST(Explainers, EachComesOnceAndTheFirstMatchAfterTheGuideHasAtMostOne)
 {
     const QString profile = TemporaryFolder();
-    ASSERT_EQ(RunPhase("ExplainersPhase.TwoMatchesThenKilled", profile), -1);
-    ASSERT_EQ(RunPhase("ExplainersPhase.TwoMoreMatches", profile), 0);
+    EXPECT_TRUE(RunKilledThenAgain("ExplainersPhase.TwoMatchesThenKilled", "ExplainersPhase.TwoMoreMatches", profile));
 }
 
 TEST(ExplainersPhase, TwoMatchesThenKilled)

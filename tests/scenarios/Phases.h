@@ -34,6 +34,13 @@ inline int RunPhase(const QString& suitePhase, const QString& profile)
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
 }
 
+/// Runs the phase `killed` on the profile, which ends by killing the game, then `again` on the same profile, as a
+/// player's next launch; true when the first was killed and the second passed.
+inline bool RunKilledThenAgain(const QString& killed, const QString& again, const QString& profile)
+{
+    return RunPhase(killed, profile) == -1 && RunPhase(again, profile) == 0;
+}
+
 /// Accepts the terms of service whenever they are shown, as a new player does before the game registers them.
 inline void AcceptTermsWhenShown()
 {

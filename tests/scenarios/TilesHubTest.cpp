@@ -22,15 +22,6 @@ using Global::EventReward;
 
 namespace {
 
-/// Whether some text shown below `root` matches.
-bool ShowsText(QQuickItem* root, const QRegularExpression& pattern)
-{
-    for (QQuickItem* each : FindAllBelow<QQuickItem>(root))
-        if (each->isVisible() && pattern.match(each->property("text").toString()).hasMatch())
-            return true;
-    return false;
-}
-
 } // namespace
 
 TEST(TilesHubInGame, TheSlideShowsProgressSortsAndEquipsAndTheTabFiltersAndEquips)

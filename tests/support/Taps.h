@@ -2,16 +2,27 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Faults.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "support/Testing.h"
 
 #include <QPointF>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
 
 // Taps on items that tests hold and scrolling to them, as a player would, and shots of the screen.
+
+/// Whether some text shown below `root` matches.
+inline bool ShowsText(QQuickItem* root, const QRegularExpression& pattern)
+{
+    for (QQuickItem* each : FindAllBelow<QQuickItem>(root))
+        if (each->isVisible() && pattern.match(each->property("text").toString()).hasMatch())
+            return true;
+    return false;
+}
 
 /// The centre of an item, in the stage's points that the driver taps at.
 inline QPointF CentreOf(QQuickItem* item)
