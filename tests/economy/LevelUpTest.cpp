@@ -26,6 +26,13 @@ LevelUpPopup_Blast* ShownLevelUp()
     return qobject_cast<LevelUpPopup_Blast*>(PopupManager::Instance()->CurrentPopup().popup.data());
 }
 
+/// Opens the level-up popup as the cash-out does, showing `observed` of level `cashout`, and gives it.
+LevelUpPopup_Blast* ShowLevelUp(const std::optional<EventReward>& observed, int cashout = 0)
+{
+    PopupManager::Instance()->ShowLevelPopup_Blast(observed, cashout);
+    return ShownLevelUp();
+}
+
 ExperienceBar* MakeBar()
 {
     auto* bar = Templates::Create<ExperienceBar>("XpBar", Stage::At(Layer::Scene));
@@ -68,8 +75,7 @@ TEST(LevelUp, ThePopupPaysTheUnpaidLevelsWhateverLevelItIsShown)
 
     // Two levels gained at once: the re-check after the popup passes level 0, which must not pay again.
     fixture.SetLevel(2, 3, 0);
-    popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::Gem, 1), 0);
-    auto* popup = ShownLevelUp();
+    auto* popup = ShowLevelUp(EventReward(EventCurrencies::Gem, 1), 0);
     ASSERT_TRUE(popup);
     EXPECT_EQ(Amounts(popup->StoredRewards()), (QList<int>{1, 2}));
     EXPECT_EQ(fixture.Data()->LastLevelCashedOut, 2);
@@ -81,8 +87,7 @@ TEST(LevelUp, ThePopupPaysTheUnpaidLevelsWhateverLevelItIsShown)
     RunSeconds(1);
     EXPECT_FALSE(popups.HasPopup());
 
-    popups.ShowLevelPopup_Blast(std::nullopt, 0);
-    popup = ShownLevelUp();
+    popup = ShowLevelUp(std::nullopt, 0);
     EXPECT_TRUE(popup->StoredRewards().isEmpty());
     popup->EscapeClicked();
     RunSeconds(1);
@@ -95,8 +100,7 @@ TEST(LevelUp, ALevelWithoutRewardsSaysWhatItOpens)
     UseTables(QList<ProgressionLevel>(12, ProgressionLevel{10, {}}), {0, 3, 9});
     PopupManager& popups = *PopupManager::Instance();
     const auto shown = [&](int cashout) {
-        popups.ShowLevelPopup_Blast(std::nullopt, cashout);
-        auto* popup = ShownLevelUp();
+        auto* popup = ShowLevelUp(std::nullopt, cashout);
         const QString text = popup->Description();
         popups.DismissPopup();
         return text;
@@ -111,11 +115,9 @@ TEST(LevelUp, ARewardSaysWhatItIsAndTheButtonsStandOnTheCard)
 {
     UseLevels({10, 10, 10});
     LevelsFixture fixture;
-    PopupManager& popups = *PopupManager::Instance();
     Driver driver;
     fixture.SetLevel(1, 0, 0);
-    popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::Ticket, 3), 0);
-    auto* popup = ShownLevelUp();
+    auto* popup = ShowLevelUp(EventReward(EventCurrencies::Ticket, 3));
     ASSERT_TRUE(popup);
     RunSeconds(1.5);
     // Not a bare "3": the amount and what it is.
@@ -145,8 +147,7 @@ TEST(LevelUp, ATileRewardOffersToEquipItAndEquippingCloses)
     PopupManager& popups = *PopupManager::Instance();
     Driver driver;
     fixture.SetLevel(1, 0, 0);
-    popups.ShowLevelPopup_Blast(EventReward(EventCurrencies::TileBack, "Fox"), 0);
-    auto* popup = ShownLevelUp();
+    auto* popup = ShowLevelUp(EventReward(EventCurrencies::TileBack, "Fox"), 0);
     RunSeconds(1);
     EXPECT_EQ(popup->LatestTileUnlock(), "TileBack_Fox");
     EXPECT_TRUE(popup->Description().contains("TILE UNLOCKED!")) << popup->Description();
