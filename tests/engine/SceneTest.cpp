@@ -1,5 +1,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/audio/Sound.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Files.h"
 #include "engine/input/PointerArea.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Items.h"
@@ -421,4 +423,76 @@ TEST(Pictures, EmojiAreDrawnAsTextWouldBeAndLeaveNoCopyBehindOnceForgotten)
         painter.end();
         EXPECT_EQ(Pictures::Render(emoji, {136, 136}), text) << qPrintable(emoji);
     }
+}
+
+namespace {
+
+QImage Asked(const QString& name, QSize size)
+{
+    auto* provider = static_cast<QQuickImageProvider*>(Templates::Engine().imageProvider("picture"));
+    QSize given;
+    return provider->requestImage(QString::fromLatin1(QUrl::toPercentEncoding(name)), &given, size);
+}
+
+/// Emoji and drawings, at the sizes a template asks for and at their masters' own.
+const QList<std::pair<QString, QSize>> somePictures = {{"🦊", {90, 90}},
+                                                       {"🦊", {136, 136}},
+                                                       {"🧑‍🍳", {48, 60}},
+                                                       {"chests/gold", {195, 240}},
+                                                       {"ui/close", {72, 72}}};
+
+} // namespace
+
+TEST(Pictures, APictureForeseenAtItsSizeIsDrawnOnAWorkerAndTakenWithTheSamePixels)
+{
+    QList<QImage> onTheMainThread;
+    for (const auto& [name, size] : somePictures)
+        onTheMainThread.append(Asked(name, size));
+    Pictures::ForgetRecent();
+    for (const auto& [name, size] : somePictures)
+        Pictures::Foresee(name, size);
+    // The next frame waits for the worker, as it does for any.
+    RunFrames(1);
+    for (const auto& [name, size] : somePictures)
+        EXPECT_EQ(Asked(name, size), onTheMainThread.takeFirst()) << qPrintable(name);
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList());
+    // At another size it is drawn where it is asked for.
+    Asked("chests/gold", {100, 100});
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"chests/gold 100x100"});
+}
+
+TEST(Pictures, WhatTheTemplatesAskedForIsDrawnAheadAtTheNextStartNewestFirstWithinItsBytes)
+{
+    // Each over four megabytes, so that the record keeps the newest few.
+    const QList<QSize> large = {{1100, 1100}, {1110, 1110}, {1120, 1120}, {1130, 1130}, {1140, 1140}, {1150, 1150}};
+    for (const QSize size : large)
+        Asked("chests/gold", size);
+    QList<QImage> first;
+    for (const auto& [name, size] : somePictures)
+        first.append(Asked(name, size));
+    Pictures::ForgetRecent();
+
+    Pictures::DrawAhead({});
+    RunFrames(1);
+    for (const auto& [name, size] : somePictures)
+        EXPECT_EQ(Asked(name, size), first.takeFirst()) << qPrintable(name);
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList());
+    Asked("chests/gold", large.first());
+    Asked("chests/gold", large.last());
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"chests/gold 1100x1100"}) << "the oldest did not fit";
+    Pictures::ForgetRecent();
+}
+
+TEST(Pictures, ADamagedRecordDrawsNothingAheadAndNothingItShouldNot)
+{
+    ASSERT_TRUE(Files::Write(Profile::Path("cache/pictures.txt"),
+                             "72 72 ui/close\n99999 99999 chests/gold\n-4 8 ui/close\n64 64 ../../secret\n64 64 "
+                             "no/such\n64\n\n\xff\xfe 12 garbage\n40000 1 ui/back\n"));
+    const int faults = Faults::Count();
+    Pictures::DrawAhead({});
+    RunFrames(1);
+    EXPECT_EQ(Faults::Count(), faults);
+    Asked("ui/close", {72, 72});
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList()) << "the one good line is drawn ahead";
+    Pictures::ForgetRecent();
 }

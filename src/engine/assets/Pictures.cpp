@@ -2,11 +2,14 @@
 
 #include "engine/assets/Fonts.h"
 #include "engine/core/Activity.h"
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/Owner.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -18,9 +21,18 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
+
+/// What the pictures drawn ahead may take while they wait to be asked for, and so what the record of the pictures
+/// asked for names at most.
+constexpr qsizetype AheadBytes = qsizetype(24) << 20;
+/// The record of the pictures asked for, in the profile's cache: "WIDTH HEIGHT NAME" a line, newest first.
+const QString RecordFile = "cache/pictures.txt";
 
 QString FileOf(const QString& name)
 {
@@ -30,6 +42,17 @@ QString FileOf(const QString& name)
 bool IsEmoji(const QString& name)
 {
     return !name.isEmpty() && name[0].unicode() > 0x7F;
+}
+
+/// The size that the provider draws a picture at when it is asked for `requested`.
+QSize Fitted(QSize requested)
+{
+    return requested.isEmpty() ? QSize(128, 128) : requested;
+}
+
+QString KeyOf(const QString& name, QSize size)
+{
+    return Format("{0} {1}x{2}", name, size.width(), size.height());
 }
 
 /// At the one size that the font's bitmaps have.
@@ -47,20 +70,6 @@ QImage Blank(QSize size)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
-}
-
-/// Drawing an emoji unpacks its bitmap from the font, which costs many times more than scaling it, and a picture
-/// is often shown at several sizes: the last emoji drawn are kept at the font's size, and the last drawings read.
-QCache<QString, QImage>& emojiMasters()
-{
-    static QCache<QString, QImage> masters(48);
-    return masters;
-}
-
-QCache<QString, QSvgRenderer>& drawings()
-{
-    static QCache<QString, QSvgRenderer> read(48);
-    return read;
 }
 
 /// Lays the emoji out as a line of text would be, centred, and copies each of its glyphs' bitmaps in. Text drawn by
@@ -89,13 +98,112 @@ QImage DrawEmoji(const QString& emoji)
     return image;
 }
 
-/// The emoji drawn ahead on a worker; the main thread reads them once it has ended.
-struct DrawnAhead {
-    std::mutex mutex;
-    QHash<QString, QImage> masters;
+/// Drawing an emoji unpacks its bitmap from the font, which costs many times more than scaling it, and a picture
+/// is often shown at several sizes: the last emoji drawn are kept at the font's size, and those that the tables
+/// name stay once drawn ahead. The main thread and the workers share them.
+class Masters {
+public:
+    QImage Find(const QString& emoji)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = _kept.constFind(emoji); found != _kept.cend())
+            return *found;
+        const QImage* recent = _recent.object(emoji);
+        return recent ? *recent : QImage();
+    }
+
+    void Add(const QString& emoji, const QImage& master, bool keep)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (keep)
+            _kept.insert(emoji, master);
+        else
+            _recent.insert(emoji, new QImage(master));
+    }
+
+    void Clear()
+    {
+        const std::scoped_lock lock(_mutex);
+        _kept.clear();
+        _recent.clear();
+    }
+
+private:
+    std::mutex _mutex;
+    QHash<QString, QImage> _kept;
+    QCache<QString, QImage> _recent{48};
 };
-std::shared_ptr<DrawnAhead> drawnAhead;
-std::unique_ptr<Worker> drawingAhead;
+
+Masters& masters()
+{
+    static Masters kept;
+    return kept;
+}
+
+QImage RenderEmoji(const QString& emoji, QSize size)
+{
+    QImage master = masters().Find(emoji);
+    if (master.isNull()) {
+        master = DrawEmoji(emoji);
+        masters().Add(emoji, master, false);
+    }
+    return master.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+/// A drawing read once. Drawing it changes its styles' state as it goes, so one thread at a time draws it.
+struct Drawing {
+    std::mutex mutex;
+    std::unique_ptr<QSvgRenderer> renderer;
+};
+
+/// The last drawings read, which the main thread and the workers share.
+class Drawings {
+public:
+    std::shared_ptr<Drawing> Get(const QString& name)
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (auto* found = _read.object(name))
+                return *found;
+        }
+        auto drawing = std::make_shared<Drawing>();
+        drawing->renderer = std::make_unique<QSvgRenderer>(Resources::Path(FileOf(name)));
+        // Read on a worker, it belongs to the main thread, which outlives the worker.
+        if (auto* application = QCoreApplication::instance())
+            drawing->renderer->moveToThread(application->thread());
+        const std::scoped_lock lock(_mutex);
+        if (auto* found = _read.object(name))
+            return *found;
+        _read.insert(name, new std::shared_ptr<Drawing>(drawing));
+        return drawing;
+    }
+
+    void Clear()
+    {
+        const std::scoped_lock lock(_mutex);
+        _read.clear();
+    }
+
+private:
+    std::mutex _mutex;
+    QCache<QString, std::shared_ptr<Drawing>> _read{48};
+};
+
+Drawings& drawings()
+{
+    static Drawings read;
+    return read;
+}
+
+QImage RenderDrawing(const QString& name, QSize size)
+{
+    const std::shared_ptr<Drawing> drawing = drawings().Get(name);
+    const std::scoped_lock lock(drawing->mutex);
+    QImage image = Blank(drawing->renderer->defaultSize().scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QPainter painter(&image);
+    drawing->renderer->render(&painter);
+    return image;
+}
 
 void CollectEmoji(const Json& value, QSet<QString>& found)
 {
@@ -109,32 +217,209 @@ void CollectEmoji(const Json& value, QSet<QString>& found)
     }
 }
 
-QImage RenderEmoji(const QString& emoji, QSize size)
+/// The emoji that the tables name, unpacked on a worker while the game starts.
+std::unique_ptr<Worker> drawingMasters;
+
+/// A picture at the size that a template will ask for it.
+struct Wanted {
+    QString name;
+    QSize size;
+    QString key;
+};
+
+/// Draws pictures on a thread of its own before a template asks for them, and keeps each until it is asked for.
+/// Under test the next frame waits while there is something to draw, as it does for any worker; idle, it holds
+/// nothing up.
+class Ahead {
+public:
+    ~Ahead() { Stop(); }
+
+    /// A picture that a template is about to ask for goes before those of the record.
+    void Ask(const Wanted& wanted, bool soon)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_drawn.contains(wanted.key) || _waiting.contains(wanted.key) || _drawing == wanted.key)
+            return;
+        (soon ? _soon : _recorded).append(wanted);
+        _waiting.insert(wanted.key);
+        if (!_busy)
+            _busy.emplace();
+        if (!_thread.joinable())
+            _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+        _changed.notify_all();
+    }
+
+    /// What was drawn for `key`, waiting for it when it is being drawn; empty when the caller is to draw it, and
+    /// then it is not drawn here.
+    QImage Take(const QString& key)
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _drawing != key; });
+        if (const auto found = _drawn.constFind(key); found != _drawn.cend()) {
+            const QImage image = *found;
+            _drawn.erase(found);
+            if (!_soonOrder.removeOne(key))
+                _recordedOrder.removeOne(key);
+            _bytes -= image.sizeInBytes();
+            return image;
+        }
+        if (_waiting.remove(key)) {
+            const auto same = [&](const Wanted& wanted) { return wanted.key == key; };
+            _soon.removeIf(same);
+            _recorded.removeIf(same);
+            Settle();
+        }
+        return {};
+    }
+
+    void Stop()
+    {
+        if (_thread.joinable()) {
+            _thread.request_stop();
+            _thread.join();
+        }
+        const std::scoped_lock lock(_mutex);
+        _thread = {};
+        _soon.clear();
+        _recorded.clear();
+        _waiting.clear();
+        _drawn.clear();
+        _soonOrder.clear();
+        _recordedOrder.clear();
+        _bytes = 0;
+        _busy.reset();
+    }
+
+private:
+    void Run(std::stop_token stop)
+    {
+        std::unique_lock lock(_mutex);
+        while (_changed.wait(lock, stop, [&] { return !_soon.isEmpty() || !_recorded.isEmpty(); })) {
+            const bool soon = !_soon.isEmpty();
+            const Wanted next = soon ? _soon.takeFirst() : _recorded.takeFirst();
+            _waiting.remove(next.key);
+            _drawing = next.key;
+            lock.unlock();
+            QImage image;
+            Guard([&] {
+                if (Pictures::Exists(next.name))
+                    image =
+                        IsEmoji(next.name) ? RenderEmoji(next.name, next.size) : RenderDrawing(next.name, next.size);
+            });
+            lock.lock();
+            _drawing.clear();
+            if (!image.isNull())
+                Keep(next, image, soon);
+            Settle();
+            _changed.notify_all();
+        }
+    }
+
+    /// Past the bound, a template's picture that it did not take within a frame or two goes first, for it never
+    /// comes; then the record's, the oldest asked first.
+    void Keep(const Wanted& wanted, const QImage& image, bool soon)
+    {
+        _drawn.insert(wanted.key, image);
+        (soon ? _soonOrder : _recordedOrder).append(wanted.key);
+        _bytes += image.sizeInBytes();
+        while (_bytes > AheadBytes && _soonOrder.size() + _recordedOrder.size() > 1) {
+            const bool stale = _soonOrder.size() > 1 || _recordedOrder.isEmpty();
+            _bytes -= _drawn.take(stale ? _soonOrder.takeFirst() : _recordedOrder.takeLast()).sizeInBytes();
+        }
+    }
+
+    /// Lets the frames go on once nothing is left to draw.
+    void Settle()
+    {
+        if (_soon.isEmpty() && _recorded.isEmpty() && _drawing.isEmpty())
+            _busy.reset();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    QList<Wanted> _soon, _recorded;
+    QSet<QString> _waiting;
+    QString _drawing;
+    QHash<QString, QImage> _drawn;
+    QStringList _soonOrder, _recordedOrder;
+    qsizetype _bytes = 0;
+    std::optional<Activity> _busy;
+    std::jthread _thread;
+};
+
+Ahead& ahead()
 {
-    QImage* master = emojiMasters().object(emoji);
-    if (!master && drawnAhead) {
-        const std::scoped_lock lock(drawnAhead->mutex);
-        if (const auto found = drawnAhead->masters.constFind(emoji); found != drawnAhead->masters.cend())
-            return found->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    if (!master) {
-        master = new QImage(DrawEmoji(emoji));
-        emojiMasters().insert(emoji, master);
-    }
-    return master->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    static Ahead worker;
+    return worker;
 }
 
-QImage RenderDrawing(const QString& name, QSize size)
-{
-    QSvgRenderer* drawing = drawings().object(name);
-    if (!drawing) {
-        drawing = new QSvgRenderer(Resources::Path(FileOf(name)));
-        drawings().insert(name, drawing);
+/// The pictures that the templates asked for, newest last, for the next start.
+class Record {
+public:
+    static constexpr int Most = 1024;
+
+    void Add(const QString& name, QSize size)
+    {
+        const QString key = KeyOf(name, size);
+        if (!_asked.isEmpty() && _asked.constLast().key == key)
+            return;
+        _asked.removeIf([&](const Wanted& wanted) { return wanted.key == key; });
+        _asked.append({name, size, key});
+        if (_asked.size() > Most)
+            _asked.removeFirst();
+        _changed = true;
     }
-    QImage image = Blank(drawing->defaultSize().scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    QPainter painter(&image);
-    drawing->render(&painter);
-    return image;
+
+    /// Newest first, as many as fit in what the pictures drawn ahead may take.
+    void Save()
+    {
+        if (!_changed)
+            return;
+        _changed = false;
+        QByteArray lines;
+        qsizetype bytes = 0;
+        for (auto wanted = _asked.crbegin(); wanted != _asked.crend(); ++wanted) {
+            if ((bytes += qsizetype(wanted->size.width()) * wanted->size.height() * 4) > AheadBytes)
+                break;
+            lines += Format("{0} {1} {2}\n", wanted->size.width(), wanted->size.height(), wanted->name).toUtf8();
+        }
+        (void)Files::Write(Profile::Path(RecordFile), lines);
+    }
+
+    /// What the last runs saved, within the same bounds, whatever the file holds.
+    static QList<Wanted> Read()
+    {
+        QList<Wanted> read;
+        qsizetype bytes = 0;
+        const QByteArray file = Files::Read(Profile::Path(RecordFile)).value_or(QByteArray());
+        for (const QByteArray& line : file.split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            const QSize size(fields.value(0).toInt(), fields.value(1).toInt());
+            const QString name = QString::fromUtf8(line.mid(fields.value(0).size() + fields.value(1).size() + 2));
+            if (fields.size() < 3 || size.width() < 1 || size.height() < 1 || size.width() > 4096 ||
+                size.height() > 4096 || name.isEmpty() || read.size() >= Most ||
+                (bytes += qsizetype(size.width()) * size.height() * 4) > AheadBytes)
+                continue;
+            read.append({name, size, KeyOf(name, size)});
+        }
+        return read;
+    }
+
+    void Clear()
+    {
+        _asked.clear();
+        _changed = false;
+    }
+
+private:
+    QList<Wanted> _asked;
+    bool _changed = false;
+};
+
+Record& record()
+{
+    static Record asked;
+    return asked;
 }
 
 /// The last pictures drawn, so that a picture shown in many places is drawn once. Qt's own cache would keep them
@@ -153,6 +438,8 @@ public:
         _keys.move(index, _keys.size() - 1);
         return _images.value(key);
     }
+
+    bool Contains(const QString& key) const { return _images.contains(key); }
 
     void Add(const QString& key, const QImage& image)
     {
@@ -184,19 +471,28 @@ Recent& recent()
     return pictures;
 }
 
+QStringList drawnOnMainThread;
+
 class Provider : public QQuickImageProvider {
 public:
     Provider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override
     {
-        const QSize fitted = requested.isEmpty() ? QSize(128, 128) : requested;
-        const QString key = Format("{0} {1}x{2}", id, fitted.width(), fitted.height());
+        const QString name = QUrl::fromPercentEncoding(id.toUtf8());
+        const QSize fitted = Fitted(requested);
+        const QString key = KeyOf(name, fitted);
         QImage image = recent().Find(key);
         if (image.isNull()) {
-            image = Pictures::Render(QUrl::fromPercentEncoding(id.toUtf8()), fitted);
+            image = ahead().Take(key);
+            if (image.isNull()) {
+                image = Pictures::Render(name, fitted);
+                if (drawnOnMainThread.size() < 4096)
+                    drawnOnMainThread.append(key);
+            }
             recent().Add(key, image);
         }
+        record().Add(name, fitted);
         *size = image.size();
         return image;
     }
@@ -225,37 +521,60 @@ qsizetype Pictures::RecentBytes()
     return recent().Bytes();
 }
 
+QStringList Pictures::DrawnOnMainThread()
+{
+    return drawnOnMainThread;
+}
+
 void Pictures::DrawAhead(const QStringList& tables)
 {
     Fonts::Load();
-    drawingAhead.reset();
-    drawnAhead = std::make_shared<DrawnAhead>();
-    drawingAhead = std::make_unique<Worker>([tables, into = drawnAhead](std::stop_token stop) {
+    drawingMasters.reset();
+    drawingMasters = std::make_unique<Worker>([tables](std::stop_token stop) {
         QSet<QString> emoji;
         for (const QString& table : tables)
             CollectEmoji(*JsonValue::Parse(Resources::Read("content/" + table + ".json")), emoji);
         for (const QString& name : std::as_const(emoji)) {
             if (stop.stop_requested())
                 return;
-            if (!Pictures::Exists(name))
-                continue;
-            const QImage master = DrawEmoji(name);
-            const std::scoped_lock lock(into->mutex);
-            into->masters.insert(name, master);
+            if (Pictures::Exists(name) && masters().Find(name).isNull())
+                masters().Add(name, DrawEmoji(name), true);
         }
     });
+    for (const Wanted& wanted : Record::Read())
+        ahead().Ask(wanted, false);
+}
+
+void Pictures::Foresee(const QString& name, QSize size)
+{
+    if (name.isEmpty() || size.isEmpty())
+        return;
+    // The worker passes over a missing picture, which the template's ask reports.
+    const QString key = KeyOf(name, Fitted(size));
+    if (!recent().Contains(key))
+        ahead().Ask({name, Fitted(size), key}, true);
 }
 
 void Pictures::ForgetRecent()
 {
-    drawingAhead.reset();
-    drawnAhead.reset();
+    record().Save();
+    record().Clear();
+    drawingMasters.reset();
+    ahead().Stop();
     recent().Clear();
-    emojiMasters().clear();
-    drawings().clear();
+    masters().Clear();
+    drawings().Clear();
+    drawnOnMainThread.clear();
 }
 
 void Pictures::Install(QQmlEngine& engine)
 {
     engine.addImageProvider("picture", new Provider);
+    // A player's phone may end a paused game without a word.
+    static bool listening = false;
+    if (!std::exchange(listening, true))
+        Application::OnPause().Subscribe(Owner::Process(), [](bool paused) {
+            if (paused)
+                record().Save();
+        });
 }

@@ -73,6 +73,11 @@ QUrl EngineForQml::picture(const QString& name) const
     return QUrl("image://picture/" + QString::fromLatin1(QUrl::toPercentEncoding(name)));
 }
 
+void EngineForQml::foreseePicture(const QString& name, QSize size) const
+{
+    Pictures::Foresee(name, size);
+}
+
 void EngineForQml::playSound(const QString& name) const
 {
     Sound::Play(name);

@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE bool hasText(const QString& key) const;
     /// "image://picture/NAME" for an emoji or a drawing of content/pictures. A missing one is a fault.
     Q_INVOKABLE QUrl picture(const QString& name) const;
+    /// Draws the picture on a worker until a template asks for it at this source size.
+    Q_INVOKABLE void foreseePicture(const QString& name, QSize size) const;
     /// Plays a sound effect on the first channel.
     Q_INVOKABLE void playSound(const QString& name) const;
 
