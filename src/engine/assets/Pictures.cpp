@@ -240,13 +240,16 @@ public:
         const std::scoped_lock lock(_mutex);
         if (_drawn.contains(wanted.key) || _waiting.contains(wanted.key) || _drawing == wanted.key)
             return;
+        // A worker that is drawing takes the next by itself.
+        const bool idle = _soon.isEmpty() && _recorded.isEmpty() && _drawing.isEmpty();
         (soon ? _soon : _recorded).append(wanted);
         _waiting.insert(wanted.key);
         if (!_busy)
             _busy.emplace();
         if (!_thread.joinable())
             _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
-        _changed.notify_all();
+        if (idle)
+            _changed.notify_all();
     }
 
     /// What was drawn for `key`, waiting for it when it is being drawn; empty when the caller is to draw it, and
@@ -502,9 +505,20 @@ public:
 
 bool Pictures::Exists(const QString& name)
 {
-    if (IsEmoji(name))
-        return QFontMetricsF(EmojiFont()).inFontUcs4(name.toUcs4().first());
-    return !name.contains("..") && Resources::Exists(FileOf(name));
+    // Asked on every showing, and a font's metrics cost more than drawing a small picture from what is kept.
+    static std::mutex mutex;
+    static QHash<QString, bool> known;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = known.constFind(name); found != known.cend())
+            return *found;
+    }
+    const bool exists = IsEmoji(name) ? QFontMetricsF(EmojiFont()).inFontUcs4(name.toUcs4().first())
+                                      : !name.contains("..") && Resources::Exists(FileOf(name));
+    const std::scoped_lock lock(mutex);
+    if (known.size() < 4096)
+        known.insert(name, exists);
+    return exists;
 }
 
 QImage Pictures::Render(const QString& name, QSize size)
