@@ -3,6 +3,7 @@
 #include "engine/assets/Fonts.h"
 #include "engine/core/Activity.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -25,6 +26,10 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -227,22 +232,26 @@ struct Wanted {
     QString key;
 };
 
-/// Draws pictures on a thread of its own before a template asks for them, and keeps each until it is asked for.
-/// Under test the next frame waits while there is something to draw, as it does for any worker; idle, it holds
-/// nothing up.
+QImage Draw(const QString& name, QSize size)
+{
+    return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
+}
+
+/// Draws pictures on threads of its own before a template asks for them, and keeps each until it is asked for: a
+/// template's on one that the main thread may wait for, the record's on one that it never waits for. Under test the
+/// next frame waits while there is something to draw, as it does for any worker; idle, it holds nothing up.
 class Ahead {
 public:
     ~Ahead() { Stop(); }
 
-    /// A picture that a template is about to ask for goes before those of the record.
-    void Ask(const Wanted& wanted, bool soon)
+    void Ask(const Wanted& wanted)
     {
         const std::scoped_lock lock(_mutex);
         if (_drawn.contains(wanted.key) || _waiting.contains(wanted.key) || _drawing == wanted.key)
             return;
         // A worker that is drawing takes the next by itself.
-        const bool idle = _soon.isEmpty() && _recorded.isEmpty() && _drawing.isEmpty();
-        (soon ? _soon : _recorded).append(wanted);
+        const bool idle = _soon.isEmpty() && _drawing.isEmpty();
+        _soon.append(wanted);
         _waiting.insert(wanted.key);
         if (!_busy)
             _busy.emplace();
@@ -252,12 +261,40 @@ public:
             _changed.notify_all();
     }
 
-    /// What was drawn for `key`, waiting for it when it is being drawn; empty when the caller is to draw it, and
-    /// then it is not drawn here.
+    /// Draws the record's pictures on a worker, newest first, leaving out what the main thread has asked for by
+    /// then. On the real clock it yields to the game's own threads, which never wait for it.
+    void DrawRecorded(QList<Wanted> recorded)
+    {
+        _recording.reset();
+        if (recorded.isEmpty())
+            return;
+        _recording = std::make_unique<Worker>([this, recorded, yield = !Clock::IsVirtual()](std::stop_token stop) {
+            if (yield)
+                setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+            for (const Wanted& wanted : recorded) {
+                if (stop.stop_requested())
+                    return;
+                {
+                    const std::scoped_lock lock(_mutex);
+                    if (_drawn.contains(wanted.key) || _asked.contains(wanted.key))
+                        continue;
+                }
+                const QImage image = Pictures::Exists(wanted.name) ? Draw(wanted.name, wanted.size) : QImage();
+                const std::scoped_lock lock(_mutex);
+                if (!image.isNull() && !_asked.contains(wanted.key))
+                    Keep(wanted.key, image, _recordedOrder);
+            }
+        });
+    }
+
+    /// What was drawn for `key`, waiting for it when a template's worker is drawing it; empty when the caller is to
+    /// draw it, and then it is not drawn here.
     QImage Take(const QString& key)
     {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [&] { return _drawing != key; });
+        if (_asked.size() < 4096)
+            _asked.insert(key);
         if (const auto found = _drawn.constFind(key); found != _drawn.cend()) {
             const QImage image = *found;
             _drawn.erase(found);
@@ -267,9 +304,7 @@ public:
             return image;
         }
         if (_waiting.remove(key)) {
-            const auto same = [&](const Wanted& wanted) { return wanted.key == key; };
-            _soon.removeIf(same);
-            _recorded.removeIf(same);
+            _soon.removeIf([&](const Wanted& wanted) { return wanted.key == key; });
             Settle();
         }
         return {};
@@ -277,6 +312,7 @@ public:
 
     void Stop()
     {
+        _recording.reset();
         if (_thread.joinable()) {
             _thread.request_stop();
             _thread.join();
@@ -284,8 +320,8 @@ public:
         const std::scoped_lock lock(_mutex);
         _thread = {};
         _soon.clear();
-        _recorded.clear();
         _waiting.clear();
+        _asked.clear();
         _drawn.clear();
         _soonOrder.clear();
         _recordedOrder.clear();
@@ -297,22 +333,20 @@ private:
     void Run(std::stop_token stop)
     {
         std::unique_lock lock(_mutex);
-        while (_changed.wait(lock, stop, [&] { return !_soon.isEmpty() || !_recorded.isEmpty(); })) {
-            const bool soon = !_soon.isEmpty();
-            const Wanted next = soon ? _soon.takeFirst() : _recorded.takeFirst();
+        while (_changed.wait(lock, stop, [&] { return !_soon.isEmpty(); })) {
+            const Wanted next = _soon.takeFirst();
             _waiting.remove(next.key);
             _drawing = next.key;
             lock.unlock();
             QImage image;
             Guard([&] {
                 if (Pictures::Exists(next.name))
-                    image =
-                        IsEmoji(next.name) ? RenderEmoji(next.name, next.size) : RenderDrawing(next.name, next.size);
+                    image = Draw(next.name, next.size);
             });
             lock.lock();
             _drawing.clear();
             if (!image.isNull())
-                Keep(next, image, soon);
+                Keep(next.key, image, _soonOrder);
             Settle();
             _changed.notify_all();
         }
@@ -320,10 +354,10 @@ private:
 
     /// Past the bound, a template's picture that it did not take within a frame or two goes first, for it never
     /// comes; then the record's, the oldest asked first.
-    void Keep(const Wanted& wanted, const QImage& image, bool soon)
+    void Keep(const QString& key, const QImage& image, QStringList& order)
     {
-        _drawn.insert(wanted.key, image);
-        (soon ? _soonOrder : _recordedOrder).append(wanted.key);
+        _drawn.insert(key, image);
+        order.append(key);
         _bytes += image.sizeInBytes();
         while (_bytes > AheadBytes && _soonOrder.size() + _recordedOrder.size() > 1) {
             const bool stale = _soonOrder.size() > 1 || _recordedOrder.isEmpty();
@@ -334,20 +368,24 @@ private:
     /// Lets the frames go on once nothing is left to draw.
     void Settle()
     {
-        if (_soon.isEmpty() && _recorded.isEmpty() && _drawing.isEmpty())
+        if (_soon.isEmpty() && _drawing.isEmpty())
             _busy.reset();
     }
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    QList<Wanted> _soon, _recorded;
+    QList<Wanted> _soon;
     QSet<QString> _waiting;
+    /// What the template's worker is drawing.
     QString _drawing;
+    /// What the main thread has asked for, which the record's worker need not draw.
+    QSet<QString> _asked;
     QHash<QString, QImage> _drawn;
     QStringList _soonOrder, _recordedOrder;
     qsizetype _bytes = 0;
     std::optional<Activity> _busy;
     std::jthread _thread;
+    std::unique_ptr<Worker> _recording;
 };
 
 Ahead& ahead()
@@ -527,7 +565,7 @@ QImage Pictures::Render(const QString& name, QSize size)
         Faults::Report("Missing picture \"" + name + '"');
         return Blank({1, 1});
     }
-    return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
+    return Draw(name, size);
 }
 
 qsizetype Pictures::RecentBytes()
@@ -555,8 +593,7 @@ void Pictures::DrawAhead(const QStringList& tables)
                 masters().Add(name, DrawEmoji(name), true);
         }
     });
-    for (const Wanted& wanted : Record::Read())
-        ahead().Ask(wanted, false);
+    ahead().DrawRecorded(Record::Read());
 }
 
 void Pictures::Foresee(const QString& name, QSize size)
@@ -564,9 +601,10 @@ void Pictures::Foresee(const QString& name, QSize size)
     if (name.isEmpty() || size.isEmpty())
         return;
     // The worker passes over a missing picture, which the template's ask reports.
+    Fonts::Load();
     const QString key = KeyOf(name, Fitted(size));
     if (!recent().Contains(key))
-        ahead().Ask({name, Fitted(size), key}, true);
+        ahead().Ask({name, Fitted(size), key});
 }
 
 void Pictures::ForgetRecent()
