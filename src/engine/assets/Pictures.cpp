@@ -287,14 +287,17 @@ public:
         });
     }
 
-    /// What was drawn for `key`, waiting for it when a template's worker is drawing it; empty when the caller is to
-    /// draw it, and then it is not drawn here.
+    /// What was drawn for `key`; empty when the caller is to draw it, and then it is not drawn here. A picture that
+    /// the worker is drawing is waited for as long as drawing a large one takes, and past that drawn by both, for a
+    /// busy machine may have left the worker without a core. Either way it is the same picture.
     QImage Take(const QString& key)
     {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _drawing != key; });
+        _changed.wait_for(lock, std::chrono::milliseconds(3), [&] { return _drawing != key; });
         if (_asked.size() < 4096)
             _asked.insert(key);
+        if (_drawing == key)
+            _drawnHere = key;
         if (const auto found = _drawn.constFind(key); found != _drawn.cend()) {
             const QImage image = *found;
             _drawn.erase(found);
@@ -345,7 +348,7 @@ private:
             });
             lock.lock();
             _drawing.clear();
-            if (!image.isNull())
+            if (!image.isNull() && std::exchange(_drawnHere, QString()) != next.key)
                 Keep(next.key, image, _soonOrder);
             Settle();
             _changed.notify_all();
@@ -376,8 +379,8 @@ private:
     std::condition_variable_any _changed;
     QList<Wanted> _soon;
     QSet<QString> _waiting;
-    /// What the template's worker is drawing.
-    QString _drawing;
+    /// What the template's worker is drawing, and that the main thread drew meanwhile.
+    QString _drawing, _drawnHere;
     /// What the main thread has asked for, which the record's worker need not draw.
     QSet<QString> _asked;
     QHash<QString, QImage> _drawn;
