@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <QThread>
 #include <QtMath>
 
 #include <condition_variable>
@@ -200,14 +201,27 @@ Drawings& drawings()
     return read;
 }
 
+QImage RenderDrawing(QSvgRenderer& renderer, QSize size)
+{
+    QImage image = Blank(renderer.defaultSize().scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
 QImage RenderDrawing(const QString& name, QSize size)
 {
     const std::shared_ptr<Drawing> drawing = drawings().Get(name);
-    const std::scoped_lock lock(drawing->mutex);
-    QImage image = Blank(drawing->renderer->defaultSize().scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    QPainter painter(&image);
-    drawing->renderer->render(&painter);
-    return image;
+    // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own.
+    const auto* application = QCoreApplication::instance();
+    const bool onMainThread = application && QThread::currentThread() == application->thread();
+    std::unique_lock lock(drawing->mutex, std::defer_lock);
+    if (!onMainThread)
+        lock.lock();
+    if (lock.owns_lock() || lock.try_lock())
+        return RenderDrawing(*drawing->renderer, size);
+    QSvgRenderer own(Resources::Path(FileOf(name)));
+    return RenderDrawing(own, size);
 }
 
 void CollectEmoji(const Json& value, QSet<QString>& found)
