@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shop/MadeAhead.h"
+#include "economy/widgets/MadeAhead.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
 #include "playerstate/records/CollectionRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shop/MadeAhead.h"
+#include "economy/widgets/MadeAhead.h"
 #include "economy/shop/ShopItemScript.h"
 #include "engine/core/Event.h"
 #include "shell/home/views/View.h"
