@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/widgets/MadeAhead.h"
 #include "economy/shop/ShopItemScript.h"
+#include "economy/widgets/MadeAhead.h"
 #include "engine/core/Event.h"
 #include "shell/home/views/View.h"
 #include "shell/popups/PopUp.h"
