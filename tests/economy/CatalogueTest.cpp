@@ -27,6 +27,54 @@ TEST(Catalogue, LooksTilesUpByNameOrFullIdWithTheClassicTileAsFallback)
     EXPECT_EQ(table->AcquiredTiles(data), 1);
 }
 
+TEST(Catalogue, LookupsFindTheFirstEntryOfAnIdAlsoAfterTheListsChange)
+{
+    const auto first = MakeTile("Fox", Rarity::Common, "CC");
+    const auto second = MakeTile("Fox", Rarity::Rare, "C");
+    const auto owl = MakeTile("Owl", Rarity::Epic, "CCRE");
+    const auto table = UseTable({first, second, owl}, {{"Night", {"Owl", "Fox"}}, {"Woods", {"Owl"}}});
+    EXPECT_EQ(table->GetUnlockable("Fox", ProgressionUnlockableType::TileBack), first);
+    EXPECT_EQ(table->GetShard("Shard_Fox_1"), first->ShardsToUnlock[0]);
+    EXPECT_EQ(RewardUtil::GetUnlockableFromShard("Shard_Fox_1"), first);
+    EXPECT_EQ(RewardUtil::GetThemedSetFromUnlockable("TileBack_Owl"), table->GetThemedSet("ThemedSet_Night"));
+    EXPECT_EQ(table->GetUnlockableCollectionType(*owl), UnlockableCollectionType::Themed);
+    EXPECT_FALSE(table->ShardExists("Shard_Wolf_1"));
+
+    // A tile added, a list replaced by copies, and the sets linked again: each lookup follows.
+    table->Unlockables.append(MakeTile("Wolf", Rarity::Common, "C"));
+    EXPECT_TRUE(table->UnlockableExists("TileBack_Wolf"));
+    auto copies = table->Unlockables;
+    for (auto& tile : copies)
+        tile = std::make_shared<ProgressionRewardUnlockable>(*tile);
+    table->Unlockables = copies;
+    EXPECT_EQ(table->GetUnlockable("Owl", ProgressionUnlockableType::TileBack), copies[2]);
+    table->ThemedSets[0]->AssociatedTileNames = {"Wolf"};
+    table->PopulateDatabaseFromAllSources();
+    EXPECT_TRUE(table->ShardExists("Shard_Wolf_1"));
+    EXPECT_EQ(RewardUtil::GetThemedSetFromUnlockable("TileBack_Owl"), table->GetThemedSet("ThemedSet_Woods"));
+    EXPECT_EQ(table->GetUnlockableCollectionType(*copies[0]), UnlockableCollectionType::Generic);
+}
+
+TEST(Catalogue, AnEntrysIdIsMadeOnceAndAgainWhenItsNameOrKindChanges)
+{
+    // Screens ask for the ids of every tile and card many times a frame.
+    const auto tile = MakeTile("Fox", Rarity::Common, "C");
+    const auto& card = tile->ShardsToUnlock[0];
+    const QString tileID = tile->UnlockableID();
+    const QString cardID = card->ConsumableID();
+    EXPECT_TRUE(tileID.isSharedWith(tile->UnlockableID()));
+    EXPECT_TRUE(cardID.isSharedWith(card->ConsumableID()));
+    const ProgressionRewardUnlockableContainer shown(*tile);
+    EXPECT_TRUE(shown.UnlockableID().isSharedWith(shown.UnlockableID()));
+
+    tile->UnlockableName.append("y");
+    EXPECT_EQ(tile->UnlockableID(), "TileBack_Foxy");
+    card->ConsumableName = "Shard_Owl_1";
+    EXPECT_EQ(card->ConsumableID(), "Shard_Owl_1");
+    card->ConsumableType = ProgressionConsumableType::Gem;
+    EXPECT_EQ(card->ConsumableID(), "Gem");
+}
+
 TEST(Catalogue, ImportsPatchWhatTheyNameAndKeepTheRest)
 {
     auto table = ProgressionRewardTable::BuiltIn();

@@ -12,6 +12,7 @@
 #include "economy/recurring/SeasonalRewardPopups.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
+#include "economy/stats/RewardsView.h"
 #include "economy/stats/TrackedStatRewardController.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
@@ -27,6 +28,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlContext>
 
 // The daily gift, the rewards tab, the seasonal bundles and the return gift in the real game against its built-in
 // server, on the virtual clock.
@@ -260,6 +262,31 @@ TEST(RewardsGame, AchievementsAndDailyGoalsAreClaimedOnceOnTheRewardsTab)
     RunSeconds(1);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
     EXPECT_EQ(data->GetTrackedStatData(achievement, "lastLevelUpgrade"), level + 1);
+}
+
+TEST(RewardsGame, TheRewardsTabListsItsAchievementsOnRowsMadeWithItsTemplate)
+{
+    // The tab is made over a few frames before it slides in; the frame that lists the achievements makes no rows.
+    StartAtHome();
+    Driver driver;
+    ASSERT_TRUE(RunUntil([] { return StatsManager::Instance()->CurrentTrackedStats() != nullptr; }, 10));
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("RewardsTab"));
+    RewardsView* view = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            view = FindBelow<RewardsView>(Stage::Root());
+            return view && !view->AchievementObjects().isEmpty();
+        },
+        5));
+    RunFrames(1);
+    const QList<QPointer<TrackedStatRewardController>> rows = view->AchievementObjects();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(qmlContext(rows[i])->nameForObject(rows[i]), Format("ahead{0}", i + 1));
+    // Those not needed are gone: the column holds the rows it shows.
+    const auto* column = rows.first()->parentItem();
+    EXPECT_EQ(FindAllBelow<TrackedStatRewardController>(const_cast<QQuickItem*>(column)).size(), rows.size());
 }
 
 TEST(RewardsGame, AnAchievementClaimedAfterTheSettingsWereReadAgainPaysWhatTheyNowSay)

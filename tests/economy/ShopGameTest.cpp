@@ -34,6 +34,8 @@
 #include "support/Taps.h"
 #include "support/Testing.h"
 
+#include <QQmlContext>
+
 // The shop in the real game against its built-in server: gem packs from the desktop store, card stacks for dust,
 // the card-pack offers that the game keeps hidden, and the rewarded-video offer.
 
@@ -265,6 +267,25 @@ TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing
                              [](const CardStackData& each) { return each.Purchased; }));
     EXPECT_EQ(section->CardStacks().size(), data->CardStacks.size());
     EXPECT_TRUE(Shows(shop, "You have refreshed the stacks already"));
+}
+
+TEST(ShopGame, TheShopListsItsStacksAndPacksOnRowsMadeWithItsTemplate)
+{
+    // The shop tab is made over a few frames before it slides in; the frames that list the offer make no rows.
+    ShopContainer* shop = OpenShop(TemporaryFolder());
+    const auto nameInTemplate = [](QQuickItem* row) { return qmlContext(row)->nameForObject(row); };
+    auto* section = FindBelow<ShopCardStackController>(shop);
+    ASSERT_FALSE(section->CardStacks().isEmpty());
+    for (qsizetype i = 0; i < section->CardStacks().size(); ++i)
+        EXPECT_EQ(nameInTemplate(section->CardStacks()[i]), Format("ahead{0}", i + 1));
+    const QList<ShopItemScript*> packs = FindAllBelow<ShopItemScript>(shop);
+    ASSERT_EQ(packs.size(), shop->ListedPacks().size());
+    for (qsizetype i = 0; i < packs.size(); ++i) {
+        EXPECT_EQ(nameInTemplate(packs[i]), Format("gems{0}", i + 1));
+        EXPECT_TRUE(packs[i]->isVisible());
+    }
+    // What the offer did not need is gone, and nothing else was made.
+    EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), section->CardStacks().size());
 }
 
 TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)

@@ -138,6 +138,32 @@ TEST(TilesHubTab, FiltersListWhereEachTileIsWonAndMysteryTilesOnlyAlone)
     EXPECT_THROW(view->SelectFilter(TilesFilterType(9), false, true), std::out_of_range);
 }
 
+TEST(TilesHubTab, TheGridIsMadeAFewTilesAFrameAfterTheTabArrivesAndShowsOnlyWhole)
+{
+    HubFixture fixture(3);
+    auto* view = Templates::Create<TilesHubView>("TilesHubTabPage", Stage::At(Layer::Scene));
+    view->setSize({750, 1100});
+    QQuickItem* grid = nullptr;
+    for (QQuickItem* child : view->childItems())
+        if (child->inherits("QQuickFlickable"))
+            grid = child;
+    ASSERT_TRUE(grid);
+    // The tab starts in the frame that it arrives in; its tiles come in the frames after, the grid once all stand.
+    QList<qsizetype> made{0};
+    for (int frames = 0; !view->Built() && frames < 120; ++frames) {
+        RunFrames(1);
+        made.append(view->TileItems().size());
+        EXPECT_EQ(grid->opacity(), view->Built() ? 1 : 0);
+    }
+    ASSERT_TRUE(view->Built());
+    EXPECT_EQ(made[1], 0);
+    for (qsizetype frame = 1; frame < made.size(); ++frame)
+        EXPECT_LE(made[frame] - made[frame - 1], TilesHubView::ItemsPerFrame) << frame;
+    // The filter is applied in a frame of its own, after the last tile.
+    EXPECT_EQ(made.last(), made[made.size() - 2]);
+    EXPECT_FALSE(view->ShownItems().isEmpty());
+}
+
 TEST(TilesHubTab, AJourneyListOfManyTilesWonAtOnceKeepsTheCatalogueOrderAfterTheDatedOnes)
 {
     // Tiles granted together have no date, so all but two tie; enough ties once crashed the sort.
@@ -334,6 +360,21 @@ TEST(TilesHubSlide, ANewRewardTableWhileTheSlideFillsLeavesItWhole)
     ASSERT_TRUE(slide->InventoryBuilt());
     EXPECT_GT(frames, 2);
     EXPECT_EQ(slide->InventoryTileItems().size(), designs);
+}
+
+TEST(TilesHubSlide, TheInventoryIsMadeAFewDesignsAFrameAndSortedInAFrameOfItsOwn)
+{
+    HubFixture fixture(3);
+    auto* slide = Templates::Create<TilesHubSlide>("TilesHub", Stage::At(Layer::Scene));
+    QList<qsizetype> made{0};
+    for (int frames = 0; !slide->InventoryBuilt() && frames < 120; ++frames) {
+        RunFrames(1);
+        made.append(slide->InventoryTileItems().size());
+    }
+    ASSERT_TRUE(slide->InventoryBuilt());
+    for (qsizetype frame = 1; frame < made.size(); ++frame)
+        EXPECT_LE(made[frame] - made[frame - 1], TilesHubSlide::InventoryItemsPerFrame) << frame;
+    EXPECT_EQ(made.last(), made[made.size() - 2]);
 }
 
 TEST(TilesHubSlide, ASetOfferedOutsideJourneysHasABannerThatSaysItComesSoon)

@@ -5,6 +5,7 @@
 #include "economy/tileshub/TileAlbumItem.h"
 #include "economy/tileshub/TilesHubSlide.h"
 #include "economy/tileshub/TilesHubView.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
@@ -23,6 +24,30 @@ using Global::EventReward;
 namespace {
 
 } // namespace
+
+TEST(TilesHubInGame, TheFirstFrameThatShowsTheSlideShowsItsFirstBanners)
+{
+    // The slide comes in from the edge in the frame of the tap: whatever is spread over the frames after, the first
+    // banners are there at once.
+    ASSERT_TRUE(StartAtHome());
+    DismissPopups();
+    Driver driver;
+    struct Seen {
+        double x = 0, width = 0;
+        qsizetype banners = 0;
+    };
+    QList<Seen> frames;
+    FrameLoop::TimeFrames([&](double, double) {
+        if (auto* slide = FindBelow<TilesHubSlide>(Stage::Root()))
+            frames.append({slide->x(), slide->width(), slide->ThemedSetItems().size()});
+    });
+    ASSERT_TRUE(driver.Tap("tiles"));
+    RunSeconds(1);
+    FrameLoop::TimeFrames({});
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_LT(frames[0].x, frames[0].width);
+    EXPECT_GT(frames[0].banners, 0);
+}
 
 TEST(TilesHubInGame, TheSlideShowsProgressSortsAndEquipsAndTheTabFiltersAndEquips)
 {

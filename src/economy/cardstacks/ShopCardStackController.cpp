@@ -139,10 +139,11 @@ void ShopCardStackController::GenerateStackObjects(const MvPrivateUserStateData&
             DestroyImmediately(item);
     _cardStacks.clear();
     for (const CardStackData& stack : data.CardStacks) {
-        auto* item = Templates::Create<ShopItemCardStack>(_cardStackItemPrefab.data(), _layoutTransform);
+        ShopItemCardStack* item = _madeAhead.TakeOrCreate(_cardStackItemPrefab.data(), _layoutTransform);
         item->Initialize(stack, this);
         _cardStacks.append(item);
     }
+    _madeAhead.DestroyRest();
 }
 
 void ShopCardStackController::RegenerateStackObjects()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/widgets/MadeAhead.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
 #include "playerstate/records/CollectionRecords.h"
@@ -26,6 +27,8 @@ class ShopCardStackController : public Node {
     Q_PROPERTY(QQuickItem* refreshPurchaseText MEMBER _refreshPurchaseText REQUIRED)
     Q_PROPERTY(QQuickItem* refreshedAlreadyText MEMBER _refreshedAlreadyText REQUIRED)
     Q_PROPERTY(QQuickItem* refreshBtn MEMBER _refreshBtn REQUIRED)
+    /// Stacks that the template made hidden, in the layout's order; they serve before any is made.
+    Q_PROPERTY(QList<QQuickItem*> cardStacksMadeAhead READ CardStacksMadeAhead WRITE SetCardStacksMadeAhead)
 
 public:
     void Init();
@@ -34,6 +37,8 @@ public:
     Q_INVOKABLE void Button_PurchaseRefreshPressed();
 
     const QList<QPointer<ShopItemCardStack>>& CardStacks() const { return _cardStacks; }
+    QList<QQuickItem*> CardStacksMadeAhead() const { return _madeAhead.Items(); }
+    void SetCardStacksMadeAhead(const QList<QQuickItem*>& items) { _madeAhead.SetItems(items); }
 
     /// The automatic reset after `hoursToRefresh` hours from `now`; cut back to that day's midnight when the hours
     /// are whole days.
@@ -60,6 +65,7 @@ private:
     QPointer<QQuickItem> _refreshedAlreadyText;
     QPointer<QQuickItem> _refreshBtn;
     QList<QPointer<ShopItemCardStack>> _cardStacks;
+    MadeAhead<ShopItemCardStack> _madeAhead;
     std::optional<DateTime> _resetDate;
     QString _refreshTimeTranslation;
 };

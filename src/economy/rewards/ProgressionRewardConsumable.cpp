@@ -53,7 +53,8 @@ QString ConsumableIDFor(ProgressionConsumableType type, const QString& name, boo
 
 QString ProgressionRewardConsumable::ConsumableID() const
 {
-    return ConsumableIDFor(ConsumableType, ConsumableName, false);
+    return _id.Get(ConsumableName, ConsumableType,
+                   [this] { return ConsumableIDFor(ConsumableType, ConsumableName, false); });
 }
 
 QString ProgressionRewardConsumable::TranslatedDisplayName() const

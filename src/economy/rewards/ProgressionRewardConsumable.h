@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/CachedID.h"
 #include "economy/rewards/RewardKinds.h"
 #include "engine/core/Json.h"
 
@@ -38,6 +39,9 @@ public:
         member("ConsumableImageSmall", ConsumableImageSmall);
         member("ConsumableImageLarge", ConsumableImageLarge);
     }
+
+private:
+    CachedID<ProgressionConsumableType> _id;
 };
 
 /// The id of a consumable of that kind and name; a card pack named by a themed set adds '#' and the set id when

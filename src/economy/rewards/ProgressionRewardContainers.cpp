@@ -43,7 +43,8 @@ ProgressionRewardConsumableContainer::ProgressionRewardConsumableContainer(Progr
 
 QString ProgressionRewardConsumableContainer::ConsumableID() const
 {
-    return ConsumableIDFor(ConsumableType, ConsumableName, true);
+    return _id.Get(ConsumableName, ConsumableType,
+                   [this] { return ConsumableIDFor(ConsumableType, ConsumableName, true); });
 }
 
 QString ProgressionRewardConsumableContainer::TranslatedDisplayName() const
@@ -80,7 +81,7 @@ void ProgressionRewardUnlockableContainer::CopyLook(const ProgressionRewardUnloc
 
 QString ProgressionRewardUnlockableContainer::UnlockableID() const
 {
-    return UnlockableIDFor(UnlockableType, UnlockableName);
+    return _id.Get(UnlockableName, UnlockableType, [this] { return UnlockableIDFor(UnlockableType, UnlockableName); });
 }
 
 QString ProgressionRewardUnlockableContainer::TranslatedDisplayName() const

@@ -31,6 +31,9 @@ public:
     QString ConsumableID() const;
     QString TranslatedDisplayName() const;
     ProgressionRewardType GetRewardType() const override { return ProgressionRewardType::Consumable; }
+
+private:
+    CachedID<ProgressionConsumableType> _id;
 };
 
 class ProgressionRewardUnlockableContainer : public ProgressionRewardContainer {
@@ -57,6 +60,8 @@ public:
 
 private:
     void CopyLook(const ProgressionRewardUnlockable& tile);
+
+    CachedID<ProgressionUnlockableType> _id;
 };
 
 } // namespace Economy

@@ -7,7 +7,32 @@
 #include "engine/core/Log.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 
+#include <QHash>
+
 namespace Economy {
+
+struct ProgressionRewardTable::Index {
+    // The lists it was made from, by their storage and length.
+    const void* unlockables = nullptr;
+    qsizetype unlockableCount = 0;
+    const void* shards = nullptr;
+    qsizetype shardCount = 0;
+    const void* sets = nullptr;
+    qsizetype setCount = 0;
+    // The first entry of each id, as a scan in list order finds it.
+    QHash<QString, std::shared_ptr<ProgressionRewardUnlockable>> unlockableByID;
+    QHash<QString, std::shared_ptr<ProgressionRewardUnlockable>> unlockableByShardID;
+    QHash<QString, std::shared_ptr<ProgressionRewardConsumable>> shardByID;
+    QHash<QString, std::shared_ptr<ThemedUnlockableSet>> setByID;
+    QHash<QString, std::shared_ptr<ThemedUnlockableSet>> setByUnlockableID;
+
+    bool Fits(const ProgressionRewardTable& table) const
+    {
+        return unlockables == table.Unlockables.constData() && unlockableCount == table.Unlockables.size() &&
+               shards == table.Shards.constData() && shardCount == table.Shards.size() &&
+               sets == table.ThemedSets.constData() && setCount == table.ThemedSets.size();
+    }
+};
 
 namespace {
 
@@ -15,6 +40,14 @@ void WarnEmpty(const QString& id)
 {
     Log::Info("ProgressionRewardTable: <color=orange>Supplied ID '" + id +
               "' is null or empty.\nIn certain cases (UnlockableShard UI display), this is not a problem.</color>");
+}
+
+/// A scan in list order finds the first entry of an id.
+template <class T>
+void KeepFirst(QHash<QString, T>& index, const QString& id, const T& entry)
+{
+    if (!index.contains(id))
+        index.insert(id, entry);
 }
 
 template <class T>
@@ -51,6 +84,33 @@ std::shared_ptr<ProgressionRewardTable> ProgressionRewardTable::FromStored(const
     return table;
 }
 
+std::shared_ptr<const ProgressionRewardTable::Index> ProgressionRewardTable::Indexed() const
+{
+    if (_index && _index->Fits(*this))
+        return _index;
+    auto index = std::make_shared<Index>();
+    index->unlockables = Unlockables.constData();
+    index->unlockableCount = Unlockables.size();
+    index->shards = Shards.constData();
+    index->shardCount = Shards.size();
+    index->sets = ThemedSets.constData();
+    index->setCount = ThemedSets.size();
+    for (const auto& tile : Unlockables) {
+        KeepFirst(index->unlockableByID, tile->UnlockableID(), tile);
+        for (const auto& shard : tile->ShardsToUnlock)
+            KeepFirst(index->unlockableByShardID, shard->ConsumableID(), tile);
+    }
+    for (const auto& shard : Shards)
+        KeepFirst(index->shardByID, shard->ConsumableID(), shard);
+    for (const auto& set : ThemedSets) {
+        KeepFirst(index->setByID, set->ID(), set);
+        for (const auto& tile : set->AssociatedTiles)
+            KeepFirst(index->setByUnlockableID, tile->UnlockableID(), set);
+    }
+    _index = index;
+    return index;
+}
+
 std::shared_ptr<ProgressionRewardTable> ProgressionRewardTable::BuiltIn()
 {
     auto table = FromStored(Resources::Read("content/properties/ProgressionRewardTable.json"));
@@ -63,20 +123,18 @@ std::shared_ptr<ProgressionRewardTable> ProgressionRewardTable::BuiltIn()
 
 void ProgressionRewardTable::PopulateDatabaseFromAllSources()
 {
+    _index.reset();
     Shards.clear();
     for (const auto& tile : Unlockables)
         Shards.append(tile->ShardsToUnlock);
     for (const auto& set : ThemedSets) {
         set->AssociatedTiles.clear();
-        for (const QString& name : set->AssociatedTileNames) {
-            const QString id = RewardTerms::GetFullRewardID(RewardTerms::PREFIX_ID_TILEBACK, name);
-            for (const auto& tile : Unlockables)
-                if (tile->UnlockableID() == id) {
-                    set->AssociatedTiles.append(tile);
-                    break;
-                }
-        }
+        for (const QString& name : set->AssociatedTileNames)
+            if (const auto tile = FindUnlockable(RewardTerms::GetFullRewardID(RewardTerms::PREFIX_ID_TILEBACK, name)))
+                set->AssociatedTiles.append(tile);
     }
+    // The sets' tiles are in the index too.
+    _index.reset();
 }
 
 std::shared_ptr<ProgressionRewardUnlockable> ProgressionRewardTable::GetUnlockable(const QString& id,
@@ -89,10 +147,24 @@ std::shared_ptr<ProgressionRewardUnlockable> ProgressionRewardTable::GetUnlockab
     const QString full = type == ProgressionUnlockableType::TileBack
                              ? RewardTerms::GetFullRewardID(RewardTerms::PREFIX_ID_TILEBACK, id)
                              : id;
-    for (const auto& tile : Unlockables)
-        if (tile->UnlockableID() == full)
-            return tile;
+    if (auto tile = FindUnlockable(full))
+        return tile;
     return GetClassicUnlockable(type);
+}
+
+std::shared_ptr<ProgressionRewardUnlockable> ProgressionRewardTable::FindUnlockable(const QString& id) const
+{
+    return Indexed()->unlockableByID.value(id);
+}
+
+std::shared_ptr<ProgressionRewardUnlockable> ProgressionRewardTable::UnlockableOfShard(const QString& shardID) const
+{
+    return Indexed()->unlockableByShardID.value(shardID);
+}
+
+std::shared_ptr<ThemedUnlockableSet> ProgressionRewardTable::ThemedSetOfUnlockable(const QString& id) const
+{
+    return Indexed()->setByUnlockableID.value(id);
 }
 
 std::shared_ptr<ProgressionRewardUnlockable>
@@ -100,10 +172,9 @@ ProgressionRewardTable::GetClassicUnlockable(ProgressionUnlockableType type) con
 {
     if (type != ProgressionUnlockableType::TileBack)
         throw Exception("type out of range");
-    const QString classic = RewardTerms::PREFIX_ID_TILEBACK + RewardTerms::SUFFIX_ID_UNLOCKABLE_CLASSIC;
-    for (const auto& tile : Unlockables)
-        if (tile->UnlockableID() == classic)
-            return tile;
+    static const QString classic = RewardTerms::PREFIX_ID_TILEBACK + RewardTerms::SUFFIX_ID_UNLOCKABLE_CLASSIC;
+    if (auto tile = FindUnlockable(classic))
+        return tile;
     Log::Warning("[ProgressionRewardTable]:<color=red>Couldn't find classic unlockable of type TileBack</color>");
     return nullptr;
 }
@@ -114,10 +185,7 @@ std::shared_ptr<ProgressionRewardConsumable> ProgressionRewardTable::GetShard(co
         WarnEmpty(id);
         return nullptr;
     }
-    for (const auto& shard : Shards)
-        if (shard->ConsumableID() == id)
-            return shard;
-    return nullptr;
+    return Indexed()->shardByID.value(id);
 }
 
 std::shared_ptr<ThemedUnlockableSet> ProgressionRewardTable::GetThemedSet(const QString& id) const
@@ -126,10 +194,7 @@ std::shared_ptr<ThemedUnlockableSet> ProgressionRewardTable::GetThemedSet(const 
         WarnEmpty(id);
         return nullptr;
     }
-    for (const auto& set : ThemedSets)
-        if (set->ID() == id)
-            return set;
-    return nullptr;
+    return Indexed()->setByID.value(id);
 }
 
 std::shared_ptr<LootBox> ProgressionRewardTable::GetLootBox(const QString& lootBoxToGet) const
@@ -142,7 +207,7 @@ std::shared_ptr<LootBox> ProgressionRewardTable::GetLootBox(const QString& lootB
 
 bool ProgressionRewardTable::ShardExists(const QString& id) const
 {
-    return std::any_of(Shards.begin(), Shards.end(), [&](const auto& shard) { return shard->ConsumableID() == id; });
+    return Indexed()->shardByID.contains(id);
 }
 
 bool ProgressionRewardTable::ShardExists(const QString& id, const MvPrivateUserStateData& data) const
@@ -152,8 +217,7 @@ bool ProgressionRewardTable::ShardExists(const QString& id, const MvPrivateUserS
 
 bool ProgressionRewardTable::UnlockableExists(const QString& id) const
 {
-    return std::any_of(Unlockables.begin(), Unlockables.end(),
-                       [&](const auto& tile) { return tile->UnlockableID() == id; });
+    return Indexed()->unlockableByID.contains(id);
 }
 
 bool ProgressionRewardTable::UnlockableExists(const QString& id, const MvPrivateUserStateData& data) const
@@ -163,7 +227,7 @@ bool ProgressionRewardTable::UnlockableExists(const QString& id, const MvPrivate
 
 bool ProgressionRewardTable::ThemedSetExists(const QString& id) const
 {
-    return std::any_of(ThemedSets.begin(), ThemedSets.end(), [&](const auto& set) { return set->ID() == id; });
+    return Indexed()->setByID.contains(id);
 }
 
 UnlockableCollectionType
@@ -171,12 +235,8 @@ ProgressionRewardTable::GetUnlockableCollectionType(const ProgressionRewardUnloc
 {
     if (unlockable.ShardsToUnlock.isEmpty())
         return UnlockableCollectionType::Independent;
-    const QString id = unlockable.UnlockableID();
-    for (const auto& set : ThemedSets)
-        for (const auto& tile : set->AssociatedTiles)
-            if (tile->UnlockableID() == id)
-                return UnlockableCollectionType::Themed;
-    return UnlockableCollectionType::Generic;
+    return ThemedSetOfUnlockable(unlockable.UnlockableID()) ? UnlockableCollectionType::Themed
+                                                            : UnlockableCollectionType::Generic;
 }
 
 int ProgressionRewardTable::TotalTilesAvailable() const
@@ -242,13 +302,10 @@ void ProgressionRewardTable::ImportUnlockablesConfigurationData(
             set->EpicTileThresholdSettingsOverride = entry.EpicTileThresholdSettingsOverride;
         }
     for (const auto& entry : UnlockablesConfigurationData->UnlockableSettings) {
-        const QString id = RewardTerms::GetFullRewardID(RewardTerms::PREFIX_ID_TILEBACK, entry.ID);
-        for (const auto& tile : Unlockables)
-            if (tile->UnlockableID() == id) {
-                tile->Rarity = entry.Rarity;
-                tile->ShardThresholdSettingsOverride = entry.ShardThresholdSettingsOverride;
-                break;
-            }
+        if (const auto tile = FindUnlockable(RewardTerms::GetFullRewardID(RewardTerms::PREFIX_ID_TILEBACK, entry.ID))) {
+            tile->Rarity = entry.Rarity;
+            tile->ShardThresholdSettingsOverride = entry.ShardThresholdSettingsOverride;
+        }
     }
     for (const auto& entry : UnlockablesConfigurationData->ShardSettings)
         if (const auto shard = GetShard(entry.ID))

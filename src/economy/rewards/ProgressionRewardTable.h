@@ -17,7 +17,8 @@ namespace Economy {
 /// The catalogue of everything the player can collect: tiles and their cards, themed sets, boxes and packs, the
 /// collection's configuration, the daily chest's tiers and the daily-challenge streak rewards, and the pictures of
 /// every reward kind. Built from the game's own tables; the server's client properties override four of them.
-/// Lookups are linear scans in list order that return the first exact match.
+/// Lookups return the first exact match in list order. They go through an index of the lists by id, made on the first
+/// lookup after a list was replaced or resized or the sets were linked again; entries keep their names meanwhile.
 class ProgressionRewardTable {
 public:
     bool UseLocalData = false;
@@ -51,6 +52,12 @@ public:
     std::shared_ptr<ProgressionRewardUnlockable> GetClassicUnlockable(ProgressionUnlockableType type) const;
     std::shared_ptr<ProgressionRewardConsumable> GetShard(const QString& id) const;
     std::shared_ptr<ThemedUnlockableSet> GetThemedSet(const QString& id) const;
+    /// The tile of exactly that id; null when there is none.
+    std::shared_ptr<ProgressionRewardUnlockable> FindUnlockable(const QString& id) const;
+    /// The first tile that lists a card of that id; null when none does.
+    std::shared_ptr<ProgressionRewardUnlockable> UnlockableOfShard(const QString& shardID) const;
+    /// The first set that links a tile of that id; null when none does.
+    std::shared_ptr<ThemedUnlockableSet> ThemedSetOfUnlockable(const QString& id) const;
     std::shared_ptr<LootBox> GetLootBox(const QString& lootBoxToGet) const;
     bool ShardExists(const QString& id, const MvPrivateUserStateData& data) const;
     bool ShardExists(const QString& id) const;
@@ -83,6 +90,12 @@ public:
     void PopulateDatabaseFromAllSources();
 
     void Members(JsonMembers& member);
+
+private:
+    struct Index;
+    std::shared_ptr<const Index> Indexed() const;
+
+    mutable std::shared_ptr<const Index> _index;
 };
 
 } // namespace Economy

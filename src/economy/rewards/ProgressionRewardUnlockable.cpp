@@ -16,7 +16,7 @@ QString UnlockableIDFor(ProgressionUnlockableType type, const QString& name)
 
 QString ProgressionRewardUnlockable::UnlockableID() const
 {
-    return UnlockableIDFor(UnlockableType, UnlockableName);
+    return _id.Get(UnlockableName, UnlockableType, [this] { return UnlockableIDFor(UnlockableType, UnlockableName); });
 }
 
 QString ProgressionRewardUnlockable::TranslatedDisplayName() const

@@ -46,6 +46,9 @@ public:
         member("TileBackLetterPos", TileBackLetterPos);
         member("TileBackValuePos", TileBackValuePos);
     }
+
+private:
+    CachedID<ProgressionUnlockableType> _id;
 };
 
 QString UnlockableIDFor(ProgressionUnlockableType type, const QString& name);

@@ -22,10 +22,11 @@ int SHARD_GEN_EPIC_DUPLICATE_WORTH()
 
 QString GetFullRewardID(const QString& prefix, const QString& id)
 {
-    QString full = prefix + id;
-    if (prefix.isEmpty())
-        return full;
+    // Where the id holds no prefix, none can be doubled: the common case makes one string and searches no more.
+    if (prefix.isEmpty() || !id.contains(prefix))
+        return prefix + id;
     // One pass, left to right and without overlap: "P P P x" keeps one doubled prefix.
+    QString full = prefix + id;
     return full.replace(prefix + prefix, prefix);
 }
 

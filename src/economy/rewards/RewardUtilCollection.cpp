@@ -25,10 +25,7 @@ bool Owned(const MvPrivateUserStateData& data, const QString& id)
 
 Tile FindTile(const QString& id)
 {
-    for (const auto& tile : RewardTable()->Unlockables)
-        if (tile->UnlockableID() == id)
-            return tile;
-    return nullptr;
+    return RewardTable()->FindUnlockable(id);
 }
 
 std::shared_ptr<ShardRarityThresholdSettings> GlobalSettings(Rarity rarity)
@@ -215,22 +212,15 @@ bool IsShardListCompleted(const std::optional<QList<ShardAndAmount>>& shards)
 
 Tile GetUnlockableFromShard(const QString& shardID)
 {
-    for (const auto& tile : RewardTable()->Unlockables)
-        for (const auto& shard : tile->ShardsToUnlock)
-            if (shard->ConsumableID() == shardID)
-                return GetUnlockable(tile->UnlockableID());
-    return nullptr;
+    const Tile tile = RewardTable()->UnlockableOfShard(shardID);
+    return tile ? GetUnlockable(tile->UnlockableID()) : nullptr;
 }
 
 // --- Themed sets ---
 
 std::shared_ptr<ThemedUnlockableSet> GetThemedSetFromUnlockable(const QString& id)
 {
-    for (const auto& set : RewardTable()->ThemedSets)
-        for (const auto& tile : set->AssociatedTiles)
-            if (tile->UnlockableID() == id)
-                return set;
-    return nullptr;
+    return RewardTable()->ThemedSetOfUnlockable(id);
 }
 
 Tiles GetAllTilesFromThemedSet(const ThemedUnlockableSet& themedSet)

@@ -7,7 +7,7 @@ namespace Economy {
 
 QString ThemedUnlockableSet::ID() const
 {
-    return RewardTerms::PREFIX_ID_THEMED_SET + Name;
+    return _id.Get(Name, false, [this] { return RewardTerms::PREFIX_ID_THEMED_SET + Name; });
 }
 
 QString ThemedUnlockableSet::TranslatedNameFull() const

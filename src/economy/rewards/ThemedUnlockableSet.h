@@ -49,6 +49,9 @@ public:
         member("ShadowColor", ShadowColor);
         member("TextColor", TextColor);
     }
+
+private:
+    CachedID<bool> _id;
 };
 
 } // namespace Economy

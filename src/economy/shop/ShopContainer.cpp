@@ -107,17 +107,20 @@ void ShopContainer::ShowSections(bool show)
 
 void ShopContainer::GetAllProducts()
 {
-    DestroyChildren(_gemContainer);
+    for (QQuickItem* child : _gemContainer->childItems())
+        if (!_gemPacksAhead.Holds(child))
+            Destroy(child);
     _listedPacks.clear();
     const QList<ProductData> packs = GemPacksOf(MoneyManager::Instance()->GetProducts());
     for (qsizetype i = 0; i < packs.size(); ++i) {
         // Past the end of the pictures a pack shows the last one.
         const QString sprite =
             _gemPackSprites.isEmpty() ? QString() : _gemPackSprites[std::min(i, _gemPackSprites.size() - 1)];
-        auto* item = Templates::Create<ShopItemScript>(_shopItemPrefab.data(), _gemContainer);
+        auto* item = _gemPacksAhead.TakeOrCreate(_shopItemPrefab.data(), _gemContainer);
         item->Setup(packs[i], false, this, sprite);
         _listedPacks.append({packs[i].Name(), sprite});
     }
+    _gemPacksAhead.DestroyRest();
     SetUpStarterPack();
     SetUpAdFreePack();
 }

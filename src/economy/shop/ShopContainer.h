@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/shop/ShopItemScript.h"
+#include "economy/widgets/MadeAhead.h"
 #include "engine/core/Event.h"
 #include "shell/home/views/View.h"
 #include "shell/popups/PopUp.h"
@@ -34,6 +36,8 @@ class ShopContainer : public View {
     Q_PROPERTY(QStringList gemPackSprites MEMBER _gemPackSprites REQUIRED)
     Q_PROPERTY(QQuickItem* availabilityBanner MEMBER _availabilityBanner REQUIRED)
     Q_PROPERTY(QQuickItem* starterPurchasedSpacer MEMBER _starterPurchasedSpacer REQUIRED)
+    /// Gem packs that the template made hidden, each with the picture of its place; they serve before any is made.
+    Q_PROPERTY(QList<QQuickItem*> gemPacksMadeAhead READ GemPacksMadeAhead WRITE SetGemPacksMadeAhead)
 
 public:
     void GetAllProducts();
@@ -47,6 +51,8 @@ public:
     /// The back key of the popup and overlay forms.
     void EscapeClicked();
 
+    QList<QQuickItem*> GemPacksMadeAhead() const { return _gemPacksAhead.Items(); }
+    void SetGemPacksMadeAhead(const QList<QQuickItem*>& items) { _gemPacksAhead.SetItems(items); }
     bool IsPopup() const { return _isPopup; }
     bool BoughtSomething() const { return _boughtSomething; }
     /// The gem packs listed, in display order, with the picture each was given.
@@ -93,6 +99,7 @@ private:
     QPointer<QQuickItem> _starterPurchasedSpacer;
     bool _boughtSomething = false;
     QList<std::pair<QString, QString>> _listedPacks;
+    MadeAhead<ShopItemScript> _gemPacksAhead;
     Subscription _initialized = Subscription::None;
     Subscription _starterBought = Subscription::None;
     Subscription _starterShown = Subscription::None;

@@ -88,13 +88,11 @@ Routine RewardsView::InitializeAchievements()
             data->GetTrackedStatData(name, "lastLevelUpgrade") >= info.MaxLevel() ||
             !StatsManager::IsTrackedStatValidBasedOnClassic(name))
             continue;
-        auto* row =
-            Templates::Create<TrackedStatRewardController>(_trackedStatPrefab.data(), _achievementSpawnTransform);
-        if (!row)
-            continue;
+        auto* row = _achievementsAhead.TakeOrCreate(_trackedStatPrefab.data(), _achievementSpawnTransform);
         row->InitAchievement(name);
         _achievementObjects.append(row);
     }
+    _achievementsAhead.DestroyRest();
     if (_achievementObjects.isEmpty())
         _allAchievementsCompletedObject->setVisible(true);
 }

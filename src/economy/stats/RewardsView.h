@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/stats/TrackedStatRewardController.h"
+#include "economy/widgets/MadeAhead.h"
 #include "shell/home/views/View.h"
 
 #include <QQmlComponent>
@@ -7,7 +9,6 @@
 namespace Economy {
 
 class DailyRewardDayItem;
-class TrackedStatRewardController;
 
 /// The rewards tab: the five days of the daily gift, the two daily goals and every achievement that still has a
 /// level to claim.
@@ -18,6 +19,8 @@ class RewardsView : public View {
     Q_PROPERTY(QQuickItem* achievementSpawnTransform MEMBER _achievementSpawnTransform REQUIRED)
     Q_PROPERTY(QQuickItem* offlinePanel MEMBER _offlinePanel)
     Q_PROPERTY(QQuickItem* allAchievementsCompletedObject MEMBER _allAchievementsCompletedObject REQUIRED)
+    /// Achievement rows that the template made hidden; they serve before any is made.
+    Q_PROPERTY(QList<QQuickItem*> achievementsMadeAhead READ AchievementsMadeAhead WRITE SetAchievementsMadeAhead)
 
 public:
     void InitializeDailyRewards();
@@ -27,6 +30,8 @@ public:
     void OnReconnected();
 
     const QList<QPointer<TrackedStatRewardController>>& AchievementObjects() const { return _achievementObjects; }
+    QList<QQuickItem*> AchievementsMadeAhead() const { return _achievementsAhead.Items(); }
+    void SetAchievementsMadeAhead(const QList<QQuickItem*>& items) { _achievementsAhead.SetItems(items); }
 
 protected:
     void OnEnable() override;
@@ -40,6 +45,7 @@ private:
     QPointer<QQuickItem> _offlinePanel;
     QPointer<QQuickItem> _allAchievementsCompletedObject;
     QList<QPointer<TrackedStatRewardController>> _achievementObjects;
+    MadeAhead<TrackedStatRewardController> _achievementsAhead;
 };
 
 } // namespace Economy

@@ -212,6 +212,9 @@ Routine TilesHubSlide::FillInventory()
         _inventoryTileItems.append(item);
         ++madeThisFrame;
     }
+    // The sort weighs every design's progress: a frame of its own.
+    if (madeThisFrame > 0)
+        co_await NextFrame();
     RefreshSort(_currentTilesSortType, *UserStateUtil::Data());
     _inventoryBuilt = true;
 }

@@ -65,6 +65,8 @@ public:
     /// Whether the banners, the albums and every tile design on the inventory page stand: they are made over a few
     /// frames after the slide opens.
     bool InventoryBuilt() const { return _inventoryBuilt; }
+    /// The inventory's items made a frame, behind the page that opens first; each costs about a millisecond.
+    static constexpr int InventoryItemsPerFrame = 8;
 
     /// The positions of `tiles` in the order of the sort; equal tiles keep their order. Throws std::out_of_range
     /// for a value that is no sort.
@@ -79,7 +81,6 @@ private:
     void ShowPage(bool inventory);
     Routine FillInventory();
 
-    static constexpr int InventoryItemsPerFrame = 12;
     static constexpr int BannersPerFrame = 2;
 
     QPointer<QQmlComponent> _themedSetPrefab;

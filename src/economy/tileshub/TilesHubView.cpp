@@ -58,11 +58,13 @@ void TilesHubView::OnStart()
 
 Routine TilesHubView::FillGrid()
 {
-    // A few tiles a frame, so that the tab comes in at once however many designs there are; the grid shows once
-    // every tile stands, listed by the filter chosen by then.
+    // A few tiles a frame, none in the frame that the tab arrives in, so that the tab comes in at once however many
+    // designs there are; the grid shows once every tile stands, listed by the filter chosen by then, in a frame of
+    // its own.
     _built = false;
     if (_scrollRect)
         _scrollRect->setOpacity(0);
+    co_await NextFrame();
     int madeThisFrame = 0;
     // A copy: the settings may bring a new reward table while the tiles are made.
     const auto unlockables = RewardUtil::RewardTable()->Unlockables;
@@ -80,6 +82,8 @@ Routine TilesHubView::FillGrid()
         _tileItems.append(item);
         ++madeThisFrame;
     }
+    if (madeThisFrame > 0)
+        co_await NextFrame();
     SelectFilter(_currentFilter, false, true);
     if (_scrollRect)
         _scrollRect->setOpacity(1);

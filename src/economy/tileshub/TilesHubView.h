@@ -69,6 +69,8 @@ public:
     QList<InventoryTileItemBlast*> ShownItems() const;
     /// Whether every tile stands; the grid is filled over a few frames after the tab opens.
     bool Built() const { return _built; }
+    /// Tiles made a frame; each costs a millisecond or two.
+    static constexpr int ItemsPerFrame = 5;
 
 protected:
     void OnStart() override;
@@ -78,8 +80,6 @@ private:
     QList<InventoryTileItemBlast*> AllItems() const;
     void Step(int direction);
     Routine FillGrid();
-
-    static constexpr int ItemsPerFrame = 8;
 
     QPointer<QQmlComponent> _tileItemPrefab;
     QPointer<QQuickItem> _inventoryItemSpawnRoot;

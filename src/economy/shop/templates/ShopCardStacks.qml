@@ -16,6 +16,7 @@ ShopCardStackController {
     refreshPurchaseText: refreshLabel
     refreshedAlreadyText: refreshedAlready
     refreshBtn: refresh
+    cardStacksMadeAhead: [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6]
     width: 686
     height: column.height
 
@@ -57,6 +58,15 @@ ShopCardStackController {
 
             width: parent.width
             spacing: 25
+
+            // As many as an offer holds, made with the shop rather than in the frame that shows them; a larger
+            // offer makes the rest then.
+            ShopCardStackItem { id: ahead1; visible: false }
+            ShopCardStackItem { id: ahead2; visible: false }
+            ShopCardStackItem { id: ahead3; visible: false }
+            ShopCardStackItem { id: ahead4; visible: false }
+            ShopCardStackItem { id: ahead5; visible: false }
+            ShopCardStackItem { id: ahead6; visible: false }
         }
 
         Label {

@@ -21,6 +21,7 @@ ShopContainer {
     gemPackSprites: ["shop/gems_1", "shop/gems_2", "shop/gems_3", "shop/gems_4", "shop/gems_5", "shop/gems_6"]
     availabilityBanner: unavailable
     starterPurchasedSpacer: spacer
+    gemPacksMadeAhead: [gems1, gems2, gems3, gems4, gems5, gems6]
 
     Flickable {
         objectName: "shop_scroll"
@@ -102,6 +103,14 @@ ShopContainer {
 
                 width: parent.width
                 spacing: 28
+
+                // A pack for each picture, with it, made with the shop rather than in the frame that lists them.
+                ShopGemPack { id: gems1; visible: false; packPicture: "shop/gems_1" }
+                ShopGemPack { id: gems2; visible: false; packPicture: "shop/gems_2" }
+                ShopGemPack { id: gems3; visible: false; packPicture: "shop/gems_3" }
+                ShopGemPack { id: gems4; visible: false; packPicture: "shop/gems_4" }
+                ShopGemPack { id: gems5; visible: false; packPicture: "shop/gems_5" }
+                ShopGemPack { id: gems6; visible: false; packPicture: "shop/gems_6" }
             }
         }
     }

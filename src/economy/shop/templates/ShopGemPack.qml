@@ -6,6 +6,9 @@ import Templates
 ShopItemScript {
     id: root
 
+    /// The pack's picture; the shop gives each pack the picture of its place.
+    property alias packPicture: picture.name
+
     itemNameTxt: name
     itemDescriptionTxt: description
     priceTxt: price

@@ -13,6 +13,7 @@ RewardsView {
     achievementSpawnTransform: achievements
     offlinePanel: offline
     allAchievementsCompletedObject: allDone
+    achievementsMadeAhead: [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6, ahead7, ahead8, ahead9, ahead10]
 
     Flickable {
         id: scroll
@@ -73,6 +74,18 @@ RewardsView {
 
                 width: parent.width
                 spacing: Theme.gap
+
+                // As many as there are achievements, made with the tab rather than in the frame that lists them.
+                TrackedStatRow { id: ahead1; visible: false }
+                TrackedStatRow { id: ahead2; visible: false }
+                TrackedStatRow { id: ahead3; visible: false }
+                TrackedStatRow { id: ahead4; visible: false }
+                TrackedStatRow { id: ahead5; visible: false }
+                TrackedStatRow { id: ahead6; visible: false }
+                TrackedStatRow { id: ahead7; visible: false }
+                TrackedStatRow { id: ahead8; visible: false }
+                TrackedStatRow { id: ahead9; visible: false }
+                TrackedStatRow { id: ahead10; visible: false }
             }
 
             Column {
