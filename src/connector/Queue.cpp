@@ -20,19 +20,19 @@ void LogFailure(const char* what, const QString& queueId, const std::exception& 
 
 } // namespace
 
-void Queue::Update(double deltaSeconds, const std::function<bool()>& networkReachable)
+bool Queue::Update(double deltaSeconds, const std::function<bool()>& networkReachable, bool mayEnd)
 {
     if (_dropped)
-        return;
+        return false;
     if (_queueWait > 0) {
         _queueWait -= deltaSeconds;
-        return;
+        return false;
     }
     _queueWait = 0;
 
     if (!_currentJob) {
         if (_jobQueue.empty() || (networkReachable && !networkReachable()))
-            return;
+            return false;
         _currentJob = _jobQueue.front();
         _jobQueue.pop_front();
         try {
@@ -41,19 +41,20 @@ void Queue::Update(double deltaSeconds, const std::function<bool()>& networkReac
             LogFailure("starting", _queueId, failure);
             _currentJob = nullptr;
         }
-        return;
+        return false;
     }
 
     // Ending a job may queue requests or drop this queue at logout, so hold the job while it ends.
     const std::shared_ptr<QueueJob> job = _currentJob;
-    if (!job->Done())
-        return;
+    if (!mayEnd || !job->Done())
+        return false;
     _currentJob = nullptr;
     try {
         job->InvokeEndMethod(*this);
     } catch (const std::exception& failure) {
         LogFailure("ending", _queueId, failure);
     }
+    return true;
 }
 
 double Queue::QueueWait()
