@@ -157,6 +157,8 @@ void Game::Start(const Options& options, QSize windowSize)
     ProvideServices(options);
     // The sound device opens on a worker meanwhile, rather than in the frame of the first sound.
     Sound::OpenAhead();
+    // The reward catalogue is read on a worker too: its first use comes with the server's settings.
+    Economy::RewardUtil::ReadRewardTableAhead();
     // The emoji of the tiles, prizes, avatars and chapters are unpacked from the font while the start-up runs.
     Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable", "properties/NewLootboxTable",
                          "properties/NewPvPChestTable", "social/AvatarDataTable"});
