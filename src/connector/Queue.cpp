@@ -20,19 +20,19 @@ void LogFailure(const char* what, const QString& queueId, const std::exception& 
 
 } // namespace
 
-bool Queue::Update(double deltaSeconds, const std::function<bool()>& networkReachable, bool mayEnd)
+void Queue::Update(double deltaSeconds, const std::function<bool()>& networkReachable)
 {
     if (_dropped)
-        return false;
+        return;
     if (_queueWait > 0) {
         _queueWait -= deltaSeconds;
-        return false;
+        return;
     }
     _queueWait = 0;
 
     if (!_currentJob) {
         if (_jobQueue.empty() || (networkReachable && !networkReachable()))
-            return false;
+            return;
         _currentJob = _jobQueue.front();
         _jobQueue.pop_front();
         try {
@@ -41,20 +41,19 @@ bool Queue::Update(double deltaSeconds, const std::function<bool()>& networkReac
             LogFailure("starting", _queueId, failure);
             _currentJob = nullptr;
         }
-        return false;
+        return;
     }
 
     // Ending a job may queue requests or drop this queue at logout, so hold the job while it ends.
     const std::shared_ptr<QueueJob> job = _currentJob;
-    if (!mayEnd || !job->Done())
-        return false;
+    if (!job->Done())
+        return;
     _currentJob = nullptr;
     try {
         job->InvokeEndMethod(*this);
     } catch (const std::exception& failure) {
         LogFailure("ending", _queueId, failure);
     }
-    return true;
 }
 
 double Queue::QueueWait()

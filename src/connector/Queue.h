@@ -15,9 +15,8 @@ public:
     explicit Queue(QString queueId) : _queueId(std::move(queueId)) {}
 
     const QString& QueueId() const { return _queueId; }
-    /// One frame: waits out the back-off, starts the next job, or ends the one in flight once it is done and
-    /// `mayEnd` allows. Whether it ended one.
-    bool Update(double deltaSeconds, const std::function<bool()>& networkReachable, bool mayEnd = true);
+    /// One frame: waits out the back-off, starts the next job, or ends the one in flight once it is done.
+    void Update(double deltaSeconds, const std::function<bool()>& networkReachable);
 
     void AddFirst(std::shared_ptr<QueueJob> job) { _jobQueue.push_front(std::move(job)); }
     void AddLast(std::shared_ptr<QueueJob> job) { _jobQueue.push_back(std::move(job)); }

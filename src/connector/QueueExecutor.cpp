@@ -280,14 +280,10 @@ void QueueExecutor::Update()
     const QList<std::shared_ptr<connector::Queue>> snapshot = _queues.values();
     const std::shared_ptr<HttpExecutor> executor = Executor;
     const auto reachable = [executor] { return executor->NetworkReachable(); };
-    // A frame hands out one answer at most, so that answers that came together, such as the login's settings and
-    // user states, each have a frame to themselves. A queue that answered starts its next job in a later frame, so
-    // the others get their turn.
-    bool answered = false;
     for (const auto& queue : snapshot) {
         if (Stop)
             return;
-        answered |= queue->Update(Clock::RealDeltaTime(), reachable, !answered);
+        queue->Update(Clock::RealDeltaTime(), reachable);
     }
 }
 

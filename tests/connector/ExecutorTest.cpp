@@ -165,31 +165,6 @@ TEST_F(Executor, EachQueueSendsOneRequestAtATime)
     EXPECT_EQ(PostedTexts(), (QStringList{"friend 1", "default", "friend 2"}));
 }
 
-TEST_F(Executor, AnswersThatCameTogetherAreHandedOutAFrameApart)
-{
-    Login();
-    QStringList handed;
-    const auto receiver = [&](const QString& name) {
-        return RequestReceiver<EchoAnswer>(
-            [&handed, name](std::shared_ptr<EchoAnswer>, std::shared_ptr<const Error>) { handed.append(name); });
-    };
-    executor->QueueRequest(With<PingRequest>("friends"), receiver("friends"));
-    executor->QueueRequest(Echo("default"), receiver("default"));
-    executor->QueueRequest(With<LobbyRequest>("lobby"), receiver("lobby"));
-    Frames(1);
-    ASSERT_EQ(server.posts.size(), 3);
-    for (int answer = 0; answer < 3; ++answer)
-        server.Answer(FakeServer::Echo(server.posts[answer]));
-    Frames(1);
-    EXPECT_EQ(handed, QStringList{"friends"});
-    Frames(1);
-    EXPECT_EQ(handed, (QStringList{"friends", "default"}));
-    Frames(1);
-    EXPECT_EQ(handed, (QStringList{"friends", "default", "lobby"}));
-    Frames(5);
-    EXPECT_EQ(handed.size(), 3);
-}
-
 TEST_F(Executor, FailuresBackOffFromFiveSecondsToTwoMinutes)
 {
     QList<double> sentAt;
