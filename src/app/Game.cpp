@@ -12,6 +12,7 @@
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/assets/Pictures.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -154,6 +155,10 @@ void Game::ProvideServices(const Options& options)
 void Game::Start(const Options& options, QSize windowSize)
 {
     ProvideServices(options);
+    // The sound device opens on a worker meanwhile, rather than in the frame of the first sound.
+    Sound::OpenAhead();
+    // The reward catalogue is read on a worker too: its first use comes with the server's settings.
+    Economy::RewardUtil::ReadRewardTableAhead();
     // The emoji of the tiles, prizes, avatars and chapters are unpacked from the font while the start-up runs.
     Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable", "properties/NewLootboxTable",
                          "properties/NewPvPChestTable", "social/AvatarDataTable"});
@@ -210,6 +215,7 @@ void Game::Start(const Options& options, QSize windowSize)
     // The tutorials and hints follow the player from scene to scene.
     TutorialManager::Instance();
     Scenes::Load("Start");
-    // Home is where the start-up leads, and its template compiles in the background meanwhile.
-    Templates::Preload("scenes/DefaultScene");
+    // Home is where the start-up leads, and its template compiles in the background meanwhile: once the first scene
+    // stands, since templates compile one at a time and the first scene would otherwise wait behind home's.
+    Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), [] { Templates::Preload("scenes/DefaultScene"); });
 }

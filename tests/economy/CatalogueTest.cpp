@@ -75,6 +75,27 @@ TEST(Catalogue, AnEntrysIdIsMadeOnceAndAgainWhenItsNameOrKindChanges)
     EXPECT_EQ(card->ConsumableID(), "Gem");
 }
 
+TEST(Catalogue, ReadAheadOnAWorkerTheFirstUseFindsTheGamesOwnAndASetOneWins)
+{
+    RewardUtil::ReadRewardTableAhead();
+    RunFrames(1); // the frames wait for the worker
+    const auto read = RewardUtil::RewardTable();
+    const auto builtIn = ProgressionRewardTable::BuiltIn();
+    EXPECT_EQ(read->Unlockables.size(), builtIn->Unlockables.size());
+    EXPECT_EQ(read->Shards.size(), builtIn->Shards.size());
+    EXPECT_EQ(read->LootBoxes.size(), builtIn->LootBoxes.size());
+    EXPECT_TRUE(read->UnlockableExists("TileBack_Fox"));
+    EXPECT_EQ(RewardUtil::RewardTable(), read);
+
+    // A catalogue set while the worker still reads stays the one in use.
+    RewardUtil::SetRewardTable(nullptr);
+    RewardUtil::ReadRewardTableAhead();
+    const auto served = std::make_shared<ProgressionRewardTable>();
+    RewardUtil::SetRewardTable(served);
+    RunFrames(1);
+    EXPECT_EQ(RewardUtil::RewardTable(), served);
+}
+
 TEST(Catalogue, ImportsPatchWhatTheyNameAndKeepTheRest)
 {
     auto table = ProgressionRewardTable::BuiltIn();

@@ -207,6 +207,22 @@ TEST(Sound, PlaysByNameAndAMissingOneIsAFault)
     EXPECT_EQ(faults.seen.size(), 1);
 }
 
+TEST(Sound, OpensAheadOnAWorkerAndASoundPlayedMeanwhileWaitsForIt)
+{
+    EXPECT_FALSE(Sound::IsOpen());
+    Sound::OpenAhead();
+    RunFrames(1); // the frames wait for the worker, as they wait for every one
+    EXPECT_TRUE(Sound::IsOpen());
+    EXPECT_NE(Sound::Play("ButtonClick"), Sound::Voice::None);
+    Sound::ShutDown();
+
+    // Played at once, the sound waits for the opening and is heard.
+    Sound::OpenAhead();
+    const Sound::Voice voice = Sound::Play("ButtonClick", 0, 1, 1, true);
+    EXPECT_NE(voice, Sound::Voice::None);
+    EXPECT_TRUE(Sound::IsPlaying(voice));
+}
+
 TEST(Sound, ASearchForASoundCardThatFindsNoneLeavesTheTerminalQuiet)
 {
     // As a desktop does, not with the silent device of the tests.

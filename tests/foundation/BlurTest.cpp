@@ -38,7 +38,10 @@ TEST(Blur, TheStartUpListTakesTwoFramesAPictureAndUsesDefaultsWhenAsked)
         })");
     EXPECT_EQ(SpriteBlurrer::Instance(), blurrer);
     EXPECT_EQ(blurrer->GetCachedSprite("ChapterBG_1"), nullptr);
+    // A frame lays the first picture out; then each is drawn and handed to a worker, and taken a frame later.
     RunFrames(2);
+    EXPECT_EQ(blurrer->GetCachedSprite("ChapterBG_1"), nullptr);
+    RunFrames(1);
     ASSERT_TRUE(blurrer->GetCachedSprite("ChapterBG_1"));
     EXPECT_EQ(blurrer->GetCachedSprite("ChapterBG_3"), nullptr);
     RunFrames(4);

@@ -34,6 +34,27 @@ TEST(Validation, ADamagedCollectionIsRepairedAgainstTheCatalogue)
               Clock::Now().WithKind(DateTimeKind::Unspecified));
 }
 
+TEST(Validation, CatalogueLookUpsFollowTheListsAsTheyChangeAndFindTheFirstOfARepeatedId)
+{
+    FakeEconomy economy;
+    const CatalogueTile leaf = economy.unlockables[1];
+    EXPECT_EQ(economy.GetUnlockable("TileBack_Leaf"), leaf);
+    EXPECT_TRUE(economy.ShardExists("Shard_Comet_1"));
+    EXPECT_FALSE(economy.UnlockableExists("TileBack_Fern"));
+
+    // A tile added to the catalogue, or taken from it, after the ids were looked up.
+    economy.unlockables.append(FakeTile("Fern", Economy::Rarity::Common, {{"Fern_1", Economy::Rarity::Common}}));
+    EXPECT_TRUE(economy.UnlockableExists("TileBack_Fern"));
+    EXPECT_TRUE(economy.ShardExists("Shard_Fern_1"));
+    economy.unlockables.removeAt(1);
+    EXPECT_FALSE(economy.UnlockableExists("TileBack_Leaf"));
+    EXPECT_FALSE(economy.ShardExists("Shard_Leaf_1"));
+
+    // A repeated id finds its first tile, as a search in list order would.
+    economy.unlockables.append(FakeTile("Fern", Economy::Rarity::Epic));
+    EXPECT_EQ(economy.GetUnlockable("TileBack_Fern")->Rarity, Economy::Rarity::Common);
+}
+
 TEST(Validation, LevelsPassedGrantTheTilebacksAnOlderVersionNeverGave)
 {
     FakeEconomy& economy = ProvideEconomy();

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/Files.h"
 #include "support/Testing.h"
 
@@ -19,6 +20,8 @@ TEST(Start, OpensOnTheFirstSceneWithTheSpinner)
     ASSERT_TRUE(driver.Shot(shot));
     EXPECT_EQ(QImage(shot).size(), QSize(375, 667));
     EXPECT_TRUE(driver.IsSound());
+    // The sound device opened while the game started, not in the frame of home's first sound.
+    EXPECT_TRUE(Sound::IsOpen());
 }
 
 TEST(Start, AFailedCommandIsReportedAndRemembered)

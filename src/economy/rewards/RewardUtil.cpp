@@ -4,6 +4,7 @@
 #include "economy/recurring/PvPChestController.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
+#include "engine/core/Activity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -24,6 +25,10 @@ std::shared_ptr<ProgressionRewardTable>& Table()
     static std::shared_ptr<ProgressionRewardTable> table;
     return table;
 }
+
+/// The game's own catalogue being read on a worker, and what it read; taken once the worker has ended.
+std::unique_ptr<Worker> readingAhead;
+std::shared_ptr<ProgressionRewardTable> readAhead;
 
 void CheckCurrency(EventCurrencies currency)
 {
@@ -143,13 +148,25 @@ QString Image(T type, const QString& id, const QString& size)
 
 std::shared_ptr<ProgressionRewardTable> RewardTable()
 {
+    if (!Table() && readingAhead) {
+        readingAhead.reset();
+        Table() = std::exchange(readAhead, nullptr);
+    }
     if (!Table())
         Table() = ProgressionRewardTable::BuiltIn();
     return Table();
 }
 
+void ReadRewardTableAhead()
+{
+    if (!Table() && !readingAhead)
+        readingAhead = std::make_unique<Worker>([](std::stop_token) { readAhead = ProgressionRewardTable::BuiltIn(); });
+}
+
 void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table)
 {
+    readingAhead.reset();
+    readAhead.reset();
     Table() = std::move(table);
 }
 

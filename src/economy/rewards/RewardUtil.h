@@ -35,6 +35,9 @@ using Rewards = QList<Global::EventReward>;
 
 /// The catalogue; the game's own until one is set.
 std::shared_ptr<ProgressionRewardTable> RewardTable();
+/// Reads the game's own catalogue on a worker, so that its first use, often in the frame of a server answer, finds
+/// it read; a use before the worker is done waits for it.
+void ReadRewardTableAhead();
 /// The reward manager serves this same catalogue.
 void SetRewardTable(std::shared_ptr<ProgressionRewardTable> table);
 /// The reward manager, made on first use.

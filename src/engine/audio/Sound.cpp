@@ -1,5 +1,6 @@
 #include "engine/audio/Sound.h"
 
+#include "engine/core/Activity.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -92,11 +93,24 @@ struct Device {
 };
 
 std::unique_ptr<Device> device;
+/// The device being opened on a worker, and what it opened; read once the worker has ended.
+std::unique_ptr<Worker> opening;
+std::unique_ptr<Device> openedAhead;
 double masterLevel = 1;
 QHash<int, double> channelLevels;
 
+/// Takes what the worker opened, waiting for it when asked to.
+void TakeOpenedAhead(bool wait)
+{
+    if (opening && (wait || !opening->IsAlive())) {
+        opening.reset();
+        device = std::move(openedAhead);
+    }
+}
+
 Device& Open()
 {
+    TakeOpenedAhead(true);
     if (!device)
         device = std::make_unique<Device>();
     return *device;
@@ -168,6 +182,18 @@ void ApplyGain(const Playing& playing)
 }
 
 } // namespace
+
+void Sound::OpenAhead()
+{
+    if (!device && !opening)
+        opening = std::make_unique<Worker>([](std::stop_token) { openedAhead = std::make_unique<Device>(); });
+}
+
+bool Sound::IsOpen()
+{
+    TakeOpenedAhead(false);
+    return device && device->IsOpen();
+}
 
 bool Sound::Exists(const QString& name)
 {
@@ -259,5 +285,7 @@ void Sound::SetChannelLevel(int channel, double level)
 
 void Sound::ShutDown()
 {
+    opening.reset();
+    openedAhead.reset();
     device.reset();
 }

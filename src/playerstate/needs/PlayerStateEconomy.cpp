@@ -4,20 +4,32 @@
 #include "engine/core/Services.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 
+const PlayerStateEconomy::Ids& PlayerStateEconomy::CatalogueIds() const
+{
+    const QList<CatalogueTile> tiles = Unlockables();
+    const QList<CatalogueCard> cards = Shards();
+    const auto same = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && a.constData() == b.constData();
+    };
+    if (!same(tiles, _ids.tiles) || !same(cards, _ids.cards)) {
+        _ids = {tiles, cards, {}, {}};
+        // The first of a repeated id is the one found, as a search in list order finds it.
+        for (const CatalogueTile& tile : tiles)
+            _ids.tilesById.insert(tile->UnlockableID(), _ids.tilesById.value(tile->UnlockableID(), tile));
+        for (const CatalogueCard& card : cards)
+            _ids.cardIds.insert(card->ConsumableID());
+    }
+    return _ids;
+}
+
 CatalogueTile PlayerStateEconomy::GetUnlockable(const QString& id) const
 {
-    for (const CatalogueTile& unlockable : Unlockables())
-        if (unlockable->UnlockableID() == id)
-            return unlockable;
-    return nullptr;
+    return CatalogueIds().tilesById.value(id);
 }
 
 bool PlayerStateEconomy::ShardExists(const QString& id) const
 {
-    for (const CatalogueCard& shard : Shards())
-        if (shard->ConsumableID() == id)
-            return true;
-    return false;
+    return CatalogueIds().cardIds.contains(id);
 }
 
 bool PlayerStateEconomy::UnlockableAcquired(const QString& id, const MvPrivateUserStateData& data) const

@@ -4,7 +4,9 @@
 #include "game/modes/rewards/EventReward.h"
 #include "playerstate/records/CollectionRecords.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -86,6 +88,19 @@ public:
                               const MvPrivateUserStateData& data) const;
     /// Owned tilebacks other than the classic ones.
     QList<QString> GetAllAcquiredUnlockables(const MvPrivateUserStateData& data) const;
+
+private:
+    /// The catalogue's ids, made again whenever a list is another than the one they were made from (a list that
+    /// changes is another, since the copy kept here shares it), so that a look-up does not build every id anew.
+    struct Ids {
+        QList<CatalogueTile> tiles;
+        QList<CatalogueCard> cards;
+        QHash<QString, CatalogueTile> tilesById;
+        QSet<QString> cardIds;
+    };
+    const Ids& CatalogueIds() const;
+
+    mutable Ids _ids;
 };
 
 /// The provided one, or null while the economy is not there.

@@ -1,6 +1,7 @@
 #include "foundation/ui/images/SpriteBlurrer.h"
 
 #include "engine/assets/Pictures.h"
+#include "engine/core/Activity.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
@@ -48,9 +49,18 @@ TexturePtr SpriteBlurrer::GetCachedSprite(const QString& key) const
 Routine SpriteBlurrer::BlurOne(std::function<QImage()> source, BlurSettings settings, TexturePtr* result)
 {
     // The picture is laid out for a frame before it is read back, so that the frame that brought the blurrer, often
-    // one that opens a scene, does none of the drawing.
+    // one that opens a scene, does none of the drawing; the blur itself, pixels alone, runs on a worker.
     co_await NextFrame();
-    *result = Texture::Make(settings.Apply(source()));
+    QImage blurred;
+    {
+        const Worker worker(
+            [picture = source(), &settings, &blurred](std::stop_token) { blurred = settings.Apply(picture); });
+        // A frame at least, so that on the virtual clock it takes one frame however fast the machine is.
+        do
+            co_await NextFrame();
+        while (worker.IsAlive());
+    }
+    *result = Texture::Make(std::move(blurred));
 }
 
 Routine SpriteBlurrer::StartUp()
@@ -66,7 +76,6 @@ Routine SpriteBlurrer::StartUp()
             co_return;
         }
         _cachedSprites.insert(entry->key, blurred);
-        co_await NextFrame();
     }
 }
 

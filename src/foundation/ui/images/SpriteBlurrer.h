@@ -11,8 +11,8 @@
 class QQuickWindow;
 
 /// Blurred copies of pictures for backgrounds. As the game starts it blurs its list once, one picture every two
-/// frames, and keeps them by key (chapter backgrounds as "ChapterBG_" and the chapter's number). On request it
-/// captures the window, blurs it and announces it. There is one, kept across scene loads.
+/// frames, each on a worker, and keeps them by key (chapter backgrounds as "ChapterBG_" and the chapter's number).
+/// On request it captures the window, blurs it on a worker and announces it. There is one, kept across scene loads.
 class SpriteBlurrer : public Node {
     Q_OBJECT
     Q_PROPERTY(QQmlListProperty<SpriteBlurSettings> spritesCache READ SpritesCache)
