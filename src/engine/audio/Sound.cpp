@@ -30,13 +30,20 @@ void AlsaReport(const char* file, int line, const char* function, int, const cha
     Log::Info("ALSA {0}:{1} ({2}) {3}", file, line, function, text);
 }
 
+/// Changes the environment, which no other thread may read meanwhile: called on the main thread before a worker
+/// opens the device.
+void QuietTheSoundLog()
+{
+    if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
+        qputenv("ALSOFT_LOGLEVEL", "0");
+}
+
 /// On a machine without a sound card, the sound library's search for one would fill the terminal. The game says in
 /// one line that it is silent; the details are in the log. ALSA is loaded here first, so that the sound library
 /// finds it with our handler in place.
 void QuietTheSoundLibraries()
 {
-    if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
-        qputenv("ALSOFT_LOGLEVEL", "0");
+    QuietTheSoundLog();
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL))
         if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
@@ -185,8 +192,10 @@ void ApplyGain(const Playing& playing)
 
 void Sound::OpenAhead()
 {
-    if (!device && !opening)
-        opening = std::make_unique<Worker>([](std::stop_token) { openedAhead = std::make_unique<Device>(); });
+    if (device || opening)
+        return;
+    QuietTheSoundLog();
+    opening = std::make_unique<Worker>([](std::stop_token) { openedAhead = std::make_unique<Device>(); });
 }
 
 bool Sound::IsOpen()
