@@ -14,8 +14,8 @@
 
 inline const char* const PhaseProfile = "LETTARO_ACCOUNT_PROFILE";
 
-/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed or hung for two
-/// minutes.
+/// Runs the phase test `suite.phase` on the profile and gives its exit code, or -1 when it crashed or hung for ten
+/// minutes: a phase under the sanitizers on a loaded machine may take several.
 inline int RunPhase(const QString& suitePhase, const QString& profile)
 {
     QProcess run;
@@ -26,7 +26,7 @@ inline int RunPhase(const QString& suitePhase, const QString& profile)
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + suitePhase});
-    if (!run.waitForFinished(120'000)) {
+    if (!run.waitForFinished(600'000)) {
         run.kill();
         run.waitForFinished();
         return -1;
