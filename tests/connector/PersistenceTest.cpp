@@ -125,6 +125,12 @@ TEST(Stores, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(store.Put("credentials", large));
     EXPECT_THROW(store.PutWithException("credentials", std::make_shared<Progress>(large)), StoreError);
     EXPECT_EQ(store.Get<Progress>("credentials")->level, 2); // this run sees what it stored
+    // Written at the frame's end, the failure is only logged.
+    const CapturedLog log;
+    store.PutSoon("credentials", Progress{QString(600, 'y'), 3});
+    RunFrames();
+    EXPECT_EQ(store.Get<Progress>("credentials")->level, 3);
+    EXPECT_TRUE(log.Contains("credentials")) << log.Text().toStdString();
 
     EXPECT_EQ(Store(folder).Get<Progress>("credentials")->name, "first");
     EXPECT_EQ(Store(folder).Keys(), QStringList{"credentials"}); // no temporary file is left or listed
@@ -175,23 +181,6 @@ TEST(Stores, ValuesPutSoonAreWrittenOnceAFrameWithTheirNewestStateAndReadBackAtO
     RunFrames();
     EXPECT_FALSE(QFile::exists(folder + "/gone"));
     EXPECT_FALSE(Store(folder).Contains("gone"));
-}
-
-TEST(Stores, AValuePutSoonOnAFullDiskKeepsTheOldFileAndSaysSo)
-{
-    const QString folder = TemporaryFolder();
-    FilePersistence store = Store(folder);
-    ASSERT_TRUE(store.Put("credentials", Progress{"first", 1}));
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{64, 64};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const CapturedLog log;
-    store.PutSoon("credentials", Progress{QString(500, 'x'), 2});
-    RunFrames();
-    EXPECT_EQ(store.Get<Progress>("credentials")->level, 2);
-    EXPECT_EQ(Store(folder).Get<Progress>("credentials")->name, "first");
-    EXPECT_TRUE(log.Contains("credentials")) << log.Text().toStdString();
-    EXPECT_EQ(Store(folder).Keys(), QStringList{"credentials"});
 }
 
 TEST(Stores, MockRecordsItsCalls)
