@@ -32,17 +32,19 @@ void EventMethods::LogCustomEvent(const QString& eventName, const TrackVars& tra
     QList<KeyValue> tracks;
     for (const auto& [key, value] : trackVars.BackingMap())
         tracks.append(KeyValue(key, value));
-    const auto stored = Persistence->Get<QList<BatchedEventData>>(BatchedEventsListKey);
-    QList<BatchedEventData> pending = stored ? *stored : QList<BatchedEventData>();
-    pending.append(BatchedEventData(eventName, tracks));
+    // The kept batch grows in place and is written at the frame's end, once for all the frame's events.
+    std::shared_ptr<QList<BatchedEventData>> pending = Persistence->Get<QList<BatchedEventData>>(BatchedEventsListKey);
+    if (!pending)
+        pending = std::make_shared<QList<BatchedEventData>>();
+    pending->append(BatchedEventData(eventName, tracks));
 
     const qint64 now = NowSeconds();
     if (now - _lastBatchedSendSeconds > _batchEventSendIntervalSeconds) {
-        Requests->LogCustomEvents(pending);
+        Requests->LogCustomEvents(*pending);
         _lastBatchedSendSeconds = now;
         Persistence->Remove(BatchedEventsListKey);
     } else {
-        Persistence->Put(BatchedEventsListKey, pending);
+        Persistence->PutSoon(BatchedEventsListKey, pending);
     }
 }
 

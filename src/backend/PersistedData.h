@@ -77,12 +77,13 @@ public:
     /// The file's decoded text, without touching the memory copy.
     QString GetRaw() { return FilePersistence().GetRaw(_fileName); }
 
+    /// Kept at once; the file is written at the frame's end, once however often the record is set in the frame.
     void Set(std::shared_ptr<T> value)
     {
         _hasAttemptedFileRead = true;
         _data = std::move(value);
         _isSetLocally = true;
-        FilePersistence().Put(_fileName, _data);
+        FilePersistence().PutSoon(_fileName, _data);
         OnUpdated.Raise(_data);
     }
     void Set(const T& value) { Set(std::make_shared<T>(value)); }

@@ -27,3 +27,8 @@ bool FileOnlyPersistence::PutErased(const QString& name, const Erased& value, bo
 {
     return StoreFiles::WriteFile(_files, name, value.write, raise);
 }
+
+void FileOnlyPersistence::PutErasedSoon(const QString& name, const Erased& value)
+{
+    _files.WriteSoon(name, value.write);
+}

@@ -17,6 +17,7 @@ public:
 protected:
     std::shared_ptr<void> GetErased(const QString& name, std::type_index type, const Reader& read) override;
     bool PutErased(const QString& name, const Erased& value, bool raise) override;
+    void PutErasedSoon(const QString& name, const Erased& value) override;
 
 private:
     FileStore _files;

@@ -40,6 +40,12 @@ bool FilePersistence::PutErased(const QString& name, const Erased& value, bool r
     return StoreFiles::WriteFile(_files, name, value.write, raise);
 }
 
+void FilePersistence::PutErasedSoon(const QString& name, const Erased& value)
+{
+    memcache.insert(name, Cached{value.object, value.type});
+    _files.WriteSoon(name, value.write);
+}
+
 std::shared_ptr<IPersistence> PersistenceFactory::Create(const QString& basePath, const ConnectorSecrets& secrets)
 {
     return std::make_shared<FilePersistence>(basePath, secrets.SharedKeyBytes(), secrets.StoreIvBytes());

@@ -28,13 +28,13 @@ QString FileStore::PathOf(const QString& name) const
 
 bool FileStore::Exists(const QString& name) const
 {
-    return QFile::exists(PathOf(name));
+    return Files::Exists(PathOf(name));
 }
 
 std::optional<QByteArray> FileStore::Read(const QString& name) const
 {
     const QString path = PathOf(name);
-    if (!QFile::exists(path))
+    if (!Files::Exists(path))
         return std::nullopt;
     const std::optional<QByteArray> bytes = Files::Read(path);
     if (!bytes)
@@ -47,14 +47,21 @@ bool FileStore::Write(const QString& name, const QByteArray& json) const
     return Files::Write(PathOf(name), Encryption::SerializeCompressEncrypt(_sharedKey, _sharedSalt, json, true));
 }
 
+void FileStore::WriteSoon(const QString& name, std::function<QByteArray()> json) const
+{
+    Files::WriteSoon(PathOf(name), std::move(json), [key = _sharedKey, salt = _sharedSalt](const QByteArray& text) {
+        return Encryption::SerializeCompressEncrypt(key, salt, text, true);
+    });
+}
+
 bool FileStore::Delete(const QString& name) const
 {
-    const QString path = PathOf(name);
-    return QFile::exists(path) && QFile::remove(path);
+    return Files::Remove(PathOf(name));
 }
 
 QStringList FileStore::Keys() const
 {
+    Files::Settle(); // files still to be written are keys too
     QStringList keys;
     const QStringList files = QDir(_basePath).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& file : files)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 /// One folder of encrypted files, one a key, shared by the file-backed stores. Each file holds one value as UTF-8
@@ -21,6 +22,9 @@ public:
     std::optional<QByteArray> Read(const QString& name) const;
     /// Replaces the file whole or not at all; false, and the old file kept, on failure.
     bool Write(const QString& name, const QByteArray& json) const;
+    /// Writes the file at the frame's end with the JSON that `json` gives then, encrypted on the writer's thread
+    /// (Files::WriteSoon); a failure is only logged.
+    void WriteSoon(const QString& name, std::function<QByteArray()> json) const;
     bool Delete(const QString& name) const;
     /// Every key that has a file, also those written in earlier runs.
     QStringList Keys() const;

@@ -40,6 +40,19 @@ public:
     {
         return Put(name, std::make_shared<T>(value));
     }
+    /// Keeps the value at once for this run, and on disk at the frame's end with what it holds then, so that
+    /// values stored often are written once a frame. A failure on disk is only logged: a caller that must learn of
+    /// one uses Put.
+    template <class T>
+    void PutSoon(const QString& name, std::shared_ptr<T> value)
+    {
+        PutErasedSoon(name, Erase(std::move(value)));
+    }
+    template <class T>
+    void PutSoon(const QString& name, const T& value)
+    {
+        PutSoon(name, std::make_shared<T>(value));
+    }
     /// Throws StoreError when the value could not be stored.
     template <class T>
     void PutWithException(const QString& name, std::shared_ptr<T> value)
@@ -61,6 +74,8 @@ protected:
     /// Null when absent or unreadable; throws StoreError when the kept value is of another class.
     virtual std::shared_ptr<void> GetErased(const QString& name, std::type_index type, const Reader& read) = 0;
     virtual bool PutErased(const QString& name, const Erased& value, bool raise) = 0;
+    /// A store without files of its own stores the value as Put does.
+    virtual void PutErasedSoon(const QString& name, const Erased& value) { (void)PutErased(name, value, false); }
 
 private:
     template <class T>

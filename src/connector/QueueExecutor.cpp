@@ -5,6 +5,7 @@
 #include "connector/wire/records/requests/user/RequestUpdateOnlinePresence.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 
 namespace {
@@ -129,6 +130,8 @@ QueueExecutor::ExecuteResponse QueueExecutor::ExecuteRequest(::RawRequest& raw, 
     const QString url = GetUrl(raw.URI);
     if (LogHTTPBodies)
         Log::Info("Request({0})({1}):{2}", queueName, url, MaskSecrets(raw.JsonText()));
+    // What the game stored before it tells the server, such as a claim that this request pays, is on disk first.
+    Files::Settle();
     std::shared_ptr<HttpResponse> response = Executor->Request(url, serialized.EncryptedBody, headers);
     return {std::move(response), std::move(serialized)};
 }
@@ -345,7 +348,7 @@ void QueueExecutor::PersistRequest(const std::shared_ptr<::RawRequest>& raw)
     std::shared_ptr<PersistedRequests> stored =
         Persistence->Get<PersistedRequests>(PersistedKey(), std::make_shared<PersistedRequests>());
     stored->Requests.append(raw);
-    Persistence->Put(PersistedKey(), stored);
+    Persistence->PutSoon(PersistedKey(), stored);
 }
 
 void QueueExecutor::RemovePersistedRequest(const std::shared_ptr<::RawRequest>& raw)
@@ -356,7 +359,7 @@ void QueueExecutor::RemovePersistedRequest(const std::shared_ptr<::RawRequest>& 
     if (!stored)
         return;
     if (stored->Requests.removeIf([&](const auto& request) { return request == raw; }) > 0)
-        Persistence->Put(PersistedKey(), stored);
+        Persistence->PutSoon(PersistedKey(), stored);
 }
 
 void QueueExecutor::QueuePersistedRequests()

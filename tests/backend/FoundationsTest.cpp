@@ -126,7 +126,7 @@ public:
 
 } // namespace
 
-TEST(StoredRecords, AreReadOnceWrittenAtOnceAndLieInTheEnvironmentsFolder)
+TEST(StoredRecords, AreReadOnceWrittenAtTheFramesEndAndLieInTheEnvironmentsFolder)
 {
     BackendServer server;
     NoteData notes;
@@ -156,7 +156,11 @@ TEST(StoredRecords, AreReadOnceWrittenAtOnceAndLieInTheEnvironmentsFolder)
     CorvaneConfig::Instance().SetEnvironment(CorvaneConfig::Environment::Beta);
     NoteData beta;
     beta.Set(Note{"beta"});
+    beta.Set(Note{"beta, newer"});
+    EXPECT_FALSE(QFile::exists(Profile::Path("Beta/corvane/Note"))) << "written before the frame's end";
+    RunFrames();
     EXPECT_TRUE(QFile::exists(Profile::Path("Beta/corvane/Note")));
+    EXPECT_EQ(NoteData().Get()->text, "beta, newer");
 }
 
 TEST(StoredRecords, TestGroupsAndTagsAreExactAndEmptyBeforeAnyAnswer)

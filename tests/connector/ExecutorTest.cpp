@@ -516,3 +516,24 @@ TEST_F(Executor, ActivityRidesInEveryHeaderAndCanBeSent)
     EXPECT_EQ(server.posts[1].url, "https://api.test/user/updateOnlinePresence");
     EXPECT_EQ(activity(server.posts[1]), 4);
 }
+
+TEST_F(Executor, WhatWasStoredBeforeARequestIsOnDiskBeforeItLeaves)
+{
+    // A claim kept in the same frame as the request that pays it, which leaves before the frame's end.
+    bool claimOnDisk = false;
+    server.server = [&](const Posted& posted) {
+        claimOnDisk = QFile::exists(folder + "/claim");
+        return FakeServer::Echo(posted);
+    };
+    Login();
+    Frames(1);
+    store->PutSoon("claim", QString("made"));
+    EXPECT_FALSE(QFile::exists(folder + "/claim")) << "written before the frame's end";
+    Received received;
+    executor->QueueRequest(Echo("pay"), received.Receiver());
+    executor->Update();
+    ASSERT_EQ(server.posts.size(), 1);
+    EXPECT_TRUE(claimOnDisk);
+    Frames(2);
+    EXPECT_EQ(received.calls, 1);
+}

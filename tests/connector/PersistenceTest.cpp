@@ -125,9 +125,62 @@ TEST(Stores, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(store.Put("credentials", large));
     EXPECT_THROW(store.PutWithException("credentials", std::make_shared<Progress>(large)), StoreError);
     EXPECT_EQ(store.Get<Progress>("credentials")->level, 2); // this run sees what it stored
+    // Written at the frame's end, the failure is only logged.
+    const CapturedLog log;
+    store.PutSoon("credentials", Progress{QString(600, 'y'), 3});
+    RunFrames();
+    EXPECT_EQ(store.Get<Progress>("credentials")->level, 3);
+    EXPECT_TRUE(log.Contains("credentials")) << log.Text().toStdString();
 
     EXPECT_EQ(Store(folder).Get<Progress>("credentials")->name, "first");
     EXPECT_EQ(Store(folder).Keys(), QStringList{"credentials"}); // no temporary file is left or listed
+}
+
+namespace {
+
+/// A record that counts how often it is written out.
+struct Counted {
+    int level = 0;
+    static inline int writes = 0;
+    void Members(JsonMembers& member)
+    {
+        if (!member.IsReading())
+            ++writes;
+        member("level", level);
+    }
+};
+
+} // namespace
+
+TEST(Stores, ValuesPutSoonAreWrittenOnceAFrameWithTheirNewestStateAndReadBackAtOnce)
+{
+    const QString folder = TemporaryFolder();
+    FilePersistence store = Store(folder);
+    FileOnlyPersistence fileOnly(folder + "/only", Secrets.SharedKeyBytes(), Secrets.StoreIvBytes());
+    const auto record = std::make_shared<Counted>();
+    Counted::writes = 0;
+    for (int level = 1; level <= 3; ++level) {
+        record->level = level;
+        store.PutSoon("record", record);
+        fileOnly.PutSoon("record", Counted{level});
+    }
+    EXPECT_EQ(store.Get<Counted>("record"), record); // this run sees it at once
+    EXPECT_FALSE(QFile::exists(folder + "/record"));
+    EXPECT_EQ(Counted::writes, 0);
+    RunFrames();
+    EXPECT_EQ(Counted::writes, 2) << "one write a file, at the frame's end";
+    EXPECT_EQ(Store(folder).Get<Counted>("record")->level, 3);
+
+    // A read of a file still to be written waits for it; a store that reads its files each time sees the newest.
+    fileOnly.PutSoon("record", Counted{4});
+    EXPECT_EQ(fileOnly.Get<Counted>("record")->level, 4);
+    // Removed before the frame's end, it stays removed.
+    store.PutSoon("gone", Counted{1});
+    EXPECT_TRUE(store.Contains("gone"));
+    store.Remove("gone");
+    RunFrames();
+    EXPECT_FALSE(QFile::exists(folder + "/gone"));
+    EXPECT_FALSE(Store(folder).Contains("gone"));
 }
 
 TEST(Stores, MockRecordsItsCalls)

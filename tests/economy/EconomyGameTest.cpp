@@ -10,6 +10,7 @@
 #include "economy/store/IAPPurchaser.h"
 #include "engine/core/Files.h"
 #include "engine/core/Services.h"
+#include "engine/scene/FrameLoop.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/rules/MatchConfiguration.h"
@@ -271,6 +272,97 @@ TEST(EconomyGame, MatchRewardsAreReadAfterTheWaitGrantedOnceAndLiftTheBlock)
     EXPECT_TRUE(saveData->LastMatchRewards() == nullptr || saveData->LastMatchRewards()->isEmpty());
     EXPECT_EQ(saveData->LastMatchGameType(), EventGameType::None);
     EXPECT_FALSE(blocker->IsBlocking()) << "no experience bar will lift it";
+}
+
+TEST(EconomyGame, TheMatchsPlainRewardsArePaidOneAFrameAndTheirFlyInStartsAfterTheWait)
+{
+    const QString profile = TemporaryFolder();
+    StartGame(profile);
+    RunSeconds(2);
+    MoneyManager* money = MoneyManager::Instance();
+    RewardManager* rewards = RewardManager::Instance();
+    const auto data = UserStateUtil::Data();
+    data->CompletedFirstChapterTutorial = true;
+    const auto held = [&] {
+        return QList<qint64>{UserStateUtil::Data()->TotalExp, money->CoinWalletData()->GetAmount(),
+                             money->DiamondWalletData()->GetAmount()};
+    };
+    const QList<qint64> before = held();
+    const QList<qint64> paid{20, 30, 4};
+    SaveDataManager::Instance()->SaveLastMatchRewards(QList<EventReward>{
+        EventReward(EventCurrencies::XP, int(paid[0])), EventReward(EventCurrencies::Ticket, int(paid[1])),
+        EventReward(EventCurrencies::Gem, int(paid[2]))});
+    int frame = 0;
+    QList<int> raisedAt;
+    rewards->RewardUiUpdated.Subscribe(rewards, [&](RewardLocation, QQuickItem*) { raisedAt.append(frame); });
+    rewards->AwardMatchRewards(0.5, true);
+    // The frame in which each grant reached what it holds now.
+    QList<int> paidAt(3, -1);
+    QList<qint64> last = before;
+    (void)RunUntil(
+        [&] {
+            const QList<qint64> now = held();
+            for (int kind = 0; kind < 3; ++kind)
+                if (now[kind] != last[kind] && paidAt[kind] < 0)
+                    paidAt[kind] = frame;
+            last = now;
+            ++frame;
+            return false;
+        },
+        3);
+
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_GE(held()[kind], before[kind] + paid[kind]) << "kind " << kind;
+        EXPECT_LT(held()[kind], before[kind] + 2 * paid[kind]) << "kind " << kind << " paid twice";
+    }
+    EXPECT_EQ(QSet<int>(paidAt.begin(), paidAt.end()).size(), 3)
+        << "paid in the frames " << paidAt[0] << ", " << paidAt[1] << ", " << paidAt[2];
+    ASSERT_EQ(raisedAt.size(), 1);
+    EXPECT_GE(raisedAt[0], *std::max_element(paidAt.begin(), paidAt.end())) << "the fly-in began before the grants";
+    // As when every grant was paid in one frame: half a second after home asked, and the next frame.
+    EXPECT_NEAR(raisedAt[0], 0.5 / FrameLoop::StepSeconds + 2, 2);
+}
+
+TEST(EconomyGame, AGameKilledWhileTheMatchsRewardsArePaidPaysTheRestOnceAtTheNextVisit)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("EconomyPhase.KilledAfterTheFirstMatchReward", profile), 0);
+    ASSERT_EQ(RunPhase("EconomyPhase.TheNextVisitPaysTheRest", profile), 0);
+    EXPECT_EQ(ServerGems(profile), Files::Read(profile + "/gems-before").value_or("-1").toLongLong() + 4);
+    // The experience may reach a level, whose reward has tickets of its own.
+    const qint64 tickets = ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 1") -
+                           Files::Read(profile + "/tickets-before").value_or("-1").toLongLong();
+    EXPECT_GE(tickets, 30);
+    EXPECT_LT(tickets, 60) << "paid twice";
+}
+
+TEST(EconomyPhase, KilledAfterTheFirstMatchReward)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of EconomyGame";
+    StartGame(ProfileOfPhase());
+    RunSeconds(2);
+    UserStateUtil::Data()->CompletedFirstChapterTutorial = true;
+    const int exp = UserStateUtil::Data()->TotalExp;
+    Remember("gems-before", ServerGems(ProfileOfPhase()));
+    Remember("tickets-before", ServerNumber(ProfileOfPhase(), "SELECT amount FROM wallets WHERE currency = 1"));
+    SaveDataManager::Instance()->SaveLastMatchRewards(QList<EventReward>{EventReward(EventCurrencies::XP, 20),
+                                                                         EventReward(EventCurrencies::Ticket, 30),
+                                                                         EventReward(EventCurrencies::Gem, 4)});
+    RewardManager::Instance()->AwardMatchRewards(0.5, true);
+    ASSERT_TRUE(RunUntil([&] { return UserStateUtil::Data()->TotalExp > exp; }, 2));
+    Kill();
+}
+
+TEST(EconomyPhase, TheNextVisitPaysTheRest)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of EconomyGame";
+    StartGame(ProfileOfPhase());
+    RewardManager::Instance()->AwardMatchRewards(0.5, true); // as home does on arrival
+    RunSeconds(4);
+    EXPECT_TRUE(SaveDataManager::Instance()->LastMatchRewards() == nullptr ||
+                SaveDataManager::Instance()->LastMatchRewards()->isEmpty());
 }
 
 TEST(EconomyGame, AFinishedMatchStoresTheRewardsOfItsRound)

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -119,13 +120,16 @@ int main(int argc, char** argv)
     for (std::string line; std::getline(std::cin, line);) {
         const QString command = QString::fromStdString(line);
         const QStringList words = SplitCommand(command);
+        QByteArray answer;
         if (!words.isEmpty() && words[0] == "road") {
-            const QByteArray answer = PlayTheRoad(road, idle, words);
+            answer = PlayTheRoad(road, idle, words);
             roadSound = roadSound && !answer.startsWith("{\"ok\":false");
-            std::cout << answer.toStdString() << std::endl;
         } else {
-            std::cout << driver.Run(command).toStdString() << std::endl;
+            answer = driver.Run(command);
         }
+        // What the answer tells of is on disk before it goes out, as before a player is told.
+        Files::Settle();
+        std::cout << answer.toStdString() << std::endl;
     }
     const bool sound = driver.IsSound() && roadSound;
     FrameLoop::ShutDown();

@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Enums.h"
 #include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/stats/StatsManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -58,6 +59,26 @@ QString BucketName(TileBucketType type)
     }
     return "None";
 }
+
+/// A grant that shows nothing by itself until the screens are told of it (RewardUiUpdated): experience and the
+/// wallets. Boxes, cards and tiles open popups or badges of their own.
+bool ShowsNothingByItself(const ProgressionRewardContainer& container)
+{
+    if (container.GetRewardType() != ProgressionRewardType::Consumable)
+        return false;
+    switch (static_cast<const ProgressionRewardConsumableContainer&>(container).ConsumableType) {
+    case T::Ticket:
+    case T::Gem:
+    case T::CraftingDust:
+    case T::XP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The frames at the end of the wait over which the match's plain grants are paid, one a frame.
+constexpr int SpreadFrames = 4;
 
 QString NewLinkID()
 {
@@ -146,29 +167,34 @@ void RewardManager::AwardItems(const QList<std::shared_ptr<ProgressionRewardCont
                                const QString& fromLocation, const QString& linkID, const Data& data,
                                bool triggerUiUpdate, const std::function<void()>& refused)
 {
-    for (const auto& container : rewards) {
-        if (!container)
-            continue;
-        if (container->GetRewardType() == ProgressionRewardType::Unlockable) {
-            AwardUnlockable(static_cast<const ProgressionRewardUnlockableContainer&>(*container), fromLocation, linkID,
-                            data, false);
-        } else if (container->GetRewardType() == ProgressionRewardType::Consumable) {
-            const auto& consumable = static_cast<const ProgressionRewardConsumableContainer&>(*container);
-            const EventReward reward = RewardUtil::ConvertToEventReward(consumable);
-            if (RewardUtil::IsRewardLootboxType(reward)) {
-                // One popup a box.
-                for (int unit = 0; unit < reward.Amount; ++unit)
-                    AwardConsumable(consumable, fromLocation, linkID, data);
-            } else {
-                AwardConsumable(consumable, fromLocation, linkID, data,
-                                refused ? refused : OweWhenRefused(reward, fromLocation));
-            }
-        }
-    }
+    for (const auto& container : rewards)
+        AwardItem(container, fromLocation, linkID, data, refused);
     UserStateUtil::WriteToDiskAndServer(data);
     ItemsAwarded.Raise();
     if (triggerUiUpdate)
         RewardUiUpdated.Raise(RewardLocation::None, nullptr);
+}
+
+void RewardManager::AwardItem(const std::shared_ptr<ProgressionRewardContainer>& container, const QString& fromLocation,
+                              const QString& linkID, const Data& data, const std::function<void()>& refused)
+{
+    if (!container)
+        return;
+    if (container->GetRewardType() == ProgressionRewardType::Unlockable) {
+        AwardUnlockable(static_cast<const ProgressionRewardUnlockableContainer&>(*container), fromLocation, linkID,
+                        data, false);
+    } else if (container->GetRewardType() == ProgressionRewardType::Consumable) {
+        const auto& consumable = static_cast<const ProgressionRewardConsumableContainer&>(*container);
+        const EventReward reward = RewardUtil::ConvertToEventReward(consumable);
+        if (RewardUtil::IsRewardLootboxType(reward)) {
+            // One popup a box.
+            for (int unit = 0; unit < reward.Amount; ++unit)
+                AwardConsumable(consumable, fromLocation, linkID, data);
+        } else {
+            AwardConsumable(consumable, fromLocation, linkID, data,
+                            refused ? refused : OweWhenRefused(reward, fromLocation));
+        }
+    }
 }
 
 void RewardManager::AwardConsumable(const ProgressionRewardConsumableContainer& consumable, const QString& fromLocation,
@@ -455,18 +481,50 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     if (blockScreen)
         if (ScreenBlockerManager* blocker = ScreenBlockerManager::getInstance())
             blocker->BlockArea("areaFullScreen", false);
-    co_await Seconds(delay);
+    // The plain grants are paid one a frame over the wait's last frames, so that the frame in which the fly-in
+    // starts, when it always did, pays only what shows itself.
+    const int spread = std::clamp(int(delay / FrameLoop::StepSeconds), 0, SpreadFrames);
+    co_await Seconds(delay - spread * FrameLoop::StepSeconds);
 
-    // Read and cleared in one frame: what was saved during the wait is granted too, and once.
+    // Read and cleared in one frame: what was saved during the wait is granted too, and once. A routine that comes
+    // while another pays leaves what is pending to the next visit.
     SaveDataManager* saveData = SaveDataManager::Instance();
     const auto pending = saveData->LastMatchRewards();
-    const Rewards rewards = pending ? *pending : Rewards();
+    const Rewards rewards = pending && !_payingMatchRewards ? *pending : Rewards();
     const EventGameType gameType = saveData->LastMatchGameType();
-    saveData->SaveLastMatchRewards(std::nullopt);
-    saveData->SaveLastMatchGameType(EventGameType::None);
-    const auto data = UserStateUtil::Data();
+    Rewards owed;
     if (!rewards.isEmpty()) {
-        AwardVariousDirect(rewards, "MatchComplete", NewLinkID(), data, false);
+        saveData->SaveLastMatchRewards(std::nullopt);
+        saveData->SaveLastMatchGameType(EventGameType::None);
+        Rewards merged = rewards;
+        owed = RewardUtil::ValidateMergeRewardsList(merged, *UserStateUtil::Data());
+        // Until each is paid it stays owed, so that a game killed meanwhile pays it at the next visit home.
+        saveData->SaveLastMatchRewards(owed);
+        _payingMatchRewards = true;
+    }
+    const QString linkID = NewLinkID();
+    int frame = 0;
+    for (qsizetype at = 0; at < owed.size() && frame < spread;) {
+        // Made as from the whole list, as AwardItems makes them.
+        const auto container = RewardUtil::ConvertToProgressionRewardContainer(Rewards{owed[at]}).value(0);
+        if (!container || !ShowsNothingByItself(*container)) {
+            ++at;
+            continue;
+        }
+        // The record is read again each frame: a merge with the server's copy may have put another in its place.
+        AwardItem(container, "MatchComplete", linkID, UserStateUtil::Data(), {});
+        TakeFromPendingMatchRewards(owed.takeAt(at));
+        ++frame;
+        co_await NextFrame();
+    }
+    for (; frame < spread; ++frame)
+        co_await NextFrame();
+    if (!rewards.isEmpty()) {
+        AwardItems(RewardUtil::ConvertToProgressionRewardContainer(owed), "MatchComplete", linkID,
+                   UserStateUtil::Data(), false);
+        for (const EventReward& reward : std::as_const(owed))
+            TakeFromPendingMatchRewards(reward);
+        _payingMatchRewards = false;
         RewardUiUpdated.Raise(TargetParticlesManager::GetRewardLocationTag(gameType), nullptr);
     }
     // The experience bar lifts the block when it has filled; a running tutorial lifts its own.
@@ -476,6 +534,24 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     if (blockScreen && !grantedExperience && !TutorialRunning())
         if (ScreenBlockerManager* blocker = ScreenBlockerManager::getInstance())
             blocker->UnblockArea();
+}
+
+void RewardManager::TakeFromPendingMatchRewards(const EventReward& paid)
+{
+    SaveDataManager* saveData = SaveDataManager::Instance();
+    const auto pending = saveData->LastMatchRewards();
+    Rewards left = pending ? *pending : Rewards();
+    // What others joined meanwhile (a refused grant, a chest paid in mid-match) stays.
+    const auto same = std::find_if(left.begin(), left.end(), [&](const EventReward& entry) {
+        return entry.Currency == paid.Currency && entry.ItemId == paid.ItemId;
+    });
+    if (same == left.end())
+        return;
+    same->Amount -= paid.Amount;
+    if (same->Amount <= 0)
+        left.erase(same);
+    saveData->SaveLastMatchRewards(std::nullopt);
+    saveData->SaveLastMatchRewards(left);
 }
 
 // --- UI and badges ---

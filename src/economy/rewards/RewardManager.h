@@ -137,7 +137,13 @@ protected:
 
 private:
     Routine AwardMatchRewardsSequence(double delay, bool blockScreen);
+    /// Books one container of a list, as AwardItems does each.
+    void AwardItem(const std::shared_ptr<Economy::ProgressionRewardContainer>& container, const QString& fromLocation,
+                   const QString& linkID, const Data& data, const std::function<void()>& refused);
+    /// Takes a paid reward out of the pending match rewards.
+    void TakeFromPendingMatchRewards(const Global::EventReward& paid);
 
     bool _subscribedToRateGame = false;
+    bool _payingMatchRewards = false;
     int _totalRewardsClaimable = 0;
 };

@@ -1,16 +1,26 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Activity.h"
 #include "engine/core/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,6 +42,123 @@ void ReportFailure(const QString& path, int error)
     Log::Warning("Could not write {0}: {1}", path, qt_error_string(error));
 }
 
+bool WriteNow(const QString& path, const QByteArray& bytes, Files::Access access)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QTemporaryFile file(folder.filePath(".writing-XXXXXX")); // starts with mode 0600
+    const bool written = folder.mkpath(".") && file.open() && file.write(bytes) == bytes.size() && file.flush() &&
+                         fdatasync(file.handle()) == 0 &&
+                         (access == Files::Access::OwnerOnly ||
+                          file.setPermissions(file.permissions() | QFile::ReadGroup | QFile::ReadOther)) &&
+                         std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) == 0;
+    if (!written)
+        ReportFailure(path, errno);
+    file.setAutoRemove(!written);
+    return written;
+}
+
+bool OnMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+/// A file's contents on their way to the disk. Its activity holds the virtual clock's next frame until it is there.
+struct WriteJob {
+    QString path;
+    QByteArray bytes;
+    std::function<QByteArray(const QByteArray&)> seal;
+    Files::Access access;
+    std::unique_ptr<Activity> activity = std::make_unique<Activity>();
+};
+
+/// One thread that writes the files handed to it, one after the other in the order given.
+class Writer {
+public:
+    ~Writer()
+    {
+        if (!_thread.joinable())
+            return;
+        _thread.request_stop();
+        _wake.notify_all();
+        _thread.join();
+    }
+
+    void Add(WriteJob job)
+    {
+        const std::scoped_lock lock(_mutex);
+        ++_owed[job.path];
+        _jobs.push_back(std::move(job));
+        if (!_thread.joinable())
+            _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+        _wake.notify_one();
+    }
+
+    bool Owes(const QString& path)
+    {
+        const std::scoped_lock lock(_mutex);
+        return _owed.contains(path);
+    }
+
+    void Wait()
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _owed.isEmpty(); });
+    }
+
+private:
+    void Run(const std::stop_token& stop)
+    {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, stop, [this] { return !_jobs.empty(); });
+            if (_jobs.empty())
+                return; // asked to stop, with nothing left to write
+            WriteJob job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            Guard([&] { WriteNow(job.path, job.seal ? job.seal(job.bytes) : job.bytes, job.access); });
+            const QString path = job.path;
+            job.activity.reset();
+            lock.lock();
+            if (--_owed[path] == 0)
+                _owed.remove(path);
+            _idle.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::condition_variable_any _idle;
+    std::deque<WriteJob> _jobs;
+    QHash<QString, int> _owed; // path: writes handed over and not yet done
+    std::jthread _thread;
+};
+
+Writer& TheWriter()
+{
+    static Writer writer;
+    return writer;
+}
+
+/// A write that waits for the frame's end.
+struct SoonWrite {
+    QString path;
+    std::function<QByteArray()> bytes;
+    std::function<QByteArray(const QByteArray&)> seal;
+    Files::Access access;
+};
+
+// Main thread only.
+std::vector<SoonWrite> soon;
+QHash<QString, size_t> soonAt;
+
+/// Whether a write of the file is still to come; only the main thread asks for them, so only it waits.
+bool Owed(const QString& path)
+{
+    return OnMainThread() && (soonAt.contains(path) || TheWriter().Owes(path));
+}
+
 } // namespace
 
 bool Files::IsDiskFull(int error)
@@ -42,6 +169,8 @@ bool Files::IsDiskFull(int error)
 
 std::optional<QByteArray> Files::Read(const QString& path)
 {
+    if (Owed(path))
+        Settle();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -49,19 +178,59 @@ std::optional<QByteArray> Files::Read(const QString& path)
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 
+bool Files::Exists(const QString& path)
+{
+    if (Owed(path))
+        Settle();
+    return QFile::exists(path);
+}
+
 bool Files::Write(const QString& path, const QByteArray& bytes, Access access)
 {
-    const QDir folder = QFileInfo(path).absoluteDir();
-    QTemporaryFile file(folder.filePath(".writing-XXXXXX")); // starts with mode 0600
-    const bool written = folder.mkpath(".") && file.open() && file.write(bytes) == bytes.size() && file.flush() &&
-                         fdatasync(file.handle()) == 0 &&
-                         (access == Access::OwnerOnly ||
-                          file.setPermissions(file.permissions() | QFile::ReadGroup | QFile::ReadOther)) &&
-                         std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) == 0;
-    if (!written)
-        ReportFailure(path, errno);
-    file.setAutoRemove(!written);
-    return written;
+    if (OnMainThread())
+        Settle();
+    return WriteNow(path, bytes, access);
+}
+
+void Files::WriteSoon(const QString& path, std::function<QByteArray()> bytes,
+                      std::function<QByteArray(const QByteArray&)> seal, Access access)
+{
+    SoonWrite write{path, std::move(bytes), std::move(seal), access};
+    if (const auto at = soonAt.constFind(path); at != soonAt.cend()) {
+        soon[*at] = std::move(write);
+        return;
+    }
+    soonAt.insert(path, soon.size());
+    soon.push_back(std::move(write));
+}
+
+void Files::WriteWaiting()
+{
+    std::vector<SoonWrite> writes;
+    writes.swap(soon);
+    soonAt.clear();
+    for (SoonWrite& write : writes) {
+        try {
+            TheWriter().Add({write.path, write.bytes(), std::move(write.seal), write.access});
+        } catch (const std::exception& failure) {
+            Log::Warning("Could not write {0}: {1}", write.path, QString::fromUtf8(failure.what()));
+        }
+    }
+}
+
+void Files::Settle()
+{
+    if (OnMainThread())
+        WriteWaiting();
+    TheWriter().Wait();
+}
+
+bool Files::Remove(const QString& path)
+{
+    // After every write asked for before, as a write is: a file that takes over what this one held is there first.
+    if (OnMainThread())
+        Settle();
+    return QFile::exists(path) && QFile::remove(path);
 }
 
 void Files::AppendLine(const QString& path, const QByteArray& line, qint64 maxBytes)

@@ -5,18 +5,37 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace Files {
 
 enum class Access { Normal, OwnerOnly };
 
-/// Nothing when the file is absent or unreadable.
+/// Nothing when the file is absent or unreadable. On the main thread, a write of it still to come is made first.
 std::optional<QByteArray> Read(const QString& path);
+bool Exists(const QString& path);
 
 /// Replaces the file whole or not at all, creating its folder. A failure is logged and leaves the old file.
-/// The temporary file is hidden (its name starts with ".writing-"), so folder listings pass over it.
+/// The temporary file is hidden (its name starts with ".writing-"), so folder listings pass over it. On the main
+/// thread, the writes that WriteSoon still holds are made first, so that files reach the disk in the order asked.
 [[nodiscard]] bool Write(const QString& path, const QByteArray& bytes, Access access = Access::Normal);
+
+/// Writes the file as Write does, later: at the frame's end `bytes` runs on the main thread and gives the newest
+/// state, which `seal` (when given, such as an encryption) turns into the file's contents on the writer's thread,
+/// where the file is then written. Asked again for the same path before then, only the newest call counts, so a
+/// frame writes each file once. A failure is logged, and the caller does not learn of it: one that must, uses Write.
+/// Main thread only.
+void WriteSoon(const QString& path, std::function<QByteArray()> bytes,
+               std::function<QByteArray(const QByteArray&)> seal = {}, Access access = Access::Normal);
+/// Hands what WriteSoon holds to the writer's thread, in the order first asked; the frame loop calls it last in a
+/// frame.
+void WriteWaiting();
+/// Returns once everything asked of WriteSoon is on disk or failed: before the game tells the server anything, and
+/// before it pauses or stops. Main thread only.
+void Settle();
+/// Removes the file once the writes that WriteSoon holds are made (on the main thread); false when there was none.
+bool Remove(const QString& path);
 
 /// Whether a write failed for want of room: the first such failure of a run is logged as a warning, later ones only
 /// as information.

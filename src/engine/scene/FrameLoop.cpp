@@ -4,6 +4,7 @@
 #include "engine/core/Activity.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/motion/Tween.h"
@@ -86,6 +87,7 @@ void RunFrame()
     Tween::UpdateAll();
     Lifecycle::LateUpdate();
     Lifecycle::DestroyDoomed();
+    Files::WriteWaiting();
 }
 
 void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -111,6 +113,11 @@ FrameLoop::FrameLoop()
 {
     qInstallMessageHandler(HandleQtMessage);
     Application::OnPause().Subscribe(Owner::Process(), Lifecycle::Pause);
+    // A paused game may be ended without a word, so what it stored is on disk before it sleeps.
+    Application::OnPause().Subscribe(Owner::Process(), [](bool paused) {
+        if (paused)
+            Files::Settle();
+    });
     if (Clock::IsVirtual()) {
         animationDriver = std::make_unique<VirtualAnimationDriver>();
         animationDriver->install();
@@ -161,6 +168,9 @@ void FrameLoop::Step()
             animationDriver->advance();
         RunFrame();
     });
+    // Outside the frame's time, as any worker is: a virtual frame ends with its files on disk, so that what runs
+    // between frames finds them there, on any machine alike.
+    Files::Settle();
 }
 
 void FrameLoop::TimeFrames(std::function<void(double seconds, double cpuSeconds)> observer)
@@ -189,5 +199,6 @@ void FrameLoop::ShutDown()
     Templates::Unload();
     Services::Reset();
     ProcessEvents();
+    Files::Settle();
     Worker::StopEverything();
 }

@@ -52,7 +52,7 @@ void SaveDataManager::SaveJsonText(const QString& key, const T& value, bool even
     const QString text = QString::fromUtf8(ToJson(value));
     IPersistence* store = Store();
     if (store && (evenWhenEmpty || !text.isEmpty()))
-        store->Put(key, text);
+        store->PutSoon(key, text);
 }
 
 // Counters are numbers in the store, read back from their text so that anything else reads as 0.
@@ -76,7 +76,7 @@ int SaveDataManager::CachedCounter(int& cache, const QString& key)
 void SaveDataManager::SaveCounter(const QString& key, int count)
 {
     if (IPersistence* store = Store())
-        store->Put(key, count);
+        store->PutSoon(key, count);
 }
 
 template <class T>
@@ -91,7 +91,7 @@ template <class T>
 void SaveDataManager::SavePlain(const QString& key, const T& value)
 {
     if (IPersistence* store = Store())
-        store->Put(key, value);
+        store->PutSoon(key, value);
 }
 
 std::shared_ptr<IOSPermissionChecks> SaveDataManager::IosPermissionChecks()

@@ -74,6 +74,8 @@ QString TemporaryFolder()
 
 void KillTheGame()
 {
+    // As a kill after the game's last frame: what that frame handed to the disk is there.
+    Files::Settle();
     std::fflush(nullptr);
     temporaryFolders.clear();
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);

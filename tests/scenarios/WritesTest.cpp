@@ -1,0 +1,85 @@
+#include "drive/Driver.h"
+#include "drive/Road.h"
+#include "economy/money/MoneyManager.h"
+#include "engine/core/Files.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "scenarios/AtHome.h"
+#include "support/Testing.h"
+
+#include <QMap>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+// Home after a match pays the match's rewards, which change the player's record, the wallets and the pending
+// requests many times over and log many analytics events. Each of those files reaches the disk once a frame at
+// most, with its last state, and the analytics batch fewer times than it has events.
+
+namespace {
+
+/// The files written into one folder, by name: each write ends in a rename into it.
+class WrittenFiles {
+public:
+    explicit WrittenFiles(const QString& folder) : _watch(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(_watch, QFile::encodeName(folder).constData(), IN_MOVED_TO);
+    }
+    ~WrittenFiles() { close(_watch); }
+    WrittenFiles(const WrittenFiles&) = delete;
+    WrittenFiles& operator=(const WrittenFiles&) = delete;
+
+    /// The names written since the last call, each with how often.
+    QMap<QString, int> Take()
+    {
+        QMap<QString, int> written;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t size; (size = read(_watch, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    ++written[QString::fromUtf8(event->name)];
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return written;
+    }
+
+private:
+    int _watch;
+};
+
+} // namespace
+
+TEST(Writes, HomeFromAMatchWritesEachRecordOnceAFrameAndTheAnalyticsBatchSeldom)
+{
+    ASSERT_TRUE(StartAtHome(true, true));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(-1, played), "");
+    const qint64 tickets = MoneyManager::Instance()->CoinWalletData()->GetAmount();
+
+    // Each frame's files: what the frame before it handed to the disk at its end, with what this one wrote at once.
+    WrittenFiles written(Profile::Path("corvane"));
+    QMap<QString, int> most, total;
+    int frames = 0;
+    FrameLoop::TimeFrames([&](double, double) {
+        const QMap<QString, int> frame = written.Take();
+        for (auto file = frame.begin(); file != frame.end(); ++file) {
+            most[file.key()] = std::max(most.value(file.key()), file.value());
+            total[file.key()] += file.value();
+        }
+        ++frames;
+    });
+    ASSERT_TRUE(HomeFromTheResultScreen(driver)) << driver.Look().toStdString();
+    FrameLoop::TimeFrames({});
+    Files::Settle();
+
+    EXPECT_GT(MoneyManager::Instance()->CoinWalletData()->GetAmount(), tickets) << "the match paid no tickets";
+    EXPECT_GT(total.value("MvPrivateUserState"), 0) << "the player's record was never written";
+    EXPECT_GT(total.value("batched_events_list"), 0) << "no analytics event was kept";
+    for (auto file = most.begin(); file != most.end(); ++file)
+        EXPECT_LE(file.value(), 1) << file.key().toStdString() << " was written " << file.value()
+                                   << " times in one frame, " << total.value(file.key()) << " in " << frames;
+}
