@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <private/qqmlmetatype_p.h>
 
 // Every popup, slide and scene template stands up on the running game's stage, draws two frames and goes away again
 // without one fault: no QML warning, no missing text, picture or sound, no exception.
@@ -59,4 +61,28 @@ TEST(EveryTemplate, EachPopupSlideAndSceneStandsAndGoesWithoutAFault)
             broken.append(path + ": " + fault);
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.size() << " faults:\n" << broken.join("\n").toStdString();
+}
+
+// A template opens without compiling: its compiled form, with its typed bindings as C++, is built into the program.
+TEST(EveryTemplate, ComesCompiledWithTheProgram)
+{
+    ASSERT_TRUE(StartAtHome());
+    QStringList compiledAtRunTime;
+    int compiledBindings = 0;
+    for (const QString& path : Templates::All()) {
+        if (path.startsWith("../tests/"))
+            continue;
+        auto error = QQmlMetaType::CachedUnitLookupError::NoError;
+        const QQmlPrivate::CachedQmlUnit* unit =
+            QQmlMetaType::findCachedCompilationUnit(Templates::Load(path)->url(), &error);
+        if (!unit) {
+            compiledAtRunTime.append(path);
+            continue;
+        }
+        for (const QQmlPrivate::AOTCompiledFunction* function = unit->aotCompiledFunctions; function->functionPtr;
+             ++function)
+            ++compiledBindings;
+    }
+    EXPECT_TRUE(compiledAtRunTime.isEmpty()) << "compiled at run time: " << compiledAtRunTime.join(", ").toStdString();
+    EXPECT_GT(compiledBindings, 1000) << "too few bindings were compiled to C++";
 }
