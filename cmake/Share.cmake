@@ -13,8 +13,8 @@ foreach(font quicksand/Quicksand-Bold.ttf quicksand/Quicksand-Medium.ttf noto/No
 endforeach()
 
 # The kit (src/engine and src/ui) is the module Lettaro; every other QML file is a template, of the module Templates.
-# Both are compiled at build time into the programs that link the engine, bindings to C++ where their types are known,
-# and load from the programs' resources; index.txt lists where each template came from.
+# Both are compiled at build time into the programs that link the engine and load from the programs' resources, so
+# that opening a screen neither compiles nor links a template; index.txt lists where each template came from.
 set(kit "")
 set(templates "")
 set(index "")
@@ -54,6 +54,9 @@ foreach(module Lettaro Templates)
     endif()
     qt_add_qml_module(${target} URI ${module} VERSION 1.0 RESOURCE_PREFIX /qt/qml IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY}
         QML_FILES ${sources} NO_PLUGIN NO_GENERATE_QMLTYPES NO_LINT NO_IMPORT_SCAN)
+    # As bytecode only: compiled to C++, the bindings took a few milliseconds off the shop and tiles views but put
+    # the settings slide's opening over its frame.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     # The generated code is Qt's, not ours: its warnings are not ours to fix.
     target_compile_options(${target} PRIVATE -w)
     target_link_libraries(engine_library INTERFACE ${target})

@@ -63,26 +63,17 @@ TEST(EveryTemplate, EachPopupSlideAndSceneStandsAndGoesWithoutAFault)
     EXPECT_TRUE(broken.isEmpty()) << broken.size() << " faults:\n" << broken.join("\n").toStdString();
 }
 
-// A template opens without compiling: its compiled form, with its typed bindings as C++, is built into the program.
+// A template opens without being compiled or linked at run time: its compiled form is built into the program.
 TEST(EveryTemplate, ComesCompiledWithTheProgram)
 {
     ASSERT_TRUE(StartAtHome());
     QStringList compiledAtRunTime;
-    int compiledBindings = 0;
     for (const QString& path : Templates::All()) {
         if (path.startsWith("../tests/"))
             continue;
         auto error = QQmlMetaType::CachedUnitLookupError::NoError;
-        const QQmlPrivate::CachedQmlUnit* unit =
-            QQmlMetaType::findCachedCompilationUnit(Templates::Load(path)->url(), &error);
-        if (!unit) {
+        if (!QQmlMetaType::findCachedCompilationUnit(Templates::Load(path)->url(), &error))
             compiledAtRunTime.append(path);
-            continue;
-        }
-        for (const QQmlPrivate::AOTCompiledFunction* function = unit->aotCompiledFunctions; function->functionPtr;
-             ++function)
-            ++compiledBindings;
     }
     EXPECT_TRUE(compiledAtRunTime.isEmpty()) << "compiled at run time: " << compiledAtRunTime.join(", ").toStdString();
-    EXPECT_GT(compiledBindings, 1000) << "too few bindings were compiled to C++";
 }
