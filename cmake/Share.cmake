@@ -1,7 +1,7 @@
-# Lays out build/share/lettaro, where the programs find their content, fonts and templates. These are links, so an
-# edited template or table needs no build. A folder that generates files into it calls lettaro_share(TARGET).
+# Lays out build/share/lettaro, where the programs find their content and fonts. These are links, so an edited table
+# needs no build. A folder that generates files into it calls lettaro_share(TARGET).
 file(REMOVE_RECURSE ${LETTARO_SHARE}/qml)
-file(MAKE_DIRECTORY ${LETTARO_SHARE}/fonts ${LETTARO_SHARE}/qml/Lettaro ${LETTARO_SHARE}/qml/Templates)
+file(MAKE_DIRECTORY ${LETTARO_SHARE}/fonts ${LETTARO_SHARE}/qml)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${LETTARO_SHARE}/content SYMBOLIC)
 
 foreach(font quicksand/Quicksand-Bold.ttf quicksand/Quicksand-Medium.ttf noto/NotoColorEmoji.ttf)
@@ -12,9 +12,11 @@ foreach(font quicksand/Quicksand-Bold.ttf quicksand/Quicksand-Medium.ttf noto/No
     file(CREATE_LINK /usr/share/fonts/truetype/${font} ${LETTARO_SHARE}/fonts/${name} SYMBOLIC)
 endforeach()
 
-# The kit (src/engine and src/ui) is the module Lettaro; every other QML file is a template.
-set(qmldir_Lettaro "module Lettaro\n")
-set(qmldir_Templates "module Templates\n")
+# The kit (src/engine and src/ui) is the module Lettaro; every other QML file is a template, of the module Templates.
+# Both are compiled at build time into the programs that link the engine and load from the programs' resources, so
+# that opening a screen neither compiles nor links a template; index.txt lists where each template came from.
+set(kit "")
+set(templates "")
 set(index "")
 # Templates under tests/ are for tests alone; they are listed as "../tests/...".
 file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src src/*.qml)
@@ -26,19 +28,39 @@ foreach(file IN LISTS files test_files)
     endif()
     set(seen_${name} ${file})
     set(module Templates)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src NORMALIZE OUTPUT_VARIABLE source)
     if(file MATCHES "^(engine|ui)/")
         set(module Lettaro)
+        list(APPEND kit ${source})
+    else()
+        list(APPEND templates ${source})
     endif()
+    set_source_files_properties(${source} PROPERTIES QT_RESOURCE_ALIAS ${name}.qml)
     if(name STREQUAL Theme)
-        string(APPEND qmldir_${module} "singleton ")
+        set_source_files_properties(${source} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     endif()
-    string(APPEND qmldir_${module} "${name} 1.0 ${name}.qml\n")
     string(APPEND index "${module} ${file}\n")
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${file} ${LETTARO_SHARE}/qml/${module}/${name}.qml SYMBOLIC)
 endforeach()
-file(WRITE ${LETTARO_SHARE}/qml/Lettaro/qmldir "${qmldir_Lettaro}")
-file(WRITE ${LETTARO_SHARE}/qml/Templates/qmldir "${qmldir_Templates}")
 file(WRITE ${LETTARO_SHARE}/qml/index.txt "${index}")
+
+set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+foreach(module Lettaro Templates)
+    string(TOLOWER qml_${module} target)
+    qt_add_library(${target} STATIC)
+    if(module STREQUAL Lettaro)
+        set(sources ${kit})
+    else()
+        set(sources ${templates})
+    endif()
+    qt_add_qml_module(${target} URI ${module} VERSION 1.0 RESOURCE_PREFIX /qt/qml IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY}
+        QML_FILES ${sources} NO_PLUGIN NO_GENERATE_QMLTYPES NO_LINT NO_IMPORT_SCAN)
+    # As bytecode only: compiled to C++, the bindings took a few milliseconds off the shop and tiles views but put
+    # the settings slide's opening over its frame.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # The generated code is Qt's, not ours: its warnings are not ours to fix.
+    target_compile_options(${target} PRIVATE -w)
+    target_link_libraries(engine_library INTERFACE ${target})
+endforeach()
 
 get_property(generators GLOBAL PROPERTY LETTARO_SHARE_TARGETS)
 add_custom_target(share ALL DEPENDS ${generators})

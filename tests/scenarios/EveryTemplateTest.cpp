@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <private/qqmlmetatype_p.h>
 
 // Every popup, slide and scene template stands up on the running game's stage, draws two frames and goes away again
 // without one fault: no QML warning, no missing text, picture or sound, no exception.
@@ -59,4 +61,19 @@ TEST(EveryTemplate, EachPopupSlideAndSceneStandsAndGoesWithoutAFault)
             broken.append(path + ": " + fault);
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.size() << " faults:\n" << broken.join("\n").toStdString();
+}
+
+// A template opens without being compiled or linked at run time: its compiled form is built into the program.
+TEST(EveryTemplate, ComesCompiledWithTheProgram)
+{
+    ASSERT_TRUE(StartAtHome());
+    QStringList compiledAtRunTime;
+    for (const QString& path : Templates::All()) {
+        if (path.startsWith("../tests/"))
+            continue;
+        auto error = QQmlMetaType::CachedUnitLookupError::NoError;
+        if (!QQmlMetaType::findCachedCompilationUnit(Templates::Load(path)->url(), &error))
+            compiledAtRunTime.append(path);
+    }
+    EXPECT_TRUE(compiledAtRunTime.isEmpty()) << "compiled at run time: " << compiledAtRunTime.join(", ").toStdString();
 }

@@ -21,6 +21,8 @@ struct Entry {
     QPointer<QQmlComponent> component;
 };
 
+/// The build compiles the kit and the templates into the program, where they are found under this folder.
+const QString modules = "qrc:/qt/qml/";
 QPointer<QQmlEngine> engine;
 /// Runs the engine's incubations when Incubation asks it to, and no other time.
 std::unique_ptr<QQmlIncubationController> incubation;
@@ -66,7 +68,7 @@ QQmlComponent* Compile(const QString& path, QQmlComponent::CompilationMode mode)
     Entry& entry = entries()[NameOf(path)];
     // Asking again without waiting in the background finishes a load that is under way.
     if (!entry.component || (entry.component->isLoading() && mode == QQmlComponent::PreferSynchronous)) {
-        const QUrl file = QUrl::fromLocalFile(Resources::Path("qml/" + entry.module + '/' + NameOf(path) + ".qml"));
+        const QUrl file(modules + entry.module + '/' + NameOf(path) + ".qml");
         entry.component = new QQmlComponent(&Templates::Engine(), file, mode, &Templates::Engine());
     }
     return entry.component;
@@ -179,7 +181,7 @@ QQmlEngine& Templates::Engine()
     if (!engine) {
         Fonts::Load();
         engine = new QQmlEngine;
-        engine->addImportPath(Resources::Path("qml"));
+        engine->addImportPath(modules);
         Pictures::Install(*engine);
         incubation = std::make_unique<QQmlIncubationController>();
         engine->setIncubationController(incubation.get());
