@@ -102,9 +102,16 @@ Store::Store(const QString& path) : _path(path.toStdString())
     // The writer leaves the log to the checkpoint thread, which syncs the disk while the writer goes on.
     sqlite3_wal_hook(
         _database->getHandle(),
-        [](void* store, sqlite3*, const char*, int pages) {
+        [](void* store, sqlite3* database, const char*, int pages) {
+            // Should the checkpoint thread fall far behind (a machine too busy to run it, say), the writer copies
+            // the log itself and starts it over, waiting for the reads under way: the log's length stays bounded.
+            Store& self = *static_cast<Store*>(store);
+            if (pages >= LongestPages) {
+                const std::lock_guard checkpointing(self._checkpointing);
+                sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+                return SQLITE_OK;
+            }
             if (pages >= CheckpointPages) {
-                Store& self = *static_cast<Store*>(store);
                 {
                     std::lock_guard lock(self._mutex);
                     self._logLong = true;
@@ -199,6 +206,7 @@ void Store::CheckpointWhenDue()
         try {
             if (!connection)
                 connection = Open(SQLite::OPEN_READWRITE);
+            const std::lock_guard checkpointing(_checkpointing);
             sqlite3_wal_checkpoint_v2(connection->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
         } catch (const std::exception&) {
             connection.reset();
@@ -212,7 +220,10 @@ void Store::CheckpointWhenDue()
             _finishing = true;
             const int mode = pages >= 2 * RestartPages ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE;
             _jobs.push_back([this, mode] {
-                sqlite3_wal_checkpoint_v2(_database->getHandle(), nullptr, mode, nullptr, nullptr);
+                {
+                    const std::lock_guard checkpointing(_checkpointing);
+                    sqlite3_wal_checkpoint_v2(_database->getHandle(), nullptr, mode, nullptr, nullptr);
+                }
                 std::lock_guard done(_mutex);
                 _finishing = false;
             });

@@ -109,6 +109,8 @@ private:
     /// rest so that it starts over.
     static constexpr int CheckpointPages = 1000;
     static constexpr int RestartPages = 4096;
+    /// The log's length in pages past which the writer itself starts it over before it goes on.
+    static constexpr int LongestPages = 3 * RestartPages;
 
     /// Runs `job` on the database's thread, at once when called there; returns once it is queued.
     void Execute(std::function<void()> job);
@@ -136,6 +138,8 @@ private:
     bool _logLong = false;
     bool _finishing = false;
     std::thread _checkpoints;
+    /// One checkpoint at a time: SQLite refuses a second at once rather than waiting for the first.
+    std::mutex _checkpointing;
 
     std::mutex _readersMutex;
     std::vector<std::unique_ptr<Connection>> _readers;
