@@ -106,6 +106,20 @@ TEST(HomeScene, StartsOnTheHomePageAndSlidesEachViewInFromTheSideOfItsTemplate)
     EXPECT_TRUE(driver.IsSound());
 }
 
+TEST(HomeScene, AViewIsMadeOverFramesOfItsOwnAfterTheTabsPress)
+{
+    Home home;
+    Driver driver;
+    const QPointer<QQuickItem> page = home.Views().CurrentScreen();
+    // The press is handled between two frames and counts in the next: the view's making starts in that frame, and
+    // it takes its full share of frames after it, so that no frame makes two shares.
+    ASSERT_TRUE(driver.Tap("RewardsTab"));
+    RunFrames(Templates::Incubation::VirtualFrames - 1);
+    EXPECT_EQ(home.Views().CurrentScreen(), page.data());
+    RunFrames(1);
+    EXPECT_EQ(home.OnScreen(), "RewardsView");
+}
+
 TEST(HomeScene, ALockedOrMissingViewChangesNothing)
 {
     Home home;

@@ -109,6 +109,10 @@ void ViewContainerScript::ChangeView()
 Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
 {
     _lockView = true;
+    // A tab's press is handled between two frames and counts in the next one, which would make the view's first
+    // share as well: the making starts in that next frame, so that no frame makes two shares of it.
+    if (_currentScreen)
+        co_await NextFrame();
     // A view is made over a few frames of its own before it shows, so that no one frame holds the whole of it.
     Templates::Incubation made(SourceOf(index), size());
     while (!made.IsReady()) {
