@@ -46,7 +46,8 @@ using Global::EventReward;
 namespace {
 
 /// Starts a new player, goes home and opens the shop tab once the store is open.
-ShopContainer* OpenShop(const QString& profile)
+/// Home on a new profile past its first settling, with the store open and the starter dust paid.
+void AtHomeForTheShop(const QString& profile)
 {
     AcceptTermsWhenShown();
     PastTheTutorialGames();
@@ -57,6 +58,11 @@ ShopContainer* OpenShop(const QString& profile)
     // The starter dust is paid at home: let it settle first.
     Require(RunUntil([] { return UserStateUtil::Data()->ClaimedStarterCoinsNew; }, 30), "No starter dust");
     RunSeconds(3);
+}
+
+ShopContainer* OpenShop(const QString& profile)
+{
+    AtHomeForTheShop(profile);
     Require(Driver().Tap("ShopTab"), "No shop tab");
     ShopContainer* shop = nullptr;
     Require(RunUntil(
@@ -286,6 +292,26 @@ TEST(ShopGame, TheShopListsItsStacksAndPacksOnRowsMadeWithItsTemplate)
     }
     // What the offer did not need is gone, and nothing else was made.
     EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), section->CardStacks().size());
+}
+
+TEST(ShopGame, TheFrameInWhichTheShopArrivesFillsNoCardStackAndEachFrameAfterItOne)
+{
+    AtHomeForTheShop(TemporaryFolder());
+    ASSERT_TRUE(Driver().Tap("ShopTab"));
+    ShopCardStackController* section = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (section = FindBelow<ShopCardStackController>(Stage::Root())) != nullptr; }, 5));
+    EXPECT_TRUE(section->CardStacks().isEmpty());
+    const QList<CardStackData> offer = UserStateUtil::Data()->CardStacks;
+    ASSERT_GE(offer.size(), 2);
+    for (qsizetype i = 0; i < offer.size(); ++i) {
+        RunFrames(1);
+        ASSERT_EQ(section->CardStacks().size(), i + 1);
+        EXPECT_EQ(section->CardStacks().last()->StackData().CardID, offer[i].CardID);
+        EXPECT_TRUE(section->CardStacks().last()->isVisible());
+    }
+    // The rows the offer did not need go once it is filled.
+    RunFrames(1);
+    EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), offer.size());
 }
 
 TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
