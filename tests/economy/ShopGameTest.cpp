@@ -13,6 +13,7 @@
 #include "economy/shop/ShopContainer.h"
 #include "economy/shop/ShopItemScript.h"
 #include "economy/store/IAPPurchaser.h"
+#include "engine/core/Files.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -29,6 +30,8 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
+#include "shell/home/ViewContainerScript.h"
+#include "shell/home/views/View.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
 #include "support/Taps.h"
@@ -312,6 +315,39 @@ TEST(ShopGame, TheFrameInWhichTheShopArrivesFillsNoCardStackAndEachFrameAfterItO
     // The rows the offer did not need go once it is filled.
     RunFrames(1);
     EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), offer.size());
+}
+
+TEST(ShopGame, EachHomeViewTellsOfItsOpeningInTheFrameAfterItArrives)
+{
+    AtHomeForTheShop(TemporaryFolder());
+    const auto told = [](const QString& event) {
+        return QString::fromUtf8(Files::Read(Profile::Path("analytics.log")).value_or(QByteArray()))
+            .count("\"" + event + "\"");
+    };
+    const struct {
+        QString tab;
+        Default::Model::View view;
+        QString event;
+    } cases[] = {{"ShopTab", Default::Model::View::shop, "ShopTabOpened"},
+                 {"EventsTab", Default::Model::View::events, "EventsTabOpened"},
+                 {"RewardsTab", Default::Model::View::rewards, "RewardsTabOpened"},
+                 {"HomeTab", Default::Model::View::home, "HomeTabOpened"}};
+    Driver driver;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tab.toStdString());
+        const qsizetype before = told(each.event);
+        ASSERT_TRUE(driver.Tap(each.tab));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto* view = qobject_cast<View*>(ViewContainerScript::getInstance()->CurrentScreen());
+                return view && view->ViewType() == each.view;
+            },
+            5));
+        EXPECT_EQ(told(each.event), before);
+        RunFrames(1);
+        EXPECT_EQ(told(each.event), before + 1);
+        RunSeconds(1);
+    }
 }
 
 TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
