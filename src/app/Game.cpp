@@ -15,6 +15,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -42,8 +43,10 @@
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/profile/LocalProfileManager.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
+#include "shell/controller/Controller.h"
 #include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -100,6 +103,13 @@ void CheckProfileBelongsTo(const ClientConfig& server)
     // The folder was found writable; a disk too full for the record now leaves it to the next start.
     if (!server.serverId.isEmpty())
         (void)Files::Write(recordPath, server.serverId.toLatin1());
+}
+
+Routine MakeCentreAfterLogin()
+{
+    co_await NextFrame();
+    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
+                                                    Stage::At(Layer::Overlay));
 }
 
 } // namespace
@@ -159,16 +169,7 @@ void Game::Start(const Options& options, QSize windowSize)
     Sound::OpenAhead();
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
-    // The emoji of the tiles, prizes, avatars and chapters are unpacked from the font while the start-up runs.
-    Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable", "properties/NewLootboxTable",
-                         "properties/NewPvPChestTable", "social/AvatarDataTable"});
     Stage::Open(windowSize);
-    // The help and privacy centre stays over every scene for the whole run.
-    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
-                                                    Stage::At(Layer::Overlay));
-    // The blockers and the guide, made here rather than in a scene, so that their bindings outlive the first scene.
-    Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
-    Templates::Create("NpcGuide", Stage::At(Layer::Guidance));
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
@@ -215,7 +216,20 @@ void Game::Start(const Options& options, QSize windowSize)
     // The tutorials and hints follow the player from scene to scene.
     TutorialManager::Instance();
     Scenes::Load("Start");
-    // Home is where the start-up leads, and its template compiles in the background meanwhile: once the first scene
-    // stands, since templates compile one at a time and the first scene would otherwise wait behind home's.
-    Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), [] { Templates::Preload("scenes/DefaultScene"); });
+    // The backend sends its login in the first frame, and the server answers it while that frame goes on to make the
+    // help and privacy centre, which stays over every scene for the whole run. The start waits for the centre only
+    // frames later, for the terms.
+    Routines::Start(Owner::Process(), MakeCentreAfterLogin());
+    // Home is where the start-up leads, and its template compiles in the background during the start's pause, while
+    // the emoji of the tiles, prizes, avatars and chapters are unpacked from the font and the pictures of the last
+    // run are drawn: not before, where the workers would take turns with the main thread's way to the pause.
+    Global::Controller::OnStartPause().SubscribeOnce(Owner::Process(), [] {
+        Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable",
+                             "properties/NewLootboxTable", "properties/NewPvPChestTable", "social/AvatarDataTable"});
+        Templates::Preload("scenes/DefaultScene");
+        // The player's picture, which home's header shows in its first frame.
+        if (const auto local = LocalProfileManager::GetLocalDisplayUser(); local && !local->imageURL.isEmpty())
+            if (RemoteImageCache* pictures = RemoteImageCache::Instance())
+                pictures->ReadAhead(local->imageURL);
+    });
 }

@@ -7,7 +7,9 @@
 #include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
+#include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/controller/Controller.h"
+#include "shell/guide/NpcGuideManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
@@ -144,8 +146,18 @@ TEST(StartUpPhase, Return)
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of StartUp";
     CapturedLog log;
+    // What nothing shows before home is made during the start's fixed pause, off the way to it.
+    bool paused = false, overlaysBefore = true;
+    Global::Controller::OnStartPause().Subscribe(Owner::Process(), [&] {
+        paused = true;
+        overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
+    });
     StartGame();
     ASSERT_TRUE(ReachHome());
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(overlaysBefore);
+    EXPECT_NE(ScreenBlockerManager::getInstance(), nullptr);
+    EXPECT_NE(NpcGuideManager::getInstance(), nullptr);
     EXPECT_FALSE(log.Contains("identify"));
     EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
     Driver driver;
