@@ -170,6 +170,10 @@ void Game::Start(const Options& options, QSize windowSize)
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
     Stage::Open(windowSize);
+    // The first scene's template and the centre's load in the background while the backend and the managers are
+    // made.
+    Templates::Preload("scenes/StartScene");
+    Templates::Preload(BrennCenterTool::BrennCenter::TemplateName);
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.

@@ -256,9 +256,9 @@ Routine Controller::StartUpRoutine()
     ServiceWrappers::AnalyticsServiceWrapper::SetUserId(PlayerModule()->GetUserId());
     // A returning player goes home after the pause, so home is made during it; and so are the blockers and the
     // guide, which nothing shows before it ends.
+    StartRoutine(MakeOverlaysAhead());
     if (const auto data = UserStateUtil::Data(); data && data->CompletedGameTutorial && data->TotalGamesPlayed > 0)
         Scenes::Prepare("Default");
-    StartRoutine(MakeOverlaysAhead());
     OnStartPause().Raise();
     co_await Seconds(PauseAfterPlayerRecord);
     TakeOverlays();
@@ -296,7 +296,8 @@ Routine Controller::StartUpRoutine()
 
 Routine Controller::MakeOverlaysAhead()
 {
-    // Made here rather than in a scene, so that their bindings outlive the first scene.
+    // Made here rather than in a scene, so that their bindings outlive the first scene. Their templates load before
+    // home's begins to, which they would otherwise wait behind.
     for (const auto& [name, layer] : {std::pair{"ScreenBlockers", Layer::Blockers}, {"NpcGuide", Layer::Guidance}})
         _overlays.emplace_back(std::make_unique<Templates::Incubation>(Templates::Load(name), Stage::At(layer)->size()),
                                layer);
