@@ -15,7 +15,6 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -105,13 +104,6 @@ void CheckProfileBelongsTo(const ClientConfig& server)
         (void)Files::Write(recordPath, server.serverId.toLatin1());
 }
 
-Routine MakeCentreAfterLogin()
-{
-    co_await NextFrame();
-    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
-                                                    Stage::At(Layer::Overlay));
-}
-
 } // namespace
 
 void Game::ProvideServices(const Options& options)
@@ -170,10 +162,10 @@ void Game::Start(const Options& options, QSize windowSize)
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
     Stage::Open(windowSize);
-    // The first scene's template and the centre's load in the background while the backend and the managers are
+    // The centre's template and the first scene's load in the background while the backend and the managers are
     // made.
-    Templates::Preload("scenes/StartScene");
     Templates::Preload(BrennCenterTool::BrennCenter::TemplateName);
+    Templates::Preload("scenes/StartScene");
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
@@ -219,11 +211,16 @@ void Game::Start(const Options& options, QSize windowSize)
     DailyChallengeController::Instance();
     // The tutorials and hints follow the player from scene to scene.
     TutorialManager::Instance();
+    // The backend logs in now, and the server answers while the help and privacy centre, which stays over every
+    // scene for the whole run, and the first scene are made.
+    if (Corvane* backend = Corvane::Existing()) {
+        backend->Start();
+        // Its login leaves now, rather than with the first frame's update of the queues.
+        backend->QueueExecutor()->Update();
+    }
+    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
+                                                    Stage::At(Layer::Overlay));
     Scenes::Load("Start");
-    // The backend sends its login in the first frame, and the server answers it while that frame goes on to make the
-    // help and privacy centre, which stays over every scene for the whole run. The start waits for the centre only
-    // frames later, for the terms.
-    Routines::Start(Owner::Process(), MakeCentreAfterLogin());
     // Home is where the start-up leads, and its template compiles in the background during the start's pause, while
     // the emoji of the tiles, prizes, avatars and chapters are unpacked from the font and the pictures of the last
     // run are drawn: not before, where the workers would take turns with the main thread's way to the pause.

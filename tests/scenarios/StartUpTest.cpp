@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "helpcenter/BrennCenter.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/blockers/ScreenBlockerManager.h"
@@ -153,6 +154,10 @@ TEST(StartUpPhase, Return)
         overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
     });
     StartGame();
+    // The login is on its way, and the help centre made, before the first frame, which makes only the first scene.
+    EXPECT_TRUE(log.Contains("Logging in player"));
+    EXPECT_NE(BrennCenterTool::BrennCenter::Existing(), nullptr);
+    EXPECT_TRUE(Scenes::ActiveName().isEmpty());
     ASSERT_TRUE(ReachHome());
     EXPECT_TRUE(paused);
     EXPECT_FALSE(overlaysBefore);
