@@ -42,8 +42,10 @@
 #include "platform/TrackingAuthorisation.h"
 #include "platform/wrappers/ServicesAppWrapper.h"
 #include "playerstate/PlayerStateSetup.h"
+#include "playerstate/profile/LocalProfileManager.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerSettings.h"
+#include "shell/controller/Controller.h"
 #include "shell/controller/ShellForPlayerState.h"
 #include "shell/sound/AudioManagerSound.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -159,16 +161,11 @@ void Game::Start(const Options& options, QSize windowSize)
     Sound::OpenAhead();
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
-    // The emoji of the tiles, prizes, avatars and chapters are unpacked from the font while the start-up runs.
-    Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable", "properties/NewLootboxTable",
-                         "properties/NewPvPChestTable", "social/AvatarDataTable"});
     Stage::Open(windowSize);
-    // The help and privacy centre stays over every scene for the whole run.
-    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
-                                                    Stage::At(Layer::Overlay));
-    // The blockers and the guide, made here rather than in a scene, so that their bindings outlive the first scene.
-    Templates::Create("ScreenBlockers", Stage::At(Layer::Blockers));
-    Templates::Create("NpcGuide", Stage::At(Layer::Guidance));
+    // The centre's template and the first scene's load in the background while the backend and the managers are
+    // made.
+    Templates::Preload(BrennCenterTool::BrennCenter::TemplateName);
+    Templates::Preload("scenes/StartScene");
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
@@ -214,8 +211,26 @@ void Game::Start(const Options& options, QSize windowSize)
     DailyChallengeController::Instance();
     // The tutorials and hints follow the player from scene to scene.
     TutorialManager::Instance();
+    // The backend logs in now, and the server answers while the help and privacy centre, which stays over every
+    // scene for the whole run, and the first scene are made.
+    if (Corvane* backend = Corvane::Existing()) {
+        backend->Start();
+        // Its login leaves now, rather than with the first frame's update of the queues.
+        backend->QueueExecutor()->Update();
+    }
+    Templates::Create<BrennCenterTool::BrennCenter>(BrennCenterTool::BrennCenter::TemplateName,
+                                                    Stage::At(Layer::Overlay));
     Scenes::Load("Start");
-    // Home is where the start-up leads, and its template compiles in the background meanwhile: once the first scene
-    // stands, since templates compile one at a time and the first scene would otherwise wait behind home's.
-    Scenes::OnActiveSceneChanged().SubscribeOnce(Owner::Process(), [] { Templates::Preload("scenes/DefaultScene"); });
+    // Home is where the start-up leads, and its template compiles in the background during the start's pause, while
+    // the emoji of the tiles, prizes, avatars and chapters are unpacked from the font and the pictures of the last
+    // run are drawn: not before, where the workers would take turns with the main thread's way to the pause.
+    Global::Controller::OnStartPause().SubscribeOnce(Owner::Process(), [] {
+        Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable",
+                             "properties/NewLootboxTable", "properties/NewPvPChestTable", "social/AvatarDataTable"});
+        Templates::Preload("scenes/DefaultScene");
+        // The player's picture, which home's header shows in its first frame.
+        if (const auto local = LocalProfileManager::GetLocalDisplayUser(); local && !local->imageURL.isEmpty())
+            if (RemoteImageCache* pictures = RemoteImageCache::Instance())
+                pictures->ReadAhead(local->imageURL);
+    });
 }

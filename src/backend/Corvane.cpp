@@ -137,7 +137,12 @@ void Corvane::Register(const std::shared_ptr<CorvaneMethods<>>& module)
 
 void Corvane::OnStart()
 {
-    if (!_isSetUp)
+    Start();
+}
+
+void Corvane::Start()
+{
+    if (!_isSetUp || std::exchange(_isStarted, true))
         return;
     for (const auto& module : _modules)
         module->Start();

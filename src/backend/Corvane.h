@@ -41,6 +41,10 @@ public:
     /// an IUserMethods.
     static void SetModules(CorvaneModules modules);
 
+    /// Starts the modules and logs in or registers, once: at its first frame, or sooner when asked, so that the
+    /// server answers while the rest of the game is made.
+    void Start();
+
     /// The module registered as exactly T, or null (logged).
     template <class T>
     T* Get() const
@@ -105,4 +109,5 @@ private:
     IUserMethods* _userMethods = nullptr;
     /// False for a duplicate, and for a facade whose set-up failed: it then does nothing.
     bool _isSetUp = false;
+    bool _isStarted = false;
 };

@@ -274,3 +274,27 @@ TEST_F(ImageCache, APictureOnTheGamesServerIsKeptWhateverPortItWasGivenWithAndFe
     ASSERT_EQ(http->asked.size(), 2);
     EXPECT_EQ(http->asked[1].url, QUrl(Url));
 }
+
+TEST_F(ImageCache, APictureReadAheadIsDecodedOffTheMainThreadAndServedFromMemory)
+{
+    cache->GetImage(Url);
+    Answer(Ok(Png(Qt::green, {5, 7})));
+    Destroy(cache);
+    RunFrames();
+    auto* next = Spawn<RemoteImageCache>(Stage::At(Layer::Managers));
+    next->ReadAhead(Url);
+    // The worker read the file: gone now, the picture is still served, and no download starts.
+    RunFrames();
+    ASSERT_EQ(Files().size(), 1);
+    ASSERT_TRUE(QFile::remove(RemoteImageCache::Folder() + Files()[0]));
+    const TexturePtr stored = next->GetImage(Url);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Size(), QSize(5, 7));
+    EXPECT_EQ(http->asked.size(), 1);
+    EXPECT_EQ(next->GetImage(Url), stored);
+
+    // A picture with no file, or one already in memory, is not read again.
+    next->ReadAhead("https://pics.example.com/nobody.png");
+    next->ReadAhead(Url);
+    EXPECT_EQ(next->GetImage(Url), stored);
+}

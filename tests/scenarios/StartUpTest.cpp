@@ -5,9 +5,12 @@
 #include "engine/scene/Scenes.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "helpcenter/BrennCenter.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
+#include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/controller/Controller.h"
+#include "shell/guide/NpcGuideManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
@@ -144,8 +147,22 @@ TEST(StartUpPhase, Return)
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of StartUp";
     CapturedLog log;
+    // What nothing shows before home is made during the start's fixed pause, off the way to it.
+    bool paused = false, overlaysBefore = true;
+    Global::Controller::OnStartPause().Subscribe(Owner::Process(), [&] {
+        paused = true;
+        overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
+    });
     StartGame();
+    // The login is on its way, and the help centre made, before the first frame, which makes only the first scene.
+    EXPECT_TRUE(log.Contains("Logging in player"));
+    EXPECT_NE(BrennCenterTool::BrennCenter::Existing(), nullptr);
+    EXPECT_TRUE(Scenes::ActiveName().isEmpty());
     ASSERT_TRUE(ReachHome());
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(overlaysBefore);
+    EXPECT_NE(ScreenBlockerManager::getInstance(), nullptr);
+    EXPECT_NE(NpcGuideManager::getInstance(), nullptr);
     EXPECT_FALSE(log.Contains("identify"));
     EXPECT_TRUE(Global::Model::getInstance().localPreferences()->MuteSound);
     Driver driver;

@@ -160,6 +160,12 @@ DebuggerController& Controller::GetDebuggerController()
     return *_debuggerController;
 }
 
+Event<>& Controller::OnStartPause()
+{
+    static Event<> event;
+    return event;
+}
+
 void Controller::OnCreate()
 {
     _instance = this;
@@ -248,10 +254,14 @@ Routine Controller::StartUpRoutine()
 
     ServiceWrappers::CrashReportWrapper::SetUserId(PlayerModule()->GetUserId());
     ServiceWrappers::AnalyticsServiceWrapper::SetUserId(PlayerModule()->GetUserId());
-    // A returning player goes home after the pause, so home is made during it.
+    // A returning player goes home after the pause, so home is made during it; and so are the blockers and the
+    // guide, which nothing shows before it ends.
+    StartRoutine(MakeOverlaysAhead());
     if (const auto data = UserStateUtil::Data(); data && data->CompletedGameTutorial && data->TotalGamesPlayed > 0)
         Scenes::Prepare("Default");
+    OnStartPause().Raise();
     co_await Seconds(PauseAfterPlayerRecord);
+    TakeOverlays();
 
     co_await Until([] { return Commerce() && Commerce()->CommerceData().HasProducts(); });
     co_await Until([] { return UserStateUtil::Data() && UserStateUtil::Data()->TutorialMigrationPhase != 0; });
@@ -282,6 +292,27 @@ Routine Controller::StartUpRoutine()
     SuperUser::SetSuperUserStatus();
     GetDebuggerController().SetLoggingEnabled();
     _startUpDone = true;
+}
+
+Routine Controller::MakeOverlaysAhead()
+{
+    // Made here rather than in a scene, so that their bindings outlive the first scene. Their templates load before
+    // home's begins to, which they would otherwise wait behind.
+    for (const auto& [name, layer] : {std::pair{"ScreenBlockers", Layer::Blockers}, {"NpcGuide", Layer::Guidance}})
+        _overlays.emplace_back(std::make_unique<Templates::Incubation>(Templates::Load(name), Stage::At(layer)->size()),
+                               layer);
+    // One at a time, so that a frame gives them no more than its share; the end of the pause takes what there is.
+    for (size_t index = 0; index < _overlays.size(); ++index)
+        while (index < _overlays.size() && !_overlays[index].first->IsReady()) {
+            _overlays[index].first->Continue();
+            co_await NextFrame();
+        }
+}
+
+void Controller::TakeOverlays()
+{
+    for (auto& [overlay, layer] : std::exchange(_overlays, {}))
+        overlay->Take(Stage::At(layer));
 }
 
 void Controller::ResetSettingsReceived()

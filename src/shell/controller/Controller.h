@@ -2,6 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "playerstate/records/LocaleUtil.h"
 #include "shell/model/Model.h"
 
@@ -41,6 +43,8 @@ public:
     bool StartUpDone() const { return _startUpDone; }
     /// Made on first use, and kept for the rest of the process.
     static DebuggerController& GetDebuggerController();
+    /// Raised as the start's fixed pause begins: what is made ahead for after the start goes then, off its way.
+    static Event<>& OnStartPause();
 
     void ResetSettingsReceived();
     void TestLoadingComplete(bool forceReinit);
@@ -88,6 +92,8 @@ protected:
 
 private:
     Routine StartUpRoutine();
+    Routine MakeOverlaysAhead();
+    void TakeOverlays();
     void SubscribeSettingsReceived();
     void OnLoginSuccess();
     void OnLoginFailed(const std::exception_ptr& error);
@@ -103,6 +109,8 @@ private:
     bool _receivedSettings = false;
     bool _startUpDone = false;
     Subscription _settingsReceivedSubscription = Subscription::None;
+    /// The blockers and the guide while they are made during the start's pause, with the layer of each.
+    std::vector<std::pair<std::unique_ptr<Templates::Incubation>, Layer>> _overlays;
 };
 
 } // namespace Global

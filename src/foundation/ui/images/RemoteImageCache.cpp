@@ -31,6 +31,17 @@ QString WithoutExtension(const QString& fileName)
     return fileName.chopped(4);
 }
 
+/// The picture in the file; null when it cannot be read or decoded. Any thread.
+QImage Decoded(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Log::Error(file.errorString());
+        return {};
+    }
+    return QImage::fromData(file.readAll());
+}
+
 } // namespace
 
 RemoteImageCache* RemoteImageCache::Instance()
@@ -122,22 +133,35 @@ void RemoteImageCache::RemoveImage(const QString& address)
     DeleteFiles(cacheKey);
 }
 
-std::optional<TexturePtr> RemoteImageCache::LoadFromFile(const QString& cacheKey) const
+QString RemoteImageCache::FileOf(const QString& cacheKey) const
 {
     const QString prefix = WithoutExtension(FileName(cacheKey));
     const QStringList names = QDir(Folder()).entryList({prefix + '*'}, QDir::Files, QDir::Name);
-    if (names.isEmpty())
-        return std::nullopt;
-    QFile file(Folder() + names.first());
-    if (!file.open(QIODevice::ReadOnly)) {
-        Log::Error(file.errorString());
-        return std::nullopt;
+    return names.isEmpty() ? QString() : Folder() + names.first();
+}
+
+void RemoteImageCache::ReadAhead(const QString& address)
+{
+    const QString cacheKey = CurrentCacheKey(PictureAddress::Relative(address, pictureServer));
+    const QString path = FileOf(cacheKey);
+    if (m_memCache.contains(cacheKey) || path.isEmpty() || (_ahead && _ahead->cacheKey == cacheKey))
+        return;
+    auto image = std::make_shared<QImage>();
+    _ahead.emplace(Ahead{cacheKey, image, nullptr});
+    _ahead->worker = std::make_unique<Worker>([path, image](std::stop_token) { *image = Decoded(path); });
+}
+
+std::optional<TexturePtr> RemoteImageCache::LoadFromFile(const QString& cacheKey)
+{
+    QImage image;
+    if (_ahead && _ahead->cacheKey == cacheKey) {
+        _ahead->worker.reset();
+        image = std::move(*_ahead->image);
+        _ahead.reset();
+    } else if (const QString path = FileOf(cacheKey); !path.isEmpty()) {
+        image = Decoded(path);
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return std::nullopt;
     // A file that does not decode counts as not cached, so that a fresh download replaces it.
-    QImage image = QImage::fromData(bytes);
     if (image.isNull())
         return std::nullopt;
     return Texture::Make(std::move(image));
@@ -198,6 +222,8 @@ void RemoteImageCache::RemoveOlderEntries(const QString& url, const QString& cac
 
 void RemoteImageCache::DeleteFiles(const QString& cacheKey)
 {
+    if (_ahead && _ahead->cacheKey == cacheKey)
+        _ahead.reset();
     const QDir folder(Folder());
     if (!folder.exists()) {
         Log::Error("DeleteImageFromFile threw: DirectoryNotFoundException");

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Activity.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
 #include "foundation/ui/images/CachedTexture.h"
 
 #include <QHash>
+#include <QImage>
 #include <QQueue>
 #include <QSet>
 
@@ -32,6 +34,10 @@ public:
     /// once that download, or the one it waits for, has put it into memory, and never after a failure.
     TexturePtr GetImage(const QString& url, DownloadCallback onDownloadCallback = {}, bool forceUpdate = false,
                         bool isMe = false);
+    /// Decodes today's picture of `url` from its file on a worker, so that the first GetImage of it finds it decoded
+    /// rather than decoding it on the main thread: the player's own picture while the start pauses. A GetImage that
+    /// comes before the worker is done waits for it.
+    void ReadAhead(const QString& url);
     /// Forgets today's picture of `url` in memory, without releasing it, and deletes its files, except the
     /// player's own file.
     void RemoveImage(const QString& url);
@@ -55,7 +61,8 @@ private:
     static QString AddressPart(const QString& url);
     QString CurrentCacheKey(const QString& url) const;
 
-    std::optional<TexturePtr> LoadFromFile(const QString& cacheKey) const;
+    QString FileOf(const QString& cacheKey) const;
+    std::optional<TexturePtr> LoadFromFile(const QString& cacheKey);
     void Insert(const QString& cacheKey, const TexturePtr& texture);
     void BoundMemory();
     void RemoveOlderEntries(const QString& url, const QString& cacheKey);
@@ -70,6 +77,13 @@ private:
     QHash<QString, CachedTexture> m_memCache;
     QQueue<QString> m_cacheQueue;
     QSet<QString> m_requestedKeys;
+    /// A picture being decoded ahead, by its key.
+    struct Ahead {
+        QString cacheKey;
+        std::shared_ptr<QImage> image;
+        std::unique_ptr<Worker> worker;
+    };
+    std::optional<Ahead> _ahead;
     QString _myURL;
     QString _myCachePath;
 };
