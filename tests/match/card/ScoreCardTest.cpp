@@ -573,6 +573,25 @@ TEST(ScoreCard, TheCardGrowsOnShortScreensAndStaysNearItsSizeOnTallOnes)
     ShotIfAsked("card-tall-screen");
 }
 
+// The scale is known as the card is made, so a card made ahead shows without laying its rows and texts out again.
+TEST(ScoreCard, TheCardIsLaidOutAtItsScaleFromTheStart)
+{
+    for (const auto& [height, scale] : {std::pair{1334, 1.15}, std::pair{1624, 1.0036}}) {
+        CardScene scene("properties/PvpEventTriplePlay", "ScoreCardProbe", OpponentType::Bot, TimeLimitTypes::None,
+                        QSize(750, height));
+        const auto scales = FindNamed(Stage::Root(), "scoreCard")->parentItem()->property("scales").toList();
+        EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), scale, 0.001) << height;
+        for (const QVariant& seen : scales)
+            EXPECT_NEAR(seen.toDouble(), scale, 0.001) << height;
+        if (height == 1334) {
+            // A player's drag of the window's edge still fits the card to the new shape.
+            Driver driver;
+            ASSERT_TRUE(driver.Resize({375, 812}));
+            EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.0036, 0.001) << "resized";
+        }
+    }
+}
+
 TEST(ScoreCard, AbortingEndsTheFlightsLeavesLandedTilesAndStopsTheMeter)
 {
     CardScene scene("properties/StandardPvpEvent", "MatchMain");

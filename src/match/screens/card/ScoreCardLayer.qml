@@ -97,6 +97,7 @@ MatchScoreCardCanvas {
             id: scaleProbe
 
             objectName: "CardScaler"
+            scale: root.cardScale
             width: parent.width
             height: parent.height
             transformOrigin: Item.Top
