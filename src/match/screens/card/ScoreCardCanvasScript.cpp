@@ -168,13 +168,27 @@ void ScoreCardCanvasScript::BeginNewMatch()
     _opponentCard->setVisible(!noOpponent);
     _opponentHide->setVisible(noOpponent);
 
-    if (!daily) {
-        const PvpBoardDisplayObject& board = BoardDisplay();
-        _layoutLogo->setProperty("name", board.BoardIcon());
-        _layoutTitle->SetText(Translate(board.NameTranslationString()));
-        _layoutTooltip->InitContentAsPvpBoard(board);
-    }
+    ShowBoard();
     UpdateScoreLines();
+}
+
+void ScoreCardCanvasScript::componentComplete()
+{
+    Node::componentComplete();
+    // The match is set up before its scene is made, so a card made ahead shows its board's logo and title as it
+    // stands: they are laid out and drawn while the intro plays.
+    if (Config() && EventController::Instance())
+        ShowBoard();
+}
+
+void ScoreCardCanvasScript::ShowBoard()
+{
+    if (IsDailyChallenge())
+        return;
+    const PvpBoardDisplayObject& board = BoardDisplay();
+    _layoutLogo->setProperty("name", board.BoardIcon());
+    _layoutTitle->SetText(Translate(board.NameTranslationString()));
+    _layoutTooltip->InitContentAsPvpBoard(board);
 }
 
 void ScoreCardCanvasScript::UpdateScoreLines()

@@ -127,8 +127,11 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void componentComplete() override;
 
 private:
+    /// The board's logo, title and tooltip; the daily challenge shows its round instead.
+    void ShowBoard();
     /// The card's scale for the stage's shape.
     void FitToStage();
     void ShowLayoutTimer(bool shown);
