@@ -437,11 +437,17 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { k: root.k; objectName: "Row1" }
-                    ScoreLine { k: root.k; objectName: "Row2" }
-                    ScoreLine { k: root.k; objectName: "Row3" }
-                    ScoreLine { k: root.k; objectName: "Row4" }
-                    ScoreLine { k: root.k; objectName: "Row5" }
+                    // Each row is made on its own, so that a card made ahead is made a row at a time.
+                    Repeater {
+                        model: 5
+
+                        ScoreLine {
+                            required property int index
+
+                            k: root.k
+                            objectName: "Row" + (index + 1)
+                        }
+                    }
                 }
             }
 
@@ -463,11 +469,17 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { k: root.k; objectName: "OpponentRow1" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow2" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow3" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow4" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow5" }
+                    // Each row is made on its own, so that a card made ahead is made a row at a time.
+                    Repeater {
+                        model: 5
+
+                        ScoreLine {
+                            required property int index
+
+                            k: root.k
+                            objectName: "OpponentRow" + (index + 1)
+                        }
+                    }
                 }
             }
 
@@ -595,7 +607,8 @@ MatchScoreCardCanvas {
                                 Row {
                                     required property Item modelData
 
-                                    visible: modelData.visible
+                                    // The card's own rows, not what makes them.
+                                    visible: modelData.visible && !!modelData.squareItems
                                     spacing: 4 * k
 
                                     Repeater {
