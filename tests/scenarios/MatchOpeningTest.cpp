@@ -1,0 +1,52 @@
+#include "engine/assets/Pictures.h"
+#include "scenarios/AtHome.h"
+
+// The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
+// frame that shows it draws none of its pictures: they were drawn ahead, on a worker or while it was made.
+
+namespace {
+
+/// From home, starts a standard bot match at a level and gives the pictures that the main thread drew in the frame
+/// that showed the match; fails when the match did not come.
+QStringList DrawnAsTheMatchShows(int level)
+{
+    const auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->CurrentLevel = level;
+    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        const qsizetype before = Pictures::DrawnOnMainThread().size();
+        RunFrames(1);
+        if (Scenes::ActiveName() == "MatchMain")
+            return Pictures::DrawnOnMainThread().mid(before);
+    }
+    ADD_FAILURE() << "the match did not come";
+    return {};
+}
+
+} // namespace
+
+/// Plays to the match at a level and checks its first frame and its backdrop.
+void OpensWithNothingToDraw(int level)
+{
+    ASSERT_TRUE(StartAtHome());
+    const QStringList drawn = DrawnAsTheMatchShows(level);
+    EXPECT_EQ(drawn, QStringList()) << qPrintable(drawn.join(", "));
+    ASSERT_TRUE(MatchMain::Controller::getInstance());
+    const auto backdrops =
+        MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
+    ASSERT_EQ(backdrops.size(), 1);
+    EXPECT_NE(backdrops[0]->property("source").toUrl(), QUrl());
+}
+
+// Past the first level the backdrop is the chapter's blurred picture.
+TEST(MatchOpening, TheFrameThatShowsTheMatchDrawsNoneOfItsPictures)
+{
+    OpensWithNothingToDraw(3);
+}
+
+// Before it, the mode's own drawing, which fills the screen.
+TEST(MatchOpening, TheModesBackdropIsDrawnAheadToo)
+{
+    OpensWithNothingToDraw(0);
+}
