@@ -2,23 +2,29 @@
 #include "scenarios/AtHome.h"
 
 // The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
-// frame that shows it draws none of its pictures: they were drawn ahead, on a worker or while it was made.
+// frame that shows it draws none of its pictures: they were drawn ahead, on a worker or while it was made. The
+// intro's own rays are drawn on a worker as the match is asked for.
 
 namespace {
 
-/// From home, starts a standard bot match at a level and gives the pictures that the main thread drew in the frame
-/// that showed the match; fails when the match did not come.
+/// From home, starts a standard bot match at a level and gives the pictures that the main thread drew in the frames
+/// that showed the intro and the match; fails when the match did not come.
 QStringList DrawnAsTheMatchShows(int level)
 {
     const auto data = UserStateUtil::Data();
     data->CompletedGameTutorial = true;
     data->CurrentLevel = level;
     MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
+    QStringList drawn;
     for (int frame = 0; frame < 60 * 30; ++frame) {
         const qsizetype before = Pictures::DrawnOnMainThread().size();
+        const QString scene = Scenes::ActiveName();
         RunFrames(1);
+        // The frames that show the intro and then the match.
+        if (Scenes::ActiveName() != scene)
+            drawn += Pictures::DrawnOnMainThread().mid(before);
         if (Scenes::ActiveName() == "MatchMain")
-            return Pictures::DrawnOnMainThread().mid(before);
+            return drawn;
     }
     ADD_FAILURE() << "the match did not come";
     return {};
