@@ -1,4 +1,6 @@
 #include "engine/assets/Pictures.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
 #include "scenarios/AtHome.h"
 
 // The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
@@ -32,6 +34,26 @@ QStringList DrawnAsTheMatchShows(int level)
 
 } // namespace
 
+/// The bonus colours of the visible squares of the local card's rows, top to bottom: on the card itself, or on the
+/// small card of the board's bubble.
+QList<QList<QColor>> Squares(bool small)
+{
+    QList<QList<QColor>> rows(5);
+    for (QQuickItem* item : FindAllBelow<QQuickItem>(Stage::Root())) {
+        if (!item->isVisible())
+            continue;
+        if (small && item->objectName() == "MiniSquare") {
+            if (const int row = item->parentItem()->property("index").toInt(); row >= 0 && row < 5)
+                rows[row].append(item->property("squareColor").value<QColor>());
+        } else if (!small && item->inherits("MatchMain::LetterBlockSprite")) {
+            const QString name = item->parentItem()->parentItem()->objectName();
+            if (const int row = name.startsWith("Row") ? name.mid(3).toInt() - 1 : -1; row >= 0 && row < 5)
+                rows[row].append(item->property("squareColor").value<QColor>());
+        }
+    }
+    return rows;
+}
+
 /// Plays to the match at a level and checks its first frame and its backdrop.
 void OpensWithNothingToDraw(int level)
 {
@@ -43,6 +65,12 @@ void OpensWithNothingToDraw(int level)
         MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
     ASSERT_EQ(backdrops.size(), 1);
     EXPECT_NE(backdrops[0]->property("source").toUrl(), QUrl());
+    // The card, made a row at a time, stands in order, and the board's bubble draws it row for row.
+    Driver driver;
+    ASSERT_TRUE(
+        RunUntil([&] { return driver.Tap("BoardInfo") && FindNamed(Stage::Root(), "BoardTooltip")->isVisible(); }, 30));
+    EXPECT_EQ(Squares(true), Squares(false));
+    EXPECT_FALSE(Squares(false).contains(QList<QColor>()));
 }
 
 // Past the first level the backdrop is the chapter's blurred picture.

@@ -439,6 +439,8 @@ MatchScoreCardCanvas {
 
                     // Each row is made on its own, so that a card made ahead is made a row at a time.
                     Repeater {
+                        id: ourRows
+
                         model: 5
 
                         ScoreLine {
@@ -601,18 +603,30 @@ MatchScoreCardCanvas {
 
                             spacing: 4 * k
 
+                            // Row for row, in the card's order, each once the card has made it.
                             Repeater {
-                                model: rows1.children
+                                model: ourRows.count
 
                                 Row {
-                                    required property Item modelData
+                                    id: miniRow
 
-                                    // The card's own rows, not what makes them.
-                                    visible: modelData.visible && !!modelData.squareItems
+                                    required property int index
+                                    property Item line: ourRows.itemAt(index)
+
+                                    visible: !!line && line.visible
                                     spacing: 4 * k
 
+                                    Connections {
+                                        target: ourRows
+
+                                        function onItemAdded(at, item) {
+                                            if (at === miniRow.index)
+                                                miniRow.line = item
+                                        }
+                                    }
+
                                     Repeater {
-                                        model: parent.modelData.squareItems ? parent.modelData.squareItems.children : []
+                                        model: miniRow.line ? miniRow.line.squareItems.children : []
 
                                         Rectangle {
                                             required property Item modelData
