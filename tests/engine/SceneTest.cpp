@@ -2,6 +2,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/input/PointerArea.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
@@ -54,6 +55,33 @@ protected:
 };
 
 QML_TYPE(LifeProbe)
+
+/// Writes down everything that reaches it: its calls, and what its template's timers and animations call.
+class QuietProbe : public Node {
+    Q_OBJECT
+
+public:
+    static inline QStringList log;
+    static inline int updates = 0;
+    static inline int gone = 0;
+
+    ~QuietProbe() override { ++gone; }
+    Q_INVOKABLE void Ping(const QString& what) { log.append(what); }
+
+protected:
+    void OnUpdate() override { ++updates; }
+    void OnDestroy() override { log.append("destroy"); }
+};
+
+QML_TYPE(QuietProbe)
+
+Routine EveryFrame(QStringList* log)
+{
+    for (;;) {
+        log->append("routine");
+        co_await NextFrame();
+    }
+}
 
 /// Wants every press of the back key, and counts those it is told of.
 class BackTaker : public Node {
@@ -335,6 +363,94 @@ TEST(BackKey, OnlyTheTopmostLayerThatWantsThePressIsToldAndAManagerHearsItBeside
     DestroyImmediately(popup);
     DestroyImmediately(watcher);
     DestroyImmediately(scene);
+}
+
+TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfter)
+{
+    constexpr int Inner = 400;
+    QuietProbe::log.clear();
+    QuietProbe::gone = 0;
+    const QPointer<QQuickItem> root = Make(R"(
+        QuietProbe {
+            id: root
+            Timer { running: true; repeat: true; interval: 40; onTriggered: root.Ping("timer") }
+            SequentialAnimation {
+                running: true; loops: Animation.Infinite
+                PauseAnimation { duration: 40 }
+                ScriptAction { script: root.Ping("animation") }
+            }
+            Clip { name: "Beat"; loops: Animation.Infinite; PauseAnimation { duration: 40 } ScriptAction { script: root.KeyFrame("beat") } }
+            Column {
+                Repeater {
+                    model: 400
+                    Item {
+                        width: 10; height: 10
+                        QuietProbe {
+                            id: inner
+                            objectName: "inner"
+                            Timer { running: true; repeat: true; interval: 40; onTriggered: inner.Ping("inner timer") }
+                            Rectangle { width: parent.width; height: inner.height }
+                        }
+                    }
+                }
+            }
+        })");
+    auto* node = qobject_cast<QuietProbe*>(root.data());
+    ASSERT_NE(node, nullptr);
+    node->OnKeyFrameEvent().Subscribe(node, [](const QString& event) { QuietProbe::log.append("key frame " + event); });
+    node->PlayClip("Beat");
+    Event<> outside;
+    QList<QPointer<QuietProbe>> inner;
+    for (QuietProbe* each : FindAllBelow<QuietProbe>(root)) {
+        if (each == node)
+            continue;
+        inner.append(each);
+        outside.Subscribe(each, [] { QuietProbe::log.append("event"); });
+        each->StartRoutine(EveryFrame(&QuietProbe::log));
+    }
+    ASSERT_EQ(inner.size(), Inner);
+    RunFrames(6);
+    outside.Raise();
+    for (const QString& heard : {"timer", "animation", "key frame beat", "inner timer", "event", "routine"})
+        ASSERT_TRUE(QuietProbe::log.contains(heard)) << qPrintable(heard) << " is heard while it stands";
+
+    QuietProbe::log.clear();
+    DestroyImmediately(root);
+    EXPECT_EQ(QuietProbe::log.count("destroy"), Inner + 1) << "every node has its OnDestroy at once";
+    EXPECT_TRUE(root.isNull());
+    EXPECT_EQ(inner.count(nullptr), Inner) << "what left reads as none at once";
+    EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 0) << "it is off the stage";
+    EXPECT_LT(QuietProbe::gone, Inner / 2) << "most of it is deleted in later frames";
+    EXPECT_GT(Lifecycle::BuriedCount(), Lifecycle::TakeApartShare);
+
+    QuietProbe::log.clear();
+    const int updates = QuietProbe::updates;
+    int frames = 0;
+    for (qsizetype left = Lifecycle::BuriedCount(); left > 0; ++frames) {
+        outside.Raise();
+        RunFrames();
+        const qsizetype now = Lifecycle::BuriedCount();
+        EXPECT_LT(now, left);
+        EXPECT_LE(left - now, Lifecycle::TakeApartShare + 10) << "a share a frame";
+        left = now;
+        ASSERT_LT(frames, 100);
+    }
+    RunFrames(6);
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(QuietProbe::gone, Inner + 1);
+    EXPECT_EQ(QuietProbe::log, QStringList())
+        << "no timer, animation, key frame, subscription or routine of it answers";
+    EXPECT_EQ(QuietProbe::updates, updates);
+}
+
+TEST(Lifecycle, NothingBuriedOutlivesTheShutDown)
+{
+    QuietProbe::gone = 0;
+    DestroyImmediately(Make("QuietProbe { Repeater { model: 900; QuietProbe {} } }"));
+    ASSERT_GT(Lifecycle::BuriedCount(), 0);
+    FrameLoop::ShutDown();
+    EXPECT_EQ(Lifecycle::BuriedCount(), 0);
+    EXPECT_EQ(QuietProbe::gone, 901);
 }
 
 TEST(SceneInstance, IsTheNewestNodeShownNeitherOneHeldInASceneMadeAheadNorOneBeingDestroyed)

@@ -3,6 +3,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 
+#include <limits>
 #include <ranges>
 
 namespace {
@@ -24,6 +25,58 @@ bool IsWithin(const QObject* object, const QQuickItem* root)
     return false;
 }
 QList<QPointer<QQuickItem>> doomed;
+
+/// Holds what is buried: quieted, off the stage, and deleted a share a frame. Its children are the pieces that wait,
+/// in the order they came; each parent goes before what was below it, as Qt deletes a tree, so that a template's
+/// context ends before the objects that it holds.
+QObject* Graveyard()
+{
+    static QObject* const holder = new QObject;
+    return holder;
+}
+
+/// What `object` owns: its children, and the items drawn below it that have no owner, as a repeater's are.
+template <class Visit>
+void ForEachOwned(QObject* object, const Visit& visit)
+{
+    const QObjectList children = object->children();
+    for (QObject* child : children)
+        visit(child);
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        for (QQuickItem* child : item->childItems())
+            if (!child->parent())
+                visit(child);
+}
+
+/// `object` and all it owns, or a little more than `limit` when there are more.
+int CountUpTo(QObject* object, int limit)
+{
+    int count = 1;
+    ForEachOwned(object, [&](QObject* child) {
+        if (count <= limit)
+            count += CountUpTo(child, limit - count);
+    });
+    return count;
+}
+
+/// Moves the items that `object` owns into the graveyard, to be deleted after it. What is no item (attached objects,
+/// animations, timers) goes with its parent, which it may point to.
+void Unhook(QObject* object)
+{
+    ForEachOwned(object, [](QObject* child) {
+        if (child->isQuickItemType())
+            child->setParent(Graveyard());
+    });
+}
+
+/// Every QPointer to it reads as null from now on, as though it were deleted, and so it owns nothing any more: its
+/// routines, tweens, subscriptions and promise handlers end. Its deletion later finds nothing to clear.
+void Forget(QObject* object)
+{
+    auto* tracking = QtSharedPointer::ExternalRefCountData::getAndRef(object);
+    tracking->strongref.storeRelaxed(0);
+    tracking->weakref.deref(); // the object keeps its own reference until it goes
+}
 
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
 /// later. An item outside the stage is under everything on it.
@@ -105,7 +158,9 @@ void Lifecycle::Register(Node* node)
 
 Nodes Lifecycle::All()
 {
-    return nodes;
+    Nodes living = nodes;
+    living.removeIf([](const QPointer<Node>& node) { return !node || node->_destroyed; });
+    return living;
 }
 
 void Lifecycle::CreateFrom(qsizetype first)
@@ -193,6 +248,8 @@ void Lifecycle::DestroyLater(QQuickItem* item)
 
 bool Lifecycle::IsDoomed(const QQuickItem* item)
 {
+    if (item && QPointer<const QQuickItem>(item).isNull())
+        return true; // buried
     for (; item; item = item->parentItem())
         if (doomed.contains(item))
             return true;
@@ -213,7 +270,78 @@ void Lifecycle::DestroyNow(QQuickItem* item)
     for (const auto& node : dying)
         if (node)
             Guard([&] { node->OnDestroy(); });
-    delete root;
+    if (root)
+        Bury(root);
+}
+
+void Lifecycle::Quiet(QObject* object)
+{
+    // A node that was below it by ownership but not on screen had no calls, and gets none now.
+    if (auto* node = qobject_cast<Node*>(object)) {
+        node->_destroyed = true;
+        node->_enabled = false;
+    }
+    // Nothing it changes reaches a binding or a handler any more, and nothing of it runs on the clock.
+    object->blockSignals(true);
+    if (object->isQuickItemType())
+        Forget(object);
+    if (object->inherits("QQmlTimer")) {
+        object->setProperty("running", false);
+    } else if (object->inherits("QQuickAbstractAnimation")) {
+        // Only an animation of its own may be stopped; one in a group, a behaviour or a transition stops with it.
+        const QObject* parent = object->parent();
+        const bool own = !parent || !(parent->inherits("QQuickAbstractAnimation") ||
+                                      parent->inherits("QQuickBehavior") || parent->inherits("QQuickTransition"));
+        if (own && object->property("running").toBool()) {
+            object->setProperty("alwaysRunToEnd", false);
+            object->setProperty("running", false);
+        }
+    } else if (object->inherits("QQmlConnections") || object->inherits("QQuickBehavior")) {
+        object->setProperty("enabled", false);
+    }
+    ForEachOwned(object, [](QObject* child) { Quiet(child); });
+}
+
+void Lifecycle::Bury(QQuickItem* item)
+{
+    Quiet(item);
+    // Its own object goes now, which takes it off the stage and ends its template's bindings; the rest waits.
+    Unhook(item);
+    delete item;
+}
+
+void Lifecycle::TakeApart(int share)
+{
+    const QObjectList& pieces = Graveyard()->children();
+    for (int left = share; left > 0 && !pieces.isEmpty();) {
+        QObject* next = pieces.first();
+        const int size = CountUpTo(next, left);
+        if (size > left) {
+            // Too much for what is left of this frame: it goes alone, and its items wait their turn.
+            Unhook(next);
+            left -= CountUpTo(next, left);
+        } else {
+            left -= size;
+        }
+        delete next;
+    }
+}
+
+void Lifecycle::TakeApartAll()
+{
+    const QObjectList& pieces = Graveyard()->children();
+    while (!pieces.isEmpty())
+        delete pieces.first();
+}
+
+qsizetype Lifecycle::BuriedCount()
+{
+    return CountUpTo(Graveyard(), std::numeric_limits<int>::max()) - 1;
+}
+
+bool Lifecycle::IsAnyBuried()
+{
+    return !Graveyard()->children().isEmpty();
 }
 
 void Lifecycle::DestroyDoomed()
