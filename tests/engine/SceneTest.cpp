@@ -380,6 +380,11 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
                 ScriptAction { script: root.Ping("animation") }
             }
             Clip { name: "Beat"; loops: Animation.Infinite; PauseAnimation { duration: 40 } ScriptAction { script: root.KeyFrame("beat") } }
+            Row {
+                Repeater { model: 5; QuietProbe {} }
+            }
+            ListView { width: 100; height: 100; model: 3; delegate: QuietProbe { width: 10; height: 10 } }
+            Loader { sourceComponent: Component { QuietProbe {} } }
             Column {
                 Repeater {
                     model: 400
@@ -408,7 +413,7 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
         outside.Subscribe(each, [] { QuietProbe::log.append("event"); });
         each->StartRoutine(EveryFrame(&QuietProbe::log));
     }
-    ASSERT_EQ(inner.size(), Inner);
+    ASSERT_EQ(inner.size(), Inner + 9); // those of views small enough to be deleted whole too
     RunFrames(6);
     outside.Raise();
     for (const QString& heard : {"timer", "animation", "key frame beat", "inner timer", "event", "routine"})
@@ -416,9 +421,9 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
 
     QuietProbe::log.clear();
     DestroyImmediately(root);
-    EXPECT_EQ(QuietProbe::log.count("destroy"), Inner + 1) << "every node has its OnDestroy at once";
+    EXPECT_EQ(QuietProbe::log.count("destroy"), inner.size() + 1) << "every node has its OnDestroy at once";
     EXPECT_TRUE(root.isNull());
-    EXPECT_EQ(inner.count(nullptr), Inner) << "what left reads as none at once";
+    EXPECT_EQ(inner.count(nullptr), inner.size()) << "what left reads as none at once";
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 0) << "it is off the stage";
     EXPECT_LT(QuietProbe::gone, Inner / 2) << "most of it is deleted in later frames";
     EXPECT_GT(Lifecycle::BuriedCount(), Lifecycle::TakeApartShare);
@@ -437,7 +442,7 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
     }
     RunFrames(6);
     EXPECT_GT(frames, 2);
-    EXPECT_EQ(QuietProbe::gone, Inner + 1);
+    EXPECT_EQ(QuietProbe::gone, inner.size() + 1) << "nothing of it is left over";
     EXPECT_EQ(QuietProbe::log, QStringList())
         << "no timer, animation, key frame, subscription or routine of it answers";
     EXPECT_EQ(QuietProbe::updates, updates);

@@ -78,6 +78,29 @@ void Forget(QObject* object)
     tracking->weakref.deref(); // the object keeps its own reference until it goes
 }
 
+/// Undoes Forget just before `object` and all it owns are deleted, so that Qt's own views and loaders, which let go
+/// of what they made by such pointers, find it as a deletion of the whole would.
+void Recall(QObject* object)
+{
+    if (object->isQuickItemType()) {
+        auto* tracking = QtSharedPointer::ExternalRefCountData::getAndRef(object);
+        if (tracking->strongref.loadRelaxed() == 0)
+            tracking->strongref.storeRelaxed(-1); // what a tracked QObject has
+        tracking->weakref.deref();
+    }
+    ForEachOwned(object, Recall);
+}
+
+/// Views, loaders and text fields keep what they made by pointers that Forget hides: they go whole, never apart.
+bool GoesWhole(const QObject* object)
+{
+    for (const char* kind :
+         {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput", "QQuickTextEdit"})
+        if (object->inherits(kind))
+            return true;
+    return false;
+}
+
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
 /// later. An item outside the stage is under everything on it.
 bool DrawnAbove(const QQuickItem* a, const QQuickItem* b)
@@ -306,7 +329,12 @@ void Lifecycle::Bury(QQuickItem* item)
 {
     Quiet(item);
     // Its own object goes now, which takes it off the stage and ends its template's bindings; the rest waits.
-    Unhook(item);
+    if (GoesWhole(item)) {
+        Recall(item);
+    } else {
+        Unhook(item);
+        Recall(item); // what goes with it
+    }
     delete item;
 }
 
@@ -316,13 +344,16 @@ void Lifecycle::TakeApart(int share)
     for (int left = share; left > 0 && !pieces.isEmpty();) {
         QObject* next = pieces.first();
         const int size = CountUpTo(next, left);
-        if (size > left) {
+        if (size > left && GoesWhole(next) && left < share)
+            return; // it has a frame of its own next time
+        if (size > left && !GoesWhole(next)) {
             // Too much for what is left of this frame: it goes alone, and its items wait their turn.
             Unhook(next);
             left -= CountUpTo(next, left);
         } else {
             left -= size;
         }
+        Recall(next);
         delete next;
     }
 }
@@ -330,8 +361,11 @@ void Lifecycle::TakeApart(int share)
 void Lifecycle::TakeApartAll()
 {
     const QObjectList& pieces = Graveyard()->children();
-    while (!pieces.isEmpty())
-        delete pieces.first();
+    while (!pieces.isEmpty()) {
+        QObject* next = pieces.first();
+        Recall(next);
+        delete next;
+    }
 }
 
 qsizetype Lifecycle::BuriedCount()
