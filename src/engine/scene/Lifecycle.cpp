@@ -59,14 +59,20 @@ int CountUpTo(QObject* object, int limit)
     return count;
 }
 
-/// Moves the items that `object` owns into the graveyard, to be deleted after it. What is no item (attached objects,
-/// animations, timers) goes with its parent, which it may point to.
+/// Moves the items that `object` owns into the graveyard, to be deleted after it. What a repeater made goes before
+/// the repeater, which lets go of it by a pointer that then reads as null, so that a share stays a share; a layer's
+/// drawing goes with the item it draws. What is no item (attached objects, animations, timers) goes with its parent,
+/// which it may point to.
 void Unhook(QObject* object)
 {
-    ForEachOwned(object, [](QObject* child) {
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        for (QQuickItem* child : item->childItems())
+            if (!child->parent() && !child->inherits("QQuickShaderEffectSource"))
+                child->setParent(Graveyard());
+    const QObjectList children = object->children();
+    for (QObject* child : children)
         if (child->isQuickItemType())
             child->setParent(Graveyard());
-    });
 }
 
 /// Every QPointer to it reads as null from now on, as though it were deleted, and so it owns nothing any more: its
@@ -82,7 +88,7 @@ void Forget(QObject* object)
 /// of what they made by such pointers, find it as a deletion of the whole would.
 void Recall(QObject* object)
 {
-    if (object->isQuickItemType()) {
+    if (qobject_cast<Node*>(object)) {
         auto* tracking = QtSharedPointer::ExternalRefCountData::getAndRef(object);
         if (tracking->strongref.loadRelaxed() == 0)
             tracking->strongref.storeRelaxed(-1); // what a tracked QObject has
@@ -299,15 +305,15 @@ void Lifecycle::DestroyNow(QQuickItem* item)
 
 void Lifecycle::Quiet(QObject* object)
 {
-    // A node that was below it by ownership but not on screen had no calls, and gets none now.
+    // A node that was below it by ownership but not on screen had no calls, and gets none now. Only nodes are
+    // forgotten: Qt's own items keep pointers to one another that must stay true until they go.
     if (auto* node = qobject_cast<Node*>(object)) {
         node->_destroyed = true;
         node->_enabled = false;
+        Forget(node);
     }
     // Nothing it changes reaches a binding or a handler any more, and nothing of it runs on the clock.
     object->blockSignals(true);
-    if (object->isQuickItemType())
-        Forget(object);
     if (object->inherits("QQmlTimer")) {
         object->setProperty("running", false);
     } else if (object->inherits("QQuickAbstractAnimation")) {
