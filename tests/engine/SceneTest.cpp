@@ -414,6 +414,9 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
         each->StartRoutine(EveryFrame(&QuietProbe::log));
     }
     ASSERT_EQ(inner.size(), Inner + 9); // those of views small enough to be deleted whole too
+    // One of its own that it shows on another layer, as a reward that flies over the popups.
+    const QPointer<QQuickItem> elsewhere = new QQuickItem(node);
+    elsewhere->setParentItem(Stage::At(Layer::Popups));
     RunFrames(6);
     outside.Raise();
     for (const QString& heard : {"timer", "animation", "key frame beat", "inner timer", "event", "routine"})
@@ -425,6 +428,7 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
     EXPECT_TRUE(root.isNull());
     EXPECT_EQ(inner.count(nullptr), inner.size()) << "what left reads as none at once";
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 0) << "it is off the stage";
+    EXPECT_FALSE(elsewhere && elsewhere->isVisible()) << "what it showed elsewhere draws nothing either";
     EXPECT_LT(QuietProbe::gone, Inner / 2) << "most of it is deleted in later frames";
     EXPECT_GT(Lifecycle::BuriedCount(), Lifecycle::TakeApartShare);
 
@@ -443,6 +447,7 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
     RunFrames(6);
     EXPECT_GT(frames, 2);
     EXPECT_EQ(QuietProbe::gone, inner.size() + 1) << "nothing of it is left over";
+    EXPECT_TRUE(elsewhere.isNull());
     EXPECT_EQ(QuietProbe::log, QStringList())
         << "no timer, animation, key frame, subscription or routine of it answers";
     EXPECT_EQ(QuietProbe::updates, updates);

@@ -303,7 +303,7 @@ void Lifecycle::DestroyNow(QQuickItem* item)
         Bury(root);
 }
 
-void Lifecycle::Quiet(QObject* object)
+void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
 {
     // A node that was below it by ownership but not on screen had no calls, and gets none now. Only nodes are
     // forgotten: Qt's own items keep pointers to one another that must stay true until they go.
@@ -314,6 +314,13 @@ void Lifecycle::Quiet(QObject* object)
     }
     // Nothing it changes reaches a binding or a handler any more, and nothing of it runs on the clock.
     object->blockSignals(true);
+    // What it owns but shows elsewhere, such as a reward flying over the popups, is hidden until it goes.
+    if (auto* item = qobject_cast<QQuickItem*>(object);
+        item && item != root && item->parentItem() && item->parentItem() != object->parent() &&
+        item->parentItem() != root && !root->isAncestorOf(item->parentItem())) {
+        item->setVisible(false);
+        item->setEnabled(false);
+    }
     if (object->inherits("QQmlTimer")) {
         object->setProperty("running", false);
     } else if (object->inherits("QQuickAbstractAnimation")) {
@@ -328,12 +335,12 @@ void Lifecycle::Quiet(QObject* object)
     } else if (object->inherits("QQmlConnections") || object->inherits("QQuickBehavior")) {
         object->setProperty("enabled", false);
     }
-    ForEachOwned(object, [](QObject* child) { Quiet(child); });
+    ForEachOwned(object, [root](QObject* child) { Quiet(child, root); });
 }
 
 void Lifecycle::Bury(QQuickItem* item)
 {
-    Quiet(item);
+    Quiet(item, item);
     // Its own object goes now, which takes it off the stage and ends its template's bindings; the rest waits.
     if (GoesWhole(item)) {
         Recall(item);

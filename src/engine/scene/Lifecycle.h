@@ -59,7 +59,7 @@ public:
 private:
     static void CreateFrom(qsizetype first);
     static void Bury(QQuickItem* item);
-    static void Quiet(QObject* object);
+    static void Quiet(QObject* object, const QQuickItem* root);
     static void ForEachActive(const std::function<void(Node&)>& call);
 };
 
