@@ -370,6 +370,19 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
     constexpr int Inner = 400;
     QuietProbe::log.clear();
     QuietProbe::gone = 0;
+    // Many items of its own, and views, a loader and a layer, which go whole.
+    QByteArray many;
+    for (int i = 0; i < Inner; ++i)
+        many += QByteArray(R"(
+            Item {
+                width: 10; height: 10
+                QuietProbe {
+                    id: inner%1
+                    Timer { running: true; repeat: true; interval: 40; onTriggered: inner%1.Ping("inner timer") }
+                    Rectangle { width: parent.width; height: inner%1.height }
+                }
+            })")
+                    .replace("%1", QByteArray::number(i));
     const QPointer<QQuickItem> root = Make(R"(
         QuietProbe {
             id: root
@@ -385,19 +398,8 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
             }
             ListView { width: 100; height: 100; model: 3; delegate: QuietProbe { width: 10; height: 10 } }
             Loader { sourceComponent: Component { QuietProbe {} } }
-            Column {
-                Repeater {
-                    model: 400
-                    Item {
-                        width: 10; height: 10
-                        QuietProbe {
-                            id: inner
-                            objectName: "inner"
-                            Timer { running: true; repeat: true; interval: 40; onTriggered: inner.Ping("inner timer") }
-                            Rectangle { width: parent.width; height: inner.height }
-                        }
-                    }
-                }
+            Item { Rectangle { width: 10; height: 10; layer.enabled: true } }
+            Column {)" + many + R"(
             }
         })");
     auto* node = qobject_cast<QuietProbe*>(root.data());
@@ -456,7 +458,7 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
 TEST(Lifecycle, NothingBuriedOutlivesTheShutDown)
 {
     QuietProbe::gone = 0;
-    DestroyImmediately(Make("QuietProbe { Repeater { model: 900; QuietProbe {} } }"));
+    DestroyImmediately(Make("QuietProbe { Item { " + QByteArray("QuietProbe {}\n").repeated(900) + " } }"));
     ASSERT_GT(Lifecycle::BuriedCount(), 0);
     FrameLoop::ShutDown();
     EXPECT_EQ(Lifecycle::BuriedCount(), 0);

@@ -59,16 +59,10 @@ int CountUpTo(QObject* object, int limit)
     return count;
 }
 
-/// Moves the items that `object` owns into the graveyard, to be deleted after it. What a repeater made goes before
-/// the repeater, which lets go of it by a pointer that then reads as null, so that a share stays a share; a layer's
-/// drawing goes with the item it draws. What is no item (attached objects, animations, timers) goes with its parent,
-/// which it may point to.
+/// Moves the items that `object` owns into the graveyard, to be deleted after it. What is no item (attached objects,
+/// animations, timers) goes with its parent, which it may point to.
 void Unhook(QObject* object)
 {
-    if (auto* item = qobject_cast<QQuickItem*>(object))
-        for (QQuickItem* child : item->childItems())
-            if (!child->parent() && !child->inherits("QQuickShaderEffectSource"))
-                child->setParent(Graveyard());
     const QObjectList children = object->children();
     for (QObject* child : children)
         if (child->isQuickItemType())
@@ -97,13 +91,18 @@ void Recall(QObject* object)
     ForEachOwned(object, Recall);
 }
 
-/// Views, loaders and text fields keep what they made by pointers that Forget hides: they go whole, never apart.
+/// Views, loaders and text fields keep what they made by pointers that Forget hides, and an item that shows what
+/// no one owns, as a repeater's items or a layer's drawing, shows what another keeps so: they go whole, never apart.
 bool GoesWhole(const QObject* object)
 {
-    for (const char* kind :
-         {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput", "QQuickTextEdit"})
+    for (const char* kind : {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput",
+                             "QQuickTextEdit", "QQuickRepeater"})
         if (object->inherits(kind))
             return true;
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+        for (const QQuickItem* child : item->childItems())
+            if (!child->parent())
+                return true;
     return false;
 }
 
