@@ -32,9 +32,10 @@ Ahead* Find(PopupTypes kind)
     return nullptr;
 }
 
+/// Until it is taken, as a scene made ahead is: what is left when it is taken is made in that frame.
 Routine MakeAShareEachFrame(PopupTypes kind)
 {
-    for (Ahead* ahead = Find(kind); ahead && !ahead->made.IsReady(); ahead = Find(kind)) {
+    for (Ahead* ahead = Find(kind); ahead; ahead = Find(kind)) {
         ahead->made.Continue();
         co_await NextFrame();
     }
