@@ -32,9 +32,11 @@ Ahead* Find(PopupTypes kind)
     return nullptr;
 }
 
-/// Until it is taken, as a scene made ahead is: what is left when it is taken is made in that frame.
+/// From the frame after the one that asked, which has what it opened to show, until it is taken, as a scene made
+/// ahead is: what is left when it is taken is made in that frame.
 Routine MakeAShareEachFrame(PopupTypes kind)
 {
+    co_await NextFrame();
     for (Ahead* ahead = Find(kind); ahead; ahead = Find(kind)) {
         ahead->made.Continue();
         co_await NextFrame();
