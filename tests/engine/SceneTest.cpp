@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/input/PointerArea.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
@@ -56,6 +57,33 @@ protected:
 };
 
 QML_TYPE(LifeProbe)
+
+/// Writes down everything that reaches it: its calls, and what its template's timers and animations call.
+class QuietProbe : public Node {
+    Q_OBJECT
+
+public:
+    static inline QStringList log;
+    static inline int updates = 0;
+    static inline int gone = 0;
+
+    ~QuietProbe() override { ++gone; }
+    Q_INVOKABLE void Ping(const QString& what) { log.append(what); }
+
+protected:
+    void OnUpdate() override { ++updates; }
+    void OnDestroy() override { log.append("destroy"); }
+};
+
+QML_TYPE(QuietProbe)
+
+Routine EveryFrame(QStringList* log)
+{
+    for (;;) {
+        log->append("routine");
+        co_await NextFrame();
+    }
+}
 
 /// Wants every press of the back key, and counts those it is told of.
 class BackTaker : public Node {
@@ -353,6 +381,170 @@ TEST(BackKey, OnlyTheTopmostLayerThatWantsThePressIsToldAndAManagerHearsItBeside
     DestroyImmediately(popup);
     DestroyImmediately(watcher);
     DestroyImmediately(scene);
+}
+
+TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfter)
+{
+    constexpr int Inner = 400;
+    QuietProbe::log.clear();
+    QuietProbe::gone = 0;
+    // Many items of its own, and views, a loader and a layer, which go whole.
+    QByteArray many;
+    for (int i = 0; i < Inner; ++i)
+        many += QByteArray(R"(
+            Item {
+                width: 10; height: 10
+                QuietProbe {
+                    id: inner%1
+                    Timer { running: true; repeat: true; interval: 40; onTriggered: inner%1.Ping("inner timer") }
+                    Rectangle { width: parent.width; height: inner%1.height }
+                }
+            })")
+                    .replace("%1", QByteArray::number(i));
+    const QPointer<QQuickItem> root = Make(R"(
+        QuietProbe {
+            id: root
+            Timer { running: true; repeat: true; interval: 40; onTriggered: root.Ping("timer") }
+            SequentialAnimation {
+                running: true; loops: Animation.Infinite
+                PauseAnimation { duration: 40 }
+                ScriptAction { script: root.Ping("animation") }
+            }
+            Clip { name: "Beat"; loops: Animation.Infinite; PauseAnimation { duration: 40 } ScriptAction { script: root.KeyFrame("beat") } }
+            Row {
+                Repeater { model: 5; QuietProbe {} }
+            }
+            ListView { width: 100; height: 100; model: 3; delegate: QuietProbe { width: 10; height: 10 } }
+            Loader { sourceComponent: Component { QuietProbe {} } }
+            Item { Rectangle { width: 10; height: 10; layer.enabled: true } }
+            Column {)" + many + R"(
+            }
+        })");
+    auto* node = qobject_cast<QuietProbe*>(root.data());
+    ASSERT_NE(node, nullptr);
+    node->OnKeyFrameEvent().Subscribe(node, [](const QString& event) { QuietProbe::log.append("key frame " + event); });
+    node->PlayClip("Beat");
+    Event<> outside;
+    QList<QPointer<QuietProbe>> inner;
+    for (QuietProbe* each : FindAllBelow<QuietProbe>(root)) {
+        if (each == node)
+            continue;
+        inner.append(each);
+        outside.Subscribe(each, [] { QuietProbe::log.append("event"); });
+        each->StartRoutine(EveryFrame(&QuietProbe::log));
+    }
+    ASSERT_EQ(inner.size(), Inner + 9); // those of views small enough to be deleted whole too
+    // One of its own that it shows on another layer, as a reward that flies over the popups.
+    const QPointer<QQuickItem> elsewhere = new QQuickItem(node);
+    elsewhere->setParentItem(Stage::At(Layer::Popups));
+    RunFrames(6);
+    outside.Raise();
+    for (const QString& heard : {"timer", "animation", "key frame beat", "inner timer", "event", "routine"})
+        ASSERT_TRUE(QuietProbe::log.contains(heard)) << qPrintable(heard) << " is heard while it stands";
+
+    QuietProbe::log.clear();
+    DestroyImmediately(root);
+    EXPECT_EQ(QuietProbe::log.count("destroy"), inner.size() + 1) << "every node has its OnDestroy at once";
+    EXPECT_TRUE(root.isNull());
+    for (const QPointer<QuietProbe>& each : inner) {
+        ASSERT_TRUE(each);
+        EXPECT_TRUE(IsDestroyed(each)) << "what left reads as gone at once";
+        EXPECT_FALSE(Owner(each).IsAlive()) << "and owns nothing";
+    }
+    EXPECT_TRUE(Lifecycle::All().count(nullptr) == 0 &&
+                std::ranges::none_of(inner, [](const auto& each) { return Lifecycle::All().contains(each); }));
+    EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 0) << "it is off the stage";
+    EXPECT_FALSE(elsewhere && elsewhere->isVisible()) << "what it showed elsewhere draws nothing either";
+    EXPECT_LT(QuietProbe::gone, Inner / 2) << "most of it is deleted in later frames";
+    EXPECT_GT(Lifecycle::BuriedCount(), Lifecycle::TakeApartShare);
+
+    QuietProbe::log.clear();
+    const int updates = QuietProbe::updates;
+    int frames = 0;
+    for (qsizetype left = Lifecycle::BuriedCount(); left > 0; ++frames) {
+        outside.Raise();
+        RunFrames();
+        const qsizetype now = Lifecycle::BuriedCount();
+        EXPECT_LT(now, left);
+        EXPECT_LE(left - now, Lifecycle::TakeApartShare + 10) << "a share a frame";
+        left = now;
+        ASSERT_LT(frames, 100);
+    }
+    RunFrames(6);
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(QuietProbe::gone, inner.size() + 1) << "nothing of it is left over";
+    EXPECT_TRUE(elsewhere.isNull());
+    EXPECT_EQ(QuietProbe::log, QStringList())
+        << "no timer, animation, key frame, subscription or routine of it answers";
+    EXPECT_EQ(QuietProbe::updates, updates);
+}
+
+/// An item that deletes another when it goes, as a C++ owner of what it shows may.
+class Deleter : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* victim MEMBER victim)
+
+public:
+    ~Deleter() override { delete victim.data(); }
+    QPointer<QQuickItem> victim;
+};
+
+QML_TYPE(Deleter)
+
+TEST(Lifecycle, WhatIsTakenApartIsDeletedOnceWhateverElseDeletesItsPiecesMeanwhile)
+{
+    QuietProbe::gone = 0;
+    // Qt's own kinds that hold what is in them: a flickable's content, a positioner's rows, a repeater's and a
+    // view's delegates, a loader's item; and one of ours that deletes an item elsewhere in the tree when it goes.
+    QByteArray rows;
+    for (int i = 0; i < 300; ++i)
+        rows += "Item { width: 10; height: 10; QuietProbe { objectName: \"row" + QByteArray::number(i) +
+                "\"; Rectangle { anchors.fill: parent } } }\n";
+    const QPointer<QQuickItem> root = Make(R"(
+        QuietProbe {
+            id: root
+            Deleter { victim: late }
+            Flickable {
+                width: 100; height: 100; contentHeight: column.height
+                Column { id: column; )" + rows +
+                                           R"( }
+            }
+            Column { Repeater { model: 20; QuietProbe { width: 10; height: 10 } } }
+            ListView { width: 100; height: 100; model: 5; delegate: QuietProbe { width: 10; height: 10 } }
+            Loader { sourceComponent: Component { QuietProbe { Item { QuietProbe {} } } } }
+            Item { Item { Item { QuietProbe { id: late } } } }
+        })");
+    ASSERT_NE(root, nullptr);
+    const int probes = FindAllBelow<QuietProbe>(root).size();
+    ASSERT_EQ(probes, 1 + 300 + 20 + 5 + 2 + 1);
+    const QPointer<QQuickItem> early = FindNamed(root, "row5");
+    const QPointer<QQuickItem> deleted = FindNamed(root, "row200");
+    RunFrames(2);
+
+    DestroyImmediately(root);
+    ASSERT_TRUE(root.isNull());
+    ASSERT_TRUE(early && deleted);
+    // What still holds a piece of it may destroy or delete it meanwhile: a destroy waits for its turn, a delete
+    // takes it out of the graveyard's way.
+    DestroyImmediately(early);
+    EXPECT_TRUE(early) << "a piece that is buried goes in its turn";
+    delete deleted.data();
+    for (int frames = 0; Lifecycle::IsAnyBuried() && frames < 100; ++frames)
+        RunFrames();
+    RunFrames(2);
+    EXPECT_FALSE(Lifecycle::IsAnyBuried());
+    EXPECT_EQ(QuietProbe::gone, probes) << "each node is deleted once";
+    EXPECT_TRUE(early.isNull());
+}
+
+TEST(Lifecycle, NothingBuriedOutlivesTheShutDown)
+{
+    QuietProbe::gone = 0;
+    DestroyImmediately(Make("QuietProbe { Item { " + QByteArray("QuietProbe {}\n").repeated(900) + " } }"));
+    ASSERT_GT(Lifecycle::BuriedCount(), 0);
+    FrameLoop::ShutDown();
+    EXPECT_EQ(Lifecycle::BuriedCount(), 0);
+    EXPECT_EQ(QuietProbe::gone, 901);
 }
 
 TEST(SceneInstance, IsTheNewestNodeShownNeitherOneHeldInASceneMadeAheadNorOneBeingDestroyed)
