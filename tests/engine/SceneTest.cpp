@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
@@ -383,22 +384,22 @@ TEST(BackKey, OnlyTheTopmostLayerThatWantsThePressIsToldAndAManagerHearsItBeside
     DestroyImmediately(scene);
 }
 
-TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfter)
+TEST(Lifecycle, WhatLeavesIsQuietedAtOnceItsNodesGoAtOnceAndTheRestAShareAFrameOverTheFramesAfter)
 {
-    constexpr int Inner = 400;
+    constexpr int Rows = 400;
     QuietProbe::log.clear();
     QuietProbe::gone = 0;
-    // Many items of its own, and views, a loader and a layer, which go whole.
+    // What stays on the stage and hears whatever of the tree still runs.
+    auto* listener = qobject_cast<QuietProbe*>(Make("QuietProbe {}"));
+    Templates::Engine().rootContext()->setContextProperty("listener", listener);
+    // Many plain items of its own with timers, a few nodes deep in it, and views, a loader and a layer.
     QByteArray many;
-    for (int i = 0; i < Inner; ++i)
+    for (int i = 0; i < Rows; ++i)
         many += QByteArray(R"(
             Item {
-                width: 10; height: 10
-                QuietProbe {
-                    id: inner%1
-                    Timer { running: true; repeat: true; interval: 40; onTriggered: inner%1.Ping("inner timer") }
-                    Rectangle { width: parent.width; height: inner%1.height }
-                }
+                objectName: "row%1"; width: 10; height: 10
+                Timer { running: true; repeat: true; interval: 40; onTriggered: listener.Ping("inner timer") }
+                Rectangle { width: parent.width; height: 10 }
             })")
                     .replace("%1", QByteArray::number(i));
     const QPointer<QQuickItem> root = Make(R"(
@@ -417,6 +418,7 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
             ListView { width: 100; height: 100; model: 3; delegate: QuietProbe { width: 10; height: 10 } }
             Loader { sourceComponent: Component { QuietProbe {} } }
             Item { Rectangle { width: 10; height: 10; layer.enabled: true } }
+            Item { Item { QuietProbe { Item {} } } }
             Column {)" + many + R"(
             }
         })");
@@ -433,33 +435,34 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
         outside.Subscribe(each, [] { QuietProbe::log.append("event"); });
         each->StartRoutine(EveryFrame(&QuietProbe::log));
     }
-    ASSERT_EQ(inner.size(), Inner + 9); // those of views small enough to be deleted whole too
+    ASSERT_EQ(inner.size(), 5 + 3 + 1 + 1);
+    // Plain items that own work of their own: a tween.
+    const QPointer<QQuickItem> row = FindNamed(root, "row7");
+    ASSERT_NE(row, nullptr);
+    Tween::Value(row.data(), 0, 1, 100, [](double) { QuietProbe::log.append("tween"); });
     // One of its own that it shows on another layer, as a reward that flies over the popups.
     const QPointer<QQuickItem> elsewhere = new QQuickItem(node);
     elsewhere->setParentItem(Stage::At(Layer::Popups));
     RunFrames(6);
     outside.Raise();
-    for (const QString& heard : {"timer", "animation", "key frame beat", "inner timer", "event", "routine"})
+    for (const QString& heard : {"timer", "animation", "key frame beat", "inner timer", "event", "routine", "tween"})
         ASSERT_TRUE(QuietProbe::log.contains(heard)) << qPrintable(heard) << " is heard while it stands";
 
     QuietProbe::log.clear();
     DestroyImmediately(root);
     EXPECT_EQ(QuietProbe::log.count("destroy"), inner.size() + 1) << "every node has its OnDestroy at once";
     EXPECT_TRUE(root.isNull());
-    for (const QPointer<QuietProbe>& each : inner) {
-        ASSERT_TRUE(each);
-        EXPECT_TRUE(IsDestroyed(each)) << "what left reads as gone at once";
-        EXPECT_FALSE(Owner(each).IsAlive()) << "and owns nothing";
-    }
-    EXPECT_TRUE(Lifecycle::All().count(nullptr) == 0 &&
-                std::ranges::none_of(inner, [](const auto& each) { return Lifecycle::All().contains(each); }));
-    EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 0) << "it is off the stage";
-    EXPECT_FALSE(elsewhere && elsewhere->isVisible()) << "what it showed elsewhere draws nothing either";
-    EXPECT_LT(QuietProbe::gone, Inner / 2) << "most of it is deleted in later frames";
-    EXPECT_GT(Lifecycle::BuriedCount(), Lifecycle::TakeApartShare);
+    EXPECT_EQ(inner.count(nullptr), inner.size()) << "its nodes go at once: what points to one finds none";
+    EXPECT_EQ(QuietProbe::gone, inner.size() + 1);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(IsDestroyed(row)) << "what waits reads as gone";
+    EXPECT_FALSE(Owner(row).IsAlive()) << "and owns nothing";
+    EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1) << "it is off the stage";
+    EXPECT_FALSE(elsewhere && elsewhere->isVisible() && elsewhere->parentItem())
+        << "what it showed elsewhere draws nothing either";
+    EXPECT_GT(Lifecycle::BuriedCount(), 3 * Lifecycle::TakeApartShare) << "most of it is deleted in later frames";
 
     QuietProbe::log.clear();
-    const int updates = QuietProbe::updates;
     int frames = 0;
     for (qsizetype left = Lifecycle::BuriedCount(); left > 0; ++frames) {
         outside.Raise();
@@ -472,11 +475,12 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceAndDeletedAShareAFrameOverTheFramesAfte
     }
     RunFrames(6);
     EXPECT_GT(frames, 2);
-    EXPECT_EQ(QuietProbe::gone, inner.size() + 1) << "nothing of it is left over";
-    EXPECT_TRUE(elsewhere.isNull());
-    EXPECT_EQ(QuietProbe::log, QStringList())
-        << "no timer, animation, key frame, subscription or routine of it answers";
-    EXPECT_EQ(QuietProbe::updates, updates);
+    EXPECT_TRUE(row.isNull() && elsewhere.isNull()) << "nothing of it is left over";
+    EXPECT_EQ(QuietProbe::log, QStringList()) << "no timer, animation, key frame, subscription, routine or tween "
+                                                 "of it answers";
+    EXPECT_EQ(QuietProbe::gone, inner.size() + 1);
+    Templates::Engine().rootContext()->setContextProperty("listener", nullptr);
+    DestroyImmediately(listener);
 }
 
 /// An item that deletes another when it goes, as a C++ owner of what it shows may.
@@ -493,30 +497,26 @@ QML_TYPE(Deleter)
 
 TEST(Lifecycle, WhatIsTakenApartIsDeletedOnceWhateverElseDeletesItsPiecesMeanwhile)
 {
-    QuietProbe::gone = 0;
     // Qt's own kinds that hold what is in them: a flickable's content, a positioner's rows, a repeater's and a
     // view's delegates, a loader's item; and one of ours that deletes an item elsewhere in the tree when it goes.
     QByteArray rows;
     for (int i = 0; i < 300; ++i)
-        rows += "Item { width: 10; height: 10; QuietProbe { objectName: \"row" + QByteArray::number(i) +
-                "\"; Rectangle { anchors.fill: parent } } }\n";
+        rows += "Item { width: 10; height: 10; Rectangle { objectName: \"row" + QByteArray::number(i) +
+                "\"; anchors.fill: parent; Text { text: \"" + QByteArray::number(i) + "\" } } }\n";
     const QPointer<QQuickItem> root = Make(R"(
         QuietProbe {
-            id: root
             Deleter { victim: late }
             Flickable {
                 width: 100; height: 100; contentHeight: column.height
                 Column { id: column; )" + rows +
                                            R"( }
             }
-            Column { Repeater { model: 20; QuietProbe { width: 10; height: 10 } } }
-            ListView { width: 100; height: 100; model: 5; delegate: QuietProbe { width: 10; height: 10 } }
-            Loader { sourceComponent: Component { QuietProbe { Item { QuietProbe {} } } } }
-            Item { Item { Item { QuietProbe { id: late } } } }
+            Column { Repeater { model: 20; Rectangle { width: 10; height: 10 } } }
+            ListView { width: 100; height: 100; model: 5; delegate: Rectangle { width: 10; height: 10 } }
+            Loader { sourceComponent: Component { Item { Item { Rectangle {} } } } }
+            Item { Item { Item { Rectangle { id: late; Item {} } } } }
         })");
     ASSERT_NE(root, nullptr);
-    const int probes = FindAllBelow<QuietProbe>(root).size();
-    ASSERT_EQ(probes, 1 + 300 + 20 + 5 + 2 + 1);
     const QPointer<QQuickItem> early = FindNamed(root, "row5");
     const QPointer<QQuickItem> deleted = FindNamed(root, "row200");
     RunFrames(2);
@@ -524,8 +524,9 @@ TEST(Lifecycle, WhatIsTakenApartIsDeletedOnceWhateverElseDeletesItsPiecesMeanwhi
     DestroyImmediately(root);
     ASSERT_TRUE(root.isNull());
     ASSERT_TRUE(early && deleted);
-    // What still holds a piece of it may destroy or delete it meanwhile: a destroy waits for its turn, a delete
-    // takes it out of the graveyard's way.
+    ASSERT_TRUE(Lifecycle::IsAnyBuried());
+    // What still holds a piece of it may destroy or delete it meanwhile: a destroy leaves it to its turn, a delete
+    // takes it out of the way.
     DestroyImmediately(early);
     EXPECT_TRUE(early) << "a piece that is buried goes in its turn";
     delete deleted.data();
@@ -533,18 +534,18 @@ TEST(Lifecycle, WhatIsTakenApartIsDeletedOnceWhateverElseDeletesItsPiecesMeanwhi
         RunFrames();
     RunFrames(2);
     EXPECT_FALSE(Lifecycle::IsAnyBuried());
-    EXPECT_EQ(QuietProbe::gone, probes) << "each node is deleted once";
     EXPECT_TRUE(early.isNull());
 }
 
 TEST(Lifecycle, NothingBuriedOutlivesTheShutDown)
 {
-    QuietProbe::gone = 0;
-    DestroyImmediately(Make("QuietProbe { Item { " + QByteArray("QuietProbe {}\n").repeated(900) + " } }"));
+    const QPointer<QQuickItem> root = Make("QuietProbe { Item { " + QByteArray("Item {}\n").repeated(900) + " } }");
+    const QPointer<QQuickItem> inner = root->childItems().first();
+    DestroyImmediately(root);
     ASSERT_GT(Lifecycle::BuriedCount(), 0);
     FrameLoop::ShutDown();
     EXPECT_EQ(Lifecycle::BuriedCount(), 0);
-    EXPECT_EQ(QuietProbe::gone, 901);
+    EXPECT_TRUE(inner.isNull());
 }
 
 TEST(SceneInstance, IsTheNewestNodeShownNeitherOneHeldInASceneMadeAheadNorOneBeingDestroyed)

@@ -21,6 +21,10 @@ TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItA
     QList<QPointer<Node>> nodes;
     for (Node* node : FindAllBelow<Node>(Scenes::Active()))
         nodes.append(node);
+    QList<QPointer<QQuickItem>> plain;
+    for (QQuickItem* item : FindAllBelow<QQuickItem>(Scenes::Active()))
+        if (!qobject_cast<Node*>(item))
+            plain.append(item);
     int played = 0;
     ASSERT_EQ(driver.Autoplay(-1, played), "");
     ASSERT_TRUE(RunUntil(
@@ -34,21 +38,18 @@ TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItA
     }
     ASSERT_EQ(Scenes::ActiveName(), "Default");
 
-    // In the frame that shows home the match has left: nothing of it answers or reads as there, though most of it
-    // is deleted later.
-    const QList<QPointer<Node>> all = Lifecycle::All();
-    int waiting = 0;
-    for (const QPointer<Node>& node : nodes) {
-        if (!node)
-            continue;
-        ++waiting;
-        EXPECT_TRUE(IsDestroyed(node)) << node->metaObject()->className();
-        EXPECT_FALSE(Owner(node).IsAlive()) << "its routines, tweens and subscriptions end";
-        EXPECT_FALSE(all.contains(node)) << "and it gets no calls";
-    }
-    EXPECT_GT(waiting, nodes.size() / 2) << "most of its nodes are deleted later";
+    // In the frame that shows home the match has left: nothing of it answers or reads as there, though most of its
+    // plain items are deleted later.
+    EXPECT_EQ(nodes.count(nullptr), nodes.size()) << "its nodes go at once: what points to one finds none";
     EXPECT_EQ(MatchMain::Controller::getInstance(), nullptr);
     EXPECT_EQ(MatchMain::Model::Existing(), nullptr);
+    EXPECT_GT(plain.size() - plain.count(nullptr), plain.size() / 2) << "most of its plain items wait";
+    for (const QPointer<QQuickItem>& item : plain)
+        if (item)
+            ASSERT_TRUE(IsDestroyed(item) && !Owner(item).IsAlive())
+                << "and read as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName())
+                << " " << (item->parent() ? item->parent()->metaObject()->className() : "none") << " "
+                << (item->parentItem() ? item->parentItem()->metaObject()->className() : "none");
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);
     // Most of it waits to be deleted, a share in each of the frames after.
     qsizetype left = Lifecycle::BuriedCount();
@@ -62,7 +63,7 @@ TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItA
     }
     EXPECT_EQ(left, 0);
     EXPECT_GT(frames, 3);
-    EXPECT_EQ(nodes.count(nullptr), nodes.size()) << "nothing of it is left over";
+    EXPECT_EQ(plain.count(nullptr), plain.size()) << "nothing of it is left over";
     RunSeconds(6);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";

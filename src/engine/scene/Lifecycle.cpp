@@ -37,10 +37,20 @@ QObject* Graveyard()
     return holder;
 }
 
+/// What owns `object` in a tree: its parent, or the item it is drawn in when it has none, as a repeater's items.
+QObject* OwnerOf(const QObject* object)
+{
+    if (object->parent())
+        return object->parent();
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+        return item->parentItem();
+    return nullptr;
+}
+
 /// Whether `object` waits in the graveyard, itself or within a piece that does.
 bool IsBuried(const QObject* object)
 {
-    for (const QObject* at = object->parent(); at; at = at->parent())
+    for (const QObject* at = OwnerOf(object); at; at = OwnerOf(at))
         if (at == Graveyard())
             return true;
     return false;
@@ -108,6 +118,46 @@ int DeleteUpTo(QObject* object, int left)
     }
     delete object;
     return size;
+}
+
+/// What of the tree of `root` is deleted at once, parents first. Every node, for code may still point to one and
+/// must find it gone, as it did when all went at once; or the view, loader or other whole piece that holds it. And
+/// each template that one of these stands in, before it: a binding of a template that stays would look again for
+/// what went. The rest of the tree holds no node, and waits.
+QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
+{
+    QHash<QObject*, int> depths;
+    const auto add = [&](QObject* object) {
+        QObject* unit = object;
+        for (QObject* at = object; at && at != root; at = OwnerOf(at))
+            if (GoesWhole(at))
+                unit = at;
+        int depth = 0;
+        for (QObject* at = unit; at && at != root; at = OwnerOf(at))
+            ++depth;
+        depths.insert(unit, depth);
+        return unit;
+    };
+    const std::function<void(QObject*)> visit = [&](QObject* object) {
+        if (qobject_cast<Node*>(object)) {
+            QObject* unit = add(object);
+            for (QQmlContext* context = qmlContext(unit); context; context = context->parentContext())
+                if (QObject* top = context->contextObject(); top && IsWithin(top, root))
+                    add(top);
+        }
+        ForEachOwned(object, visit);
+    };
+    visit(root);
+    depths.insert(root, 0);
+    // By depth, so that a parent comes before what it holds; the order within a depth does not matter.
+    QList<QObject*> order = depths.keys();
+    std::ranges::sort(order, [&](QObject* a, QObject* b) {
+        return std::pair(depths.value(a), quintptr(a)) < std::pair(depths.value(b), quintptr(b));
+    });
+    QList<QPointer<QObject>> going;
+    for (QObject* object : order)
+        going.append(object);
+    return going;
 }
 
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
@@ -359,9 +409,13 @@ void Lifecycle::Bury(QQuickItem* item)
 {
     Owner::TellLeftBy(&Lifecycle::HasLeft);
     Quiet(item, item);
-    // Its own object goes now, which takes it off the stage and ends its template's bindings; the rest waits.
+    // Its own object goes now, which takes it off the stage and ends its template's bindings, and so do its nodes;
+    // the rest waits.
+    const QList<QPointer<QObject>> going = GoingAtOnce(item);
     item->setParent(Graveyard());
-    DeleteUpTo(item, 0);
+    for (const QPointer<QObject>& object : going)
+        if (object)
+            DeleteUpTo(object, 0);
 }
 
 void Lifecycle::TakeApart(int share)
