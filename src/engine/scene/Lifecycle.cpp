@@ -80,13 +80,13 @@ int CountUpTo(QObject* object, int limit)
     return count;
 }
 
-/// Views, loaders, repeaters, layouts and text fields keep the items they made or hold by plain pointers, and an
-/// item that shows what it does not own, as a repeater's items or a layer's drawing, shows what another keeps so:
-/// they go whole, never apart.
+/// Views, loaders, repeaters and text fields keep the items they made by plain pointers, and an item that shows what
+/// it does not own, as a repeater's items or a layer's drawing, shows what another keeps so: they go whole, never
+/// apart. Positioners and layouts let go of an item that goes, as of one a repeater takes back.
 bool GoesWhole(const QObject* object)
 {
     for (const char* kind : {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput",
-                             "QQuickTextEdit", "QQuickRepeater", "QQuickLayout", "QQuickShaderEffectSource"})
+                             "QQuickTextEdit", "QQuickRepeater", "QQuickShaderEffectSource"})
         if (object->inherits(kind))
             return true;
     if (const auto* item = qobject_cast<const QQuickItem*>(object))
