@@ -126,7 +126,8 @@ int DeleteUpTo(QObject* object, int left)
 /// what went. The rest of the tree holds no node, and waits.
 QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
 {
-    QHash<QObject*, int> depths;
+    // Each with its depth below the root and the order it was found in, which a seeded run repeats.
+    QHash<QObject*, std::pair<int, int>> found{{root, {0, 0}}};
     const auto add = [&](QObject* object) {
         QObject* unit = object;
         for (QObject* at = object; at && at != root; at = OwnerOf(at))
@@ -135,7 +136,8 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
         int depth = 0;
         for (QObject* at = unit; at && at != root; at = OwnerOf(at))
             ++depth;
-        depths.insert(unit, depth);
+        if (!found.contains(unit))
+            found.insert(unit, {depth, int(found.size())});
         return unit;
     };
     const std::function<void(QObject*)> visit = [&](QObject* object) {
@@ -148,12 +150,9 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
         ForEachOwned(object, visit);
     };
     visit(root);
-    depths.insert(root, 0);
-    // By depth, so that a parent comes before what it holds; the order within a depth does not matter.
-    QList<QObject*> order = depths.keys();
-    std::ranges::sort(order, [&](QObject* a, QObject* b) {
-        return std::pair(depths.value(a), quintptr(a)) < std::pair(depths.value(b), quintptr(b));
-    });
+    // A parent comes before what it holds.
+    QList<QObject*> order = found.keys();
+    std::ranges::sort(order, [&](QObject* a, QObject* b) { return found.value(a) < found.value(b); });
     QList<QPointer<QObject>> going;
     for (QObject* object : order)
         going.append(object);

@@ -39,14 +39,14 @@ public:
     static void PressBackKey();
 
     static void DestroyLater(QQuickItem* item);
-    /// Its nodes get OnDisable and OnDestroy now; then it is quieted, taken off the stage and buried: its own
-    /// object goes at once, and what was below it goes over the next frames, TakeApartShare objects a frame. What is
-    /// buried already is left to its turn.
+    /// Its nodes get OnDisable and OnDestroy now; then it is quieted, taken off the stage and buried: its own object
+    /// and its nodes go at once, and the plain items that hold no node over the next frames, TakeApartShare objects
+    /// a frame. What is buried already is left to its turn.
     static void DestroyNow(QQuickItem* item);
     /// Waiting for the end of the frame, or buried.
     static bool IsDoomed(const QQuickItem* item);
     static void DestroyDoomed();
-    /// Buried and waiting to be deleted, itself or within what is: it owns nothing any more and stands in for no one.
+    /// Buried and waiting to be deleted, itself or within what is: it owns nothing any more and reads as destroyed.
     static bool HasLeft(const QObject* object);
 
     /// How many buried objects a frame deletes: a few milliseconds' worth.
