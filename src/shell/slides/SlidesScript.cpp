@@ -139,7 +139,7 @@ void SlidesScript::ShowCreateGame()
 
 void SlidesScript::ShowSettings()
 {
-    ShowOverFrames(SETTINGS_GAME_FILE, SlideType::Settings, Look::Standard);
+    Show(SETTINGS_GAME_FILE, SlideType::Settings, Look::Standard);
 }
 
 void SlidesScript::ShowChat()
