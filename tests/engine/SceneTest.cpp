@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/input/PointerArea.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
@@ -56,6 +58,33 @@ protected:
 };
 
 QML_TYPE(LifeProbe)
+
+/// Writes down everything that reaches it: its calls, and what its template's timers and animations call.
+class QuietProbe : public Node {
+    Q_OBJECT
+
+public:
+    static inline QStringList log;
+    static inline int updates = 0;
+    static inline int gone = 0;
+
+    ~QuietProbe() override { ++gone; }
+    Q_INVOKABLE void Ping(const QString& what) { log.append(what); }
+
+protected:
+    void OnUpdate() override { ++updates; }
+    void OnDestroy() override { log.append("destroy"); }
+};
+
+QML_TYPE(QuietProbe)
+
+Routine EveryFrame(QStringList* log)
+{
+    for (;;) {
+        log->append("routine");
+        co_await NextFrame();
+    }
+}
 
 /// Wants every press of the back key, and counts those it is told of.
 class BackTaker : public Node {
@@ -353,6 +382,170 @@ TEST(BackKey, OnlyTheTopmostLayerThatWantsThePressIsToldAndAManagerHearsItBeside
     DestroyImmediately(popup);
     DestroyImmediately(watcher);
     DestroyImmediately(scene);
+}
+
+TEST(Lifecycle, WhatLeavesIsQuietedAtOnceItsNodesGoAtOnceAndTheRestAShareAFrameOverTheFramesAfter)
+{
+    constexpr int Rows = 400;
+    QuietProbe::log.clear();
+    QuietProbe::gone = 0;
+    // What stays on the stage and hears whatever of the tree still runs.
+    auto* listener = qobject_cast<QuietProbe*>(Make("QuietProbe {}"));
+    Templates::Engine().rootContext()->setContextProperty("listener", listener);
+    // Many plain items of its own with timers, a few nodes deep in it, and views, a loader and a layer.
+    QByteArray many;
+    for (int i = 0; i < Rows; ++i)
+        many += QByteArray(R"(
+            Item {
+                objectName: "row%1"; width: 10; height: 10
+                Timer { running: true; repeat: true; interval: 40; onTriggered: listener.Ping("inner timer") }
+                Rectangle { width: parent.width; height: 10 }
+            })")
+                    .replace("%1", QByteArray::number(i));
+    const QPointer<QQuickItem> root = Make(R"(
+        QuietProbe {
+            id: root
+            Timer { running: true; repeat: true; interval: 40; onTriggered: root.Ping("timer") }
+            SequentialAnimation {
+                running: true; loops: Animation.Infinite
+                PauseAnimation { duration: 40 }
+                ScriptAction { script: root.Ping("animation") }
+            }
+            Clip { name: "Beat"; loops: Animation.Infinite; PauseAnimation { duration: 40 } ScriptAction { script: root.KeyFrame("beat") } }
+            Row {
+                Repeater { model: 5; QuietProbe {} }
+            }
+            ListView { width: 100; height: 100; model: 3; delegate: QuietProbe { width: 10; height: 10 } }
+            Loader { sourceComponent: Component { QuietProbe {} } }
+            Item { Rectangle { width: 10; height: 10; layer.enabled: true } }
+            Item { Item { QuietProbe { Item {} } } }
+            Column {)" + many + R"(
+            }
+        })");
+    auto* node = qobject_cast<QuietProbe*>(root.data());
+    ASSERT_NE(node, nullptr);
+    node->OnKeyFrameEvent().Subscribe(node, [](const QString& event) { QuietProbe::log.append("key frame " + event); });
+    node->PlayClip("Beat");
+    Event<> outside;
+    QList<QPointer<QuietProbe>> inner;
+    for (QuietProbe* each : FindAllBelow<QuietProbe>(root)) {
+        if (each == node)
+            continue;
+        inner.append(each);
+        outside.Subscribe(each, [] { QuietProbe::log.append("event"); });
+        each->StartRoutine(EveryFrame(&QuietProbe::log));
+    }
+    ASSERT_EQ(inner.size(), 5 + 3 + 1 + 1);
+    // Plain items that own work of their own: a tween.
+    const QPointer<QQuickItem> row = FindNamed(root, "row7");
+    ASSERT_NE(row, nullptr);
+    Tween::Value(row.data(), 0, 1, 100, [](double) { QuietProbe::log.append("tween"); });
+    // One of its own that it shows on another layer, as a reward that flies over the popups.
+    const QPointer<QQuickItem> elsewhere = new QQuickItem(node);
+    elsewhere->setParentItem(Stage::At(Layer::Popups));
+    RunFrames(6);
+    outside.Raise();
+    for (const QString& heard : {"timer", "animation", "key frame beat", "inner timer", "event", "routine", "tween"})
+        ASSERT_TRUE(QuietProbe::log.contains(heard)) << qPrintable(heard) << " is heard while it stands";
+
+    QuietProbe::log.clear();
+    DestroyImmediately(root);
+    EXPECT_EQ(QuietProbe::log.count("destroy"), inner.size() + 1) << "every node has its OnDestroy at once";
+    EXPECT_TRUE(root.isNull());
+    EXPECT_EQ(inner.count(nullptr), inner.size()) << "its nodes go at once: what points to one finds none";
+    EXPECT_EQ(QuietProbe::gone, inner.size() + 1);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(IsDestroyed(row)) << "what waits reads as gone";
+    EXPECT_FALSE(Owner(row).IsAlive()) << "and owns nothing";
+    EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1) << "it is off the stage";
+    EXPECT_FALSE(elsewhere && elsewhere->isVisible() && elsewhere->parentItem())
+        << "what it showed elsewhere draws nothing either";
+    EXPECT_GT(Lifecycle::BuriedCount(), 3 * Lifecycle::TakeApartShare) << "most of it is deleted in later frames";
+
+    QuietProbe::log.clear();
+    int frames = 0;
+    for (qsizetype left = Lifecycle::BuriedCount(); left > 0; ++frames) {
+        outside.Raise();
+        RunFrames();
+        const qsizetype now = Lifecycle::BuriedCount();
+        EXPECT_LT(now, left);
+        EXPECT_LE(left - now, Lifecycle::TakeApartShare + 10) << "a share a frame";
+        left = now;
+        ASSERT_LT(frames, 100);
+    }
+    RunFrames(6);
+    EXPECT_GT(frames, 2);
+    EXPECT_TRUE(row.isNull() && elsewhere.isNull()) << "nothing of it is left over";
+    EXPECT_EQ(QuietProbe::log, QStringList()) << "no timer, animation, key frame, subscription, routine or tween "
+                                                 "of it answers";
+    EXPECT_EQ(QuietProbe::gone, inner.size() + 1);
+    Templates::Engine().rootContext()->setContextProperty("listener", nullptr);
+    DestroyImmediately(listener);
+}
+
+/// An item that deletes another when it goes, as a C++ owner of what it shows may.
+class Deleter : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* victim MEMBER victim)
+
+public:
+    ~Deleter() override { delete victim.data(); }
+    QPointer<QQuickItem> victim;
+};
+
+QML_TYPE(Deleter)
+
+TEST(Lifecycle, WhatIsTakenApartIsDeletedOnceWhateverElseDeletesItsPiecesMeanwhile)
+{
+    // Qt's own kinds that hold what is in them: a flickable's content, a positioner's rows, a repeater's and a
+    // view's delegates, a loader's item; and one of ours that deletes an item elsewhere in the tree when it goes.
+    QByteArray rows;
+    for (int i = 0; i < 300; ++i)
+        rows += "Item { width: 10; height: 10; Rectangle { objectName: \"row" + QByteArray::number(i) +
+                "\"; anchors.fill: parent; Text { text: \"" + QByteArray::number(i) + "\" } } }\n";
+    const QPointer<QQuickItem> root = Make(R"(
+        QuietProbe {
+            Deleter { victim: late }
+            Flickable {
+                width: 100; height: 100; contentHeight: column.height
+                Column { id: column; )" + rows +
+                                           R"( }
+            }
+            Column { Repeater { model: 20; Rectangle { width: 10; height: 10 } } }
+            ListView { width: 100; height: 100; model: 5; delegate: Rectangle { width: 10; height: 10 } }
+            Loader { sourceComponent: Component { Item { Item { Rectangle {} } } } }
+            Item { Item { Item { Rectangle { id: late; Item {} } } } }
+        })");
+    ASSERT_NE(root, nullptr);
+    const QPointer<QQuickItem> early = FindNamed(root, "row5");
+    const QPointer<QQuickItem> deleted = FindNamed(root, "row200");
+    RunFrames(2);
+
+    DestroyImmediately(root);
+    ASSERT_TRUE(root.isNull());
+    ASSERT_TRUE(early && deleted);
+    ASSERT_TRUE(Lifecycle::IsAnyBuried());
+    // What still holds a piece of it may destroy or delete it meanwhile: a destroy leaves it to its turn, a delete
+    // takes it out of the way.
+    DestroyImmediately(early);
+    EXPECT_TRUE(early) << "a piece that is buried goes in its turn";
+    delete deleted.data();
+    for (int frames = 0; Lifecycle::IsAnyBuried() && frames < 100; ++frames)
+        RunFrames();
+    RunFrames(2);
+    EXPECT_FALSE(Lifecycle::IsAnyBuried());
+    EXPECT_TRUE(early.isNull());
+}
+
+TEST(Lifecycle, NothingBuriedOutlivesTheShutDown)
+{
+    const QPointer<QQuickItem> root = Make("QuietProbe { Item { " + QByteArray("Item {}\n").repeated(900) + " } }");
+    const QPointer<QQuickItem> inner = root->childItems().first();
+    DestroyImmediately(root);
+    ASSERT_GT(Lifecycle::BuriedCount(), 0);
+    FrameLoop::ShutDown();
+    EXPECT_EQ(Lifecycle::BuriedCount(), 0);
+    EXPECT_TRUE(inner.isNull());
 }
 
 TEST(SceneInstance, IsTheNewestNodeShownNeitherOneHeldInASceneMadeAheadNorOneBeingDestroyed)

@@ -393,7 +393,7 @@ void ExperienceBar::AnimateRewardOff()
 void ExperienceBar::ShowChapterScreen()
 {
     if (SlidesScript* slides = SlidesScript::getInstance())
-        slides->ShowLevelTree();
+        slides->ShowLevelTree(true);
 }
 
 } // namespace Economy

@@ -82,21 +82,29 @@ Routine LevelTreeSlide::BuildTree()
     const int perFrame = _openedFromLevelUp ? std::numeric_limits<int>::max() : ItemsPerFrame;
     _scrollRect->setOpacity(0);
     int madeThisFrame = 0;
-    const auto made = [&](QQuickItem* item) {
+    // The first item ever made of a template also links the template into the engine, which costs as much as a few
+    // items: it has its frame to itself.
+    static QSet<const QQmlComponent*> madeBefore;
+    const auto made = [&](QQuickItem* item, const QQmlComponent* source) {
         SetSiblingIndex(item, 0);
-        return ++madeThisFrame >= perFrame;
+        const bool first = !madeBefore.contains(source);
+        madeBefore.insert(source);
+        return ++madeThisFrame >= perFrame || (first && perFrame < std::numeric_limits<int>::max());
     };
 
     // Copies, for the tree is built over frames and the settings may bring a new chapter table meanwhile.
     const auto reached = ProgressionManager::Instance()->GetChaptersUptoLevel(currentLevel);
     const QList<std::shared_ptr<ProgressionChapter>> chapters = _chapterTable->ProgressionChapters;
+    // The frame that opened it has done enough: the items begin in the next.
+    if (perFrame < std::numeric_limits<int>::max())
+        co_await NextFrame();
     const int mysteryEnd = std::min(int(reached.size()) + _mysteryChapterCount, int(chapters.size()));
     for (int k = 0; k < std::max(int(reached.size()), mysteryEnd); ++k) {
         const bool hidden = k >= reached.size();
         const std::shared_ptr<ProgressionChapter> chapter = hidden ? chapters[k] : reached[k];
         _chapterTitleItems.append(CreateTitleItemForChapter(chapter, k, hidden));
         _chapterUnlockItems.append(QList<ChapterUnlockItem*>());
-        if (made(_chapterTitleItems.last())) {
+        if (made(_chapterTitleItems.last(), _chapterTitleItemPrefab)) {
             co_await NextFrame();
             madeThisFrame = 0;
         }
@@ -104,7 +112,7 @@ Routine LevelTreeSlide::BuildTree()
         for (int i = 0; i < levels.size(); ++i) {
             ChapterUnlockItem* entry = CreateUnlockItem(levels[i], chapter->LevelStartIndex + i + 1, hidden);
             _chapterUnlockItems.last().append(entry);
-            if (made(entry)) {
+            if (made(entry, _chapterUnlockItemPrefab)) {
                 co_await NextFrame();
                 madeThisFrame = 0;
             }
@@ -112,7 +120,10 @@ Routine LevelTreeSlide::BuildTree()
     }
     _comingSoonGO = Templates::Create(_chapterComingSoonPrefab.data(), _chapterItemsRoot);
     _comingSoonGO->setProperty("slide", QVariant::fromValue(static_cast<QObject*>(this)));
-    SetSiblingIndex(_comingSoonGO, 0);
+    if (made(_comingSoonGO, _chapterComingSoonPrefab)) {
+        co_await NextFrame();
+        madeThisFrame = 0;
+    }
 
     for (int i = 0; i < _chapterTitleItems.size(); ++i) {
         auto* background =
@@ -122,7 +133,7 @@ Routine LevelTreeSlide::BuildTree()
         background->Initialise(blurred ? blurred->Url() : QUrl(), chapters.value(i)->BackgroundSprite,
                                _scaledScreenSize.height(), i >= reached.size());
         _chapterBackgroundItems.append(background);
-        if (made(background)) {
+        if (made(background, _chapterBackgroundPrefab)) {
             co_await NextFrame();
             madeThisFrame = 0;
         }

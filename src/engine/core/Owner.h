@@ -21,9 +21,17 @@ public:
         return process;
     }
 
-    bool IsAlive() const { return !_object.isNull(); }
+    /// False once the object is deleted, or once it has left though it is deleted later, which `leftTest` tells.
+    bool IsAlive() const
+    {
+        const QObject* object = _object.data();
+        return object && !(leftTest && leftTest(object));
+    }
+    /// For the scene, whose nodes may leave a few frames before they are deleted. Called on the main thread.
+    static void TellLeftBy(bool (*test)(const QObject*)) { leftTest = test; }
     bool operator==(const Owner& other) const { return _object == other._object; }
 
 private:
+    static inline bool (*leftTest)(const QObject*) = nullptr;
     QPointer<const QObject> _object;
 };

@@ -86,6 +86,8 @@ void RunFrame()
     Routines::Resume();
     Tween::UpdateAll();
     Lifecycle::LateUpdate();
+    // What left in an earlier frame is deleted a share at a time before this frame's leavers are buried.
+    Lifecycle::TakeApart();
     Lifecycle::DestroyDoomed();
     Files::WriteWaiting();
 }

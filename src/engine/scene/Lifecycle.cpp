@@ -3,6 +3,9 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 
+#include <QQmlContext>
+
+#include <limits>
 #include <ranges>
 
 namespace {
@@ -24,6 +27,137 @@ bool IsWithin(const QObject* object, const QQuickItem* root)
     return false;
 }
 QList<QPointer<QQuickItem>> doomed;
+
+/// Holds what is buried: quieted, off the stage, and deleted a share a frame. Its children are the pieces that wait,
+/// in the order they came. A parent goes before what it held, as Qt deletes a tree: a template's context ends before
+/// the objects in it, and what points to the items it holds goes before them.
+QObject* Graveyard()
+{
+    static QObject* const holder = new QObject;
+    return holder;
+}
+
+/// What owns `object` in a tree: its parent, or the item it is drawn in when it has none, as a repeater's items.
+QObject* OwnerOf(const QObject* object)
+{
+    if (object->parent())
+        return object->parent();
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+        return item->parentItem();
+    return nullptr;
+}
+
+/// Whether `object` waits in the graveyard, itself or within a piece that does.
+bool IsBuried(const QObject* object)
+{
+    for (const QObject* at = OwnerOf(object); at; at = OwnerOf(at))
+        if (at == Graveyard())
+            return true;
+    return false;
+}
+
+/// What `object` owns: its children, and the items drawn below it that have no owner, as a repeater's are.
+template <class Visit>
+void ForEachOwned(QObject* object, const Visit& visit)
+{
+    const QObjectList children = object->children();
+    for (QObject* child : children)
+        visit(child);
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        for (QQuickItem* child : item->childItems())
+            if (!child->parent())
+                visit(child);
+}
+
+/// `object` and all it owns, or a little more than `limit` when there are more.
+int CountUpTo(QObject* object, int limit)
+{
+    int count = 1;
+    ForEachOwned(object, [&](QObject* child) {
+        if (count <= limit)
+            count += CountUpTo(child, limit - count);
+    });
+    return count;
+}
+
+/// Views, loaders, repeaters and text fields keep the items they made by plain pointers, and an item that shows what
+/// it does not own, as a repeater's items or a layer's drawing, shows what another keeps so: they go whole, never
+/// apart. Positioners and layouts let go of an item that goes, as of one a repeater takes back.
+bool GoesWhole(const QObject* object)
+{
+    for (const char* kind : {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput",
+                             "QQuickTextEdit", "QQuickRepeater", "QQuickShaderEffectSource"})
+        if (object->inherits(kind))
+            return true;
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+        for (const QQuickItem* child : item->childItems())
+            if (!child->parent())
+                return true;
+    return false;
+}
+
+/// Moves the items that a template declared in `object` into the graveyard, to be deleted after it. What Qt made
+/// for an item itself, such as a flickable's content item, has no context of a template and stays with it, and so
+/// does what is no item (attached objects, animations, timers), which may point to it.
+void Unhook(QObject* object)
+{
+    const QObjectList children = object->children();
+    for (QObject* child : children)
+        if (child->isQuickItemType() && qmlContext(child))
+            child->setParent(Graveyard());
+}
+
+/// Deletes `object` and what it owns now, or when that is more than `left`, it alone with what stays with it, and
+/// its items wait their turn. The objects deleted, as CountUpTo counts them.
+int DeleteUpTo(QObject* object, int left)
+{
+    int size = CountUpTo(object, left);
+    if (size > left && !GoesWhole(object)) {
+        Unhook(object);
+        size = CountUpTo(object, left);
+    }
+    delete object;
+    return size;
+}
+
+/// What of the tree of `root` is deleted at once, parents first. Every node, for code may still point to one and
+/// must find it gone, as it did when all went at once; or the view, loader or other whole piece that holds it. And
+/// each template that one of these stands in, before it: a binding of a template that stays would look again for
+/// what went. The rest of the tree holds no node, and waits.
+QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
+{
+    // Each with its depth below the root and the order it was found in, which a seeded run repeats.
+    QHash<QObject*, std::pair<int, int>> found{{root, {0, 0}}};
+    const auto add = [&](QObject* object) {
+        QObject* unit = object;
+        for (QObject* at = object; at && at != root; at = OwnerOf(at))
+            if (GoesWhole(at))
+                unit = at;
+        int depth = 0;
+        for (QObject* at = unit; at && at != root; at = OwnerOf(at))
+            ++depth;
+        if (!found.contains(unit))
+            found.insert(unit, {depth, int(found.size())});
+        return unit;
+    };
+    const std::function<void(QObject*)> visit = [&](QObject* object) {
+        if (qobject_cast<Node*>(object)) {
+            QObject* unit = add(object);
+            for (QQmlContext* context = qmlContext(unit); context; context = context->parentContext())
+                if (QObject* top = context->contextObject(); top && IsWithin(top, root))
+                    add(top);
+        }
+        ForEachOwned(object, visit);
+    };
+    visit(root);
+    // A parent comes before what it holds.
+    QList<QObject*> order = found.keys();
+    std::ranges::sort(order, [&](QObject* a, QObject* b) { return found.value(a) < found.value(b); });
+    QList<QPointer<QObject>> going;
+    for (QObject* object : order)
+        going.append(object);
+    return going;
+}
 
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
 /// later. An item outside the stage is under everything on it.
@@ -105,7 +239,9 @@ void Lifecycle::Register(Node* node)
 
 Nodes Lifecycle::All()
 {
-    return nodes;
+    Nodes living = nodes;
+    living.removeIf([](const QPointer<Node>& node) { return !node || node->_left; });
+    return living;
 }
 
 void Lifecycle::CreateFrom(qsizetype first)
@@ -193,14 +329,29 @@ void Lifecycle::DestroyLater(QQuickItem* item)
 
 bool Lifecycle::IsDoomed(const QQuickItem* item)
 {
-    for (; item; item = item->parentItem())
+    for (; item; item = item->parentItem()) {
         if (doomed.contains(item))
             return true;
+        if (!item->parentItem())
+            return HasLeft(item);
+    }
     return false;
+}
+
+bool Lifecycle::HasLeft(const QObject* object)
+{
+    if (Graveyard()->children().isEmpty())
+        return false;
+    if (const auto* node = qobject_cast<const Node*>(object); node && node->_left)
+        return true;
+    return IsBuried(object);
 }
 
 void Lifecycle::DestroyNow(QQuickItem* item)
 {
+    // What is buried already goes in its turn.
+    if (HasLeft(item))
+        return;
     const QPointer<QQuickItem> root = item;
     Nodes dying;
     for (Node* node : FindAllBelow<Node>(item))
@@ -213,7 +364,86 @@ void Lifecycle::DestroyNow(QQuickItem* item)
     for (const auto& node : dying)
         if (node)
             Guard([&] { node->OnDestroy(); });
-    delete root;
+    if (root)
+        Bury(root);
+}
+
+void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
+{
+    // A node that was below it by ownership but not on screen had no calls, and gets none now. What it owns ends:
+    // its routines, tweens, subscriptions and promise handlers ask HasLeft.
+    if (auto* node = qobject_cast<Node*>(object)) {
+        node->_destroyed = true;
+        node->_left = true;
+        node->_enabled = false;
+    }
+    // Nothing it changes reaches a binding or a handler any more, and nothing of it runs on the clock.
+    object->blockSignals(true);
+    // What it owns but shows elsewhere, such as a reward flying over the popups, leaves the stage with it.
+    if (auto* item = qobject_cast<QQuickItem*>(object);
+        item && item != root && item->parentItem() && item->parentItem() != object->parent() &&
+        item->parentItem() != root && !root->isAncestorOf(item->parentItem())) {
+        item->setVisible(false);
+        item->setEnabled(false);
+        item->setParentItem(nullptr);
+    }
+    if (object->inherits("QQmlTimer")) {
+        object->setProperty("running", false);
+    } else if (object->inherits("QQuickAbstractAnimation")) {
+        // Only an animation of its own may be stopped; one in a group, a behaviour or a transition stops with it.
+        const QObject* parent = object->parent();
+        const bool own = !parent || !(parent->inherits("QQuickAbstractAnimation") ||
+                                      parent->inherits("QQuickBehavior") || parent->inherits("QQuickTransition"));
+        if (own && object->property("running").toBool()) {
+            object->setProperty("alwaysRunToEnd", false);
+            object->setProperty("running", false);
+        }
+    } else if (object->inherits("QQmlConnections") || object->inherits("QQuickBehavior")) {
+        object->setProperty("enabled", false);
+    }
+    ForEachOwned(object, [root](QObject* child) { Quiet(child, root); });
+}
+
+void Lifecycle::Bury(QQuickItem* item)
+{
+    Owner::TellLeftBy(&Lifecycle::HasLeft);
+    Quiet(item, item);
+    // Its own object goes now, which takes it off the stage and ends its template's bindings, and so do its nodes;
+    // the rest waits.
+    const QList<QPointer<QObject>> going = GoingAtOnce(item);
+    item->setParent(Graveyard());
+    for (const QPointer<QObject>& object : going)
+        if (object)
+            DeleteUpTo(object, 0);
+}
+
+void Lifecycle::TakeApart(int share)
+{
+    const QObjectList& pieces = Graveyard()->children();
+    for (int left = share; left > 0 && !pieces.isEmpty();) {
+        QObject* next = pieces.first();
+        // A piece that goes whole and is more than what is left of this frame has a frame of its own next time.
+        if (left < share && GoesWhole(next) && CountUpTo(next, left) > left)
+            return;
+        left -= DeleteUpTo(next, left);
+    }
+}
+
+void Lifecycle::TakeApartAll()
+{
+    const QObjectList& pieces = Graveyard()->children();
+    while (!pieces.isEmpty())
+        delete pieces.first();
+}
+
+qsizetype Lifecycle::BuriedCount()
+{
+    return CountUpTo(Graveyard(), std::numeric_limits<int>::max()) - 1;
+}
+
+bool Lifecycle::IsAnyBuried()
+{
+    return !Graveyard()->children().isEmpty();
 }
 
 void Lifecycle::DestroyDoomed()

@@ -39,12 +39,30 @@ public:
     static void PressBackKey();
 
     static void DestroyLater(QQuickItem* item);
+    /// Its nodes get OnDisable and OnDestroy now; then it is quieted, taken off the stage and buried: its own object
+    /// and its nodes go at once, and the plain items that hold no node over the next frames, TakeApartShare objects
+    /// a frame. What is buried already is left to its turn.
     static void DestroyNow(QQuickItem* item);
+    /// Waiting for the end of the frame, or buried.
     static bool IsDoomed(const QQuickItem* item);
     static void DestroyDoomed();
+    /// Buried and waiting to be deleted, itself or within what is: it owns nothing any more and reads as destroyed.
+    static bool HasLeft(const QObject* object);
+
+    /// How many buried objects a frame deletes: a few milliseconds' worth.
+    static constexpr int TakeApartShare = 300;
+    /// For the frame loop: deletes the next share of what is buried.
+    static void TakeApart(int share = TakeApartShare);
+    /// Deletes all that is buried, for shutting down.
+    static void TakeApartAll();
+    /// The objects that wait to be deleted.
+    static qsizetype BuriedCount();
+    static bool IsAnyBuried();
 
 private:
     static void CreateFrom(qsizetype first);
+    static void Bury(QQuickItem* item);
+    static void Quiet(QObject* object, const QQuickItem* root);
     static void ForEachActive(const std::function<void(Node&)>& call);
 };
 

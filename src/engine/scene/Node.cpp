@@ -39,6 +39,8 @@ Clip Node::PlayClip(const QString& name)
 
 void Node::KeyFrame(const QString& event)
 {
+    if (_destroyed)
+        return;
     OnKeyFrame(event);
     _keyFrames.Raise(event);
 }

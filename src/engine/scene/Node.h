@@ -70,6 +70,8 @@ private:
     bool _enabled = false;
     bool _started = false;
     bool _destroyed = false;
+    /// Buried: deleted a few frames later.
+    bool _left = false;
     Event<QString> _keyFrames;
 };
 

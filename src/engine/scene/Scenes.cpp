@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -76,9 +77,10 @@ Event<QString, QString>& Scenes::OnActiveSceneChanged()
 
 void Scenes::Update()
 {
-    // What the last scene held goes back a frame after it: its script objects, and the heap it freed, so that the
-    // game does not grow from scene to scene.
-    if (std::exchange(tidyUp, false)) {
+    // What the last scene held goes back once the last of it is deleted: its script objects, and the heap it freed,
+    // so that the game does not grow from scene to scene.
+    if (tidyUp && !Lifecycle::IsAnyBuried()) {
+        tidyUp = false;
         Templates::Engine().collectGarbage();
         malloc_trim(0);
     }

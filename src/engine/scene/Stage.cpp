@@ -110,9 +110,11 @@ void Stage::Close()
 {
     if (!root)
         return;
+    // Each layer goes whole before the next, as it did while the game ran, and nothing of it waits to be deleted.
     const auto empty = [](QQuickItem* layer) {
         while (!layer->childItems().isEmpty())
             DestroyImmediately(layer->childItems().last());
+        Lifecycle::TakeApartAll();
     };
     empty(At(Layer::Scene));
     for (QQuickItem* layer : layers | std::views::reverse)

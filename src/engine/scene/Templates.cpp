@@ -191,6 +191,8 @@ QQmlEngine& Templates::Engine()
 
 void Templates::Unload()
 {
+    // What waits to be deleted was made by the engine, and goes before it.
+    Lifecycle::TakeApartAll();
     delete engine;
     incubation.reset();
     Pictures::ForgetRecent();

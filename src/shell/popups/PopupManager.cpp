@@ -34,6 +34,7 @@
 #include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/consent/IOSPermissionPopup.h"
+#include "shell/popups/PopupsAhead.h"
 #include "shell/popups/generic/GenericMessagePopup.h"
 #include "shell/popups/generic/GenericYesNoPopup.h"
 #include "shell/popups/generic/PaginatedSlidesPopup.h"
@@ -83,6 +84,10 @@ PopUp* PopupManager::Create(PopupTypes templateKind)
     if (!Templates::Exists(TemplateOf(templateKind))) {
         Faults::Report("There is no popup template " + TemplateOf(templateKind));
         return nullptr;
+    }
+    if (QQuickItem* made = PopupsAhead::Take(templateKind, _popupContainer)) {
+        Require(qobject_cast<PopUp*>(made) != nullptr, "A popup's template must be a PopUp");
+        return qobject_cast<PopUp*>(made);
     }
     return Templates::Create<PopUp>(GetResourceOfType(templateKind), _popupContainer);
 }

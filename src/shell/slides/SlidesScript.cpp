@@ -254,13 +254,51 @@ void SlidesScript::ShowJourneys(const QString& location, bool fromHomeScreen)
     });
 }
 
-void SlidesScript::ShowLevelTree()
+void SlidesScript::ShowLevelTree(bool overFrames)
 {
     if (_lockLevelTree)
         return;
     if (!isEmpty() && _currentSlideType == SlideType::LevelTree)
         return;
-    Show(LEVEL_TREE_FILE, SlideType::LevelTree, Look::Unchanged, false);
+    if (overFrames)
+        ShowOverFrames(LEVEL_TREE_FILE, SlideType::LevelTree, Look::Unchanged, false);
+    else
+        Show(LEVEL_TREE_FILE, SlideType::LevelTree, Look::Unchanged, false);
+}
+
+void SlidesScript::ShowOverFrames(const QString& templatePath, SlideType type, Look look, bool showBackButton)
+{
+    if ((!isEmpty() && _currentSlideType == type) || _makingSlideType == type) {
+        ApplyLook(look);
+        return;
+    }
+    if (!Templates::Exists(templatePath)) {
+        Faults::Report("There is no slide template " + templatePath);
+        return;
+    }
+    StopMaking();
+    _makingSlideType = type;
+    _making = StartRoutine(MakeAndLoadScreen(GetPrefabResource(templatePath), type, look, showBackButton));
+}
+
+Routine SlidesScript::MakeAndLoadScreen(QPointer<QQmlComponent> source, SlideType type, Look look, bool showBackButton)
+{
+    if (!source)
+        co_return;
+    Templates::Incubation made(source, _screenParent->size());
+    while (!made.IsReady()) {
+        made.Continue();
+        co_await NextFrame();
+    }
+    _makingSlideType = SlideType::None;
+    BringIn(made.Take(_screenParent), type, !isEmpty(), {}, {}, showBackButton);
+    ApplyLook(look);
+}
+
+void SlidesScript::StopMaking()
+{
+    _making.Stop();
+    _makingSlideType = SlideType::None;
 }
 
 void SlidesScript::DisplaySlideFromType(SlideType slideType)
@@ -276,11 +314,19 @@ void SlidesScript::InstantiateAndLoadScreen(QQmlComponent* source, SlideType sli
                                             std::function<void(QQuickItem*)> onInstantiate,
                                             std::function<void(QQuickItem*)> onLoad, bool showBackButton)
 {
+    StopMaking();
+    BringIn(Templates::Create(source, _screenParent), slideType, hideScreen, std::move(onInstantiate),
+            std::move(onLoad), showBackButton);
+}
+
+void SlidesScript::BringIn(QQuickItem* screen, SlideType slideType, bool hideScreen,
+                           std::function<void(QQuickItem*)> onInstantiate, std::function<void(QQuickItem*)> onLoad,
+                           bool showBackButton)
+{
     if (hideScreen && _currentScreen && _unloadingSlideType != _currentSlideType) {
         _previousScreens.append({_currentSlideType, _currentScreen});
         StartRoutine(HideScreen(_currentScreen));
     }
-    QQuickItem* screen = Templates::Create(source, _screenParent);
     Place(screen, screen->width() > 0 ? screen->width() : _screenParent->width());
     screen->setVisible(false);
     _currentScreen = screen;
@@ -372,6 +418,11 @@ Routine SlidesScript::UnloadScreen(QPointer<QQuickItem> screen, bool reveal, std
 
 void SlidesScript::GoBack()
 {
+    // A slide still being made goes before it comes in.
+    if (_makingSlideType != SlideType::None) {
+        StopMaking();
+        return;
+    }
     _backButton->HideBackButton();
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->AddOrModifyCurrentStepConditions("BackClicked");
@@ -402,6 +453,7 @@ void SlidesScript::GoBack()
 
 void SlidesScript::CloseAllSlides()
 {
+    StopMaking();
     if (TutorialManager* tutorials = TutorialManager::getInstance())
         tutorials->AddOrModifyCurrentStepConditions("BackClicked");
     if (_closingAllSlides || isEmpty())
@@ -475,7 +527,8 @@ bool SlidesScript::WantsBackKey() const
 {
     // With no slide up or coming in, the press is the layer's below.
     const PopupManager* popups = PopupManager::Existing();
-    return (!isEmpty() || _loadingSlide) && !(popups && popups->HasPopup()) && !TutorialManager::IsGuidanceRunning();
+    return (!isEmpty() || _loadingSlide || _makingSlideType != SlideType::None) && !(popups && popups->HasPopup()) &&
+           !TutorialManager::IsGuidanceRunning();
 }
 
 void SlidesScript::OnBackKey()

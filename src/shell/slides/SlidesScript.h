@@ -48,7 +48,9 @@ public:
     void ShowLinkDeviceRegisterEmail();
     void ShowLinkDeviceRecoverFromEmail();
     void ShowTilesHub();
-    void ShowLevelTree();
+    /// Opened by a tap the tree is made over a few frames before it slides in; a reveal after a level-up, which
+    /// reaches the tree at once, wants it made at once.
+    void ShowLevelTree(bool overFrames = false);
     // The timed events' slides, for the current event.
     void ShowShowdown(const QString& fromLocation);
     void ShowBlitz(const QString& fromLocation);
@@ -69,6 +71,10 @@ public:
     /// the look. `onInstantiate` runs on the new slide at once, `onLoad` when it has slid in.
     void Show(const QString& templatePath, SlideType type, Look look, bool showBackButton = true,
               std::function<void(QQuickItem*)> onInstantiate = {}, std::function<void(QQuickItem*)> onLoad = {});
+
+    /// As Show, with the slide made a share each frame before it slides in whole, so that no frame of its opening
+    /// is long. It is current once it slides in.
+    void ShowOverFrames(const QString& templatePath, SlideType type, Look look, bool showBackButton = true);
 
     void DisplaySlideFromType(SlideType slideType);
     Q_INVOKABLE void GoBack();
@@ -112,6 +118,13 @@ private:
     };
 
     void ApplyLook(Look look);
+    /// Puts a slide just made on top, to slide in.
+    void BringIn(QQuickItem* screen, SlideType slideType, bool hideScreen,
+                 std::function<void(QQuickItem*)> onInstantiate, std::function<void(QQuickItem*)> onLoad,
+                 bool showBackButton);
+    Routine MakeAndLoadScreen(QPointer<QQmlComponent> source, SlideType type, Look look, bool showBackButton);
+    /// A slide that another show or a close supersedes is not brought in once made.
+    void StopMaking();
     void ShowLeaderboard(const QString& file, SlideType type, const QString& location, bool completedEvent,
                          std::shared_ptr<EventConfigurationBase> config, const QString& eventID);
     Routine LoadScreen(QPointer<QQuickItem> screen, SlideType type, std::function<void(QQuickItem*)> onLoad,
@@ -138,5 +151,7 @@ private:
     bool _loadingSlide = false;
     bool _lockLevelTree = false;
     SlideType _unloadingSlideType = SlideType::None;
+    SlideType _makingSlideType = SlideType::None;
+    RoutineHandle _making;
     std::shared_ptr<SlideEvents> _events;
 };

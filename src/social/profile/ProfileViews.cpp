@@ -13,6 +13,7 @@
 #include "shell/connection/ConnectionManager.h"
 #include "shell/home/DefaultController.h"
 #include "shell/home/header/HeaderSources.h"
+#include "shell/popups/PopupsAhead.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/profile/ProfileAvatarNamePicker.h"
@@ -154,6 +155,8 @@ void ProfileDropDown::Button_DropdownPressed()
     if (!_avatarDropDown->isVisible()) {
         AnalyticsInterface::OnClickedProfilePicture();
         SceneObjectExtensions::CustomActivate(_avatarDropDown, true);
+        // Both of the menu's edits open the picker: it is made while the menu is read.
+        PopupsAhead::Prepare(PopupTypes::ProfileAvatarNamePicker);
     } else {
         SceneObjectExtensions::CustomActivate(_avatarDropDown, false);
     }

@@ -193,5 +193,5 @@ void HomeViewBlast::Button_CollectionsClicked()
 void HomeViewBlast::Button_ShowLevelTree()
 {
     if (SlidesScript* slides = SlidesScript::getInstance())
-        slides->ShowLevelTree();
+        slides->ShowLevelTree(true);
 }

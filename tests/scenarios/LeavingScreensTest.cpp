@@ -1,0 +1,132 @@
+#include "economy/progression/LevelTreeSlide.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "game/rules/MatchModel.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
+#include "scenarios/AtHome.h"
+#include "shell/settings/SettingsSlide.h"
+#include "shell/slides/SlidesScript.h"
+#include "social/profile/ProfileAvatarNamePicker.h"
+
+// What leaves is taken apart over the frames after the next screen shows, and what opens is made over the frames
+// before it shows, so that no frame of a change of screens is long.
+
+TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItAnswersOnceItLeft)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_NE(TheBackdropOfABotMatch(), nullptr);
+    QList<QPointer<Node>> nodes;
+    for (Node* node : FindAllBelow<Node>(Scenes::Active()))
+        nodes.append(node);
+    QList<QPointer<QQuickItem>> plain;
+    for (QQuickItem* item : FindAllBelow<QQuickItem>(Scenes::Active()))
+        if (!qobject_cast<Node*>(item))
+            plain.append(item);
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(-1, played), "");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+        },
+        20));
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    ASSERT_EQ(Scenes::ActiveName(), "Default");
+
+    // In the frame that shows home the match has left: nothing of it answers or reads as there, though most of its
+    // plain items are deleted later.
+    EXPECT_EQ(nodes.count(nullptr), nodes.size()) << "its nodes go at once: what points to one finds none";
+    EXPECT_EQ(MatchMain::Controller::getInstance(), nullptr);
+    EXPECT_EQ(MatchMain::Model::Existing(), nullptr);
+    EXPECT_GT(plain.size() - plain.count(nullptr), plain.size() / 2) << "most of its plain items wait";
+    for (const QPointer<QQuickItem>& item : plain)
+        if (item)
+            ASSERT_TRUE(IsDestroyed(item) && !Owner(item).IsAlive())
+                << "and read as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName())
+                << " " << (item->parent() ? item->parent()->metaObject()->className() : "none") << " "
+                << (item->parentItem() ? item->parentItem()->metaObject()->className() : "none");
+    EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);
+    // Most of it waits to be deleted, a share in each of the frames after.
+    qsizetype left = Lifecycle::BuriedCount();
+    EXPECT_GT(left, 3 * Lifecycle::TakeApartShare);
+    int frames = 0;
+    for (; left > 0 && frames < 600; ++frames) {
+        RunFrames();
+        const qsizetype now = Lifecycle::BuriedCount();
+        EXPECT_LE(left - now, Lifecycle::TakeApartShare + 50) << "frame " << frames;
+        left = now;
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(frames, 3);
+    EXPECT_EQ(plain.count(nullptr), plain.size()) << "nothing of it is left over";
+    RunSeconds(6);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
+namespace {
+
+/// Taps `button` and steps frame by frame until `shown` gives an item that is visible on the stage; the frames it
+/// took, or -1. In the frame of the tap `made` must give nothing, and in the first frame that shows the item each
+/// of `parts` must stand in it.
+int FramesUntilShown(Driver& driver, const QString& button, const std::function<QQuickItem*()>& shown,
+                     const QStringList& parts)
+{
+    if (!driver.Tap(button))
+        return -1;
+    for (int frames = 0; frames < 120; ++frames) {
+        QQuickItem* item = shown();
+        if (item && item->isVisible() && Stage::Root()->isAncestorOf(item)) {
+            for (const QString& part : parts)
+                EXPECT_NE(FindNamed(item, part), nullptr) << qPrintable(part) << " is there when it first shows";
+            return frames;
+        }
+        RunFrames();
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(LeavingScreens, TheLevelTreeIsMadeOverFramesBeforeItSlidesInWholeAfterTheSettingsLeft)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    const auto settings = [] { return FindBelow<SettingsSlide>(Stage::Root()); };
+    EXPECT_GE(FramesUntilShown(driver, "settings", settings, {"soundToggle", "helpCentre", "privacyControls"}), 0);
+    ASSERT_TRUE(driver.Until("soundToggle", 5));
+    RunSeconds(1);
+    driver.Back();
+    RunSeconds(2);
+    EXPECT_EQ(settings(), nullptr);
+
+    const auto tree = [] { return FindBelow<Economy::LevelTreeSlide>(Stage::Root()); };
+    const int treeFrames = FramesUntilShown(driver, "chapter", tree, {"level_tree_close", "level_tree_scroll"});
+    EXPECT_GE(treeFrames, Templates::Incubation::VirtualFrames - 1);
+    ASSERT_TRUE(RunUntil(
+        [] { return Economy::LevelTreeSlide::Instance() && Economy::LevelTreeSlide::Instance()->Built(); }, 30));
+}
+
+TEST(LeavingScreens, TheNamePickerIsMadeWhileTheProfileMenuIsReadAndShowsAsItWasMade)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead ProfileAvatarNamePicker"); };
+    EXPECT_EQ(ahead(), nullptr);
+    ASSERT_TRUE(driver.Tap("profilePicture"));
+    EXPECT_NE(ahead(), nullptr) << "the picker is being made while the menu is up";
+    RunSeconds(1);
+    ASSERT_TRUE(driver.Tap("editName"));
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::ProfileAvatarNamePicker);
+    auto* picker = qobject_cast<ProfileAvatarNamePickerPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(Lifecycle::IsHeld(picker));
+    RunSeconds(2);
+    EXPECT_TRUE(picker->isVisible());
+}
