@@ -13,6 +13,7 @@
 #include "economy/shop/ShopContainer.h"
 #include "economy/shop/ShopItemScript.h"
 #include "economy/store/IAPPurchaser.h"
+#include "engine/core/Files.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -29,6 +30,8 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
+#include "shell/home/ViewContainerScript.h"
+#include "shell/home/views/View.h"
 #include "shell/popups/PopupManager.h"
 #include "support/PastTheTutorials.h"
 #include "support/Taps.h"
@@ -46,7 +49,8 @@ using Global::EventReward;
 namespace {
 
 /// Starts a new player, goes home and opens the shop tab once the store is open.
-ShopContainer* OpenShop(const QString& profile)
+/// Home on a new profile past its first settling, with the store open and the starter dust paid.
+void AtHomeForTheShop(const QString& profile)
 {
     AcceptTermsWhenShown();
     PastTheTutorialGames();
@@ -57,6 +61,11 @@ ShopContainer* OpenShop(const QString& profile)
     // The starter dust is paid at home: let it settle first.
     Require(RunUntil([] { return UserStateUtil::Data()->ClaimedStarterCoinsNew; }, 30), "No starter dust");
     RunSeconds(3);
+}
+
+ShopContainer* OpenShop(const QString& profile)
+{
+    AtHomeForTheShop(profile);
     Require(Driver().Tap("ShopTab"), "No shop tab");
     ShopContainer* shop = nullptr;
     Require(RunUntil(
@@ -286,6 +295,59 @@ TEST(ShopGame, TheShopListsItsStacksAndPacksOnRowsMadeWithItsTemplate)
     }
     // What the offer did not need is gone, and nothing else was made.
     EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), section->CardStacks().size());
+}
+
+TEST(ShopGame, TheFrameInWhichTheShopArrivesFillsNoCardStackAndEachFrameAfterItOne)
+{
+    AtHomeForTheShop(TemporaryFolder());
+    ASSERT_TRUE(Driver().Tap("ShopTab"));
+    ShopCardStackController* section = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (section = FindBelow<ShopCardStackController>(Stage::Root())) != nullptr; }, 5));
+    EXPECT_TRUE(section->CardStacks().isEmpty());
+    const QList<CardStackData> offer = UserStateUtil::Data()->CardStacks;
+    ASSERT_GE(offer.size(), 2);
+    for (qsizetype i = 0; i < offer.size(); ++i) {
+        RunFrames(1);
+        ASSERT_EQ(section->CardStacks().size(), i + 1);
+        EXPECT_EQ(section->CardStacks().last()->StackData().CardID, offer[i].CardID);
+        EXPECT_TRUE(section->CardStacks().last()->isVisible());
+    }
+    // The rows the offer did not need go once it is filled.
+    RunFrames(1);
+    EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), offer.size());
+}
+
+TEST(ShopGame, EachHomeViewTellsOfItsOpeningInTheFrameAfterItArrives)
+{
+    AtHomeForTheShop(TemporaryFolder());
+    const auto told = [](const QString& event) {
+        return QString::fromUtf8(Files::Read(Profile::Path("analytics.log")).value_or(QByteArray()))
+            .count("\"" + event + "\"");
+    };
+    const struct {
+        QString tab;
+        Default::Model::View view;
+        QString event;
+    } cases[] = {{"ShopTab", Default::Model::View::shop, "ShopTabOpened"},
+                 {"EventsTab", Default::Model::View::events, "EventsTabOpened"},
+                 {"RewardsTab", Default::Model::View::rewards, "RewardsTabOpened"},
+                 {"HomeTab", Default::Model::View::home, "HomeTabOpened"}};
+    Driver driver;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tab.toStdString());
+        const qsizetype before = told(each.event);
+        ASSERT_TRUE(driver.Tap(each.tab));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto* view = qobject_cast<View*>(ViewContainerScript::getInstance()->CurrentScreen());
+                return view && view->ViewType() == each.view;
+            },
+            5));
+        EXPECT_EQ(told(each.event), before);
+        RunFrames(1);
+        EXPECT_EQ(told(each.event), before + 1);
+        RunSeconds(1);
+    }
 }
 
 TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)

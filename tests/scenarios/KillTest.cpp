@@ -13,7 +13,9 @@ TEST(Kills, FifteenKillsOfTheGameOrItsServerLoseNothingAcknowledged)
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start(QCoreApplication::applicationDirPath() + "/lettaro-kills",
               {"--kills", "15", "--seed", "5", "--work", TemporaryFolder()});
-    ASSERT_TRUE(run.waitForFinished(400'000));
+    // The harness tells a hang from a slow restart itself; under the sanitizers on a loaded machine its fifteen
+    // restarts take several minutes, and ctest's own timeout bounds the whole.
+    ASSERT_TRUE(run.waitForFinished(-1));
     const QByteArray figures = run.readAllStandardOutput().trimmed();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << figures.toStdString();

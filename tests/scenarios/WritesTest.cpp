@@ -60,11 +60,13 @@ TEST(Writes, HomeFromAMatchWritesEachRecordOnceAFrameAndTheAnalyticsBatchSeldom)
     ASSERT_EQ(driver.Autoplay(-1, played), "");
     const qint64 tickets = MoneyManager::Instance()->CoinWalletData()->GetAmount();
 
-    // Each frame's files: what the frame before it handed to the disk at its end, with what this one wrote at once.
+    // Each frame's files: what it wrote at once and what it handed to the writer's thread at its end, which may
+    // still be writing it when the frame's time is taken (on a busy machine, while the next frame's writes too).
     WrittenFiles written(Profile::Path("corvane"));
     QMap<QString, int> most, total;
     int frames = 0;
     FrameLoop::TimeFrames([&](double, double) {
+        Files::Settle();
         const QMap<QString, int> frame = written.Take();
         for (auto file = frame.begin(); file != frame.end(); ++file) {
             most[file.key()] = std::max(most.value(file.key()), file.value());

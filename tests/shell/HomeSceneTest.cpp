@@ -106,6 +106,21 @@ TEST(HomeScene, StartsOnTheHomePageAndSlidesEachViewInFromTheSideOfItsTemplate)
     EXPECT_TRUE(driver.IsSound());
 }
 
+TEST(HomeScene, AViewIsMadeOverFramesOfItsOwnAfterTheTabsPress)
+{
+    Home home;
+    Driver driver;
+    const QPointer<QQuickItem> page = home.Views().CurrentScreen();
+    // The press is handled between two frames and counts in the next, which the driver runs: the view's making
+    // starts in the frame after that one and takes its full share of frames, so that no frame holds the press's
+    // work with a share of the view, nor two shares.
+    ASSERT_TRUE(driver.Tap("RewardsTab"));
+    RunFrames(Templates::Incubation::VirtualFrames);
+    EXPECT_EQ(home.Views().CurrentScreen(), page.data());
+    RunFrames(1);
+    EXPECT_EQ(home.OnScreen(), "RewardsView");
+}
+
 TEST(HomeScene, ALockedOrMissingViewChangesNothing)
 {
     Home home;

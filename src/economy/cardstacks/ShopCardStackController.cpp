@@ -138,7 +138,14 @@ void ShopCardStackController::GenerateStackObjects(const MvPrivateUserStateData&
         if (item)
             DestroyImmediately(item);
     _cardStacks.clear();
-    for (const CardStackData& stack : data.CardStacks) {
+    _filling.Stop();
+    _filling = StartRoutine(FillStacks(data.CardStacks));
+}
+
+Routine ShopCardStackController::FillStacks(QList<CardStackData> stacks)
+{
+    for (const CardStackData& stack : stacks) {
+        co_await NextFrame();
         ShopItemCardStack* item = _madeAhead.TakeOrCreate(_cardStackItemPrefab.data(), _layoutTransform);
         item->Initialize(stack, this);
         _cardStacks.append(item);

@@ -53,6 +53,9 @@ protected:
 
 private:
     void OnLanguageChanged();
+    /// Fills the stacks one a frame from the next, so that the frame in which the shop arrives, which has the rest
+    /// of the shop to show, fills none of them.
+    Routine FillStacks(QList<CardStackData> stacks);
 
     QPointer<QQmlComponent> _cardStackItemPrefab;
     QPointer<QQuickItem> _refreshTimeText;
@@ -66,6 +69,7 @@ private:
     QPointer<QQuickItem> _refreshBtn;
     QList<QPointer<ShopItemCardStack>> _cardStacks;
     MadeAhead<ShopItemCardStack> _madeAhead;
+    RoutineHandle _filling;
     std::optional<DateTime> _resetDate;
     QString _refreshTimeTranslation;
 };

@@ -62,7 +62,8 @@ void ShopContainer::OnEnable()
     View::OnEnable();
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySound("EnterShop", AudioSourceChannel::Primary);
-    AnalyticsInterface::OnTabOpened("Shop");
+    // Told in the next frame, which has less to do than the one in which the shop arrives.
+    After(0, [] { AnalyticsInterface::OnTabOpened("Shop"); });
     if (IAPPurchaser* store = IAPPurchaser::Existing())
         _initialized = store->InitializeSuccess.Subscribe(this, &ShopContainer::OnStoreInitialized);
 }

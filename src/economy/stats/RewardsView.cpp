@@ -51,7 +51,8 @@ void RewardsView::OnEnable()
         connection->AppReConnected.Subscribe(this, &RewardsView::OnReconnected);
     }
     FollowSettings(this, [this](const std::shared_ptr<SettingsData>&) { OnSettingsReceived(); });
-    AnalyticsInterface::OnTabOpened("Rewards");
+    // Told in the next frame, which has less to do than the one in which the tab arrives.
+    After(0, [] { AnalyticsInterface::OnTabOpened("Rewards"); });
 }
 
 void RewardsView::OnDisable()

@@ -105,7 +105,8 @@ void HomePageEventView::OnEnable()
     if (JustForYouController* suggestions = JustForYouController::Instance())
         suggestions->OnJustForYouRefresh.Subscribe(this, &HomePageEventView::DoRefresh);
     _scrollSnapNew->OnDragFinish.Subscribe(this, &HomePageEventView::ScrollSnapDragFinish);
-    AnalyticsInterface::OnTabOpened("Home");
+    // Told in the next frame, which has less to do than the one in which the page arrives.
+    After(0, [] { AnalyticsInterface::OnTabOpened("Home"); });
 }
 
 void HomePageEventView::OnDisable()
@@ -484,7 +485,8 @@ void EventPageEventView::OnEnable()
         settings->OnUpdated.Subscribe(this, &EventPageEventView::Init);
     if (EventController* events = Events())
         events->OnEventsRefresh.Subscribe(this, &EventPageEventView::DoRefresh);
-    AnalyticsInterface::OnTabOpened("Events");
+    // Told in the next frame, which has less to do than the one in which the tab arrives.
+    After(0, [] { AnalyticsInterface::OnTabOpened("Events"); });
 }
 
 void EventPageEventView::OnDisable()

@@ -109,6 +109,12 @@ void ViewContainerScript::ChangeView()
 Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
 {
     _lockView = true;
+    // A tab's press is handled between two frames and counts in the next one, with the press's own work (its sound,
+    // its analytics and their writes at the frame's end): the making starts in the frame after that, so that no
+    // frame holds both, nor two shares of the view.
+    if (_currentScreen)
+        for (int frame = 0; frame < 2; ++frame)
+            co_await NextFrame();
     // A view is made over a few frames of its own before it shows, so that no one frame holds the whole of it.
     Templates::Incubation made(SourceOf(index), size());
     while (!made.IsReady()) {
