@@ -28,25 +28,29 @@ namespace {
 TEST(TilesHubInGame, TheFirstFrameThatShowsTheSlideShowsItsFirstBanners)
 {
     // The slide comes in from the edge in the frame of the tap: whatever is spread over the frames after, the first
-    // banners are there at once.
+    // banner is there at once. That frame has made the slide itself, so it makes no other row.
     ASSERT_TRUE(StartAtHome());
     DismissPopups();
     Driver driver;
     struct Seen {
         double x = 0, width = 0;
-        qsizetype banners = 0;
+        qsizetype banners = 0, albums = 0;
     };
     QList<Seen> frames;
     FrameLoop::TimeFrames([&](double, double) {
         if (auto* slide = FindBelow<TilesHubSlide>(Stage::Root()))
-            frames.append({slide->x(), slide->width(), slide->ThemedSetItems().size()});
+            frames.append({slide->x(), slide->width(), slide->ThemedSetItems().size(), slide->TileAlbumItems().size()});
     });
     ASSERT_TRUE(driver.Tap("tiles"));
     RunSeconds(1);
     FrameLoop::TimeFrames({});
     ASSERT_FALSE(frames.isEmpty());
     EXPECT_LT(frames[0].x, frames[0].width);
-    EXPECT_GT(frames[0].banners, 0);
+    EXPECT_EQ(frames[0].banners, 1);
+    EXPECT_EQ(frames[0].albums, 0);
+    ASSERT_GE(frames.back().banners + frames.back().albums, 3) << "a player with several rows shows the spread";
+    for (qsizetype i = 1; i < frames.size(); ++i)
+        EXPECT_LE(frames[i].banners + frames[i].albums - frames[i - 1].banners - frames[i - 1].albums, 2) << i;
 }
 
 TEST(TilesHubInGame, TheSlideShowsProgressSortsAndEquipsAndTheTabFiltersAndEquips)

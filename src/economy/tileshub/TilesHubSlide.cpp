@@ -128,13 +128,14 @@ void TilesHubSlide::ShowEquippedTile()
 Routine TilesHubSlide::Initialize()
 {
     // The banners and the albums are made a few a frame as well, so that the slide comes in at once; the page
-    // counts as built once the inventory behind them stands.
+    // counts as built once the inventory behind them stands. The frame that the slide arrives in has made the slide
+    // itself, so it makes only the first of them, which shows at once.
     _inventoryBuilt = false;
     const auto data = UserStateUtil::Data();
     ShowPage(false);
     ShowEquippedTile();
     _maxTilesSortIndex = 4;
-    int madeThisFrame = 0;
+    int madeThisFrame = BannersPerFrame - 1;
     const auto madeOne = [&] {
         if (++madeThisFrame < BannersPerFrame)
             return false;

@@ -17,13 +17,16 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QRawFont>
+#include <QSemaphore>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <QThread>
+#include <QThreadPool>
 #include <QtMath>
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -212,11 +215,12 @@ QImage RenderDrawing(QSvgRenderer& renderer, QSize size)
 QImage RenderDrawing(const QString& name, QSize size)
 {
     const std::shared_ptr<Drawing> drawing = drawings().Get(name);
-    // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own.
+    // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own. Nor
+    // does a worker on Qt's pool wait for the main thread, whose pieces of drawing may need the pool's threads.
     const auto* application = QCoreApplication::instance();
     const bool onMainThread = application && QThread::currentThread() == application->thread();
     std::unique_lock lock(drawing->mutex, std::defer_lock);
-    if (!onMainThread)
+    if (!onMainThread && !QThreadPool::globalInstance()->contains(QThread::currentThread()))
         lock.lock();
     if (lock.owns_lock() || lock.try_lock())
         return RenderDrawing(*drawing->renderer, size);
@@ -249,6 +253,30 @@ struct Wanted {
 QImage Draw(const QString& name, QSize size)
 {
     return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
+}
+
+/// Runs a worker's drawing on a thread of Qt's global pool. Qt's painter splits a large fill or scaling among that
+/// pool's threads and waits for them, unless it runs on one of them: a worker that drew on a thread of its own
+/// would fill the pool with its pieces, and the main thread's own pieces would wait behind them. On the pool it
+/// draws in one piece, behind what the main thread asks of the pool.
+template <class Drawn>
+QImage OnPool(const Drawn& draw)
+{
+    QImage image;
+    std::exception_ptr failure;
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        try {
+            image = draw();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.release();
+    });
+    done.acquire();
+    if (failure)
+        std::rethrow_exception(failure);
+    return image;
 }
 
 /// Draws pictures on threads of its own before a template asks for them, and keeps each until it is asked for: a
@@ -293,7 +321,8 @@ public:
                     if (_drawn.contains(wanted.key) || _asked.contains(wanted.key))
                         continue;
                 }
-                const QImage image = Pictures::Exists(wanted.name) ? Draw(wanted.name, wanted.size) : QImage();
+                const QImage image =
+                    Pictures::Exists(wanted.name) ? OnPool([&] { return Draw(wanted.name, wanted.size); }) : QImage();
                 const std::scoped_lock lock(_mutex);
                 if (!image.isNull() && !_asked.contains(wanted.key))
                     Keep(wanted.key, image, _recordedOrder);
@@ -302,12 +331,20 @@ public:
     }
 
     /// What was drawn for `key`; empty when the caller is to draw it, and then it is not drawn here. A picture that
-    /// the worker is drawing is waited for as long as drawing a large one takes, and past that drawn by both, for a
-    /// busy machine may have left the worker without a core. Either way it is the same picture.
+    /// the worker is drawing is waited for, and past a few milliseconds of such waits in the frame drawn by both, for
+    /// a busy machine may have left the worker without a core. Either way it is the same picture.
     QImage Take(const QString& key)
     {
         std::unique_lock lock(_mutex);
-        _changed.wait_for(lock, std::chrono::milliseconds(3), [&] { return _drawing != key; });
+        if (const qint64 frame = Clock::FrameCount(); frame != _waitedIn) {
+            _waitedIn = frame;
+            _waited = {};
+        }
+        if (_drawing == key && _waited < WaitPerFrame) {
+            const auto start = std::chrono::steady_clock::now();
+            _changed.wait_for(lock, WaitPerFrame - _waited, [&] { return _drawing != key; });
+            _waited += std::chrono::steady_clock::now() - start;
+        }
         if (_asked.size() < 4096)
             _asked.insert(key);
         if (_drawing == key)
@@ -358,7 +395,7 @@ private:
             QImage image;
             Guard([&] {
                 if (Pictures::Exists(next.name))
-                    image = Draw(next.name, next.size);
+                    image = OnPool([&] { return Draw(next.name, next.size); });
             });
             lock.lock();
             _drawing.clear();
@@ -389,8 +426,14 @@ private:
             _busy.reset();
     }
 
+    /// What the main thread may wait for the worker in one frame, in all: about what drawing a large picture takes.
+    static constexpr std::chrono::steady_clock::duration WaitPerFrame = std::chrono::milliseconds(2);
+
     std::mutex _mutex;
     std::condition_variable_any _changed;
+    /// The frame that the main thread last waited in, and how long in all.
+    qint64 _waitedIn = -1;
+    std::chrono::steady_clock::duration _waited{};
     QList<Wanted> _soon;
     QSet<QString> _waiting;
     /// What the template's worker is drawing, and that the main thread drew meanwhile.
@@ -607,7 +650,7 @@ void Pictures::DrawAhead(const QStringList& tables)
             if (stop.stop_requested())
                 return;
             if (Pictures::Exists(name) && masters().Find(name).isNull())
-                masters().Add(name, DrawEmoji(name), true);
+                masters().Add(name, OnPool([&] { return DrawEmoji(name); }), true);
         }
     });
     ahead().DrawRecorded(Record::Read());

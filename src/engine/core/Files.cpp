@@ -69,8 +69,16 @@ struct WriteJob {
     QByteArray bytes;
     std::function<QByteArray(const QByteArray&)> seal;
     Files::Access access;
+    /// A removal of the file instead, in its place among the writes.
+    bool remove = false;
     std::unique_ptr<Activity> activity = std::make_unique<Activity>();
 };
+
+void RemoveNow(const QString& path)
+{
+    if (QFile::exists(path) && !QFile::remove(path))
+        Log::Warning("Could not remove {0}", path);
+}
 
 /// One thread that writes the files handed to it, one after the other in the order given.
 class Writer {
@@ -100,6 +108,12 @@ public:
         return _owed.contains(path);
     }
 
+    bool Idle()
+    {
+        const std::scoped_lock lock(_mutex);
+        return _owed.isEmpty();
+    }
+
     void Wait()
     {
         std::unique_lock lock(_mutex);
@@ -117,7 +131,12 @@ private:
             WriteJob job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
-            Guard([&] { WriteNow(job.path, job.seal ? job.seal(job.bytes) : job.bytes, job.access); });
+            Guard([&] {
+                if (job.remove)
+                    RemoveNow(job.path);
+                else
+                    WriteNow(job.path, job.seal ? job.seal(job.bytes) : job.bytes, job.access);
+            });
             const QString path = job.path;
             job.activity.reset();
             lock.lock();
@@ -228,9 +247,21 @@ void Files::Settle()
 bool Files::Remove(const QString& path)
 {
     // After every write asked for before, as a write is: a file that takes over what this one held is there first.
-    if (OnMainThread())
+    // The main thread does not wait for those writes, whose syncs a busy disk may stretch far past a frame: it hands
+    // the removal to the writer behind them. A write of this very file still to come is waited for, as before.
+    if (!OnMainThread())
+        return QFile::exists(path) && QFile::remove(path);
+    if (Owed(path))
         Settle();
-    return QFile::exists(path) && QFile::remove(path);
+    WriteWaiting();
+    const bool there = QFile::exists(path);
+    if (TheWriter().Idle()) {
+        RemoveNow(path);
+        return there && !QFile::exists(path);
+    }
+    if (there)
+        TheWriter().Add({path, {}, {}, Access::Normal, true});
+    return there;
 }
 
 void Files::AppendLine(const QString& path, const QByteArray& line, qint64 maxBytes)

@@ -34,7 +34,8 @@ void WriteWaiting();
 /// Returns once everything asked of WriteSoon is on disk or failed: before the game tells the server anything, and
 /// before it pauses or stops. Main thread only.
 void Settle();
-/// Removes the file once the writes that WriteSoon holds are made (on the main thread); false when there was none.
+/// Removes the file once the writes asked for before are made: on the main thread the writer removes it behind them,
+/// and reads see it gone at once. False when there was none.
 bool Remove(const QString& path);
 
 /// Whether a write failed for want of room: the first such failure of a run is logged as a warning, later ones only
