@@ -2,13 +2,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-
-#include <malloc.h>
 
 namespace {
 
@@ -76,12 +75,10 @@ Event<QString, QString>& Scenes::OnActiveSceneChanged()
 
 void Scenes::Update()
 {
-    // What the last scene held goes back a frame after it: its script objects, and the heap it freed, so that the
-    // game does not grow from scene to scene.
-    if (std::exchange(tidyUp, false)) {
-        Templates::Engine().collectGarbage();
-        malloc_trim(0);
-    }
+    // What the last scene held goes back after it, in the first quiet frame rather than in the new scene's opening:
+    // its script objects, and the heap it freed, so that the game does not grow from scene to scene.
+    if (std::exchange(tidyUp, false))
+        ScriptHeap::CollectSoon();
     QQuickItem* layer = Stage::At(Layer::Scene);
     // A scene asked for ahead is made once its template is compiled, a little each frame. On the virtual clock
     // compiling takes no game time.

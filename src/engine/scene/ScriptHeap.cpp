@@ -8,6 +8,7 @@
 #include <private/qv4mm_p.h>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -35,6 +36,7 @@ struct State {
     std::size_t unmanagedAfterCollection = 0;
     std::uint64_t collections = 0;
     std::uint64_t quietCollections = 0;
+    bool asked = false;
 } state;
 
 QV4::MemoryManager* Manager()
@@ -105,9 +107,11 @@ void ScriptHeap::EndFrame()
     state.made = made;
     state.quietRun = quiet ? state.quietRun + 1 : 0;
 
-    if (state.quietRun >= QuietFrames && state.frame >= state.lastQuietCollection + SpacingFrames &&
-        PressureOf(sizes) >= CollectShare) {
+    if (state.quietRun >= QuietFrames && (state.asked || (state.frame >= state.lastQuietCollection + SpacingFrames &&
+                                                          PressureOf(sizes) >= CollectShare))) {
         Templates::Engine().collectGarbage();
+        if (std::exchange(state.asked, false))
+            malloc_trim(0);
         sizes = Measure(*manager);
         Collected(*manager, sizes);
         ++state.quietCollections;
@@ -116,6 +120,11 @@ void ScriptHeap::EndFrame()
     }
     HoldBack(*manager);
     state.usedSlotsAtFrameEnd = sizes.usedSlots;
+}
+
+void ScriptHeap::CollectSoon()
+{
+    state.asked = true;
 }
 
 double ScriptHeap::Pressure()

@@ -13,10 +13,10 @@ class ScriptHeap {
 public:
     /// Share of the way from the heap after the last collection to the engine's own threshold at which a quiet
     /// frame collects.
-    static constexpr double CollectShare = 0.5;
+    static constexpr double CollectShare = 0.25;
     /// How far out the engine's own threshold is moved, as a share of the way to where it would be, so that a screen
     /// made while the heap is well filled does not reach it. The heap then grows at most this much further.
-    static constexpr double HeldBackShare = 1.5;
+    static constexpr double HeldBackShare = 2.0;
     /// Frames in a row with nothing made, no tween playing and little allocated, before one may collect.
     static constexpr int QuietFrames = 3;
     /// What a frame may allocate and still count as quiet.
@@ -26,6 +26,10 @@ public:
 
     /// For the frame loop, at the end of each frame: collects when the frame was quiet and enough was allocated.
     static void EndFrame();
+
+    /// Asks for a collection in the next quiet frame however little was allocated, after which the memory that the
+    /// program freed goes back to the system: for what a scene that left held.
+    static void CollectSoon();
 
     /// How far the heap is from the last collection to the engine's own threshold: 0 just after a collection, 1 when
     /// the engine would collect at the next allocation that needs room.
