@@ -25,6 +25,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Headless.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/scene/Controller.h"
@@ -405,13 +406,18 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     // BENCH_SLOW_FRAMES=MS lists on stderr, on the monotonic clock, the frames whose CPU time passes MS, so that a
     // profile taken on that clock (perf record -k CLOCK_MONOTONIC) can be cut down to them.
     const double slowFrame = qEnvironmentVariable("BENCH_SLOW_FRAMES", "-1").toDouble() / 1000;
-    FrameLoop::TimeFrames([slowFrame](double seconds, double cpuSeconds) {
+    // The script engine's collections, those of quiet frames and the engine's own, which may fall in any frame.
+    std::uint64_t collections = 0, quietCollections = 0;
+    FrameLoop::TimeFrames([slowFrame, &collections, &quietCollections](double seconds, double cpuSeconds) {
         const FrameTime input = std::exchange(inputTime, {});
         frameTimes.push_back({seconds + input.wall, cpuSeconds + input.cpu});
+        const bool collected = std::exchange(collections, ScriptHeap::Collections()) != collections;
+        const bool quiet = std::exchange(quietCollections, ScriptHeap::QuietCollections()) != quietCollections;
         if (slowFrame >= 0 && frameTimes.back().cpu > slowFrame)
-            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms in %s while %s\n", MonotonicSeconds() - seconds,
+            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms in %s while %s%s\n", MonotonicSeconds() - seconds,
                          MonotonicSeconds(), frameTimes.back().cpu * 1000, qPrintable(Scenes::ActiveName()),
-                         qPrintable(measuring));
+                         qPrintable(measuring),
+                         collected ? (quiet ? ", collected in a quiet frame" : ", collected") : "");
     });
     const auto fail = [](const QString& what) {
         std::fprintf(stderr, "app_benchmark: %s\n", qPrintable(what));
@@ -497,6 +503,8 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     }
     Report("open_worst", worst.wall);
     Report("open_worst_cpu", worst.cpu);
+    Report("script_collections", double(ScriptHeap::Collections()));
+    Report("script_collections_quiet", double(ScriptHeap::QuietCollections()));
     Report("faults", faults);
     FrameLoop::ShutDown();
     return faults == 0 ? 0 : 1;
@@ -681,6 +689,8 @@ int Parent(bool smoke, bool busy, int matchesAsked)
     line(qPrintable(Format("heap in use after {0} matches", smoke ? 1 : 10)), heapFirst, "MB", "", true);
     line(qPrintable(Format("heap in use after {0} matches, growth", matches)), (heapLast / heapFirst - 1) * 100, "%",
          "", true);
+    line("script engine collections while playing", play.value("script_collections"), "", "", true);
+    line("... of them in quiet frames", play.value("script_collections_quiet"), "", "", true);
     std::printf("  load average at the end of the measurements: %.1f\n", loadDuring);
     return smoke || within ? 0 : 1;
 }

@@ -241,6 +241,11 @@ void Tween::KillAll(Owner target)
     ForEachOf(target, [](State& state) { state.over = true; });
 }
 
+bool Tween::AnyPlaying()
+{
+    return std::ranges::any_of(states, [](const auto& state) { return state->IsPlaying(); });
+}
+
 void Tween::UpdateAll()
 {
     for (const auto& state : States(states))

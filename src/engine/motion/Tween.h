@@ -45,6 +45,8 @@ public:
     Wait operator co_await() const;
 
     static bool IsTweening(Owner target);
+    /// Whether any tween is playing, on anything.
+    static bool AnyPlaying();
     static void CompleteAll(Owner target);
     static void KillAll(Owner target);
 

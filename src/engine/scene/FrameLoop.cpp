@@ -10,6 +10,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 
@@ -90,6 +91,7 @@ void RunFrame()
     Lifecycle::TakeApart();
     Lifecycle::DestroyDoomed();
     Files::WriteWaiting();
+    ScriptHeap::EndFrame();
 }
 
 void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)

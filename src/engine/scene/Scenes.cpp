@@ -3,13 +3,12 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-
-#include <malloc.h>
 
 namespace {
 
@@ -77,12 +76,12 @@ Event<QString, QString>& Scenes::OnActiveSceneChanged()
 
 void Scenes::Update()
 {
-    // What the last scene held goes back once the last of it is deleted: its script objects, and the heap it freed,
-    // so that the game does not grow from scene to scene.
+    // What the last scene held goes back once the last of it is deleted, in the first quiet frame after rather than
+    // in the new scene's opening: its script objects, and the heap it freed, so that the game does not grow from
+    // scene to scene.
     if (tidyUp && !Lifecycle::IsAnyBuried()) {
         tidyUp = false;
-        Templates::Engine().collectGarbage();
-        malloc_trim(0);
+        ScriptHeap::CollectSoon();
     }
     QQuickItem* layer = Stage::At(Layer::Scene);
     // A scene asked for ahead is made once its template is compiled, a little each frame. On the virtual clock

@@ -26,6 +26,7 @@ const QString modules = "qrc:/qt/qml/";
 QPointer<QQmlEngine> engine;
 /// Runs the engine's incubations when Incubation asks it to, and no other time.
 std::unique_ptr<QQmlIncubationController> incubation;
+std::uint64_t made = 0;
 
 /// Makes a template under a holder that is off the stage.
 class HeldIncubator : public QQmlIncubator {
@@ -107,6 +108,7 @@ QQmlComponent* Templates::Preload(const QString& path)
 QQuickItem* Templates::Instantiate(QQmlComponent* source, QQuickItem* parent, const QVariantMap& properties)
 {
     Require(source && parent, "Give a template and a parent");
+    ++made;
     const Lifecycle::Birth birth;
     QObject* object =
         source->beginCreate(source->creationContext() ? source->creationContext() : Engine().rootContext());
@@ -147,6 +149,7 @@ void Templates::Incubation::Continue(double seconds)
     ++_continued;
     if (!_incubator->isLoading())
         return;
+    ++made;
     const Lifecycle::Hold hold;
     incubation->incubateFor(std::max(1, int(seconds * 1000)));
 }
@@ -159,6 +162,7 @@ bool Templates::Incubation::IsReady() const
 QQuickItem* Templates::Incubation::Take(QQuickItem* parent)
 {
     Require(parent != nullptr, "Give a parent");
+    ++made;
     {
         const Lifecycle::Hold hold;
         _incubator->forceCompletion();
@@ -187,6 +191,16 @@ QQmlEngine& Templates::Engine()
         engine->setIncubationController(incubation.get());
     }
     return *engine;
+}
+
+bool Templates::IsEngineMade()
+{
+    return engine != nullptr;
+}
+
+std::uint64_t Templates::Made()
+{
+    return made;
 }
 
 void Templates::Unload()

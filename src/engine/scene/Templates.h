@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
+#include <cstdint>
+
 class QQmlComponent;
 class QQmlEngine;
 class QQmlIncubator;
@@ -69,6 +71,10 @@ private:
 };
 
 QQmlEngine& Engine();
+/// Whether Engine has been made, for what must not make it.
+bool IsEngineMade();
+/// How many times a template has been made, or made further, so far: a frame that changes it opened something.
+std::uint64_t Made();
 /// For shutting down, once every item is gone.
 void Unload();
 

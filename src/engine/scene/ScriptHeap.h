@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstdint>
+
+/// Keeps the script engine's garbage collection out of the frames that open something. The engine collects when its
+/// heap passes a threshold, which happens most while a screen is being made; this collects ahead of that, at the end
+/// of a quiet frame once enough has been allocated since the last collection, and moves the engine's own threshold
+/// a little further out, for the frames that make something. Decided by frame counts and heap sizes
+/// alone, never by the clock, so that a run on the virtual clock plays the same on any machine.
+class ScriptHeap {
+public:
+    /// Share of the way from the heap after the last collection to the engine's own threshold at which a quiet
+    /// frame collects.
+    static constexpr double CollectShare = 0.25;
+    /// How far out the engine's own threshold is moved, as a share of the way to where it would be, so that a screen
+    /// made while the heap is well filled does not reach it. The heap then grows at most this much further.
+    static constexpr double HeldBackShare = 2.0;
+    /// Frames in a row with nothing made, no tween playing and little allocated, before one may collect.
+    static constexpr int QuietFrames = 3;
+    /// What a frame may allocate and still count as quiet.
+    static constexpr std::size_t QuietBytes = 64 * 1024;
+    /// Fewest frames between two collections of ours, so that a heap that stays full is not collected every frame.
+    static constexpr int SpacingFrames = 60;
+
+    /// For the frame loop, at the end of each frame: collects when the frame was quiet and enough was allocated.
+    static void EndFrame();
+
+    /// Asks for a collection in the next quiet frame however little was allocated, after which the memory that the
+    /// program freed goes back to the system: for what a scene that left held.
+    static void CollectSoon();
+
+    /// How far the heap is from the last collection to the engine's own threshold: 0 just after a collection, 1 when
+    /// the engine would collect at the next allocation that needs room.
+    static double Pressure();
+    /// Collections of any kind seen at frame ends, and those that this made in a quiet frame.
+    static std::uint64_t Collections();
+    static std::uint64_t QuietCollections();
+};

@@ -1,0 +1,63 @@
+#include "engine/scene/ScriptHeap.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Templates.h"
+#include "scenarios/AtHome.h"
+
+#include <QQmlEngine>
+
+// The script engine's garbage is collected at the end of a quiet frame once enough has piled up, and not while a
+// screen is being made, where the engine's own collection would stretch the opening frame.
+
+namespace {
+
+/// Leaves unreachable script objects behind until the heap is this far to the engine's own threshold.
+void PileUpGarbage(double pressure)
+{
+    QQmlEngine& engine = Templates::Engine();
+    for (int i = 0; i < 2000 && ScriptHeap::Pressure() < pressure; ++i)
+        engine.evaluate("(function () { for (var i = 0; i < 200; ++i) { var o = { a: i, b: [i, i + 1] }; } })()");
+}
+
+} // namespace
+
+TEST(ScriptHeap, GarbageIsCollectedInAQuietFrameAndNotWhileAScreenOpens)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(3);
+    Driver driver;
+
+    // Garbage that has not reached the engine's threshold is collected once home is quiet.
+    PileUpGarbage(0.8);
+    ASSERT_GE(ScriptHeap::Pressure(), ScriptHeap::CollectShare);
+    const std::uint64_t before = ScriptHeap::QuietCollections();
+    RunSeconds(2);
+    EXPECT_EQ(ScriptHeap::QuietCollections(), before + 1);
+    EXPECT_LT(ScriptHeap::Pressure(), ScriptHeap::CollectShare);
+
+    // With as much garbage again, the frames that make the shop collect nothing, though the shop takes the heap past
+    // where the engine would have collected on its own; the first quiet frames do.
+    RunSeconds(2);
+    PileUpGarbage(0.8);
+    const std::uint64_t beforeShop = ScriptHeap::QuietCollections(), collectionsBeforeShop = ScriptHeap::Collections();
+    const std::uint64_t madeBeforeShop = Templates::Made();
+    ASSERT_TRUE(driver.Tap("ShopTab"));
+    // The shop is being made while templates are made further each frame, and appears with its tweens.
+    // A collection shows as a heap that shrinks.
+    int openingFrames = 0;
+    double pressure = ScriptHeap::Pressure();
+    for (std::uint64_t made = Templates::Made(); openingFrames < 600; ++openingFrames) {
+        FrameLoop::Step();
+        EXPECT_GE(ScriptHeap::Pressure(), pressure) << "collected in opening frame " << openingFrames;
+        pressure = ScriptHeap::Pressure();
+        const bool opening = Templates::Made() != made || Tween::AnyPlaying();
+        made = Templates::Made();
+        if (!opening && openingFrames > 0)
+            break;
+        EXPECT_EQ(ScriptHeap::Collections(), collectionsBeforeShop) << "collected in opening frame " << openingFrames;
+    }
+    EXPECT_GT(Templates::Made(), madeBeforeShop);
+    RunSeconds(3);
+    EXPECT_EQ(ScriptHeap::QuietCollections(), beforeShop + 1);
+    EXPECT_LT(ScriptHeap::Pressure(), ScriptHeap::CollectShare);
+}
