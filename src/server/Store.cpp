@@ -220,10 +220,9 @@ void Store::CheckpointWhenDue()
             _finishing = true;
             const int mode = pages >= 2 * RestartPages ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE;
             _jobs.push_back([this, mode] {
-                {
-                    const std::lock_guard checkpointing(_checkpointing);
+                // Not while the checkpoint thread is at it: the writer does not wait, and the log's bound holds.
+                if (const std::unique_lock checkpointing(_checkpointing, std::try_to_lock); checkpointing)
                     sqlite3_wal_checkpoint_v2(_database->getHandle(), nullptr, mode, nullptr, nullptr);
-                }
                 std::lock_guard done(_mutex);
                 _finishing = false;
             });
