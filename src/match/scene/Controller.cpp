@@ -2,7 +2,6 @@
 
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
-#include "engine/assets/Pictures.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -10,7 +9,6 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/SceneInstance.h"
-#include "engine/scene/Stage.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/images/SpriteBlurrer.h"
 #include "game/dictionary/DictionaryManager.h"
@@ -243,21 +241,24 @@ void Controller::Setup()
         ValidateNeverpayerSettings(true);
     _opponentPlaysFirst = _globalModel->playerOrderSetting.OpponentPlaysFirst && Config()->IsMultiPlayerMatch();
     _setupDone = true;
+    SetupColours();
     BeginNewMatch();
 }
 
-Controller::Looks Controller::LooksOfMode()
+void Controller::SetupColours()
 {
-    Looks looks;
     const EventConfigurationBase* mode = Mode();
     if (!mode)
-        return looks;
-    const EventDisplaySettings& settings = EventDisplaySettings::BuiltIn();
+        return;
+    const EventDisplaySettings& looks = EventDisplaySettings::BuiltIn();
+    QString picture;
+    QUrl blurredChapter;
+    DisplayColour score, rack;
     switch (mode->EventGameType) {
     case EventGameType::Standard: {
-        looks.picture = settings.StandardBackgroundSprite();
-        looks.score = settings.StandardScoreBackgroundColor();
-        looks.rack = settings.StandardRackBackgroundColor();
+        picture = looks.StandardBackgroundSprite();
+        score = looks.StandardScoreBackgroundColor();
+        rack = looks.StandardRackBackgroundColor();
         const auto data = UserStateUtil::Data();
         // The chapter's picture as the blurrer keeps it; the standard picture until it has been blurred.
         const SpriteBlurrer* blurrer = SpriteBlurrer::Instance();
@@ -265,7 +266,7 @@ Controller::Looks Controller::LooksOfMode()
         if (data->CompletedGameTutorial && data->CurrentLevel > 0 && blurrer && progression) {
             const int chapter = progression->GetChapterIndex(progression->GetChapterForLevel(data->CurrentLevel));
             if (const TexturePtr blurred = blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter)))
-                looks.blurred = blurred->Url();
+                blurredChapter = blurred->Url();
         }
         break;
     }
@@ -273,81 +274,57 @@ Controller::Looks Controller::LooksOfMode()
         const auto* board = dynamic_cast<const LeaderboardEventConfiguration*>(mode);
         const LeaderBoardTypes type = board ? board->LeaderboardType : LeaderBoardTypes::None;
         if (type == LeaderBoardTypes::AdditiveScore) {
-            looks.picture = settings.TotaliserBackgroundSprite();
-            looks.score = settings.TotaliserScoreBackgroundColor();
-            looks.rack = settings.TotaliserRackBackgroundColor();
+            picture = looks.TotaliserBackgroundSprite();
+            score = looks.TotaliserScoreBackgroundColor();
+            rack = looks.TotaliserRackBackgroundColor();
         } else if (type == LeaderBoardTypes::BestScore) {
-            looks.picture = settings.HighscoreBackgroundSprite();
-            looks.score = settings.HighscoreScoreBackgroundColor();
-            looks.rack = settings.HighscoreRackBackgroundColor();
+            picture = looks.HighscoreBackgroundSprite();
+            score = looks.HighscoreScoreBackgroundColor();
+            rack = looks.HighscoreRackBackgroundColor();
         }
         break;
     }
     case EventGameType::Ladder:
         if (mode->TimeLimitType != TimeLimitTypes::None) {
-            looks.picture = settings.BlitzBackgroundSprite();
-            looks.score = settings.BlitzScoreBackgroundColor();
-            looks.rack = settings.BlitzRackBackgroundColor();
+            picture = looks.BlitzBackgroundSprite();
+            score = looks.BlitzScoreBackgroundColor();
+            rack = looks.BlitzRackBackgroundColor();
         } else {
-            looks.picture = settings.ShowdownBackgroundSprite();
-            looks.score = settings.ShowdownScoreBackgroundColor();
-            looks.rack = settings.ShowdownRackBackgroundColor();
+            picture = looks.ShowdownBackgroundSprite();
+            score = looks.ShowdownScoreBackgroundColor();
+            rack = looks.ShowdownRackBackgroundColor();
         }
         break;
     case EventGameType::Solo:
-        looks.picture = settings.SoloBackgroundSprite();
-        looks.score = settings.SoloScoreBackgroundColor();
-        looks.rack = settings.SoloRackBackgroundColor();
+        picture = looks.SoloBackgroundSprite();
+        score = looks.SoloScoreBackgroundColor();
+        rack = looks.SoloRackBackgroundColor();
         break;
     case EventGameType::Journey:
-        looks.picture = settings.JourneyBackgroundSprite();
-        looks.score = settings.JourneyScoreBackgroundColor();
-        looks.rack = settings.JourneyRackBackgroundColor();
+        picture = looks.JourneyBackgroundSprite();
+        score = looks.JourneyScoreBackgroundColor();
+        rack = looks.JourneyRackBackgroundColor();
         break;
     case EventGameType::DailyChallenge:
-        looks.picture = settings.DailyChallengeBackgroundSprite();
-        looks.rack = settings.DailyChallengeRackBackgroundColor();
+        picture = looks.DailyChallengeBackgroundSprite();
+        rack = looks.DailyChallengeRackBackgroundColor();
         break;
     default:
-        looks.picture = settings.StandardBackgroundSprite();
+        picture = looks.StandardBackgroundSprite();
         break;
     }
-    if (!looks.blurred.isEmpty())
-        looks.picture.clear();
-    return looks;
-}
-
-void Controller::ForeseeBackdrop()
-{
-    // The backdrop fills the scene, which fills the stage.
-    Pictures::Foresee(LooksOfMode().picture, QSizeF(Stage::Width, Stage::Height()).toSize());
-}
-
-void Controller::componentComplete()
-{
-    Node::componentComplete();
-    // The mode is known before the scene is made, so a scene made ahead stands in its looks and its backdrop is
-    // taken while the intro plays, not in the match's first frame.
-    SetupColours();
-}
-
-void Controller::SetupColours()
-{
-    if (!Mode())
-        return;
-    const Looks looks = LooksOfMode();
-    if (!looks.picture.isEmpty() || !looks.blurred.isEmpty())
+    if (!picture.isEmpty() || !blurredChapter.isEmpty())
         for (QQuickItem* image : _backgroundSpriteImages)
             if (image) {
-                QQmlProperty::write(image, "blurred", looks.blurred);
-                QQmlProperty::write(image, "name", looks.picture);
+                QQmlProperty::write(image, "blurred", blurredChapter);
+                QQmlProperty::write(image, "name", blurredChapter.isEmpty() ? picture : QString());
             }
-    if (!IsWhite(looks.score))
+    if (!IsWhite(score))
         for (QQuickItem* image : _scoreBackgroundImages)
             if (image)
-                QQmlProperty::write(image, "color", ToColor(looks.score));
-    if (_rackBackgroundImage && !IsWhite(looks.rack))
-        QQmlProperty::write(_rackBackgroundImage, "color", ToColor(looks.rack));
+                QQmlProperty::write(image, "color", ToColor(score));
+    if (_rackBackgroundImage && !IsWhite(rack))
+        QQmlProperty::write(_rackBackgroundImage, "color", ToColor(rack));
 }
 
 void Controller::BeginNewMatch()
