@@ -80,6 +80,33 @@ TEST(LevelTree, ShowsTheReachedChaptersTwoMysteriesAndTheComingSoonOnTop)
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
 }
 
+TEST(LevelTree, OpenedByATapItIsMadeTwoItemsAFrameAndShowsOnceItStands)
+{
+    UseTenChapters();
+    LevelsFixture fixture;
+    fixture.SetLevel(7, 40, 7);
+    auto* tree = Templates::Create<LevelTreeSlide>("LevelTreeSlide", Stage::At(Layer::Scene));
+    tree->setSize({Stage::Width, Stage::Height()});
+    QQuickItem* items = tree->property("chapterItemsRoot").value<QQuickItem*>();
+    QQuickItem* backgrounds = tree->property("chapterBackgroundsRoot").value<QQuickItem*>();
+    QQuickItem* scroll = FindNamed(tree, "level_tree_scroll");
+    ASSERT_TRUE(items && backgrounds && scroll);
+    const auto made = [&] { return items->childItems().size() + backgrounds->childItems().size(); };
+    // An entry costs a few milliseconds: two leave a busy frame room. The tree shows whole or not at all.
+    QList<qsizetype> counts{made()};
+    for (int frames = 0; !tree->Built() && frames < 200; ++frames) {
+        RunFrames(1);
+        counts.append(made());
+        EXPECT_EQ(scroll->opacity(), 0) << frames;
+    }
+    ASSERT_TRUE(tree->Built());
+    EXPECT_GT(counts.last(), 20) << "the fixture shows the share";
+    for (qsizetype frame = 1; frame < counts.size(); ++frame)
+        EXPECT_LE(counts[frame] - counts[frame - 1], 2) << frame;
+    RunFrames(2);
+    EXPECT_EQ(scroll->opacity(), 1);
+}
+
 TEST(LevelTree, NewChaptersFromTheSettingsWhileTheTreeIsBuiltLeaveItWhole)
 {
     UseTenChapters();

@@ -157,8 +157,9 @@ TEST(TilesHubTab, TheGridIsMadeAFewTilesAFrameAfterTheTabArrivesAndShowsOnlyWhol
     }
     ASSERT_TRUE(view->Built());
     EXPECT_EQ(made[1], 0);
+    // A tile costs a millisecond or two: three leave a busy frame room.
     for (qsizetype frame = 1; frame < made.size(); ++frame)
-        EXPECT_LE(made[frame] - made[frame - 1], TilesHubView::ItemsPerFrame) << frame;
+        EXPECT_LE(made[frame] - made[frame - 1], 3) << frame;
     // The filter is applied in a frame of its own, after the last tile.
     EXPECT_EQ(made.last(), made[made.size() - 2]);
     EXPECT_FALSE(view->ShownItems().isEmpty());
@@ -362,18 +363,28 @@ TEST(TilesHubSlide, ANewRewardTableWhileTheSlideFillsLeavesItWhole)
     EXPECT_EQ(slide->InventoryTileItems().size(), designs);
 }
 
-TEST(TilesHubSlide, TheInventoryIsMadeAFewDesignsAFrameAndSortedInAFrameOfItsOwn)
+TEST(TilesHubSlide, TheBannersAlbumsAndInventoryAreMadeAFewAFrameAfterTheSlideAndSortedInAFrameOfTheirOwn)
 {
     HubFixture fixture(3);
+    for (const QString name : {"Garden", "Space"})
+        RewardUtil::GetThemedSet("ThemedSet_" + name)->IsEventDriven = false;
     auto* slide = Templates::Create<TilesHubSlide>("TilesHub", Stage::At(Layer::Scene));
-    QList<qsizetype> made{0};
-    for (int frames = 0; !slide->InventoryBuilt() && frames < 120; ++frames) {
+    const auto banners = [slide] { return slide->ThemedSetItems().size() + slide->TileAlbumItems().size(); };
+    // The frame that makes the slide makes none of them; then a banner or an album costs a few milliseconds, a
+    // design about one, and a busy frame has room for one of the first or four of the second.
+    QList<qsizetype> made{0}, madeBanners{banners()};
+    EXPECT_EQ(madeBanners[0], 0);
+    for (int frames = 0; !slide->InventoryBuilt() && frames < 200; ++frames) {
         RunFrames(1);
         made.append(slide->InventoryTileItems().size());
+        madeBanners.append(banners());
     }
     ASSERT_TRUE(slide->InventoryBuilt());
-    for (qsizetype frame = 1; frame < made.size(); ++frame)
-        EXPECT_LE(made[frame] - made[frame - 1], TilesHubSlide::InventoryItemsPerFrame) << frame;
+    EXPECT_GE(madeBanners.last(), 2) << "the fixture shows the share";
+    for (qsizetype frame = 1; frame < made.size(); ++frame) {
+        EXPECT_LE(made[frame] - made[frame - 1], 4) << frame;
+        EXPECT_LE(madeBanners[frame] - madeBanners[frame - 1], 1) << frame;
+    }
     EXPECT_EQ(made.last(), made[made.size() - 2]);
 }
 

@@ -81,7 +81,8 @@ private:
 
     static inline QPointer<LevelTreeSlide> _instance;
     /// How many of the tree's items are made in one frame, so that no frame takes long however many chapters there are.
-    static constexpr int ItemsPerFrame = 3;
+    /// Each costs a few milliseconds.
+    static constexpr int ItemsPerFrame = 2;
 
     QPointer<QQuickItem> _closeBtn;
     QPointer<QQuickItem> _darkOverlay;

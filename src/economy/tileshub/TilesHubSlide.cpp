@@ -127,15 +127,17 @@ void TilesHubSlide::ShowEquippedTile()
 
 Routine TilesHubSlide::Initialize()
 {
-    // The banners and the albums are made a few a frame as well, so that the slide comes in at once; the page
+    // The banners and the albums are made one a frame as well, so that the slide comes in at once; the page
     // counts as built once the inventory behind them stands. The frame that the slide arrives in has made the slide
-    // itself, so it makes only the first of them, which shows at once.
+    // itself, which stands beyond the screen's edge then, so they begin in the next.
     _inventoryBuilt = false;
-    const auto data = UserStateUtil::Data();
     ShowPage(false);
     ShowEquippedTile();
     _maxTilesSortIndex = 4;
-    int madeThisFrame = BannersPerFrame - 1;
+    co_await NextFrame();
+    // Read after the pause: the record may have been replaced meanwhile.
+    const auto data = UserStateUtil::Data();
+    int madeThisFrame = 0;
     const auto madeOne = [&] {
         if (++madeThisFrame < BannersPerFrame)
             return false;

@@ -65,8 +65,9 @@ public:
     /// Whether the banners, the albums and every tile design on the inventory page stand: they are made over a few
     /// frames after the slide opens.
     bool InventoryBuilt() const { return _inventoryBuilt; }
-    /// The inventory's items made a frame, behind the page that opens first; each costs about a millisecond.
-    static constexpr int InventoryItemsPerFrame = 8;
+    /// The inventory's items made a frame, behind the page that opens first; each costs about a millisecond, and a
+    /// frame on a busy phone has room for few.
+    static constexpr int InventoryItemsPerFrame = 4;
 
     /// The positions of `tiles` in the order of the sort; equal tiles keep their order. Throws std::out_of_range
     /// for a value that is no sort.
@@ -81,7 +82,8 @@ private:
     void ShowPage(bool inventory);
     Routine FillInventory();
 
-    static constexpr int BannersPerFrame = 2;
+    /// A banner or an album costs a few milliseconds: one a frame.
+    static constexpr int BannersPerFrame = 1;
 
     QPointer<QQmlComponent> _themedSetPrefab;
     QPointer<QQmlComponent> _inventoryItemPrefab;

@@ -38,7 +38,7 @@ void SettingsSlide::OnStart()
     _globalModel = &Global::Model::getInstance();
     _globalController = Global::Controller::getInstance();
     SetBrennCenterLanguage();
-    SetSoundToggleState();
+    ShowSoundToggleState();
     SetChallengesToggleState();
     SetChatToggleState();
     if (_deviceSyncButton)
@@ -61,7 +61,7 @@ void SettingsSlide::OnStart()
         Show(_adFreeObj, true);
         _adFreeTimeRoutine = StartRoutine(AdFreeTimer());
     }
-    AnalyticsInterface::OnSettingsOpen();
+    StartRoutine(ReportOpening());
     Texts::OnLanguageChanged().Subscribe(this, [this] {
         SetBrennCenterLanguage();
         ResetAdFreeTime();
@@ -117,14 +117,27 @@ void SettingsSlide::OpenPrivacyControls(const QString& language)
                    user->CorePlayerData().GetUsername());
 }
 
-void SettingsSlide::SetSoundToggleState()
+Routine SettingsSlide::ReportOpening()
+{
+    // The frame that makes the slide has enough to do, and the analytics batch is written again after each event.
+    co_await NextFrame();
+    AnalyticsInterface::OnSettingsOpen();
+    AnalyticsInterface::OnChangeSound(_globalModel->localPreferences()->MuteSound);
+}
+
+void SettingsSlide::ShowSoundToggleState()
 {
     const bool muted = _globalModel->localPreferences()->MuteSound;
     Show(_soundOnGO, !muted);
     Show(_soundOffGO, muted);
     if (AudioManager* audio = AudioManager::Instance())
         audio->SetMixerGroupVolume(MixerGroup::Master, muted ? MutedDecibels : 0);
-    AnalyticsInterface::OnChangeSound(muted);
+}
+
+void SettingsSlide::SetSoundToggleState()
+{
+    ShowSoundToggleState();
+    AnalyticsInterface::OnChangeSound(_globalModel->localPreferences()->MuteSound);
 }
 
 void SettingsSlide::SetChallengesToggleState()

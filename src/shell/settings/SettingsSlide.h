@@ -69,6 +69,8 @@ private slots:
 private:
     void SetBrennCenterLanguage();
     void SetSoundToggleState();
+    void ShowSoundToggleState();
+    Routine ReportOpening();
     void SetChallengesToggleState();
     void SetChatToggleState();
     void ResetAdFreeTime();
