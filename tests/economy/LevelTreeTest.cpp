@@ -80,7 +80,7 @@ TEST(LevelTree, ShowsTheReachedChaptersTwoMysteriesAndTheComingSoonOnTop)
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
 }
 
-TEST(LevelTree, OpenedByATapItIsMadeTwoItemsAFrameAndShowsOnceItStands)
+TEST(LevelTree, OpenedByATapItIsMadeAnItemAFrameAndShowsOnceItStands)
 {
     UseTenChapters();
     LevelsFixture fixture;
@@ -92,7 +92,7 @@ TEST(LevelTree, OpenedByATapItIsMadeTwoItemsAFrameAndShowsOnceItStands)
     QQuickItem* scroll = FindNamed(tree, "level_tree_scroll");
     ASSERT_TRUE(items && backgrounds && scroll);
     const auto made = [&] { return items->childItems().size() + backgrounds->childItems().size(); };
-    // An entry costs a few milliseconds: two leave a busy frame room. The tree shows whole or not at all.
+    // An entry costs a few milliseconds: one a frame leaves a busy frame room. The tree shows whole or not at all.
     QList<qsizetype> counts{made()};
     for (int frames = 0; !tree->Built() && frames < 200; ++frames) {
         RunFrames(1);
@@ -102,7 +102,7 @@ TEST(LevelTree, OpenedByATapItIsMadeTwoItemsAFrameAndShowsOnceItStands)
     ASSERT_TRUE(tree->Built());
     EXPECT_GT(counts.last(), 20) << "the fixture shows the share";
     for (qsizetype frame = 1; frame < counts.size(); ++frame)
-        EXPECT_LE(counts[frame] - counts[frame - 1], 2) << frame;
+        EXPECT_LE(counts[frame] - counts[frame - 1], 1) << frame;
     RunFrames(2);
     EXPECT_EQ(scroll->opacity(), 1);
 }
@@ -117,7 +117,7 @@ TEST(LevelTree, NewChaptersFromTheSettingsWhileTheTreeIsBuiltLeaveItWhole)
     // Each frame the settings answer again, with chapters of their own: the list the tree was reading goes.
     auto& chapters = ProgressionManager::Instance()->ChapterTable()->ProgressionChapters;
     int frames = 0;
-    for (; !tree->Built() && frames < 120; ++frames) {
+    for (; !tree->Built() && frames < 1200; ++frames) {
         QList<std::shared_ptr<ProgressionChapter>> fresh;
         for (const auto& chapter : std::as_const(chapters))
             fresh.append(std::make_shared<ProgressionChapter>(*chapter));

@@ -106,7 +106,6 @@ QList<int> TilesHubSlide::SortOrder(const QStringList& tileIds, TilesSortType so
 
 void TilesHubSlide::OnStart()
 {
-    AnalyticsInterface::OnPageOpened("TilesHub");
     if (Global::Controller* controller = Global::Controller::getInstance())
         controller->SetBadgeAlertLevel(BadgeType::TilesHub, 0);
     RewardManager::Instance()->EquippedTileChanged.Subscribe(this, &TilesHubSlide::OnTilebackEquipped);
@@ -135,6 +134,8 @@ Routine TilesHubSlide::Initialize()
     ShowEquippedTile();
     _maxTilesSortIndex = 4;
     co_await NextFrame();
+    // The analytics batch is written again after each event: not in the frame that made the slide.
+    AnalyticsInterface::OnPageOpened("TilesHub");
     // Read after the pause: the record may have been replaced meanwhile.
     const auto data = UserStateUtil::Data();
     int madeThisFrame = 0;
