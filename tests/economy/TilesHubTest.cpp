@@ -363,17 +363,16 @@ TEST(TilesHubSlide, ANewRewardTableWhileTheSlideFillsLeavesItWhole)
     EXPECT_EQ(slide->InventoryTileItems().size(), designs);
 }
 
-TEST(TilesHubSlide, TheBannersAlbumsAndInventoryAreMadeAFewAFrameAfterTheSlideAndSortedInAFrameOfTheirOwn)
+TEST(TilesHubSlide, TheBannersAlbumsAndInventoryAreMadeAFewAFrameAndSortedInAFrameOfTheirOwn)
 {
     HubFixture fixture(3);
     for (const QString name : {"Garden", "Space"})
         RewardUtil::GetThemedSet("ThemedSet_" + name)->IsEventDriven = false;
     auto* slide = Templates::Create<TilesHubSlide>("TilesHub", Stage::At(Layer::Scene));
     const auto banners = [slide] { return slide->ThemedSetItems().size() + slide->TileAlbumItems().size(); };
-    // The frame that makes the slide makes none of them; then a banner or an album costs a few milliseconds, a
-    // design about one, and a busy frame has room for one of the first or four of the second.
+    // A banner or an album costs a few milliseconds, a design about one, and a busy frame has room for one of the
+    // first or four of the second.
     QList<qsizetype> made{0}, madeBanners{banners()};
-    EXPECT_EQ(madeBanners[0], 0);
     for (int frames = 0; !slide->InventoryBuilt() && frames < 200; ++frames) {
         RunFrames(1);
         made.append(slide->InventoryTileItems().size());

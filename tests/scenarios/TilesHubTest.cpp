@@ -50,7 +50,7 @@ TEST(TilesHubInGame, TheFirstFrameThatShowsTheSlideShowsItsFirstBanners)
     EXPECT_EQ(frames[0].albums, 0);
     ASSERT_GE(frames.back().banners + frames.back().albums, 3) << "a player with several rows shows the spread";
     for (qsizetype i = 1; i < frames.size(); ++i)
-        EXPECT_LE(frames[i].banners + frames[i].albums - frames[i - 1].banners - frames[i - 1].albums, 2) << i;
+        EXPECT_LE(frames[i].banners + frames[i].albums - frames[i - 1].banners - frames[i - 1].albums, 1) << i;
 }
 
 TEST(TilesHubInGame, TheSlideShowsProgressSortsAndEquipsAndTheTabFiltersAndEquips)

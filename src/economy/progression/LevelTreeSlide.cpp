@@ -65,7 +65,6 @@ Routine LevelTreeSlide::BuildTree()
 {
     const int currentLevel = UserStateUtil::Data()->CurrentLevel;
     Log::Info("Level Tree Slide Opened");
-    AnalyticsInterface::OnProgressionTreeSlideOpened(currentLevel, _openedFromLevelUp);
     _built = false;
     _scaledScreenSize = size();
     _slidingTitleRect->setVisible(false);
@@ -95,9 +94,10 @@ Routine LevelTreeSlide::BuildTree()
     // Copies, for the tree is built over frames and the settings may bring a new chapter table meanwhile.
     const auto reached = ProgressionManager::Instance()->GetChaptersUptoLevel(currentLevel);
     const QList<std::shared_ptr<ProgressionChapter>> chapters = _chapterTable->ProgressionChapters;
-    // The frame that opened it has done enough: the items begin in the next.
+    // The frame that opened it has done enough: the items, and the analytics batch written again, begin in the next.
     if (perFrame < std::numeric_limits<int>::max())
         co_await NextFrame();
+    AnalyticsInterface::OnProgressionTreeSlideOpened(currentLevel, _openedFromLevelUp);
     const int mysteryEnd = std::min(int(reached.size()) + _mysteryChapterCount, int(chapters.size()));
     for (int k = 0; k < std::max(int(reached.size()), mysteryEnd); ++k) {
         const bool hidden = k >= reached.size();

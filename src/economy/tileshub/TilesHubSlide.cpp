@@ -110,6 +110,14 @@ void TilesHubSlide::OnStart()
         controller->SetBadgeAlertLevel(BadgeType::TilesHub, 0);
     RewardManager::Instance()->EquippedTileChanged.Subscribe(this, &TilesHubSlide::OnTilebackEquipped);
     StartRoutine(Initialize());
+    StartRoutine(ReportOpening());
+}
+
+Routine TilesHubSlide::ReportOpening()
+{
+    // The analytics batch is written again after each event: not in the frame that makes the slide.
+    co_await NextFrame();
+    AnalyticsInterface::OnPageOpened("TilesHub");
 }
 
 void TilesHubSlide::OnDisable()
@@ -128,17 +136,13 @@ Routine TilesHubSlide::Initialize()
 {
     // The banners and the albums are made one a frame as well, so that the slide comes in at once; the page
     // counts as built once the inventory behind them stands. The frame that the slide arrives in has made the slide
-    // itself, which stands beyond the screen's edge then, so they begin in the next.
+    // itself, so it makes only the first of them, which shows at once.
     _inventoryBuilt = false;
+    const auto data = UserStateUtil::Data();
     ShowPage(false);
     ShowEquippedTile();
     _maxTilesSortIndex = 4;
-    co_await NextFrame();
-    // The analytics batch is written again after each event: not in the frame that made the slide.
-    AnalyticsInterface::OnPageOpened("TilesHub");
-    // Read after the pause: the record may have been replaced meanwhile.
-    const auto data = UserStateUtil::Data();
-    int madeThisFrame = 0;
+    int madeThisFrame = BannersPerFrame - 1;
     const auto madeOne = [&] {
         if (++madeThisFrame < BannersPerFrame)
             return false;

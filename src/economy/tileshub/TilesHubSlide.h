@@ -81,6 +81,7 @@ private:
     void ShowEquippedTile();
     void ShowPage(bool inventory);
     Routine FillInventory();
+    Routine ReportOpening();
 
     /// A banner or an album costs a few milliseconds: one a frame.
     static constexpr int BannersPerFrame = 1;
