@@ -80,7 +80,7 @@ TEST(LevelTree, ShowsTheReachedChaptersTwoMysteriesAndTheComingSoonOnTop)
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::GenericMessage);
 }
 
-TEST(LevelTree, OpenedByATapItIsMadeAnItemAFrameAndShowsOnceItStands)
+TEST(LevelTree, OpenedByATapItIsMadeTwoItemsAFrameAndShowsOnceItStands)
 {
     UseTenChapters();
     LevelsFixture fixture;
@@ -92,7 +92,7 @@ TEST(LevelTree, OpenedByATapItIsMadeAnItemAFrameAndShowsOnceItStands)
     QQuickItem* scroll = FindNamed(tree, "level_tree_scroll");
     ASSERT_TRUE(items && backgrounds && scroll);
     const auto made = [&] { return items->childItems().size() + backgrounds->childItems().size(); };
-    // An entry costs a few milliseconds: one a frame leaves a busy frame room. The tree shows whole or not at all.
+    // An entry costs a few milliseconds: two a frame leave a busy frame room. The tree shows whole or not at all.
     QList<qsizetype> counts{made()};
     for (int frames = 0; !tree->Built() && frames < 200; ++frames) {
         RunFrames(1);
@@ -102,7 +102,7 @@ TEST(LevelTree, OpenedByATapItIsMadeAnItemAFrameAndShowsOnceItStands)
     ASSERT_TRUE(tree->Built());
     EXPECT_GT(counts.last(), 20) << "the fixture shows the share";
     for (qsizetype frame = 1; frame < counts.size(); ++frame)
-        EXPECT_LE(counts[frame] - counts[frame - 1], 1) << frame;
+        EXPECT_LE(counts[frame] - counts[frame - 1], 2) << frame;
     RunFrames(2);
     EXPECT_EQ(scroll->opacity(), 1);
 }

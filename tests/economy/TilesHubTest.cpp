@@ -157,9 +157,9 @@ TEST(TilesHubTab, TheGridIsMadeAFewTilesAFrameAfterTheTabArrivesAndShowsOnlyWhol
     }
     ASSERT_TRUE(view->Built());
     EXPECT_EQ(made[1], 0);
-    // A tile costs a millisecond or two: two leave a busy frame room.
+    // A tile costs a millisecond or two: three leave a busy frame room.
     for (qsizetype frame = 1; frame < made.size(); ++frame)
-        EXPECT_LE(made[frame] - made[frame - 1], 2) << frame;
+        EXPECT_LE(made[frame] - made[frame - 1], 3) << frame;
     // The filter is applied in a frame of its own, after the last tile.
     EXPECT_EQ(made.last(), made[made.size() - 2]);
     EXPECT_FALSE(view->ShownItems().isEmpty());

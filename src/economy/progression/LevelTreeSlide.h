@@ -81,8 +81,8 @@ private:
 
     static inline QPointer<LevelTreeSlide> _instance;
     /// How many of the tree's items are made in one frame, so that no frame takes long however many chapters there are.
-    /// An entry costs a few milliseconds, and a frame on a busy phone has room for one.
-    static constexpr int ItemsPerFrame = 1;
+    /// An entry costs a few milliseconds: two leave a busy frame room, and the tree stands soon after it slides in.
+    static constexpr int ItemsPerFrame = 2;
 
     QPointer<QQuickItem> _closeBtn;
     QPointer<QQuickItem> _darkOverlay;

@@ -70,7 +70,7 @@ public:
     /// Whether every tile stands; the grid is filled over a few frames after the tab opens.
     bool Built() const { return _built; }
     /// Tiles made a frame; each costs a millisecond or two, and a frame on a busy phone has room for few.
-    static constexpr int ItemsPerFrame = 2;
+    static constexpr int ItemsPerFrame = 3;
 
 protected:
     void OnStart() override;
