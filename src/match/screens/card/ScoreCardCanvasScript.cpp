@@ -88,6 +88,8 @@ double LandingScale(const QQuickItem* tile, QQuickItem* square, QQuickItem* root
 ScoreCardCanvasScript::ScoreCardCanvasScript()
 {
     instance.Add(this);
+    // Before the template's bindings read it; a card made ahead is then shown as it was made.
+    FitToStage();
 }
 
 ScoreCardCanvasScript* ScoreCardCanvasScript::getInstance()
@@ -104,8 +106,8 @@ void ScoreCardCanvasScript::OnCreate()
     FitToStage();
     // Also when the window's size changes.
     connect(Stage::Root(), &QQuickItem::heightChanged, this, &ScoreCardCanvasScript::FitToStage);
-    _cardSpacing = Stage::Width;
-    emit cardSpacingChanged();
+    if (std::exchange(_cardSpacing, Stage::Width) != Stage::Width)
+        emit cardSpacingChanged();
     _lettaroMeter->setProperty("awayX", _lettaroMeter->property("homeX").toDouble() - _cardSpacing);
 }
 
@@ -113,7 +115,8 @@ void ScoreCardCanvasScript::FitToStage()
 {
     // Taller screens get a smaller card: 1.15 on most phones, about 1 on a 9:19.5 screen.
     const double aspect = Stage::Width / Stage::Height();
-    _scaler->setScale(std::min((aspect - 0.46) * 2 + 1, 1.15));
+    if (const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15); scale != std::exchange(_cardScale, scale))
+        emit cardScaleChanged();
 }
 
 void ScoreCardCanvasScript::OnDestroy()
@@ -165,13 +168,27 @@ void ScoreCardCanvasScript::BeginNewMatch()
     _opponentCard->setVisible(!noOpponent);
     _opponentHide->setVisible(noOpponent);
 
-    if (!daily) {
-        const PvpBoardDisplayObject& board = BoardDisplay();
-        _layoutLogo->setProperty("name", board.BoardIcon());
-        _layoutTitle->SetText(Translate(board.NameTranslationString()));
-        _layoutTooltip->InitContentAsPvpBoard(board);
-    }
+    ShowBoard();
     UpdateScoreLines();
+}
+
+void ScoreCardCanvasScript::componentComplete()
+{
+    Node::componentComplete();
+    // The match is set up before its scene is made, so a card made ahead shows its board's logo and title as it
+    // stands: they are laid out and drawn while the intro plays.
+    if (Config() && EventController::Instance())
+        ShowBoard();
+}
+
+void ScoreCardCanvasScript::ShowBoard()
+{
+    if (IsDailyChallenge())
+        return;
+    const PvpBoardDisplayObject& board = BoardDisplay();
+    _layoutLogo->setProperty("name", board.BoardIcon());
+    _layoutTitle->SetText(Translate(board.NameTranslationString()));
+    _layoutTooltip->InitContentAsPvpBoard(board);
 }
 
 void ScoreCardCanvasScript::UpdateScoreLines()

@@ -58,6 +58,8 @@ class ScoreCardCanvasScript : public Node {
     Q_PROPERTY(LettaroMeterScript* lettaroMeter MEMBER _lettaroMeter REQUIRED)
     /// How far right of the local card the opponent's lies, a screen's width; the root moves by as much.
     Q_PROPERTY(double cardSpacing READ cardSpacing NOTIFY cardSpacingChanged)
+    /// The scaler's scale, which the card is drawn at: known as the card is made, so that it is laid out once.
+    Q_PROPERTY(double cardScale READ cardScale NOTIFY cardScaleChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     Q_PROPERTY(bool isLeft READ isLeft NOTIFY isLeftChanged)
 
@@ -100,6 +102,7 @@ public:
 
     bool dragging() const { return _isDragging; }
     double cardSpacing() const { return _cardSpacing; }
+    double cardScale() const { return _cardScale; }
     bool isLeft() const { return _isLeft; }
     const QList<QPointer<ScoreLineSprite>>& scoreLineSprites(int playerNum) const
     {
@@ -115,6 +118,7 @@ public:
 
 signals:
     void cardSpacingChanged();
+    void cardScaleChanged();
     void draggingChanged();
     void isLeftChanged();
 
@@ -123,8 +127,11 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void componentComplete() override;
 
 private:
+    /// The board's logo, title and tooltip; the daily challenge shows its round instead.
+    void ShowBoard();
     /// The card's scale for the stage's shape.
     void FitToStage();
     void ShowLayoutTimer(bool shown);
@@ -135,6 +142,7 @@ private:
     QString _opponentLettaroBonusSource = "OpponentBonus";
     QPointer<QQuickItem> _movementRootTransform;
     double _cardSpacing = 750;
+    double _cardScale = 1;
     QPointer<QQuickItem> _roundNumText;
     QPointer<QQuickItem> _diamondsText;
     QPointer<QQuickItem> _dicaroValueTooltip;

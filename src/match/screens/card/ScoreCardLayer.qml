@@ -97,6 +97,7 @@ MatchScoreCardCanvas {
             id: scaleProbe
 
             objectName: "CardScaler"
+            scale: root.cardScale
             width: parent.width
             height: parent.height
             transformOrigin: Item.Top
@@ -436,11 +437,19 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { k: root.k; objectName: "Row1" }
-                    ScoreLine { k: root.k; objectName: "Row2" }
-                    ScoreLine { k: root.k; objectName: "Row3" }
-                    ScoreLine { k: root.k; objectName: "Row4" }
-                    ScoreLine { k: root.k; objectName: "Row5" }
+                    // Each row is made on its own, so that a card made ahead is made a row at a time.
+                    Repeater {
+                        id: ourRows
+
+                        model: 5
+
+                        ScoreLine {
+                            required property int index
+
+                            k: root.k
+                            objectName: "Row" + (index + 1)
+                        }
+                    }
                 }
             }
 
@@ -462,11 +471,17 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { k: root.k; objectName: "OpponentRow1" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow2" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow3" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow4" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow5" }
+                    // Each row is made on its own, so that a card made ahead is made a row at a time.
+                    Repeater {
+                        model: 5
+
+                        ScoreLine {
+                            required property int index
+
+                            k: root.k
+                            objectName: "OpponentRow" + (index + 1)
+                        }
+                    }
                 }
             }
 
@@ -588,17 +603,30 @@ MatchScoreCardCanvas {
 
                             spacing: 4 * k
 
+                            // Row for row, in the card's order, each once the card has made it.
                             Repeater {
-                                model: rows1.children
+                                model: ourRows.count
 
                                 Row {
-                                    required property Item modelData
+                                    id: miniRow
 
-                                    visible: modelData.visible
+                                    required property int index
+                                    property Item line: ourRows.itemAt(index)
+
+                                    visible: !!line && line.visible
                                     spacing: 4 * k
 
+                                    Connections {
+                                        target: ourRows
+
+                                        function onItemAdded(at, item) {
+                                            if (at === miniRow.index)
+                                                miniRow.line = item
+                                        }
+                                    }
+
                                     Repeater {
-                                        model: parent.modelData.squareItems ? parent.modelData.squareItems.children : []
+                                        model: miniRow.line ? miniRow.line.squareItems.children : []
 
                                         Rectangle {
                                             required property Item modelData
