@@ -42,6 +42,31 @@ QList<QPointer<ScoreLineSprite>> RowsBelow(QQuickItem* root)
     return rows;
 }
 
+/// Makes one row of a card into its column, owned by the column as a row written out in the template would be.
+class RowIncubator : public QQmlIncubator {
+public:
+    RowIncubator(ScoreCardCanvasScript* card, QQuickItem* column, QString name, int index)
+        : QQmlIncubator(AsynchronousIfNested), _card(card), _column(column), _name(std::move(name)), _index(index)
+    {
+    }
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        auto* row = qobject_cast<QQuickItem*>(object);
+        if (!row || !_column || !_card)
+            return;
+        row->setObjectName(_name);
+        _card->PlaceRow(row, _column, _index);
+    }
+
+private:
+    QPointer<ScoreCardCanvasScript> _card;
+    QPointer<QQuickItem> _column;
+    QString _name;
+    int _index;
+};
+
 MatchConfiguration* Config()
 {
     return Global::Model::getInstance().currentMatchConfig().get();
@@ -92,6 +117,14 @@ ScoreCardCanvasScript::ScoreCardCanvasScript()
     FitToStage();
 }
 
+ScoreCardCanvasScript::~ScoreCardCanvasScript()
+{
+    // A card dropped while it is made ahead takes its unfinished rows with it.
+    for (const auto& made : _rowsMade)
+        if (made->isLoading())
+            made->clear();
+}
+
 ScoreCardCanvasScript* ScoreCardCanvasScript::getInstance()
 {
     return instance.Get();
@@ -99,6 +132,10 @@ ScoreCardCanvasScript* ScoreCardCanvasScript::getInstance()
 
 void ScoreCardCanvasScript::OnCreate()
 {
+    for (const auto& made : _rowsMade)
+        if (made->isLoading())
+            made->forceCompletion();
+    _rowsMade.clear();
     _scoreLineSprites1 = RowsBelow(_scoreLinesRoot1);
     _scoreLineSprites2 = RowsBelow(_scoreLinesRoot2);
     _roundNumText->setProperty("text", QString());
@@ -175,10 +212,45 @@ void ScoreCardCanvasScript::BeginNewMatch()
 void ScoreCardCanvasScript::componentComplete()
 {
     Node::componentComplete();
+    MakeRows();
     // The match is set up before its scene is made, so a card made ahead shows its board's logo and title as it
     // stands: they are laid out and drawn while the intro plays.
     if (Config() && EventController::Instance())
         ShowBoard();
+}
+
+void ScoreCardCanvasScript::MakeRows()
+{
+    if (!_rowSource)
+        return;
+    for (const auto& [column, prefix] :
+         {std::pair{_scoreLinesRoot1, "Row"}, std::pair{_scoreLinesRoot2, "OpponentRow"}})
+        for (int row = 0; row < 5; ++row) {
+            auto made = std::make_unique<RowIncubator>(this, column, prefix + QString::number(row + 1), row);
+            _rowSource->create(*made, _rowSource->creationContext());
+            Require(!made->isError(), "A row of the score card cannot be made: see the template's errors");
+            _rowsMade.push_back(std::move(made));
+        }
+}
+
+void ScoreCardCanvasScript::PlaceRow(QQuickItem* row, QQuickItem* column, int index)
+{
+    // Made ahead, the rows may come in any order.
+    row->setProperty("rowIndex", index);
+    row->setParent(column);
+    row->setParentItem(column);
+    for (QQuickItem* other : column->childItems())
+        if (other != row && other->property("rowIndex").toInt() > index) {
+            row->stackBefore(other);
+            break;
+        }
+    if (column == _scoreLinesRoot1)
+        emit ourRowsChanged();
+}
+
+QList<QQuickItem*> ScoreCardCanvasScript::ourRows() const
+{
+    return _scoreLinesRoot1 ? _scoreLinesRoot1->childItems() : QList<QQuickItem*>();
 }
 
 void ScoreCardCanvasScript::ShowBoard()

@@ -42,6 +42,8 @@ MatchScoreCardCanvas {
     scaler: scaleProbe
     scoreLines1: rows1
     scoreLines2: rows2
+    // Each row is made on its own, so that a card made ahead is made a row at a time.
+    rowSource: Component { ScoreLine { k: root.k } }
     timerImage: timerFill
     timerParent: timerTrack
     timerText: timerLabel
@@ -437,19 +439,7 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    // Each row is made on its own, so that a card made ahead is made a row at a time.
-                    Repeater {
-                        id: ourRows
-
-                        model: 5
-
-                        ScoreLine {
-                            required property int index
-
-                            k: root.k
-                            objectName: "Row" + (index + 1)
-                        }
-                    }
+                    // The card makes its rows here from rowSource.
                 }
             }
 
@@ -471,17 +461,7 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    // Each row is made on its own, so that a card made ahead is made a row at a time.
-                    Repeater {
-                        model: 5
-
-                        ScoreLine {
-                            required property int index
-
-                            k: root.k
-                            objectName: "OpponentRow" + (index + 1)
-                        }
-                    }
+                    // The card makes its rows here from rowSource.
                 }
             }
 
@@ -605,28 +585,19 @@ MatchScoreCardCanvas {
 
                             // Row for row, in the card's order, each once the card has made it.
                             Repeater {
-                                model: ourRows.count
+                                model: root.ourRows
 
                                 Row {
                                     id: miniRow
 
                                     required property int index
-                                    property Item line: ourRows.itemAt(index)
+                                    required property Item modelData
 
-                                    visible: !!line && line.visible
+                                    visible: modelData.visible
                                     spacing: 4 * k
 
-                                    Connections {
-                                        target: ourRows
-
-                                        function onItemAdded(at, item) {
-                                            if (at === miniRow.index)
-                                                miniRow.line = item
-                                        }
-                                    }
-
                                     Repeater {
-                                        model: miniRow.line ? miniRow.line.squareItems.children : []
+                                        model: miniRow.modelData.squareItems ? miniRow.modelData.squareItems.children : []
 
                                         Rectangle {
                                             required property Item modelData

@@ -22,9 +22,6 @@ bool IsDailyChallenge()
 
 void ScoreLineSprite::OnCreate()
 {
-    // A row that its card's repeater made belongs to the card, as a row written out in the template would.
-    if (!parent())
-        setParent(parentItem());
     _letterBlocks.clear();
     for (QQuickItem* child : _letterBlocksRoot->childItems())
         if (auto* block = qobject_cast<LetterBlockSprite*>(child))
