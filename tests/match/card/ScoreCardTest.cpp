@@ -656,6 +656,38 @@ TEST(ScoreCard, ACardMadeAheadMakesItsRowsOneStepAtATime)
         EXPECT_EQ(ours[row]->objectName(), "Row" + QString::number(row + 1));
 }
 
+// A card made ahead and dropped half made, as a prepared scene is when another scene is asked for, takes its rows,
+// made and unmade, with it.
+TEST(ScoreCard, ACardDroppedHalfMadeTakesItsRowsWithIt)
+{
+    CardScene scene;
+    Scenes::Load("CardBlank");
+    RunFrames(2);
+    QQmlIncubationController* steps = Templates::Engine().incubationController();
+    QList<QPointer<ScoreLineSprite>> rows;
+    QPointer<QQuickItem> card;
+    {
+        StepIncubator made;
+        const Lifecycle::Hold hold;
+        Templates::Load("scenes/ScoreCardTestScene")->create(made, Templates::Engine().rootContext());
+        for (int step = 0; step < 1000 && made.isLoading() && rows.size() < 4; ++step) {
+            made.more = true;
+            steps->incubateWhile(&made.more);
+            rows.clear();
+            if (made.root)
+                for (ScoreLineSprite* row : FindAllBelow<ScoreLineSprite>(made.root))
+                    rows.append(row);
+        }
+        ASSERT_TRUE(made.isLoading());
+        ASSERT_EQ(rows.size(), 4);
+        card = made.root;
+        made.clear();
+    }
+    RunFrames(3);
+    EXPECT_FALSE(card);
+    EXPECT_EQ(rows.count(nullptr), rows.size());
+}
+
 TEST(ScoreCard, AbortingEndsTheFlightsLeavesLandedTilesAndStopsTheMeter)
 {
     CardScene scene("properties/StandardPvpEvent", "MatchMain");

@@ -244,7 +244,8 @@ void ScoreCardCanvasScript::PlaceRow(QQuickItem* row, QQuickItem* column, int in
             row->stackBefore(other);
             break;
         }
-    if (column == _scoreLinesRoot1)
+    // The small card of the board's bubble is made once, when the local card stands whole.
+    if (column == _scoreLinesRoot1 && column->childItems().size() == 5)
         emit ourRowsChanged();
 }
 

@@ -52,7 +52,7 @@ class ScoreCardCanvasScript : public Node {
     /// A row, which the card makes five times into each of those, as its own piece of work: a card made ahead is made a
     /// row at a time, and the card owns its rows as a row written out in the template would be owned.
     Q_PROPERTY(QQmlComponent* rowSource MEMBER _rowSource REQUIRED)
-    /// The local card's rows made so far, top to bottom.
+    /// The local card's rows, top to bottom; it changes once, when the last is made.
     Q_PROPERTY(QList<QQuickItem*> ourRows READ ourRows NOTIFY ourRowsChanged)
     Q_PROPERTY(QQmlListProperty<MatchMain::AnimParams> ourAnimParams READ ourAnimParams)
     Q_PROPERTY(QQmlListProperty<MatchMain::AnimParams> theirAnimParams READ theirAnimParams)
