@@ -666,8 +666,9 @@ TEST(ScoreCard, ACardDroppedHalfMadeTakesItsRowsWithIt)
     QQmlIncubationController* steps = Templates::Engine().incubationController();
     QList<QPointer<ScoreLineSprite>> rows;
     QPointer<QQuickItem> card;
+    // It outlives what it made, which tells it of changes as it goes.
+    StepIncubator made;
     {
-        StepIncubator made;
         const Lifecycle::Hold hold;
         Templates::Load("scenes/ScoreCardTestScene")->create(made, Templates::Engine().rootContext());
         for (int step = 0; step < 1000 && made.isLoading() && rows.size() < 4; ++step) {
