@@ -14,6 +14,7 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/rules/MatchConfiguration.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
+#include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
 #include "match/session/MatchReportUtil.h"
 #include "multiplayer/IRoom.h"
@@ -185,6 +186,7 @@ Routine Controller::LoadLevel(std::shared_ptr<MvRoom> room)
     ConfigureMatch();
     // The match is set up, so the match scene can be made while the intro plays.
     Scenes::Prepare("MatchMain");
+    MatchMain::Controller::ForeseeBackdrop();
     const auto config = Global::Model::getInstance().currentMatchConfig();
 
     if (_skipIntro) {

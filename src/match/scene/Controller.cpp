@@ -2,6 +2,7 @@
 
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/scene/Stage.h"
 #include "events/runtime/EventController.h"
 #include "foundation/ui/images/SpriteBlurrer.h"
 #include "game/dictionary/DictionaryManager.h"
@@ -241,24 +243,21 @@ void Controller::Setup()
         ValidateNeverpayerSettings(true);
     _opponentPlaysFirst = _globalModel->playerOrderSetting.OpponentPlaysFirst && Config()->IsMultiPlayerMatch();
     _setupDone = true;
-    SetupColours();
     BeginNewMatch();
 }
 
-void Controller::SetupColours()
+Controller::Looks Controller::LooksOfMode()
 {
+    Looks looks;
     const EventConfigurationBase* mode = Mode();
     if (!mode)
-        return;
-    const EventDisplaySettings& looks = EventDisplaySettings::BuiltIn();
-    QString picture;
-    QUrl blurredChapter;
-    DisplayColour score, rack;
+        return looks;
+    const EventDisplaySettings& settings = EventDisplaySettings::BuiltIn();
     switch (mode->EventGameType) {
     case EventGameType::Standard: {
-        picture = looks.StandardBackgroundSprite();
-        score = looks.StandardScoreBackgroundColor();
-        rack = looks.StandardRackBackgroundColor();
+        looks.picture = settings.StandardBackgroundSprite();
+        looks.score = settings.StandardScoreBackgroundColor();
+        looks.rack = settings.StandardRackBackgroundColor();
         const auto data = UserStateUtil::Data();
         // The chapter's picture as the blurrer keeps it; the standard picture until it has been blurred.
         const SpriteBlurrer* blurrer = SpriteBlurrer::Instance();
@@ -266,7 +265,7 @@ void Controller::SetupColours()
         if (data->CompletedGameTutorial && data->CurrentLevel > 0 && blurrer && progression) {
             const int chapter = progression->GetChapterIndex(progression->GetChapterForLevel(data->CurrentLevel));
             if (const TexturePtr blurred = blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter)))
-                blurredChapter = blurred->Url();
+                looks.blurred = blurred->Url();
         }
         break;
     }
@@ -274,57 +273,81 @@ void Controller::SetupColours()
         const auto* board = dynamic_cast<const LeaderboardEventConfiguration*>(mode);
         const LeaderBoardTypes type = board ? board->LeaderboardType : LeaderBoardTypes::None;
         if (type == LeaderBoardTypes::AdditiveScore) {
-            picture = looks.TotaliserBackgroundSprite();
-            score = looks.TotaliserScoreBackgroundColor();
-            rack = looks.TotaliserRackBackgroundColor();
+            looks.picture = settings.TotaliserBackgroundSprite();
+            looks.score = settings.TotaliserScoreBackgroundColor();
+            looks.rack = settings.TotaliserRackBackgroundColor();
         } else if (type == LeaderBoardTypes::BestScore) {
-            picture = looks.HighscoreBackgroundSprite();
-            score = looks.HighscoreScoreBackgroundColor();
-            rack = looks.HighscoreRackBackgroundColor();
+            looks.picture = settings.HighscoreBackgroundSprite();
+            looks.score = settings.HighscoreScoreBackgroundColor();
+            looks.rack = settings.HighscoreRackBackgroundColor();
         }
         break;
     }
     case EventGameType::Ladder:
         if (mode->TimeLimitType != TimeLimitTypes::None) {
-            picture = looks.BlitzBackgroundSprite();
-            score = looks.BlitzScoreBackgroundColor();
-            rack = looks.BlitzRackBackgroundColor();
+            looks.picture = settings.BlitzBackgroundSprite();
+            looks.score = settings.BlitzScoreBackgroundColor();
+            looks.rack = settings.BlitzRackBackgroundColor();
         } else {
-            picture = looks.ShowdownBackgroundSprite();
-            score = looks.ShowdownScoreBackgroundColor();
-            rack = looks.ShowdownRackBackgroundColor();
+            looks.picture = settings.ShowdownBackgroundSprite();
+            looks.score = settings.ShowdownScoreBackgroundColor();
+            looks.rack = settings.ShowdownRackBackgroundColor();
         }
         break;
     case EventGameType::Solo:
-        picture = looks.SoloBackgroundSprite();
-        score = looks.SoloScoreBackgroundColor();
-        rack = looks.SoloRackBackgroundColor();
+        looks.picture = settings.SoloBackgroundSprite();
+        looks.score = settings.SoloScoreBackgroundColor();
+        looks.rack = settings.SoloRackBackgroundColor();
         break;
     case EventGameType::Journey:
-        picture = looks.JourneyBackgroundSprite();
-        score = looks.JourneyScoreBackgroundColor();
-        rack = looks.JourneyRackBackgroundColor();
+        looks.picture = settings.JourneyBackgroundSprite();
+        looks.score = settings.JourneyScoreBackgroundColor();
+        looks.rack = settings.JourneyRackBackgroundColor();
         break;
     case EventGameType::DailyChallenge:
-        picture = looks.DailyChallengeBackgroundSprite();
-        rack = looks.DailyChallengeRackBackgroundColor();
+        looks.picture = settings.DailyChallengeBackgroundSprite();
+        looks.rack = settings.DailyChallengeRackBackgroundColor();
         break;
     default:
-        picture = looks.StandardBackgroundSprite();
+        looks.picture = settings.StandardBackgroundSprite();
         break;
     }
-    if (!picture.isEmpty() || !blurredChapter.isEmpty())
+    if (!looks.blurred.isEmpty())
+        looks.picture.clear();
+    return looks;
+}
+
+void Controller::ForeseeBackdrop()
+{
+    // The backdrop fills the scene, which fills the stage.
+    Pictures::Foresee(LooksOfMode().picture, QSizeF(Stage::Width, Stage::Height()).toSize());
+}
+
+void Controller::componentComplete()
+{
+    Node::componentComplete();
+    // The mode is known before the scene is made, so a scene made ahead stands in its looks and its backdrop is
+    // taken while the intro plays, not in the match's first frame.
+    SetupColours();
+}
+
+void Controller::SetupColours()
+{
+    if (!Mode())
+        return;
+    const Looks looks = LooksOfMode();
+    if (!looks.picture.isEmpty() || !looks.blurred.isEmpty())
         for (QQuickItem* image : _backgroundSpriteImages)
             if (image) {
-                QQmlProperty::write(image, "blurred", blurredChapter);
-                QQmlProperty::write(image, "name", blurredChapter.isEmpty() ? picture : QString());
+                QQmlProperty::write(image, "blurred", looks.blurred);
+                QQmlProperty::write(image, "name", looks.picture);
             }
-    if (!IsWhite(score))
+    if (!IsWhite(looks.score))
         for (QQuickItem* image : _scoreBackgroundImages)
             if (image)
-                QQmlProperty::write(image, "color", ToColor(score));
-    if (_rackBackgroundImage && !IsWhite(rack))
-        QQmlProperty::write(_rackBackgroundImage, "color", ToColor(rack));
+                QQmlProperty::write(image, "color", ToColor(looks.score));
+    if (_rackBackgroundImage && !IsWhite(looks.rack))
+        QQmlProperty::write(_rackBackgroundImage, "color", ToColor(looks.rack));
 }
 
 void Controller::BeginNewMatch()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/scene/Node.h"
+#include "game/modes/assets/EventDisplaySettings.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/MatchReport.h"
 #include "game/rules/ScoreLineData.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <deque>
 #include <memory>
@@ -83,7 +85,8 @@ public:
     /// The round intro banner has ended.
     Q_INVOKABLE void RoundIntroAnimComplete();
     void Setup();
-    void SetupColours();
+    /// Starts drawing the mode's backdrop on a worker, for a match scene about to be made.
+    static void ForeseeBackdrop();
     void BeginNewMatch();
     void PopulatePreviousScores(const MatchReport& report, const std::shared_ptr<MvRoom>& room);
     void PopulatePreviousHints(const MatchReport& report);
@@ -203,8 +206,18 @@ protected:
     void OnPause(bool paused) override;
     void OnQuit() override;
     void OnDestroy() override;
+    void componentComplete() override;
 
 private:
+    /// What the mode's match looks like: its backdrop, a drawing or the chapter's blurred picture, and its tints.
+    struct Looks {
+        QString picture;
+        QUrl blurred;
+        DisplayColour score, rack;
+    };
+    static Looks LooksOfMode();
+    void SetupColours();
+
     // Step routines.
     Routine MoveTileFromTrayToRack(TileData* tile);
     Routine MoveTileFromRackToTray(TileData* tile);

@@ -6,6 +6,7 @@
 #include "backend/Utils.h"
 #include "connector/wire/ServerError.h"
 #include "debug/SuperUser.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -288,6 +289,8 @@ bool MatchController::ContinueStoredMatch(const EventConfig& config, StartLocati
 
 void MatchController::GoToMatchIntroScene()
 {
+    // The intro scene's rays, at the one size that its template asks, are drawn on a worker before the scene comes.
+    Pictures::Foresee("ui/sunburst", {640, 640});
     // The application controller lives in the start scene only; the scene load is the same from anywhere.
     if (Global::Controller* root = Global::Controller::getInstance())
         root->GoToMatchIntroScene();

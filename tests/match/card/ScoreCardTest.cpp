@@ -5,8 +5,10 @@
 #include "economy/rewards/LootBox.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "game/dictionary/DictionaryManager.h"
 #include "game/modes/assets/MorvaleEvent.h"
 #include "game/modes/records/StandardEventConfiguration.h"
@@ -23,6 +25,10 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "support/Testing.h"
+
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQmlIncubator>
 
 namespace {
 
@@ -571,6 +577,116 @@ TEST(ScoreCard, TheCardGrowsOnShortScreensAndStaysNearItsSizeOnTallOnes)
     // The opponent's card lies one screen to the right, whatever the scale.
     EXPECT_DOUBLE_EQ(CardScene::Card().cardSpacing(), Stage::Width);
     ShotIfAsked("card-tall-screen");
+}
+
+// The scale is known as the card is made, so a card made ahead shows without laying its rows and texts out again.
+TEST(ScoreCard, TheCardIsLaidOutAtItsScaleFromTheStart)
+{
+    for (const auto& [height, scale] : {std::pair{1334, 1.15}, std::pair{1624, 1.0036}}) {
+        CardScene scene("properties/PvpEventTriplePlay", "ScoreCardProbe", OpponentType::Bot, TimeLimitTypes::None,
+                        QSize(750, height));
+        const auto scales = FindNamed(Stage::Root(), "scoreCard")->parentItem()->property("scales").toList();
+        EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), scale, 0.001) << height;
+        for (const QVariant& seen : scales)
+            EXPECT_NEAR(seen.toDouble(), scale, 0.001) << height;
+        if (height == 1334) {
+            // A player's drag of the window's edge still fits the card to the new shape.
+            Driver driver;
+            ASSERT_TRUE(driver.Resize({375, 812}));
+            EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), 1.0036, 0.001) << "resized";
+        }
+    }
+}
+
+/// Makes a template as a scene made ahead is made, and stops each step as soon as an item has a new child, such as
+/// a row that a repeater made.
+class StepIncubator : public QQmlIncubator {
+public:
+    StepIncubator() : QQmlIncubator(Asynchronous) {}
+    QPointer<QQuickItem> root;
+    std::atomic<bool> more = true;
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        root = qobject_cast<QQuickItem*>(object);
+        for (QQuickItem* item : root->findChildren<QQuickItem*>())
+            QObject::connect(item, &QQuickItem::childrenChanged, [this] { more = false; });
+    }
+};
+
+// A card made ahead is made a row at a time, so that no frame of the intro makes the whole card: no step makes
+// more than one of its rows, the card's own step at most one.
+TEST(ScoreCard, ACardMadeAheadMakesItsRowsOneStepAtATime)
+{
+    CardScene scene;
+    Scenes::Load("CardBlank");
+    RunFrames(2);
+    QQmlIncubationController* steps = Templates::Engine().incubationController();
+    StepIncubator made;
+    int rows = 0, mostInAStep = 0, atFirstStep = -1;
+    {
+        const Lifecycle::Hold hold;
+        Templates::Load("scenes/ScoreCardTestScene")->create(made, Templates::Engine().rootContext());
+        for (int step = 0; step < 1000 && made.isLoading(); ++step) {
+            made.more = true;
+            steps->incubateWhile(&made.more);
+            const int now = made.root ? int(FindAllBelow<ScoreLineSprite>(made.root).size()) : 0;
+            if (atFirstStep < 0 && made.root)
+                atFirstStep = now;
+            mostInAStep = std::max(mostInAStep, now - rows);
+            rows = now;
+        }
+    }
+    ASSERT_TRUE(made.isReady());
+    EXPECT_LE(atFirstStep, 1);
+    EXPECT_EQ(mostInAStep, 1);
+    EXPECT_EQ(rows, 10);
+
+    // Taken as a prepared scene is, it is the card, its rows in order.
+    {
+        const Lifecycle::Birth birth;
+        made.root->setParentItem(Stage::At(Layer::Scene));
+        Lifecycle::Admit(made.root);
+    }
+    RunFrames(1);
+    const auto& ours = CardScene::Card().scoreLineSprites(1);
+    ASSERT_EQ(ours.size(), 5);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(ours[row]->objectName(), "Row" + QString::number(row + 1));
+}
+
+// A card made ahead and dropped half made, as a prepared scene is when another scene is asked for, takes its rows,
+// made and unmade, with it.
+TEST(ScoreCard, ACardDroppedHalfMadeTakesItsRowsWithIt)
+{
+    CardScene scene;
+    Scenes::Load("CardBlank");
+    RunFrames(2);
+    QQmlIncubationController* steps = Templates::Engine().incubationController();
+    QList<QPointer<ScoreLineSprite>> rows;
+    QPointer<QQuickItem> card;
+    // It outlives what it made, which tells it of changes as it goes.
+    StepIncubator made;
+    {
+        const Lifecycle::Hold hold;
+        Templates::Load("scenes/ScoreCardTestScene")->create(made, Templates::Engine().rootContext());
+        for (int step = 0; step < 1000 && made.isLoading() && rows.size() < 4; ++step) {
+            made.more = true;
+            steps->incubateWhile(&made.more);
+            rows.clear();
+            if (made.root)
+                for (ScoreLineSprite* row : FindAllBelow<ScoreLineSprite>(made.root))
+                    rows.append(row);
+        }
+        ASSERT_TRUE(made.isLoading());
+        ASSERT_EQ(rows.size(), 4);
+        card = made.root;
+        made.clear();
+    }
+    RunFrames(3);
+    EXPECT_FALSE(card);
+    EXPECT_EQ(rows.count(nullptr), rows.size());
 }
 
 TEST(ScoreCard, AbortingEndsTheFlightsLeavesLandedTilesAndStopsTheMeter)

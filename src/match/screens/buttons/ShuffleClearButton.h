@@ -10,8 +10,8 @@ class ShuffleClearButton : public Node {
     /// True while it clears the rack, false while it shuffles.
     Q_PROPERTY(bool clears READ Clears NOTIFY changed)
     /// The pictures its child "Icon" shows.
-    Q_PROPERTY(QString shuffleSprite MEMBER _shuffleSprite)
-    Q_PROPERTY(QString clearSprite MEMBER _clearSprite)
+    Q_PROPERTY(QString shuffleSprite MEMBER _shuffleSprite NOTIFY changed)
+    Q_PROPERTY(QString clearSprite MEMBER _clearSprite NOTIFY changed)
 
 public:
     explicit ShuffleClearButton(QQuickItem* parent = nullptr) : Node(parent) {}

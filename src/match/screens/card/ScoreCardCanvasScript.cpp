@@ -42,6 +42,31 @@ QList<QPointer<ScoreLineSprite>> RowsBelow(QQuickItem* root)
     return rows;
 }
 
+/// Makes one row of a card into its column, owned by the column as a row written out in the template would be.
+class RowIncubator : public QQmlIncubator {
+public:
+    RowIncubator(ScoreCardCanvasScript* card, QQuickItem* column, QString name, int index)
+        : QQmlIncubator(AsynchronousIfNested), _card(card), _column(column), _name(std::move(name)), _index(index)
+    {
+    }
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        auto* row = qobject_cast<QQuickItem*>(object);
+        if (!row || !_column || !_card)
+            return;
+        row->setObjectName(_name);
+        _card->PlaceRow(row, _column, _index);
+    }
+
+private:
+    QPointer<ScoreCardCanvasScript> _card;
+    QPointer<QQuickItem> _column;
+    QString _name;
+    int _index;
+};
+
 MatchConfiguration* Config()
 {
     return Global::Model::getInstance().currentMatchConfig().get();
@@ -88,6 +113,16 @@ double LandingScale(const QQuickItem* tile, QQuickItem* square, QQuickItem* root
 ScoreCardCanvasScript::ScoreCardCanvasScript()
 {
     instance.Add(this);
+    // Before the template's bindings read it; a card made ahead is then shown as it was made.
+    FitToStage();
+}
+
+ScoreCardCanvasScript::~ScoreCardCanvasScript()
+{
+    // A card dropped while it is made ahead takes its unfinished rows with it.
+    for (const auto& made : _rowsMade)
+        if (made->isLoading())
+            made->clear();
 }
 
 ScoreCardCanvasScript* ScoreCardCanvasScript::getInstance()
@@ -97,6 +132,10 @@ ScoreCardCanvasScript* ScoreCardCanvasScript::getInstance()
 
 void ScoreCardCanvasScript::OnCreate()
 {
+    for (const auto& made : _rowsMade)
+        if (made->isLoading())
+            made->forceCompletion();
+    _rowsMade.clear();
     _scoreLineSprites1 = RowsBelow(_scoreLinesRoot1);
     _scoreLineSprites2 = RowsBelow(_scoreLinesRoot2);
     _roundNumText->setProperty("text", QString());
@@ -104,8 +143,8 @@ void ScoreCardCanvasScript::OnCreate()
     FitToStage();
     // Also when the window's size changes.
     connect(Stage::Root(), &QQuickItem::heightChanged, this, &ScoreCardCanvasScript::FitToStage);
-    _cardSpacing = Stage::Width;
-    emit cardSpacingChanged();
+    if (std::exchange(_cardSpacing, Stage::Width) != Stage::Width)
+        emit cardSpacingChanged();
     _lettaroMeter->setProperty("awayX", _lettaroMeter->property("homeX").toDouble() - _cardSpacing);
 }
 
@@ -113,7 +152,8 @@ void ScoreCardCanvasScript::FitToStage()
 {
     // Taller screens get a smaller card: 1.15 on most phones, about 1 on a 9:19.5 screen.
     const double aspect = Stage::Width / Stage::Height();
-    _scaler->setScale(std::min((aspect - 0.46) * 2 + 1, 1.15));
+    if (const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15); scale != std::exchange(_cardScale, scale))
+        emit cardScaleChanged();
 }
 
 void ScoreCardCanvasScript::OnDestroy()
@@ -165,13 +205,63 @@ void ScoreCardCanvasScript::BeginNewMatch()
     _opponentCard->setVisible(!noOpponent);
     _opponentHide->setVisible(noOpponent);
 
-    if (!daily) {
-        const PvpBoardDisplayObject& board = BoardDisplay();
-        _layoutLogo->setProperty("name", board.BoardIcon());
-        _layoutTitle->SetText(Translate(board.NameTranslationString()));
-        _layoutTooltip->InitContentAsPvpBoard(board);
-    }
+    ShowBoard();
     UpdateScoreLines();
+}
+
+void ScoreCardCanvasScript::componentComplete()
+{
+    Node::componentComplete();
+    MakeRows();
+    // The match is set up before its scene is made, so a card made ahead shows its board's logo and title as it
+    // stands: they are laid out and drawn while the intro plays.
+    if (Config() && EventController::Instance())
+        ShowBoard();
+}
+
+void ScoreCardCanvasScript::MakeRows()
+{
+    if (!_rowSource)
+        return;
+    for (const auto& [column, prefix] :
+         {std::pair{_scoreLinesRoot1, "Row"}, std::pair{_scoreLinesRoot2, "OpponentRow"}})
+        for (int row = 0; row < 5; ++row) {
+            auto made = std::make_unique<RowIncubator>(this, column, prefix + QString::number(row + 1), row);
+            _rowSource->create(*made, _rowSource->creationContext());
+            Require(!made->isError(), "A row of the score card cannot be made: see the template's errors");
+            _rowsMade.push_back(std::move(made));
+        }
+}
+
+void ScoreCardCanvasScript::PlaceRow(QQuickItem* row, QQuickItem* column, int index)
+{
+    // Made ahead, the rows may come in any order.
+    row->setProperty("rowIndex", index);
+    row->setParent(column);
+    row->setParentItem(column);
+    for (QQuickItem* other : column->childItems())
+        if (other != row && other->property("rowIndex").toInt() > index) {
+            row->stackBefore(other);
+            break;
+        }
+    // The small card of the board's bubble is made once, when the local card stands whole.
+    if (column == _scoreLinesRoot1 && column->childItems().size() == 5)
+        emit ourRowsChanged();
+}
+
+QList<QQuickItem*> ScoreCardCanvasScript::ourRows() const
+{
+    return _scoreLinesRoot1 ? _scoreLinesRoot1->childItems() : QList<QQuickItem*>();
+}
+
+void ScoreCardCanvasScript::ShowBoard()
+{
+    if (IsDailyChallenge())
+        return;
+    const PvpBoardDisplayObject& board = BoardDisplay();
+    _layoutLogo->setProperty("name", board.BoardIcon());
+    _layoutTitle->SetText(Translate(board.NameTranslationString()));
+    _layoutTooltip->InitContentAsPvpBoard(board);
 }
 
 void ScoreCardCanvasScript::UpdateScoreLines()

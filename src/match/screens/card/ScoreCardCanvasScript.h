@@ -11,7 +11,11 @@
 #include <QList>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQmlListProperty>
+
+#include <memory>
+#include <vector>
 
 class ScoreLineData;
 class TileSprite;
@@ -45,6 +49,11 @@ class ScoreCardCanvasScript : public Node {
     /// The rows of each card are the ScoreLineSprite children of these, top to bottom.
     Q_PROPERTY(QQuickItem* scoreLines1 MEMBER _scoreLinesRoot1 REQUIRED)
     Q_PROPERTY(QQuickItem* scoreLines2 MEMBER _scoreLinesRoot2 REQUIRED)
+    /// A row, which the card makes five times into each of those, as its own piece of work: a card made ahead is made a
+    /// row at a time, and the card owns its rows as a row written out in the template would be owned.
+    Q_PROPERTY(QQmlComponent* rowSource MEMBER _rowSource REQUIRED)
+    /// The local card's rows, top to bottom; it changes once, when the last is made.
+    Q_PROPERTY(QList<QQuickItem*> ourRows READ ourRows NOTIFY ourRowsChanged)
     Q_PROPERTY(QQmlListProperty<MatchMain::AnimParams> ourAnimParams READ ourAnimParams)
     Q_PROPERTY(QQmlListProperty<MatchMain::AnimParams> theirAnimParams READ theirAnimParams)
     Q_PROPERTY(QQuickItem* timerImage MEMBER _timerImage REQUIRED)
@@ -58,11 +67,14 @@ class ScoreCardCanvasScript : public Node {
     Q_PROPERTY(LettaroMeterScript* lettaroMeter MEMBER _lettaroMeter REQUIRED)
     /// How far right of the local card the opponent's lies, a screen's width; the root moves by as much.
     Q_PROPERTY(double cardSpacing READ cardSpacing NOTIFY cardSpacingChanged)
+    /// The scaler's scale, which the card is drawn at: known as the card is made, so that it is laid out once.
+    Q_PROPERTY(double cardScale READ cardScale NOTIFY cardScaleChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     Q_PROPERTY(bool isLeft READ isLeft NOTIFY isLeftChanged)
 
 public:
     ScoreCardCanvasScript();
+    ~ScoreCardCanvasScript() override;
     static ScoreCardCanvasScript* getInstance();
 
     // Rows, previews and flights.
@@ -100,6 +112,10 @@ public:
 
     bool dragging() const { return _isDragging; }
     double cardSpacing() const { return _cardSpacing; }
+    QList<QQuickItem*> ourRows() const;
+    /// Puts a row that was just made into its card's column, in its place.
+    void PlaceRow(QQuickItem* row, QQuickItem* column, int index);
+    double cardScale() const { return _cardScale; }
     bool isLeft() const { return _isLeft; }
     const QList<QPointer<ScoreLineSprite>>& scoreLineSprites(int playerNum) const
     {
@@ -115,6 +131,8 @@ public:
 
 signals:
     void cardSpacingChanged();
+    void ourRowsChanged();
+    void cardScaleChanged();
     void draggingChanged();
     void isLeftChanged();
 
@@ -123,8 +141,13 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void componentComplete() override;
 
 private:
+    /// The board's logo, title and tooltip; the daily challenge shows its round instead.
+    void ShowBoard();
+    /// Starts making both cards' rows; at once when the card itself is made at once.
+    void MakeRows();
     /// The card's scale for the stage's shape.
     void FitToStage();
     void ShowLayoutTimer(bool shown);
@@ -135,6 +158,7 @@ private:
     QString _opponentLettaroBonusSource = "OpponentBonus";
     QPointer<QQuickItem> _movementRootTransform;
     double _cardSpacing = 750;
+    double _cardScale = 1;
     QPointer<QQuickItem> _roundNumText;
     QPointer<QQuickItem> _diamondsText;
     QPointer<QQuickItem> _dicaroValueTooltip;
@@ -149,6 +173,8 @@ private:
     QPointer<QQuickItem> _scaler;
     QPointer<QQuickItem> _scoreLinesRoot1;
     QPointer<QQuickItem> _scoreLinesRoot2;
+    QPointer<QQmlComponent> _rowSource;
+    std::vector<std::unique_ptr<QQmlIncubator>> _rowsMade;
     QList<QPointer<ScoreLineSprite>> _scoreLineSprites1;
     QList<QPointer<ScoreLineSprite>> _scoreLineSprites2;
     QList<AnimParams*> _ourAnimParams;

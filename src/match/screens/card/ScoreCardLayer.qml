@@ -42,6 +42,8 @@ MatchScoreCardCanvas {
     scaler: scaleProbe
     scoreLines1: rows1
     scoreLines2: rows2
+    // Each row is made on its own, so that a card made ahead is made a row at a time.
+    rowSource: Component { ScoreLine { k: root.k } }
     timerImage: timerFill
     timerParent: timerTrack
     timerText: timerLabel
@@ -97,6 +99,7 @@ MatchScoreCardCanvas {
             id: scaleProbe
 
             objectName: "CardScaler"
+            scale: root.cardScale
             width: parent.width
             height: parent.height
             transformOrigin: Item.Top
@@ -436,11 +439,7 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { k: root.k; objectName: "Row1" }
-                    ScoreLine { k: root.k; objectName: "Row2" }
-                    ScoreLine { k: root.k; objectName: "Row3" }
-                    ScoreLine { k: root.k; objectName: "Row4" }
-                    ScoreLine { k: root.k; objectName: "Row5" }
+                    // The card makes its rows here from rowSource.
                 }
             }
 
@@ -462,11 +461,7 @@ MatchScoreCardCanvas {
                     y: root.rowTop
                     spacing: root.rowStep - root.rowHeight
 
-                    ScoreLine { k: root.k; objectName: "OpponentRow1" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow2" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow3" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow4" }
-                    ScoreLine { k: root.k; objectName: "OpponentRow5" }
+                    // The card makes its rows here from rowSource.
                 }
             }
 
@@ -588,17 +583,21 @@ MatchScoreCardCanvas {
 
                             spacing: 4 * k
 
+                            // Row for row, in the card's order, each once the card has made it.
                             Repeater {
-                                model: rows1.children
+                                model: root.ourRows
 
                                 Row {
+                                    id: miniRow
+
+                                    required property int index
                                     required property Item modelData
 
                                     visible: modelData.visible
                                     spacing: 4 * k
 
                                     Repeater {
-                                        model: parent.modelData.squareItems ? parent.modelData.squareItems.children : []
+                                        model: miniRow.modelData.squareItems ? miniRow.modelData.squareItems.children : []
 
                                         Rectangle {
                                             required property Item modelData

@@ -324,6 +324,8 @@ MatchMainCanvas {
 
                 Picture {
                     objectName: "Icon"
+                    // A new hand starts on the tray, so the scene is made with the shuffle drawn.
+                    name: shuffleClear.shuffleSprite
                     anchors.verticalCenter: parent.verticalCenter
                     width: 34
                     height: 34
