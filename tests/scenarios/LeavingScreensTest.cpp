@@ -1,10 +1,12 @@
 #include "economy/progression/LevelTreeSlide.h"
+#include "economy/reveals/CurrencyChestPopup.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/AtHome.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
@@ -129,4 +131,45 @@ TEST(LeavingScreens, TheNamePickerIsMadeWhileTheProfileMenuIsReadAndShowsAsItWas
     EXPECT_FALSE(Lifecycle::IsHeld(picker));
     RunSeconds(2);
     EXPECT_TRUE(picker->isVisible());
+}
+
+TEST(LeavingScreens, AChestAmongTheMatchRewardsIsMadeAheadWhileHomeWaitsToPayAndShowsAsItWasMade)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_NE(TheBackdropOfABotMatch(), nullptr);
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(-1, played), "");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+        },
+        20));
+    // The match pays a chest besides what it won.
+    SaveDataManager::Instance()->SaveLastMatchRewards(
+        QList{Global::EventReward(Global::EventCurrencies::CurrencyChestSilver, 1)});
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    ASSERT_EQ(Scenes::ActiveName(), "Default");
+
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead CurrencyChestPopup"); };
+    bool madeAhead = false;
+    int frames = 0;
+    // What comes before it, such as a level-up, is closed as a player would.
+    for (; frames < 600 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::CurrencyChestPopup; ++frames) {
+        madeAhead = madeAhead || ahead();
+        if (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None && frames % 60 == 59)
+            PopupManager::Instance()->DismissPopup();
+        RunFrames();
+    }
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    EXPECT_TRUE(madeAhead) << "the chest's popup is made while home waits to pay";
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    auto* chest = qobject_cast<Economy::CurrencyChestPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(Lifecycle::IsHeld(chest));
+    RunSeconds(2);
+    EXPECT_TRUE(chest->isVisible());
 }
