@@ -1,5 +1,6 @@
 #include "economy/progression/LevelTreeSlide.h"
 #include "economy/reveals/CurrencyChestPopup.h"
+#include "economy/reveals/LootboxRewardItem.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
@@ -155,21 +156,49 @@ TEST(LeavingScreens, AChestAmongTheMatchRewardsIsMadeAheadWhileHomeWaitsToPayAnd
     ASSERT_EQ(Scenes::ActiveName(), "Default");
 
     const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead CurrencyChestPopup"); };
+    const auto shown = [] {
+        auto* chest = FindBelow<Economy::CurrencyChestPopup>(Stage::Root());
+        return chest && !Lifecycle::IsHeld(chest) ? chest : nullptr;
+    };
     bool madeAhead = false;
     int frames = 0;
-    // What comes before it, such as a level-up, is closed as a player would.
-    for (; frames < 600 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::CurrencyChestPopup; ++frames) {
+    for (; frames < 300 && !shown(); ++frames) {
         madeAhead = madeAhead || ahead();
-        if (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None && frames % 60 == 59)
-            PopupManager::Instance()->DismissPopup();
         RunFrames();
     }
-    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    QPointer<Economy::CurrencyChestPopup> chest = shown();
+    ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(madeAhead) << "the chest's popup is made while home waits to pay";
     EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
-    auto* chest = qobject_cast<Economy::CurrencyChestPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    EXPECT_LE(chest->RewardObjects().size(), 1) << "its rewards' items are not made with it";
+    // What comes before it, such as a level-up, is closed as a player would.
+    for (int i = 0; i < 20 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::CurrencyChestPopup; ++i) {
+        PopupManager::Instance()->DismissPopup();
+        RunSeconds(1);
+    }
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
     ASSERT_NE(chest, nullptr);
-    EXPECT_FALSE(Lifecycle::IsHeld(chest));
-    RunSeconds(2);
+    // Its rewards' items are made one a frame while it shows, hidden until they rise from the chest.
+    ASSERT_GT(chest->StoredRewards().size(), 1);
+    qsizetype made = chest->RewardObjects().size();
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_LE(chest->RewardObjects().size(), made + 1) << "one a frame";
+        made = chest->RewardObjects().size();
+        for (const auto& item : chest->RewardObjects())
+            EXPECT_FALSE(item->isVisible()) << "until the chest opens";
+    }
+    EXPECT_GT(made, 1);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    RunSeconds(1);
+    ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(chest->isVisible());
+    chest->ClaimRewards();
+    EXPECT_EQ(chest->RewardObjects().size(), made) << "all were made before it opened";
+    RunSeconds(4);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->FinishedSequence());
+    for (const auto& item : chest->RewardObjects())
+        EXPECT_TRUE(item->isVisible()) << "each rose from the chest";
 }
