@@ -99,6 +99,8 @@ TEST(ChestReveal, TwentyFiveCardsFillTheCardInTenStepsAndCompleteIt)
     CurrencyChestPopup* popup = Current(fixture);
     ASSERT_TRUE(popup);
     QList<double> fills;
+    // The reward's item is made in the frames after the popup comes, long before it opens.
+    ASSERT_TRUE(RunUntil([&] { return !popup->RewardObjects().isEmpty(); }, 1));
     CollectionsAlbumCharacter* character = popup->RewardObjects()[0]->Character();
     QObject::connect(character, &CollectionsAlbumCharacter::fillChanged, [&] { fills.append(character->Fill()); });
     ASSERT_TRUE(RunUntil([&] { return popup->FinishedSequence(); }, 10));

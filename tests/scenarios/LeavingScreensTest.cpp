@@ -1,10 +1,13 @@
 #include "economy/progression/LevelTreeSlide.h"
+#include "economy/reveals/CurrencyChestPopup.h"
+#include "economy/reveals/LootboxRewardItem.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/AtHome.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
@@ -129,4 +132,73 @@ TEST(LeavingScreens, TheNamePickerIsMadeWhileTheProfileMenuIsReadAndShowsAsItWas
     EXPECT_FALSE(Lifecycle::IsHeld(picker));
     RunSeconds(2);
     EXPECT_TRUE(picker->isVisible());
+}
+
+TEST(LeavingScreens, AChestAmongTheMatchRewardsIsMadeAheadWhileHomeWaitsToPayAndShowsAsItWasMade)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_NE(TheBackdropOfABotMatch(), nullptr);
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(-1, played), "");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+        },
+        20));
+    // The match pays a chest besides what it won.
+    SaveDataManager::Instance()->SaveLastMatchRewards(
+        QList{Global::EventReward(Global::EventCurrencies::CurrencyChestSilver, 1)});
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    ASSERT_EQ(Scenes::ActiveName(), "Default");
+
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead CurrencyChestPopup"); };
+    const auto shown = [] {
+        auto* chest = FindBelow<Economy::CurrencyChestPopup>(Stage::Root());
+        return chest && !Lifecycle::IsHeld(chest) ? chest : nullptr;
+    };
+    bool madeAhead = false;
+    int frames = 0;
+    for (; frames < 300 && !shown(); ++frames) {
+        madeAhead = madeAhead || ahead();
+        RunFrames();
+    }
+    QPointer<Economy::CurrencyChestPopup> chest = shown();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(madeAhead) << "the chest's popup is made while home waits to pay";
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    EXPECT_LE(chest->RewardObjects().size(), 1) << "its rewards' items are not made with it";
+    // What comes before it, such as a level-up, is closed as a player would.
+    for (int i = 0; i < 20 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::CurrencyChestPopup; ++i) {
+        PopupManager::Instance()->DismissPopup();
+        RunSeconds(1);
+    }
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    ASSERT_NE(chest, nullptr);
+    // Its rewards' items are made one a frame while it shows, hidden until they rise from the chest.
+    ASSERT_GT(chest->StoredRewards().size(), 1);
+    qsizetype made = chest->RewardObjects().size();
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_LE(chest->RewardObjects().size(), made + 1) << "one a frame";
+        made = chest->RewardObjects().size();
+        for (const auto& item : chest->RewardObjects())
+            EXPECT_FALSE(item->isVisible()) << "until the chest opens";
+    }
+    EXPECT_GT(made, 1);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    RunSeconds(1);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->isVisible());
+    chest->ClaimRewards();
+    EXPECT_EQ(chest->RewardObjects().size(), made) << "all were made before it opened";
+    RunSeconds(4);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->FinishedSequence());
+    for (const auto& item : chest->RewardObjects())
+        EXPECT_TRUE(item->isVisible()) << "each rose from the chest";
 }

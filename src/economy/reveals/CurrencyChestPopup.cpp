@@ -60,14 +60,10 @@ void CurrencyChestPopup::Initialize(const Rewards& rewards, std::shared_ptr<Loot
         position->setVisible(false);
         _itemPositions.append(position);
     }
-    // Every reward is granted; the tray shows as many as it has places for.
-    for (int i = 0; i < _storedRewards.size() && i < _itemPositions.size(); ++i) {
-        auto* item = Templates::Create<LootboxRewardItem>(_lootboxRewardItemPrefab.data(), _spawnParentTransform);
-        item->Initialize(_storedRewards[i]);
-        _rewardObjects.append(item);
-        item->setVisible(false);
+    // Every reward is granted; the tray shows as many as it has places for. Their items are made one a frame from
+    // the next, hidden, long before the chest opens; opening or skipping makes what is still missing.
+    for (int i = 0; i < _storedRewards.size() && i < _itemPositions.size(); ++i)
         _itemPositions[i]->setVisible(true);
-    }
     if (_storedRewards.size() > _itemPositions.size())
         Log::Warning("[CurrencyChestPopup] {0} rewards for {1} places", _storedRewards.size(), _itemPositions.size());
 
@@ -87,6 +83,23 @@ void CurrencyChestPopup::OnEnable()
         After(1.5, [this] { OpenLootBox(); });
     else
         PlayClip("RewardBoxPopup_Appear");
+}
+
+void CurrencyChestPopup::OnUpdate()
+{
+    if (_initialized)
+        MakeRewardItems(_rewardObjects.size() + 1);
+}
+
+void CurrencyChestPopup::MakeRewardItems(qsizetype count)
+{
+    count = std::min({count, _storedRewards.size(), qsizetype(_itemPositions.size())});
+    while (_rewardObjects.size() < count) {
+        auto* item = Templates::Create<LootboxRewardItem>(_lootboxRewardItemPrefab.data(), _spawnParentTransform);
+        item->Initialize(_storedRewards[_rewardObjects.size()]);
+        item->setVisible(false);
+        _rewardObjects.append(item);
+    }
 }
 
 void CurrencyChestPopup::OnDestroy()
@@ -133,6 +146,8 @@ void CurrencyChestPopup::Grant()
 
 void CurrencyChestPopup::OpenLootBox()
 {
+    // Made before the grant, as they were with the popup: a card's fill starts from what the player held.
+    MakeRewardItems(_storedRewards.size());
     Grant();
     if (IsActive() && !_startedSequence) {
         _startedSequence = true;
@@ -197,6 +212,7 @@ Routine CurrencyChestPopup::LootBoxSequence()
 void CurrencyChestPopup::SkipToEnd()
 {
     StopAllRoutines();
+    MakeRewardItems(_storedRewards.size());
     for (int i = 0; i < _rewardObjects.size(); ++i) {
         LootboxRewardItem* item = _rewardObjects[i];
         item->setVisible(true);

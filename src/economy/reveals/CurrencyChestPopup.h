@@ -46,6 +46,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Makes the next reward's item while the chest comes in.
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -53,6 +55,9 @@ private:
     /// Grants once: everything, or for the daily chest's payout the first gems now and the rest with the match.
     void Grant();
     Routine LootBoxSequence();
+    /// The items of the first `count` rewards that have a place in the tray, made if need be; they stay hidden until
+    /// they rise from the chest.
+    void MakeRewardItems(qsizetype count);
     QPointF TrayPosition(int i) const;
 
     QPointer<QQmlComponent> _lootboxRewardItemPrefab;

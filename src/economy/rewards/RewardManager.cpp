@@ -24,6 +24,7 @@
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/controller/Controller.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupsAhead.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/rating/RateGameController.h"
 
@@ -75,6 +76,34 @@ bool ShowsNothingByItself(const ProgressionRewardContainer& container)
     default:
         return false;
     }
+}
+
+/// The popup that a box of the rewards opens when it is paid, as AwardVariousLootbox picks it before the roll: a box
+/// whose every prize is a card opens as a pack. None when no box is among them.
+std::optional<PopupTypes> ChestPopupOf(const QList<EventReward>& rewards)
+{
+    for (const auto& container : RewardUtil::ConvertToProgressionRewardContainer(rewards)) {
+        if (!container || container->GetRewardType() != ProgressionRewardType::Consumable)
+            continue;
+        const auto& consumable = static_cast<const ProgressionRewardConsumableContainer&>(*container);
+        switch (consumable.ConsumableType) {
+        case T::Lootbox:
+        case T::CardPackCommon:
+        case T::CardPackRare:
+        case T::CardPackEpic:
+        case T::CurrencyChestBronze:
+        case T::CurrencyChestSilver:
+        case T::CurrencyChestGold:
+        case T::CurrencyChestPlatinum: {
+            const auto box = RewardUtil::GetLootboxAndSetFromID(consumable.ConsumableID());
+            return box && box->LootBox && box->LootBox->IsCardPackType() ? PopupTypes::CardPackPopup
+                                                                         : PopupTypes::CurrencyChestPopup;
+        }
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 /// The frames at the end of the wait over which the match's plain grants are paid, one a frame.
@@ -481,6 +510,10 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
     if (blockScreen)
         if (ScreenBlockerManager* blocker = ScreenBlockerManager::getInstance())
             blocker->BlockArea("areaFullScreen", false);
+    // A box's popup is made over the wait, a share a frame, so that the frame that pays the box only shows it.
+    if (const auto pendingNow = SaveDataManager::Instance()->LastMatchRewards(); pendingNow && !_payingMatchRewards)
+        if (const auto chest = ChestPopupOf(*pendingNow))
+            PopupsAhead::Prepare(*chest);
     // The plain grants are paid one a frame over the wait's last frames, so that the frame in which the fly-in
     // starts, when it always did, pays only what shows itself.
     const int spread = std::clamp(int(delay / FrameLoop::StepSeconds), 0, SpreadFrames);
