@@ -147,10 +147,14 @@ QueueExecutor::ExecuteResponse QueueExecutor::ExecuteRequest(::RawRequest& raw, 
         Log::Info("Request({0})({1}):{2}", queueName, url, MaskSecrets(raw.JsonText()));
     // What the game stored before it tells the server, such as a claim that this request pays, is on disk first.
     // The request leaves once the writer's thread is past those writes, and the main thread goes on meanwhile.
+    // It leaves even if its queue was dropped meanwhile, as one sent at once would have, but not after the executor
+    // is gone, for the transport may have gone with it.
     auto response = std::make_shared<AfterWritesResponse>();
-    Files::AfterWrites([response, executor = Executor, url, body = serialized.EncryptedBody, headers] {
-        response->Start(executor->Request(url, body, headers));
-    });
+    Files::AfterWrites(
+        [response, executor = Executor, alive = std::weak_ptr(_alive), url, body = serialized.EncryptedBody, headers] {
+            if (!alive.expired())
+                response->Start(executor->Request(url, body, headers));
+        });
     return {std::move(response), std::move(serialized)};
 }
 
