@@ -545,6 +545,27 @@ TEST_F(Executor, WhatWasStoredBeforeARequestIsOnDiskBeforeItLeaves)
     EXPECT_EQ(received.calls, 1);
 }
 
+TEST_F(Executor, ARequestStillWaitingForTheWriterIsNotSentOnceTheExecutorIsGone)
+{
+    // As the game closes down: the executor, and the transport after it, go while the writer still holds a write.
+    server.server = [](const Posted& posted) { return FakeServer::Echo(posted); };
+    Login();
+    std::atomic<bool> letGo = false;
+    Files::WriteSoon(
+        folder + "/slow", [] { return QByteArray("made"); },
+        [&](const QByteArray& bytes) {
+            for (int waited = 0; !letGo && waited < 10000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return bytes;
+        });
+    executor->QueueRequest(Echo("late"));
+    executor->Update();
+    executor.reset();
+    letGo = true;
+    RunFrames(2);
+    EXPECT_TRUE(server.posts.isEmpty());
+}
+
 TEST_F(Executor, ARequestBehindASlowWriteLeavesFromTheWritersSideWhileTheMainThreadGoesOn)
 {
     // The writer is held in a write until the test lets it go: the main thread sends nothing and waits for nothing,
