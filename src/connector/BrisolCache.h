@@ -38,7 +38,8 @@ struct TypeProxyCacheSerializerV2 {
 };
 
 /// The client's side of the cache protocol: fresh copies of cacheable answers are stored, and a "CACHE_OK" answer
-/// is replaced by the stored copy.
+/// is replaced by the stored copy. A copy is written at the frame's end on the writer's thread, for it is only a
+/// copy: a request that names it leaves after it is on disk.
 class BrisolCache {
 public:
     explicit BrisolCache(IPersistence& persistence) : _persistence(persistence) {}
@@ -63,12 +64,12 @@ public:
     {
         const std::type_index type = typeid(*entry);
         if (const auto found = _cacheSerializers.find(type); found != _cacheSerializers.end())
-            _persistence.Put(GenerateCacheKey(*entry),
-                             std::make_shared<JsonValue>(found->second->Serialize(entry, *this)));
+            _persistence.PutSoon(GenerateCacheKey(*entry),
+                                 std::make_shared<JsonValue>(found->second->Serialize(entry, *this)));
         else if (const auto proxy = _cacheSerializersV2.find(type); proxy != _cacheSerializersV2.end())
             proxy->second.PutEntry(entry->CacheIdentifier(), entry);
         else
-            _persistence.Put(GenerateCacheKey(*entry), entry);
+            _persistence.PutSoon(GenerateCacheKey(*entry), entry);
     }
 
     /// Null when nothing of class T is stored under that identifier.
@@ -111,7 +112,7 @@ public:
         };
         proxy.PutEntry = [this, serializer](const QString& identifier, const std::shared_ptr<CachedResponse>& entry) {
             const auto typed = std::dynamic_pointer_cast<TDeserialized>(entry);
-            _persistence.Put(GenerateCacheKey<TDeserialized>(identifier), serializer->Serialize(typed, *this));
+            _persistence.PutSoon(GenerateCacheKey<TDeserialized>(identifier), serializer->Serialize(typed, *this));
         };
         _cacheSerializersV2.insert_or_assign(std::type_index(typeid(TDeserialized)), std::move(proxy));
     }

@@ -16,6 +16,21 @@ QString Unescaped(QString text)
     return text;
 }
 
+/// An exchange that starts once the files asked for before it are on disk, and is then that exchange.
+class AfterWritesResponse : public HttpResponse {
+public:
+    void Start(std::shared_ptr<HttpResponse> started) { _started = std::move(started); }
+    bool Done() const override { return _started && _started->Done(); }
+    bool Error() const override { return _started && _started->Error(); }
+    QString ErrorMessage() const override { return _started ? _started->ErrorMessage() : QString(); }
+    int Status() const override { return _started ? _started->Status() : 0; }
+    QByteArray Body() const override { return _started ? _started->Body() : QByteArray(); }
+    QString GetHeader(const QString& name) const override { return _started ? _started->GetHeader(name) : QString(); }
+
+private:
+    std::shared_ptr<HttpResponse> _started;
+};
+
 } // namespace
 
 QueueExecutor::QueueExecutor(QString apiUrl, const ConnectorSecrets& secrets, IPersistence* persistence,
@@ -131,8 +146,15 @@ QueueExecutor::ExecuteResponse QueueExecutor::ExecuteRequest(::RawRequest& raw, 
     if (LogHTTPBodies)
         Log::Info("Request({0})({1}):{2}", queueName, url, MaskSecrets(raw.JsonText()));
     // What the game stored before it tells the server, such as a claim that this request pays, is on disk first.
-    Files::Settle();
-    std::shared_ptr<HttpResponse> response = Executor->Request(url, serialized.EncryptedBody, headers);
+    // The request leaves once the writer's thread is past those writes, and the main thread goes on meanwhile.
+    // It leaves even if its queue was dropped meanwhile, as one sent at once would have, but not after the executor
+    // is gone, for the transport may have gone with it.
+    auto response = std::make_shared<AfterWritesResponse>();
+    Files::AfterWrites(
+        [response, executor = Executor, alive = std::weak_ptr(_alive), url, body = serialized.EncryptedBody, headers] {
+            if (!alive.expired())
+                response->Start(executor->Request(url, body, headers));
+        });
     return {std::move(response), std::move(serialized)};
 }
 

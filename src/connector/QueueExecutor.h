@@ -209,4 +209,6 @@ private:
     QList<WaitingForLoginRequest> _waitingForLogin;
     ApplicationActivityStatus _applicationActivityStatus;
     std::map<std::type_index, QList<ResponseListener>> _listeners;
+    /// Held while the executor lives, so that a send still waiting for the writer knows when it is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

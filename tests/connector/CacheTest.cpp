@@ -1,7 +1,10 @@
 #include "FakeServer.h"
 #include "connector/BrisolCache.h"
 #include "connector/FilePersistence.h"
+#include "engine/core/Files.h"
 #include "support/Testing.h"
+
+#include <QFile>
 
 namespace {
 
@@ -67,6 +70,23 @@ TEST_F(Cache, FreshCopiesAreStoredAndCacheOkGivesThemBack)
     ShelfRequest request;
     request.CopyCacheKeys(nextCache.GetCacheEntry<Shelf>("Shelf_3"));
     EXPECT_EQ(request.cacheKey, "v1");
+}
+
+TEST_F(Cache, AFreshCopyIsWrittenByTheWriterAtTheFramesEndNotWhileTheAnswerIsHandled)
+{
+    const auto fresh = MakeShelf("5", "OK", {"tile"});
+    cache.DoCache(fresh);
+    const QString path = store.BasePath() + "/" + BrisolCache::GenerateCacheKey<Shelf>("Shelf_5");
+    EXPECT_FALSE(QFile::exists(path)) << "written while the answer was handled";
+    EXPECT_EQ(cache.GetCacheEntry<Shelf>("Shelf_5"), fresh);
+
+    Files::WriteWaiting(); // as the frame ends
+    Files::Settle();
+    EXPECT_TRUE(QFile::exists(path));
+    FilePersistence nextRun = Store();
+    const auto stored = BrisolCache(nextRun).GetCacheEntry<Shelf>("Shelf_5");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->items, QStringList{"tile"});
 }
 
 TEST_F(Cache, OtherStatusesAndOtherClassesLeaveTheCopyAlone)

@@ -3,7 +3,14 @@
 #include "connector/QueueExecutor.h"
 #include "connector/wire/Utils.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "support/Testing.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -532,8 +539,70 @@ TEST_F(Executor, WhatWasStoredBeforeARequestIsOnDiskBeforeItLeaves)
     Received received;
     executor->QueueRequest(Echo("pay"), received.Receiver());
     executor->Update();
+    Frames(2);
     ASSERT_EQ(server.posts.size(), 1);
     EXPECT_TRUE(claimOnDisk);
+    EXPECT_EQ(received.calls, 1);
+}
+
+TEST_F(Executor, ARequestStillWaitingForTheWriterIsNotSentOnceTheExecutorIsGone)
+{
+    // As the game closes down: the executor, and the transport after it, go while the writer still holds a write.
+    server.server = [](const Posted& posted) { return FakeServer::Echo(posted); };
+    Login();
+    std::atomic<bool> letGo = false;
+    Files::WriteSoon(
+        folder + "/slow", [] { return QByteArray("made"); },
+        [&](const QByteArray& bytes) {
+            for (int waited = 0; !letGo && waited < 10000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return bytes;
+        });
+    executor->QueueRequest(Echo("late"));
+    executor->Update();
+    executor.reset();
+    letGo = true;
+    RunFrames(2);
+    EXPECT_TRUE(server.posts.isEmpty());
+}
+
+TEST_F(Executor, ARequestBehindASlowWriteLeavesFromTheWritersSideWhileTheMainThreadGoesOn)
+{
+    // The writer is held in a write until the test lets it go: the main thread sends nothing and waits for nothing,
+    // and the request leaves, the file on disk, once the write is done. Nothing owed: a request leaves at once.
+    server.server = [](const Posted& posted) { return FakeServer::Echo(posted); };
+    Login();
+    executor->QueueRequest(Echo("first"));
+    executor->Update();
+    EXPECT_EQ(server.posts.size(), 1) << "a request with no write ahead of it waited";
     Frames(2);
+
+    const QString claim = folder + "/slow-claim";
+    std::atomic<bool> letGo = false;
+    std::atomic<bool> sealed = false;
+    Files::WriteSoon(
+        claim, [] { return QByteArray("made"); },
+        [&](const QByteArray& bytes) {
+            for (int waited = 0; !letGo && waited < 10000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sealed = true;
+            return bytes;
+        });
+    bool claimOnDisk = false;
+    server.server = [&](const Posted& posted) {
+        claimOnDisk = QFile::exists(claim);
+        return FakeServer::Echo(posted);
+    };
+    Received received;
+    executor->QueueRequest(Echo("pay"), received.Receiver());
+    executor->Update();
+    const bool updateOutranTheWrite = !sealed;
+    const qsizetype sentMeanwhile = server.posts.size();
+    letGo = true;
+    EXPECT_TRUE(updateOutranTheWrite) << "the main thread waited for the writer";
+    EXPECT_EQ(sentMeanwhile, 1) << "sent before the write ahead of it was done";
+    Frames(2);
+    ASSERT_EQ(server.posts.size(), 2);
+    EXPECT_TRUE(claimOnDisk);
     EXPECT_EQ(received.calls, 1);
 }

@@ -71,6 +71,8 @@ struct WriteJob {
     Files::Access access;
     /// A removal of the file instead, in its place among the writes.
     bool remove = false;
+    /// Instead of a write, a call for the main thread once the writes ahead of it are done.
+    std::function<void()> then;
     std::unique_ptr<Activity> activity = std::make_unique<Activity>();
 };
 
@@ -78,6 +80,22 @@ void RemoveNow(const QString& path)
 {
     if (QFile::exists(path) && !QFile::remove(path))
         Log::Warning("Could not remove {0}", path);
+}
+
+// Main thread only: calls of AfterWrites handed to the writer and not yet made, which later ones queue behind.
+int thensOwed = 0;
+
+/// Posted to the main thread's event loop, in the order posted. The activity holds the virtual clock's next frame
+/// until the call is made, as the write job's held it until then.
+void CallOnMainThread(std::function<void()> then)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [then = std::move(then), held = std::make_shared<Activity>()] {
+            --thensOwed;
+            then();
+        },
+        Qt::QueuedConnection);
 }
 
 /// One thread that writes the files handed to it, one after the other in the order given.
@@ -132,7 +150,9 @@ private:
             _jobs.pop_front();
             lock.unlock();
             Guard([&] {
-                if (job.remove)
+                if (job.then)
+                    CallOnMainThread(std::move(job.then));
+                else if (job.remove)
                     RemoveNow(job.path);
                 else
                     WriteNow(job.path, job.seal ? job.seal(job.bytes) : job.bytes, job.access);
@@ -242,6 +262,24 @@ void Files::Settle()
     if (OnMainThread())
         WriteWaiting();
     TheWriter().Wait();
+}
+
+void Files::AfterWrites(std::function<void()> then)
+{
+    if (!QCoreApplication::instance()) {
+        Settle();
+        then();
+        return;
+    }
+    WriteWaiting();
+    if (thensOwed == 0 && TheWriter().Idle()) {
+        then();
+        return;
+    }
+    ++thensOwed;
+    WriteJob job{{}, {}, {}, Access::Normal};
+    job.then = std::move(then);
+    TheWriter().Add(std::move(job));
 }
 
 bool Files::Remove(const QString& path)

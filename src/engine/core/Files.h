@@ -34,6 +34,10 @@ void WriteWaiting();
 /// Returns once everything asked of WriteSoon is on disk or failed: before the game tells the server anything, and
 /// before it pauses or stops. Main thread only.
 void Settle();
+/// Calls `then` on the main thread once everything asked of WriteSoon and Remove before is on disk or failed, in
+/// the order asked: at once when nothing is owed, else from the event loop as soon as the writer's thread is past
+/// those writes, so that the main thread does not wait for their syncs. Main thread only.
+void AfterWrites(std::function<void()> then);
 /// Removes the file once the writes asked for before are made: on the main thread the writer removes it behind them,
 /// and reads see it gone at once. False when there was none.
 bool Remove(const QString& path);
