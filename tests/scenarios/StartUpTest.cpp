@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -149,8 +150,13 @@ TEST(StartUpPhase, Return)
     CapturedLog log;
     // What nothing shows before home is made during the start's fixed pause, off the way to it.
     bool paused = false, overlaysBefore = true;
+    // The steps before the pause wait only for what they need: no frame goes by between steps that are ready.
+    qint64 firstSceneFrame = -1, pauseFrame = -1;
+    Scenes::OnActiveSceneChanged().SubscribeOnce(
+        Owner::Process(), [&](const QString&, const QString&) { firstSceneFrame = Clock::FrameCount(); });
     Global::Controller::OnStartPause().Subscribe(Owner::Process(), [&] {
         paused = true;
+        pauseFrame = Clock::FrameCount();
         overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
     });
     StartGame();
@@ -160,6 +166,8 @@ TEST(StartUpPhase, Return)
     EXPECT_TRUE(Scenes::ActiveName().isEmpty());
     ASSERT_TRUE(ReachHome());
     EXPECT_TRUE(paused);
+    EXPECT_LE(pauseFrame - firstSceneFrame, 1)
+        << "the pause began " << pauseFrame - firstSceneFrame << " frames after the first scene";
     EXPECT_FALSE(overlaysBefore);
     EXPECT_NE(ScreenBlockerManager::getInstance(), nullptr);
     EXPECT_NE(NpcGuideManager::getInstance(), nullptr);

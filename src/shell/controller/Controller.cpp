@@ -226,9 +226,10 @@ Routine Controller::StartUpRoutine()
     BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing();
     if (!centre || !centre->PrivacyManager() || !centre->PrivacyManager()->IsInitialized())
         BrennCenterTool::BrennCenter::Init(Corvane::Existing() ? Corvane::Existing()->QueueExecutor() : nullptr);
-    co_await NextFrame();
 
-    // The bridge also hands this run's last settings answer to the privacy manager, when one came before.
+    // The centre's start and the terms' handling are made at once, so the steps go on in the same frame: each later
+    // wait holds the routine only while what it waits for is not there yet. The bridge also hands this run's last
+    // settings answer to the privacy manager, when one came before.
     MVBrennCenter::Instance()->DoTermsOfService();
     co_await Until([] { return MVBrennCenter::Instance()->BRENNCenterHasAcceptedToS(); });
 
@@ -241,7 +242,6 @@ Routine Controller::StartUpRoutine()
         const bool isNewUser = settled && settled->PrivacyManager() && settled->PrivacyManager()->IsNewUser();
         MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::NEW_USER, isNewUser);
     }
-    co_await NextFrame();
     co_await Until([] { return MVBrennCenter::Instance()->BRENNCenterHasCompletedIDFA(); });
 
     Log::Info("<color=cyan>Global.Controller Load - Waiting on userstate</color>");
