@@ -1,8 +1,11 @@
 #include "app/Game.h"
+#include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "helpcenter/BrennCenter.h"
@@ -159,7 +162,13 @@ TEST(StartUpPhase, Return)
         pauseFrame = Clock::FrameCount();
         overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
     });
+    // What is made ahead during the pause is made in other frames than the one that reads the server's settings.
+    QMap<qint64, std::uint64_t> madeByFrame;
+    FrameLoop::TimeFrames([&](double, double) { madeByFrame[Clock::FrameCount()] = Templates::Made(); });
     StartGame();
+    qint64 settingsFrame = -1;
+    Corvane::Existing()->Get<CommonMethods>()->OnSettingsUpdated().SubscribeOnce(
+        Owner::Process(), [&](const auto&) { settingsFrame = Clock::FrameCount(); });
     // The login is on its way, and the help centre made, before the first frame, which makes only the first scene.
     EXPECT_TRUE(log.Contains("Logging in player"));
     EXPECT_NE(BrennCenterTool::BrennCenter::Existing(), nullptr);
@@ -169,6 +178,11 @@ TEST(StartUpPhase, Return)
     EXPECT_LE(pauseFrame - firstSceneFrame, 1)
         << "the pause began " << pauseFrame - firstSceneFrame << " frames after the first scene";
     EXPECT_FALSE(overlaysBefore);
+    ASSERT_GT(settingsFrame, pauseFrame) << "the settings answered before the pause";
+    EXPECT_EQ(madeByFrame.value(settingsFrame), madeByFrame.value(settingsFrame - 1))
+        << "templates were made in the frame that read the server's settings";
+    EXPECT_GT(madeByFrame.last(), madeByFrame.value(settingsFrame));
+    FrameLoop::TimeFrames(nullptr);
     EXPECT_NE(ScreenBlockerManager::getInstance(), nullptr);
     EXPECT_NE(NpcGuideManager::getInstance(), nullptr);
     EXPECT_FALSE(log.Contains("identify"));
