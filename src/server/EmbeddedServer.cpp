@@ -19,10 +19,17 @@ EmbeddedServer::EmbeddedServer(const QString& folder)
     // The page cache fills as the records and the analytics log grow, up to a bound that a server of its own can
     // spare; inside the game a small one does, for the system keeps the file's pages at hand anyway.
     _server->Data().LimitPageCache(PageCacheKibibytes);
-    if (!_server->WriteClientConfig())
-        Log::Warning("The built-in server's address could not be written to {0}: the game plays on it all the same, "
-                     "but other programs cannot reach it until that file can be written",
-                     ClientConfigPath());
+    // The file, synced to disk, is for other programs: the game takes its configuration in memory, so neither its
+    // start nor the server's first answer waits for the disk.
+    std::promise<void> written;
+    _clientConfigWritten = written.get_future().share();
+    _clientConfigWriter = std::thread([this, written = std::move(written)]() mutable {
+        if (!_server->WriteClientConfig())
+            Log::Warning("The built-in server's address could not be written to {0}: the game plays on it all the "
+                         "same, but other programs cannot reach it until that file can be written",
+                         QDir(_server->Folder()).filePath("client.json"));
+        written.set_value();
+    });
     _thread = std::thread([this] { _front->Run(); });
 }
 
@@ -31,10 +38,13 @@ EmbeddedServer::~EmbeddedServer()
     _front->Stop();
     if (_thread.joinable())
         _thread.join();
+    if (_clientConfigWriter.joinable())
+        _clientConfigWriter.join();
 }
 
 QString EmbeddedServer::ClientConfigPath() const
 {
+    _clientConfigWritten.wait();
     return QDir(_server->Folder()).filePath("client.json");
 }
 

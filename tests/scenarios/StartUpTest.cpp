@@ -1,8 +1,11 @@
 #include "app/Game.h"
+#include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "helpcenter/BrennCenter.h"
@@ -20,6 +23,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -149,18 +153,36 @@ TEST(StartUpPhase, Return)
     CapturedLog log;
     // What nothing shows before home is made during the start's fixed pause, off the way to it.
     bool paused = false, overlaysBefore = true;
+    // The steps before the pause wait only for what they need: no frame goes by between steps that are ready.
+    qint64 firstSceneFrame = -1, pauseFrame = -1;
+    Scenes::OnActiveSceneChanged().SubscribeOnce(
+        Owner::Process(), [&](const QString&, const QString&) { firstSceneFrame = Clock::FrameCount(); });
     Global::Controller::OnStartPause().Subscribe(Owner::Process(), [&] {
         paused = true;
+        pauseFrame = Clock::FrameCount();
         overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
     });
+    // What is made ahead during the pause is made in other frames than the one that reads the server's settings.
+    QMap<qint64, std::uint64_t> madeByFrame;
+    FrameLoop::TimeFrames([&](double, double) { madeByFrame[Clock::FrameCount()] = Templates::Made(); });
     StartGame();
+    qint64 settingsFrame = -1;
+    Corvane::Existing()->Get<CommonMethods>()->OnSettingsUpdated().SubscribeOnce(
+        Owner::Process(), [&](const auto&) { settingsFrame = Clock::FrameCount(); });
     // The login is on its way, and the help centre made, before the first frame, which makes only the first scene.
     EXPECT_TRUE(log.Contains("Logging in player"));
     EXPECT_NE(BrennCenterTool::BrennCenter::Existing(), nullptr);
     EXPECT_TRUE(Scenes::ActiveName().isEmpty());
     ASSERT_TRUE(ReachHome());
     EXPECT_TRUE(paused);
+    EXPECT_LE(pauseFrame - firstSceneFrame, 1)
+        << "the pause began " << pauseFrame - firstSceneFrame << " frames after the first scene";
     EXPECT_FALSE(overlaysBefore);
+    ASSERT_GT(settingsFrame, pauseFrame) << "the settings answered before the pause";
+    EXPECT_EQ(madeByFrame.value(settingsFrame), madeByFrame.value(settingsFrame - 1))
+        << "templates were made in the frame that read the server's settings";
+    EXPECT_GT(madeByFrame.last(), madeByFrame.value(settingsFrame));
+    FrameLoop::TimeFrames(nullptr);
     EXPECT_NE(ScreenBlockerManager::getInstance(), nullptr);
     EXPECT_NE(NpcGuideManager::getInstance(), nullptr);
     EXPECT_FALSE(log.Contains("identify"));

@@ -58,7 +58,7 @@ TEST(TermsPhase, FirstLaunch)
     Corvane& backend = Launch();
     Driver driver;
     // The name on the start-up screen wears the tiles' colour, as on every other screen, also under the spinner.
-    RunFrames(2);
+    RunFrames(1);
     const QImage start = Stage::Window()->grabWindow();
     EXPECT_EQ(start.pixelColor(150, 340).name(), "#ffe9b8");
     ASSERT_TRUE(driver.Until("AcceptTerms", 30)) << driver.Look().toStdString();

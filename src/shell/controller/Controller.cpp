@@ -70,6 +70,9 @@ std::unique_ptr<DebuggerController> _debuggerController;
 constexpr double ServicesTimeout = 5;
 constexpr double PauseAfterPlayerRecord = 1.5;
 constexpr float AutoRefreshSeconds = 30;
+/// How many frames of the start's pause the making ahead waits at most for the server's answers to the login; home
+/// takes about a tenth of the pause to make.
+constexpr int AnswersWaitFrames = 30;
 
 UserMethods* PlayerModule()
 {
@@ -178,6 +181,8 @@ void Controller::OnCreate()
         user->OnLoginError().Subscribe(this, [this](const std::exception_ptr& error) { OnLoginFailed(error); });
     }
     SubscribeSettingsReceived();
+    if (CommonMethods* common = Common())
+        common->OnSettingsUpdated().Subscribe(this, [this](const auto&) { _settingsAnswered = true; });
     Application::SetTargetFrameRate(60);
     if (QQuickItem* version = FindNamed(Stage::Root(), "VersionText"))
         version->setProperty("args", QVariantList{Application::Version()});
@@ -226,9 +231,10 @@ Routine Controller::StartUpRoutine()
     BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing();
     if (!centre || !centre->PrivacyManager() || !centre->PrivacyManager()->IsInitialized())
         BrennCenterTool::BrennCenter::Init(Corvane::Existing() ? Corvane::Existing()->QueueExecutor() : nullptr);
-    co_await NextFrame();
 
-    // The bridge also hands this run's last settings answer to the privacy manager, when one came before.
+    // The centre's start and the terms' handling are made at once, so the steps go on in the same frame: each later
+    // wait holds the routine only while what it waits for is not there yet. The bridge also hands this run's last
+    // settings answer to the privacy manager, when one came before.
     MVBrennCenter::Instance()->DoTermsOfService();
     co_await Until([] { return MVBrennCenter::Instance()->BRENNCenterHasAcceptedToS(); });
 
@@ -241,7 +247,6 @@ Routine Controller::StartUpRoutine()
         const bool isNewUser = settled && settled->PrivacyManager() && settled->PrivacyManager()->IsNewUser();
         MVBrennCenter::Instance()->DoIDFAOptInCheck(IDFAOptInPlacement::NEW_USER, isNewUser);
     }
-    co_await NextFrame();
     co_await Until([] { return MVBrennCenter::Instance()->BRENNCenterHasCompletedIDFA(); });
 
     Log::Info("<color=cyan>Global.Controller Load - Waiting on userstate</color>");
@@ -256,9 +261,8 @@ Routine Controller::StartUpRoutine()
     ServiceWrappers::AnalyticsServiceWrapper::SetUserId(PlayerModule()->GetUserId());
     // A returning player goes home after the pause, so home is made during it; and so are the blockers and the
     // guide, which nothing shows before it ends.
-    StartRoutine(MakeOverlaysAhead());
-    if (const auto data = UserStateUtil::Data(); data && data->CompletedGameTutorial && data->TotalGamesPlayed > 0)
-        Scenes::Prepare("Default");
+    const auto data = UserStateUtil::Data();
+    StartRoutine(MakeAhead(data && data->CompletedGameTutorial && data->TotalGamesPlayed > 0));
     OnStartPause().Raise();
     co_await Seconds(PauseAfterPlayerRecord);
     TakeOverlays();
@@ -294,13 +298,14 @@ Routine Controller::StartUpRoutine()
     _startUpDone = true;
 }
 
-Routine Controller::MakeOverlaysAhead()
+Routine Controller::MakeAhead(bool home)
 {
-    // Made here rather than in a scene, so that their bindings outlive the first scene. Their templates load before
-    // home's begins to, which they would otherwise wait behind.
-    for (const auto& [name, layer] : {std::pair{"ScreenBlockers", Layer::Blockers}, {"NpcGuide", Layer::Guidance}})
-        _overlays.emplace_back(std::make_unique<Templates::Incubation>(Templates::Load(name), Stage::At(layer)->size()),
-                               layer);
+    // The server's answers to the login, the settings above all, take a frame of their own to be read and applied:
+    // the making begins in the frame after them, or once they are late.
+    auto framesLeft = std::make_shared<int>(AnswersWaitFrames);
+    co_await Until([this, framesLeft] { return _settingsAnswered || --*framesLeft < 0; });
+    co_await NextFrame();
+    BeginMakingAhead(home);
     // One at a time, so that a frame gives them no more than its share; the end of the pause takes what there is.
     for (size_t index = 0; index < _overlays.size(); ++index)
         while (index < _overlays.size() && !_overlays[index].first->IsReady()) {
@@ -309,8 +314,23 @@ Routine Controller::MakeOverlaysAhead()
         }
 }
 
+void Controller::BeginMakingAhead(bool home)
+{
+    if (std::exchange(_madeAhead, true))
+        return;
+    // Made here rather than in a scene, so that their bindings outlive the first scene. Their templates load before
+    // home's begins to, which they would otherwise wait behind.
+    for (const auto& [name, layer] : {std::pair{"ScreenBlockers", Layer::Blockers}, {"NpcGuide", Layer::Guidance}})
+        _overlays.emplace_back(std::make_unique<Templates::Incubation>(Templates::Load(name), Stage::At(layer)->size()),
+                               layer);
+    if (home)
+        Scenes::Prepare("Default");
+}
+
 void Controller::TakeOverlays()
 {
+    // A pause that ended before its answers came makes them whole now.
+    BeginMakingAhead(false);
     for (auto& [overlay, layer] : std::exchange(_overlays, {}))
         overlay->Take(Stage::At(layer));
 }

@@ -92,7 +92,9 @@ protected:
 
 private:
     Routine StartUpRoutine();
-    Routine MakeOverlaysAhead();
+    /// Makes the blockers, the guide and, for a returning player, home during the start's pause.
+    Routine MakeAhead(bool home);
+    void BeginMakingAhead(bool home);
     void TakeOverlays();
     void SubscribeSettingsReceived();
     void OnLoginSuccess();
@@ -108,6 +110,9 @@ private:
     bool _initialized = false;
     bool _receivedSettings = false;
     bool _startUpDone = false;
+    /// The server's settings have answered this run's login.
+    bool _settingsAnswered = false;
+    bool _madeAhead = false;
     Subscription _settingsReceivedSubscription = Subscription::None;
     /// The blockers and the guide while they are made during the start's pause, with the layer of each.
     std::vector<std::pair<std::unique_ptr<Templates::Incubation>, Layer>> _overlays;
