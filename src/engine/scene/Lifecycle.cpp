@@ -1,5 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 
@@ -38,6 +39,9 @@ bool IsWithin(const QObject* object, const QQuickItem* root)
     return false;
 }
 QList<QPointer<QQuickItem>> doomed;
+/// The objects that burying deleted at once in this frame, which count against the frame's share.
+int deletedAtOnce = 0;
+qint64 deletedInFrame = -1;
 
 /// Holds what is buried: quieted, off the stage, and deleted a share a frame. Its children are the pieces that wait,
 /// in the order they came. A parent goes before what it held, as Qt deletes a tree: a template's context ends before
@@ -193,8 +197,8 @@ int DeleteUpTo(QObject* object, int left)
 /// What of the tree of `root` is deleted at once, parents first. Every node, for code may still point to one and
 /// must find it gone, as it did when all went at once; or the view, loader or other whole piece that holds it. And
 /// each template that one of these stands in, before it: a binding of a template that stays would look again for
-/// what went. The rest of the tree holds no node, and waits.
-QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
+/// what went. The rest of the tree holds no node, and waits. `weight` grows by about the objects that go so.
+QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root, int& weight)
 {
     // Each with its depth below the root and the order it was found in, which a seeded run repeats.
     QHash<QObject*, std::pair<int, int>> found{{root, {0, 0}}};
@@ -220,6 +224,7 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
             wholeDepth = depth;
         }
         if (Kinds::Of(object) & NodeKind) {
+            ++weight;
             QObject* unit = whole ? whole : object;
             if (!found.contains(unit))
                 found.insert(unit, {whole ? wholeDepth : depth, int(found.size())});
@@ -495,7 +500,9 @@ void Lifecycle::Bury(QQuickItem* item)
     Quiet(item, item);
     // Its own object goes now, which takes it off the stage and ends its template's bindings, and so do its nodes;
     // the rest waits.
-    const QList<QPointer<QObject>> going = GoingAtOnce(item);
+    if (std::exchange(deletedInFrame, Clock::FrameCount()) != deletedInFrame)
+        deletedAtOnce = 0;
+    const QList<QPointer<QObject>> going = GoingAtOnce(item, deletedAtOnce);
     item->setParent(Graveyard());
     for (const QPointer<QObject>& object : going)
         if (object)
@@ -505,8 +512,12 @@ void Lifecycle::Bury(QQuickItem* item)
 void Lifecycle::TakeApart(int share)
 {
     const Kinds kinds;
+    int left = share;
+    // What went at once in this frame, as a scene's nodes, counts against its share.
+    if (deletedInFrame == Clock::FrameCount())
+        left -= std::exchange(deletedAtOnce, 0);
     const QObjectList& pieces = Graveyard()->children();
-    for (int left = share; left > 0 && !pieces.isEmpty();) {
+    for (; left > 0 && !pieces.isEmpty();) {
         QObject* next = pieces.first();
         // A piece that goes whole and is more than what is left of this frame has a frame of its own next time.
         if (left < share && GoesWhole(next) && CountUpTo(next, left) > left)
