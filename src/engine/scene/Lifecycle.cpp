@@ -224,7 +224,8 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root, int& weight)
             wholeDepth = depth;
         }
         if (Kinds::Of(object) & NodeKind) {
-            ++weight;
+            // A node goes with what it owns that is no item, such as its animations.
+            weight += 1 + int(object->children().size());
             QObject* unit = whole ? whole : object;
             if (!found.contains(unit))
                 found.insert(unit, {whole ? wholeDepth : depth, int(found.size())});
