@@ -483,6 +483,35 @@ TEST(Lifecycle, WhatLeavesIsQuietedAtOnceItsNodesGoAtOnceAndTheRestAShareAFrameO
     DestroyImmediately(listener);
 }
 
+TEST(Lifecycle, TheNodesThatGoAtOnceInAFrameAreThatFramesShareOfDeletions)
+{
+    // Plain items buried earlier wait their turn.
+    QByteArray plain;
+    for (int i = 0; i < 2 * Lifecycle::TakeApartShare; ++i)
+        plain += "Item { Item {} }\n";
+    DestroyImmediately(Make("Item { " + plain + " }"));
+    // A tree of more nodes than a frame's share leaves in the middle of a frame, as a scene does.
+    QByteArray nodes;
+    for (int i = 0; i < Lifecycle::TakeApartShare + 50; ++i)
+        nodes += "QuietProbe { Item {} }\n";
+    const QPointer<QQuickItem> leaving = Make("Item { Column { " + nodes + " } }");
+    auto* timer = qobject_cast<QuietProbe*>(Make("QuietProbe {}"));
+    qsizetype buried = -1;
+    timer->After(0, [&] {
+        DestroyImmediately(leaving);
+        buried = Lifecycle::BuriedCount();
+    });
+    RunFrames();
+    ASSERT_TRUE(leaving.isNull());
+    EXPECT_EQ(Lifecycle::BuriedCount(), buried) << "the frame that buried them deletes nothing more";
+    RunFrames();
+    EXPECT_LT(Lifecycle::BuriedCount(), buried) << "the next has a share of its own";
+    EXPECT_GE(Lifecycle::BuriedCount(), buried - Lifecycle::TakeApartShare - 10);
+    DestroyImmediately(timer);
+    RunFrames(20);
+    EXPECT_FALSE(Lifecycle::IsAnyBuried());
+}
+
 /// An item that deletes another when it goes, as a C++ owner of what it shows may.
 class Deleter : public QQuickItem {
     Q_OBJECT

@@ -1,10 +1,12 @@
 #include "economy/progression/LevelTreeSlide.h"
 #include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/reveals/LootboxRewardItem.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "events/runtime/EventController.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -67,6 +69,42 @@ TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItA
     EXPECT_EQ(left, 0);
     EXPECT_GT(frames, 3);
     EXPECT_EQ(plain.count(nullptr), plain.size()) << "nothing of it is left over";
+    RunSeconds(6);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
+TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfterItShows)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_NE(TheBackdropOfABotMatch(), nullptr);
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(-1, played), "");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+        },
+        20));
+    const QObject listener;
+    QList<qint64> refreshes;
+    EventController::getInstance()->OnEventsRefresh.Subscribe(&listener,
+                                                              [&] { refreshes.append(Clock::FrameCount()); });
+    qint64 change = -1;
+    Scenes::OnActiveSceneChanged().Subscribe(&listener, [&](const QString&, const QString& next) {
+        if (next == "Default")
+            change = Clock::FrameCount();
+    });
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    ASSERT_EQ(Scenes::ActiveName(), "Default");
+    ASSERT_GE(change, 0);
+    EXPECT_FALSE(refreshes.contains(change)) << "the frame that deletes the match and lets home in refreshes nothing";
+    RunFrames(2);
+    EXPECT_EQ(refreshes.count(change + 1), 1) << "the frame after refreshes once, for all that arrived";
+    EXPECT_EQ(refreshes.count(change + 2), 0);
     RunSeconds(6);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";

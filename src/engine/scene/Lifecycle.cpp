@@ -1,12 +1,16 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 
+#include <QHash>
 #include <QQmlContext>
+#include <QSet>
 
 #include <limits>
 #include <ranges>
+#include <type_traits>
 
 namespace {
 
@@ -17,16 +21,27 @@ Nodes unborn;
 Nodes held;
 int holds = 0;
 
+/// `object` as an item, if it is one: cheaper than a cast, which walks the class's ancestry.
+template <class T>
+auto AsItem(T* object)
+{
+    using Item = std::conditional_t<std::is_const_v<T>, const QQuickItem, QQuickItem>;
+    return object && object->isQuickItemType() ? static_cast<Item*>(object) : nullptr;
+}
+
 bool IsWithin(const QObject* object, const QQuickItem* root)
 {
     for (const QObject* at = object; at; at = at->parent())
         if (at == root)
             return true;
-    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+    if (const auto* item = AsItem(object))
         return item == root || root->isAncestorOf(item);
     return false;
 }
 QList<QPointer<QQuickItem>> doomed;
+/// The objects that burying deleted at once in this frame, which count against the frame's share.
+int deletedAtOnce = 0;
+qint64 deletedInFrame = -1;
 
 /// Holds what is buried: quieted, off the stage, and deleted a share a frame. Its children are the pieces that wait,
 /// in the order they came. A parent goes before what it held, as Qt deletes a tree: a template's context ends before
@@ -42,7 +57,7 @@ QObject* OwnerOf(const QObject* object)
 {
     if (object->parent())
         return object->parent();
-    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+    if (const auto* item = AsItem(object))
         return item->parentItem();
     return nullptr;
 }
@@ -63,7 +78,7 @@ void ForEachOwned(QObject* object, const Visit& visit)
     const QObjectList children = object->children();
     for (QObject* child : children)
         visit(child);
-    if (auto* item = qobject_cast<QQuickItem*>(object))
+    if (auto* item = AsItem(object))
         for (QQuickItem* child : item->childItems())
             if (!child->parent())
                 visit(child);
@@ -80,17 +95,76 @@ int CountUpTo(QObject* object, int limit)
     return count;
 }
 
+/// What burying asks of an object's class. Asking by name walks the class's ancestry comparing names at every step,
+/// which over a scene of thousands of objects was half the walk's cost: each class is asked once a burial.
+enum Kind : unsigned {
+    NodeKind = 1,
+    /// Keeps the items it made by plain pointers: see GoesWhole.
+    KeepsItems = 2,
+    TimerKind = 4,
+    AnimationKind = 8,
+    /// Connections and behaviours, which are switched off.
+    Switchable = 16,
+    /// Animations, behaviours and transitions, in which an animation is not its own.
+    HoldsAnimations = 32,
+};
+
+unsigned KindOfClass(const QObject* object)
+{
+    unsigned kind = 0;
+    if (qobject_cast<const Node*>(object))
+        kind |= NodeKind;
+    for (const char* name : {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput",
+                             "QQuickTextEdit", "QQuickRepeater", "QQuickShaderEffectSource"})
+        if (object->inherits(name))
+            kind |= KeepsItems;
+    if (object->inherits("QQmlTimer"))
+        kind |= TimerKind;
+    if (object->inherits("QQuickAbstractAnimation"))
+        kind |= AnimationKind | HoldsAnimations;
+    if (object->inherits("QQmlConnections"))
+        kind |= Switchable;
+    if (object->inherits("QQuickBehavior"))
+        kind |= Switchable | HoldsAnimations;
+    if (object->inherits("QQuickTransition"))
+        kind |= HoldsAnimations;
+    return kind;
+}
+
+/// The kinds found while one of these exists, by class. Only for as long as no class is made or let go of, as within
+/// one burial or one share of deletions: a class of a template that went may be let go of, and another take its place.
+class Kinds {
+public:
+    Kinds() { ++_open; }
+    ~Kinds()
+    {
+        if (--_open == 0)
+            _known.clear();
+    }
+    static unsigned Of(const QObject* object)
+    {
+        if (_open == 0)
+            return KindOfClass(object);
+        const QMetaObject* meta = object->metaObject();
+        if (const auto known = _known.constFind(meta); known != _known.cend())
+            return *known;
+        return *_known.insert(meta, KindOfClass(object));
+    }
+
+private:
+    static inline int _open = 0;
+    static inline QHash<const QMetaObject*, unsigned> _known;
+};
+
 /// Views, loaders, repeaters and text fields keep the items they made by plain pointers, and an item that shows what
 /// it does not own, as a repeater's items or a layer's drawing, shows what another keeps so: they go whole, never
 /// apart. Positioners and layouts let go of an item that goes, as of one a repeater takes back.
 bool GoesWhole(const QObject* object)
 {
-    for (const char* kind : {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput",
-                             "QQuickTextEdit", "QQuickRepeater", "QQuickShaderEffectSource"})
-        if (object->inherits(kind))
-            return true;
-    if (const auto* item = qobject_cast<const QQuickItem*>(object))
-        for (const QQuickItem* child : item->childItems())
+    if (Kinds::Of(object) & KeepsItems)
+        return true;
+    if (object->isQuickItemType())
+        for (const QQuickItem* child : static_cast<const QQuickItem*>(object)->childItems())
             if (!child->parent())
                 return true;
     return false;
@@ -123,8 +197,8 @@ int DeleteUpTo(QObject* object, int left)
 /// What of the tree of `root` is deleted at once, parents first. Every node, for code may still point to one and
 /// must find it gone, as it did when all went at once; or the view, loader or other whole piece that holds it. And
 /// each template that one of these stands in, before it: a binding of a template that stays would look again for
-/// what went. The rest of the tree holds no node, and waits.
-QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
+/// what went. The rest of the tree holds no node, and waits. `weight` grows by about the objects that go so.
+QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root, int& weight)
 {
     // Each with its depth below the root and the order it was found in, which a seeded run repeats.
     QHash<QObject*, std::pair<int, int>> found{{root, {0, 0}}};
@@ -140,16 +214,31 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root)
             found.insert(unit, {depth, int(found.size())});
         return unit;
     };
-    const std::function<void(QObject*)> visit = [&](QObject* object) {
-        if (qobject_cast<Node*>(object)) {
-            QObject* unit = add(object);
-            for (QQmlContext* context = qmlContext(unit); context; context = context->parentContext())
+    // The contexts whose templates were added already, with all that holds them.
+    QSet<const QQmlContext*> contexts;
+    // Walked once, each object with the outermost whole piece that holds it, if any, and their depths.
+    const std::function<void(QObject*, QObject*, int, int)> visit = [&](QObject* object, QObject* whole, int wholeDepth,
+                                                                        int depth) {
+        if (!whole && object != root && GoesWhole(object)) {
+            whole = object;
+            wholeDepth = depth;
+        }
+        if (Kinds::Of(object) & NodeKind) {
+            // A node goes with what it owns that is no item, such as its animations.
+            weight += 1 + int(object->children().size());
+            QObject* unit = whole ? whole : object;
+            if (!found.contains(unit))
+                found.insert(unit, {whole ? wholeDepth : depth, int(found.size())});
+            for (QQmlContext* context = qmlContext(unit); context && !contexts.contains(context);
+                 context = context->parentContext()) {
+                contexts.insert(context);
                 if (QObject* top = context->contextObject(); top && IsWithin(top, root))
                     add(top);
+            }
         }
-        ForEachOwned(object, visit);
+        ForEachOwned(object, [&](QObject* child) { visit(child, whole, wholeDepth, depth + 1); });
     };
-    visit(root);
+    visit(root, nullptr, 0, 0);
     // A parent comes before what it holds.
     QList<QObject*> order = found.keys();
     std::ranges::sort(order, [&](QObject* a, QObject* b) { return found.value(a) < found.value(b); });
@@ -372,7 +461,9 @@ void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
 {
     // A node that was below it by ownership but not on screen had no calls, and gets none now. What it owns ends:
     // its routines, tweens, subscriptions and promise handlers ask HasLeft.
-    if (auto* node = qobject_cast<Node*>(object)) {
+    const unsigned kind = Kinds::Of(object);
+    if (kind & NodeKind) {
+        auto* node = static_cast<Node*>(object);
         node->_destroyed = true;
         node->_left = true;
         node->_enabled = false;
@@ -380,25 +471,24 @@ void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
     // Nothing it changes reaches a binding or a handler any more, and nothing of it runs on the clock.
     object->blockSignals(true);
     // What it owns but shows elsewhere, such as a reward flying over the popups, leaves the stage with it.
-    if (auto* item = qobject_cast<QQuickItem*>(object);
-        item && item != root && item->parentItem() && item->parentItem() != object->parent() &&
-        item->parentItem() != root && !root->isAncestorOf(item->parentItem())) {
+    if (QQuickItem* item = AsItem(object); item && item != root && item->parentItem() &&
+                                           item->parentItem() != object->parent() && item->parentItem() != root &&
+                                           !root->isAncestorOf(item->parentItem())) {
         item->setVisible(false);
         item->setEnabled(false);
         item->setParentItem(nullptr);
     }
-    if (object->inherits("QQmlTimer")) {
+    if (kind & TimerKind) {
         object->setProperty("running", false);
-    } else if (object->inherits("QQuickAbstractAnimation")) {
+    } else if (kind & AnimationKind) {
         // Only an animation of its own may be stopped; one in a group, a behaviour or a transition stops with it.
         const QObject* parent = object->parent();
-        const bool own = !parent || !(parent->inherits("QQuickAbstractAnimation") ||
-                                      parent->inherits("QQuickBehavior") || parent->inherits("QQuickTransition"));
+        const bool own = !parent || !(Kinds::Of(parent) & HoldsAnimations);
         if (own && object->property("running").toBool()) {
             object->setProperty("alwaysRunToEnd", false);
             object->setProperty("running", false);
         }
-    } else if (object->inherits("QQmlConnections") || object->inherits("QQuickBehavior")) {
+    } else if (kind & Switchable) {
         object->setProperty("enabled", false);
     }
     ForEachOwned(object, [root](QObject* child) { Quiet(child, root); });
@@ -406,11 +496,14 @@ void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
 
 void Lifecycle::Bury(QQuickItem* item)
 {
+    const Kinds kinds;
     Owner::TellLeftBy(&Lifecycle::HasLeft);
     Quiet(item, item);
     // Its own object goes now, which takes it off the stage and ends its template's bindings, and so do its nodes;
     // the rest waits.
-    const QList<QPointer<QObject>> going = GoingAtOnce(item);
+    if (std::exchange(deletedInFrame, Clock::FrameCount()) != deletedInFrame)
+        deletedAtOnce = 0;
+    const QList<QPointer<QObject>> going = GoingAtOnce(item, deletedAtOnce);
     item->setParent(Graveyard());
     for (const QPointer<QObject>& object : going)
         if (object)
@@ -419,8 +512,13 @@ void Lifecycle::Bury(QQuickItem* item)
 
 void Lifecycle::TakeApart(int share)
 {
+    const Kinds kinds;
+    int left = share;
+    // What went at once in this frame, as a scene's nodes, counts against its share.
+    if (deletedInFrame == Clock::FrameCount())
+        left -= std::exchange(deletedAtOnce, 0);
     const QObjectList& pieces = Graveyard()->children();
-    for (int left = share; left > 0 && !pieces.isEmpty();) {
+    for (; left > 0 && !pieces.isEmpty();) {
         QObject* next = pieces.first();
         // A piece that goes whole and is more than what is left of this frame has a frame of its own next time.
         if (left < share && GoesWhole(next) && CountUpTo(next, left) > left)

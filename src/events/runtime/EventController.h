@@ -117,6 +117,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnPause(bool paused) override;
+    void OnUpdate() override;
 
 private:
     void LeaveRoom(const std::shared_ptr<MvEventRoom>& room, const QString& reason);
@@ -148,6 +149,8 @@ private:
     bool _updatedServerTime = false;
     /// The frame of the last refresh, or -1.
     qint64 _refreshedInFrame = -1;
+    /// The frame of a change to home whose refresh waits for the frame after, or -1.
+    qint64 _refreshAfterFrame = -1;
     /// The last refresh read a definition list (served or local); a missing or unreadable one is not "no events".
     bool _definitionsRead = false;
     QList<std::shared_ptr<MvEventRoom>> _completedLeaderboardRooms;

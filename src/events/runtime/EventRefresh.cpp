@@ -56,6 +56,7 @@ void EventController::OnPause(bool paused)
 
 void EventController::CheckSettings()
 {
+    _refreshAfterFrame = -1;
     if (!StartUpComplete())
         return;
     if (!_useLocalEventData) {
@@ -96,7 +97,8 @@ void EventController::RefreshEvents()
 
 void EventController::RefreshEventsOnArrival()
 {
-    if (_refreshedInFrame != Clock::FrameCount())
+    // A refresh that waits for the next frame serves what arrives meanwhile.
+    if (_refreshedInFrame != Clock::FrameCount() && _refreshAfterFrame < 0)
         RefreshEvents();
 }
 
@@ -140,11 +142,20 @@ void EventController::OnSceneChanged(const QString& current, const QString& next
     if (next.contains("Default")) {
         if (!_listeningToRefresh)
             BindRoomRefresh();
-        if (_updatedServerTime)
+        // The frame of the change deletes the scene that left and lets home in: the refresh runs in the frame after.
+        if (_updatedServerTime && IsActive())
+            _refreshAfterFrame = Clock::FrameCount();
+        else if (_updatedServerTime)
             CheckSettings();
     } else if (_listeningToRefresh) {
         UnbindRoomRefresh();
     }
+}
+
+void EventController::OnUpdate()
+{
+    if (_refreshAfterFrame >= 0 && Clock::FrameCount() > _refreshAfterFrame)
+        CheckSettings();
 }
 
 void EventController::WaitForRefreshToSetupCompleteLeaderboardEvents()
