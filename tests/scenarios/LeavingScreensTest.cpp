@@ -74,18 +74,28 @@ TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItA
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";
 }
 
+namespace {
+
+/// Plays a bot match from home through the driver until its result's outro shows; false when it gets nowhere.
+bool PlayABotMatchToItsOutro(Driver& driver)
+{
+    int played = 0;
+    return TheBackdropOfABotMatch() != nullptr && driver.Autoplay(-1, played) == "" &&
+           RunUntil(
+               [] {
+                   return MatchOverlayCanvasScript::getInstance() &&
+                          MatchOverlayCanvasScript::getInstance()->OutroActive();
+               },
+               20);
+}
+
+} // namespace
+
 TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfterItShows)
 {
     ASSERT_TRUE(StartAtHome());
     Driver driver;
-    ASSERT_NE(TheBackdropOfABotMatch(), nullptr);
-    int played = 0;
-    ASSERT_EQ(driver.Autoplay(-1, played), "");
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
-        },
-        20));
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
     const QObject listener;
     QList<qint64> refreshes;
     EventController::getInstance()->OnEventsRefresh.Subscribe(&listener,
@@ -176,14 +186,7 @@ TEST(LeavingScreens, AChestAmongTheMatchRewardsIsMadeAheadWhileHomeWaitsToPayAnd
 {
     ASSERT_TRUE(StartAtHome());
     Driver driver;
-    ASSERT_NE(TheBackdropOfABotMatch(), nullptr);
-    int played = 0;
-    ASSERT_EQ(driver.Autoplay(-1, played), "");
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
-        },
-        20));
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
     // The match pays a chest besides what it won.
     SaveDataManager::Instance()->SaveLastMatchRewards(
         QList{Global::EventReward(Global::EventCurrencies::CurrencyChestSilver, 1)});
