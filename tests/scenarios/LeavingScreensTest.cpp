@@ -1,4 +1,6 @@
+#include "economy/progression/LevelProgress.h"
 #include "economy/progression/LevelTreeSlide.h"
+#include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/reveals/LootboxRewardItem.h"
 #include "engine/core/Clock.h"
@@ -242,4 +244,68 @@ TEST(LeavingScreens, AChestAmongTheMatchRewardsIsMadeAheadWhileHomeWaitsToPayAnd
     EXPECT_TRUE(chest->FinishedSequence());
     for (const auto& item : chest->RewardObjects())
         EXPECT_TRUE(item->isVisible()) << "each rose from the chest";
+}
+
+TEST(LeavingScreens, ALevelUpOnTheWayHomeIsMadeWhileTheBarFillsAndShowsAsItWasMade)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    // The player stands a point short of the next level with every level paid, and the match pays experience alone.
+    const auto data = UserStateUtil::Data();
+    const int level = data->CurrentLevel;
+    data->LastLevelCashedOut = level;
+    data->CurrentExp = Economy::LevelProgress::ExpToNextLevel(level) - 1;
+    SaveDataManager::Instance()->SaveLastMatchRewards(QList{Global::EventReward(Global::EventCurrencies::XP, 20)});
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    ASSERT_EQ(Scenes::ActiveName(), "Default");
+
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead LevelUp_Blast"); };
+    const auto shown = [] {
+        auto* popup = FindBelow<Economy::LevelUpPopup_Blast>(Stage::Root());
+        return popup && !Lifecycle::IsHeld(popup) ? popup : nullptr;
+    };
+    int framesAhead = 0;
+    for (int frame = 0; frame < 600 && !shown(); ++frame) {
+        framesAhead += ahead() ? 1 : 0;
+        RunFrames();
+    }
+    ASSERT_NE(shown(), nullptr) << "the bar filled and the level-up came";
+    EXPECT_EQ(UserStateUtil::Data()->CurrentLevel, level + 1);
+    EXPECT_GE(framesAhead, Templates::Incubation::VirtualFrames) << "its popup is made while the bar fills";
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    RunSeconds(2);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::LevelUp_Blast);
+    EXPECT_TRUE(shown() && shown()->isVisible());
+    DismissPopups();
+    RunSeconds(4);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
+TEST(LeavingScreens, ALevelOwedBeforeTheMatchIsPaidOnArrivalInAPopupMadeWhileTheResultsShow)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    // A level reached where no experience bar showed is still owed its rewards.
+    const auto data = UserStateUtil::Data();
+    data->LastLevelCashedOut = data->CurrentLevel - 1;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead LevelUp_Blast"); };
+    EXPECT_TRUE(RunUntil([&] { return ahead() != nullptr; }, 15)) << "made while the results show";
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    ASSERT_EQ(Scenes::ActiveName(), "Default");
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LevelUp_Blast; }, 5));
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    EXPECT_EQ(UserStateUtil::Data()->LastLevelCashedOut, UserStateUtil::Data()->CurrentLevel) << "and paid";
+    DismissPopups();
+    RunSeconds(6);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
 }

@@ -19,7 +19,9 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/home/ViewContainerScript.h"
+#include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupsAhead.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -201,6 +203,10 @@ bool ExperienceBar::UpdateXpBar()
     if (AudioManager* audio = AudioManager::Instance())
         audio->RepeatPlayOverTime("LootBoxItemGetExp", _barFillTime, 0.06, 0, AudioSourceChannel::Teritary, 0.65, 1,
                                   0.02);
+    // A fill that reaches the next level ends in its popup, which is made while the bar fills, so that the frame in
+    // which the bar is full only shows it.
+    if (from + amount >= _requiredExp && _currentLevel < _maxLevel && Global::Model::getInstance().IsBlast())
+        PopupsAhead::Prepare(PopupTypes::LevelUp_Blast);
     _tweener = Tween::Value(this, from, std::min(from + amount, double(_requiredExp)), _barFillTime,
                             [this](double value) { OnFillUpdate(value); })
                    .Ease(_barFillEase)

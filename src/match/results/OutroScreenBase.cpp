@@ -29,6 +29,7 @@
 #include "shell/consent/MVBrennCenter.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupsAhead.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/rating/RateGameController.h"
@@ -511,6 +512,11 @@ void OutroScreenBase::PrepareHome()
 {
     // Home is where the buttons most often lead, so it is made while the player reads the results.
     Scenes::Prepare("Default");
+    // Home's experience bar pays the levels passed while none showed as it arrives, in the level-up popup: that is
+    // made now too.
+    const auto data = UserStateUtil::Data();
+    if (data && data->LastLevelCashedOut < data->CurrentLevel && Global::Model::getInstance().IsBlast())
+        PopupsAhead::Prepare(PopupTypes::LevelUp_Blast);
 }
 
 void OutroScreenBase::ShowButtonBar()
