@@ -253,7 +253,7 @@ TEST(EventRefresh, AFinishedRoomWithoutThePlayersEntryIsLeft)
     EXPECT_TRUE(world.controller->CompletedLeaderboardRooms().isEmpty());
 }
 
-TEST(EventRefresh, ThePartsOfAScreenThatAskOnArrivalShareOneRefreshAFrame)
+TEST(EventRefresh, ThePartsOfAScreenThatAskOnArrivalShareOneRefreshInTheFrameAfter)
 {
     EventsWorld world;
     world.Serve("EventConfiguration", List({WeeklyCup()}));
@@ -263,17 +263,22 @@ TEST(EventRefresh, ThePartsOfAScreenThatAskOnArrivalShareOneRefreshAFrame)
     RunFrames(1);
     int refreshes = 0;
     controller.OnEventsRefresh.Subscribe(Owner::Process(), [&] { ++refreshes; });
-    // Home's view and each of its level locks ask as they appear.
+    // Home's view and each of its level locks ask as they appear: the frame that lets them in does not refresh.
     for (int part = 0; part < 3; ++part)
         controller.RefreshEventsOnArrival();
+    EXPECT_EQ(refreshes, 0);
+    RunFrames(1);
+    EXPECT_EQ(refreshes, 1) << "the frame after refreshes once for all";
+    RunFrames(1);
     EXPECT_EQ(refreshes, 1);
-    // A change of the player's state still refreshes at once.
+    // A change of the player's state still refreshes at once, and the lists are fresh for the rest of its frame.
     controller.RefreshEvents();
     EXPECT_EQ(refreshes, 2);
     controller.RefreshEventsOnArrival();
-    EXPECT_EQ(refreshes, 2);
     RunFrames(1);
+    EXPECT_EQ(refreshes, 2);
     controller.RefreshEventsOnArrival();
+    RunFrames(1);
     EXPECT_EQ(refreshes, 3) << "a later frame may see other lists";
     EXPECT_EQ(Names(controller.ActiveEvents()), QStringList{"Cup"});
 }

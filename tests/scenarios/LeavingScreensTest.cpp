@@ -13,6 +13,7 @@
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/AtHome.h"
+#include "shell/home/views/HomeViewBlast.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/profile/ProfileAvatarNamePicker.h"
@@ -117,6 +118,21 @@ TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfte
     RunFrames(2);
     EXPECT_EQ(refreshes.count(change + 1), 1) << "the frame after refreshes once, for all that arrived";
     EXPECT_EQ(refreshes.count(change + 2), 0);
+    // The home view arrives a few frames later and asks again: that refresh, too, has a frame of its own.
+    const auto view = [] {
+        auto* made = FindBelow<HomeViewBlast>(Stage::Root());
+        return made && !Lifecycle::IsHeld(made) ? made : nullptr;
+    };
+    qint64 arrival = view() ? -1 : 0;
+    for (int frame = 0; frame < 120 && arrival == 0; ++frame) {
+        RunFrames();
+        if (view())
+            arrival = Clock::FrameCount();
+    }
+    ASSERT_GT(arrival, change + 2) << "the view is made over the frames after home shows";
+    RunFrames(2);
+    EXPECT_EQ(refreshes.count(arrival), 0) << "the frame that lets the view in refreshes nothing";
+    EXPECT_EQ(refreshes.count(arrival + 1), 1) << "the frame after refreshes once, for all that asked";
     RunSeconds(6);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";

@@ -69,8 +69,9 @@ public:
     // The refresh cycle.
     void CheckSettings();
     void RefreshEvents();
-    /// For a screen that shows the lists as it appears: a refresh unless one already ran in this frame, so that the
-    /// many parts of a screen that ask on arrival cost one refresh between them.
+    /// For a screen that shows the lists as it appears: a refresh in the frame after, unless one already ran in this
+    /// frame, so that the frame that lets the screen in does not also refresh and the many parts of a screen that
+    /// ask on arrival cost one refresh between them.
     void RefreshEventsOnArrival();
     void FullRefreshEvents();
     void ReconnectionRefresh();
@@ -149,7 +150,7 @@ private:
     bool _updatedServerTime = false;
     /// The frame of the last refresh, or -1.
     qint64 _refreshedInFrame = -1;
-    /// The frame of a change to home whose refresh waits for the frame after, or -1.
+    /// The frame of a change to home or of an arrival whose refresh waits for the frame after, or -1.
     qint64 _refreshAfterFrame = -1;
     /// The last refresh read a definition list (served or local); a missing or unreadable one is not "no events".
     bool _definitionsRead = false;

@@ -98,7 +98,11 @@ void EventController::RefreshEvents()
 void EventController::RefreshEventsOnArrival()
 {
     // A refresh that waits for the next frame serves what arrives meanwhile.
-    if (_refreshedInFrame != Clock::FrameCount() && _refreshAfterFrame < 0)
+    if (_refreshedInFrame == Clock::FrameCount() || _refreshAfterFrame >= 0)
+        return;
+    if (_updatedServerTime && IsActive())
+        _refreshAfterFrame = Clock::FrameCount();
+    else
         RefreshEvents();
 }
 
