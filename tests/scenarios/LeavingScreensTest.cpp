@@ -92,6 +92,16 @@ bool PlayABotMatchToItsOutro(Driver& driver)
                20);
 }
 
+/// Taps the result screen's home button until home shows, as a player would; false when it never does.
+bool TapHomeUntilItShows(Driver& driver)
+{
+    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
+        driver.Tap("Home");
+        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
+    }
+    return Scenes::ActiveName() == "Default";
+}
+
 } // namespace
 
 TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfterItShows)
@@ -108,11 +118,7 @@ TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfte
         if (next == "Default")
             change = Clock::FrameCount();
     });
-    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
-        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
-    }
-    ASSERT_EQ(Scenes::ActiveName(), "Default");
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
     ASSERT_GE(change, 0);
     EXPECT_FALSE(refreshes.contains(change)) << "the frame that deletes the match and lets home in refreshes nothing";
     RunFrames(2);
@@ -208,11 +214,7 @@ TEST(LeavingScreens, AChestAmongTheMatchRewardsIsMadeAheadWhileHomeWaitsToPayAnd
     // The match pays a chest besides what it won.
     SaveDataManager::Instance()->SaveLastMatchRewards(
         QList{Global::EventReward(Global::EventCurrencies::CurrencyChestSilver, 1)});
-    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
-        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
-    }
-    ASSERT_EQ(Scenes::ActiveName(), "Default");
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
 
     const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead CurrencyChestPopup"); };
     const auto shown = [] {
@@ -273,11 +275,7 @@ TEST(LeavingScreens, ALevelUpOnTheWayHomeIsMadeWhileTheBarFillsAndShowsAsItWasMa
     data->LastLevelCashedOut = level;
     data->CurrentExp = Economy::LevelProgress::ExpToNextLevel(level) - 1;
     SaveDataManager::Instance()->SaveLastMatchRewards(QList{Global::EventReward(Global::EventCurrencies::XP, 20)});
-    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
-        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
-    }
-    ASSERT_EQ(Scenes::ActiveName(), "Default");
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
 
     const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead LevelUp_Blast"); };
     const auto shown = [] {
@@ -312,11 +310,7 @@ TEST(LeavingScreens, ALevelOwedBeforeTheMatchIsPaidOnArrivalInAPopupMadeWhileThe
     ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
     const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead LevelUp_Blast"); };
     EXPECT_TRUE(RunUntil([&] { return ahead() != nullptr; }, 15)) << "made while the results show";
-    for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
-        (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
-    }
-    ASSERT_EQ(Scenes::ActiveName(), "Default");
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
     ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LevelUp_Blast; }, 5));
     EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
     EXPECT_EQ(UserStateUtil::Data()->LastLevelCashedOut, UserStateUtil::Data()->CurrentLevel) << "and paid";
