@@ -104,6 +104,19 @@ void CheckProfileBelongsTo(const ClientConfig& server)
         (void)Files::Write(recordPath, server.serverId.toLatin1());
 }
 
+/// Where the server's pushes and pictures are, once the profile is found to be the server's.
+void MeetServer(const Options& options)
+{
+    if (const auto config = ServerOf(options)) {
+        CheckProfileBelongsTo(*config);
+        pushUrl = config->pushUrl;
+        // The server's requests go to its "api/"; its pictures lie beside them.
+        RemoteImageCache::SetPictureServer(QUrl(config->url).resolved(QUrl("..")).toString());
+    } else if (!options.backendFile.isEmpty()) {
+        throw Exception("The server's client file " + options.backendFile + " cannot be read");
+    }
+}
+
 } // namespace
 
 void Game::ProvideServices(const Options& options)
@@ -134,14 +147,9 @@ void Game::ProvideServices(const Options& options)
     const auto push = std::make_shared<LocalPushMessagingService>();
     pushService = push;
     pushUrl.clear();
-    if (const auto config = ServerOf(options)) {
-        CheckProfileBelongsTo(*config);
-        pushUrl = config->pushUrl;
-        // The server's requests go to its "api/"; its pictures lie beside them.
-        RemoteImageCache::SetPictureServer(QUrl(config->url).resolved(QUrl("..")).toString());
-    } else if (!options.backendFile.isEmpty()) {
-        throw Exception("The server's client file " + options.backendFile + " cannot be read");
-    }
+    // The built-in server is met once the window is open, for its database opens meanwhile.
+    if (!options.backendFile.isEmpty())
+        MeetServer(options);
     Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
@@ -162,6 +170,8 @@ void Game::Start(const Options& options, QSize windowSize)
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
     Stage::Open(windowSize);
+    if (options.backendFile.isEmpty())
+        MeetServer(options);
     // The centre's template and the first scene's load in the background while the backend and the managers are
     // made.
     Templates::Preload(BrennCenterTool::BrennCenter::TemplateName);
