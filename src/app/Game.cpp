@@ -117,6 +117,10 @@ void MeetServer(const Options& options)
     }
 }
 
+/// How far into the start's pause the help centre's screens begin to be made: past home's making, which takes the
+/// first part of it, and well before its end.
+constexpr double HelpScreensIntoThePause = 0.9;
+
 } // namespace
 
 void Game::ProvideServices(const Options& options)
@@ -238,6 +242,9 @@ void Game::Start(const Options& options, QSize windowSize)
         Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable",
                              "properties/NewLootboxTable", "properties/NewPvPChestTable", "social/AvatarDataTable"});
         Templates::Preload("scenes/DefaultScene");
+        // The help centre's own screens, which nothing opens before the start is over, once home is made.
+        if (BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing())
+            centre->MakeScreensAhead(HelpScreensIntoThePause);
         // The player's picture, which home's header shows in its first frame.
         if (const auto local = LocalProfileManager::GetLocalDisplayUser(); local && !local->imageURL.isEmpty())
             if (RemoteImageCache* pictures = RemoteImageCache::Instance())
