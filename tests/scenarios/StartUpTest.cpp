@@ -153,7 +153,8 @@ TEST(StartUpPhase, Return)
     CapturedLog log;
     // What nothing shows before home is made during the start's fixed pause, off the way to it.
     bool paused = false, overlaysBefore = true;
-    // The steps before the pause wait only for what they need: no frame goes by between steps that are ready.
+    // The steps before the pause wait only for what they need: no frame goes by between steps that are ready, and
+    // a returning player's pause begins in the frame of the first scene.
     qint64 firstSceneFrame = -1, pauseFrame = -1;
     Scenes::OnActiveSceneChanged().SubscribeOnce(
         Owner::Process(), [&](const QString&, const QString&) { firstSceneFrame = Clock::FrameCount(); });
@@ -188,7 +189,7 @@ TEST(StartUpPhase, Return)
     EXPECT_TRUE(Scenes::ActiveName().isEmpty());
     ASSERT_TRUE(ReachHome());
     EXPECT_TRUE(paused);
-    EXPECT_LE(pauseFrame - firstSceneFrame, 1)
+    EXPECT_EQ(pauseFrame - firstSceneFrame, 0)
         << "the pause began " << pauseFrame - firstSceneFrame << " frames after the first scene";
     EXPECT_FALSE(overlaysBefore);
     EXPECT_EQ(helpScreensBefore, 0) << "the help centre's screens were made on the way to the pause";
