@@ -176,9 +176,10 @@ void Game::Start(const Options& options, QSize windowSize)
     Stage::Open(windowSize);
     if (options.backendFile.isEmpty())
         MeetServer(options);
-    // The centre's template and the first scene's load in the background while the backend and the managers are
-    // made.
-    Templates::Preload(BrennCenterTool::BrennCenter::TemplateName);
+    // The first scene's template loads in the background while the backend and the managers are made. The centre's
+    // loads here, at once: it is made before the first frame, and waiting for the background's load of it, which
+    // hands its steps back one by one, held the start far longer than loading it.
+    Templates::Load(BrennCenterTool::BrennCenter::TemplateName);
     Templates::Preload("scenes/StartScene");
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
