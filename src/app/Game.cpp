@@ -104,6 +104,23 @@ void CheckProfileBelongsTo(const ClientConfig& server)
         (void)Files::Write(recordPath, server.serverId.toLatin1());
 }
 
+/// Where the server's pushes and pictures are, once the profile is found to be the server's.
+void MeetServer(const Options& options)
+{
+    if (const auto config = ServerOf(options)) {
+        CheckProfileBelongsTo(*config);
+        pushUrl = config->pushUrl;
+        // The server's requests go to its "api/"; its pictures lie beside them.
+        RemoteImageCache::SetPictureServer(QUrl(config->url).resolved(QUrl("..")).toString());
+    } else if (!options.backendFile.isEmpty()) {
+        throw Exception("The server's client file " + options.backendFile + " cannot be read");
+    }
+}
+
+/// How far into the start's pause the help centre's screens begin to be made: past home's making, which takes the
+/// first part of it, and well before its end.
+constexpr double HelpScreensIntoThePause = 0.9;
+
 } // namespace
 
 void Game::ProvideServices(const Options& options)
@@ -134,14 +151,9 @@ void Game::ProvideServices(const Options& options)
     const auto push = std::make_shared<LocalPushMessagingService>();
     pushService = push;
     pushUrl.clear();
-    if (const auto config = ServerOf(options)) {
-        CheckProfileBelongsTo(*config);
-        pushUrl = config->pushUrl;
-        // The server's requests go to its "api/"; its pictures lie beside them.
-        RemoteImageCache::SetPictureServer(QUrl(config->url).resolved(QUrl("..")).toString());
-    } else if (!options.backendFile.isEmpty()) {
-        throw Exception("The server's client file " + options.backendFile + " cannot be read");
-    }
+    // The built-in server is met once the window is open, for its database opens meanwhile.
+    if (!options.backendFile.isEmpty())
+        MeetServer(options);
     Services::Provide<PushMessagingService>(push);
     Services::Provide<DynamicLinkService>(std::make_shared<DesktopDynamicLinkService>(options.links));
     Services::Provide<AppLinkSdk>(std::make_shared<DesktopAppLinkSdk>(options.links));
@@ -162,9 +174,12 @@ void Game::Start(const Options& options, QSize windowSize)
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
     Stage::Open(windowSize);
-    // The centre's template and the first scene's load in the background while the backend and the managers are
-    // made.
-    Templates::Preload(BrennCenterTool::BrennCenter::TemplateName);
+    if (options.backendFile.isEmpty())
+        MeetServer(options);
+    // The first scene's template loads in the background while the backend and the managers are made. The centre's
+    // loads here, at once: it is made before the first frame, and waiting for the background's load of it, which
+    // hands its steps back one by one, held the start far longer than loading it.
+    Templates::Load(BrennCenterTool::BrennCenter::TemplateName);
     Templates::Preload("scenes/StartScene");
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
@@ -228,6 +243,9 @@ void Game::Start(const Options& options, QSize windowSize)
         Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable",
                              "properties/NewLootboxTable", "properties/NewPvPChestTable", "social/AvatarDataTable"});
         Templates::Preload("scenes/DefaultScene");
+        // The help centre's own screens, which nothing opens before the start is over, once home is made.
+        if (BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing())
+            centre->MakeScreensAhead(HelpScreensIntoThePause);
         // The player's picture, which home's header shows in its first frame.
         if (const auto local = LocalProfileManager::GetLocalDisplayUser(); local && !local->imageURL.isEmpty())
             if (RemoteImageCache* pictures = RemoteImageCache::Instance())

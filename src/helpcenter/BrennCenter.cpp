@@ -4,9 +4,11 @@
 #include "connector/wire/records/requests/game/RequestRegisterBatchedCustomEvent.h"
 #include "connector/wire/records/settings/BatchedEventData.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "helpcenter/BrennCenterSettings.h"
 #include "helpcenter/BrennLogger.h"
 #include "helpcenter/PrivacyManager.h"
@@ -68,13 +70,58 @@ TermsWrapper* BrennCenter::TermsOfService()
 HelpCenterWrapper* BrennCenter::HelpCenter()
 {
     BrennCenter* centre = Instance();
-    return centre ? centre->_helpCenter.data() : nullptr;
+    return centre ? centre->Made(centre->_helpCenter, centre->_helpCenterScreen, centre->_helpCenterMaking) : nullptr;
 }
 
 DataManagementWrapper* BrennCenter::DataManagement()
 {
     BrennCenter* centre = Instance();
-    return centre ? centre->_dataManagement.data() : nullptr;
+    return centre ? centre->Made(centre->_dataManagement, centre->_dataManagementScreen, centre->_dataManagementMaking)
+                  : nullptr;
+}
+
+template <class Screen>
+Screen* BrennCenter::Made(QPointer<Screen>& made, QQmlComponent* source, std::unique_ptr<Templates::Incubation>& making)
+{
+    if (made || !_container || !source)
+        return made;
+    if (const std::unique_ptr<Templates::Incubation> begun = std::move(making))
+        made = qobject_cast<Screen*>(begun->Take(_container));
+    else
+        made = Templates::Create<Screen>(source, _container);
+    return made;
+}
+
+void BrennCenter::MakeScreensAhead(double after)
+{
+    StartRoutine(MakeScreensOverFrames(after));
+}
+
+Routine BrennCenter::MakeScreensOverFrames(double after)
+{
+    co_await Seconds(after);
+    // On the virtual clock each is made whole in a frame of its own: a share of a frame is measured on the wall
+    // clock, and what a held screen starts while it is made would then start at a frame that depends on the machine.
+    if (Clock::IsVirtual()) {
+        HelpCenter();
+        co_await NextFrame();
+        DataManagement();
+        co_return;
+    }
+    // One at a time, each a frame's share; an opening meanwhile takes what there is of it.
+    if (!_helpCenter && !_helpCenterMaking && _container) {
+        _helpCenterMaking = std::make_unique<Templates::Incubation>(_helpCenterScreen, _container->size());
+        for (; _helpCenterMaking && !_helpCenterMaking->IsReady(); co_await NextFrame())
+            _helpCenterMaking->Continue();
+        Made(_helpCenter, _helpCenterScreen, _helpCenterMaking);
+        co_await NextFrame();
+    }
+    if (!_dataManagement && !_dataManagementMaking && _container) {
+        _dataManagementMaking = std::make_unique<Templates::Incubation>(_dataManagementScreen, _container->size());
+        for (; _dataManagementMaking && !_dataManagementMaking->IsReady(); co_await NextFrame())
+            _dataManagementMaking->Continue();
+        Made(_dataManagement, _dataManagementScreen, _dataManagementMaking);
+    }
 }
 
 TrackingWrapper* BrennCenter::Tracking()

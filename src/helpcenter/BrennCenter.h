@@ -3,6 +3,7 @@
 #include "connector/wire/records/KeyValue.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "helpcenter/BrennCenterEventArgs.h"
 #include "helpcenter/Localisation.h"
 #include "helpcenter/PrivacyManager.h"
@@ -14,6 +15,9 @@
 
 #include <QList>
 #include <QPointer>
+#include <QQmlComponent>
+
+#include <memory>
 
 class QueueExecutor;
 
@@ -35,8 +39,9 @@ class BrennCenter : public Node {
     Q_PROPERTY(BrennCenterTool::PrivacyManager* privacyManager MEMBER _privacyManager REQUIRED)
     Q_PROPERTY(BrennCenterTool::TermsWrapper* terms MEMBER _terms REQUIRED)
     Q_PROPERTY(BrennCenterTool::TrackingWrapper* tracking MEMBER _tracking REQUIRED)
-    Q_PROPERTY(BrennCenterTool::HelpCenterWrapper* helpCenter MEMBER _helpCenter REQUIRED)
-    Q_PROPERTY(BrennCenterTool::DataManagementWrapper* dataManagement MEMBER _dataManagement REQUIRED)
+    /// The help and data screens, made into the container ahead of their first opening (MakeScreensAhead) or at it.
+    Q_PROPERTY(QQmlComponent* helpCenterScreen MEMBER _helpCenterScreen REQUIRED)
+    Q_PROPERTY(QQmlComponent* dataManagementScreen MEMBER _dataManagementScreen REQUIRED)
     /// How far a press travels before it is a drag, for the centre's own press areas.
     Q_PROPERTY(double dragThreshold READ DragThreshold NOTIFY dragThresholdChanged)
 
@@ -70,6 +75,10 @@ public:
     static void TrackCustomEvent(const QString& eventName);
     static void TrackCustomEvent(const QString& eventName, const QList<KeyValue>& tracksData);
 
+    /// Makes the help and data screens, which nothing opens while the game starts, a little a frame from `after`
+    /// seconds on. Asked for before that, a screen is made at once.
+    void MakeScreensAhead(double after);
+
     void OpenBrennCenter(qint64 userId, Language language, const QString& username);
     void CloseBrennCenter();
 
@@ -86,6 +95,10 @@ protected:
     bool WantsBackKey() const override { return _container && _container->isVisible(); }
 
 private:
+    Routine MakeScreensOverFrames(double after);
+    /// The screen, made now unless it was made before; what was made of it ahead is finished.
+    template <class Screen>
+    Screen* Made(QPointer<Screen>& made, QQmlComponent* source, std::unique_ptr<Templates::Incubation>& making);
     void OnWrapperOpenedHandler(AbstractViewWrapper* wrapper, qint64 userId, Language language,
                                 const QString& username);
     void OnWrapperClosedHandler(AbstractViewWrapper* wrapper);
@@ -105,6 +118,10 @@ private:
     QPointer<TrackingWrapper> _tracking;
     QPointer<HelpCenterWrapper> _helpCenter;
     QPointer<DataManagementWrapper> _dataManagement;
+    QPointer<QQmlComponent> _helpCenterScreen;
+    QPointer<QQmlComponent> _dataManagementScreen;
+    std::unique_ptr<Templates::Incubation> _helpCenterMaking;
+    std::unique_ptr<Templates::Incubation> _dataManagementMaking;
     QueueExecutor* _queueExecutor = nullptr;
     QList<QPointer<AbstractViewWrapper>> _viewWrappers;
     int _originalFrameRate = 60;

@@ -10,8 +10,6 @@ BrennCenterScript {
     privacyManager: privacy
     terms: termsScreen
     tracking: trackingScreen
-    helpCenter: helpScreen
-    dataManagement: dataScreen
     orientationManager: orientation
     anchors.fill: parent
     // Over the spinner and the scene covers of the same layer.
@@ -46,16 +44,17 @@ BrennCenterScript {
             privacyManager: privacy
             visible: false
         }
+    }
 
+    // Made into the container ahead of their first opening, or at it.
+    helpCenterScreen: Component {
         HelpCenter {
-            id: helpScreen
-
             visible: false
         }
+    }
 
+    dataManagementScreen: Component {
         DataManagement {
-            id: dataScreen
-
             privacyManager: privacy
             visible: false
         }

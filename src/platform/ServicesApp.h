@@ -25,7 +25,7 @@ public:
     virtual Promise<DependencyStatus> CheckAndFixDependenciesAsync() = 0;
 };
 
-/// On the desktop there is nothing to check: the answer comes on the next frame, and is `outcome`.
+/// On the desktop there is nothing to check: the answer is `outcome`, at once, so that the start waits no frame for it.
 class DesktopServicesApp : public ServicesApp {
 public:
     explicit DesktopServicesApp(DependencyStatus outcome = DependencyStatus::Available) : _outcome(outcome) {}
@@ -33,5 +33,4 @@ public:
 
 private:
     DependencyStatus _outcome;
-    QObject _owner;
 };

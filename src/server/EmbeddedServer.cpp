@@ -1,5 +1,6 @@
 #include "server/EmbeddedServer.h"
 
+#include "engine/core/Faults.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -11,14 +12,34 @@
 #include <malloc.h>
 
 EmbeddedServer::EmbeddedServer(const QString& folder)
-    : _server(std::make_unique<GameServer>(folder)),
-      // The game is its only player: a few connections and a poll. Every thread that has served keeps some memory
-      // of its own, so the game grows with each one that a new connection wakes.
-      _front(std::make_unique<HttpFront>(*_server, HttpFront::Options{.threads = 16, .ioThreads = 1}))
 {
-    // The page cache fills as the records and the analytics log grow, up to a bound that a server of its own can
-    // spare; inside the game a small one does, for the system keeps the file's pages at hand anyway.
-    _server->Data().LimitPageCache(PageCacheKibibytes);
+    std::promise<void> serving;
+    _serving = serving.get_future().share();
+    _thread =
+        std::thread([this, folder, serving = std::move(serving)]() mutable { Serve(folder, std::move(serving)); });
+}
+
+void EmbeddedServer::Serve(const QString& folder, std::promise<void> serving)
+{
+    try {
+        _server = std::make_unique<GameServer>(folder);
+        // The game is its only player: a few connections and a poll. Every thread that has served keeps some memory
+        // of its own, so the game grows with each one that a new connection wakes.
+        _front = std::make_unique<HttpFront>(*_server, HttpFront::Options{.threads = 16, .ioThreads = 1});
+        // The page cache fills as the records and the analytics log grow, up to a bound that a server of its own can
+        // spare; inside the game a small one does, for the system keeps the file's pages at hand anyway.
+        _server->Data().LimitPageCache(PageCacheKibibytes);
+    } catch (const std::exception& error) {
+        _front.reset();
+        _server.reset();
+        // Its database, most often: a file that cannot be opened or written.
+        serving.set_exception(
+            dynamic_cast<const Exception*>(&error)
+                ? std::current_exception()
+                : std::make_exception_ptr(Exception("The built-in game server cannot start on " + folder + ": " +
+                                                    QString::fromUtf8(error.what()))));
+        return;
+    }
     // The file, synced to disk, is for other programs: the game takes its configuration in memory, so neither its
     // start nor the server's first answer waits for the disk.
     std::promise<void> written;
@@ -30,32 +51,49 @@ EmbeddedServer::EmbeddedServer(const QString& folder)
                          QDir(_server->Folder()).filePath("client.json"));
         written.set_value();
     });
-    _thread = std::thread([this] { _front->Run(); });
+    serving.set_value();
+    _front->Run();
 }
 
 EmbeddedServer::~EmbeddedServer()
 {
-    _front->Stop();
+    _serving.wait();
+    if (_front)
+        _front->Stop();
     if (_thread.joinable())
         _thread.join();
     if (_clientConfigWriter.joinable())
         _clientConfigWriter.join();
 }
 
+void EmbeddedServer::AwaitServing() const
+{
+    _serving.get();
+}
+
 QString EmbeddedServer::ClientConfigPath() const
 {
+    AwaitServing();
     _clientConfigWritten.wait();
     return QDir(_server->Folder()).filePath("client.json");
 }
 
 ClientConfig EmbeddedServer::Config() const
 {
+    AwaitServing();
     return _server->MakeClientConfig();
 }
 
 int EmbeddedServer::Port() const
 {
+    AwaitServing();
     return _front->Port();
+}
+
+GameServer& EmbeddedServer::Server() const
+{
+    AwaitServing();
+    return *_server;
 }
 
 void EmbeddedServer::Start()
@@ -66,13 +104,5 @@ void EmbeddedServer::Start()
     // A service, so that it stops with the others at shut-down, while everything its threads use still stands.
     if (Services::Find<EmbeddedServer>())
         return;
-    const QString folder = Profile::Path("server");
-    try {
-        Services::Provide<EmbeddedServer>(std::make_shared<EmbeddedServer>(folder));
-    } catch (const Exception&) {
-        throw;
-    } catch (const std::exception& error) {
-        // Its database, most often: a file that cannot be opened or written.
-        throw Exception("The built-in game server cannot start on " + folder + ": " + QString::fromUtf8(error.what()));
-    }
+    Services::Provide<EmbeddedServer>(std::make_shared<EmbeddedServer>(Profile::Path("server")));
 }

@@ -117,10 +117,7 @@ TEST(ServiceWrappers, ReplayWhatCameBeforeAvailabilityGroupedByKind)
     EXPECT_EQ(services.analytics->calls, QStringList{"collection False"});
     services.analytics->calls.clear();
 
-    RunLoadTimeHooks();
-    EXPECT_FALSE(ServicesAppWrapper::IsAvailable()); // the check answers on a later frame
-    EXPECT_FALSE(AnalyticsServiceWrapper::IsAvailable());
-    RunFrames(2);
+    RunLoadTimeHooks(); // the desktop's check answers at once, and what waited for it goes then
     EXPECT_TRUE(ServicesAppWrapper::IsAvailable());
     EXPECT_TRUE(AnalyticsServiceWrapper::IsAvailable());
     EXPECT_EQ(services.analytics->calls, (QStringList{

@@ -153,14 +153,28 @@ TEST(StartUpPhase, Return)
     CapturedLog log;
     // What nothing shows before home is made during the start's fixed pause, off the way to it.
     bool paused = false, overlaysBefore = true;
-    // The steps before the pause wait only for what they need: no frame goes by between steps that are ready.
+    // The steps before the pause wait only for what they need: no frame goes by between steps that are ready, and
+    // a returning player's pause begins in the frame of the first scene.
     qint64 firstSceneFrame = -1, pauseFrame = -1;
     Scenes::OnActiveSceneChanged().SubscribeOnce(
         Owner::Process(), [&](const QString&, const QString&) { firstSceneFrame = Clock::FrameCount(); });
+    // So are the help centre's help and data screens, which stand ready by the time home shows.
+    const auto helpScreens = [] {
+        const auto* centre = BrennCenterTool::BrennCenter::Existing();
+        return centre ? centre->findChildren<BrennCenterTool::HelpCenterWrapper*>().size() +
+                            centre->findChildren<BrennCenterTool::DataManagementWrapper*>().size()
+                      : 0;
+    };
+    qsizetype helpScreensBefore = -1, helpScreensAtHome = -1;
     Global::Controller::OnStartPause().Subscribe(Owner::Process(), [&] {
         paused = true;
         pauseFrame = Clock::FrameCount();
         overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
+        helpScreensBefore = helpScreens();
+    });
+    Scenes::OnActiveSceneChanged().Subscribe(Owner::Process(), [&](const QString&, const QString& name) {
+        if (name == "Default" && helpScreensAtHome < 0)
+            helpScreensAtHome = helpScreens();
     });
     // What is made ahead during the pause is made in other frames than the one that reads the server's settings.
     QMap<qint64, std::uint64_t> madeByFrame;
@@ -175,9 +189,16 @@ TEST(StartUpPhase, Return)
     EXPECT_TRUE(Scenes::ActiveName().isEmpty());
     ASSERT_TRUE(ReachHome());
     EXPECT_TRUE(paused);
-    EXPECT_LE(pauseFrame - firstSceneFrame, 1)
+    EXPECT_EQ(pauseFrame - firstSceneFrame, 0)
         << "the pause began " << pauseFrame - firstSceneFrame << " frames after the first scene";
     EXPECT_FALSE(overlaysBefore);
+    EXPECT_EQ(helpScreensBefore, 0) << "the help centre's screens were made on the way to the pause";
+    EXPECT_EQ(helpScreensAtHome, 2) << "the help centre's screens were not made during the pause";
+    // Asked for now, they are the ones made ahead: nothing is made.
+    const std::uint64_t madeAtHome = Templates::Made();
+    EXPECT_NE(BrennCenterTool::BrennCenter::HelpCenter(), nullptr);
+    EXPECT_NE(BrennCenterTool::BrennCenter::DataManagement(), nullptr);
+    EXPECT_EQ(Templates::Made(), madeAtHome);
     ASSERT_GT(settingsFrame, pauseFrame) << "the settings answered before the pause";
     EXPECT_EQ(madeByFrame.value(settingsFrame), madeByFrame.value(settingsFrame - 1))
         << "templates were made in the frame that read the server's settings";

@@ -57,10 +57,6 @@ TEST(TermsPhase, FirstLaunch)
         GTEST_SKIP() << "a phase of Terms";
     Corvane& backend = Launch();
     Driver driver;
-    // The name on the start-up screen wears the tiles' colour, as on every other screen, also under the spinner.
-    RunFrames(1);
-    const QImage start = Stage::Window()->grabWindow();
-    EXPECT_EQ(start.pixelColor(150, 340).name(), "#ffe9b8");
     ASSERT_TRUE(driver.Until("AcceptTerms", 30)) << driver.Look().toStdString();
     driver.Wait(0.5);
     const QString screen = driver.Look();
@@ -105,6 +101,11 @@ TEST(TermsPhase, NextLaunch)
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of Terms";
     Corvane& backend = Launch();
+    // The name on the start-up screen wears the tiles' colour, as on every other screen, also under the spinner. (At
+    // a first launch the terms cover it from the first frame that they are asked for.)
+    RunFrames(1);
+    const QImage start = Stage::Window()->grabWindow();
+    EXPECT_EQ(start.pixelColor(150, 340).name(), "#ffe9b8");
     ASSERT_TRUE(RunUntil([&] { return backend.IsLoggedIn(); }, 30));
     auto* common = backend.Get<CommonMethods>();
     ASSERT_TRUE(RunUntil([&] { return common->SettingsAge().has_value(); }, 30));
