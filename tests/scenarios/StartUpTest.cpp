@@ -3,6 +3,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -184,6 +185,8 @@ TEST(StartUpPhase, Return)
     EXPECT_LE(pauseFrame - firstSceneFrame, 1)
         << "the pause began " << pauseFrame - firstSceneFrame << " frames after the first scene";
     EXPECT_FALSE(overlaysBefore);
+    // The first scene's frame found the text table read on a worker.
+    EXPECT_TRUE(Texts::WasReadAhead());
     ASSERT_GT(settingsFrame, pauseFrame) << "the settings answered before the pause";
     EXPECT_EQ(madeByFrame.value(settingsFrame), madeByFrame.value(settingsFrame - 1))
         << "templates were made in the frame that read the server's settings";
