@@ -16,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -171,6 +172,8 @@ void Game::Start(const Options& options, QSize windowSize)
     ProvideServices(options);
     // The sound device opens on a worker meanwhile, rather than in the frame of the first sound.
     Sound::OpenAhead();
+    // So does the text table, which the first scene's frame would otherwise read.
+    Texts::ReadAhead();
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
     Stage::Open(windowSize);

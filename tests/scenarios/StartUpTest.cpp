@@ -3,6 +3,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -177,8 +178,14 @@ TEST(StartUpPhase, Return)
             helpScreensAtHome = helpScreens();
     });
     // What is made ahead during the pause is made in other frames than the one that reads the server's settings.
+    // And a frame of the pause makes a share of one of them only: the blockers, the guide and home one after another.
     QMap<qint64, std::uint64_t> madeByFrame;
-    FrameLoop::TimeFrames([&](double, double) { madeByFrame[Clock::FrameCount()] = Templates::Made(); });
+    qint64 pauseEndFrame = -1;
+    FrameLoop::TimeFrames([&](double, double) {
+        madeByFrame[Clock::FrameCount()] = Templates::Made();
+        if (pauseEndFrame < 0 && ScreenBlockerManager::getInstance())
+            pauseEndFrame = Clock::FrameCount();
+    });
     StartGame();
     qint64 settingsFrame = -1;
     Corvane::Existing()->Get<CommonMethods>()->OnSettingsUpdated().SubscribeOnce(
@@ -199,10 +206,16 @@ TEST(StartUpPhase, Return)
     EXPECT_NE(BrennCenterTool::BrennCenter::HelpCenter(), nullptr);
     EXPECT_NE(BrennCenterTool::BrennCenter::DataManagement(), nullptr);
     EXPECT_EQ(Templates::Made(), madeAtHome);
+    // The first scene's frame found the text table read on a worker.
+    EXPECT_TRUE(Texts::WasReadAhead());
     ASSERT_GT(settingsFrame, pauseFrame) << "the settings answered before the pause";
     EXPECT_EQ(madeByFrame.value(settingsFrame), madeByFrame.value(settingsFrame - 1))
         << "templates were made in the frame that read the server's settings";
     EXPECT_GT(madeByFrame.last(), madeByFrame.value(settingsFrame));
+    ASSERT_GT(pauseEndFrame, settingsFrame);
+    for (qint64 frame = pauseFrame + 1; frame < pauseEndFrame; ++frame)
+        EXPECT_LE(madeByFrame.value(frame) - madeByFrame.value(frame - 1), 1u)
+            << "frame " << frame - pauseFrame << " of the pause made a share of several templates";
     FrameLoop::TimeFrames(nullptr);
     EXPECT_NE(ScreenBlockerManager::getInstance(), nullptr);
     EXPECT_NE(NpcGuideManager::getInstance(), nullptr);

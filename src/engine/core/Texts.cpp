@@ -1,34 +1,73 @@
 #include "engine/core/Texts.h"
 
+#include "engine/core/Activity.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Files.h"
 
 #include <QDir>
 #include <QHash>
 
+#include <memory>
+
 namespace {
 
 QString language = "English";
 
-QHash<QString, QString> LoadTable()
-{
+/// The table, and the keys that stand in more than one file.
+struct Loaded {
     QHash<QString, QString> table;
+    QStringList twice;
+};
+
+Loaded LoadTable()
+{
+    Loaded loaded;
     for (const QFileInfo& file : QDir(Resources::Path("content/texts")).entryInfoList({"*.json"})) {
         for (const auto& [key, text] : Resources::Table<OrderedMap<QString, QString>>("texts/" + file.baseName())) {
-            if (table.contains(key))
-                Faults::Report(Format("The text \"{0}\" of {1} is also in another file", key, file.fileName()));
-            table.insert(key, text);
+            if (loaded.table.contains(key))
+                loaded.twice.append(Format("The text \"{0}\" of {1} is also in another file", key, file.fileName()));
+            loaded.table.insert(key, text);
         }
     }
-    return table;
+    return loaded;
 }
+
+std::unique_ptr<Worker> readingAhead;
+Loaded readAhead;
+bool wasReadAhead = false;
+bool isRead = false;
 
 const QHash<QString, QString>& table()
 {
-    static const auto loaded = LoadTable();
+    static const auto loaded = [] {
+        Loaded made;
+        if (readingAhead) {
+            readingAhead.reset();
+            made = std::exchange(readAhead, {});
+            wasReadAhead = true;
+        } else {
+            made = LoadTable();
+        }
+        isRead = true;
+        for (const QString& fault : std::as_const(made.twice))
+            Faults::Report(fault);
+        return made.table;
+    }();
     return loaded;
 }
 
 } // namespace
+
+void Texts::ReadAhead()
+{
+    if (!readingAhead && !isRead)
+        readingAhead = std::make_unique<Worker>([](std::stop_token) { readAhead = LoadTable(); });
+}
+
+bool Texts::WasReadAhead()
+{
+    return wasReadAhead;
+}
 
 bool Texts::Has(const QString& key)
 {

@@ -305,16 +305,20 @@ Routine Controller::MakeAhead(bool home)
     auto framesLeft = std::make_shared<int>(AnswersWaitFrames);
     co_await Until([this, framesLeft] { return _settingsAnswered || --*framesLeft < 0; });
     co_await NextFrame();
-    BeginMakingAhead(home);
-    // One at a time, so that a frame gives them no more than its share; the end of the pause takes what there is.
+    BeginMakingAhead();
+    // One at a time, and home only after them: a share of making goes to every template being made, so two in one
+    // frame would double it. The pause has frames enough for all; its end takes what there is.
     for (size_t index = 0; index < _overlays.size(); ++index)
         while (index < _overlays.size() && !_overlays[index].first->IsReady()) {
             _overlays[index].first->Continue();
             co_await NextFrame();
         }
+    // The scenes make what is prepared a share each frame.
+    if (home && !_overlays.empty())
+        Scenes::Prepare("Default");
 }
 
-void Controller::BeginMakingAhead(bool home)
+void Controller::BeginMakingAhead()
 {
     if (std::exchange(_madeAhead, true))
         return;
@@ -323,14 +327,12 @@ void Controller::BeginMakingAhead(bool home)
     for (const auto& [name, layer] : {std::pair{"ScreenBlockers", Layer::Blockers}, {"NpcGuide", Layer::Guidance}})
         _overlays.emplace_back(std::make_unique<Templates::Incubation>(Templates::Load(name), Stage::At(layer)->size()),
                                layer);
-    if (home)
-        Scenes::Prepare("Default");
 }
 
 void Controller::TakeOverlays()
 {
     // A pause that ended before its answers came makes them whole now.
-    BeginMakingAhead(false);
+    BeginMakingAhead();
     for (auto& [overlay, layer] : std::exchange(_overlays, {}))
         overlay->Take(Stage::At(layer));
 }

@@ -94,7 +94,7 @@ private:
     Routine StartUpRoutine();
     /// Makes the blockers, the guide and, for a returning player, home during the start's pause.
     Routine MakeAhead(bool home);
-    void BeginMakingAhead(bool home);
+    void BeginMakingAhead();
     void TakeOverlays();
     void SubscribeSettingsReceived();
     void OnLoginSuccess();
