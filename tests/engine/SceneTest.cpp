@@ -23,6 +23,8 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -326,6 +328,24 @@ TEST(Scenes, APreparedSceneIsMadeAheadWithoutCallsAndShowsAsItWasMadeOrGoesWitho
     EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
     EXPECT_EQ(LifeProbe::made.count(nullptr), 4);
     EXPECT_EQ(LifeProbe::log.count("create"), 0);
+}
+
+TEST(Scenes, ASceneAskedForWhileItsTemplateCompilesIsMadeFromItOnceCompiledWithNoCompilingInAFrame)
+{
+    LifeProbe::made.clear();
+    // Asked for ahead, then at once, then one never asked for before.
+    Scenes::Prepare("PreparedProbe");
+    RunFrames(1);
+    EXPECT_EQ(LifeProbe::made.size(), 4);
+    Scenes::Load("PreparedProbe");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "PreparedProbe");
+    EXPECT_EQ(Scenes::Active(), LifeProbe::made[0].data());
+    Scenes::Load("Probe");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Probe");
+    EXPECT_EQ(Scenes::Active()->objectName(), "probe");
+    EXPECT_EQ(Templates::CompiledAtOnce().filter("ProbeScene"), QStringList());
 }
 
 TEST(Incubation, TwoMadeAtOnceEachLetInOnlyItsOwnNodes)
@@ -697,6 +717,39 @@ TEST(Pictures, APictureForeseenAtItsSizeIsDrawnOnAWorkerAndTakenWithTheSamePixel
     // At another size it is drawn where it is asked for.
     Asked("chests/gold", {100, 100});
     EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"chests/gold 100x100"});
+}
+
+TEST(Pictures, APictureDrawnWhileTheWorkersAreBusyDoesNotWaitForThem)
+{
+    // Qt's painter shares a large fill out among the threads of Qt's pool and waits for the pieces: with one such
+    // thread, a worker that held it would hold up the main thread's drawing.
+    QThreadPool& qtPool = *QThreadPool::globalInstance();
+    const int qtThreads = qtPool.maxThreadCount();
+    qtPool.setMaxThreadCount(1);
+    QSemaphore started, release;
+    const int workers = Pictures::Workers().maxThreadCount();
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        release.release(workers);
+        RunFrames(1);
+        qtPool.setMaxThreadCount(qtThreads);
+        Pictures::ForgetRecent();
+    });
+    for (int i = 0; i < workers; ++i)
+        Pictures::Workers().start([&] {
+            started.release();
+            release.acquire();
+        });
+    started.acquire(workers);
+    for (const auto& [name, size] : somePictures)
+        Pictures::Foresee(name, size);
+
+    ASSERT_TRUE(qtPool.tryStart([] {})) << "a worker holds a thread of Qt's pool";
+    EXPECT_FALSE(Pictures::Render("chests/gold", {1024, 1024}).isNull());
+    release.release(workers);
+    RunFrames(1);
+    for (const auto& [name, size] : somePictures)
+        Asked(name, size);
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList()) << "the workers drew what waited once free";
 }
 
 TEST(Pictures, WhatTheTemplatesAskedForIsDrawnAheadAtTheNextStartNewestFirstWithinItsBytes)

@@ -1,6 +1,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "scenarios/AtHome.h"
 
 // The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
@@ -33,6 +34,14 @@ QStringList DrawnAsTheMatchShows(int level)
 }
 
 } // namespace
+
+TEST(MatchOpening, NoFrameFromTheStartToTheMatchCompilesAScene)
+{
+    ASSERT_TRUE(StartAtHome());
+    (void)DrawnAsTheMatchShows(3);
+    const QStringList compiled = Templates::CompiledAtOnce();
+    EXPECT_EQ(compiled.filter("/scenes/"), QStringList()) << qPrintable(compiled.join(", "));
+}
 
 /// The bonus colours of the visible squares of the local card's rows, top to bottom: on the card itself, or on the
 /// small card of the board's bubble.

@@ -215,12 +215,11 @@ QImage RenderDrawing(QSvgRenderer& renderer, QSize size)
 QImage RenderDrawing(const QString& name, QSize size)
 {
     const std::shared_ptr<Drawing> drawing = drawings().Get(name);
-    // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own. Nor
-    // does a worker on Qt's pool wait for the main thread, whose pieces of drawing may need the pool's threads.
+    // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own.
     const auto* application = QCoreApplication::instance();
     const bool onMainThread = application && QThread::currentThread() == application->thread();
     std::unique_lock lock(drawing->mutex, std::defer_lock);
-    if (!onMainThread && !QThreadPool::globalInstance()->contains(QThread::currentThread()))
+    if (!onMainThread)
         lock.lock();
     if (lock.owns_lock() || lock.try_lock())
         return RenderDrawing(*drawing->renderer, size);
@@ -255,29 +254,34 @@ QImage Draw(const QString& name, QSize size)
     return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
 }
 
-/// Runs a worker's drawing on a thread of Qt's global pool. Qt's painter splits a large fill or scaling among that
-/// pool's threads and waits for them, unless it runs on one of them: a worker that drew on a thread of its own
-/// would fill the pool with its pieces, and the main thread's own pieces would wait behind them. On the pool it
-/// draws in one piece, behind what the main thread asks of the pool.
+/// Runs a worker's drawing on the workers' pool, and at most that many at once. Qt's painter splits a large fill or
+/// scaling among the threads of Qt's own pool and waits for the pieces: a drawing that held one of those threads
+/// would leave the main thread's pieces to wait behind it. Ours hold none, and leave most cores to the main thread
+/// and those pieces. The pictures that a template is about to ask for go before the others.
 template <class Drawn>
-QImage OnPool(const Drawn& draw)
+QImage OnWorkers(const Drawn& draw, int priority)
 {
     QImage image;
     std::exception_ptr failure;
     QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        try {
-            image = draw();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done.release();
-    });
+    Pictures::Workers().start(
+        [&] {
+            try {
+                image = draw();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done.release();
+        },
+        priority);
     done.acquire();
     if (failure)
         std::rethrow_exception(failure);
     return image;
 }
+
+/// What the workers draw first.
+constexpr int Recorded = 0, Foreseen = 1;
 
 /// Draws pictures on threads of its own before a template asks for them, and keeps each until it is asked for: a
 /// template's on one that the main thread may wait for, the record's on one that it never waits for. Under test the
@@ -321,8 +325,9 @@ public:
                     if (_drawn.contains(wanted.key) || _asked.contains(wanted.key))
                         continue;
                 }
-                const QImage image =
-                    Pictures::Exists(wanted.name) ? OnPool([&] { return Draw(wanted.name, wanted.size); }) : QImage();
+                const QImage image = Pictures::Exists(wanted.name)
+                                         ? OnWorkers([&] { return Draw(wanted.name, wanted.size); }, Recorded)
+                                         : QImage();
                 const std::scoped_lock lock(_mutex);
                 if (!image.isNull() && !_asked.contains(wanted.key))
                     Keep(wanted.key, image, _recordedOrder);
@@ -395,7 +400,7 @@ private:
             QImage image;
             Guard([&] {
                 if (Pictures::Exists(next.name))
-                    image = OnPool([&] { return Draw(next.name, next.size); });
+                    image = OnWorkers([&] { return Draw(next.name, next.size); }, Foreseen);
             });
             lock.lock();
             _drawing.clear();
@@ -628,6 +633,18 @@ QImage Pictures::Render(const QString& name, QSize size)
     return Draw(name, size);
 }
 
+QThreadPool& Pictures::Workers()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setObjectName("Pictures");
+        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 4));
+        return true;
+    }();
+    (void)sized;
+    return pool;
+}
+
 qsizetype Pictures::RecentBytes()
 {
     return recent().Bytes();
@@ -650,7 +667,7 @@ void Pictures::DrawAhead(const QStringList& tables)
             if (stop.stop_requested())
                 return;
             if (Pictures::Exists(name) && masters().Find(name).isNull())
-                masters().Add(name, OnPool([&] { return DrawEmoji(name); }), true);
+                masters().Add(name, OnWorkers([&] { return DrawEmoji(name); }, Recorded), true);
         }
     });
     ahead().DrawRecorded(Record::Read());
@@ -673,6 +690,8 @@ void Pictures::ForgetRecent()
     record().Clear();
     drawingMasters.reset();
     ahead().Stop();
+    // Its threads end with the rest of the program's, before what they used goes.
+    Workers().waitForDone();
     recent().Clear();
     masters().Clear();
     drawings().Clear();

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QQmlEngine;
+class QThreadPool;
 
 /// A picture is named by a text: a colour emoji such as "🦊", or a drawing such as "chests/gold" for
 /// content/pictures/chests/gold.svg.
@@ -24,6 +25,9 @@ void Foresee(const QString& name, QSize size);
 
 /// Serves them to templates as "image://picture/NAME", keeping the last few drawn.
 void Install(QQmlEngine& engine);
+/// The threads that the workers draw on: a pool of their own, not Qt's, whose threads the main thread's painting
+/// shares out its large fills and scalings to, and a quarter of the cores at most.
+QThreadPool& Workers();
 /// What the recent pictures take, at most a few megabytes.
 qsizetype RecentBytes();
 /// The pictures that the templates asked for and the main thread drew itself, as "NAME WxH", for the tests.
