@@ -27,6 +27,7 @@
 #include <QThreadPool>
 
 #include <malloc.h>
+#include <thread>
 
 namespace {
 
@@ -727,29 +728,34 @@ TEST(Pictures, APictureDrawnWhileTheWorkersAreBusyDoesNotWaitForThem)
     const int qtThreads = qtPool.maxThreadCount();
     qtPool.setMaxThreadCount(1);
     QSemaphore started, release;
-    const int workers = Pictures::Workers().maxThreadCount();
+    std::jthread worker;
     const std::shared_ptr<void> restore(nullptr, [&](void*) {
-        release.release(workers);
+        release.release();
+        worker = {};
         RunFrames(1);
         qtPool.setMaxThreadCount(qtThreads);
         Pictures::ForgetRecent();
     });
-    for (int i = 0; i < workers; ++i)
-        Pictures::Workers().start([&] {
+    worker = std::jthread([&] {
+        Pictures::AsWorker([&] {
             started.release();
             release.acquire();
         });
-    started.acquire(workers);
+    });
+    started.acquire();
+    // Drawn once the worker is done, the others meanwhile.
     for (const auto& [name, size] : somePictures)
         Pictures::Foresee(name, size);
 
-    ASSERT_TRUE(qtPool.tryStart([] {})) << "a worker holds a thread of Qt's pool";
+    ASSERT_TRUE(qtPool.tryStart([] {})) << "a worker holds the only thread of Qt's pool";
     EXPECT_FALSE(Pictures::Render("chests/gold", {1024, 1024}).isNull());
-    release.release(workers);
+    release.release();
+    worker = {};
     RunFrames(1);
     for (const auto& [name, size] : somePictures)
         Asked(name, size);
     EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList()) << "the workers drew what waited once free";
+    EXPECT_EQ(qtPool.maxThreadCount(), 1) << "Qt's pool is as wide as before once the workers are done";
 }
 
 TEST(Pictures, WhatTheTemplatesAskedForIsDrawnAheadAtTheNextStartNewestFirstWithinItsBytes)

@@ -215,11 +215,12 @@ QImage RenderDrawing(QSvgRenderer& renderer, QSize size)
 QImage RenderDrawing(const QString& name, QSize size)
 {
     const std::shared_ptr<Drawing> drawing = drawings().Get(name);
-    // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own.
+    // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own. Nor
+    // does a worker on Qt's pool wait for the main thread, whose pieces of drawing may need the pool's threads.
     const auto* application = QCoreApplication::instance();
     const bool onMainThread = application && QThread::currentThread() == application->thread();
     std::unique_lock lock(drawing->mutex, std::defer_lock);
-    if (!onMainThread)
+    if (!onMainThread && !QThreadPool::globalInstance()->contains(QThread::currentThread()))
         lock.lock();
     if (lock.owns_lock() || lock.try_lock())
         return RenderDrawing(*drawing->renderer, size);
@@ -254,34 +255,69 @@ QImage Draw(const QString& name, QSize size)
     return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
 }
 
-/// Runs a worker's drawing on the workers' pool, and at most that many at once. Qt's painter splits a large fill or
-/// scaling among the threads of Qt's own pool and waits for the pieces: a drawing that held one of those threads
-/// would leave the main thread's pieces to wait behind it. Ours hold none, and leave most cores to the main thread
-/// and those pieces. The pictures that a template is about to ask for go before the others.
-template <class Drawn>
-QImage OnWorkers(const Drawn& draw, int priority)
-{
-    QImage image;
-    std::exception_ptr failure;
-    QSemaphore done;
-    Pictures::Workers().start(
-        [&] {
+/// What the workers draw first.
+constexpr bool Recorded = false, Foreseen = true;
+
+/// Lets the workers draw on threads of Qt's pool, a quarter of the cores' worth at once, each picture in one piece.
+/// Qt's painter splits a large fill or scaling among that pool's threads and waits for the pieces, unless it runs on
+/// one of them: a worker's drawing elsewhere would crowd the pool and its lock with pieces of its own. Each drawing
+/// widens the pool by the thread that it takes, so that the main thread's pieces never wait behind one of ours.
+class Turns {
+public:
+    void Run(const std::function<void()>& job, bool foreseen)
+    {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        {
+            std::unique_lock lock(_mutex);
+            _foreseenWaiting += foreseen;
+            _free.wait(lock, [&] { return _running < Most() && (foreseen || _foreseenWaiting == 0); });
+            _foreseenWaiting -= foreseen;
+            ++_running;
+            pool.setMaxThreadCount(pool.maxThreadCount() + 1);
+        }
+        std::exception_ptr failure;
+        QSemaphore done;
+        pool.start([&] {
             try {
-                image = draw();
+                job();
             } catch (...) {
                 failure = std::current_exception();
             }
             done.release();
-        },
-        priority);
-    done.acquire();
-    if (failure)
-        std::rethrow_exception(failure);
-    return image;
+        });
+        done.acquire();
+        {
+            const std::scoped_lock lock(_mutex);
+            --_running;
+            pool.setMaxThreadCount(pool.maxThreadCount() - 1);
+        }
+        _free.notify_all();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    static int Most() { return std::max(1, QThread::idealThreadCount() / 4); }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _free;
+    int _running = 0;
+    int _foreseenWaiting = 0;
+};
+
+Turns& turns()
+{
+    static Turns kept;
+    return kept;
 }
 
-/// What the workers draw first.
-constexpr int Recorded = 0, Foreseen = 1;
+template <class Drawn>
+QImage OnWorkers(const Drawn& draw, bool foreseen)
+{
+    QImage image;
+    turns().Run([&] { image = draw(); }, foreseen);
+    return image;
+}
 
 /// Draws pictures on threads of its own before a template asks for them, and keeps each until it is asked for: a
 /// template's on one that the main thread may wait for, the record's on one that it never waits for. Under test the
@@ -633,16 +669,14 @@ QImage Pictures::Render(const QString& name, QSize size)
     return Draw(name, size);
 }
 
-QThreadPool& Pictures::Workers()
+void Pictures::AsWorker(const std::function<void()>& job)
 {
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setObjectName("Pictures");
-        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 4));
-        return true;
-    }();
-    (void)sized;
-    return pool;
+    turns().Run(job, false);
+}
+
+int Pictures::Workers()
+{
+    return Turns::Most();
 }
 
 qsizetype Pictures::RecentBytes()
@@ -690,8 +724,6 @@ void Pictures::ForgetRecent()
     record().Clear();
     drawingMasters.reset();
     ahead().Stop();
-    // Its threads end with the rest of the program's, before what they used goes.
-    Workers().waitForDone();
     recent().Clear();
     masters().Clear();
     drawings().Clear();
