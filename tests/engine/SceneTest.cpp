@@ -23,8 +23,11 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <malloc.h>
+#include <thread>
 
 namespace {
 
@@ -326,6 +329,24 @@ TEST(Scenes, APreparedSceneIsMadeAheadWithoutCallsAndShowsAsItWasMadeOrGoesWitho
     EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
     EXPECT_EQ(LifeProbe::made.count(nullptr), 4);
     EXPECT_EQ(LifeProbe::log.count("create"), 0);
+}
+
+TEST(Scenes, ASceneAskedForWhileItsTemplateCompilesIsMadeFromItOnceCompiledWithNoCompilingInAFrame)
+{
+    LifeProbe::made.clear();
+    // Asked for ahead, then at once, then one never asked for before.
+    Scenes::Prepare("PreparedProbe");
+    RunFrames(1);
+    EXPECT_EQ(LifeProbe::made.size(), 4);
+    Scenes::Load("PreparedProbe");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "PreparedProbe");
+    EXPECT_EQ(Scenes::Active(), LifeProbe::made[0].data());
+    Scenes::Load("Probe");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Probe");
+    EXPECT_EQ(Scenes::Active()->objectName(), "probe");
+    EXPECT_EQ(Templates::CompiledAtOnce().filter("ProbeScene"), QStringList());
 }
 
 TEST(Incubation, TwoMadeAtOnceEachLetInOnlyItsOwnNodes)
@@ -697,6 +718,44 @@ TEST(Pictures, APictureForeseenAtItsSizeIsDrawnOnAWorkerAndTakenWithTheSamePixel
     // At another size it is drawn where it is asked for.
     Asked("chests/gold", {100, 100});
     EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"chests/gold 100x100"});
+}
+
+TEST(Pictures, APictureDrawnWhileTheWorkersAreBusyDoesNotWaitForThem)
+{
+    // Qt's painter shares a large fill out among the threads of Qt's pool and waits for the pieces: with one such
+    // thread, a worker that held it would hold up the main thread's drawing.
+    QThreadPool& qtPool = *QThreadPool::globalInstance();
+    const int qtThreads = qtPool.maxThreadCount();
+    qtPool.setMaxThreadCount(1);
+    QSemaphore started, release;
+    std::jthread worker;
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        release.release();
+        worker = {};
+        RunFrames(1);
+        qtPool.setMaxThreadCount(qtThreads);
+        Pictures::ForgetRecent();
+    });
+    worker = std::jthread([&] {
+        Pictures::AsWorker([&] {
+            started.release();
+            release.acquire();
+        });
+    });
+    started.acquire();
+    // Drawn once the worker is done, the others meanwhile.
+    for (const auto& [name, size] : somePictures)
+        Pictures::Foresee(name, size);
+
+    ASSERT_TRUE(qtPool.tryStart([] {})) << "a worker holds the only thread of Qt's pool";
+    EXPECT_FALSE(Pictures::Render("chests/gold", {1024, 1024}).isNull());
+    release.release();
+    worker = {};
+    RunFrames(1);
+    for (const auto& [name, size] : somePictures)
+        Asked(name, size);
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList()) << "the workers drew what waited once free";
+    EXPECT_EQ(qtPool.maxThreadCount(), 1) << "Qt's pool is as wide as before once the workers are done";
 }
 
 TEST(Pictures, WhatTheTemplatesAskedForIsDrawnAheadAtTheNextStartNewestFirstWithinItsBytes)

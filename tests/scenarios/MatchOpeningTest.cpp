@@ -1,7 +1,10 @@
 #include "engine/assets/Pictures.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "scenarios/AtHome.h"
+
+#include <QRegularExpression>
 
 // The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
 // frame that shows it draws none of its pictures: they were drawn ahead, on a worker or while it was made. The
@@ -33,6 +36,16 @@ QStringList DrawnAsTheMatchShows(int level)
 }
 
 } // namespace
+
+// Home, its carousel and the match compile their templates in the background before their frames come.
+TEST(MatchOpening, NoFrameOfHomeOrTheMatchCompilesATemplate)
+{
+    ASSERT_TRUE(StartAtHome());
+    (void)DrawnAsTheMatchShows(3);
+    const QStringList compiled = Templates::CompiledAtOnce();
+    EXPECT_EQ(compiled.filter(QRegularExpression("/scenes/|^events/|^match/")), QStringList())
+        << qPrintable(compiled.join(", "));
+}
 
 /// The bonus colours of the visible squares of the local card's rows, top to bottom: on the card itself, or on the
 /// small card of the board's bubble.

@@ -255,27 +255,67 @@ QImage Draw(const QString& name, QSize size)
     return IsEmoji(name) ? RenderEmoji(name, size) : RenderDrawing(name, size);
 }
 
-/// Runs a worker's drawing on a thread of Qt's global pool. Qt's painter splits a large fill or scaling among that
-/// pool's threads and waits for them, unless it runs on one of them: a worker that drew on a thread of its own
-/// would fill the pool with its pieces, and the main thread's own pieces would wait behind them. On the pool it
-/// draws in one piece, behind what the main thread asks of the pool.
+/// What the workers draw first.
+constexpr bool Recorded = false, Foreseen = true;
+
+/// Lets the workers draw on threads of Qt's pool, a quarter of the cores' worth at once, each picture in one piece.
+/// Qt's painter splits a large fill or scaling among that pool's threads and waits for the pieces, unless it runs on
+/// one of them: a worker's drawing elsewhere would crowd the pool and its lock with pieces of its own. Each drawing
+/// widens the pool by the thread that it takes, so that the main thread's pieces never wait behind one of ours.
+class Turns {
+public:
+    void Run(const std::function<void()>& job, bool foreseen)
+    {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        {
+            std::unique_lock lock(_mutex);
+            _foreseenWaiting += foreseen;
+            _free.wait(lock, [&] { return _running < Most() && (foreseen || _foreseenWaiting == 0); });
+            _foreseenWaiting -= foreseen;
+            ++_running;
+            pool.setMaxThreadCount(pool.maxThreadCount() + 1);
+        }
+        std::exception_ptr failure;
+        QSemaphore done;
+        pool.start([&] {
+            try {
+                job();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done.release();
+        });
+        done.acquire();
+        {
+            const std::scoped_lock lock(_mutex);
+            --_running;
+            pool.setMaxThreadCount(pool.maxThreadCount() - 1);
+        }
+        _free.notify_all();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    static int Most() { return std::max(1, QThread::idealThreadCount() / 4); }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _free;
+    int _running = 0;
+    int _foreseenWaiting = 0;
+};
+
+Turns& turns()
+{
+    static Turns kept;
+    return kept;
+}
+
 template <class Drawn>
-QImage OnPool(const Drawn& draw)
+QImage OnWorkers(const Drawn& draw, bool foreseen)
 {
     QImage image;
-    std::exception_ptr failure;
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        try {
-            image = draw();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done.release();
-    });
-    done.acquire();
-    if (failure)
-        std::rethrow_exception(failure);
+    turns().Run([&] { image = draw(); }, foreseen);
     return image;
 }
 
@@ -321,8 +361,9 @@ public:
                     if (_drawn.contains(wanted.key) || _asked.contains(wanted.key))
                         continue;
                 }
-                const QImage image =
-                    Pictures::Exists(wanted.name) ? OnPool([&] { return Draw(wanted.name, wanted.size); }) : QImage();
+                const QImage image = Pictures::Exists(wanted.name)
+                                         ? OnWorkers([&] { return Draw(wanted.name, wanted.size); }, Recorded)
+                                         : QImage();
                 const std::scoped_lock lock(_mutex);
                 if (!image.isNull() && !_asked.contains(wanted.key))
                     Keep(wanted.key, image, _recordedOrder);
@@ -395,7 +436,7 @@ private:
             QImage image;
             Guard([&] {
                 if (Pictures::Exists(next.name))
-                    image = OnPool([&] { return Draw(next.name, next.size); });
+                    image = OnWorkers([&] { return Draw(next.name, next.size); }, Foreseen);
             });
             lock.lock();
             _drawing.clear();
@@ -628,6 +669,16 @@ QImage Pictures::Render(const QString& name, QSize size)
     return Draw(name, size);
 }
 
+void Pictures::AsWorker(const std::function<void()>& job)
+{
+    turns().Run(job, false);
+}
+
+int Pictures::Workers()
+{
+    return Turns::Most();
+}
+
 qsizetype Pictures::RecentBytes()
 {
     return recent().Bytes();
@@ -650,7 +701,7 @@ void Pictures::DrawAhead(const QStringList& tables)
             if (stop.stop_requested())
                 return;
             if (Pictures::Exists(name) && masters().Find(name).isNull())
-                masters().Add(name, OnPool([&] { return DrawEmoji(name); }), true);
+                masters().Add(name, OnWorkers([&] { return DrawEmoji(name); }, Recorded), true);
         }
     });
     ahead().DrawRecorded(Record::Read());

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QQmlEngine;
 
 /// A picture is named by a text: a colour emoji such as "🦊", or a drawing such as "chests/gold" for
@@ -24,6 +26,10 @@ void Foresee(const QString& name, QSize size);
 
 /// Serves them to templates as "image://picture/NAME", keeping the last few drawn.
 void Install(QQmlEngine& engine);
+/// How many pictures the workers draw at once: a quarter of the cores.
+int Workers();
+/// Runs `job` as a worker's drawing runs, in its turn among them, and waits for it; for the tests.
+void AsWorker(const std::function<void()>& job);
 /// What the recent pictures take, at most a few megabytes.
 qsizetype RecentBytes();
 /// The pictures that the templates asked for and the main thread drew itself, as "NAME WxH", for the tests.

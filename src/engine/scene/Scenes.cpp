@@ -1,6 +1,5 @@
 #include "engine/scene/Scenes.h"
 
-#include "engine/core/Clock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ScriptHeap.h"
@@ -38,8 +37,9 @@ void DropPreparedUnless(const QString& name)
 
 void Scenes::Load(const QString& name)
 {
+    Templates::Preload(TemplateOf(name));
     DropPreparedUnless(name);
-    pending = std::make_shared<SceneLoad>(SceneLoad{.name = name, .isLoaded = true});
+    pending = std::make_shared<SceneLoad>(SceneLoad{.name = name});
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const QString& name, bool allowActivation)
@@ -84,18 +84,15 @@ void Scenes::Update()
         ScriptHeap::CollectSoon();
     }
     QQuickItem* layer = Stage::At(Layer::Scene);
-    // A scene asked for ahead is made once its template is compiled, a little each frame. On the virtual clock
-    // compiling takes no game time.
-    if (!preparedName.isEmpty() && !prepared &&
-        (Clock::IsVirtual() || !Templates::Preload(TemplateOf(preparedName))->isLoading()))
+    // A scene asked for ahead is made once its template is compiled, a little each frame. A frame never compiles
+    // one: it waits for the background's (on the virtual clock the next frame finds it compiled).
+    if (!preparedName.isEmpty() && !prepared && !Templates::Preload(TemplateOf(preparedName))->isLoading())
         prepared = std::make_unique<Templates::Incubation>(Templates::Load(TemplateOf(preparedName)), layer->size());
     if (prepared && (!pending || !pending->allowActivation))
         prepared->Continue();
     if (!pending)
         return;
-    // On the virtual clock loading takes no game time.
-    pending->isLoaded =
-        pending->isLoaded || Clock::IsVirtual() || !Templates::Preload(TemplateOf(pending->name))->isLoading();
+    pending->isLoaded = pending->isLoaded || !Templates::Preload(TemplateOf(pending->name))->isLoading();
     if (!pending->isLoaded || !pending->allowActivation)
         return;
 

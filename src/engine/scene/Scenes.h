@@ -17,7 +17,8 @@ struct SceneLoad {
 /// One scene fills Layer::Scene at a time. The scene "Default" is the template "scenes/DefaultScene".
 namespace Scenes {
 
-/// Replaces the scene at the start of the next frame. A later load takes the place of one that has not happened.
+/// Replaces the scene at the start of the next frame in which its template is compiled (on the virtual clock, the
+/// next frame). A later load takes the place of one that has not happened.
 void Load(const QString& name);
 std::shared_ptr<SceneLoad> LoadInBackground(const QString& name, bool allowActivation = true);
 /// Makes the scene a little each frame, ahead of a load of it that is likely to come, so that it then shows within a

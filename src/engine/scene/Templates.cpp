@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fonts.h"
 #include "engine/assets/Pictures.h"
+#include "engine/core/Activity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
@@ -12,6 +13,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
+
+#include <optional>
 
 namespace {
 
@@ -62,6 +65,22 @@ QHash<QString, Entry>& entries()
     return byName;
 }
 
+/// The templates that a load had to compile on the main thread, for the tests.
+QStringList compiledAtOnce;
+
+/// Under test no frame passes while a template compiles in the background, as for any worker, so that the next
+/// frame finds it compiled whatever the machine.
+void HoldWhileLoading(QQmlComponent* component)
+{
+    if (!component->isLoading())
+        return;
+    auto busy = std::make_shared<std::optional<Activity>>(std::in_place);
+    QObject::connect(component, &QQmlComponent::statusChanged, component, [busy](QQmlComponent::Status status) {
+        if (status != QQmlComponent::Loading)
+            busy->reset();
+    });
+}
+
 QQmlComponent* Compile(const QString& path, QQmlComponent::CompilationMode mode)
 {
     if (!Templates::Exists(path))
@@ -71,6 +90,9 @@ QQmlComponent* Compile(const QString& path, QQmlComponent::CompilationMode mode)
     if (!entry.component || (entry.component->isLoading() && mode == QQmlComponent::PreferSynchronous)) {
         const QUrl file(modules + entry.module + '/' + NameOf(path) + ".qml");
         entry.component = new QQmlComponent(&Templates::Engine(), file, mode, &Templates::Engine());
+        if (mode == QQmlComponent::PreferSynchronous && compiledAtOnce.size() < 4096)
+            compiledAtOnce.append(entry.path);
+        HoldWhileLoading(entry.component);
     }
     return entry.component;
 }
@@ -196,6 +218,11 @@ QQmlEngine& Templates::Engine()
 bool Templates::IsEngineMade()
 {
     return engine != nullptr;
+}
+
+QStringList Templates::CompiledAtOnce()
+{
+    return compiledAtOnce;
 }
 
 std::uint64_t Templates::Made()

@@ -18,10 +18,13 @@ namespace Templates {
 bool Exists(const QString& path);
 /// The full path of every template, kit aside.
 QStringList All();
-/// Compiled on first use. Throws when it is missing or broken.
+/// Compiled on first use, at once, also when a preload of it is under way. Throws when it is missing or broken.
 QQmlComponent* Load(const QString& path);
-/// Starts compiling in the background.
+/// Starts compiling in the background; a frame that needs it waits for it while it `isLoading`. On the virtual clock
+/// the next frame finds it compiled.
 QQmlComponent* Preload(const QString& path);
+/// The templates that Load compiled on the main thread, as their paths below src/, for the tests.
+QStringList CompiledAtOnce();
 
 /// A copy under `parent`, which owns it. Its nodes have had OnCreate and OnEnable. Throws when it cannot be made.
 QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const QVariantMap& properties = {});

@@ -60,6 +60,16 @@ EventController* Events()
 
 // The carousel.
 
+void HomePageEventView::componentComplete()
+{
+    Node::componentComplete();
+    // The banners that only a refresh makes compile in the background while home is made ahead, not in the frame
+    // of the refresh.
+    for (const QString& banner : {"Sale", "AdFree"})
+        if (Templates::Exists(_bannerFolder + banner))
+            Templates::Preload(_bannerFolder + banner);
+}
+
 void HomePageEventView::OnCreate()
 {
     if (!_contentHolder)

@@ -40,6 +40,7 @@ public:
     const QStringList& SortOrderList() const { return _sortOrderList; }
 
 protected:
+    void componentComplete() override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -291,6 +291,9 @@ void MatchController::GoToMatchIntroScene()
 {
     // The intro scene's rays, at the one size that its template asks, are drawn on a worker before the scene comes.
     Pictures::Foresee("ui/sunburst", {640, 640});
+    // The intro's overlay compiles in the background while the intro scene's template does, not in its first frame.
+    Templates::Preload("MatchOverlayCanvas");
+    Templates::Preload("IntroScreenDiagonal");
     // The application controller lives in the start scene only; the scene load is the same from anywhere.
     if (Global::Controller* root = Global::Controller::getInstance())
         root->GoToMatchIntroScene();
