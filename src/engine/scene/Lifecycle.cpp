@@ -467,9 +467,14 @@ void Lifecycle::Depart(QQuickItem* item, bool whole)
         return;
     const QPointer<QQuickItem> root = item;
     Nodes dying;
-    for (Node* node : FindAllBelow<Node>(item))
+    const Kinds kinds;
+    ForEachItem(item, [&](QQuickItem* each) {
+        if (!(Kinds::Of(each) & NodeKind))
+            return;
+        auto* node = static_cast<Node*>(each);
         if (!std::exchange(node->_destroyed, true) && node->_created)
             dying.append(node);
+    });
 
     for (const auto& node : dying)
         if (node)
