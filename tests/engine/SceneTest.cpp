@@ -287,6 +287,10 @@ TEST(Scenes, LoadInTheBackgroundWaitForActivationAndSpareTheOtherLayers)
 
     Scenes::Load("OtherProbe");
     RunFrames();
+    // The scene that left is off the window at once and deleted in the frames after.
+    ASSERT_FALSE(probe.isNull());
+    EXPECT_TRUE(IsDestroyed(probe) && probe->parentItem() == nullptr && !probe->window());
+    RunFrames();
     EXPECT_TRUE(probe.isNull());
     EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
     EXPECT_EQ(kept->parentItem(), Stage::At(Layer::Popups));
@@ -531,6 +535,85 @@ TEST(Lifecycle, TheNodesThatGoAtOnceInAFrameAreThatFramesShareOfDeletions)
     DestroyImmediately(timer);
     RunFrames(20);
     EXPECT_FALSE(Lifecycle::IsAnyBuried());
+}
+
+/// A node that follows the window's size, as a card that fits itself to the stage does.
+class StageFollower : public QuietProbe {
+    Q_OBJECT
+
+protected:
+    void OnCreate() override
+    {
+        connect(Stage::Root(), &QQuickItem::heightChanged, this, [this] { Ping("stage"); });
+    }
+};
+
+QML_TYPE(StageFollower)
+
+TEST(Lifecycle, AWholeSceneLeavesTheWindowAtOnceAndNothingOfItIsEvaluatedWhileItsNodesTooWaitToBeDeleted)
+{
+    QuietProbe::log.clear();
+    QuietProbe::gone = 0;
+    // What stays: something the scene's bindings and handlers read, and what hears them.
+    auto* listener = qobject_cast<QuietProbe*>(Make("QuietProbe {}"));
+    auto* outside = Make("Item {}");
+    SetParent(outside, Stage::At(Layer::Popups));
+    Templates::Engine().rootContext()->setContextProperty("listener", listener);
+    Templates::Engine().rootContext()->setContextProperty("outside", outside);
+    QByteArray rows;
+    for (int i = 0; i < 400; ++i)
+        rows += "QuietProbe { width: outside.width; Rectangle { width: { listener.Ping(\"binding\"); return "
+                "outside.width } } }\n";
+    const QPointer<QQuickItem> root = Make(R"(
+        Item {
+            id: scene
+            StageFollower { id: follower }
+            Connections { target: outside; function onHeightChanged() { listener.Ping("handler") } }
+            Item { Repeater { model: 3; QuietProbe { width: outside.width + scene.width } } }
+            Column { )" + rows + R"( }
+        })");
+    ASSERT_TRUE(root);
+    RunFrames();
+    QList<QPointer<QuietProbe>> nodes;
+    for (QuietProbe* node : FindAllBelow<QuietProbe>(root))
+        nodes.append(node);
+    ASSERT_EQ(nodes.size(), 1 + 3 + 400);
+    outside->setWidth(10);
+    outside->setHeight(10);
+    Stage::Root()->setHeight(Stage::Root()->height() + 1);
+    for (const QString& heard : {"binding", "handler", "stage"})
+        ASSERT_TRUE(QuietProbe::log.contains(heard)) << qPrintable(heard) << " is heard while it stands";
+
+    QuietProbe::log.clear();
+    Lifecycle::Leave(root);
+
+    EXPECT_EQ(QuietProbe::log.count("destroy"), nodes.size()) << "every node has its OnDestroy at once";
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(!root->parentItem() && !root->window()) << "it is off the window";
+    EXPECT_EQ(nodes.count(nullptr), 0) << "nothing of it is deleted in the frame it leaves";
+    for (const QPointer<QuietProbe>& node : nodes)
+        ASSERT_TRUE(IsDestroyed(node) && !Owner(node).IsAlive() && !Lifecycle::All().contains(node));
+
+    QuietProbe::log.clear();
+    int frames = 0;
+    for (; Lifecycle::IsAnyBuried() && frames < 100; ++frames) {
+        // What it read and heard outside goes on changing meanwhile.
+        outside->setWidth(outside->width() + 1);
+        outside->setHeight(outside->height() + 1);
+        Stage::Root()->setHeight(Stage::Root()->height() + 1);
+        const qsizetype before = Lifecycle::BuriedCount();
+        RunFrames();
+        EXPECT_LE(before - Lifecycle::BuriedCount(), Lifecycle::TakeApartShare + 10);
+    }
+    Stage::Root()->setHeight(Stage::Root()->height() - frames - 1);
+    EXPECT_GE(frames, 3);
+    EXPECT_TRUE(root.isNull());
+    EXPECT_EQ(nodes.count(nullptr), nodes.size());
+    EXPECT_EQ(QuietProbe::log, QStringList()) << "no binding, handler or signal of the stage reaches it";
+    Templates::Engine().rootContext()->setContextProperty("listener", nullptr);
+    Templates::Engine().rootContext()->setContextProperty("outside", nullptr);
+    DestroyImmediately(listener);
+    DestroyImmediately(outside);
 }
 
 /// An item that deletes another when it goes, as a C++ owner of what it shows may.

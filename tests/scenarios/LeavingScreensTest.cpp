@@ -4,6 +4,7 @@
 #include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/reveals/LootboxRewardItem.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
@@ -11,17 +12,61 @@
 #include "events/runtime/EventController.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
+#include "platform/Http.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/AtHome.h"
 #include "shell/home/views/HomeViewBlast.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
+#include "social/avatar/Avatar.h"
 #include "social/profile/ProfileAvatarNamePicker.h"
+
+#include <QBuffer>
 
 // What leaves is taken apart over the frames after the next screen shows, and what opens is made over the frames
 // before it shows, so that no frame of a change of screens is long.
 
-TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItAnswersOnceItLeft)
+namespace {
+
+/// The game's web access, except that the pictures asked for at `held` wait until the test answers them.
+class HeldPictures : public Http {
+public:
+    explicit HeldPictures(std::shared_ptr<Http> real) : _real(std::move(real)) {}
+
+    static constexpr const char* Held = "https://pictures.example.com/held.png";
+    QList<Promise<HttpAnswer>> waiting;
+
+    Promise<HttpAnswer> Post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers, int timeout) override
+    {
+        return _real->Post(url, body, headers, timeout);
+    }
+    Promise<HttpAnswer> Get(const QUrl& url, const HttpHeaders& headers, int timeout) override
+    {
+        if (url != QUrl(Held))
+            return _real->Get(url, headers, timeout);
+        waiting.append(Promise<HttpAnswer>());
+        return waiting.last();
+    }
+    bool Reachable() const override { return _real->Reachable(); }
+
+    void AnswerAll()
+    {
+        QImage picture(QSize(64, 64), QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        for (Promise<HttpAnswer>& answer : std::exchange(waiting, {}))
+            answer.Resolve(HttpAnswer{.status = 200, .body = png.data()});
+    }
+
+private:
+    std::shared_ptr<Http> _real;
+};
+
+} // namespace
+
+TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterAndNothingOfItAnswersOnceItLeft)
 {
     ASSERT_TRUE(StartAtHome());
     Driver driver;
@@ -40,26 +85,53 @@ TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItA
             return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
         },
         20));
+    // Both players' pictures are being fetched as the player goes home, and come after the match left.
+    auto& pictures = dynamic_cast<HeldPictures&>(
+        Services::Provide<Http>(std::make_shared<HeldPictures>(Services::detail::provided<Http>)));
+    QList<QPointer<Avatar>> avatars;
+    for (Avatar* avatar : FindAllBelow<Avatar>(Scenes::Active())) {
+        avatars.append(avatar);
+        avatar->TrySetProfileImage(HeldPictures::Held, true);
+    }
+    ASSERT_GE(avatars.size(), 2);
+    RunFrames();
+    ASSERT_FALSE(pictures.waiting.isEmpty());
+    const auto shown = [](const Avatar* avatar) {
+        return avatar->property("avatarImage").value<QQuickItem*>()->property("source").toUrl();
+    };
+    QList<QUrl> before;
+    for (const QPointer<Avatar>& avatar : avatars)
+        before.append(shown(avatar));
+
     for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
         driver.Tap("Home");
         (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
     }
     ASSERT_EQ(Scenes::ActiveName(), "Default");
 
-    // In the frame that shows home the match has left: nothing of it answers or reads as there, though most of its
-    // plain items are deleted later.
-    EXPECT_EQ(nodes.count(nullptr), nodes.size()) << "its nodes go at once: what points to one finds none";
+    // In the frame that shows home the match has left the window whole: nothing of it answers, is drawn or reads as
+    // there, though nearly all of it, its nodes too, is deleted in the frames after.
+    EXPECT_LT(nodes.count(nullptr), nodes.size() / 10) << "its nodes wait too";
+    EXPECT_LT(plain.count(nullptr), plain.size() / 10);
     EXPECT_EQ(MatchMain::Controller::getInstance(), nullptr);
     EXPECT_EQ(MatchMain::Model::Existing(), nullptr);
-    EXPECT_GT(plain.size() - plain.count(nullptr), plain.size() / 2) << "most of its plain items wait";
-    for (const QPointer<QQuickItem>& item : plain)
+    QList<QPointer<QQuickItem>> all = plain;
+    for (const QPointer<Node>& node : nodes)
+        all.append(node.data());
+    for (const QPointer<QQuickItem>& item : all)
         if (item)
-            ASSERT_TRUE(IsDestroyed(item) && !Owner(item).IsAlive())
-                << "and read as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName())
-                << " " << (item->parent() ? item->parent()->metaObject()->className() : "none") << " "
-                << (item->parentItem() ? item->parentItem()->metaObject()->className() : "none");
+            ASSERT_TRUE(!item->window() && IsDestroyed(item) && !Owner(item).IsAlive())
+                << "and read as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName());
+    EXPECT_TRUE(
+        std::ranges::none_of(Lifecycle::All(), [&](const QPointer<Node>& node) { return nodes.contains(node); }));
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);
-    // Most of it waits to be deleted, a share in each of the frames after.
+    // The pictures come now, to players that left.
+    pictures.AnswerAll();
+    RunFrames(2);
+    for (qsizetype i = 0; i < avatars.size(); ++i)
+        if (avatars[i])
+            EXPECT_EQ(shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
+    // It is deleted a share in each of the frames after.
     qsizetype left = Lifecycle::BuriedCount();
     EXPECT_GT(left, 3 * Lifecycle::TakeApartShare);
     int frames = 0;
@@ -71,7 +143,7 @@ TEST(LeavingScreens, TheMatchSceneGoesOverTheFramesAfterHomeShowsAndNothingOfItA
     }
     EXPECT_EQ(left, 0);
     EXPECT_GT(frames, 3);
-    EXPECT_EQ(plain.count(nullptr), plain.size()) << "nothing of it is left over";
+    EXPECT_EQ(nodes.count(nullptr) + plain.count(nullptr), nodes.size() + plain.size()) << "nothing of it is left";
     RunSeconds(6);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";

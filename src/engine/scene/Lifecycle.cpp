@@ -7,10 +7,13 @@
 #include <QHash>
 #include <QQmlContext>
 #include <QSet>
+#include <private/qqmlcontextdata_p.h>
+#include <private/qqmldata_p.h>
 
 #include <limits>
 #include <ranges>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -131,8 +134,8 @@ unsigned KindOfClass(const QObject* object)
     return kind;
 }
 
-/// The kinds found while one of these exists, by class. Only for as long as no class is made or let go of, as within
-/// one burial or one share of deletions: a class of a template that went may be let go of, and another take its place.
+/// The kinds found while one of these exists, by C++ class: every kind asked for is one, and QML gives many of its
+/// objects a meta-object of their own, which would be asked again for each.
 class Kinds {
 public:
     Kinds() { ++_open; }
@@ -145,15 +148,15 @@ public:
     {
         if (_open == 0)
             return KindOfClass(object);
-        const QMetaObject* meta = object->metaObject();
-        if (const auto known = _known.constFind(meta); known != _known.cend())
+        const std::type_info* type = &typeid(*object);
+        if (const auto known = _known.constFind(type); known != _known.cend())
             return *known;
-        return *_known.insert(meta, KindOfClass(object));
+        return *_known.insert(type, KindOfClass(object));
     }
 
 private:
     static inline int _open = 0;
-    static inline QHash<const QMetaObject*, unsigned> _known;
+    static inline QHash<const std::type_info*, unsigned> _known;
 };
 
 /// Views, loaders, repeaters and text fields keep the items they made by plain pointers, and an item that shows what
@@ -246,6 +249,17 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root, int& weight)
     for (QObject* object : order)
         going.append(object);
     return going;
+}
+
+/// The contexts of the templates made in a whole scene that is being quieted, or null when none is.
+QSet<QQmlContextData*>* leavingContexts = nullptr;
+
+/// Ends the bindings and handlers of those templates, so that nothing of the scene is evaluated again while it waits,
+/// whatever outside it changes.
+void EndBindings(const QSet<QQmlContextData*>& contexts)
+{
+    for (QQmlContextData* context : contexts)
+        context->clearContext();
 }
 
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
@@ -438,14 +452,29 @@ bool Lifecycle::HasLeft(const QObject* object)
 
 void Lifecycle::DestroyNow(QQuickItem* item)
 {
+    Depart(item, false);
+}
+
+void Lifecycle::Leave(QQuickItem* item)
+{
+    Depart(item, true);
+}
+
+void Lifecycle::Depart(QQuickItem* item, bool whole)
+{
     // What is buried already goes in its turn.
     if (HasLeft(item))
         return;
     const QPointer<QQuickItem> root = item;
     Nodes dying;
-    for (Node* node : FindAllBelow<Node>(item))
+    const Kinds kinds;
+    ForEachItem(item, [&](QQuickItem* each) {
+        if (!(Kinds::Of(each) & NodeKind))
+            return;
+        auto* node = static_cast<Node*>(each);
         if (!std::exchange(node->_destroyed, true) && node->_created)
             dying.append(node);
+    });
 
     for (const auto& node : dying)
         if (node)
@@ -454,7 +483,7 @@ void Lifecycle::DestroyNow(QQuickItem* item)
         if (node)
             Guard([&] { node->OnDestroy(); });
     if (root)
-        Bury(root);
+        Bury(root, whole);
 }
 
 void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
@@ -467,7 +496,13 @@ void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
         node->_destroyed = true;
         node->_left = true;
         node->_enabled = false;
+        // The stage outlives it: a node that follows the window's size hears it no more.
+        QObject::disconnect(Stage::Root(), nullptr, node, nullptr);
     }
+    // The context of a template stands with the object it was made for.
+    if (leavingContexts)
+        if (const QQmlData* data = QQmlData::get(object); data && data->ownContext)
+            leavingContexts->insert(data->ownContext.data());
     // Nothing it changes reaches a binding or a handler any more, and nothing of it runs on the clock.
     object->blockSignals(true);
     // What it owns but shows elsewhere, such as a reward flying over the popups, leaves the stage with it.
@@ -494,15 +529,26 @@ void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
     ForEachOwned(object, [root](QObject* child) { Quiet(child, root); });
 }
 
-void Lifecycle::Bury(QQuickItem* item)
+void Lifecycle::Bury(QQuickItem* item, bool whole)
 {
     const Kinds kinds;
     Owner::TellLeftBy(&Lifecycle::HasLeft);
+    QSet<QQmlContextData*> contexts;
+    leavingContexts = whole ? &contexts : nullptr;
     Quiet(item, item);
-    // Its own object goes now, which takes it off the stage and ends its template's bindings, and so do its nodes;
-    // the rest waits.
+    leavingContexts = nullptr;
     if (std::exchange(deletedInFrame, Clock::FrameCount()) != deletedInFrame)
         deletedAtOnce = 0;
+    if (whole) {
+        // A scene goes whole over the frames after: this frame, which lets the next one in, deletes nothing more.
+        EndBindings(contexts);
+        item->setParentItem(nullptr);
+        item->setParent(Graveyard());
+        deletedAtOnce = TakeApartShare;
+        return;
+    }
+    // Its own object goes now, which takes it off the stage and ends its template's bindings, and so do its nodes;
+    // the rest waits.
     const QList<QPointer<QObject>> going = GoingAtOnce(item, deletedAtOnce);
     item->setParent(Graveyard());
     for (const QPointer<QObject>& object : going)

@@ -43,6 +43,10 @@ public:
     /// and its nodes go at once, and the plain items that hold no node over the next frames, TakeApartShare objects
     /// a frame. What is buried already is left to its turn.
     static void DestroyNow(QQuickItem* item);
+    /// As DestroyNow, but for a whole scene, whose nodes wait too: it is taken off the window, its bindings and
+    /// handlers end, and all of it is deleted over the frames after this one, none in this one. What holds a node
+    /// of it from outside asks HasLeft (an Owner does) before it calls one.
+    static void Leave(QQuickItem* item);
     /// Waiting for the end of the frame, or buried.
     static bool IsDoomed(const QQuickItem* item);
     static void DestroyDoomed();
@@ -61,7 +65,8 @@ public:
 
 private:
     static void CreateFrom(qsizetype first);
-    static void Bury(QQuickItem* item);
+    static void Depart(QQuickItem* item, bool whole);
+    static void Bury(QQuickItem* item, bool whole);
     static void Quiet(QObject* object, const QQuickItem* root);
     static void ForEachActive(const std::function<void(Node&)>& call);
 };

@@ -101,8 +101,9 @@ void Scenes::Update()
     const auto made = preparedName == load->name ? std::exchange(prepared, nullptr) : nullptr;
     preparedName.clear();
     prepared.reset();
+    // The scene that leaves is taken off the window whole and deleted over the frames after.
     while (!layer->childItems().isEmpty())
-        DestroyImmediately(layer->childItems().last());
+        Lifecycle::Leave(layer->childItems().last());
 
     const QString previous = std::exchange(activeName, load->name);
     active = made ? made->Take(layer) : Templates::Instantiate(source, layer);

@@ -99,7 +99,8 @@ void Avatar::TrySetProfileImageFromDisplayUser(const DisplayUser& user)
             if (const TexturePtr cached = cache->GetImage(
                     user.imageURL,
                     [self = QPointer<Avatar>(this)](const TexturePtr& texture) {
-                        if (self)
+                        // A picture that comes after its avatar left reaches nothing.
+                        if (Owner(self).IsAlive())
                             self->SetImageFromTexture(texture);
                     },
                     false, _isMine))
@@ -146,7 +147,8 @@ bool Avatar::TrySetProfileImage(const QString& url, bool forceUpdate)
         if (const TexturePtr cached = cache->GetImage(
                 url,
                 [self = QPointer<Avatar>(this)](const TexturePtr& texture) {
-                    if (self)
+                    // A picture that comes after its avatar left reaches nothing.
+                    if (Owner(self).IsAlive())
                         self->SetImageFromTexture(texture);
                 },
                 forceUpdate, _isMine))

@@ -173,7 +173,7 @@ TexturePtr ProfileAvatarNamePickerPopup::CachedOwnPicture(bool withCallback)
     RemoteImageCache::DownloadCallback callback;
     if (withCallback)
         callback = [self = QPointer(this)](const TexturePtr& texture) {
-            if (self)
+            if (Owner(self).IsAlive())
                 self->LocalProfilePicDownloaded(texture);
         };
     return cache->GetImage(url, callback, false, true);
