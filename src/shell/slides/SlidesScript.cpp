@@ -16,6 +16,7 @@
 #include "foundation/ui/widgets/ResourceController.h"
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/FontsAhead.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/chat/ChatInput.h"
 #include "social/chat/ChatSlideScript.h"
@@ -80,6 +81,8 @@ void SlidesScript::OnCreate()
             screen->setHeight(_screenParent->height());
     });
     _backButton->HideBackButton();
+    // The slides lay text out at sizes that home may not have used: the face is loaded at those while home is idle.
+    StartRoutine(FontsAhead::LoadInQuietFrames());
     _slideDisplayDictionary = {
         {SlideType::CreateGame, [this] { ShowCreateGame(); }},
         {SlideType::Settings, [this] { ShowSettings(); }},
