@@ -7,6 +7,8 @@
 #include "economy/tileshub/TilesHubView.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "shell/slides/SlidesScript.h"
@@ -25,32 +27,49 @@ namespace {
 
 } // namespace
 
-TEST(TilesHubInGame, TheFirstFrameThatShowsTheSlideShowsItsFirstBanners)
+TEST(TilesHubInGame, TheSlideIsMadeOverFramesBeforeItShowsAndItsFirstFrameOnScreenShowsItsFirstBanner)
 {
-    // The slide comes in from the edge in the frame of the tap: whatever is spread over the frames after, the first
-    // banner is there at once. That frame has made the slide itself, so it makes no other row.
+    // The slide is made a share a frame before it comes in from the edge, so no frame makes it whole; whatever is
+    // spread over the frames after, the first banner is there in the first frame that shows it, which makes no
+    // other row.
     ASSERT_TRUE(StartAtHome());
     DismissPopups();
     Driver driver;
     struct Seen {
+        bool made = false;
+        bool making = false;
         double x = 0, width = 0;
         qsizetype banners = 0, albums = 0;
     };
     QList<Seen> frames;
+    std::uint64_t made = Templates::Made();
     FrameLoop::TimeFrames([&](double, double) {
+        Seen seen;
+        seen.making = std::exchange(made, Templates::Made()) != made;
         if (auto* slide = FindBelow<TilesHubSlide>(Stage::Root()))
-            frames.append({slide->x(), slide->width(), slide->ThemedSetItems().size(), slide->TileAlbumItems().size()});
+            seen = {true,
+                    seen.making,
+                    slide->x(),
+                    slide->width(),
+                    slide->ThemedSetItems().size(),
+                    slide->TileAlbumItems().size()};
+        frames.append(seen);
     });
     ASSERT_TRUE(driver.Tap("tiles"));
     RunSeconds(1);
     FrameLoop::TimeFrames({});
-    ASSERT_FALSE(frames.isEmpty());
-    EXPECT_LT(frames[0].x, frames[0].width);
-    EXPECT_EQ(frames[0].banners, 1);
-    EXPECT_EQ(frames[0].albums, 0);
+    const auto first = std::find_if(frames.begin(), frames.end(), [](const Seen& seen) { return seen.made; });
+    ASSERT_NE(first, frames.end());
+    EXPECT_GE(std::count_if(frames.begin(), first, [](const Seen& seen) { return seen.making; }), 1)
+        << "made over the frames before it stands";
+    const auto shows = std::find_if(first, frames.end(), [](const Seen& seen) { return seen.x < seen.width; });
+    ASSERT_NE(shows, frames.end());
+    EXPECT_EQ(shows->banners, 1);
+    EXPECT_EQ(shows->albums, 0);
     ASSERT_GE(frames.back().banners + frames.back().albums, 3) << "a player with several rows shows the spread";
-    for (qsizetype i = 1; i < frames.size(); ++i)
-        EXPECT_LE(frames[i].banners + frames[i].albums - frames[i - 1].banners - frames[i - 1].albums, 1) << i;
+    for (auto frame = first + 1; frame != frames.end(); ++frame)
+        EXPECT_LE(frame->banners + frame->albums - (frame - 1)->banners - (frame - 1)->albums, 1)
+            << frame - frames.begin();
 }
 
 TEST(TilesHubInGame, TheSlideShowsProgressSortsAndEquipsAndTheTabFiltersAndEquips)

@@ -12,6 +12,7 @@
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/controller/Controller.h"
+#include "shell/model/Model.h"
 #include "shell/slides/SlidesScript.h"
 #include "support/Testing.h"
 
@@ -119,4 +120,30 @@ TEST(SettingsSlide, WithClassicGamesTheChallengeAndChatRowsShowAndChatWaitsForIt
     RunFrames(2);
     EXPECT_EQ(UserStateUtil::PublicData()->ChatPermissionLevel, 1);
     EXPECT_TRUE(slide->SavesPublicDataOnExit());
+}
+
+TEST(SettingsSlide, IsMadeOverFramesBeforeItSlidesInAndAnswersEveryPressOnceItStands)
+{
+    StartedGame();
+    Driver driver;
+    const bool muted = Global::Model::getInstance().localPreferences()->MuteSound;
+    ASSERT_TRUE(driver.Tap("settings"));
+    // Still being made: there is nothing of it to press, and a press where its buttons will be does nothing.
+    EXPECT_EQ(FindBelow<SettingsSlide>(Stage::Root()), nullptr);
+    EXPECT_FALSE(driver.Tap("soundToggle"));
+    EXPECT_FALSE(driver.Tap("helpCentre"));
+    EXPECT_EQ(Global::Model::getInstance().localPreferences()->MuteSound, muted);
+    // Once it stands, whole, each press answers at once.
+    ASSERT_TRUE(driver.Until("soundToggle", 5));
+    for (const char* part : {"helpCentre", "privacyControls", "deviceSync", "settingsVersion"})
+        EXPECT_NE(FindNamed(Stage::Root(), part), nullptr) << part;
+    EXPECT_TRUE(driver.Tap("soundToggle"));
+    EXPECT_EQ(Global::Model::getInstance().localPreferences()->MuteSound, !muted);
+    EXPECT_TRUE(driver.Tap("soundToggle"));
+    EXPECT_EQ(Global::Model::getInstance().localPreferences()->MuteSound, muted);
+    EXPECT_TRUE(driver.Tap("helpCentre"));
+    RunFrames(2);
+    EXPECT_TRUE(BrennCenterTool::BrennCenter::IsOpen());
+    BrennCenterTool::BrennCenter::Instance()->CloseBrennCenter();
+    RunSeconds(1);
 }

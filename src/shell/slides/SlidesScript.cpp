@@ -16,6 +16,7 @@
 #include "foundation/ui/widgets/ResourceController.h"
 #include "match/session/MatchController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/FontsAhead.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/chat/ChatInput.h"
 #include "social/chat/ChatSlideScript.h"
@@ -47,6 +48,12 @@ const QString SOLO_GAME_FILE = "SoloEventSlide";
 // Not "JourneysEventSlide": a template may not share its name with the slide's own type.
 const QString JOURNEY_GAME_FILE = "JourneysSlide";
 
+/// The frames over which the settings and the tiles hub are made before they slide in, and the share of each: small,
+/// for the frame of the tap has its press and the screen below to draw, and few, so that the slide follows the tap
+/// at once. What is left is made in the frame that brings it in.
+constexpr int MakingFrames = 4;
+constexpr double MakingShare = 0.002;
+
 /// Full height, at `x`.
 void Place(QQuickItem* screen, double x)
 {
@@ -74,6 +81,8 @@ void SlidesScript::OnCreate()
             screen->setHeight(_screenParent->height());
     });
     _backButton->HideBackButton();
+    // The slides lay text out at sizes that home may not have used: the face is loaded at those while home is idle.
+    StartRoutine(FontsAhead::LoadInQuietFrames());
     _slideDisplayDictionary = {
         {SlideType::CreateGame, [this] { ShowCreateGame(); }},
         {SlideType::Settings, [this] { ShowSettings(); }},
@@ -139,7 +148,7 @@ void SlidesScript::ShowCreateGame()
 
 void SlidesScript::ShowSettings()
 {
-    Show(SETTINGS_GAME_FILE, SlideType::Settings, Look::Standard);
+    ShowOverFrames(SETTINGS_GAME_FILE, SlideType::Settings, Look::Standard, true, MakingFrames, MakingShare);
 }
 
 void SlidesScript::ShowChat()
@@ -192,7 +201,7 @@ void SlidesScript::ShowLinkDeviceRecoverFromEmail()
 
 void SlidesScript::ShowTilesHub()
 {
-    Show(TILES_HUB_FILE, SlideType::TilesHub, Look::Standard);
+    ShowOverFrames(TILES_HUB_FILE, SlideType::TilesHub, Look::Standard, true, MakingFrames, MakingShare);
 }
 
 void SlidesScript::ShowShowdown(const QString& fromLocation)
@@ -266,7 +275,8 @@ void SlidesScript::ShowLevelTree(bool overFrames)
         Show(LEVEL_TREE_FILE, SlideType::LevelTree, Look::Unchanged, false);
 }
 
-void SlidesScript::ShowOverFrames(const QString& templatePath, SlideType type, Look look, bool showBackButton)
+void SlidesScript::ShowOverFrames(const QString& templatePath, SlideType type, Look look, bool showBackButton,
+                                  int frames, double share)
 {
     if ((!isEmpty() && _currentSlideType == type) || _makingSlideType == type) {
         ApplyLook(look);
@@ -278,16 +288,18 @@ void SlidesScript::ShowOverFrames(const QString& templatePath, SlideType type, L
     }
     StopMaking();
     _makingSlideType = type;
-    _making = StartRoutine(MakeAndLoadScreen(GetPrefabResource(templatePath), type, look, showBackButton));
+    _making =
+        StartRoutine(MakeAndLoadScreen(GetPrefabResource(templatePath), type, look, showBackButton, frames, share));
 }
 
-Routine SlidesScript::MakeAndLoadScreen(QPointer<QQmlComponent> source, SlideType type, Look look, bool showBackButton)
+Routine SlidesScript::MakeAndLoadScreen(QPointer<QQmlComponent> source, SlideType type, Look look, bool showBackButton,
+                                        int frames, double share)
 {
     if (!source)
         co_return;
     Templates::Incubation made(source, _screenParent->size());
-    while (!made.IsReady()) {
-        made.Continue();
+    for (int frame = 0; !made.IsReady() && (frames <= 0 || frame < frames); ++frame) {
+        made.Continue(share);
         co_await NextFrame();
     }
     _makingSlideType = SlideType::None;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "foundation/ui/neighbours/SlideEvents.h"
 #include "shell/slides/BackButton.h"
 #include "shell/slides/SlideType.h"
@@ -73,8 +74,10 @@ public:
               std::function<void(QQuickItem*)> onInstantiate = {}, std::function<void(QQuickItem*)> onLoad = {});
 
     /// As Show, with the slide made a share each frame before it slides in whole, so that no frame of its opening
-    /// is long. It is current once it slides in.
-    void ShowOverFrames(const QString& templatePath, SlideType type, Look look, bool showBackButton = true);
+    /// is long: `share` seconds a frame until it is made, or for at most `frames` frames when that is above zero.
+    /// It is current once it slides in, and has nothing to press before.
+    void ShowOverFrames(const QString& templatePath, SlideType type, Look look, bool showBackButton = true,
+                        int frames = 0, double share = Templates::Incubation::FrameShare);
 
     void DisplaySlideFromType(SlideType slideType);
     Q_INVOKABLE void GoBack();
@@ -122,7 +125,8 @@ private:
     void BringIn(QQuickItem* screen, SlideType slideType, bool hideScreen,
                  std::function<void(QQuickItem*)> onInstantiate, std::function<void(QQuickItem*)> onLoad,
                  bool showBackButton);
-    Routine MakeAndLoadScreen(QPointer<QQmlComponent> source, SlideType type, Look look, bool showBackButton);
+    Routine MakeAndLoadScreen(QPointer<QQmlComponent> source, SlideType type, Look look, bool showBackButton,
+                              int frames, double share);
     /// A slide that another show or a close supersedes is not brought in once made.
     void StopMaking();
     void ShowLeaderboard(const QString& file, SlideType type, const QString& location, bool completedEvent,
