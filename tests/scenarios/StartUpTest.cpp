@@ -3,6 +3,8 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "drive/Driver.h"
+#include "economy/money/MoneyManager.h"
+#include "economy/recurring/DailyRewardPopup.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +12,7 @@
 #include "events/runtime/EventController.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "helpcenter/BrennCenter.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/blockers/ScreenBlockerManager.h"
@@ -332,4 +335,57 @@ TEST(StartUp, BackClosesThePopupFirstAndThenTheSlide)
     RunSeconds(1);
     EXPECT_TRUE(SlidesScript::getInstance()->isEmpty());
     EXPECT_TRUE(IsHome());
+}
+
+TEST(StartUp, TheDailyGiftAtStartIsMadeAheadAndTheFrameThatShowsItMakesNoTemplateOfIt)
+{
+    // Each frame: the templates made so far, whether the gift's popup waits made ahead, whether it is up, and how
+    // many popups wait behind the one that is.
+    struct Seen {
+        std::uint64_t made = 0;
+        bool ahead = false, shown = false;
+        qsizetype queued = 0;
+    };
+    QList<Seen> frames;
+    FrameLoop::TimeFrames([&](double, double) {
+        PopupManager* popups = PopupManager::Existing();
+        frames.append({Templates::Made(), popups && popups->findChild<QObject*>("ahead DailyReward"),
+                       popups && popups->CurrentPopupType() == PopupTypes::DailyReward,
+                       popups ? popups->Queue().size() : 0});
+    });
+    AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
+    Game::Start(Options{.profile = Profile::Folder()}, QSize(750, 1334));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::DailyReward; }, 60));
+    FrameLoop::TimeFrames(nullptr);
+
+    const auto shownAt = std::find_if(frames.begin(), frames.end(), [](const Seen& seen) { return seen.shown; });
+    ASSERT_NE(shownAt, frames.end());
+    ASSERT_NE(shownAt, frames.begin());
+    const Seen& before = *(shownAt - 1);
+    const auto aheadFrames = std::count_if(frames.begin(), shownAt, [](const Seen& seen) { return seen.ahead; });
+    EXPECT_GE(aheadFrames, Templates::Incubation::VirtualFrames) << "the gift's popup is made over the frames before";
+    EXPECT_TRUE(before.ahead);
+    EXPECT_FALSE(shownAt->ahead) << "the one made ahead is the one shown";
+    // Taking it counts once; what else that frame makes goes into the queue behind it, such as a seasonal gift.
+    EXPECT_LE(shownAt->made - before.made, 1 + (shownAt->queued - before.queued))
+        << "the frame that shows the gift makes more than it queues";
+
+    // It shows and pays as one made in its frame did.
+    Driver driver;
+    ASSERT_TRUE(driver.Until("claimDailyReward", 5));
+    RunSeconds(1);
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/daily-gift-at-start.png");
+    const auto data = UserStateUtil::Data();
+    ASSERT_TRUE(data->DailyRewardNextClaimDate);
+    EXPECT_GT(data->DailyRewardNextClaimDate->Date().value(), ServerTimeUtil::GetServerTime());
+    const auto popup = qobject_cast<Economy::DailyRewardPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->StoredRewards().isEmpty());
+    const qint64 tickets = MoneyManager::Instance()->CoinWalletData()->GetAmount();
+    const int gift = popup->StoredRewards().first().Amount;
+    ASSERT_TRUE(driver.Tap("claimDailyReward"));
+    RunSeconds(1);
+    EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), tickets + gift);
 }

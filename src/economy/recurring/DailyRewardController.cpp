@@ -14,8 +14,24 @@
 namespace Economy {
 
 namespace {
+
 const char* const TAG = "[DailyRewardController]";
+
+bool MatchRewardsPending()
+{
+    const auto pending = SaveDataManager::Instance()->LastMatchRewards();
+    return pending && !pending->isEmpty();
 }
+
+/// The day's gift is not yet taken at `now`: none was ever, or its next day has come.
+bool Claimable(const MvPrivateUserStateData& data, const DateTime& now)
+{
+    const auto last = data.DailyRewardLastClaimDate ? data.DailyRewardLastClaimDate->Date() : std::nullopt;
+    const auto next = data.DailyRewardNextClaimDate ? data.DailyRewardNextClaimDate->Date() : std::nullopt;
+    return !last || !next || now >= *next;
+}
+
+} // namespace
 
 DailyRewardController::DailyRewardController() : _dailyGiftTable(DailyGiftTable::BuiltIn()) {}
 
@@ -50,15 +66,24 @@ void DailyRewardController::AllowAndCheckDailyGiftPopup()
 
 void DailyRewardController::CheckDisplayDailyGift()
 {
-    if (const auto pending = SaveDataManager::Instance()->LastMatchRewards(); pending && !pending->isEmpty()) {
+    if (MatchRewardsPending()) {
         Log::Info("LastMatchRewards pending, returning daily reward");
         return;
     }
-    if (!UserStateUtil::UserStatesSet() || !UserStateUtil::Data()->CompletedFirstChapterTutorial ||
-        !_receivedServerSettings || !ServerTimeUtil::InitServerOffset() ||
-        !Global::ConnectionManager::HasConnection() || !_canShowPopup)
-        return;
-    CheckAwardDailyGift();
+    if (CanCheck() && _canShowPopup)
+        CheckAwardDailyGift();
+}
+
+bool DailyRewardController::CanCheck() const
+{
+    return !MatchRewardsPending() && UserStateUtil::UserStatesSet() &&
+           UserStateUtil::Data()->CompletedFirstChapterTutorial && _receivedServerSettings &&
+           ServerTimeUtil::InitServerOffset() && Global::ConnectionManager::HasConnection();
+}
+
+bool DailyRewardController::GiftDue() const
+{
+    return _canAwardDailyGifts && CanCheck() && Claimable(*UserStateUtil::Data(), ServerTimeUtil::GetServerTime());
 }
 
 void DailyRewardController::CheckAwardDailyGift()
@@ -68,11 +93,11 @@ void DailyRewardController::CheckAwardDailyGift()
     _unclaimed = Unclaimed{data->DailyRewardLastClaimDate, data->DailyRewardNextClaimDate, data->DailyRewardStreak};
     const auto last = data->DailyRewardLastClaimDate ? data->DailyRewardLastClaimDate->Date() : std::nullopt;
     const auto next = data->DailyRewardNextClaimDate ? data->DailyRewardNextClaimDate->Date() : std::nullopt;
+    if (!Claimable(*data, now)) {
+        Log::Info("{0} Nothing to claim before {1}", TAG, next->ToString());
+        return;
+    }
     if (last && next) {
-        if (now < *next) {
-            Log::Info("{0} Nothing to claim before {1}", TAG, next->ToString());
-            return;
-        }
         if (now > next->AddDays(1)) {
             Log::Info("{0} A day was missed: the streak starts again", TAG);
             data->DailyRewardStreak = 0;
@@ -140,6 +165,14 @@ void DailyRewardController::ShowDailyGifts(bool awardMode, const std::shared_ptr
             NotificationUtil::NotificationPriority().value(LocalNotificationType::DailyReward), true,
             LocalNotificationType::DailyReward);
     }
+    StartRoutine(WriteClaimToServer(data));
+}
+
+Routine DailyRewardController::WriteClaimToServer(std::shared_ptr<MvPrivateUserStateData> data)
+{
+    // The claim is on disk by the end of the popup's frame, and the server hears of it in the frame after, so that
+    // the popup's frame does not write the record out twice.
+    co_await NextFrame();
     UserStateUtil::WriteDataToServer(data);
 }
 

@@ -27,6 +27,9 @@ public:
 
     /// Runs the gift check when everything it needs is ready.
     void CheckDisplayDailyGift();
+    /// Whether the home screen, once ready for popups, will open on a gift: all that the check needs is there and
+    /// today's gift is still to claim. Nothing moves.
+    bool GiftDue() const;
     /// The home screen is ready for popups.
     void AllowAndCheckDailyGiftPopup();
     void InitializeWithSettings(const std::shared_ptr<SettingsData>& settings);
@@ -45,6 +48,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// All that the check needs is there, and no match's rewards wait to be shown first.
+    bool CanCheck() const;
+    Routine WriteClaimToServer(std::shared_ptr<MvPrivateUserStateData> data);
+
     /// The dates and streak from before the last claim, until its grant is refused.
     struct Unclaimed {
         std::shared_ptr<SerializableDateTime> last;

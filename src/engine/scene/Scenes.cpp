@@ -58,6 +58,11 @@ void Scenes::Prepare(const QString& name)
     preparedName = name;
 }
 
+bool Scenes::IsPreparing()
+{
+    return !preparedName.isEmpty() && (!prepared || !prepared->IsReady());
+}
+
 QString Scenes::ActiveName()
 {
     return activeName;

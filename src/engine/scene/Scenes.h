@@ -25,6 +25,8 @@ std::shared_ptr<SceneLoad> LoadInBackground(const QString& name, bool allowActiv
 /// short frame. Its nodes get no calls until then. Ask once what it reads as it is made is in place. A load of
 /// another scene drops it.
 void Prepare(const QString& name);
+/// A scene asked for by Prepare is not yet made whole, so that what is made ahead after it can wait its turn.
+bool IsPreparing();
 
 QString ActiveName();
 QQuickItem* Active();

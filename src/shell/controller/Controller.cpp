@@ -12,6 +12,7 @@
 #include "debug/DebuggerController.h"
 #include "debug/SuperUser.h"
 #include "economy/ads/AdManager.h"
+#include "economy/recurring/DailyRewardController.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Application.h"
@@ -48,6 +49,7 @@
 #include "shell/consent/IOSPermissionPopup.h"
 #include "shell/consent/MVBrennCenter.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupsAhead.h"
 #include "shell/popups/generic/WhatsNewPopup.h"
 #include "shell/popups/generic/WhatsNewSettings.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -314,8 +316,14 @@ Routine Controller::MakeAhead(bool home)
             co_await NextFrame();
         }
     // The scenes make what is prepared a share each frame.
-    if (home && !_overlays.empty())
-        Scenes::Prepare("Default");
+    if (!home || _overlays.empty())
+        co_return;
+    Scenes::Prepare("Default");
+    // Home opens on the daily gift when one is due: its popup is made after home, so that the frame in which home
+    // shows it only shows it.
+    co_await Until([] { return !Scenes::IsPreparing(); });
+    if (Economy::DailyRewardController* daily = Economy::RewardUtil::DailyRewardController(); daily && daily->GiftDue())
+        PopupsAhead::Prepare(PopupTypes::DailyReward);
 }
 
 void Controller::BeginMakingAhead()
