@@ -10,6 +10,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
 #include "support/RecordingDesktop.h"
 
@@ -158,6 +159,30 @@ bool Walk(Driver& driver, const QStringList& path)
 }
 
 } // namespace
+
+TEST(Presses, WhatTheDriverListsToTapStandsWhereTheNextDrawnFrameShowsIt)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(Walk(driver, {"settings"}));
+    const auto listed = [&](const QString& name) {
+        for (const auto& [tappable, rect] : driver.Tappables())
+            if (tappable == name)
+                return rect;
+        return QRectF();
+    };
+    const QRectF before = listed("helpCentre");
+    ASSERT_FALSE(before.isEmpty());
+    // A row of the settings that comes in above pushes the help button down in the next drawn frame, which the
+    // window has not drawn yet: frames pass faster than it draws.
+    auto* slide = FindBelow<SettingsSlide>(Stage::Root());
+    ASSERT_NE(slide, nullptr);
+    auto* row = slide->property("challengesRoot").value<QQuickItem*>();
+    ASSERT_TRUE(row && !row->isVisible());
+    row->setVisible(true);
+    EXPECT_GE(listed("helpCentre").top(), before.top() + row->height()) << "listed where it stood before";
+    EXPECT_FALSE(listed("challengesToggle").isEmpty());
+}
 
 TEST(Presses, EveryButtonOfTheTabsTheSettingsAndTheCentresScreensAnswers)
 {

@@ -150,6 +150,25 @@ QList<QQuickItem*> Shown(const std::function<bool(QQuickItem*)>& test)
     return found;
 }
 
+/// Lays the scene out as the next drawn frame shows it: on the virtual clock frames pass faster than the window
+/// draws, and a player sees and taps what is drawn, such as a column that closed up over a row hidden since.
+void LayOutAsDrawn()
+{
+    if (QQuickWindow* window = Stage::Window(); window && window->isExposed())
+        (void)window->grabWindow();
+}
+
+QList<std::pair<QString, QRectF>> TappablesAsLaidOut()
+{
+    QList<std::pair<QString, QRectF>> tappables;
+    for (QQuickItem* item : Shown([](QQuickItem* item) {
+             const auto* area = qobject_cast<PointerArea*>(item);
+             return area && IsTappable(area);
+         }))
+        tappables.append({NameOf(item), QRectF(ScreenRect(item).toRect())});
+    return tappables;
+}
+
 QPointF InWindow(QPointF stagePoint)
 {
     return Stage::Root()->mapToScene(stagePoint);
@@ -301,6 +320,7 @@ QByteArray Driver::Run(const QString& line)
 
 QByteArray Driver::Look() const
 {
+    LayOutAsDrawn();
     Screen screen;
     screen.scene = Scenes::ActiveName() + "";
     if (const PopupManager* popups = PopupManager::Existing(); popups && popups->HasPopup())
@@ -310,20 +330,15 @@ QByteArray Driver::Look() const
     for (QQuickItem* item : Shown([](QQuickItem* item) { return IsText(item) && IsShown(item); }))
         if (const QString text = ShownText(item); !text.isEmpty())
             screen.texts.append({text, RectOf(item)});
-    for (const auto& [name, rect] : Tappables())
+    for (const auto& [name, rect] : TappablesAsLaidOut())
         screen.tappables.append({name, {int(rect.x()), int(rect.y()), int(rect.width()), int(rect.height())}});
     return ToJson(screen);
 }
 
 QList<std::pair<QString, QRectF>> Driver::Tappables() const
 {
-    QList<std::pair<QString, QRectF>> tappables;
-    for (QQuickItem* item : Shown([](QQuickItem* item) {
-             const auto* area = qobject_cast<PointerArea*>(item);
-             return area && IsTappable(area);
-         }))
-        tappables.append({NameOf(item), QRectF(ScreenRect(item).toRect())});
-    return tappables;
+    LayOutAsDrawn();
+    return TappablesAsLaidOut();
 }
 
 QQuickItem* Driver::Find(const QString& target) const
@@ -342,10 +357,7 @@ QQuickItem* Driver::Find(const QString& target) const
 
 bool Driver::Tap(const QString& target)
 {
-    // Lay the scene out as the next drawn frame shows it: on the virtual clock frames pass faster than the window
-    // draws, and a player taps what is drawn.
-    if (QQuickWindow* window = Stage::Window(); window && window->isExposed())
-        (void)window->grabWindow();
+    LayOutAsDrawn();
     QPointer<QQuickItem> item = Find(target);
     if (!item)
         return false;

@@ -55,7 +55,8 @@ public:
     /// Closes the popups and guidance over the match, as a player would: by their buttons, else the back key.
     void CloseWhatCovers();
 
-    /// What can be tapped, as `look` lists it: each pointer area's name and its rectangle on the stage.
+    /// What can be tapped, as `look` lists it: each pointer area's name and its rectangle on the stage, laid out as
+    /// the next drawn frame shows it.
     QList<std::pair<QString, QRectF>> Tappables() const;
 
     /// The tappable of that objectName, or whatever shows that text, if it is on screen. Null when none is.
