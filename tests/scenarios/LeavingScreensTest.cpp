@@ -7,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
@@ -212,6 +213,35 @@ TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfte
     EXPECT_EQ(refreshes.count(arrival), 0) << "the frame that lets the view in refreshes nothing";
     EXPECT_EQ(refreshes.count(arrival + 1), 1) << "the frame after refreshes once, for all that asked";
     RunSeconds(6);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
+TEST(LeavingScreens, WhatTheMatchHeldIsCollectedAndHandedBackInQuietFramesApart)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
+    // Once the last of the match is deleted, a quiet frame collects its script objects and a later one gives the
+    // memory that it freed back to the system: each costs about as much as a short frame may.
+    std::uint64_t collections = ScriptHeap::QuietCollections();
+    const std::uint64_t trims = ScriptHeap::Trims();
+    qint64 collected = -1, trimmed = -1;
+    for (int frame = 0; frame < 1200 && trimmed < 0; ++frame) {
+        RunFrames();
+        // The last collection before the memory goes back.
+        if (ScriptHeap::QuietCollections() > std::exchange(collections, ScriptHeap::QuietCollections()))
+            collected = Clock::FrameCount();
+        if (ScriptHeap::Trims() > trims)
+            trimmed = Clock::FrameCount();
+    }
+    ASSERT_GE(collected, 0);
+    ASSERT_GE(trimmed, 0) << "what the match freed goes back";
+    EXPECT_GT(trimmed, collected) << "in a frame of its own, after the collection";
+    EXPECT_EQ(ScriptHeap::Trims(), trims + 1);
+    DismissPopups();
+    RunSeconds(2);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";
 }
