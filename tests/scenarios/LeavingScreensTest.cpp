@@ -23,6 +23,7 @@
 #include "social/profile/ProfileAvatarNamePicker.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 // What leaves is taken apart over the frames after the next screen shows, and what opens is made over the frames
 // before it shows, so that no frame of a change of screens is long.
@@ -420,4 +421,56 @@ TEST(LeavingScreens, ALevelOwedBeforeTheMatchIsPaidOnArrivalInAPopupMadeWhileThe
     RunSeconds(6);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
+TEST(LeavingScreens, AChestClosedUnopenedShowsThePackAmongItsPrizesAsItWasMadeWhileTheChestShowed)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(6);
+    DismissPopups();
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead CardPackPopup"); };
+    PopupManager::Instance()->ShowCurrencyChestBoxPopUp(
+        QList{Global::EventReward(Global::EventCurrencies::Gem, 5),
+              Global::EventReward(Global::EventCurrencies::CardPackCommon, 1)},
+        nullptr, "test", "", false, false);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    EXPECT_NE(ahead(), nullptr) << "the pack's popup is made while the chest shows";
+    RunSeconds(1);
+    // Closed as every popup is dismissed, the chest still pays, and its pack shows the popup made ahead.
+    PopupManager::Instance()->DismissPopup();
+    RunFrames();
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    DismissPopups();
+    RunSeconds(2);
+    DismissPopups();
+}
+
+TEST(LeavingScreens, NoFrameFromTheLastRoundToALevelUpAtHomeCompilesTheResultsOrTheRewardPopups)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    // The match pays a chest and the experience to the next level.
+    const auto data = UserStateUtil::Data();
+    data->LastLevelCashedOut = data->CurrentLevel;
+    data->CurrentExp = Economy::LevelProgress::ExpToNextLevel(data->CurrentLevel) - 1;
+    SaveDataManager::Instance()->SaveLastMatchRewards(
+        QList{Global::EventReward(Global::EventCurrencies::XP, 20),
+              Global::EventReward(Global::EventCurrencies::CurrencyChestSilver, 1)});
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
+    // What shows before the level-up, such as the chest, is closed as a player would.
+    for (int i = 0; i < 20 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::LevelUp_Blast; ++i) {
+        PopupManager::Instance()->DismissPopup();
+        RunSeconds(1);
+    }
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::LevelUp_Blast) << "the level-up came";
+    DismissPopups();
+    RunSeconds(2);
+    DismissPopups();
+    const QStringList compiled = Templates::CompiledAtOnce();
+    EXPECT_EQ(compiled.filter(QRegularExpression("^match/results/|/popups/(LevelUp_Blast|CurrencyChestPopup|"
+                                                 "CardPackPopup|UnlockableChest)$|/FlyingIcon$")),
+              QStringList())
+        << qPrintable(compiled.join(", "));
 }

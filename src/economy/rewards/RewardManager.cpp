@@ -28,6 +28,8 @@
 #include "shell/tutorial/TutorialManager.h"
 #include "social/rating/RateGameController.h"
 
+#include <algorithm>
+
 using namespace Economy;
 using Global::EventCurrencies;
 using Global::EventReward;
@@ -496,6 +498,14 @@ void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& o
 
 // --- Match rewards ---
 
+void RewardManager::PreparePopupsOf(const Rewards& rewards)
+{
+    if (const auto chest = ChestPopupOf(rewards))
+        PopupsAhead::Prepare(*chest);
+    if (std::ranges::any_of(rewards, &RewardUtil::IsRewardShardType))
+        PopupsAhead::Preload(PopupTypes::UnlockableChest);
+}
+
 void RewardManager::AwardMatchRewards(double delay, bool blockScreen)
 {
     const auto pending = SaveDataManager::Instance()->LastMatchRewards();
@@ -512,8 +522,7 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
             blocker->BlockArea("areaFullScreen", false);
     // A box's popup is made over the wait, a share a frame, so that the frame that pays the box only shows it.
     if (const auto pendingNow = SaveDataManager::Instance()->LastMatchRewards(); pendingNow && !_payingMatchRewards)
-        if (const auto chest = ChestPopupOf(*pendingNow))
-            PopupsAhead::Prepare(*chest);
+        PreparePopupsOf(*pendingNow);
     // The plain grants are paid one a frame over the wait's last frames, so that the frame in which the fly-in
     // starts, when it always did, pays only what shows itself.
     const int spread = std::clamp(int(delay / FrameLoop::StepSeconds), 0, SpreadFrames);
