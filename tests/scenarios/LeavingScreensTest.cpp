@@ -3,6 +3,8 @@
 #include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/reveals/LootboxRewardItem.h"
+#include "economy/rewards/ProgressionRewardUnlockable.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
@@ -473,4 +475,38 @@ TEST(LeavingScreens, NoFrameFromTheLastRoundToALevelUpAtHomeCompilesTheResultsOr
                                                  "CardPackPopup|UnlockableChest)$|/FlyingIcon$")),
               QStringList())
         << qPrintable(compiled.join(", "));
+}
+
+TEST(LeavingScreens, AChestWhoseCardCompletesATileShowsTheTileInAPopupMadeWhileTheChestShowed)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(6);
+    DismissPopups();
+    // A tile being collected lacks one card of one of its cards.
+    const auto data = UserStateUtil::Data();
+    std::shared_ptr<Economy::ProgressionRewardUnlockable> tile;
+    for (const auto& candidate : Economy::RewardUtil::GetAllTilesInProgress(*data))
+        if (candidate && !candidate->ShardsToUnlock.isEmpty() && !candidate->UnlockableID().contains("Birthday") &&
+            !candidate->UnlockableID().contains("Santa") && !candidate->UnlockableID().contains("DailyChallenge"))
+            tile = candidate;
+    ASSERT_NE(tile, nullptr);
+    const QString last = tile->ShardsToUnlock[0]->ConsumableID();
+    for (const auto& shard : tile->ShardsToUnlock)
+        data->Shards.insert(shard->ConsumableID(), -1);
+    data->Shards.insert(last, Economy::RewardUtil::GetShardThreshold(last, *data) - 1);
+
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead UnlockableChest"); };
+    PopupManager::Instance()->ShowCurrencyChestBoxPopUp(
+        QList{Global::EventReward(Global::EventCurrencies::Shard, 1, last)}, nullptr, "test", "", false, false);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    EXPECT_NE(ahead(), nullptr) << "the tile's popup is made while the chest shows";
+    RunSeconds(1);
+    PopupManager::Instance()->DismissPopup();
+    RunFrames();
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::UnlockableChest) << "the tile was completed";
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    EXPECT_TRUE(Economy::RewardUtil::UnlockableAcquired(tile->UnlockableID(), *data));
+    DismissPopups();
+    RunSeconds(2);
+    DismissPopups();
 }

@@ -108,6 +108,31 @@ std::optional<PopupTypes> ChestPopupOf(const QList<EventReward>& rewards)
     return std::nullopt;
 }
 
+/// Whether cards among the rewards complete a tile, as AwardShards counts them, which then shows its tile popup: each
+/// reward against the record as it is.
+bool CompletesATile(const QList<EventReward>& rewards, const MvPrivateUserStateData& data)
+{
+    for (const auto& container : RewardUtil::ConvertToProgressionRewardContainer(rewards)) {
+        if (!container || container->GetRewardType() != ProgressionRewardType::Consumable ||
+            !RewardUtil::IsRewardShardType(RewardUtil::ConvertToEventReward(*container)))
+            continue;
+        const auto& consumable = static_cast<const ProgressionRewardConsumableContainer&>(*container);
+        const QString shardID = consumable.ConsumableID();
+        const auto tile = RewardUtil::GetUnlockableFromShard(shardID);
+        auto cards = tile ? RewardUtil::GetShardList(tile, data) : std::nullopt;
+        if (RewardUtil::IsShardListCompleted(cards))
+            continue;
+        const int held = data.Shards.value(shardID, -1);
+        for (ShardAndAmount& card : *cards)
+            if (card.ShardID == shardID && held >= 0 &&
+                held + consumable.Amount >= RewardUtil::GetShardThreshold(shardID, data))
+                card.ShardAmount = -1;
+        if (RewardUtil::IsShardListCompleted(cards))
+            return true;
+    }
+    return false;
+}
+
 /// The frames at the end of the wait over which the match's plain grants are paid, one a frame.
 constexpr int SpreadFrames = 4;
 
@@ -502,7 +527,10 @@ void RewardManager::PreparePopupsOf(const Rewards& rewards)
 {
     if (const auto chest = ChestPopupOf(rewards))
         PopupsAhead::Prepare(*chest);
-    if (std::ranges::any_of(rewards, &RewardUtil::IsRewardShardType))
+    // Cards that complete a tile show its popup, which is made too; other cards may complete one later.
+    if (const auto data = UserStateUtil::Data(); data && CompletesATile(rewards, *data))
+        PopupsAhead::Prepare(PopupTypes::UnlockableChest);
+    else if (std::ranges::any_of(rewards, &RewardUtil::IsRewardShardType))
         PopupsAhead::Preload(PopupTypes::UnlockableChest);
 }
 
