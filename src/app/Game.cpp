@@ -246,6 +246,8 @@ void Game::Start(const Options& options, QSize windowSize)
         Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable",
                              "properties/NewLootboxTable", "properties/NewPvPChestTable", "social/AvatarDataTable"});
         Templates::Preload("scenes/DefaultScene");
+        // The icons that fly to the counters, which home's first grant makes.
+        Templates::Preload("FlyingIcon");
         // The help centre's own screens, which nothing opens before the start is over, once home is made.
         if (BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing())
             centre->MakeScreensAhead(HelpScreensIntoThePause);

@@ -3,10 +3,13 @@
 #include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/reveals/CurrencyChestPopup.h"
 #include "economy/reveals/LootboxRewardItem.h"
+#include "economy/rewards/ProgressionRewardUnlockable.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
@@ -22,6 +25,7 @@
 #include "social/profile/ProfileAvatarNamePicker.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 // What leaves is taken apart over the frames after the next screen shows, and what opens is made over the frames
 // before it shows, so that no frame of a change of screens is long.
@@ -216,6 +220,35 @@ TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfte
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";
 }
 
+TEST(LeavingScreens, WhatTheMatchHeldIsCollectedAndHandedBackInQuietFramesApart)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
+    // Once the last of the match is deleted, a quiet frame collects its script objects and a later one gives the
+    // memory that it freed back to the system: each costs about as much as a short frame may.
+    std::uint64_t collections = ScriptHeap::QuietCollections();
+    const std::uint64_t trims = ScriptHeap::Trims();
+    qint64 collected = -1, trimmed = -1;
+    for (int frame = 0; frame < 1200 && trimmed < 0; ++frame) {
+        RunFrames();
+        // The last collection before the memory goes back.
+        if (ScriptHeap::QuietCollections() > std::exchange(collections, ScriptHeap::QuietCollections()))
+            collected = Clock::FrameCount();
+        if (ScriptHeap::Trims() > trims)
+            trimmed = Clock::FrameCount();
+    }
+    ASSERT_GE(collected, 0);
+    ASSERT_GE(trimmed, 0) << "what the match freed goes back";
+    EXPECT_GT(trimmed, collected) << "in a frame of its own, after the collection";
+    EXPECT_EQ(ScriptHeap::Trims(), trims + 1);
+    DismissPopups();
+    RunSeconds(2);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
 namespace {
 
 /// Taps `button` and steps frame by frame until `shown` gives an item that is visible on the stage; the frames it
@@ -390,4 +423,90 @@ TEST(LeavingScreens, ALevelOwedBeforeTheMatchIsPaidOnArrivalInAPopupMadeWhileThe
     RunSeconds(6);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
+TEST(LeavingScreens, AChestClosedUnopenedShowsThePackAmongItsPrizesAsItWasMadeWhileTheChestShowed)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(6);
+    DismissPopups();
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead CardPackPopup"); };
+    PopupManager::Instance()->ShowCurrencyChestBoxPopUp(
+        QList{Global::EventReward(Global::EventCurrencies::Gem, 5),
+              Global::EventReward(Global::EventCurrencies::CardPackCommon, 1)},
+        nullptr, "test", "", false, false);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    EXPECT_NE(ahead(), nullptr) << "the pack's popup is made while the chest shows";
+    RunSeconds(1);
+    // Closed as every popup is dismissed, the chest still pays, and its pack shows the popup made ahead.
+    PopupManager::Instance()->DismissPopup();
+    RunFrames();
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    DismissPopups();
+    RunSeconds(2);
+    DismissPopups();
+}
+
+TEST(LeavingScreens, NoFrameFromTheLastRoundToALevelUpAtHomeCompilesTheResultsOrTheRewardPopups)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    // The match pays a chest and the experience to the next level.
+    const auto data = UserStateUtil::Data();
+    data->LastLevelCashedOut = data->CurrentLevel;
+    data->CurrentExp = Economy::LevelProgress::ExpToNextLevel(data->CurrentLevel) - 1;
+    SaveDataManager::Instance()->SaveLastMatchRewards(
+        QList{Global::EventReward(Global::EventCurrencies::XP, 20),
+              Global::EventReward(Global::EventCurrencies::CurrencyChestSilver, 1)});
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
+    // What shows before the level-up, such as the chest, is closed as a player would.
+    for (int i = 0; i < 20 && PopupManager::Instance()->CurrentPopupType() != PopupTypes::LevelUp_Blast; ++i) {
+        PopupManager::Instance()->DismissPopup();
+        RunSeconds(1);
+    }
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::LevelUp_Blast) << "the level-up came";
+    DismissPopups();
+    RunSeconds(2);
+    DismissPopups();
+    const QStringList compiled = Templates::CompiledAtOnce();
+    EXPECT_EQ(compiled.filter(QRegularExpression("^match/results/|/popups/(LevelUp_Blast|CurrencyChestPopup|"
+                                                 "CardPackPopup|UnlockableChest)$|/FlyingIcon$")),
+              QStringList())
+        << qPrintable(compiled.join(", "));
+}
+
+TEST(LeavingScreens, AChestWhoseCardCompletesATileShowsTheTileInAPopupMadeWhileTheChestShowed)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(6);
+    DismissPopups();
+    // A tile being collected lacks one card of one of its cards.
+    const auto data = UserStateUtil::Data();
+    std::shared_ptr<Economy::ProgressionRewardUnlockable> tile;
+    for (const auto& candidate : Economy::RewardUtil::GetAllTilesInProgress(*data))
+        if (candidate && !candidate->ShardsToUnlock.isEmpty() && !candidate->UnlockableID().contains("Birthday") &&
+            !candidate->UnlockableID().contains("Santa") && !candidate->UnlockableID().contains("DailyChallenge"))
+            tile = candidate;
+    ASSERT_NE(tile, nullptr);
+    const QString last = tile->ShardsToUnlock[0]->ConsumableID();
+    for (const auto& shard : tile->ShardsToUnlock)
+        data->Shards.insert(shard->ConsumableID(), -1);
+    data->Shards.insert(last, Economy::RewardUtil::GetShardThreshold(last, *data) - 1);
+
+    const auto ahead = [] { return PopupManager::Instance()->findChild<QObject*>("ahead UnlockableChest"); };
+    PopupManager::Instance()->ShowCurrencyChestBoxPopUp(
+        QList{Global::EventReward(Global::EventCurrencies::Shard, 1, last)}, nullptr, "test", "", false, false);
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CurrencyChestPopup);
+    EXPECT_NE(ahead(), nullptr) << "the tile's popup is made while the chest shows";
+    RunSeconds(1);
+    PopupManager::Instance()->DismissPopup();
+    RunFrames();
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::UnlockableChest) << "the tile was completed";
+    EXPECT_EQ(ahead(), nullptr) << "the one made ahead is the one shown";
+    EXPECT_TRUE(Economy::RewardUtil::UnlockableAcquired(tile->UnlockableID(), *data));
+    DismissPopups();
+    RunSeconds(2);
+    DismissPopups();
 }

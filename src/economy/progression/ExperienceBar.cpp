@@ -2,6 +2,7 @@
 
 #include "economy/collection/RewardTileItem.h"
 #include "economy/progression/LevelProgress.h"
+#include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/widgets/IconRewardItem.h"
@@ -21,7 +22,6 @@
 #include "shell/home/ViewContainerScript.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/popups/PopupsAhead.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -206,7 +206,7 @@ bool ExperienceBar::UpdateXpBar()
     // A fill that reaches the next level ends in its popup, which is made while the bar fills, so that the frame in
     // which the bar is full only shows it.
     if (from + amount >= _requiredExp && _currentLevel < _maxLevel && Global::Model::getInstance().IsBlast())
-        PopupsAhead::Prepare(PopupTypes::LevelUp_Blast);
+        LevelUpPopup_Blast::Prepare(*UserStateUtil::Data());
     _tweener = Tween::Value(this, from, std::min(from + amount, double(_requiredExp)), _barFillTime,
                             [this](double value) { OnFillUpdate(value); })
                    .Ease(_barFillEase)

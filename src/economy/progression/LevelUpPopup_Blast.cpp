@@ -19,6 +19,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupsAhead.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/profile/ProfileAvatarNamePicker.h"
@@ -30,14 +31,27 @@ QML_TYPE(Economy::LevelUpPopup, "LevelUpPopup")
 
 namespace Economy {
 
-QList<Global::EventReward> LevelUpPopup_Blast::TakeUnpaidRewards(MvPrivateUserStateData& data)
+QList<Global::EventReward> LevelUpPopup_Blast::UnpaidRewards(const MvPrivateUserStateData& data)
 {
     QList<Global::EventReward> rewards;
     const QList<ProgressionLevel>& levels = LevelProgress::Levels();
     for (int level = std::max(0, data.LastLevelCashedOut); level < data.CurrentLevel && level < levels.size(); ++level)
         rewards.append(levels.at(level).Rewards);
+    return rewards;
+}
+
+QList<Global::EventReward> LevelUpPopup_Blast::TakeUnpaidRewards(MvPrivateUserStateData& data)
+{
+    QList<Global::EventReward> rewards = UnpaidRewards(data);
     data.LastLevelCashedOut = std::max(data.LastLevelCashedOut, data.CurrentLevel);
     return rewards;
+}
+
+void LevelUpPopup_Blast::Prepare(const MvPrivateUserStateData& data)
+{
+    PopupsAhead::Prepare(PopupTypes::LevelUp_Blast);
+    // A pack or chest among the rewards opens its popup as the level-up shows, and is made after it.
+    RewardManager::PreparePopupsOf(UnpaidRewards(data));
 }
 
 void LevelUpPopup_Blast::Initialize(const std::optional<Global::EventReward>& observedReward, int cashoutLevel)

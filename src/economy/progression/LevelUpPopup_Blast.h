@@ -30,6 +30,10 @@ public:
     /// The rewards of the levels passed and not yet paid, in level order; the record is marked paid up to its
     /// current level. Paying twice pays nothing the second time.
     static QList<Global::EventReward> TakeUnpaidRewards(MvPrivateUserStateData& data);
+    /// The same rewards, with the record left as it is.
+    static QList<Global::EventReward> UnpaidRewards(const MvPrivateUserStateData& data);
+    /// Makes the popup ahead, with the popups that paying it will open, while it is likely to come next.
+    static void Prepare(const MvPrivateUserStateData& data);
 
     /// `observedReward` and `cashoutLevel` choose what is shown; the rewards paid are always the unpaid ones.
     void Initialize(const std::optional<Global::EventReward>& observedReward, int cashoutLevel);

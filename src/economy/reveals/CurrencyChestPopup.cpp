@@ -4,6 +4,7 @@
 
 #include "economy/reveals/LootboxRewardItem.h"
 #include "economy/reveals/RevealGrant.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/tiles/RevealSound.h"
@@ -66,6 +67,9 @@ void CurrencyChestPopup::Initialize(const Rewards& rewards, std::shared_ptr<Loot
         _itemPositions[i]->setVisible(true);
     if (_storedRewards.size() > _itemPositions.size())
         Log::Warning("[CurrencyChestPopup] {0} rewards for {1} places", _storedRewards.size(), _itemPositions.size());
+    // What its grant opens, such as a pack among its prizes, is made while it shows, so that the frame that opens or
+    // closes it does not make it.
+    RewardManager::PreparePopupsOf(_storedRewards);
 
     if (_autoOpen)
         After(1.5, [this] { OpenLootBox(); });

@@ -28,6 +28,8 @@
 #include "shell/tutorial/TutorialManager.h"
 #include "social/rating/RateGameController.h"
 
+#include <algorithm>
+
 using namespace Economy;
 using Global::EventCurrencies;
 using Global::EventReward;
@@ -104,6 +106,31 @@ std::optional<PopupTypes> ChestPopupOf(const QList<EventReward>& rewards)
         }
     }
     return std::nullopt;
+}
+
+/// Whether cards among the rewards complete a tile, as AwardShards counts them, which then shows its tile popup: each
+/// reward against the record as it is.
+bool CompletesATile(const QList<EventReward>& rewards, const MvPrivateUserStateData& data)
+{
+    for (const auto& container : RewardUtil::ConvertToProgressionRewardContainer(rewards)) {
+        if (!container || container->GetRewardType() != ProgressionRewardType::Consumable ||
+            !RewardUtil::IsRewardShardType(RewardUtil::ConvertToEventReward(*container)))
+            continue;
+        const auto& consumable = static_cast<const ProgressionRewardConsumableContainer&>(*container);
+        const QString shardID = consumable.ConsumableID();
+        const auto tile = RewardUtil::GetUnlockableFromShard(shardID);
+        auto cards = tile ? RewardUtil::GetShardList(tile, data) : std::nullopt;
+        if (RewardUtil::IsShardListCompleted(cards))
+            continue;
+        const int held = data.Shards.value(shardID, -1);
+        for (ShardAndAmount& card : *cards)
+            if (card.ShardID == shardID && held >= 0 &&
+                held + consumable.Amount >= RewardUtil::GetShardThreshold(shardID, data))
+                card.ShardAmount = -1;
+        if (RewardUtil::IsShardListCompleted(cards))
+            return true;
+    }
+    return false;
 }
 
 /// The frames at the end of the wait over which the match's plain grants are paid, one a frame.
@@ -496,6 +523,17 @@ void RewardManager::AwardVariousLevelUpBlast(const std::optional<EventReward>& o
 
 // --- Match rewards ---
 
+void RewardManager::PreparePopupsOf(const Rewards& rewards)
+{
+    if (const auto chest = ChestPopupOf(rewards))
+        PopupsAhead::Prepare(*chest);
+    // Cards that complete a tile show its popup, which is made too; other cards may complete one later.
+    if (const auto data = UserStateUtil::Data(); data && CompletesATile(rewards, *data))
+        PopupsAhead::Prepare(PopupTypes::UnlockableChest);
+    else if (std::ranges::any_of(rewards, &RewardUtil::IsRewardShardType))
+        PopupsAhead::Preload(PopupTypes::UnlockableChest);
+}
+
 void RewardManager::AwardMatchRewards(double delay, bool blockScreen)
 {
     const auto pending = SaveDataManager::Instance()->LastMatchRewards();
@@ -512,8 +550,7 @@ Routine RewardManager::AwardMatchRewardsSequence(double delay, bool blockScreen)
             blocker->BlockArea("areaFullScreen", false);
     // A box's popup is made over the wait, a share a frame, so that the frame that pays the box only shows it.
     if (const auto pendingNow = SaveDataManager::Instance()->LastMatchRewards(); pendingNow && !_payingMatchRewards)
-        if (const auto chest = ChestPopupOf(*pendingNow))
-            PopupsAhead::Prepare(*chest);
+        PreparePopupsOf(*pendingNow);
     // The plain grants are paid one a frame over the wait's last frames, so that the frame in which the fly-in
     // starts, when it always did, pays only what shows itself.
     const int spread = std::clamp(int(delay / FrameLoop::StepSeconds), 0, SpreadFrames);

@@ -109,6 +109,9 @@ public:
 
     /// Grants the pending match rewards after `delay` seconds; nothing when none are pending.
     void AwardMatchRewards(double delay, bool blockScreen);
+    /// Makes ahead, over the frames before they are granted, the popup of a box among the rewards, and compiles
+    /// the template of the tile popup that their cards may complete, so that the frame that grants them only shows.
+    static void PreparePopupsOf(const Rewards& rewards);
 
     void TriggerRewardUiUpdate();
     void TriggerRewardUiUpdate(PopupTypes popupType);

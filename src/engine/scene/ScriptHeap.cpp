@@ -36,7 +36,10 @@ struct State {
     std::size_t unmanagedAfterCollection = 0;
     std::uint64_t collections = 0;
     std::uint64_t quietCollections = 0;
+    std::uint64_t trims = 0;
     bool asked = false;
+    /// The memory that an asked-for collection freed goes back to the system in a quiet frame of its own.
+    bool trimDue = false;
 } state;
 
 QV4::MemoryManager* Manager()
@@ -107,11 +110,17 @@ void ScriptHeap::EndFrame()
     state.made = made;
     state.quietRun = quiet ? state.quietRun + 1 : 0;
 
-    if (state.quietRun >= QuietFrames && (state.asked || (state.frame >= state.lastQuietCollection + SpacingFrames &&
-                                                          PressureOf(sizes) >= CollectShare))) {
+    if (state.quietRun >= QuietFrames && state.trimDue) {
+        // Handing the freed pages back costs about as much as the collection, so it waits for the next quiet run.
+        malloc_trim(0);
+        state.trimDue = false;
+        ++state.trims;
+        state.quietRun = 0;
+    } else if (state.quietRun >= QuietFrames &&
+               (state.asked ||
+                (state.frame >= state.lastQuietCollection + SpacingFrames && PressureOf(sizes) >= CollectShare))) {
         Templates::Engine().collectGarbage();
-        if (std::exchange(state.asked, false))
-            malloc_trim(0);
+        state.trimDue = std::exchange(state.asked, false);
         sizes = Measure(*manager);
         Collected(*manager, sizes);
         ++state.quietCollections;
@@ -141,4 +150,9 @@ std::uint64_t ScriptHeap::Collections()
 std::uint64_t ScriptHeap::QuietCollections()
 {
     return state.quietCollections;
+}
+
+std::uint64_t ScriptHeap::Trims()
+{
+    return state.trims;
 }

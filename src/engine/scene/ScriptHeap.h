@@ -28,7 +28,7 @@ public:
     static void EndFrame();
 
     /// Asks for a collection in the next quiet frame however little was allocated, after which the memory that the
-    /// program freed goes back to the system: for what a scene that left held.
+    /// program freed goes back to the system, in a later quiet frame: for what a scene that left held.
     static void CollectSoon();
 
     /// How far the heap is from the last collection to the engine's own threshold: 0 just after a collection, 1 when
@@ -37,4 +37,6 @@ public:
     /// Collections of any kind seen at frame ends, and those that this made in a quiet frame.
     static std::uint64_t Collections();
     static std::uint64_t QuietCollections();
+    /// Times that the freed memory was given back to the system.
+    static std::uint64_t Trims();
 };

@@ -112,6 +112,13 @@ void MatchOverlayCanvasScript::SpawnDailyChallengeIntro()
     SpawnIntro("DCIntro");
 }
 
+void MatchOverlayCanvasScript::PreloadOutro()
+{
+    if (const auto config = Global::Model::getInstance().currentMatchConfig())
+        if (Templates::Exists(OutroTemplate(*config)))
+            Templates::Preload(OutroTemplate(*config));
+}
+
 void MatchOverlayCanvasScript::SpawnOutro()
 {
     if (_outro)

@@ -27,6 +27,8 @@ public:
     void SpawnDailyChallengeIntro();
     /// The result screen of the match's kind, once per match.
     void SpawnOutro();
+    /// Compiles that result screen's template in the background, while the match is played.
+    static void PreloadOutro();
     /// Shows the result screen again after the player looked at the board.
     void RestoreOutro();
     /// A result screen has been spawned.

@@ -5,6 +5,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "economy/ads/AdManager.h"
+#include "economy/progression/LevelUpPopup_Blast.h"
 #include "economy/progression/ProgressionManager.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Format.h"
@@ -516,7 +517,11 @@ void OutroScreenBase::PrepareHome()
     // made now too.
     const auto data = UserStateUtil::Data();
     if (data && data->LastLevelCashedOut < data->CurrentLevel && Global::Model::getInstance().IsBlast())
-        PopupsAhead::Prepare(PopupTypes::LevelUp_Blast);
+        Economy::LevelUpPopup_Blast::Prepare(*data);
+    // The popups that home's payment of the match may open compile in the background while the results show.
+    for (const PopupTypes kind : {PopupTypes::LevelUp_Blast, PopupTypes::CurrencyChestPopup, PopupTypes::CardPackPopup,
+                                  PopupTypes::UnlockableChest})
+        PopupsAhead::Preload(kind);
 }
 
 void OutroScreenBase::ShowButtonBar()

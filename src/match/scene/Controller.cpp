@@ -20,6 +20,7 @@
 #include "game/rules/BotUtil.h"
 #include "game/rules/MatchConfiguration.h"
 #include "game/rules/TileUtil.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/screens/card/LettaroMeterScript.h"
 #include "match/screens/card/PvPChestMeter.h"
 #include "match/screens/card/ScoreCardCanvasScript.h"
@@ -707,6 +708,8 @@ void Controller::RoundIntroAnimComplete()
 
 void Controller::TestDrawTiles()
 {
+    // The result screen compiles in the background while the rounds are played, not in the frame that ends them.
+    MatchOverlayCanvasScript::PreloadOutro();
     if (_model->matchState == Model::MatchState::prelim)
         _model->matchState = Model::MatchState::active;
     if (GameTutorialCompleted() && _model->tilesDrawnThisRound == 0)

@@ -48,14 +48,10 @@
 
 #include <QQmlComponent>
 
-namespace {
-
-QString TemplateOf(PopupTypes type)
+QString PopupManager::TemplateOf(PopupTypes type)
 {
-    return PopupManager::POPUP_RES_DIR + EnumName(type);
+    return POPUP_RES_DIR + EnumName(type);
 }
-
-} // namespace
 
 void PopupManager::OnCreate()
 {

@@ -49,6 +49,8 @@ public:
 
     /// The folder of the popup templates, put in front of every kind's name.
     static inline const QString POPUP_RES_DIR = "popups/";
+    /// The template of a kind.
+    static QString TemplateOf(PopupTypes type);
 
     Event<PopupTypes> OnPopupDisplayed;
     Event<PopupTypes> OnPopupDismissed;

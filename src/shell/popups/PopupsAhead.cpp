@@ -6,19 +6,33 @@
 #include "engine/scene/Templates.h"
 #include "shell/popups/PopupManager.h"
 
+#include <QQmlComponent>
+
+#include <optional>
+
 namespace {
 
-/// One popup being made, held by the popup manager so that it goes with it.
+/// One popup being made, held by the popup manager so that it goes with it. Its template compiles in the
+/// background first, so that no frame compiles it.
 class Ahead : public QObject {
 public:
-    Ahead(PopupTypes kind, QQmlComponent* source, QObject* owner)
-        : QObject(owner), kind(kind), made(source, Stage::At(Layer::Popups)->size())
+    Ahead(PopupTypes kind, QObject* owner) : QObject(owner), kind(kind)
     {
+        Templates::Preload(PopupManager::TemplateOf(kind));
         setObjectName("ahead " + EnumName(kind));
     }
 
+    /// Makes a share of it, once its template is compiled.
+    void Continue()
+    {
+        if (!made && !Templates::Preload(PopupManager::TemplateOf(kind))->isLoading())
+            made.emplace(Templates::Load(PopupManager::TemplateOf(kind)), Stage::At(Layer::Popups)->size());
+        if (made)
+            made->Continue();
+    }
+
     const PopupTypes kind;
-    Templates::Incubation made;
+    std::optional<Templates::Incubation> made;
 };
 
 Ahead* Find(PopupTypes kind)
@@ -32,13 +46,33 @@ Ahead* Find(PopupTypes kind)
     return nullptr;
 }
 
+/// Whether one is not yet made in full.
+bool Unfinished(const Ahead& ahead)
+{
+    return !ahead.made || !ahead.made->IsReady();
+}
+
+/// The first asked for that is not yet made in full.
+Ahead* NextToMake()
+{
+    PopupManager* popups = PopupManager::Existing();
+    if (!popups)
+        return nullptr;
+    for (QObject* child : popups->children())
+        if (auto* ahead = dynamic_cast<Ahead*>(child); ahead && Unfinished(*ahead))
+            return ahead;
+    return nullptr;
+}
+
 /// From the frame after the one that asked, which has what it opened to show, until it is taken, as a scene made
-/// ahead is: what is left when it is taken is made in that frame.
+/// ahead is: a share a frame, and one popup after another in the order asked, so that a frame makes a share of one.
+/// What is left when it is taken is made in that frame.
 Routine MakeAShareEachFrame(PopupTypes kind)
 {
     co_await NextFrame();
     for (Ahead* ahead = Find(kind); ahead; ahead = Find(kind)) {
-        ahead->made.Continue();
+        if (NextToMake() == ahead)
+            ahead->Continue();
         co_await NextFrame();
     }
 }
@@ -48,12 +82,9 @@ Routine MakeAShareEachFrame(PopupTypes kind)
 void PopupsAhead::Prepare(PopupTypes kind)
 {
     PopupManager* popups = PopupManager::Instance();
-    if (!popups || Find(kind))
+    if (!popups || Find(kind) || !Templates::Exists(PopupManager::TemplateOf(kind)))
         return;
-    QQmlComponent* source = popups->GetAndCachePrefab(kind);
-    if (!source)
-        return;
-    new Ahead(kind, source, popups);
+    new Ahead(kind, popups);
     Routines::Start(popups, MakeAShareEachFrame(kind));
 }
 
@@ -63,5 +94,12 @@ QQuickItem* PopupsAhead::Take(PopupTypes kind, QQuickItem* parent)
     if (!ahead)
         return nullptr;
     const std::unique_ptr<Ahead> taken(ahead);
-    return taken->made.Take(parent);
+    // One whose template is still compiling is made as any other.
+    return taken->made ? taken->made->Take(parent) : nullptr;
+}
+
+void PopupsAhead::Preload(PopupTypes kind)
+{
+    if (Templates::Exists(PopupManager::TemplateOf(kind)))
+        Templates::Preload(PopupManager::TemplateOf(kind));
 }

@@ -9,10 +9,13 @@ class QQuickItem;
 /// with the popup manager.
 namespace PopupsAhead {
 
-/// Starts making a popup of the kind's template, unless one is made or being made.
+/// Starts making a popup of the kind's template, unless one is made or being made: from the frame after its
+/// template is compiled in the background.
 void Prepare(PopupTypes kind);
+/// Compiles the kind's template in the background, for a popup that may come later.
+void Preload(PopupTypes kind);
 /// The one made of the kind's template, finished if need be, under `parent` and with its nodes let in; null when
-/// none was prepared.
+/// none was prepared or its template is still compiling.
 QQuickItem* Take(PopupTypes kind, QQuickItem* parent);
 
 } // namespace PopupsAhead
