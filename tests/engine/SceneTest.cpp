@@ -706,6 +706,41 @@ TEST(SceneInstance, IsTheNewestNodeShownNeitherOneHeldInASceneMadeAheadNorOneBei
     DestroyImmediately(shown);
 }
 
+TEST(Items, ATagFindsTheShownItemsOnTheStageThatCarryItNowInTheStagesOrder)
+{
+    // Tagged by an Area and by a node, in and out of view, retagged, deleted and taken off the stage.
+    QPointer<QQuickItem> root = Make(R"(Item {
+        Item { objectName: "hidden"; visible: false; Area { tag: "coin" } }
+        Column {
+            Item { objectName: "first"; Item { objectName: "inner"; Area { tag: "coin" } } }
+            Node { objectName: "second"; tag: "coin" }
+        }
+        Node { objectName: "retagged"; tag: "coin" }
+        Item { objectName: "last"; Area { tag: "coin" } }
+        Item { objectName: "gone"; Area { tag: "coin" } }
+        Item { objectName: "away"; Area { tag: "coin" } }
+    })");
+    ASSERT_TRUE(root);
+    const auto names = [](const QList<QQuickItem*>& items) {
+        QStringList found;
+        for (const QQuickItem* item : items)
+            found.append(item->objectName());
+        return found;
+    };
+    EXPECT_EQ(names(FindAllWithTag("coin")), QStringList({"inner", "second", "retagged", "last", "gone", "away"}));
+
+    SetTag(FindNamed(root, "retagged"), "note");
+    delete FindNamed(root, "gone");
+    const std::unique_ptr<QQuickItem> away(FindNamed(root, "away"));
+    away->setParentItem(nullptr);
+    FindNamed(root, "hidden")->setVisible(true);
+    EXPECT_EQ(names(FindAllWithTag("coin")), QStringList({"hidden", "inner", "second", "last"}));
+    EXPECT_EQ(FindWithTag("coin"), FindNamed(root, "hidden"));
+    EXPECT_EQ(names(FindAllWithTag("note")), QStringList({"retagged"}));
+    EXPECT_EQ(FindWithTag("none"), nullptr);
+    DestroyImmediately(root);
+}
+
 #include "SceneTest.moc"
 
 TEST(Pictures, ThePicturesKeptForReuseStayWithinTheirBytesWhileOneGrowsThroughManySizes)
