@@ -876,6 +876,38 @@ TEST(Pictures, APictureDrawnWhileTheWorkersAreBusyDoesNotWaitForThem)
     EXPECT_EQ(qtPool.maxThreadCount(), 1) << "Qt's pool is as wide as before once the workers are done";
 }
 
+TEST(Pictures, ADrawingThatNoWorkerHasIsDrawnInOnePieceSoThatNoneOfItsFillsWaitsForQtsPool)
+{
+    // Every thread of Qt's pool is held until a second thread lets them go, long after: a fill that the painter
+    // shared out among them would wait until then. The drawing is the same as one drawn where it is asked for.
+    const QImage drawnHere = Pictures::Render("ui/sunburst", {450, 450});
+    Pictures::ForgetRecent();
+    QThreadPool& qtPool = *QThreadPool::globalInstance();
+    const int qtThreads = qtPool.maxThreadCount();
+    QSemaphore started, release;
+    for (int i = 0; i < qtThreads; ++i)
+        qtPool.start([&] {
+            started.release();
+            release.acquire();
+        });
+    started.acquire(qtThreads);
+    std::atomic<bool> letGo = false;
+    std::jthread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        letGo = true;
+        release.release(qtThreads);
+    });
+
+    const QImage asked = Asked("ui/sunburst", {450, 450});
+    EXPECT_FALSE(letGo) << "the drawing waited for Qt's pool";
+    EXPECT_EQ(asked, drawnHere);
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"ui/sunburst 450x450"});
+    releaser = {};
+    qtPool.waitForDone();
+    EXPECT_EQ(qtPool.maxThreadCount(), qtThreads);
+    Pictures::ForgetRecent();
+}
+
 TEST(Pictures, WhatTheTemplatesAskedForIsDrawnAheadAtTheNextStartNewestFirstWithinItsBytes)
 {
     // Each over four megabytes, so that the record keeps the newest few.
