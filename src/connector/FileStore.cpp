@@ -36,10 +36,13 @@ std::optional<QByteArray> FileStore::Read(const QString& name) const
     const QString path = PathOf(name);
     if (!Files::Exists(path))
         return std::nullopt;
-    const std::optional<QByteArray> bytes = Files::Read(path);
-    if (!bytes)
+    // A write still to come is read as it stands, so neither encrypted nor decrypted.
+    std::optional<QByteArray> json = Files::Read(path, [this](const QByteArray& bytes) {
+        return Encryption::DecryptDecompress(_sharedKey, _sharedSalt, bytes, true);
+    });
+    if (!json)
         throw Exception("The file " + path + " cannot be read");
-    return Encryption::DecryptDecompress(_sharedKey, _sharedSalt, *bytes, true);
+    return json;
 }
 
 bool FileStore::Write(const QString& name, const QByteArray& json) const

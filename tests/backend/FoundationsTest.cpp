@@ -141,6 +141,8 @@ TEST(StoredRecords, AreReadOnceWrittenAtTheFramesEndAndLieInTheEnvironmentsFolde
     EXPECT_EQ(heard, QStringList({"hello"}));
     EXPECT_TRUE(notes.IsSet());
     EXPECT_EQ(notes.GetRaw(), R"({"text":"hello"})");
+    EXPECT_FALSE(QFile::exists(Profile::Path("corvane/Note"))) << "the read did not wait for the frame's end";
+    RunFrames();
     EXPECT_TRUE(QFile::exists(Profile::Path("corvane/Note")));
 
     NoteData again; // as after a restart

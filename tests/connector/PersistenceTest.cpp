@@ -171,9 +171,23 @@ TEST(Stores, ValuesPutSoonAreWrittenOnceAFrameWithTheirNewestStateAndReadBackAtO
     EXPECT_EQ(Counted::writes, 2) << "one write a file, at the frame's end";
     EXPECT_EQ(Store(folder).Get<Counted>("record")->level, 3);
 
-    // A read of a file still to be written waits for it; a store that reads its files each time sees the newest.
+    // A store that reads its files each time sees the newest state of one still to be written, which the read
+    // neither waits for nor writes.
+    const auto onDisk = [&] {
+        QFile file(folder + "/only/record");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = onDisk();
+    ASSERT_FALSE(before.isEmpty());
     fileOnly.PutSoon("record", Counted{4});
+    EXPECT_TRUE(fileOnly.Contains("record"));
     EXPECT_EQ(fileOnly.Get<Counted>("record")->level, 4);
+    EXPECT_EQ(onDisk(), before) << "the read wrote the file first";
+    RunFrames();
+    EXPECT_EQ(FileOnlyPersistence(folder + "/only", Secrets.SharedKeyBytes(), Secrets.StoreIvBytes())
+                  .Get<Counted>("record")
+                  ->level,
+              4);
     // Removed before the frame's end, it stays removed.
     store.PutSoon("gone", Counted{1});
     EXPECT_TRUE(store.Contains("gone"));

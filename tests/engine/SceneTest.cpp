@@ -706,6 +706,41 @@ TEST(SceneInstance, IsTheNewestNodeShownNeitherOneHeldInASceneMadeAheadNorOneBei
     DestroyImmediately(shown);
 }
 
+TEST(Items, ATagFindsTheShownItemsOnTheStageThatCarryItNowInTheStagesOrder)
+{
+    // Tagged by an Area and by a node, in and out of view, retagged, deleted and taken off the stage.
+    QPointer<QQuickItem> root = Make(R"(Item {
+        Item { objectName: "hidden"; visible: false; Area { tag: "coin" } }
+        Column {
+            Item { objectName: "first"; Item { objectName: "inner"; Area { tag: "coin" } } }
+            Node { objectName: "second"; tag: "coin" }
+        }
+        Node { objectName: "retagged"; tag: "coin" }
+        Item { objectName: "last"; Area { tag: "coin" } }
+        Item { objectName: "gone"; Area { tag: "coin" } }
+        Item { objectName: "away"; Area { tag: "coin" } }
+    })");
+    ASSERT_TRUE(root);
+    const auto names = [](const QList<QQuickItem*>& items) {
+        QStringList found;
+        for (const QQuickItem* item : items)
+            found.append(item->objectName());
+        return found;
+    };
+    EXPECT_EQ(names(FindAllWithTag("coin")), QStringList({"inner", "second", "retagged", "last", "gone", "away"}));
+
+    SetTag(FindNamed(root, "retagged"), "note");
+    delete FindNamed(root, "gone");
+    const std::unique_ptr<QQuickItem> away(FindNamed(root, "away"));
+    away->setParentItem(nullptr);
+    FindNamed(root, "hidden")->setVisible(true);
+    EXPECT_EQ(names(FindAllWithTag("coin")), QStringList({"hidden", "inner", "second", "last"}));
+    EXPECT_EQ(FindWithTag("coin"), FindNamed(root, "hidden"));
+    EXPECT_EQ(names(FindAllWithTag("note")), QStringList({"retagged"}));
+    EXPECT_EQ(FindWithTag("none"), nullptr);
+    DestroyImmediately(root);
+}
+
 #include "SceneTest.moc"
 
 TEST(Pictures, ThePicturesKeptForReuseStayWithinTheirBytesWhileOneGrowsThroughManySizes)
@@ -839,6 +874,38 @@ TEST(Pictures, APictureDrawnWhileTheWorkersAreBusyDoesNotWaitForThem)
         Asked(name, size);
     EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList()) << "the workers drew what waited once free";
     EXPECT_EQ(qtPool.maxThreadCount(), 1) << "Qt's pool is as wide as before once the workers are done";
+}
+
+TEST(Pictures, ADrawingThatNoWorkerHasIsDrawnInOnePieceSoThatNoneOfItsFillsWaitsForQtsPool)
+{
+    // Every thread of Qt's pool is held until a second thread lets them go, long after: a fill that the painter
+    // shared out among them would wait until then. The drawing is the same as one drawn where it is asked for.
+    const QImage drawnHere = Pictures::Render("ui/sunburst", {450, 450});
+    Pictures::ForgetRecent();
+    QThreadPool& qtPool = *QThreadPool::globalInstance();
+    const int qtThreads = qtPool.maxThreadCount();
+    QSemaphore started, release;
+    for (int i = 0; i < qtThreads; ++i)
+        qtPool.start([&] {
+            started.release();
+            release.acquire();
+        });
+    started.acquire(qtThreads);
+    std::atomic<bool> letGo = false;
+    std::jthread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        letGo = true;
+        release.release(qtThreads);
+    });
+
+    const QImage asked = Asked("ui/sunburst", {450, 450});
+    EXPECT_FALSE(letGo) << "the drawing waited for Qt's pool";
+    EXPECT_EQ(asked, drawnHere);
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"ui/sunburst 450x450"});
+    releaser = {};
+    qtPool.waitForDone();
+    EXPECT_EQ(qtPool.maxThreadCount(), qtThreads);
+    Pictures::ForgetRecent();
 }
 
 TEST(Pictures, WhatTheTemplatesAskedForIsDrawnAheadAtTheNextStartNewestFirstWithinItsBytes)

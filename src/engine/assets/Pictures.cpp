@@ -261,18 +261,42 @@ constexpr bool Recorded = false, Foreseen = true;
 /// Lets the workers draw on threads of Qt's pool, a quarter of the cores' worth at once, each picture in one piece.
 /// Qt's painter splits a large fill or scaling among that pool's threads and waits for the pieces, unless it runs on
 /// one of them: a worker's drawing elsewhere would crowd the pool and its lock with pieces of its own. Each drawing
-/// widens the pool by the thread that it takes, so that the main thread's pieces never wait behind one of ours.
+/// widens the pool by the thread that it takes, so that nothing of the main thread's waits behind one of ours.
 class Turns {
 public:
     void Run(const std::function<void()>& job, bool foreseen)
     {
-        QThreadPool& pool = *QThreadPool::globalInstance();
         {
             std::unique_lock lock(_mutex);
             _foreseenWaiting += foreseen;
             _free.wait(lock, [&] { return _running < Most() && (foreseen || _foreseenWaiting == 0); });
             _foreseenWaiting -= foreseen;
             ++_running;
+        }
+        std::exception_ptr failure;
+        try {
+            InOnePiece(job);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::scoped_lock lock(_mutex);
+            --_running;
+        }
+        _free.notify_all();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    /// Runs `job` on a thread of Qt's pool, widened by the thread that it takes, and waits for it: there the painter
+    /// draws in one piece, where elsewhere it would share each large fill out among the pool's threads and wait for
+    /// every piece, which a busy machine stretches. Outside the turns, for the main thread, which must not queue
+    /// behind the workers.
+    static void InOnePiece(const std::function<void()>& job)
+    {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        {
+            const std::scoped_lock lock(widening());
             pool.setMaxThreadCount(pool.maxThreadCount() + 1);
         }
         std::exception_ptr failure;
@@ -287,11 +311,9 @@ public:
         });
         done.acquire();
         {
-            const std::scoped_lock lock(_mutex);
-            --_running;
+            const std::scoped_lock lock(widening());
             pool.setMaxThreadCount(pool.maxThreadCount() - 1);
         }
-        _free.notify_all();
         if (failure)
             std::rethrow_exception(failure);
     }
@@ -299,6 +321,13 @@ public:
     static int Most() { return std::max(1, QThread::idealThreadCount() / 4); }
 
 private:
+    /// Held while the pool's width changes, so that no change is lost.
+    static std::mutex& widening()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
     std::mutex _mutex;
     std::condition_variable _free;
     int _running = 0;
@@ -628,7 +657,11 @@ public:
         if (image.isNull()) {
             image = ahead().Take(key);
             if (image.isNull()) {
-                image = Pictures::Render(name, fitted);
+                // A drawing's fills are large enough for the painter to share out; an emoji's scaling is not.
+                if (!IsEmoji(name) && Pictures::Exists(name))
+                    Turns::InOnePiece([&] { image = Draw(name, fitted); });
+                else
+                    image = Pictures::Render(name, fitted);
                 if (drawnOnMainThread.size() < 4096)
                     drawnOnMainThread.append(key);
             }

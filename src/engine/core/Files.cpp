@@ -98,6 +98,13 @@ void CallOnMainThread(std::function<void()> then)
         Qt::QueuedConnection);
 }
 
+/// What a file will hold once the writes owed on it are done: nothing when it is to be removed.
+struct Newest {
+    bool removed = false;
+    QByteArray bytes;
+    std::function<QByteArray(const QByteArray&)> seal;
+};
+
 /// One thread that writes the files handed to it, one after the other in the order given.
 class Writer {
 public:
@@ -114,16 +121,20 @@ public:
     {
         const std::scoped_lock lock(_mutex);
         ++_owed[job.path];
+        if (!job.then)
+            _newest.insert(job.path, {job.remove, job.bytes, job.seal});
         _jobs.push_back(std::move(job));
         if (!_thread.joinable())
             _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
         _wake.notify_one();
     }
 
-    bool Owes(const QString& path)
+    /// The newest state of the file among the writes handed over and not yet done, if any is.
+    std::optional<Newest> NewestOf(const QString& path)
     {
         const std::scoped_lock lock(_mutex);
-        return _owed.contains(path);
+        const auto newest = _newest.constFind(path);
+        return newest == _newest.cend() ? std::nullopt : std::optional(*newest);
     }
 
     bool Idle()
@@ -160,8 +171,10 @@ private:
             const QString path = job.path;
             job.activity.reset();
             lock.lock();
-            if (--_owed[path] == 0)
+            if (--_owed[path] == 0) {
                 _owed.remove(path);
+                _newest.remove(path);
+            }
             _idle.notify_all();
         }
     }
@@ -171,6 +184,7 @@ private:
     std::condition_variable_any _idle;
     std::deque<WriteJob> _jobs;
     QHash<QString, int> _owed; // path: writes handed over and not yet done
+    QHash<QString, Newest> _newest;
     std::jthread _thread;
 };
 
@@ -192,10 +206,21 @@ struct SoonWrite {
 std::vector<SoonWrite> soon;
 QHash<QString, size_t> soonAt;
 
-/// Whether a write of the file is still to come; only the main thread asks for them, so only it waits.
-bool Owed(const QString& path)
+/// The newest state of a file that a write or removal is still to change, on the main thread, which alone asks for
+/// them: so that a read need not wait for the disk. Reads elsewhere find the disk.
+std::optional<Newest> NewestOf(const QString& path)
 {
-    return OnMainThread() && (soonAt.contains(path) || TheWriter().Owes(path));
+    if (!OnMainThread())
+        return std::nullopt;
+    if (const auto at = soonAt.constFind(path); at != soonAt.cend()) {
+        const SoonWrite& write = soon[*at];
+        try {
+            return Newest{false, write.bytes(), write.seal};
+        } catch (const std::exception&) {
+            // The write fails at the frame's end too, and says so; until then the file is as the writer leaves it.
+        }
+    }
+    return TheWriter().NewestOf(path);
 }
 
 } // namespace
@@ -206,21 +231,30 @@ bool Files::IsDiskFull(int error)
     return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-std::optional<QByteArray> Files::Read(const QString& path)
+std::optional<QByteArray> Files::Read(const QString& path, const std::function<QByteArray(const QByteArray&)>& open)
 {
-    if (Owed(path))
-        Settle();
+    if (const std::optional<Newest> newest = NewestOf(path)) {
+        if (newest->removed)
+            return std::nullopt;
+        return open || !newest->seal ? newest->bytes : newest->seal(newest->bytes);
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return open ? open(bytes) : bytes;
 }
 
 bool Files::Exists(const QString& path)
 {
-    if (Owed(path))
-        Settle();
+    if (OnMainThread()) {
+        if (soonAt.contains(path))
+            return true;
+        if (const std::optional<Newest> newest = TheWriter().NewestOf(path))
+            return !newest->removed;
+    }
     return QFile::exists(path);
 }
 
@@ -249,6 +283,8 @@ void Files::WriteWaiting()
     writes.swap(soon);
     soonAt.clear();
     for (SoonWrite& write : writes) {
+        if (!write.bytes)
+            continue; // a removal came after it
         try {
             TheWriter().Add({write.path, write.bytes(), std::move(write.seal), write.access});
         } catch (const std::exception& failure) {
@@ -286,13 +322,16 @@ bool Files::Remove(const QString& path)
 {
     // After every write asked for before, as a write is: a file that takes over what this one held is there first.
     // The main thread does not wait for those writes, whose syncs a busy disk may stretch far past a frame: it hands
-    // the removal to the writer behind them. A write of this very file still to come is waited for, as before.
+    // the removal to the writer behind them, and reads see the file gone at once. A write of this very file that
+    // waits for the frame's end is dropped, for the removal would undo it.
     if (!OnMainThread())
         return QFile::exists(path) && QFile::remove(path);
-    if (Owed(path))
-        Settle();
+    const bool there = Exists(path);
+    if (const auto at = soonAt.constFind(path); at != soonAt.cend()) {
+        soon[*at].bytes = nullptr;
+        soonAt.erase(at);
+    }
     WriteWaiting();
-    const bool there = QFile::exists(path);
     if (TheWriter().Idle()) {
         RemoveNow(path);
         return there && !QFile::exists(path);

@@ -12,8 +12,12 @@ namespace Files {
 
 enum class Access { Normal, OwnerOnly };
 
-/// Nothing when the file is absent or unreadable. On the main thread, a write of it still to come is made first.
-std::optional<QByteArray> Read(const QString& path);
+/// Nothing when the file is absent or unreadable. On the main thread, a write or removal of it still to come gives
+/// the answer from memory, as the file will be, without waiting for the disk: its newest state, sealed as the write
+/// seals it. With `open`, the inverse of that seal (such as a decryption), the answer is what was written: the file's
+/// contents opened, or a write still to come's newest state as it stands, neither sealed nor opened.
+std::optional<QByteArray> Read(const QString& path, const std::function<QByteArray(const QByteArray&)>& open = {});
+/// As Read sees it.
 bool Exists(const QString& path);
 
 /// Replaces the file whole or not at all, creating its folder. A failure is logged and leaves the old file.

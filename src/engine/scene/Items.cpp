@@ -2,7 +2,12 @@
 
 #include "engine/scene/Stage.h"
 
+#include <QHash>
 #include <QLineF>
+#include <QPointer>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -11,6 +16,22 @@ constexpr const char* TagProperty = "lettaroTag";
 double ScaleOnScreen(const QQuickItem* item)
 {
     return QLineF(item->mapToScene({0, 0}), item->mapToScene({1, 0})).length();
+}
+
+/// The items that carry each tag, so that a search by tag need not walk the whole stage. Main thread only.
+QHash<QString, QList<QPointer<QQuickItem>>>& Tagged()
+{
+    static QHash<QString, QList<QPointer<QQuickItem>>> tagged;
+    return tagged;
+}
+
+/// Where the item stands below `root`, as the sibling index at each level down; nothing when it is not below it.
+std::optional<QList<qsizetype>> PlaceBelow(const QQuickItem* root, QQuickItem* item)
+{
+    QList<qsizetype> place;
+    for (; item && item != root; item = item->parentItem())
+        place.prepend(item->parentItem() ? item->parentItem()->childItems().indexOf(item) : 0);
+    return item == root ? std::optional(place) : std::nullopt;
 }
 
 } // namespace
@@ -51,7 +72,17 @@ QString TagOf(const QQuickItem* item)
 
 void SetTag(QQuickItem* item, const QString& tag)
 {
+    const QString before = TagOf(item);
+    if (before == tag)
+        return;
     item->setProperty(TagProperty, tag);
+    if (!before.isEmpty())
+        Tagged()[before].removeAll(item);
+    if (tag.isEmpty())
+        return;
+    QList<QPointer<QQuickItem>>& items = Tagged()[tag];
+    items.removeIf([](const QPointer<QQuickItem>& each) { return each.isNull(); });
+    items.append(item);
 }
 
 QQuickItem* FindWithTag(const QString& tag)
@@ -61,11 +92,20 @@ QQuickItem* FindWithTag(const QString& tag)
 
 QList<QQuickItem*> FindAllWithTag(const QString& tag)
 {
+    const auto tagged = Tagged().find(tag);
+    if (tagged == Tagged().end())
+        return {};
+    tagged->removeIf([](const QPointer<QQuickItem>& each) { return each.isNull(); });
+    // In the order of a walk down the stage from its root, which shows first what stands first.
+    QList<std::pair<QList<qsizetype>, QQuickItem*>> placed;
+    for (QQuickItem* item : *tagged)
+        if (item->isVisible())
+            if (std::optional<QList<qsizetype>> place = PlaceBelow(Stage::Root(), item))
+                placed.append({std::move(*place), item});
+    std::ranges::sort(placed, {}, &std::pair<QList<qsizetype>, QQuickItem*>::first);
     QList<QQuickItem*> found;
-    ForEachItem(Stage::Root(), [&](QQuickItem* item) {
-        if (item->isVisible() && TagOf(item) == tag)
-            found.append(item);
-    });
+    for (const auto& [place, item] : placed)
+        found.append(item);
     return found;
 }
 
