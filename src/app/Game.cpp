@@ -246,6 +246,8 @@ void Game::Start(const Options& options, QSize windowSize)
         Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable",
                              "properties/NewLootboxTable", "properties/NewPvPChestTable", "social/AvatarDataTable"});
         Templates::Preload("scenes/DefaultScene");
+        // And the cross-promotion's module, which home makes as it starts.
+        Templates::Preload("CrossPromoApi");
         // The help centre's own screens, which nothing opens before the start is over, once home is made.
         if (BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing())
             centre->MakeScreensAhead(HelpScreensIntoThePause);
