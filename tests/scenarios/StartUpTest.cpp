@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QQuickWindow>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -64,6 +65,25 @@ void EditServerSettings(const QString& profile, const std::function<void(ServerS
     edit(settings);
     ASSERT_TRUE(Files::Write(profile + "/server/settings.json", ToJson(settings)));
 }
+
+/// Calls `opened` at the first event of the first Qt Quick window, before it can draw.
+class WindowOpening : public QObject {
+public:
+    explicit WindowOpening(std::function<void()> opened) : _opened(std::move(opened))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (_opened && qobject_cast<QQuickWindow*>(watched))
+            std::exchange(_opened, nullptr)();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> _opened;
+};
 
 /// A player past the tutorial games, unless `newPlayer`.
 UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfile), bool newPlayer = false)
@@ -192,7 +212,12 @@ TEST(StartUpPhase, Return)
             compiledAtPauseEnd = Templates::CompiledAtOnce().size();
         }
     });
+    // The templates compile in the background from before the window opens, the help centre's first, while the
+    // window opens and the backend is made.
+    bool compilingAsTheWindowOpens = false;
+    WindowOpening opening([&] { compilingAsTheWindowOpens = Templates::IsEngineMade(); });
     StartGame();
+    EXPECT_TRUE(compilingAsTheWindowOpens);
     qint64 settingsFrame = -1;
     Corvane::Existing()->Get<CommonMethods>()->OnSettingsUpdated().SubscribeOnce(
         Owner::Process(), [&](const auto&) { settingsFrame = Clock::FrameCount(); });
