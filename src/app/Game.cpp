@@ -176,14 +176,14 @@ void Game::Start(const Options& options, QSize windowSize)
     Texts::ReadAhead();
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.
     Economy::RewardUtil::ReadRewardTableAhead();
+    // The help centre's template and the first scene's compile in the background while the window opens and the
+    // backend and the managers are made. The centre is made before the first frame, and its making finishes the
+    // compiling at once: begun there, the compiling held the start for all of its time.
+    Templates::Preload(BrennCenterTool::BrennCenter::TemplateName);
+    Templates::Preload("scenes/StartScene");
     Stage::Open(windowSize);
     if (options.backendFile.isEmpty())
         MeetServer(options);
-    // The first scene's template loads in the background while the backend and the managers are made. The centre's
-    // loads here, at once: it is made before the first frame, and waiting for the background's load of it, which
-    // hands its steps back one by one, held the start far longer than loading it.
-    Templates::Load(BrennCenterTool::BrennCenter::TemplateName);
-    Templates::Preload("scenes/StartScene");
     // Invite links are listened for from the first frame.
     DynamicLinkReceiver::Instance();
     // The backend comes first in the first scene, and logs in on the server that wrote the client file.
@@ -248,6 +248,8 @@ void Game::Start(const Options& options, QSize windowSize)
         Templates::Preload("scenes/DefaultScene");
         // The icons that fly to the counters, which home's first grant makes.
         Templates::Preload("FlyingIcon");
+        // And the cross-promotion's module, which home makes as it starts.
+        Templates::Preload("CrossPromoApi");
         // The help centre's own screens, which nothing opens before the start is over, once home is made.
         if (BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing())
             centre->MakeScreensAhead(HelpScreensIntoThePause);

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QQuickWindow>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -67,6 +68,25 @@ void EditServerSettings(const QString& profile, const std::function<void(ServerS
     edit(settings);
     ASSERT_TRUE(Files::Write(profile + "/server/settings.json", ToJson(settings)));
 }
+
+/// Calls `opened` at the first event of the first Qt Quick window, before it can draw.
+class WindowOpening : public QObject {
+public:
+    explicit WindowOpening(std::function<void()> opened) : _opened(std::move(opened))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (_opened && qobject_cast<QQuickWindow*>(watched))
+            std::exchange(_opened, nullptr)();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> _opened;
+};
 
 /// A player past the tutorial games, unless `newPlayer`.
 UserMethods& StartGame(const QString& profile = qEnvironmentVariable(PhaseProfile), bool newPlayer = false)
@@ -176,20 +196,31 @@ TEST(StartUpPhase, Return)
         overlaysBefore = ScreenBlockerManager::getInstance() || NpcGuideManager::getInstance();
         helpScreensBefore = helpScreens();
     });
+    qint64 homeFrame = -1;
     Scenes::OnActiveSceneChanged().Subscribe(Owner::Process(), [&](const QString&, const QString& name) {
-        if (name == "Default" && helpScreensAtHome < 0)
+        if (name == "Default" && helpScreensAtHome < 0) {
             helpScreensAtHome = helpScreens();
+            homeFrame = Clock::FrameCount();
+        }
     });
     // What is made ahead during the pause is made in other frames than the one that reads the server's settings.
     // And a frame of the pause makes a share of one of them only: the blockers, the guide and home one after another.
     QMap<qint64, std::uint64_t> madeByFrame;
     qint64 pauseEndFrame = -1;
+    qsizetype compiledAtPauseEnd = -1;
     FrameLoop::TimeFrames([&](double, double) {
         madeByFrame[Clock::FrameCount()] = Templates::Made();
-        if (pauseEndFrame < 0 && ScreenBlockerManager::getInstance())
+        if (pauseEndFrame < 0 && ScreenBlockerManager::getInstance()) {
             pauseEndFrame = Clock::FrameCount();
+            compiledAtPauseEnd = Templates::CompiledAtOnce().size();
+        }
     });
+    // The templates compile in the background from before the window opens, the help centre's first, while the
+    // window opens and the backend is made.
+    bool compilingAsTheWindowOpens = false;
+    WindowOpening opening([&] { compilingAsTheWindowOpens = Templates::IsEngineMade(); });
     StartGame();
+    EXPECT_TRUE(compilingAsTheWindowOpens);
     qint64 settingsFrame = -1;
     Corvane::Existing()->Get<CommonMethods>()->OnSettingsUpdated().SubscribeOnce(
         Owner::Process(), [&](const auto&) { settingsFrame = Clock::FrameCount(); });
@@ -199,6 +230,8 @@ TEST(StartUpPhase, Return)
     EXPECT_TRUE(Scenes::ActiveName().isEmpty());
     ASSERT_TRUE(ReachHome());
     EXPECT_TRUE(paused);
+    // Home shows as the pause ends, in its 90th frame (1.5 s at 60 a second), not in a frame after.
+    EXPECT_EQ(homeFrame - pauseFrame, 90);
     EXPECT_EQ(pauseFrame - firstSceneFrame, 0)
         << "the pause began " << pauseFrame - firstSceneFrame << " frames after the first scene";
     EXPECT_FALSE(overlaysBefore);
@@ -220,6 +253,9 @@ TEST(StartUpPhase, Return)
         EXPECT_LE(madeByFrame.value(frame) - madeByFrame.value(frame - 1), 1u)
             << "frame " << frame - pauseFrame << " of the pause made a share of several templates";
     FrameLoop::TimeFrames(nullptr);
+    // What home makes as it starts was compiled during the pause: no frame from the pause's end on waits for one.
+    ASSERT_GE(compiledAtPauseEnd, 0);
+    EXPECT_EQ(Templates::CompiledAtOnce().mid(compiledAtPauseEnd), QStringList());
     EXPECT_NE(ScreenBlockerManager::getInstance(), nullptr);
     EXPECT_NE(NpcGuideManager::getInstance(), nullptr);
     EXPECT_FALSE(log.Contains("identify"));

@@ -266,7 +266,9 @@ Routine Controller::StartUpRoutine()
     const auto data = UserStateUtil::Data();
     StartRoutine(MakeAhead(data && data->CompletedGameTutorial && data->TotalGamesPlayed > 0));
     OnStartPause().Raise();
-    co_await Seconds(PauseAfterPlayerRecord);
+    // A scene comes in the frame after the one that asks for it, so the steps after the pause are taken a frame
+    // before its end, and the next scene shows as it ends.
+    co_await Seconds(PauseAfterPlayerRecord - 1.0 / Application::TargetFrameRate());
     TakeOverlays();
 
     co_await Until([] { return Commerce() && Commerce()->CommerceData().HasProducts(); });
