@@ -7,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/Templates.h"
 #include "platform/Desktop.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -37,10 +38,17 @@ void CrossPromoManager::OnCreate()
 
 void CrossPromoManager::OnStart()
 {
+    // Home's arrival makes enough already: the module is made and started in a later frame that makes nothing.
+    StartRoutine(StartInAQuietFrame());
+}
+
+Routine CrossPromoManager::StartInAQuietFrame()
+{
+    co_await Templates::QuietFrame();
     Corvane* backend = Corvane::Existing();
     auto* happenings = backend ? backend->Get<CorvaneApi::Happenings::HappeningsMethods>() : nullptr;
     if (!happenings)
-        return;
+        co_return;
     CrossPromoApi* api = CrossPromoApi::Instance();
     api->Init(happenings, backend->QueueExecutor());
     const Locale language = PlayerCrossPromoLanguage();

@@ -33,6 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Routine StartInAQuietFrame();
     void Show(const QString& placementId);
 
     static inline QPointer<CrossPromoManager> _instance;

@@ -55,11 +55,7 @@ Routine FontsAhead::LoadInQuietFrames()
         for (const int size : Sizes()) {
             if (IsLoaded(size, weight))
                 continue;
-            // Frames, not time, decide, so that a seeded run plays the same.
-            std::uint64_t made = Templates::Made();
-            co_await NextFrame();
-            while (std::exchange(made, Templates::Made()) != made)
-                co_await NextFrame();
+            co_await Templates::QuietFrame();
             Load(size, weight);
         }
 }
