@@ -14,6 +14,8 @@
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
 
+#include <utility>
+
 QML_TYPE(CrossPromoManager)
 QML_TYPE(ZUNOCrossPromoBanner)
 QML_TYPE(ZUNOPledgeBanner)
@@ -36,19 +38,18 @@ void CrossPromoManager::OnCreate()
     CrossPromoApi::OnCampaignsUpdated().Subscribe(this, [this] { OnCrossPromoRefresh.Raise(); });
 }
 
-void CrossPromoManager::OnStart()
+void CrossPromoManager::OnLateUpdate()
 {
-    // Home's arrival makes enough already: the module is made and started in a later frame that makes nothing.
-    StartRoutine(StartInAQuietFrame());
-}
-
-Routine CrossPromoManager::StartInAQuietFrame()
-{
-    co_await Templates::QuietFrame();
+    // Home's arrival makes enough already: the module is made and started at the end of a later frame that made
+    // nothing else. Frames, not time, decide, so that a seeded run plays the same.
+    const std::uint64_t made = Templates::Made();
+    if (_started || std::exchange(_madeByLastFrame, made) != made)
+        return;
+    _started = true;
     Corvane* backend = Corvane::Existing();
     auto* happenings = backend ? backend->Get<CorvaneApi::Happenings::HappeningsMethods>() : nullptr;
     if (!happenings)
-        co_return;
+        return;
     CrossPromoApi* api = CrossPromoApi::Instance();
     api->Init(happenings, backend->QueueExecutor());
     const Locale language = PlayerCrossPromoLanguage();

@@ -15,7 +15,6 @@
 #include <QQmlIncubator>
 
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -229,14 +228,6 @@ QStringList Templates::CompiledAtOnce()
 std::uint64_t Templates::Made()
 {
     return made;
-}
-
-Routine Templates::QuietFrame()
-{
-    std::uint64_t seen = made;
-    co_await NextFrame();
-    while (std::exchange(seen, made) != made)
-        co_await NextFrame();
 }
 
 void Templates::Unload()

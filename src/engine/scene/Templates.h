@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Faults.h"
-#include "engine/core/Routine.h"
 
 #include <QQuickItem>
 #include <QVariantMap>
@@ -79,9 +78,6 @@ QQmlEngine& Engine();
 bool IsEngineMade();
 /// How many times a template has been made, or made further, so far: a frame that changes it opened something.
 std::uint64_t Made();
-/// Ends in the first frame from the next on that follows one in which nothing was made: for work that can wait for
-/// a quiet frame. Frames, not time, decide, so that a seeded run plays the same.
-Routine QuietFrame();
 /// For shutting down, once every item is gone.
 void Unload();
 

@@ -55,7 +55,11 @@ Routine FontsAhead::LoadInQuietFrames()
         for (const int size : Sizes()) {
             if (IsLoaded(size, weight))
                 continue;
-            co_await Templates::QuietFrame();
+            // Frames, not time, decide, so that a seeded run plays the same.
+            std::uint64_t made = Templates::Made();
+            co_await NextFrame();
+            while (std::exchange(made, Templates::Made()) != made)
+                co_await NextFrame();
             Load(size, weight);
         }
 }
