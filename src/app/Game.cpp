@@ -248,7 +248,7 @@ void Game::Start(const Options& options, QSize windowSize)
         Templates::Preload("scenes/DefaultScene");
         // The icons that fly to the counters, which home's first grant makes.
         Templates::Preload("FlyingIcon");
-        // And the cross-promotion's module, which home makes as it starts.
+        // And the cross-promotion's module, which home makes once it has arrived.
         Templates::Preload("CrossPromoApi");
         // The help centre's own screens, which nothing opens before the start is over, once home is made.
         if (BrennCenterTool::BrennCenter* centre = BrennCenterTool::BrennCenter::Existing())

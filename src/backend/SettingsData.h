@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <ranges>
+
 /// One client property: its key and its value as JSON text.
 struct SettingsPropertyData {
     QString _key;
@@ -105,6 +107,8 @@ bool IsDefaultValue(const T& value)
 {
     if constexpr (std::equality_comparable<T>)
         return value == T{};
+    else if constexpr (std::ranges::range<T>)
+        return std::ranges::begin(value) == std::ranges::end(value); // a list or table, which is empty by default
     else
         return ToJson(value) == ToJson(T{});
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 /// One exchange with the server, polled each frame until Done.
@@ -19,6 +20,9 @@ public:
     /// Empty when there is none.
     virtual QByteArray Body() const = 0;
     virtual QString GetHeader(const QString& name) const = 0;
+    /// Calls `then` on the main thread as soon as the exchange is done, or false when this exchange cannot tell and
+    /// is only polled.
+    virtual bool WhenDone(std::function<void()> /*then*/) { return false; }
 };
 
 /// Posts request bodies.

@@ -8,6 +8,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 
+#include <utility>
+
 namespace {
 
 QString Unescaped(QString text)
@@ -19,16 +21,30 @@ QString Unescaped(QString text)
 /// An exchange that starts once the files asked for before it are on disk, and is then that exchange.
 class AfterWritesResponse : public HttpResponse {
 public:
-    void Start(std::shared_ptr<HttpResponse> started) { _started = std::move(started); }
+    void Start(std::shared_ptr<HttpResponse> started)
+    {
+        _started = std::move(started);
+        // An exchange that cannot tell when it is done is polled, and its answer read as it is handed on.
+        if (_whenDone)
+            _started->WhenDone(std::exchange(_whenDone, {}));
+    }
     bool Done() const override { return _started && _started->Done(); }
     bool Error() const override { return _started && _started->Error(); }
     QString ErrorMessage() const override { return _started ? _started->ErrorMessage() : QString(); }
     int Status() const override { return _started ? _started->Status() : 0; }
     QByteArray Body() const override { return _started ? _started->Body() : QByteArray(); }
     QString GetHeader(const QString& name) const override { return _started ? _started->GetHeader(name) : QString(); }
+    bool WhenDone(std::function<void()> then) override
+    {
+        if (_started)
+            return _started->WhenDone(std::move(then));
+        _whenDone = std::move(then);
+        return true;
+    }
 
 private:
     std::shared_ptr<HttpResponse> _started;
+    std::function<void()> _whenDone;
 };
 
 } // namespace
@@ -117,9 +133,34 @@ std::shared_ptr<connector::QueueJob> QueueExecutor::MakeJob(const std::shared_pt
 {
     return std::make_shared<connector::QueueJob>(raw, [this, raw, receiver = std::move(receiver)] {
         auto response = std::make_shared<ExecuteResponse>(ExecuteRequest(*raw, raw->QueueId));
+        if (raw->ReadAnswer)
+            ReadAhead(*response, *raw);
         return connector::QueueJob::QueueJobStartMethodReturn{
-            [response] { return response->Response->Done(); },
+            [response] { return response->Response->Done() && !(response->Ahead && response->Ahead->Reading()); },
             [this, raw, response, receiver](connector::Queue& queue) { EndJob(queue, raw, *response, receiver); }};
+    });
+}
+
+void QueueExecutor::ReadAhead(ExecuteResponse& response, const ::RawRequest& raw)
+{
+    auto ahead = std::make_shared<AnswerAhead>();
+    response.Ahead = ahead;
+    // Started as the answer arrives, between frames, so that the frame that hands it on finds it read; on the
+    // virtual clock that frame waits for the worker, and so comes when it would have without it.
+    response.Response->WhenDone([ahead = std::weak_ptr(ahead), http = std::weak_ptr(response.Response),
+                                 iv = response.Request.EncryptionSalt, read = raw.ReadAnswer] {
+        const std::shared_ptr<AnswerAhead> reading = ahead.lock();
+        const std::shared_ptr<HttpResponse> exchange = http.lock();
+        if (!reading || !exchange || exchange->Error() || exchange->Status() != 200 || exchange->Body().isEmpty())
+            return;
+        reading->reading =
+            std::make_unique<Worker>([into = reading.get(), iv, body = exchange->Body(), read](std::stop_token) {
+                try {
+                    into->answer = read(iv, body);
+                } catch (...) {
+                    into->failure = std::current_exception();
+                }
+            });
     });
 }
 

@@ -7,6 +7,7 @@
 #include "connector/wire/ConnectorError.h"
 #include "connector/wire/ConnectorSecrets.h"
 #include "connector/wire/ServerError.h"
+#include "engine/core/Activity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Format.h"
@@ -16,6 +17,7 @@
 #include <QList>
 
 #include <any>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,9 +37,21 @@ public:
     static inline const QString PersistedRequestPrefixKey = "persisted_requests2_";
     static inline const QString PersistedRequestPrefixKeyOld = "persisted_requests_";
 
+    /// An answer that a worker decrypts and reads as soon as it arrives, for a request that reads its answer ahead.
+    struct AnswerAhead {
+        std::shared_ptr<void> answer;
+        std::exception_ptr failure;
+        /// Declared last, so that it is stopped before what it writes goes.
+        std::unique_ptr<Worker> reading;
+
+        bool Reading() const { return reading && reading->IsAlive(); }
+        bool Read() const { return reading && !reading->IsAlive(); }
+    };
     struct ExecuteResponse {
         std::shared_ptr<HttpResponse> Response;
         SerializedRequest Request;
+        /// Null when the answer is read on the main thread as it is handed on.
+        std::shared_ptr<AnswerAhead> Ahead;
     };
     /// The internal receiver of a queued request: the exchange that answered it, or an error.
     using ReceiveDelegate = std::function<void(const ExecuteResponse* response, std::shared_ptr<const Error> error)>;
@@ -94,6 +108,10 @@ public:
     {
         FillHeader(request);
         std::shared_ptr<::RawRequest> raw = Brisol::CreateRawRequest(request);
+        if (request.GetAttribute().readAhead)
+            raw->ReadAnswer = [key = _sharedKey](const QByteArray& iv, const QByteArray& body) {
+                return std::shared_ptr<void>(Brisol::DeserializeResponse<typename R::ResponseType>(key, iv, body));
+            };
         raw->LimitedRetries = limitedRetries;
         raw->RetryLimit = retryLimit;
         if (raw->Persisted)
@@ -146,9 +164,15 @@ public:
             std::shared_ptr<T> answer;
             try {
                 const QByteArray body = response->Response->Body();
-                answer = body.isEmpty()
-                             ? std::make_shared<T>()
-                             : Brisol::DeserializeResponse<T>(_sharedKey, response->Request.EncryptionSalt, body);
+                if (const AnswerAhead* ahead = response->Ahead.get(); ahead && ahead->Read()) {
+                    if (ahead->failure)
+                        std::rethrow_exception(ahead->failure);
+                    answer = std::static_pointer_cast<T>(ahead->answer);
+                } else {
+                    answer = body.isEmpty()
+                                 ? std::make_shared<T>()
+                                 : Brisol::DeserializeResponse<T>(_sharedKey, response->Request.EncryptionSalt, body);
+                }
             } catch (const std::exception& failure) {
                 Log::Error("An error occurred when deserializing a response body ({0}): {1}", raw->URI,
                            QString::fromUtf8(failure.what()));
@@ -188,6 +212,8 @@ private:
     QString PersistedKey() const { return PersistedRequestPrefixKey + QString::number(UserId); }
     std::shared_ptr<connector::Queue> GetOrMakeQueue(const QString& queueId);
     std::shared_ptr<connector::QueueJob> MakeJob(const std::shared_ptr<::RawRequest>& raw, ReceiveDelegate receiver);
+    /// Has a worker read the answer as soon as the exchange brings one.
+    static void ReadAhead(ExecuteResponse& response, const ::RawRequest& raw);
     void EndJob(connector::Queue& queue, const std::shared_ptr<::RawRequest>& raw, const ExecuteResponse& response,
                 const ReceiveDelegate& receiver);
     void HandleNetworkFailure(connector::Queue& queue, const std::shared_ptr<::RawRequest>& raw,

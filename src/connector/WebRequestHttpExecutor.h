@@ -26,6 +26,11 @@ public:
         {
             return Done() ? _answer.Value().Header(name) : QString();
         }
+        bool WhenDone(std::function<void()> then) override
+        {
+            _answer.Finally(Owner::Process(), std::move(then));
+            return true;
+        }
 
     private:
         Promise<HttpAnswer> _answer;

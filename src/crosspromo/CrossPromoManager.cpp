@@ -7,11 +7,14 @@
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/Templates.h"
 #include "platform/Desktop.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
+
+#include <utility>
 
 QML_TYPE(CrossPromoManager)
 QML_TYPE(ZUNOCrossPromoBanner)
@@ -35,8 +38,14 @@ void CrossPromoManager::OnCreate()
     CrossPromoApi::OnCampaignsUpdated().Subscribe(this, [this] { OnCrossPromoRefresh.Raise(); });
 }
 
-void CrossPromoManager::OnStart()
+void CrossPromoManager::OnLateUpdate()
 {
+    // Home's arrival makes enough already: the module is made and started at the end of a later frame that made
+    // nothing else. Frames, not time, decide, so that a seeded run plays the same.
+    const std::uint64_t made = Templates::Made();
+    if (_started || std::exchange(_madeByLastFrame, made) != made)
+        return;
+    _started = true;
     Corvane* backend = Corvane::Existing();
     auto* happenings = backend ? backend->Get<CorvaneApi::Happenings::HappeningsMethods>() : nullptr;
     if (!happenings)

@@ -5,6 +5,9 @@
 #include "foundation/ui/carousel/BaseBanner.h"
 #include "shell/popups/PopUp.h"
 
+#include <cstdint>
+#include <optional>
+
 /// Connects the game to the cross-promotion: starts it with the backend's happenings and request queue, fetches
 /// the pictures of the game's two placements ahead, opens their interstitials, and tells the home carousel when to
 /// look again which cross-promotion banners to show.
@@ -28,7 +31,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnLateUpdate() override;
     void OnPause(bool paused) override;
     void OnDestroy() override;
 
@@ -36,6 +39,9 @@ private:
     void Show(const QString& placementId);
 
     static inline QPointer<CrossPromoManager> _instance;
+    /// What had been made by the end of the last frame; none before the first.
+    std::optional<std::uint64_t> _madeByLastFrame;
+    bool _started = false;
 };
 
 /// The home carousel's banner of the initiative's cross-promotion: a tap opens its interstitial.

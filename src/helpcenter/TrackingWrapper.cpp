@@ -70,7 +70,11 @@ void TrackingPlateContainer::UpdateUi(const IdfaOptInConfig& idfaConfig, Languag
 
 void TrackingWrapper::OnCreate()
 {
-    _privacyManager->OnServerSettingsReceived().Subscribe(this, &TrackingWrapper::UpdateUi);
+    // Hidden, it lays out the served texts as it shows (OnEnable), not in the frame that reads the settings.
+    _privacyManager->OnServerSettingsReceived().Subscribe(this, [this] {
+        if (IsActive())
+            UpdateUi();
+    });
     _customPopupContainer->OnApproved.Subscribe(this, [this] {
         RequestTrackingPermission([self = QPointer<TrackingWrapper>(this)](AuthorizationStatus status) {
             if (!self)

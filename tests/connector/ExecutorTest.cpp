@@ -25,6 +25,32 @@ public:
     }
 };
 
+/// An answer that says on which thread it was read.
+struct ReadAnswer : EchoAnswer {
+    std::thread::id readOn;
+    void Members(JsonMembers& member) override
+    {
+        EchoAnswer::Members(member);
+        readOn = std::this_thread::get_id();
+    }
+};
+
+/// On its own queue, with its answer read ahead.
+class ReadAheadRequest : public Request<ReadAnswer> {
+public:
+    QString text;
+    const APIAttribute& GetAttribute() const override
+    {
+        static const APIAttribute attribute{.uri = "test/large", .queueId = "large", .readAhead = true};
+        return attribute;
+    }
+    void Members(JsonMembers& member) override
+    {
+        RequestBase::Members(member);
+        member("text", text);
+    }
+};
+
 EchoRequest Echo(const QString& text)
 {
     EchoRequest request;
@@ -605,4 +631,42 @@ TEST_F(Executor, ARequestBehindASlowWriteLeavesFromTheWritersSideWhileTheMainThr
     ASSERT_EQ(server.posts.size(), 2);
     EXPECT_TRUE(claimOnDisk);
     EXPECT_EQ(received.calls, 1);
+}
+
+TEST_F(Executor, AnAnswerReadAheadIsReadOnAWorkerAndHandedOnInTheFrameAnOrdinaryOneIs)
+{
+    Login();
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits ? "an answer that fits" : "an answer that does not fit");
+        server.posts.clear();
+        std::shared_ptr<ReadAnswer> large;
+        std::shared_ptr<const Error> largeError;
+        Received ordinary;
+        executor->QueueRequest(With<ReadAheadRequest>("large"),
+                               [&](std::shared_ptr<ReadAnswer> answer, std::shared_ptr<const Error> error) {
+                                   large = std::move(answer);
+                                   largeError = std::move(error);
+                                   EXPECT_EQ(ordinary.calls, 0) << "the answers were handed on out of their order";
+                               });
+        executor->QueueRequest(Echo("ordinary"), ordinary.Receiver());
+        Frames(2);
+        ASSERT_EQ(server.Waiting(), 2);
+        // Both answers arrive between two frames, and the next frame hands both on.
+        server.Answer(fits ? FakeServer::Reply(server.posts[0], R"({"status":"OK","text":"large"})")
+                           : FakeServer::Reply(server.posts[0], R"({"text":[1]})"));
+        server.Answer(FakeServer::Echo(server.posts[1]));
+        Frames(1);
+        ASSERT_EQ(ordinary.calls, 1);
+        EXPECT_EQ(ordinary.answer->text, "ordinary");
+        if (fits) {
+            ASSERT_NE(large, nullptr);
+            EXPECT_EQ(large->text, "large");
+            EXPECT_NE(large->readOn, std::this_thread::get_id()) << "the answer was read on the main thread";
+        } else {
+            EXPECT_EQ(large, nullptr);
+            ASSERT_NE(dynamic_cast<const ConnectorError*>(largeError.get()), nullptr);
+            EXPECT_EQ(dynamic_cast<const ConnectorError*>(largeError.get())->Reason,
+                      ConnectorErrorReason::DeserializationError);
+        }
+    }
 }

@@ -4,7 +4,10 @@
 #include "crosspromo/CrossPromoApi.h"
 #include "crosspromo/CrossPromoManager.h"
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Services.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "scenarios/AtHome.h"
@@ -110,7 +113,20 @@ bool StartWithCampaigns(const QString& profile)
 TEST(CrossPromoFlow, ACampaignIsFetchedCachedShownPacedAndCappedAndABrokenOneIsSkipped)
 {
     const QString profile = TemporaryFolder();
+    // Home's arrival makes enough: the module is made and started in a later frame.
+    qint64 homeFrame = -1, madeFrame = -1;
+    Scenes::OnActiveSceneChanged().Subscribe(Owner::Process(), [&](const QString&, const QString& name) {
+        if (name == "Default" && homeFrame < 0)
+            homeFrame = Clock::FrameCount();
+    });
+    FrameLoop::TimeFrames([&](double, double) {
+        if (madeFrame < 0 && CrossPromoApi::Live())
+            madeFrame = Clock::FrameCount();
+    });
     ASSERT_TRUE(StartWithCampaigns(profile));
+    FrameLoop::TimeFrames(nullptr);
+    ASSERT_GE(homeFrame, 0);
+    EXPECT_GT(madeFrame, homeFrame) << "the cross-promotion was made in the frame that home arrived in";
     const auto recording = std::make_shared<RecordingDesktop>();
     Services::Provide<Desktop>(recording);
     RecordingDesktop& desktop = *recording;

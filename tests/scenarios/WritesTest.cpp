@@ -1,12 +1,15 @@
 #include "drive/Driver.h"
 #include "drive/Road.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "helpcenter/BrennCenter.h"
 #include "scenarios/AtHome.h"
 #include "support/Testing.h"
 
+#include <QDir>
 #include <QMap>
 
 #include <sys/inotify.h>
@@ -84,4 +87,32 @@ TEST(Writes, HomeFromAMatchWritesEachRecordOnceAFrameAndTheAnalyticsBatchSeldom)
     for (auto file = most.begin(); file != most.end(); ++file)
         EXPECT_LE(file.value(), 1) << file.key().toStdString() << " was written " << file.value()
                                    << " times in one frame, " << total.value(file.key()) << " in " << frames;
+}
+
+TEST(Writes, ThePreferencesThatTheServersSettingsChangeAreWrittenAtTheFramesEndOffTheMainThread)
+{
+    // A new player's first settings answer changes the privacy preferences; the frame that reads it waits for no
+    // disk, and the preferences reach it with that frame's other files.
+    const QString profile = TemporaryFolder();
+    ASSERT_TRUE(QDir().mkpath(profile));
+    WrittenFiles written(profile);
+    int answers = 0, writtenAtOnce = 0, writtenAtItsEnd = -1;
+    FrameLoop::TimeFrames([&](double, double) {
+        Files::Settle();
+        const int preferences = written.Take().value("preferences.json");
+        if (answers > 0 && writtenAtItsEnd < 0)
+            writtenAtItsEnd = preferences;
+    });
+    AcceptTermsWhenShown();
+    PastTheTutorialGames();
+    Game::Start(Options{.profile = profile}, {750, 1334});
+    BrennCenterTool::BrennCenter::Existing()->PrivacyManager()->OnServerSettingsReceived().Subscribe(
+        Owner::Process(), [&] {
+            ++answers;
+            writtenAtOnce += written.Take().value("preferences.json");
+        });
+    ASSERT_TRUE(RunUntil([&] { return answers > 0; }, 60));
+    FrameLoop::TimeFrames({});
+    EXPECT_EQ(writtenAtOnce, 0) << "the preferences were written at once, in the middle of the frame";
+    EXPECT_EQ(writtenAtItsEnd, 1) << "the frame did not write the preferences once at its end";
 }

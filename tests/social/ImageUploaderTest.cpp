@@ -78,6 +78,11 @@ TEST(ImageUploader, CropsTheMiddleOfAWideOrTallPictureAndTurnsItByTheOrientation
     const QImage turned = ImageUploader::ResampleAndCrop(Bands(400, 100), 1, 40, 10);
     EXPECT_EQ(turned.pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(turned.pixelColor(39, 9), QColor(Qt::red));
+    // A picture of the size and upright, as a premade avatar is, is taken as it is, without sampling it again.
+    const QImage premade = Bands(256, 256);
+    const QImage taken = ImageUploader::ResampleAndCrop(premade, 0, 256, 256);
+    EXPECT_EQ(taken, premade);
+    EXPECT_EQ(taken.constBits(), premade.constBits()) << "the picture was sampled onto itself";
 }
 
 TEST(ImageUploader, APictureThatDoesNotDecodeIsNeverUploaded)

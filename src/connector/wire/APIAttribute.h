@@ -17,6 +17,9 @@ struct APIAttribute {
     bool requiresLogin = true;
     QString queueId = "default";
     bool allowDuplicate = true;
+    /// A large answer, which a worker decrypts and reads as soon as it arrives, so that the frame that hands it on
+    /// does not.
+    bool readAhead = false;
 
     /// The attribute declared by the request class R itself.
     template <class R>

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <typeindex>
 
@@ -25,6 +27,9 @@ public:
     int Restamps = 0;
     /// The class of the typed request, to find its response listeners.
     std::optional<std::type_index> RequestType;
+    /// For a request whose answer is read ahead: decrypts the answer's body with the IV of the request it answers and
+    /// reads it into the typed answer, on a worker. Throws CodecError or JsonError. Not stored.
+    std::function<std::shared_ptr<void>(const QByteArray& iv, const QByteArray& body)> ReadAnswer;
 
     /// The payload's JSON text, kept until the payload changes.
     QString JsonText() const;

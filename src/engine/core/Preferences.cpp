@@ -25,8 +25,9 @@ Values& values()
 
 void Save()
 {
-    // A failure is logged, and the values last for this run.
-    (void)Files::Write(FilePath(), ToJson(values(), JsonFlag::Indented));
+    // At the frame's end, once however many values changed in it, off the main thread. A failure is logged, and the
+    // values last for this run.
+    Files::WriteSoon(FilePath(), [bytes = ToJson(values(), JsonFlag::Indented)] { return bytes; });
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// Small device-local values, kept in the profile folder in the clear. Every change is written at once.
+/// Small device-local values, kept in the profile folder in the clear. The file is written at the frame's end, once
+/// however many values changed in the frame (Files::WriteSoon). Main thread only.
 namespace Preferences {
 
 bool HasKey(const QString& key);

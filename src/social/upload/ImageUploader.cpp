@@ -179,6 +179,9 @@ void ImageUploader::UploadTextureDirectly(const TexturePtr& texture)
 QImage ImageUploader::ResampleAndCrop(const QImage& source, int orientation, int width, int height)
 {
     const QImage pixels = source.convertToFormat(QImage::Format_RGBA8888);
+    // A picture of the size and upright, such as a premade avatar, would be sampled onto itself pixel for pixel.
+    if (orientation == 0 && pixels.size() == QSize(width, height))
+        return pixels;
     const int sw = pixels.width();
     const int sh = pixels.height();
     const float aspect = float(width) / float(height);

@@ -13,8 +13,8 @@ public:
 
     const APIAttribute& GetAttribute() const override
     {
-        static const APIAttribute attribute{.uri = "game/common/settings",
-                                            .description = "Gets the settings from the server."};
+        static const APIAttribute attribute{
+            .uri = "game/common/settings", .description = "Gets the settings from the server.", .readAhead = true};
         return attribute;
     }
     void Members(JsonMembers& member) override
