@@ -79,7 +79,7 @@ public:
     {
         Corvane* backend = Corvane::Existing();
         CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
-        return common ? common->SettingsData().GetClientProperty<std::optional<JsonValue>>(key) : std::nullopt;
+        return common ? common->SettingsData().ClientPropertyJson(key) : std::nullopt;
     }
 };
 

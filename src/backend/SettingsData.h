@@ -4,6 +4,7 @@
 #include "backend/Utils.h"
 #include "connector/wire/records/settings/Settings.h"
 
+#include <QHash>
 #include <QList>
 
 #include <ranges>
@@ -144,6 +145,19 @@ public:
         T value = GetClientProperty<T>(key);
         return detail::IsDefaultValue(value) ? def : value;
     }
+    /// A property as JSON, or null as GetClientProperty gives it. A value is parsed once for as long as its text
+    /// stays the same: the events read their large list again on every visit home. One that does not decode is read,
+    /// and its fault logged, every time.
+    std::optional<JsonValue> ClientPropertyJson(const QString& key)
+    {
+        const QString text = TryGetClientPropertyRaw(key);
+        if (const auto read = _parsed.constFind(key); read != _parsed.cend() && read->first == text)
+            return read->second;
+        auto value = GetClientProperty<std::optional<JsonValue>>(key);
+        if (value)
+            _parsed.insert(key, {text, *value});
+        return value;
+    }
     bool HasClientProperty(const QString& key)
     {
         const auto data = Get();
@@ -166,6 +180,9 @@ public:
         CorvanePersistedData::Set(data);
     }
     using CorvanePersistedData::Set;
+
+private:
+    QHash<QString, std::pair<QString, JsonValue>> _parsed;
 };
 
 /// One client property bound to its key, decoded once and kept.

@@ -127,3 +127,19 @@ TEST(Settings, ASettingKeepsItsFirstValue)
     EXPECT_EQ(swaps.Get(Swaps{}).swaps, 3);
     EXPECT_FALSE(Setting<Swaps>("Other", fixture.module.SharedSettingsData()).Get());
 }
+
+TEST(Settings, APropertyReadAsJsonFollowsEachNewAnswer)
+{
+    SettingsFixture fixture;
+    fixture.Fetch(R"({"status":"OK","properties":[{"key":"A","value":"[1]"},{"key":"B","value":"[1"}]})");
+    SettingsPersistedData& settings = fixture.module.SettingsData();
+    EXPECT_EQ(settings.ClientPropertyJson("A")->Dump(), "[1]");
+    EXPECT_EQ(settings.ClientPropertyJson("A")->Dump(), "[1]");
+    EXPECT_FALSE(settings.ClientPropertyJson("B")); // does not decode
+    EXPECT_FALSE(settings.ClientPropertyJson("C"));
+
+    fixture.Fetch(R"({"status":"OK","properties":[{"key":"A","value":"[2]"}]})");
+    EXPECT_EQ(settings.ClientPropertyJson("A")->Dump(), "[2]");
+    fixture.Fetch(R"({"status":"OK","properties":[]})");
+    EXPECT_FALSE(settings.ClientPropertyJson("A"));
+}
