@@ -377,6 +377,22 @@ TEST(Incubation, TwoMadeAtOnceEachLetInOnlyItsOwnNodes)
     DestroyImmediately(taken);
 }
 
+TEST(Incubation, OnTheVirtualClockFramesDecideWhatCountsAsMadeNotHowFarItsShareOfTimeWent)
+{
+    QQmlComponent* source = Templates::Load("PreparedProbeScene");
+    // However long a share is, and whether the machine finishes the template in the first or the last one, each of
+    // the first frames made some of it and none after: what reads a quiet frame from it plays the same.
+    for (const double share : {10.0, Templates::Incubation::FrameShare}) {
+        Templates::Incubation incubation(source, {300, 200});
+        const std::uint64_t before = Templates::Made();
+        for (int call = 0; call < Templates::Incubation::VirtualFrames + 3; ++call)
+            incubation.Continue(share);
+        EXPECT_EQ(Templates::Made() - before, std::uint64_t(Templates::Incubation::VirtualFrames)) << share;
+        EXPECT_TRUE(incubation.IsReady());
+    }
+    LifeProbe::made.clear();
+}
+
 TEST(BackKey, OnlyTheTopmostLayerThatWantsThePressIsToldAndAManagerHearsItBesides)
 {
     auto* scene = qobject_cast<BackTaker*>(

@@ -169,9 +169,12 @@ Templates::Incubation::~Incubation()
 void Templates::Incubation::Continue(double seconds)
 {
     ++_continued;
+    // What a frame made tells whether it was quiet. On the virtual clock frames decide, not how far a share of time
+    // went: each of the first VirtualFrames calls made some of it, and none after, however fast the machine is.
+    if (Clock::IsVirtual() ? _continued <= VirtualFrames : _incubator->isLoading())
+        ++made;
     if (!_incubator->isLoading())
         return;
-    ++made;
     const Lifecycle::Hold hold;
     incubation->incubateFor(std::max(1, int(seconds * 1000)));
 }
