@@ -3,6 +3,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Templates.h"
 #include "scenarios/AtHome.h"
+#include "shell/home/ViewContainerScript.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <QQmlEngine>
 
@@ -60,4 +62,50 @@ TEST(ScriptHeap, GarbageIsCollectedInAQuietFrameAndNotWhileAScreenOpens)
     RunSeconds(3);
     EXPECT_EQ(ScriptHeap::QuietCollections(), beforeShop + 1);
     EXPECT_LT(ScriptHeap::Pressure(), ScriptHeap::CollectShare);
+}
+
+TEST(ScriptHeap, NoCollectionFallsInAFrameOfAnOpeningThoughItMakesNothing)
+{
+    // A view or slide that stands goes on moving in for a while, making nothing: those frames are not quiet.
+    struct Case {
+        const char* tap;
+        std::function<bool(const QQuickItem* before)> done;
+    };
+    const auto slideIn = [](const QQuickItem*) {
+        const SlidesScript* slides = SlidesScript::getInstance();
+        return slides && slides->CurrentScreen() && slides->CurrentScreen()->x() == 0 &&
+               slides->CurrentScreen()->isVisible();
+    };
+    const auto viewIn = [](const QQuickItem* before) {
+        const ViewContainerScript* views = ViewContainerScript::getInstance();
+        return views->CurrentScreen() != before && !views->ViewLocked();
+    };
+    const QList<Case> cases = {
+        {"ShopTab", viewIn},
+        {"TilesTab", viewIn},
+        {"chapter", slideIn},
+        {"tiles", slideIn},
+    };
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(3);
+    Driver driver;
+    for (const Case& opening : cases) {
+        SCOPED_TRACE(opening.tap);
+        // Enough for a quiet frame to collect, and too little for the engine to collect on its own meanwhile.
+        PileUpGarbage(ScriptHeap::CollectShare + 0.05);
+        const std::uint64_t collections = ScriptHeap::Collections();
+        const QPointer<QQuickItem> before = ViewContainerScript::getInstance()->CurrentScreen();
+        ASSERT_TRUE(driver.Tap(opening.tap));
+        int frames = 0;
+        for (; frames < 600 && !opening.done(before) && ScriptHeap::Collections() == collections; ++frames)
+            FrameLoop::Step();
+        EXPECT_EQ(ScriptHeap::Collections(), collections) << "collected in opening frame " << frames;
+        EXPECT_GT(frames, ScriptHeap::QuietFrames);
+        EXPECT_TRUE(opening.done(before));
+        // The garbage goes once the opening is over.
+        driver.Back();
+        RunSeconds(3);
+        DismissPopups();
+        EXPECT_GT(ScriptHeap::Collections(), collections);
+    }
 }

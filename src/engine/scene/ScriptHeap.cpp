@@ -37,6 +37,9 @@ struct State {
     std::uint64_t collections = 0;
     std::uint64_t quietCollections = 0;
     std::uint64_t trims = 0;
+    /// Openings under way, and whether one was held at some time in this frame.
+    int openings = 0;
+    bool openedInFrame = false;
     bool asked = false;
     /// The memory that an asked-for collection freed goes back to the system in a quiet frame of its own.
     bool trimDue = false;
@@ -105,7 +108,8 @@ void ScriptHeap::EndFrame()
         Collected(*manager, sizes);
 
     const std::uint64_t made = Templates::Made();
-    const bool quiet = !engineCollected && made == state.made && !Tween::AnyPlaying() &&
+    const bool opening = std::exchange(state.openedInFrame, state.openings > 0);
+    const bool quiet = !engineCollected && made == state.made && !Tween::AnyPlaying() && !opening &&
                        (sizes.usedSlots - state.usedSlotsAtFrameEnd) * QV4::Chunk::SlotSize <= QuietBytes;
     state.made = made;
     state.quietRun = quiet ? state.quietRun + 1 : 0;
@@ -129,6 +133,17 @@ void ScriptHeap::EndFrame()
     }
     HoldBack(*manager);
     state.usedSlotsAtFrameEnd = sizes.usedSlots;
+}
+
+ScriptHeap::Opening::Opening()
+{
+    ++state.openings;
+    state.openedInFrame = true;
+}
+
+ScriptHeap::Opening::~Opening()
+{
+    --state.openings;
 }
 
 void ScriptHeap::CollectSoon()

@@ -27,6 +27,16 @@ public:
     /// For the frame loop, at the end of each frame: collects when the frame was quiet and enough was allocated.
     static void EndFrame();
 
+    /// Held while a screen, view, slide or popup comes in, its movement too: no frame is quiet while one is held,
+    /// though the frame makes nothing, so that no collection stretches a frame of it.
+    class Opening {
+    public:
+        Opening();
+        ~Opening();
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+    };
+
     /// Asks for a collection in the next quiet frame however little was allocated, after which the memory that the
     /// program freed goes back to the system, in a later quiet frame: for what a scene that left held.
     static void CollectSoon();

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Templates.h"
 #include "shell/home/views/View.h"
 #include "shell/model/Model.h"
@@ -109,6 +110,8 @@ void ViewContainerScript::ChangeView()
 Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
 {
     _lockView = true;
+    // From the press until the view stands no frame is quiet, so that no collection falls in one.
+    const ScriptHeap::Opening opening;
     // A tab's press is handled between two frames and counts in the next one, with the press's own work (its sound,
     // its analytics and their writes at the frame's end): the making starts in the frame after that, so that no
     // frame holds both, nor two shares of the view.

@@ -7,6 +7,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Templates.h"
 #include "events/journeys/JourneysEventSlide.h"
 #include "events/runtime/EventController.h"
@@ -297,6 +298,7 @@ Routine SlidesScript::MakeAndLoadScreen(QPointer<QQmlComponent> source, SlideTyp
 {
     if (!source)
         co_return;
+    const ScriptHeap::Opening opening;
     Templates::Incubation made(source, _screenParent->size());
     for (int frame = 0; !made.IsReady() && (frames <= 0 || frame < frames); ++frame) {
         made.Continue(share);
@@ -367,6 +369,8 @@ Routine SlidesScript::LoadScreen(QPointer<QQuickItem> screen, SlideType type, st
 {
     if (type == _currentSlideType || !screen)
         co_return;
+    // While it slides in no frame is quiet, so that no collection falls in one.
+    const ScriptHeap::Opening opening;
     _loadingSlide = true;
     _currentSlideType = type;
     screen->setVisible(true);
