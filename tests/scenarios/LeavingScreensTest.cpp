@@ -1,3 +1,4 @@
+#include "economy/collection/InventoryTileItemBlast.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/progression/LevelTreeSlide.h"
 #include "economy/progression/LevelUpPopup_Blast.h"
@@ -5,8 +6,10 @@
 #include "economy/reveals/LootboxRewardItem.h"
 #include "economy/rewards/ProgressionRewardUnlockable.h"
 #include "economy/rewards/RewardUtil.h"
+#include "economy/tileshub/TilesHubView.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Services.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ScriptHeap.h"
@@ -18,6 +21,7 @@
 #include "platform/Http.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/AtHome.h"
+#include "shell/home/ViewContainerScript.h"
 #include "shell/home/views/HomeViewBlast.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
@@ -290,6 +294,37 @@ TEST(LeavingScreens, TheLevelTreeIsMadeOverFramesBeforeItSlidesInWholeAfterTheSe
     EXPECT_GE(treeFrames, Templates::Incubation::VirtualFrames - 1);
     ASSERT_TRUE(RunUntil(
         [] { return Economy::LevelTreeSlide::Instance() && Economy::LevelTreeSlide::Instance()->Built(); }, 30));
+}
+
+TEST(LeavingScreens, AHomeViewThatWentOutLeavesWholeAndGoesOverTheFramesAfterTheNextStands)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("TilesTab"));
+    RunSeconds(3);
+    const ViewContainerScript* views = ViewContainerScript::getInstance();
+    const QPointer<QQuickItem> tiles = views->CurrentScreen();
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_NE(qobject_cast<Economy::TilesHubView*>(tiles.data()), nullptr);
+    // One of its tiles, a node of its own.
+    const QPointer<Economy::InventoryTileItemBlast> tilesNode = FindBelow<Economy::InventoryTileItemBlast>(tiles);
+    ASSERT_NE(tilesNode, nullptr);
+
+    ASSERT_TRUE(driver.Tap("EventsTab"));
+    int frames = 0;
+    for (; frames < 300 && (views->CurrentScreen() == tiles || views->ViewLocked()); ++frames)
+        FrameLoop::Step();
+    ASSERT_FALSE(views->ViewLocked());
+    // The frame in which the events stand took the tiles off the stage and deleted nothing of them.
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_TRUE(Lifecycle::HasLeft(tiles));
+    EXPECT_EQ(tiles->parentItem(), nullptr);
+    ASSERT_NE(tilesNode, nullptr);
+    EXPECT_TRUE(Lifecycle::HasLeft(tilesNode));
+    // All of them goes over the frames after.
+    RunSeconds(2);
+    EXPECT_EQ(tiles, nullptr);
+    EXPECT_EQ(tilesNode, nullptr);
 }
 
 TEST(LeavingScreens, TheNamePickerIsMadeWhileTheProfileMenuIsReadAndShowsAsItWasMade)

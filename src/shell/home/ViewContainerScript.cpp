@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/ScriptHeap.h"
@@ -151,7 +152,9 @@ Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
             t += Clock::DeltaTime() * _screenTransitionSpeed;
         }
         Place(next, 0);
-        Destroy(_prevScreen);
+        // The view that went out leaves whole, as a scene does, and is deleted over the frames after, so that the
+        // frame in which the next one stands deletes nothing of it.
+        Lifecycle::Leave(_prevScreen);
         _prevScreen = nullptr;
     }
     _lockView = false;
