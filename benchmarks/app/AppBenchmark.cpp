@@ -264,6 +264,8 @@ int StartUp(int argc, char** argv, const QString& profile, double idleSeconds)
 std::vector<FrameTime> frameTimes;
 /// What is being measured, for the list of slow frames.
 QString measuring;
+/// Of the frames collected while a match is played, the first that showed its result screen, once one has.
+std::optional<std::size_t> resultScreenFrame;
 /// The work of the taps, drags and keys handled since the last frame: a player's press is handled on the main
 /// thread between two frames, so it counts as part of the next one.
 FrameTime inputTime;
@@ -324,9 +326,15 @@ bool StartAtHome(const QString& profile)
     return Headless::RunUntil(&HomeTakesTaps, 10);
 }
 
+/// Whether the match's result screen has been spawned.
+bool ResultScreenShown()
+{
+    return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+}
+
 /// Plays one match from home's play button to the result screen and back home. Empty, or what went wrong.
 QString PlayMatch(Driver& driver, FrameHistogram& inMatch, FrameHistogram& inMatchCpu, FrameTime& worstStart,
-                  FrameTime& worstHome)
+                  FrameTime& worstResult, FrameTime& worstHome)
 {
     frameTimes.clear();
     measuring = "match";
@@ -350,19 +358,19 @@ QString PlayMatch(Driver& driver, FrameHistogram& inMatch, FrameHistogram& inMat
     frameTimes.clear();
     int played = 0;
     measuring = "autoplay";
+    resultScreenFrame.reset();
     if (const QString error = driver.Autoplay(-1, played); !error.isEmpty())
         return error;
-    if (!Headless::RunUntil(
-            [] {
-                return MatchOverlayCanvasScript::getInstance() &&
-                       MatchOverlayCanvasScript::getInstance()->OutroActive();
-            },
-            20))
+    if (!Headless::RunUntil(&ResultScreenShown, 20))
         return "no result screen";
-    for (const FrameTime& frame : frameTimes) {
-        inMatch.Add(frame.wall);
-        inMatchCpu.Add(frame.cpu);
+    // The frame that spawned the result screen opened it: it counts as an opening, not as the match's.
+    const std::size_t shown = std::min(resultScreenFrame.value_or(frameTimes.size()), frameTimes.size());
+    for (std::size_t frame = 0; frame < shown; ++frame) {
+        inMatch.Add(frameTimes[frame].wall);
+        inMatchCpu.Add(frameTimes[frame].cpu);
     }
+    const std::vector<FrameTime> opening(frameTimes.begin() + std::ptrdiff_t(shown), frameTimes.end());
+    worstResult = Worst(worstResult, Worst(opening));
     frameTimes.clear();
     measuring = "home from the result screen";
     for (int i = 0; i < 15 && !IsHome(); ++i) {
@@ -411,6 +419,10 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
     FrameLoop::TimeFrames([slowFrame, &collections, &quietCollections](double seconds, double cpuSeconds) {
         const FrameTime input = std::exchange(inputTime, {});
         frameTimes.push_back({seconds + input.wall, cpuSeconds + input.cpu});
+        if (measuring == "autoplay" && !resultScreenFrame && ResultScreenShown()) {
+            resultScreenFrame = frameTimes.size() - 1;
+            measuring = "result screen";
+        }
         const bool collected = std::exchange(collections, ScriptHeap::Collections()) != collections;
         const bool quiet = std::exchange(quietCollections, ScriptHeap::QuietCollections()) != quietCollections;
         if (slowFrame >= 0 && frameTimes.back().cpu > slowFrame)
@@ -473,8 +485,9 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
 
     FrameHistogram inMatch, inMatchCpu;
     for (int match = 1; match <= matches; ++match) {
-        if (const QString error = PlayMatch(driver, inMatch, inMatchCpu, openings["scene: match intro and match"],
-                                            openings["scene: home from the result screen"]);
+        if (const QString error =
+                PlayMatch(driver, inMatch, inMatchCpu, openings["scene: match intro and match"],
+                          openings["scene: result screen"], openings["scene: home from the result screen"]);
             !error.isEmpty())
             return fail(Format("match {0}: {1}; on screen: {2}", match, error, QString::fromUtf8(driver.Look())));
         if (match == firstCheckpoint) {

@@ -1,14 +1,22 @@
 #include "engine/assets/Pictures.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "match/intro/MatchOverlayCanvasScript.h"
 #include "scenarios/AtHome.h"
 
 #include <QRegularExpression>
 
+#include <private/qhooks_p.h>
+
+#include <optional>
+#include <thread>
+
 // The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
 // frame that shows it draws none of its pictures: they were drawn ahead, on a worker or while it was made. The
-// intro's own rays are drawn on a worker as the match is asked for.
+// intro's own rays are drawn on a worker as the match is asked for. The result screen is made while the last round
+// is played, so the frame that ends the match only shows it.
 
 namespace {
 
@@ -34,6 +42,28 @@ QStringList DrawnAsTheMatchShows(int level)
     ADD_FAILURE() << "the match did not come";
     return {};
 }
+
+/// Counts the objects that the main thread makes while it lives.
+class ObjectsMade {
+public:
+    ObjectsMade() : _previous(qtHookData[QHooks::AddQObject]) { qtHookData[QHooks::AddQObject] = quintptr(&Added); }
+    ~ObjectsMade() { qtHookData[QHooks::AddQObject] = _previous; }
+    ObjectsMade(const ObjectsMade&) = delete;
+    ObjectsMade& operator=(const ObjectsMade&) = delete;
+
+    static int Count() { return count; }
+
+private:
+    static void Added(QObject*)
+    {
+        if (std::this_thread::get_id() == mainThread)
+            ++count;
+    }
+
+    static inline const std::thread::id mainThread = std::this_thread::get_id();
+    static inline int count = 0;
+    const quintptr _previous;
+};
 
 } // namespace
 
@@ -96,4 +126,33 @@ TEST(MatchOpening, TheFrameThatShowsTheMatchDrawsNoneOfItsPictures)
 TEST(MatchOpening, TheModesBackdropIsDrawnAheadToo)
 {
     OpensWithNothingToDraw(0);
+}
+
+// The frame that ends a match shows the result screen that the last round made; it makes a few objects of its own.
+TEST(MatchOpening, TheFrameThatEndsTheMatchMakesNoneOfTheResultScreen)
+{
+    ASSERT_TRUE(StartAtHome());
+    (void)DrawnAsTheMatchShows(3);
+    ASSERT_EQ(Scenes::ActiveName(), "MatchMain");
+    const auto shown = [] {
+        return MatchOverlayCanvasScript::getInstance() && MatchOverlayCanvasScript::getInstance()->OutroActive();
+    };
+    const ObjectsMade objects;
+    std::optional<int> madeAsItShowed;
+    int atFrameStart = ObjectsMade::Count();
+    FrameLoop::TimeFrames([&](double, double) {
+        if (!madeAsItShowed && shown())
+            madeAsItShowed = ObjectsMade::Count() - atFrameStart;
+        atFrameStart = ObjectsMade::Count();
+    });
+    Driver driver;
+    int played = 0;
+    const QString error = driver.Autoplay(-1, played);
+    const bool came = RunUntil(shown, 20);
+    FrameLoop::TimeFrames({});
+    ASSERT_EQ(error, QString());
+    ASSERT_TRUE(came && madeAsItShowed);
+    const qsizetype items = FindAllBelow<QQuickItem>(MatchOverlayCanvasScript::getInstance()->Outro()).size();
+    EXPECT_LT(*madeAsItShowed, items / 4)
+        << *madeAsItShowed << " objects made beside the screen's " << items << " items";
 }

@@ -19,6 +19,12 @@ namespace {
 
 QPointer<MatchOverlayCanvasScript> _instance;
 
+/// Whether this match ends in the first game's tutorial popup instead of a result screen.
+bool EndsInTheTutorialPopup()
+{
+    return !UserStateUtil::Data()->CompletedGameTutorial && Templates::Exists("TutorialComplete");
+}
+
 /// The result screen of the match's kind.
 QString OutroTemplate(const MatchConfiguration& config)
 {
@@ -71,6 +77,7 @@ void MatchOverlayCanvasScript::OnCreate()
 
 void MatchOverlayCanvasScript::OnDestroy()
 {
+    _outroAhead.reset();
     Scenes::OnActiveSceneChanged().Unsubscribe(this);
 }
 
@@ -125,7 +132,7 @@ void MatchOverlayCanvasScript::SpawnOutro()
         return;
     const auto data = UserStateUtil::Data();
     // The first game ends in the tutorial's popup, where there is one.
-    if (!data->CompletedGameTutorial && Templates::Exists("TutorialComplete")) {
+    if (EndsInTheTutorialPopup()) {
         if (PopupManager* popups = PopupManager::Instance())
             popups->DismissAllPopups();
         if (TutorialManager* tutorials = TutorialManager::getInstance())
@@ -145,11 +152,42 @@ void MatchOverlayCanvasScript::SpawnOutro()
         Log::Warning("[MatchOverlay] The result screen {0} is not there", name);
         return;
     }
-    auto* outro = Templates::Create<OutroScreenBase>(name, this);
+    OutroScreenBase* outro = nullptr;
+    if (const std::unique_ptr<Templates::Incubation> ahead = std::move(_outroAhead); ahead && _outroAheadName == name) {
+        outro = dynamic_cast<OutroScreenBase*>(ahead->Take(this));
+        Require(outro != nullptr, "The template's root must be of the class asked for");
+    } else {
+        outro = Templates::Create<OutroScreenBase>(name, this);
+    }
     _outro = outro;
     outro->Initialize(data);
     if (MatchMain::TopCanvasScript* top = MatchMain::TopCanvasScript::getInstance())
         top->UpdateResultsButton();
+}
+
+void MatchOverlayCanvasScript::MakeOutroAhead()
+{
+    if (_outro || _outroAhead || EndsInTheTutorialPopup())
+        return;
+    const auto config = Global::Model::getInstance().currentMatchConfig();
+    if (!config || !Templates::Exists(OutroTemplate(*config)))
+        return;
+    Templates::Preload(OutroTemplate(*config));
+    StartRoutine(MakeOutroOverFrames(OutroTemplate(*config)));
+}
+
+Routine MatchOverlayCanvasScript::MakeOutroOverFrames(QString name)
+{
+    // From the frame after the one that asked, once the template has compiled in the background.
+    co_await NextFrame();
+    while (Templates::Preload(name)->isLoading())
+        co_await NextFrame();
+    if (_outro || _outroAhead)
+        co_return;
+    _outroAhead = std::make_unique<Templates::Incubation>(Templates::Load(name), size());
+    _outroAheadName = name;
+    for (; _outroAhead && !_outroAhead->IsReady(); co_await NextFrame())
+        _outroAhead->Continue();
 }
 
 void MatchOverlayCanvasScript::RestoreOutro()

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "engine/scene/Node.h"
 
 #include <QPointer>
+
+#include <memory>
+
+namespace Templates {
+class Incubation;
+}
 
 /// The canvas over the match: it holds the intro overlay and, at the end, the result screen. It is made by the
 /// intro scene above the scenes, so it lives on into the match scene, and it goes when a scene other than the
@@ -29,6 +36,9 @@ public:
     void SpawnOutro();
     /// Compiles that result screen's template in the background, while the match is played.
     static void PreloadOutro();
+    /// Makes that result screen a share a frame, hidden, from the next frame on, so that the frame that ends the
+    /// match only shows it; what is left when it is spawned is made then. Once per match, in its last round.
+    void MakeOutroAhead();
     /// Shows the result screen again after the player looked at the board.
     void RestoreOutro();
     /// A result screen has been spawned.
@@ -45,6 +55,11 @@ protected:
 
 private:
     void SpawnIntro(const QString& templateName);
+    Routine MakeOutroOverFrames(QString name);
+
+    /// The result screen being made ahead, and its template's name.
+    std::unique_ptr<Templates::Incubation> _outroAhead;
+    QString _outroAheadName;
 
     QPointer<QQuickItem> _outro;
     bool _endedWithoutResults = false;

@@ -708,8 +708,12 @@ void Controller::RoundIntroAnimComplete()
 
 void Controller::TestDrawTiles()
 {
-    // The result screen compiles in the background while the rounds are played, not in the frame that ends them.
+    // The result screen compiles in the background while the rounds are played, not in the frame that ends them,
+    // and is made while the last round is played.
     MatchOverlayCanvasScript::PreloadOutro();
+    if (_model->currentRound >= _model->scoreLines1().size())
+        if (MatchOverlayCanvasScript* overlay = MatchOverlayCanvasScript::getInstance())
+            overlay->MakeOutroAhead();
     if (_model->matchState == Model::MatchState::prelim)
         _model->matchState = Model::MatchState::active;
     if (GameTutorialCompleted() && _model->tilesDrawnThisRound == 0)
