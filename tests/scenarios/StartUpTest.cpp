@@ -373,22 +373,25 @@ TEST(StartUp, BackClosesThePopupFirstAndThenTheSlide)
     EXPECT_TRUE(IsHome());
 }
 
-TEST(StartUp, TheDailyGiftAtStartIsMadeAheadAndTheFrameThatShowsItMakesNoTemplateOfIt)
+TEST(StartUp, TheDailyGiftAtStartAndTheSeasonalGiftBehindItAreMadeAheadAndTheFrameThatShowsThemMakesNeither)
 {
-    // Each frame: the templates made so far, whether the gift's popup waits made ahead, whether it is up, and how
-    // many popups wait behind the one that is.
+    // Each frame: the templates made so far, whether the gift's popup and the seasonal gift's wait made ahead,
+    // whether the gift is up, and how many popups wait behind the one that is.
     struct Seen {
         std::uint64_t made = 0;
-        bool ahead = false, shown = false;
+        bool ahead = false, seasonalAhead = false, shown = false;
         qsizetype queued = 0;
     };
     QList<Seen> frames;
     FrameLoop::TimeFrames([&](double, double) {
         PopupManager* popups = PopupManager::Existing();
         frames.append({Templates::Made(), popups && popups->findChild<QObject*>("ahead DailyReward"),
+                       popups && popups->findChild<QObject*>("ahead SeasonalRewardsHalloween"),
                        popups && popups->CurrentPopupType() == PopupTypes::DailyReward,
                        popups ? popups->Queue().size() : 0});
     });
+    // In the window of the served Halloween bundle, whose tiles the player does not have yet.
+    Clock::Shift(TimeSpan::FromDays(230));
     AcceptTermsWhenShown();
     PastTheTutorialGames(true, true);
     Game::Start(Options{.profile = Profile::Folder()}, QSize(750, 1334));
@@ -403,9 +406,19 @@ TEST(StartUp, TheDailyGiftAtStartIsMadeAheadAndTheFrameThatShowsItMakesNoTemplat
     EXPECT_GE(aheadFrames, Templates::Incubation::VirtualFrames) << "the gift's popup is made over the frames before";
     EXPECT_TRUE(before.ahead);
     EXPECT_FALSE(shownAt->ahead) << "the one made ahead is the one shown";
-    // Taking it counts once; what else that frame makes goes into the queue behind it, such as a seasonal gift.
+    // Taking it counts once; what else that frame makes goes into the queue behind it: the seasonal gift, which
+    // was made ahead too and is taken whole.
     EXPECT_LE(shownAt->made - before.made, 1 + (shownAt->queued - before.queued))
         << "the frame that shows the gift makes more than it queues";
+    EXPECT_TRUE(before.seasonalAhead) << "the seasonal gift's popup was not made ahead";
+    EXPECT_FALSE(shownAt->seasonalAhead) << "the seasonal gift's popup made ahead was not the one queued";
+    const QList<PopupTypes> queued = [] {
+        QList<PopupTypes> kinds;
+        for (const auto& waiting : PopupManager::Instance()->Queue())
+            kinds.append(waiting.type);
+        return kinds;
+    }();
+    EXPECT_TRUE(queued.contains(PopupTypes::SeasonalRewards)) << "no seasonal gift waits behind the daily one";
 
     // It shows and pays as one made in its frame did.
     Driver driver;
