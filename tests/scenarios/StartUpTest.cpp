@@ -197,10 +197,14 @@ TEST(StartUpPhase, Return)
         helpScreensBefore = helpScreens();
     });
     qint64 homeFrame = -1;
+    // The served list of events, which home's first frame refreshes from, is parsed by then.
+    bool eventsParsedAtHome = false;
     Scenes::OnActiveSceneChanged().Subscribe(Owner::Process(), [&](const QString&, const QString& name) {
         if (name == "Default" && helpScreensAtHome < 0) {
             helpScreensAtHome = helpScreens();
             homeFrame = Clock::FrameCount();
+            eventsParsedAtHome =
+                Corvane::Existing()->Get<CommonMethods>()->SettingsData().IsParsed("EventConfiguration");
         }
     });
     // What is made ahead during the pause is made in other frames than the one that reads the server's settings.
@@ -237,6 +241,7 @@ TEST(StartUpPhase, Return)
     EXPECT_FALSE(overlaysBefore);
     EXPECT_EQ(helpScreensBefore, 0) << "the help centre's screens were made on the way to the pause";
     EXPECT_EQ(helpScreensAtHome, 2) << "the help centre's screens were not made during the pause";
+    EXPECT_TRUE(eventsParsedAtHome) << "the events' list was left for home's first frame to parse";
     // Asked for now, they are the ones made ahead: nothing is made.
     const std::uint64_t madeAtHome = Templates::Made();
     EXPECT_NE(BrennCenterTool::BrennCenter::HelpCenter(), nullptr);

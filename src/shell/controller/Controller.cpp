@@ -333,6 +333,10 @@ Routine Controller::MakeAhead(bool home)
         seasonal && data && data->CompletedFirstChapterTutorial)
         for (const PopupTypes kind : seasonal->PopupsDue())
             PopupsAhead::Prepare(kind);
+    // Home's first frame refreshes the events: their served list is parsed in a frame of the pause that makes nothing.
+    co_await Until([] { return !PopupsAhead::Making(); });
+    co_await NextFrame();
+    EventController::ReadLiveEventsAhead();
 }
 
 void Controller::BeginMakingAhead()
