@@ -40,6 +40,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/sound/AudioLibrarySO.h"
 #include "social/upload/ImageUploader.h"
 
 // The real game against its built-in server. Tests of several runs give each run a process of its own, as a player's
@@ -247,8 +248,9 @@ TEST(StartUpPhase, Return)
     EXPECT_NE(BrennCenterTool::BrennCenter::HelpCenter(), nullptr);
     EXPECT_NE(BrennCenterTool::BrennCenter::DataManagement(), nullptr);
     EXPECT_EQ(Templates::Made(), madeAtHome);
-    // The first scene's frame found the text table read on a worker.
+    // The first scene's frame found the text table and the sound tags read on a worker.
     EXPECT_TRUE(Texts::WasReadAhead());
+    EXPECT_TRUE(AudioLibrarySO::WasReadAhead());
     ASSERT_GT(settingsFrame, pauseFrame) << "the settings answered before the pause";
     EXPECT_EQ(madeByFrame.value(settingsFrame), madeByFrame.value(settingsFrame - 1))
         << "templates were made in the frame that read the server's settings";
