@@ -48,6 +48,7 @@
 #include "server/ServerSettings.h"
 #include "shell/controller/Controller.h"
 #include "shell/controller/ShellForPlayerState.h"
+#include "shell/sound/AudioLibrarySO.h"
 #include "shell/sound/AudioManagerSound.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "social/applinks/AppLinkSdk.h"
@@ -172,6 +173,8 @@ void Game::Start(const Options& options, QSize windowSize)
     ProvideServices(options);
     // The sound device opens on a worker meanwhile, rather than in the frame of the first sound.
     Sound::OpenAhead();
+    // The sound tags' library is read on one too: the first scene's sound manager takes it.
+    AudioLibrarySO::ReadAhead("audio");
     // So does the text table, which the first scene's frame would otherwise read.
     Texts::ReadAhead();
     // The reward catalogue is read on a worker too: its first use comes with the server's settings.

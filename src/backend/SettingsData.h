@@ -158,6 +158,12 @@ public:
             _parsed.insert(key, {text, *value});
         return value;
     }
+    /// Whether ClientPropertyJson holds the key's value parsed from its text as it is now.
+    bool IsParsed(const QString& key)
+    {
+        const auto read = _parsed.constFind(key);
+        return read != _parsed.cend() && read->first == TryGetClientPropertyRaw(key);
+    }
     bool HasClientProperty(const QString& key)
     {
         const auto data = Get();

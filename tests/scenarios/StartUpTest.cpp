@@ -40,6 +40,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/sound/AudioLibrarySO.h"
 #include "social/upload/ImageUploader.h"
 
 // The real game against its built-in server. Tests of several runs give each run a process of its own, as a player's
@@ -197,10 +198,14 @@ TEST(StartUpPhase, Return)
         helpScreensBefore = helpScreens();
     });
     qint64 homeFrame = -1;
+    // The served list of events, which home's first frame refreshes from, is parsed by then.
+    bool eventsParsedAtHome = false;
     Scenes::OnActiveSceneChanged().Subscribe(Owner::Process(), [&](const QString&, const QString& name) {
         if (name == "Default" && helpScreensAtHome < 0) {
             helpScreensAtHome = helpScreens();
             homeFrame = Clock::FrameCount();
+            eventsParsedAtHome =
+                Corvane::Existing()->Get<CommonMethods>()->SettingsData().IsParsed("EventConfiguration");
         }
     });
     // What is made ahead during the pause is made in other frames than the one that reads the server's settings.
@@ -237,13 +242,15 @@ TEST(StartUpPhase, Return)
     EXPECT_FALSE(overlaysBefore);
     EXPECT_EQ(helpScreensBefore, 0) << "the help centre's screens were made on the way to the pause";
     EXPECT_EQ(helpScreensAtHome, 2) << "the help centre's screens were not made during the pause";
+    EXPECT_TRUE(eventsParsedAtHome) << "the events' list was left for home's first frame to parse";
     // Asked for now, they are the ones made ahead: nothing is made.
     const std::uint64_t madeAtHome = Templates::Made();
     EXPECT_NE(BrennCenterTool::BrennCenter::HelpCenter(), nullptr);
     EXPECT_NE(BrennCenterTool::BrennCenter::DataManagement(), nullptr);
     EXPECT_EQ(Templates::Made(), madeAtHome);
-    // The first scene's frame found the text table read on a worker.
+    // The first scene's frame found the text table and the sound tags read on a worker.
     EXPECT_TRUE(Texts::WasReadAhead());
+    EXPECT_TRUE(AudioLibrarySO::WasReadAhead());
     ASSERT_GT(settingsFrame, pauseFrame) << "the settings answered before the pause";
     EXPECT_EQ(madeByFrame.value(settingsFrame), madeByFrame.value(settingsFrame - 1))
         << "templates were made in the frame that read the server's settings";
@@ -373,22 +380,25 @@ TEST(StartUp, BackClosesThePopupFirstAndThenTheSlide)
     EXPECT_TRUE(IsHome());
 }
 
-TEST(StartUp, TheDailyGiftAtStartIsMadeAheadAndTheFrameThatShowsItMakesNoTemplateOfIt)
+TEST(StartUp, TheDailyGiftAtStartAndTheSeasonalGiftBehindItAreMadeAheadAndTheFrameThatShowsThemMakesNeither)
 {
-    // Each frame: the templates made so far, whether the gift's popup waits made ahead, whether it is up, and how
-    // many popups wait behind the one that is.
+    // Each frame: the templates made so far, whether the gift's popup and the seasonal gift's wait made ahead,
+    // whether the gift is up, and how many popups wait behind the one that is.
     struct Seen {
         std::uint64_t made = 0;
-        bool ahead = false, shown = false;
+        bool ahead = false, seasonalAhead = false, shown = false;
         qsizetype queued = 0;
     };
     QList<Seen> frames;
     FrameLoop::TimeFrames([&](double, double) {
         PopupManager* popups = PopupManager::Existing();
         frames.append({Templates::Made(), popups && popups->findChild<QObject*>("ahead DailyReward"),
+                       popups && popups->findChild<QObject*>("ahead SeasonalRewardsHalloween"),
                        popups && popups->CurrentPopupType() == PopupTypes::DailyReward,
                        popups ? popups->Queue().size() : 0});
     });
+    // In the window of the served Halloween bundle, whose tiles the player does not have yet.
+    Clock::Shift(TimeSpan::FromDays(230));
     AcceptTermsWhenShown();
     PastTheTutorialGames(true, true);
     Game::Start(Options{.profile = Profile::Folder()}, QSize(750, 1334));
@@ -403,9 +413,19 @@ TEST(StartUp, TheDailyGiftAtStartIsMadeAheadAndTheFrameThatShowsItMakesNoTemplat
     EXPECT_GE(aheadFrames, Templates::Incubation::VirtualFrames) << "the gift's popup is made over the frames before";
     EXPECT_TRUE(before.ahead);
     EXPECT_FALSE(shownAt->ahead) << "the one made ahead is the one shown";
-    // Taking it counts once; what else that frame makes goes into the queue behind it, such as a seasonal gift.
+    // Taking it counts once; what else that frame makes goes into the queue behind it: the seasonal gift, which
+    // was made ahead too and is taken whole.
     EXPECT_LE(shownAt->made - before.made, 1 + (shownAt->queued - before.queued))
         << "the frame that shows the gift makes more than it queues";
+    EXPECT_TRUE(before.seasonalAhead) << "the seasonal gift's popup was not made ahead";
+    EXPECT_FALSE(shownAt->seasonalAhead) << "the seasonal gift's popup made ahead was not the one queued";
+    const QList<PopupTypes> queued = [] {
+        QList<PopupTypes> kinds;
+        for (const auto& waiting : PopupManager::Instance()->Queue())
+            kinds.append(waiting.type);
+        return kinds;
+    }();
+    EXPECT_TRUE(queued.contains(PopupTypes::SeasonalRewards)) << "no seasonal gift waits behind the daily one";
 
     // It shows and pays as one made in its frame did.
     Driver driver;

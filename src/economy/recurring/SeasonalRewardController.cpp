@@ -62,6 +62,24 @@ bool SeasonalRewardController::IsWithinRewardingDate(const DateTime& dateTime, c
     return from && to && *from < dateTime && dateTime < *to;
 }
 
+QList<PopupTypes> SeasonalRewardController::PopupsDue() const
+{
+    QList<PopupTypes> due;
+    const auto data = UserStateUtil::UserStatesSet() ? UserStateUtil::Data() : nullptr;
+    if (!_receivedServerSettings || !ServerTimeUtil::InitServerOffset() || !data || !data->CompletedGameTutorial)
+        return due;
+    const DateTime now = ServerTimeUtil::GetServerTime();
+    for (const SeasonalRewardBundle& bundle : std::as_const(_rewardTable.SeasonalRewardBundles)) {
+        if (!IsWithinRewardingDate(now, bundle) || !bundle.BundleEnabled || bundle.BundleID.isEmpty() ||
+            data->SeasonalBundlesRedeemed.contains(bundle.BundleID) || bundle.BundleID == BrennTenYearBundle)
+            continue;
+        due.append(bundle.BundleID == HalloweenTileBundle ? PopupTypes::SeasonalRewardsHalloween
+                   : bundle.BundleID == XmasTileBundle    ? PopupTypes::SeasonalRewardsXMas
+                                                          : PopupTypes::SeasonalRewardsGeneric);
+    }
+    return due;
+}
+
 void SeasonalRewardController::RedeemBundle(const SeasonalRewardBundle& bundle)
 {
     const auto data = UserStateUtil::Data();

@@ -2,6 +2,7 @@
 
 #include "economy/recurring/SeasonalRewardTable.h"
 #include "engine/scene/Singleton.h"
+#include "shell/popups/PopupTypes.h"
 
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     void OnSceneChanged(const QString& current, const QString& next);
     static bool IsWithinRewardingDate(const DateTime& dateTime, const SeasonalRewardBundle& bundle);
     void RedeemBundle(const SeasonalRewardBundle& bundle);
+    /// The popups of the tile bundles that home's next check would redeem now, in the order it would open them, so
+    /// that they can be made ahead.
+    QList<PopupTypes> PopupsDue() const;
 
 protected:
     void OnCreate() override;

@@ -191,6 +191,13 @@ bool EventController::SetupLiveEvents()
     return true;
 }
 
+void EventController::ReadLiveEventsAhead()
+{
+    // The settings keep a property parsed while its text stays the same.
+    if (const ClientProperties* properties = Services::Find<ClientProperties>())
+        (void)properties->GetClientProperty("EventConfiguration");
+}
+
 void EventController::CheckForDuplicateEventsAndAddToAllEvents(const EventConfig& eventConfig)
 {
     const QString id = eventConfig->EventID();

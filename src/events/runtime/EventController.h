@@ -59,6 +59,8 @@ public:
     void SetupLocalEvents();
     /// Reads the client property "EventConfiguration"; false when it is missing or unreadable.
     bool SetupLiveEvents();
+    /// Parses the served "EventConfiguration" ahead, so that the first refresh at home finds it parsed.
+    static void ReadLiveEventsAhead();
     /// Adds a definition, keeping one timed definition per id and the never-ending ones of the highest version.
     void CheckForDuplicateEventsAndAddToAllEvents(const EventConfig& eventConfig);
     void SetupActiveEvents(const EventsConfig& eventsConfig);

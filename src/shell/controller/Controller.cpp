@@ -13,6 +13,7 @@
 #include "debug/SuperUser.h"
 #include "economy/ads/AdManager.h"
 #include "economy/recurring/DailyRewardController.h"
+#include "economy/recurring/SeasonalRewardController.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Application.h"
@@ -326,6 +327,16 @@ Routine Controller::MakeAhead(bool home)
     co_await Until([] { return !Scenes::IsPreparing(); });
     if (Economy::DailyRewardController* daily = Economy::RewardUtil::DailyRewardController(); daily && daily->GiftDue())
         PopupsAhead::Prepare(PopupTypes::DailyReward);
+    // And on the seasonal bundles' popups that it queues behind the gift, in the order that it queues them.
+    const auto data = UserStateUtil::Data();
+    if (Economy::SeasonalRewardController* seasonal = Economy::RewardUtil::SeasonalRewardController();
+        seasonal && data && data->CompletedFirstChapterTutorial)
+        for (const PopupTypes kind : seasonal->PopupsDue())
+            PopupsAhead::Prepare(kind);
+    // Home's first frame refreshes the events: their served list is parsed in a frame of the pause that makes nothing.
+    co_await Until([] { return !PopupsAhead::Making(); });
+    co_await NextFrame();
+    EventController::ReadLiveEventsAhead();
 }
 
 void Controller::BeginMakingAhead()

@@ -98,6 +98,11 @@ QQuickItem* PopupsAhead::Take(PopupTypes kind, QQuickItem* parent)
     return taken->made ? taken->made->Take(parent) : nullptr;
 }
 
+bool PopupsAhead::Making()
+{
+    return NextToMake() != nullptr;
+}
+
 void PopupsAhead::Preload(PopupTypes kind)
 {
     if (Templates::Exists(PopupManager::TemplateOf(kind)))

@@ -12,6 +12,8 @@ namespace PopupsAhead {
 /// Starts making a popup of the kind's template, unless one is made or being made: from the frame after its
 /// template is compiled in the background.
 void Prepare(PopupTypes kind);
+/// Whether a popup asked for is not yet made in full.
+bool Making();
 /// Compiles the kind's template in the background, for a popup that may come later.
 void Preload(PopupTypes kind);
 /// The one made of the kind's template, finished if need be, under `parent` and with its nodes let in; null when

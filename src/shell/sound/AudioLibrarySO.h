@@ -22,6 +22,10 @@ public:
 
     /// The library of the table `name`; a sound that a tag names and that does not exist is a fault.
     static AudioLibrarySO Load(const QString& name);
+    /// Reads the library `name` on a worker meanwhile, for the Load that comes next.
+    static void ReadAhead(const QString& name);
+    /// Whether a Load took what was read ahead.
+    static bool WasReadAhead();
 
     QString name;
     QList<AudioEntry> _audioEntries;
