@@ -26,6 +26,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <private/qqmlcontextdata_p.h>
 
 // What leaves is taken apart over the frames after the next screen shows, and what opens is made over the frames
 // before it shows, so that no frame of a change of screens is long.
@@ -126,6 +127,13 @@ TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterA
         if (item)
             ASSERT_TRUE(!item->window() && IsDestroyed(item) && !Owner(item).IsAlive())
                 << "and read as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName());
+    // Its templates have ended as Qt ends them when they go, a step each, so that none of their bindings runs again;
+    // their expressions are let go of with the deletions of the frames after, not one by one in this frame.
+    int ended = 0;
+    for (const QPointer<QQuickItem>& item : all)
+        if (QQmlContext* context = item ? qmlContext(item) : nullptr)
+            ended += QQmlContextData::get(context)->isValid() ? 0 : 1;
+    EXPECT_GT(ended, all.size() * 9 / 10) << "of " << all.size();
     EXPECT_TRUE(
         std::ranges::none_of(Lifecycle::All(), [&](const QPointer<Node>& node) { return nodes.contains(node); }));
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);

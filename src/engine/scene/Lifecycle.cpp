@@ -255,11 +255,14 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root, int& weight)
 QSet<QQmlContextData*>* leavingContexts = nullptr;
 
 /// Ends the bindings and handlers of those templates, so that nothing of the scene is evaluated again while it waits,
-/// whatever outside it changes.
+/// whatever outside it changes. A binding or handler whose context has ended does not run, so each context is ended as
+/// Qt ends it when it goes, which costs a step a context; its expressions are let go of one by one as it is deleted
+/// over the frames after, not all in this one.
 void EndBindings(const QSet<QQmlContextData*>& contexts)
 {
     for (QQmlContextData* context : contexts)
-        context->clearContext();
+        if (context->isValid())
+            context->invalidate();
 }
 
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
