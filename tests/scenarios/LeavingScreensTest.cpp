@@ -113,6 +113,10 @@ TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterA
         (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
     }
     ASSERT_EQ(Scenes::ActiveName(), "Default");
+    // Home's first whole frame, which starts all of it, deletes nothing of the match either.
+    const qsizetype buried = Lifecycle::BuriedCount();
+    RunFrames();
+    EXPECT_EQ(Lifecycle::BuriedCount(), buried) << "the frame after the change deletes nothing of it";
 
     // In the frame that shows home the match has left the window whole: nothing of it answers, is drawn or reads as
     // there, though nearly all of it, its nodes too, is deleted in the frames after.
