@@ -291,6 +291,8 @@ TEST(Scenes, LoadInTheBackgroundWaitForActivationAndSpareTheOtherLayers)
     ASSERT_FALSE(probe.isNull());
     EXPECT_TRUE(IsDestroyed(probe) && probe->parentItem() == nullptr && !probe->window());
     RunFrames();
+    EXPECT_FALSE(probe.isNull()) << "the next scene's first whole frame deletes nothing of it";
+    RunFrames();
     EXPECT_TRUE(probe.isNull());
     EXPECT_EQ(Scenes::ActiveName(), "OtherProbe");
     EXPECT_EQ(kept->parentItem(), Stage::At(Layer::Popups));

@@ -30,6 +30,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <private/qqmlcontextdata_p.h>
 
 // What leaves is taken apart over the frames after the next screen shows, and what opens is made over the frames
 // before it shows, so that no frame of a change of screens is long.
@@ -116,6 +117,10 @@ TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterA
         (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
     }
     ASSERT_EQ(Scenes::ActiveName(), "Default");
+    // Home's first whole frame, which starts all of it, deletes nothing of the match either.
+    const qsizetype buried = Lifecycle::BuriedCount();
+    RunFrames();
+    EXPECT_EQ(Lifecycle::BuriedCount(), buried) << "the frame after the change deletes nothing of it";
 
     // In the frame that shows home the match has left the window whole: nothing of it answers, is drawn or reads as
     // there, though nearly all of it, its nodes too, is deleted in the frames after.
@@ -130,6 +135,13 @@ TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterA
         if (item)
             ASSERT_TRUE(!item->window() && IsDestroyed(item) && !Owner(item).IsAlive())
                 << "and read as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName());
+    // Its templates have ended as Qt ends them when they go, a step each, so that none of their bindings runs again;
+    // their expressions are let go of with the deletions of the frames after, not one by one in this frame.
+    int ended = 0;
+    for (const QPointer<QQuickItem>& item : all)
+        if (QQmlContext* context = item ? qmlContext(item) : nullptr)
+            ended += QQmlContextData::get(context)->isValid() ? 0 : 1;
+    EXPECT_GT(ended, all.size() * 9 / 10) << "of " << all.size();
     EXPECT_TRUE(
         std::ranges::none_of(Lifecycle::All(), [&](const QPointer<Node>& node) { return nodes.contains(node); }));
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);

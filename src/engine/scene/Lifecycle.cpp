@@ -45,6 +45,8 @@ QList<QPointer<QQuickItem>> doomed;
 /// The objects that burying deleted at once in this frame, which count against the frame's share.
 int deletedAtOnce = 0;
 qint64 deletedInFrame = -1;
+/// The frame in which a whole scene last left.
+qint64 sceneLeftInFrame = -2;
 
 /// Holds what is buried: quieted, off the stage, and deleted a share a frame. Its children are the pieces that wait,
 /// in the order they came. A parent goes before what it held, as Qt deletes a tree: a template's context ends before
@@ -255,11 +257,14 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root, int& weight)
 QSet<QQmlContextData*>* leavingContexts = nullptr;
 
 /// Ends the bindings and handlers of those templates, so that nothing of the scene is evaluated again while it waits,
-/// whatever outside it changes.
+/// whatever outside it changes. A binding or handler whose context has ended does not run, so each context is ended as
+/// Qt ends it when it goes, which costs a step a context; its expressions are let go of one by one as it is deleted
+/// over the frames after, not all in this one.
 void EndBindings(const QSet<QQmlContextData*>& contexts)
 {
     for (QQmlContextData* context : contexts)
-        context->clearContext();
+        if (context->isValid())
+            context->invalidate();
 }
 
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
@@ -545,6 +550,7 @@ void Lifecycle::Bury(QQuickItem* item, bool whole)
         item->setParentItem(nullptr);
         item->setParent(Graveyard());
         deletedAtOnce = TakeApartShare;
+        sceneLeftInFrame = Clock::FrameCount();
         return;
     }
     // Its own object goes now, which takes it off the stage and ends its template's bindings, and so do its nodes;
@@ -558,6 +564,10 @@ void Lifecycle::Bury(QQuickItem* item, bool whole)
 
 void Lifecycle::TakeApart(int share)
 {
+    // The frame after a scene left is the first whole frame of the next one, in which all of it starts and which
+    // fills in what it shows first: it deletes nothing either, and the deletions begin in the frame after it.
+    if (Clock::FrameCount() == sceneLeftInFrame + 1)
+        return;
     const Kinds kinds;
     int left = share;
     // What went at once in this frame, as a scene's nodes, counts against its share.

@@ -55,7 +55,7 @@ public:
 
     /// How many buried objects a frame deletes: a few milliseconds' worth.
     static constexpr int TakeApartShare = 300;
-    /// For the frame loop: deletes the next share of what is buried.
+    /// For the frame loop: deletes the next share of what is buried; nothing in the frame after a scene left.
     static void TakeApart(int share = TakeApartShare);
     /// Deletes all that is buried, for shutting down.
     static void TakeApartAll();
