@@ -82,6 +82,12 @@ public:
         CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
         return common ? common->SettingsData().ClientPropertyJson(key) : std::nullopt;
     }
+    std::shared_ptr<const JsonValue> SharedClientProperty(const QString& key) const override
+    {
+        Corvane* backend = Corvane::Existing();
+        CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
+        return common ? common->SettingsData().SharedClientPropertyJson(key) : nullptr;
+    }
 };
 
 /// A profile keeps the identity of the first server it played on, and is never used on another.

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 
+#include <memory>
 #include <ranges>
 
 /// One client property: its key and its value as JSON text.
@@ -150,13 +151,22 @@ public:
     /// and its fault logged, every time.
     std::optional<JsonValue> ClientPropertyJson(const QString& key)
     {
+        const auto value = SharedClientPropertyJson(key);
+        return value ? std::optional<JsonValue>(*value) : std::nullopt;
+    }
+    /// The same without a copy: the same one for as long as the text stays the same, so that a reader may keep what
+    /// it made of it.
+    std::shared_ptr<const JsonValue> SharedClientPropertyJson(const QString& key)
+    {
         const QString text = TryGetClientPropertyRaw(key);
         if (const auto read = _parsed.constFind(key); read != _parsed.cend() && read->first == text)
             return read->second;
         auto value = GetClientProperty<std::optional<JsonValue>>(key);
-        if (value)
-            _parsed.insert(key, {text, *value});
-        return value;
+        if (!value)
+            return nullptr;
+        auto shared = std::make_shared<const JsonValue>(std::move(*value));
+        _parsed.insert(key, {text, shared});
+        return shared;
     }
     /// Whether ClientPropertyJson holds the key's value parsed from its text as it is now.
     bool IsParsed(const QString& key)
@@ -188,7 +198,7 @@ public:
     using CorvanePersistedData::Set;
 
 private:
-    QHash<QString, std::pair<QString, JsonValue>> _parsed;
+    QHash<QString, std::pair<QString, std::shared_ptr<const JsonValue>>> _parsed;
 };
 
 /// One client property bound to its key, decoded once and kept.

@@ -31,6 +31,12 @@ public:
         CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
         return common ? common->SettingsData().ClientPropertyJson(key) : std::nullopt;
     }
+    std::shared_ptr<const JsonValue> SharedClientProperty(const QString& key) const override
+    {
+        Corvane* backend = Corvane::Existing();
+        CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
+        return common ? common->SettingsData().SharedClientPropertyJson(key) : nullptr;
+    }
 };
 
 /// A served definition list and the settings around it, and both multiplayer backends once started.

@@ -16,6 +16,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/runtime/EventController.h"
+#include "game/dictionary/ClientProperties.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "platform/Http.h"
@@ -31,6 +32,8 @@
 #include <QBuffer>
 #include <QRegularExpression>
 #include <private/qqmlcontextdata_p.h>
+
+#include <nlohmann/json.hpp>
 
 // What leaves is taken apart over the frames after the next screen shows, and what opens is made over the frames
 // before it shows, so that no frame of a change of screens is long.
@@ -231,6 +234,82 @@ TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfte
     RunFrames(2);
     EXPECT_EQ(refreshes.count(arrival), 0) << "the frame that lets the view in refreshes nothing";
     EXPECT_EQ(refreshes.count(arrival + 1), 1) << "the frame after refreshes once, for all that asked";
+    RunSeconds(6);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
+
+namespace {
+
+/// The game's client properties, except that the events' list is the one held here, and each copy of it that a
+/// reader takes out is counted.
+class ServedEvents : public ClientProperties {
+public:
+    static constexpr const char* Key = "EventConfiguration";
+
+    explicit ServedEvents(std::shared_ptr<ClientProperties> real) : _real(std::move(real))
+    {
+        events = _real->SharedClientProperty(Key);
+    }
+
+    std::shared_ptr<const JsonValue> events;
+    mutable int copies = 0;
+
+    std::optional<JsonValue> GetClientProperty(const QString& key) const override
+    {
+        if (key != Key)
+            return _real->GetClientProperty(key);
+        ++copies;
+        return events ? std::optional<JsonValue>(*events) : std::nullopt;
+    }
+    std::shared_ptr<const JsonValue> SharedClientProperty(const QString& key) const override
+    {
+        return key == Key ? events : _real->SharedClientProperty(key);
+    }
+
+private:
+    std::shared_ptr<ClientProperties> _real;
+};
+
+} // namespace
+
+TEST(LeavingScreens, HomeFromTheResultScreenDecodesTheServedEventsOnlyWhenTheServerSendsNewOnes)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    auto& served = dynamic_cast<ServedEvents&>(Services::Provide<ClientProperties>(
+        std::make_shared<ServedEvents>(Services::detail::provided<ClientProperties>)));
+    ASSERT_NE(served.events, nullptr);
+    EventController* events = EventController::getInstance();
+    const QObject listener;
+    QList<QList<EventConfig>> refreshes;
+    events->OnEventsRefresh.Subscribe(&listener, [&] { refreshes.append(events->AllEvents()); });
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
+    RunSeconds(2);
+    ASSERT_GE(refreshes.size(), 2) << "as home shows and as its view arrives";
+    EXPECT_EQ(served.copies, 0) << "no refresh copies the list out of the settings to decode it again";
+    const auto names = [](const QList<EventConfig>& records) {
+        QStringList names;
+        for (const EventConfig& record : records)
+            names.append(record->LengthAndName());
+        return names;
+    };
+    ASSERT_FALSE(refreshes.last().isEmpty());
+    for (qsizetype i = 1; i < refreshes.size(); ++i) {
+        EXPECT_EQ(names(refreshes[i]), names(refreshes[i - 1]));
+        for (const EventConfig& record : refreshes[i])
+            EXPECT_FALSE(refreshes[i - 1].contains(record)) << "each refresh has records of its own";
+    }
+    // A list that the server changed is read at the next refresh.
+    Json changed = **served.events;
+    for (Json& entry : changed)
+        entry["EventTagLine"] = "changed";
+    served.events = std::make_shared<const JsonValue>(changed);
+    events->RefreshEvents();
+    ASSERT_FALSE(events->AllEvents().isEmpty());
+    for (const EventConfig& record : events->AllEvents())
+        EXPECT_EQ(record->EventTagline, "changed");
     RunSeconds(6);
     DismissPopups();
     EXPECT_TRUE(driver.Tap("play")) << "home plays on";

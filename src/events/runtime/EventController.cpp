@@ -24,20 +24,51 @@ std::shared_ptr<T> Viewed(const MorvaleEvent& asset)
     return std::dynamic_pointer_cast<T>(asset.EventConfig());
 }
 
-/// Replaces the asset's record by the client property, with the record as it stands for a missing one.
+/// New records equal to those given, which were decoded as T: each refresh hands out records of its own, as when it
+/// decoded them itself.
 template <class T>
-void Override(MorvaleEvent& asset, const QString& property)
+QList<EventConfig> Copies(const QList<EventConfig>& records)
 {
-    std::shared_ptr<T> config = ReadClientProperty<std::shared_ptr<T>>(property, Viewed<T>(asset));
+    QList<EventConfig> copies;
+    copies.reserve(records.size());
+    for (const EventConfig& record : records)
+        copies.append(record ? std::make_shared<T>(static_cast<const T&>(*record)) : nullptr);
+    return copies;
+}
+
+/// Replaces the asset's record by the client property, with the record as it stands for a missing one. What the
+/// property decoded to is kept under its name with its JSON, and copied while the settings hand out the same one.
+template <class T>
+void Override(MorvaleEvent& asset, const QString& property, QHash<QString, EventController::Decoded>& decoded)
+{
+    EventController::Decoded& kept = decoded[property];
+    const ClientProperties* properties = Services::Find<ClientProperties>();
+    const auto served = properties ? properties->SharedClientProperty(property) : nullptr;
+    std::shared_ptr<T> config;
+    if (!served) {
+        config = Viewed<T>(asset);
+    } else if (served == kept.first) {
+        config = std::static_pointer_cast<T>(Copies<T>(kept.second).value(0));
+    } else {
+        try {
+            config = JsonAs<std::shared_ptr<T>>(**served);
+            kept = {served, Copies<T>({config})};
+        } catch (const JsonError& error) {
+            Log::Error("The client property {0} is unreadable: {1}", property, error.Message());
+            kept = {};
+            config = Viewed<T>(asset);
+        }
+    }
     if (!config)
         return;
     config->SetUpForUseInGame();
     asset.SetEventConfig(config);
 }
 
-/// The definitions of one kind in the served list; the entries of other kinds are left out.
+/// The definitions of one kind in the served list; the entries of other kinds are left out. An unreadable list
+/// gives none and clears `readable`.
 template <class T>
-QList<EventConfig> ReadKind(const Json& list, EventGameType kind)
+QList<EventConfig> ReadKind(const Json& list, EventGameType kind, bool& readable)
 {
     QList<EventConfig> found;
     try {
@@ -46,6 +77,7 @@ QList<EventConfig> ReadKind(const Json& list, EventGameType kind)
                 found.append(config);
     } catch (const JsonError& error) {
         Log::Error("The client property EventConfiguration is unreadable: {0}", error.Message());
+        readable = false;
     }
     return found;
 }
@@ -132,14 +164,17 @@ std::shared_ptr<StandardEventConfiguration> EventController::TutorialEventConfig
 
 void EventController::SetupStandaloneEvents()
 {
-    Override<StandardEventConfiguration>(_standardBotEventConfiguration, "StandardBotEvent");
-    Override<StandardEventConfiguration>(_standardPvpEventConfiguration, "StandardPvpEvent");
-    Override<StandardEventConfiguration>(_bonusBonanzaPvpEventConfiguration, "PvpEventBonusBonanza");
-    Override<StandardEventConfiguration>(_foursomeShortPvpEventConfiguration, "PvpEventFoursomeShort");
-    Override<StandardEventConfiguration>(_superHighFivesPvpEventConfiguration, "PvpEventSuperHighFives");
-    Override<StandardEventConfiguration>(_triplePlayPvpEventConfiguration, "PvpEventTriplePlay");
-    Override<StandardEventConfiguration>(_tutorialBotEventConfiguration, "TutorialBotEvent");
-    Override<::DailyChallengeEventConfiguration>(_dailyChallengeEventConfiguration, "DailyChallengeEvent");
+    Override<StandardEventConfiguration>(_standardBotEventConfiguration, "StandardBotEvent", _servedOverrides);
+    Override<StandardEventConfiguration>(_standardPvpEventConfiguration, "StandardPvpEvent", _servedOverrides);
+    Override<StandardEventConfiguration>(_bonusBonanzaPvpEventConfiguration, "PvpEventBonusBonanza", _servedOverrides);
+    Override<StandardEventConfiguration>(_foursomeShortPvpEventConfiguration, "PvpEventFoursomeShort",
+                                         _servedOverrides);
+    Override<StandardEventConfiguration>(_superHighFivesPvpEventConfiguration, "PvpEventSuperHighFives",
+                                         _servedOverrides);
+    Override<StandardEventConfiguration>(_triplePlayPvpEventConfiguration, "PvpEventTriplePlay", _servedOverrides);
+    Override<StandardEventConfiguration>(_tutorialBotEventConfiguration, "TutorialBotEvent", _servedOverrides);
+    Override<::DailyChallengeEventConfiguration>(_dailyChallengeEventConfiguration, "DailyChallengeEvent",
+                                                 _servedOverrides);
     if (const EventConfig tutorial = _tutorialEventConfiguration.EventConfig())
         tutorial->SetUpForUseInGame();
     _eventSettings.SetSettings(ReadClientProperty<EventSettings>("EventSettings", _eventSettings.Settings()));
@@ -173,17 +208,28 @@ void EventController::SetupLocalEvents()
 bool EventController::SetupLiveEvents()
 {
     const ClientProperties* properties = Services::Find<ClientProperties>();
-    const auto served = properties ? properties->GetClientProperty("EventConfiguration") : std::nullopt;
+    const auto served = properties ? properties->SharedClientProperty("EventConfiguration") : nullptr;
     if (!served || !json::IsArray(**served)) {
         if (served)
             Log::Error("The client property EventConfiguration is not a list");
         return false;
     }
-    const QList<QList<EventConfig>> kinds{ReadKind<StandardEventConfiguration>(**served, EventGameType::Standard),
-                                          ReadKind<LeaderboardEventConfiguration>(**served, EventGameType::Leaderboard),
-                                          ReadKind<ShowdownEventConfiguration>(**served, EventGameType::Ladder),
-                                          ReadKind<SoloEventConfiguration>(**served, EventGameType::Solo),
-                                          ReadKind<JourneysEventConfiguration>(**served, EventGameType::Journey)};
+    // The list is decoded again only when the settings hand out another one; an unreadable one at every refresh.
+    if (served != _servedDefinitions.first) {
+        bool readable = true;
+        _servedDefinitions.second = {
+            ReadKind<StandardEventConfiguration>(**served, EventGameType::Standard, readable),
+            ReadKind<LeaderboardEventConfiguration>(**served, EventGameType::Leaderboard, readable),
+            ReadKind<ShowdownEventConfiguration>(**served, EventGameType::Ladder, readable),
+            ReadKind<SoloEventConfiguration>(**served, EventGameType::Solo, readable),
+            ReadKind<JourneysEventConfiguration>(**served, EventGameType::Journey, readable)};
+        _servedDefinitions.first = readable ? served : nullptr;
+    }
+    const QList<QList<EventConfig>>& read = _servedDefinitions.second;
+    const QList<QList<EventConfig>> kinds{
+        Copies<StandardEventConfiguration>(read[0]), Copies<LeaderboardEventConfiguration>(read[1]),
+        Copies<ShowdownEventConfiguration>(read[2]), Copies<SoloEventConfiguration>(read[3]),
+        Copies<JourneysEventConfiguration>(read[4])};
     for (const QList<EventConfig>& kind : kinds)
         for (const EventConfig& config : kind)
             if (Admitted(*config))

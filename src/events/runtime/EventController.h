@@ -110,6 +110,9 @@ public:
     /// A claimed room leaves the rooms to claim for the claimed ones.
     void MoveToRewarded(const std::shared_ptr<MvEventRoom>& room);
 
+    /// Records as a served property decoded to, never set up for use, with the JSON that they came from.
+    using Decoded = std::pair<std::shared_ptr<const JsonValue>, QList<EventConfig>>;
+
     /// Raised at the end of every refresh.
     Event<> OnEventsRefresh;
     Event<EventConfig> OnEventComplete;
@@ -158,4 +161,8 @@ private:
     bool _definitionsRead = false;
     QList<std::shared_ptr<MvEventRoom>> _completedLeaderboardRooms;
     QList<std::shared_ptr<MvEventRoom>> _rewardedLeaderboardRooms;
+    /// What the served definitions, by kind, and the built-in modes' properties decoded to: while the settings hand
+    /// out the same JSON, a refresh takes copies instead of decoding it again.
+    std::pair<std::shared_ptr<const JsonValue>, QList<QList<EventConfig>>> _servedDefinitions;
+    QHash<QString, Decoded> _servedOverrides;
 };

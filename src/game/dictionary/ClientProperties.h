@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 /// The server settings' client properties: named JSON tables. The game reads its corrections, curves and switches
@@ -15,6 +16,13 @@ public:
     virtual ~ClientProperties() = default;
     /// Nothing when the server sent no such property.
     virtual std::optional<JsonValue> GetClientProperty(const QString& key) const = 0;
+    /// The same, shared: settings that keep what they parsed hand out the same one for as long as the property stays
+    /// the same, so that a reader may keep what it made of it while that one comes back.
+    virtual std::shared_ptr<const JsonValue> SharedClientProperty(const QString& key) const
+    {
+        auto value = GetClientProperty(key);
+        return value ? std::make_shared<const JsonValue>(std::move(*value)) : nullptr;
+    }
 };
 
 /// The property `key` read as a T; `fallback` when no settings are provided, the server sent none, or it is
