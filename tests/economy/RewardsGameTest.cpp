@@ -287,6 +287,9 @@ TEST(RewardsGame, TheRewardsTabListsItsAchievementsOnRowsMadeWithItsTemplate)
     // Those not needed are gone: the column holds the rows it shows.
     const auto* column = rows.first()->parentItem();
     EXPECT_EQ(FindAllBelow<TrackedStatRewardController>(const_cast<QQuickItem*>(column)).size(), rows.size());
+    // And none of the rows it lists is held as made ahead again, as it was when those not needed went.
+    RunSeconds(1);
+    EXPECT_TRUE(view->AchievementsMadeAhead().isEmpty()) << view->AchievementsMadeAhead().size();
 }
 
 TEST(RewardsGame, AnAchievementClaimedAfterTheSettingsWereReadAgainPaysWhatTheyNowSay)

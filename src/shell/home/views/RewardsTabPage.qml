@@ -13,7 +13,9 @@ RewardsView {
     achievementSpawnTransform: achievements
     offlinePanel: offline
     allAchievementsCompletedObject: allDone
-    achievementsMadeAhead: [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6, ahead7, ahead8, ahead9, ahead10]
+    // Handed over once: a binding would hand back, as each row not needed goes, the rows already listed.
+    Component.onCompleted: achievementsMadeAhead = [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6, ahead7, ahead8,
+                                                    ahead9, ahead10]
 
     Flickable {
         id: scroll
