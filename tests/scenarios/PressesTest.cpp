@@ -247,3 +247,35 @@ TEST(Presses, EveryButtonOfTheTabsTheSettingsAndTheCentresScreensAnswers)
     EXPECT_GE(pressed, 25) << "the screens' own buttons were found";
     EXPECT_TRUE(driver.IsSound());
 }
+
+TEST(Presses, TheHeadersShopButtonTappedAsASlideGoesOpensTheShop)
+{
+    // A slide that goes slides off over home for a few frames; a tap on home meanwhile is home's.
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    struct Case {
+        const char* opens;
+        SlideType slide;
+        bool byKey;
+    };
+    for (const Case& leaving : {Case{"tiles", SlideType::TilesHub, true}, Case{"tiles", SlideType::TilesHub, false},
+                                Case{"settings", SlideType::Settings, false}}) {
+        const std::string name = std::string(leaving.opens) + (leaving.byKey ? " by the back key" : " by its button");
+        ASSERT_TRUE(driver.Tap(leaving.opens)) << name;
+        ASSERT_TRUE(RunUntil([&] { return SlidesScript::getInstance()->CurrentSlideType() == leaving.slide; }, 5));
+        RunSeconds(1);
+        DismissPopups();
+        if (leaving.byKey)
+            driver.Back();
+        else
+            ASSERT_TRUE(driver.Tap("back")) << name;
+        ASSERT_FALSE(SlidesScript::getInstance()->isEmpty()) << name << ": the slide is still going";
+        ASSERT_TRUE(driver.Tap("gemsShop")) << name;
+        RunSeconds(1.5);
+        EXPECT_EQ(Default::Model::getInstance().currentView(), Default::Model::View::shop) << name;
+        EXPECT_TRUE(SlidesScript::getInstance()->isEmpty()) << name;
+        ASSERT_TRUE(driver.Tap("HomeTab")) << name;
+        RunSeconds(1.5);
+    }
+    EXPECT_TRUE(driver.IsSound());
+}

@@ -9,10 +9,30 @@
 
 QML_TYPE(PointerArea)
 
+namespace {
+
+constexpr const char* PressesThrough = "lettaroPressesThrough";
+
+} // namespace
+
 PointerArea::PointerArea(QQuickItem* parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(false); // touches arrive as mouse presses
+}
+
+void PointerArea::LetPressesThrough(QQuickItem* item)
+{
+    if (item)
+        item->setProperty(PressesThrough, true);
+}
+
+bool PointerArea::LetsPressesThrough() const
+{
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        if (item->property(PressesThrough).toBool())
+            return true;
+    return false;
 }
 
 QPointF PointerArea::OnStage(QPointF scenePosition) const
@@ -22,7 +42,7 @@ QPointF PointerArea::OnStage(QPointF scenePosition) const
 
 void PointerArea::mousePressEvent(QMouseEvent* event)
 {
-    if (!isEnabled() || !isVisible()) {
+    if (!isEnabled() || !isVisible() || LetsPressesThrough()) {
         event->ignore();
         return;
     }

@@ -6,7 +6,7 @@
 /// Where a finger or the mouse goes down. A press that travels less than `dragThreshold` stage units before it is
 /// let go is a tap, also when the layout moved the area away from the finger meanwhile; one that travels further is a
 /// drag, and is no longer a tap. A scroll view above it may take the press over, which cancels it. Disabled or inside
-/// a disabled item, it takes no presses, so they reach what is below.
+/// a disabled item, or inside one that lets presses through, it takes no presses, so they reach what is below.
 class PointerArea : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
@@ -17,6 +17,10 @@ class PointerArea : public QQuickItem {
 
 public:
     explicit PointerArea(QQuickItem* parent = nullptr);
+
+    /// From now on the areas in `item` let presses through to what is below, while it still shows as it is, as a
+    /// slide on its way out does.
+    static void LetPressesThrough(QQuickItem* item);
 
     bool IsPressed() const { return _pressed; }
     bool IsDragging() const { return _dragging; }
@@ -45,6 +49,7 @@ protected:
 
 private:
     QPointF OnStage(QPointF scenePosition) const;
+    bool LetsPressesThrough() const;
     void SetPressed(bool pressed);
     void SetDragging(bool dragging);
     void Cancel();

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/input/PointerArea.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/SceneInstance.h"
@@ -413,6 +414,8 @@ Routine SlidesScript::UnloadScreen(QPointer<QQuickItem> screen, bool reveal, std
         if (revealed.screen)
             revealed.screen->setVisible(true);
     }
+    // What the slide shows as it goes takes no more presses: a tap meant for home lands on home.
+    PointerArea::LetPressesThrough(screen);
     SlideUnloading.Raise(kind);
     const double width = screen ? screen->width() : 0;
     const double revealedWidth = revealed.screen ? revealed.screen->width() : 0;
