@@ -297,6 +297,31 @@ TEST(ShopGame, TheShopListsItsStacksAndPacksOnRowsMadeWithItsTemplate)
     EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), section->CardStacks().size());
 }
 
+TEST(ShopGame, AnOfferOfFewerStacksThanTheTemplateMadeHoldsNoneOfTheListedRowsAsMadeAheadAgain)
+{
+    // The rows not needed go once the offer is listed; the rows listed must not come back as rows still to take,
+    // or the next listing would take a row that shows another stack.
+    OpenShop(TemporaryFolder());
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    ASSERT_TRUE(RunUntil([] { return FindBelow<ShopCardStackController>(Stage::Root()) == nullptr; }, 10));
+    // Today's offer, cut to two stacks, is kept until the reset.
+    const auto data = UserStateUtil::Data();
+    ASSERT_GE(data->CardStacks.size(), 3);
+    data->CardStacks.resize(2);
+    ASSERT_TRUE(driver.Tap("ShopTab"));
+    ShopCardStackController* section = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            section = FindBelow<ShopCardStackController>(Stage::Root());
+            return section && section->CardStacks().size() == 2;
+        },
+        10));
+    RunSeconds(1);
+    EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), 2);
+    EXPECT_TRUE(section->CardStacksMadeAhead().isEmpty()) << section->CardStacksMadeAhead().size();
+}
+
 TEST(ShopGame, TheFrameInWhichTheShopArrivesFillsNoCardStackAndEachFrameAfterItOne)
 {
     AtHomeForTheShop(TemporaryFolder());

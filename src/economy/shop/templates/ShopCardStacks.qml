@@ -16,7 +16,8 @@ ShopCardStackController {
     refreshPurchaseText: refreshLabel
     refreshedAlreadyText: refreshedAlready
     refreshBtn: refresh
-    cardStacksMadeAhead: [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6]
+    // Handed over once: a binding would hand back, as each row not needed goes, the rows already listed.
+    Component.onCompleted: cardStacksMadeAhead = [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6]
     width: 686
     height: column.height
 

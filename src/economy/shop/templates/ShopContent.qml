@@ -21,7 +21,8 @@ ShopContainer {
     gemPackSprites: ["shop/gems_1", "shop/gems_2", "shop/gems_3", "shop/gems_4", "shop/gems_5", "shop/gems_6"]
     availabilityBanner: unavailable
     starterPurchasedSpacer: spacer
-    gemPacksMadeAhead: [gems1, gems2, gems3, gems4, gems5, gems6]
+    // Handed over once: a binding would hand back, as each row not needed goes, the rows already listed.
+    Component.onCompleted: gemPacksMadeAhead = [gems1, gems2, gems3, gems4, gems5, gems6]
 
     Flickable {
         objectName: "shop_scroll"
