@@ -6,18 +6,22 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "helpcenter/BrennCenter.h"
+#include "playerstate/clock/ServerTimeUtil.h"
 #include "scenarios/AtHome.h"
 #include "support/Testing.h"
 
 #include <QDir>
 #include <QMap>
 
+#include <optional>
+
 #include <sys/inotify.h>
 #include <unistd.h>
 
 // Home after a match pays the match's rewards, which change the player's record, the wallets and the pending
 // requests many times over and log many analytics events. Each of those files reaches the disk once a frame at
-// most, with its last state, and the analytics batch fewer times than it has events.
+// most, with its last state, and the analytics batch fewer times than it has events. The match's first frame
+// writes nothing.
 
 namespace {
 
@@ -115,4 +119,43 @@ TEST(Writes, ThePreferencesThatTheServersSettingsChangeAreWrittenAtTheFramesEndO
     FrameLoop::TimeFrames({});
     EXPECT_EQ(writtenAtOnce, 0) << "the preferences were written at once, in the middle of the frame";
     EXPECT_EQ(writtenAtItsEnd, 1) << "the frame did not write the preferences once at its end";
+}
+
+TEST(Writes, TheFirstMatchOfTheDayResetsTheVideoCountWithoutWritingInTheFrameThatShowsIt)
+{
+    // The frame that makes the match scene is the match's costliest: the daily reset of the swap videos, and the
+    // player's record that it changes, reach the disk and the server in a frame after it.
+    ASSERT_TRUE(StartAtHome());
+    auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->CurrentLevel = 3;
+    data->PvpVideosWatchedToday = 2;
+    data->SwapVideosResetDate = std::make_shared<SerializableDateTime>();
+    UserStateUtil::WriteDataToDisk(data);
+    RunFrames(1);
+    Files::Settle();
+    WrittenFiles written(Profile::Path("corvane"));
+    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
+    std::optional<int> writtenAsItShowed;
+    int writtenAfter = 0;
+    for (int frame = 0; frame < 60 * 30 && !Road::OurHandIsReady(); ++frame) {
+        const QString scene = Scenes::ActiveName();
+        RunFrames(1);
+        Files::Settle();
+        const int record = written.Take().value("MvPrivateUserState");
+        if (writtenAsItShowed)
+            writtenAfter += record;
+        else if (scene != "MatchMain" && Scenes::ActiveName() == "MatchMain")
+            writtenAsItShowed = record;
+    }
+    ASSERT_TRUE(writtenAsItShowed) << "the match did not come";
+    EXPECT_EQ(*writtenAsItShowed, 0) << "the frame that showed the match wrote the player's record";
+    EXPECT_GT(writtenAfter, 0) << "the reset never reached the disk";
+    EXPECT_EQ(UserStateUtil::Data()->PvpVideosWatchedToday, 0);
+    // As the file holds it.
+    UserStateUtil::PersistedData()->OnEnable();
+    data = UserStateUtil::Data();
+    EXPECT_EQ(data->PvpVideosWatchedToday, 0);
+    ASSERT_TRUE(data->SwapVideosResetDate && data->SwapVideosResetDate->Date());
+    EXPECT_GT(*data->SwapVideosResetDate->Date(), ServerTimeUtil::GetServerTime());
 }

@@ -39,6 +39,8 @@
 
 #include <QQmlProperty>
 
+#include <utility>
+
 QML_TYPE(MatchMain::Controller, "MatchSceneController")
 
 namespace MatchMain {
@@ -210,6 +212,9 @@ void Controller::OnQuit()
 
 void Controller::OnDestroy()
 {
+    // A reset left before its frame came is written as the scene goes.
+    if (const auto data = std::exchange(_videoCountReset, nullptr))
+        UserStateUtil::WriteToDiskAndServer(data);
     ServerTimeUtil::OnServerOffsetUpdated().Unsubscribe(this);
     Model::destroyInstance();
     _model = nullptr;

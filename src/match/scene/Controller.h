@@ -23,6 +23,7 @@ class MvRoom;
 class WalletPersistedData;
 class DisplayUser;
 class MvBackend;
+class MvPrivateUserStateData;
 
 namespace Global {
 class Controller;
@@ -229,6 +230,8 @@ private:
     Routine HintSequence(QString hintName);
     Routine HintSequenceMakeWords();
     Routine HintSequenceSubmitWords();
+    /// Writes the record whose daily video count was reset, to disk and server, in the frame after the reset.
+    Routine WriteVideoCountReset();
     Routine ShowOurScoreLineAnim(ScoreLineData* scoreLine);
     Routine ShowTheirScoreLineAnim(ScoreLineData* scoreLine);
 
@@ -268,6 +271,8 @@ private:
     QPointer<TileCanvasScript> _tileCanvasScript;
     QPointer<TopCanvasScript> _topCanvasScript;
     std::shared_ptr<WalletPersistedData> _diamondWallet;
+    /// The player's record whose daily video count was reset, until it is written in the next frame.
+    std::shared_ptr<MvPrivateUserStateData> _videoCountReset;
 
     QList<QQuickItem*> _backgroundSpriteImages;
     QList<QQuickItem*> _scoreBackgroundImages;

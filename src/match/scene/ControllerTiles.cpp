@@ -29,6 +29,8 @@
 #include "shell/sound/AudioManager.h"
 #include "shell/tutorial/TutorialManager.h"
 
+#include <utility>
+
 namespace MatchMain {
 
 namespace {
@@ -374,10 +376,19 @@ void Controller::ValidateNeverpayerSettings(bool justArrivedMatchMain)
     if (!reset || now > *reset) {
         data->SwapVideosResetDate = std::make_shared<SerializableDateTime>(now.Date().AddDays(1));
         data->PvpVideosWatchedToday = 0;
-        UserStateUtil::WriteToDiskAndServer(data);
+        // Kept at once, written from the next frame: the frame that makes the match scene is its costliest.
+        if (!std::exchange(_videoCountReset, data))
+            StartRoutine(WriteVideoCountReset());
     }
     if (!justArrivedMatchMain)
         RefreshButtons();
+}
+
+Routine Controller::WriteVideoCountReset()
+{
+    co_await NextFrame();
+    if (const auto data = std::exchange(_videoCountReset, nullptr))
+        UserStateUtil::WriteToDiskAndServer(data);
 }
 
 void Controller::OnServerOffsetUpdated()
