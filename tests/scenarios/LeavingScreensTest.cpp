@@ -636,3 +636,47 @@ TEST(LeavingScreens, AChestWhoseCardCompletesATileShowsTheTileInAPopupMadeWhileT
     RunSeconds(2);
     DismissPopups();
 }
+
+TEST(LeavingScreens, ARewardPopupThatClosesLeavesWholeAndIsDeletedOverTheFramesAfter)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(6);
+    DismissPopups();
+    // In the frame after it closed nothing of it is deleted and nothing of it reads as there; the frames after
+    // delete it a share each.
+    const auto leavesWhole = [](const QPointer<QQuickItem>& popup, const char* what) {
+        ASSERT_NE(popup, nullptr) << what << " is not deleted in the frame it closes";
+        QList<QPointer<QQuickItem>> all{popup};
+        for (QQuickItem* item : FindAllBelow<QQuickItem>(popup))
+            all.append(item);
+        for (const QPointer<QQuickItem>& item : all)
+            ASSERT_TRUE(item && !item->window() && IsDestroyed(item))
+                << what << " " << (item ? item->metaObject()->className() : "deleted");
+        EXPECT_TRUE(RunUntil([&] { return all.count(nullptr) == all.size(); }, 5)) << what << " is deleted after";
+    };
+
+    PopupManager::Instance()->ShowCurrencyChestBoxPopUp(
+        QList{Global::EventReward(Global::EventCurrencies::Gem, 5),
+              Global::EventReward(Global::EventCurrencies::CardPackCommon, 1)},
+        nullptr, "test", "", false, false);
+    QPointer<QQuickItem> chest = FindBelow<Economy::CurrencyChestPopup>(Stage::Root());
+    ASSERT_NE(chest, nullptr);
+    RunSeconds(1);
+    // Its button opens it, and once its prizes rose, closes it.
+    auto* chestPopup = static_cast<Economy::CurrencyChestPopup*>(chest.data());
+    chestPopup->ClaimRewards();
+    ASSERT_TRUE(RunUntil([&] { return chestPopup->FinishedSequence(); }, 10));
+    chestPopup->ClaimRewards();
+    RunFrames();
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::CardPackPopup);
+    leavesWhole(chest, "the chest");
+
+    QPointer<QQuickItem> pack = PopupManager::Instance()->CurrentPopup().popup.data();
+    ASSERT_NE(pack, nullptr);
+    RunSeconds(1);
+    PopupManager::Instance()->DismissPopup();
+    RunFrames();
+    leavesWhole(pack, "the card pack");
+    DismissPopups();
+    EXPECT_TRUE(Driver().Tap("play")) << "home plays on";
+}

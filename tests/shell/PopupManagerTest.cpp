@@ -40,6 +40,10 @@ TEST(PopupManager, QueuesUnforcedPopupsAndShowsThemInTurn)
     const QPointer<PopUp> gone = first;
     manager.DismissPopup();
     RunFrames();
+    // It has left at the frame's end, and is deleted over the frames after.
+    ASSERT_FALSE(gone.isNull());
+    EXPECT_TRUE(IsDestroyed(gone) && !gone->window());
+    RunFrames(5);
     EXPECT_TRUE(gone.isNull());
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(manager.CurrentPopupType(), Second);

@@ -42,6 +42,8 @@ bool IsWithin(const QObject* object, const QQuickItem* root)
     return false;
 }
 QList<QPointer<QQuickItem>> doomed;
+// Of the doomed, those that leave whole.
+QSet<const QQuickItem*> leavingWhole;
 /// The objects that burying deleted at once in this frame, which count against the frame's share.
 int deletedAtOnce = 0;
 qint64 deletedInFrame = -1;
@@ -435,6 +437,12 @@ void Lifecycle::DestroyLater(QQuickItem* item)
     doomed.append(item);
 }
 
+void Lifecycle::LeaveLater(QQuickItem* item)
+{
+    DestroyLater(item);
+    leavingWhole.insert(item);
+}
+
 bool Lifecycle::IsDoomed(const QQuickItem* item)
 {
     for (; item; item = item->parentItem()) {
@@ -604,5 +612,6 @@ void Lifecycle::DestroyDoomed()
 {
     while (!doomed.isEmpty())
         if (const auto item = doomed.takeFirst())
-            DestroyNow(item);
+            Depart(item, leavingWhole.remove(item.data()));
+    leavingWhole.clear();
 }

@@ -47,6 +47,8 @@ public:
     /// handlers end, and all of it is deleted over the frames after this one, none in this one. What holds a node
     /// of it from outside asks HasLeft (an Owner does) before it calls one.
     static void Leave(QQuickItem* item);
+    /// As DestroyLater, but it leaves as Leave has it, whole, at the end of the frame: a popup that closes.
+    static void LeaveLater(QQuickItem* item);
     /// Waiting for the end of the frame, or buried.
     static bool IsDoomed(const QQuickItem* item);
     static void DestroyDoomed();

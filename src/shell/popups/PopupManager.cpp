@@ -24,6 +24,7 @@
 #include "economy/tiles/TilePopups.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "events/challenges/ChallengeCompletedPopup.h"
@@ -447,8 +448,10 @@ void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool
 void PopupManager::DismissPopup()
 {
     const PopupTypes kind = _currentPopup.popup ? _currentPopupType : PopupTypes::None;
+    // It leaves whole at the frame's end and is deleted over the frames after, so that closing it costs the frame
+    // little more than what it pays.
     if (_currentPopup.popup)
-        Destroy(_currentPopup.popup);
+        Lifecycle::LeaveLater(_currentPopup.popup);
     _currentPopup = {};
     _currentPopupType = PopupTypes::None;
 
@@ -494,7 +497,7 @@ void PopupManager::DismissPopup(PopUp* popup)
         return;
     }
     _popupQueue.removeIf([&](const Entry& entry) { return entry.popup == popup; });
-    Destroy(popup);
+    Lifecycle::LeaveLater(popup);
 }
 
 void PopupManager::DismissAllPopups()
