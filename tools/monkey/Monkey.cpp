@@ -226,7 +226,8 @@ void Life::Trace(const QString& what)
 {
     if (!_trace.isOpen())
         return;
-    _trace.write(Format("{0} {1} on {2}\n", _plan.firstEvent + _event, what, _screen).toUtf8());
+    _trace.write(Format("{0} {1} on {2} at frame {3}\n", _plan.firstEvent + _event, what, _screen, Clock::FrameCount())
+                     .toUtf8());
     _trace.flush();
 }
 

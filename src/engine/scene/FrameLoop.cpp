@@ -111,6 +111,36 @@ void ProcessEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+/// Counts the events the main thread handles.
+class EventCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+/// Handles what is posted until nothing more comes. A pass handles only what was posted before it began, and Qt
+/// starts an animation over two such hops, so a frame that waited on a worker for more passes would start it a
+/// frame early: on a loaded machine, where workers take longer, a popup's opening ran a frame ahead.
+void ProcessAllEvents()
+{
+    constexpr int mostPasses = 64;
+    EventCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int pass = 0; pass < mostPasses; ++pass) {
+        counter.count = 0;
+        ProcessEvents();
+        if (counter.count == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+}
+
 } // namespace
 
 FrameLoop::FrameLoop()
@@ -160,7 +190,7 @@ void FrameLoop::Run()
 void FrameLoop::Step()
 {
     Require(animationDriver != nullptr, "Call Clock::UseVirtualTime before making the FrameLoop");
-    for (ProcessEvents(); Activity::Any(); ProcessEvents())
+    for (ProcessAllEvents(); Activity::Any(); ProcessAllEvents())
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     if (Application::IsPaused()) {
         Clock::Shift(TimeSpan::FromSeconds(StepSeconds));
