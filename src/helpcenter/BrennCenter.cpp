@@ -4,7 +4,6 @@
 #include "connector/wire/records/requests/game/RequestRegisterBatchedCustomEvent.h"
 #include "connector/wire/records/settings/BatchedEventData.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
@@ -100,15 +99,8 @@ void BrennCenter::MakeScreensAhead(double after)
 Routine BrennCenter::MakeScreensOverFrames(double after)
 {
     co_await Seconds(after);
-    // On the virtual clock each is made whole in a frame of its own: a share of a frame is measured on the wall
-    // clock, and what a held screen starts while it is made would then start at a frame that depends on the machine.
-    if (Clock::IsVirtual()) {
-        HelpCenter();
-        co_await NextFrame();
-        DataManagement();
-        co_return;
-    }
-    // One at a time, each a frame's share; an opening meanwhile takes what there is of it.
+    // One at a time, each a frame's share; an opening meanwhile takes what there is of it. On the virtual clock a
+    // screen is ready after the same number of frames on any machine, so that a run plays the same.
     if (!_helpCenter && !_helpCenterMaking && _container) {
         _helpCenterMaking = std::make_unique<Templates::Incubation>(_helpCenterScreen, _container->size());
         for (; _helpCenterMaking && !_helpCenterMaking->IsReady(); co_await NextFrame())

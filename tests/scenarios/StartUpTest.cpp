@@ -213,8 +213,12 @@ TEST(StartUpPhase, Return)
     QMap<qint64, std::uint64_t> madeByFrame;
     qint64 pauseEndFrame = -1;
     qsizetype compiledAtPauseEnd = -1;
+    // The help centre's screens are made a share a frame: each of the frames before one shows under the centre made
+    // some of it.
+    QMap<qint64, qsizetype> helpScreensByFrame;
     FrameLoop::TimeFrames([&](double, double) {
         madeByFrame[Clock::FrameCount()] = Templates::Made();
+        helpScreensByFrame[Clock::FrameCount()] = helpScreens();
         if (pauseEndFrame < 0 && ScreenBlockerManager::getInstance()) {
             pauseEndFrame = Clock::FrameCount();
             compiledAtPauseEnd = Templates::CompiledAtOnce().size();
@@ -248,6 +252,12 @@ TEST(StartUpPhase, Return)
     EXPECT_NE(BrennCenterTool::BrennCenter::HelpCenter(), nullptr);
     EXPECT_NE(BrennCenterTool::BrennCenter::DataManagement(), nullptr);
     EXPECT_EQ(Templates::Made(), madeAtHome);
+    for (auto frame = helpScreensByFrame.begin(); frame != helpScreensByFrame.end(); ++frame)
+        if (frame != helpScreensByFrame.begin() && *frame > *std::prev(frame))
+            for (qint64 before = 0; before < Templates::Incubation::VirtualFrames; ++before)
+                EXPECT_GT(madeByFrame.value(frame.key() - before), madeByFrame.value(frame.key() - before - 1))
+                    << "help screen " << *frame << " was made whole in frame " << frame.key() - pauseFrame
+                    << " of the pause: frame " << frame.key() - before - pauseFrame << " made none of it";
     // The first scene's frame found the text table and the sound tags read on a worker.
     EXPECT_TRUE(Texts::WasReadAhead());
     EXPECT_TRUE(AudioLibrarySO::WasReadAhead());
