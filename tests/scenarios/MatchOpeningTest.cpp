@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "scenarios/AtHome.h"
+#include "social/avatar/Avatar.h"
 
 #include <QRegularExpression>
 
@@ -16,7 +17,8 @@
 // The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
 // frame that shows it draws none of its pictures: they were drawn ahead, on a worker or while it was made. The
 // intro's own rays are drawn on a worker as the match is asked for. The result screen is made while the last round
-// is played, so the frame that ends the match only shows it.
+// is played, so the frame that ends the match only shows it. The player's photo is cut round once, and every avatar
+// that shows it, at home and in the match, shows that same round picture.
 
 namespace {
 
@@ -41,6 +43,17 @@ QStringList DrawnAsTheMatchShows(int level)
     }
     ADD_FAILURE() << "the match did not come";
     return {};
+}
+
+/// The pictures that the player's own visible avatars below `root` show.
+QList<QUrl> OwnPictures(QQuickItem* root)
+{
+    QList<QUrl> shown;
+    for (Avatar* avatar : FindAllBelow<Avatar>(root))
+        if (avatar->IsMine() && avatar->isVisible())
+            if (auto* picture = avatar->property("avatarImage").value<QQuickItem*>(); picture && picture->isVisible())
+                shown.append(picture->property("source").toUrl());
+    return shown;
 }
 
 /// Counts the objects that the main thread makes while it lives.
@@ -120,6 +133,26 @@ void OpensWithNothingToDraw(int level)
 TEST(MatchOpening, TheFrameThatShowsTheMatchDrawsNoneOfItsPictures)
 {
     OpensWithNothingToDraw(3);
+}
+
+// The frame that shows the match shows the player's photo as home cut it round, without cutting it again.
+TEST(MatchOpening, TheMatchShowsThePlayersPhotoAsHomeCutIt)
+{
+    ASSERT_TRUE(StartAtHome());
+    ASSERT_TRUE(RunUntil([] { return !OwnPictures(Stage::At(Layer::Scene)).isEmpty(); }, 20)) << "no photo at home";
+    // Home shows the guest's premade picture at once; coming back to it, it shows the copy that the server keeps, as
+    // the match does.
+    RunSeconds(3);
+    for (Avatar* avatar : FindAllBelow<Avatar>(Stage::At(Layer::Scene)))
+        if (avatar->IsMine())
+            avatar->Refresh();
+    const QUrl home = OwnPictures(Stage::At(Layer::Scene)).first();
+    (void)DrawnAsTheMatchShows(3);
+    ASSERT_EQ(Scenes::ActiveName(), "MatchMain");
+    const QList<QUrl> match = OwnPictures(Stage::At(Layer::Scene));
+    ASSERT_FALSE(match.isEmpty()) << "no photo in the match's first frame";
+    for (const QUrl& shown : match)
+        EXPECT_EQ(shown.toString(), home.toString()) << "the match cut the photo round again";
 }
 
 // Before it, the mode's own drawing, which fills the screen.

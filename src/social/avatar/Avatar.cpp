@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 QML_TYPE(Avatar, "PlayerAvatar")
 QML_TYPE(PlayerPortrait)
 
@@ -38,6 +40,27 @@ TexturePtr RoundCentre(const Texture& texture)
                       QRect((source.width() - side) / 2, (source.height() - side) / 2, side, side));
     painter.end();
     return Texture::Make(round);
+}
+
+/// The round pictures of the last photos shown, the player's own and an opponent's, so that every avatar that shows
+/// a photo, on any screen and whichever copy of it it was handed, shows the same round picture of it and none draws it
+/// again in the frame that shows it.
+TexturePtr RoundOf(const Texture& texture)
+{
+    struct Made {
+        QImage source;
+        TexturePtr round;
+    };
+    static std::vector<Made> made;
+    std::erase_if(made, [](const Made& entry) { return entry.round->IsReleased(); });
+    const QImage& source = texture.Image();
+    for (const Made& entry : made)
+        if (entry.source.cacheKey() == source.cacheKey() || entry.source == source)
+            return entry.round;
+    if (made.size() >= 2)
+        made.erase(made.begin());
+    made.push_back({source, RoundCentre(texture)});
+    return made.back().round;
 }
 
 QUrl PictureUrl(const QString& name)
@@ -166,7 +189,7 @@ void Avatar::ShowImage(const QUrl& source)
 void Avatar::SetImageFromTexture(const TexturePtr& texture)
 {
     if (texture && !texture->IsReleased() && texture->Size().width() > 0 && texture->Size().height() > 0) {
-        _shownTexture = RoundCentre(*texture);
+        _shownTexture = RoundOf(*texture);
         ShowImage(_shownTexture->Url());
     }
     // The spinner shown while the player's own picture is uploaded ends here.
