@@ -24,6 +24,7 @@
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
 #include "events/runtime/LeaderboardManager.h"
+#include "events/screens/EventViews.h"
 #include "foundation/ui/images/RemoteImageCache.h"
 #include "game/dictionary/ClientProperties.h"
 #include "helpcenter/BrennCenter.h"
@@ -255,6 +256,8 @@ void Game::Start(const Options& options, QSize windowSize)
         Pictures::DrawAhead({"properties/ProgressionRewardTable", "properties/ChapterTable",
                              "properties/NewLootboxTable", "properties/NewPvPChestTable", "social/AvatarDataTable"});
         Templates::Preload("scenes/DefaultScene");
+        // The carousel's banners that home's first refresh may make in the frame it arrives.
+        HomePageEventView::PreloadBanners();
         // The icons that fly to the counters, which home's first grant makes.
         Templates::Preload("FlyingIcon");
         // And the cross-promotion's module, which home makes once it has arrived.

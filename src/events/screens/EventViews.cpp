@@ -60,14 +60,19 @@ EventController* Events()
 
 // The carousel.
 
+void HomePageEventView::PreloadBanners(const QString& folder)
+{
+    for (const QString& banner : {"Sale", "AdFree"})
+        if (Templates::Exists(folder + banner))
+            Templates::Preload(folder + banner);
+}
+
 void HomePageEventView::componentComplete()
 {
     Node::componentComplete();
     // The banners that only a refresh makes compile in the background while home is made ahead, not in the frame
     // of the refresh.
-    for (const QString& banner : {"Sale", "AdFree"})
-        if (Templates::Exists(_bannerFolder + banner))
-            Templates::Preload(_bannerFolder + banner);
+    PreloadBanners(_bannerFolder);
 }
 
 void HomePageEventView::OnCreate()

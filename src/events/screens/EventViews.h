@@ -39,6 +39,10 @@ public:
     const QHash<QString, QPointer<BaseBanner>>& ScrollObjects() const { return _scrollObjects; }
     const QStringList& SortOrderList() const { return _sortOrderList; }
 
+    /// Compiles in the background the banners of `folder` that only a refresh makes, so that no refresh's frame
+    /// compiles them: the start's pause asks for those of home's carousel, which its first refresh may make.
+    static void PreloadBanners(const QString& folder = "banners/");
+
 protected:
     void componentComplete() override;
     void OnCreate() override;
