@@ -7,6 +7,7 @@
 #include "backend/Utils.h"
 
 #include <memory>
+#include <utility>
 
 /// Thrown by a merge that a module does not offer.
 class NotImplementedException : public Exception {
@@ -98,6 +99,21 @@ public:
         return Written::Rejected(Exception("UserStateType not supported for writing!"));
     }
 
+    /// Sends the local copy of that kind as RequestWriteUserState does, once however often it is asked before the
+    /// queues next advance or another request is queued, with what the copy holds then: the record is serialised
+    /// once a frame, and its write leaves in the order the first ask would have. For a caller that needs no answer.
+    void RequestWriteUserStateSoon(const UserStateType& type)
+    {
+        if (!QueueExecutor) {
+            RequestWriteUserState(type);
+            return;
+        }
+        if (!std::exchange(_listensForQueueing, true))
+            QueueExecutor->BeforeQueueing.Subscribe(this, &UserStateMethods::SendOwedWrites);
+        if (!_owedWrites.contains(type))
+            _owedWrites.append(type);
+    }
+
     /// Sends the given record as it is, without the before-write hook.
     template <class TData>
     [[deprecated("Write the stored record with RequestWriteUserState(type)")]] void
@@ -159,6 +175,16 @@ protected:
     std::shared_ptr<TPublicClientReadWritePersistedData> _publicClientReadWriteTypeData;
 
 private:
+    void SendOwedWrites()
+    {
+        for (const UserStateType& kind : std::exchange(_owedWrites, {}))
+            RequestWriteUserState(kind);
+    }
+
+    /// The kinds asked of RequestWriteUserStateSoon and not yet queued, in the order first asked.
+    QList<UserStateType> _owedWrites;
+    bool _listensForQueueing = false;
+
     template <class TAsset>
     static void ClearAsset(const std::shared_ptr<TAsset>& asset)
     {

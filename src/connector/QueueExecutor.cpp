@@ -341,6 +341,7 @@ void QueueExecutor::QueueWaitingForLogin()
 
 void QueueExecutor::Update()
 {
+    BeforeQueueing.Raise();
     if (Stop)
         return;
     const QList<std::shared_ptr<connector::Queue>> snapshot = _queues.values();
@@ -355,6 +356,7 @@ void QueueExecutor::Update()
 
 void QueueExecutor::Logout(bool clearJobs, bool clearListeners)
 {
+    BeforeQueueing.Raise();
     UserId = 0;
     Session = "";
     if (clearJobs) {

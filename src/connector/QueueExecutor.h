@@ -82,6 +82,9 @@ public:
     bool Stop = false;
     bool LogHTTPBodies = false;
     Event<> ForceUpgradeReceivedEvent;
+    /// Raised before a typed request is queued, before the queues advance and before a logout, so that a module that
+    /// holds a request back within a frame queues it first, where it was asked.
+    Event<> BeforeQueueing;
 
     bool IsLoggedOut() const { return UserId == 0 || Session.isEmpty(); }
 
@@ -106,6 +109,7 @@ public:
     void QueueRequest(R request, RequestReceiver<typename R::ResponseType> receiver, bool addFirstInQueue,
                       bool limitedRetries, int retryLimit)
     {
+        BeforeQueueing.Raise();
         FillHeader(request);
         std::shared_ptr<::RawRequest> raw = Brisol::CreateRawRequest(request);
         if (request.GetAttribute().readAhead)

@@ -1,3 +1,6 @@
+#include "backend/Corvane.h"
+#include "backend/UserStateType.h"
+#include "connector/wire/records/requests/userstate/RequestWriteUserState2.h"
 #include "drive/Driver.h"
 #include "drive/Road.h"
 #include "economy/money/MoneyManager.h"
@@ -7,10 +10,13 @@
 #include "engine/scene/Scenes.h"
 #include "helpcenter/BrennCenter.h"
 #include "playerstate/clock/ServerTimeUtil.h"
+#include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 
 #include <optional>
@@ -158,4 +164,46 @@ TEST(Writes, TheFirstMatchOfTheDayResetsTheVideoCountWithoutWritingInTheFrameTha
     EXPECT_EQ(data->PvpVideosWatchedToday, 0);
     ASSERT_TRUE(data->SwapVideosResetDate && data->SwapVideosResetDate->Date());
     EXPECT_GT(*data->SwapVideosResetDate->Date(), ServerTimeUtil::GetServerTime());
+}
+
+TEST(Writes, HomeFromAMatchSerialisesThePlayersRecordForTheServerOnceAFrameAndSendsItsLastState)
+{
+    // A chest's payment, its popup and the experience each store the record and send it; the frame that closes a
+    // chest did so four times. The sends of one frame now leave as one, with the record as the frame left it.
+    ASSERT_TRUE(StartAtHome(true, true));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(-1, played), "");
+
+    QueueExecutor* executor = Corvane::Existing()->QueueExecutor();
+    // The executor keeps its listeners, so this one holds what it writes.
+    const auto sent = std::make_shared<QStringList>();
+    executor->ListenToRequests<RequestWriteUserState2>([sent](std::type_index, const std::any& answer) {
+        const auto response = std::any_cast<std::shared_ptr<UserStateResponse>>(answer);
+        if (response->userStateType == UserStateType::PrivateClientReadWriteType.ToString())
+            sent->append(response->userStateData);
+    });
+    // At a frame's end the sends of that frame wait on the queue, behind the one in flight at most.
+    int mostWaiting = 0;
+    FrameLoop::TimeFrames([&](double, double) {
+        QMap<QString, int> waiting;
+        if (const connector::Queue* queue = executor->FindQueue("userstate"))
+            for (const auto& job : queue->WaitingJobs())
+                if (!job->InvokedStartMethod && job->RawRequest->URI == "userstate/writeUserState2")
+                    ++waiting[QJsonDocument::fromJson(job->RawRequest->JsonText().toUtf8())
+                                  .object()
+                                  .value("userStateType")
+                                  .toString()];
+        for (const int count : waiting)
+            mostWaiting = std::max(mostWaiting, count);
+    });
+    ASSERT_TRUE(HomeFromTheResultScreen(driver)) << driver.Look().toStdString();
+    const QString stored = QString::fromUtf8(ToJson(*UserStateUtil::Data()));
+    EXPECT_TRUE(RunUntil([&] { return !sent->isEmpty() && sent->last() == stored; }, 10))
+        << "the server never got the record's last state, of " << sent->size() << " sent";
+    FrameLoop::TimeFrames({});
+
+    EXPECT_LE(mostWaiting, 1) << mostWaiting << " sends of one kind of record waited at a frame's end";
 }

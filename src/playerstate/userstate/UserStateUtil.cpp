@@ -80,7 +80,7 @@ void UserStateUtil::WriteDataToServer(const std::shared_ptr<MvPrivateUserStateDa
         return;
     if (OnExperiencedDevice() && updatedData->CurrentLevel == 0)
         PlayerReports().OnPlayerResetCatchServer(PlayerStateReports::Place());
-    Module()->RequestWriteUserState(UserStateType::PrivateClientReadWriteType);
+    Module()->RequestWriteUserStateSoon(UserStateType::PrivateClientReadWriteType);
 }
 
 void UserStateUtil::WriteToDiskAndServer(const std::shared_ptr<MvPrivateUserStateData>& data)
@@ -102,7 +102,7 @@ void UserStateUtil::WriteDataToDisk(const std::shared_ptr<MvPublicUserStateData>
 void UserStateUtil::WriteDataToServer(const std::shared_ptr<MvPublicUserStateData>&)
 {
     if (MvUserStateMethods* module = Module())
-        module->RequestWriteUserState(UserStateType::PublicClientReadWriteType);
+        module->RequestWriteUserStateSoon(UserStateType::PublicClientReadWriteType);
 }
 
 void UserStateUtil::WriteToDiskAndServer(const std::shared_ptr<MvPublicUserStateData>& data)

@@ -29,7 +29,8 @@ public:
     static bool AreUserStatesMergedAndValidated();
 
     static void WriteDataToDisk(const std::shared_ptr<MvPrivateUserStateData>& data);
-    /// Sends the stored record, so store first. Nothing is sent before the merges are done.
+    /// Sends the stored record, so store first: the sends of a frame leave as one, with what the record holds when
+    /// it is queued. Nothing is sent before the merges are done.
     static void WriteDataToServer(const std::shared_ptr<MvPrivateUserStateData>& updatedData);
     static void WriteToDiskAndServer(const std::shared_ptr<MvPrivateUserStateData>& data);
     static void WriteDataToDisk(const std::shared_ptr<MvPublicUserStateData>& data);
