@@ -61,16 +61,24 @@ private:
     int _watch;
 };
 
-} // namespace
-
-TEST(Writes, HomeFromAMatchWritesEachRecordOnceAFrameAndTheAnalyticsBatchSeldom)
+/// A player past the tutorials starts at home and plays a match to its result screen.
+void PlayAMatchFromHome(Driver& driver)
 {
     ASSERT_TRUE(StartAtHome(true, true));
-    Driver driver;
     ASSERT_TRUE(driver.Tap("play"));
     ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
     int played = 0;
     ASSERT_EQ(driver.Autoplay(-1, played), "");
+}
+
+} // namespace
+
+TEST(Writes, HomeFromAMatchWritesEachRecordOnceAFrameAndTheAnalyticsBatchSeldom)
+{
+    Driver driver;
+    PlayAMatchFromHome(driver);
+    if (testing::Test::HasFatalFailure())
+        return;
     const qint64 tickets = MoneyManager::Instance()->CoinWalletData()->GetAmount();
 
     // Each frame's files: what it wrote at once and what it handed to the writer's thread at its end, which may
@@ -170,12 +178,10 @@ TEST(Writes, HomeFromAMatchSerialisesThePlayersRecordForTheServerOnceAFrameAndSe
 {
     // A chest's payment, its popup and the experience each store the record and send it; the frame that closes a
     // chest did so four times. The sends of one frame now leave as one, with the record as the frame left it.
-    ASSERT_TRUE(StartAtHome(true, true));
     Driver driver;
-    ASSERT_TRUE(driver.Tap("play"));
-    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
-    int played = 0;
-    ASSERT_EQ(driver.Autoplay(-1, played), "");
+    PlayAMatchFromHome(driver);
+    if (testing::Test::HasFatalFailure())
+        return;
 
     QueueExecutor* executor = Corvane::Existing()->QueueExecutor();
     // The executor keeps its listeners, so this one holds what it writes.
