@@ -279,3 +279,36 @@ TEST(Presses, TheHeadersShopButtonTappedAsASlideGoesOpensTheShop)
     }
     EXPECT_TRUE(driver.IsSound());
 }
+
+TEST(Presses, AHomeTabUnderTheListOfASlideThatGoesTakesTheTap)
+{
+    // The tiles hub's list of designs covers the tab bar; as the hub slides off, a tap there is the tab's, not the
+    // list's.
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    for (const bool byKey : {true, false}) {
+        const std::string name = byKey ? "by the back key" : "by its button";
+        ASSERT_TRUE(driver.Tap("tiles")) << name;
+        ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::TilesHub; }, 5));
+        RunSeconds(1);
+        DismissPopups();
+        const QPointer<QQuickItem> list = FindNamed(Stage::Root(), "inProgressPage");
+        ASSERT_TRUE(list && list->isVisible()) << name;
+        const QQuickItem* friends = driver.Find("FriendsTab");
+        ASSERT_TRUE(friends) << name;
+        const QPointF tab = friends->mapToItem(Stage::Root(), friends->boundingRect().center());
+        if (byKey)
+            driver.Back();
+        else
+            ASSERT_TRUE(driver.Tap("back")) << name;
+        ASSERT_FALSE(SlidesScript::getInstance()->isEmpty()) << name << ": the slide is still going";
+        ASSERT_TRUE(list->contains(list->mapFromItem(Stage::Root(), tab))) << name << ": the list covers the tab";
+        ASSERT_TRUE(driver.TapAt(tab)) << name;
+        RunSeconds(1.5);
+        EXPECT_EQ(Default::Model::getInstance().currentView(), Default::Model::View::friends) << name;
+        EXPECT_TRUE(SlidesScript::getInstance()->isEmpty()) << name;
+        ASSERT_TRUE(driver.Tap("HomeTab")) << name;
+        RunSeconds(1.5);
+    }
+    EXPECT_TRUE(driver.IsSound());
+}

@@ -6,12 +6,47 @@
 #include <QCoreApplication>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QQuickWindow>
 
 QML_TYPE(PointerArea)
 
 namespace {
 
-constexpr const char* PressesThrough = "lettaroPressesThrough";
+/// What is on its way out, while it still shows.
+QList<QPointer<QQuickItem>> going;
+
+/// Makes everything in `root` pass presses on to what is below: the areas, and Qt's own items that take them, such
+/// as a list that scrolls or a text field. None of them is a target of the press then, so none of the lists above
+/// them takes it over either.
+void StopTakingPresses(QQuickItem* root)
+{
+    QList<QQuickItem*> items{root};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        item->setAcceptedMouseButtons(Qt::NoButton);
+        item->setAcceptTouchEvents(false);
+        items.append(item->childItems());
+    }
+}
+
+/// Sees each press before the window hands it out, so that what a going item made since it began to go, such as a
+/// list's new row, lets it through too.
+class PressWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin) {
+            going.removeIf([](const QPointer<QQuickItem>& item) { return item.isNull(); });
+            for (QQuickItem* item : std::as_const(going))
+                StopTakingPresses(item);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+PressWatch pressWatch;
 
 } // namespace
 
@@ -23,16 +58,14 @@ PointerArea::PointerArea(QQuickItem* parent) : QQuickItem(parent)
 
 void PointerArea::LetPressesThrough(QQuickItem* item)
 {
-    if (item)
-        item->setProperty(PressesThrough, true);
-}
-
-bool PointerArea::LetsPressesThrough() const
-{
-    for (const QQuickItem* item = this; item; item = item->parentItem())
-        if (item->property(PressesThrough).toBool())
-            return true;
-    return false;
+    if (!item || going.contains(item))
+        return;
+    going.append(item);
+    StopTakingPresses(item);
+    if (QQuickWindow* window = item->window()) {
+        window->removeEventFilter(&pressWatch);
+        window->installEventFilter(&pressWatch);
+    }
 }
 
 QPointF PointerArea::OnStage(QPointF scenePosition) const
@@ -42,7 +75,7 @@ QPointF PointerArea::OnStage(QPointF scenePosition) const
 
 void PointerArea::mousePressEvent(QMouseEvent* event)
 {
-    if (!isEnabled() || !isVisible() || LetsPressesThrough()) {
+    if (!isEnabled() || !isVisible()) {
         event->ignore();
         return;
     }

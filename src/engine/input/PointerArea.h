@@ -18,8 +18,8 @@ class PointerArea : public QQuickItem {
 public:
     explicit PointerArea(QQuickItem* parent = nullptr);
 
-    /// From now on the areas in `item` let presses through to what is below, while it still shows as it is, as a
-    /// slide on its way out does.
+    /// From now on everything in `item` that takes presses lets them through to what is below, while it still shows
+    /// as it is, as a slide on its way out does: its areas, its lists and its text fields, also those made later.
     static void LetPressesThrough(QQuickItem* item);
 
     bool IsPressed() const { return _pressed; }
@@ -49,7 +49,6 @@ protected:
 
 private:
     QPointF OnStage(QPointF scenePosition) const;
-    bool LetsPressesThrough() const;
     void SetPressed(bool pressed);
     void SetDragging(bool dragging);
     void Cancel();
