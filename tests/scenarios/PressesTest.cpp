@@ -312,3 +312,21 @@ TEST(Presses, AHomeTabUnderTheListOfASlideThatGoesTakesTheTap)
     }
     EXPECT_TRUE(driver.IsSound());
 }
+
+TEST(Presses, AButtonOfAHomeViewThatSlidesOffTakesNoTap)
+{
+    // The home page slides off as the friends come in; what it shows on its way takes no more presses.
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    const QPointer<QQuickItem> tiles = driver.Find("tiles");
+    ASSERT_TRUE(tiles);
+    const auto centre = [&] { return tiles->mapToItem(Stage::Root(), tiles->boundingRect().center()); };
+    const QPointF standing = centre();
+    ASSERT_TRUE(driver.Tap("FriendsTab"));
+    ASSERT_TRUE(RunUntil([&] { return tiles && centre() != standing; }, 5)) << "the home page slides off";
+    ASSERT_TRUE(driver.TapAt(centre()));
+    RunSeconds(1.5);
+    EXPECT_EQ(Default::Model::getInstance().currentView(), Default::Model::View::friends);
+    EXPECT_TRUE(SlidesScript::getInstance()->isEmpty()) << "the tiles hub stays shut";
+    EXPECT_TRUE(driver.IsSound());
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/input/PointerArea.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QmlType.h"
@@ -139,6 +140,8 @@ Routine ViewContainerScript::SlideView(int index, bool skipAnimation)
         if (_prevScreen)
             DestroyImmediately(_prevScreen);
         _prevScreen = _currentScreen;
+        // What the view that goes shows takes no more presses, as a slide that goes does.
+        PointerArea::LetPressesThrough(_prevScreen);
         next = made.Take(this);
         const double w = index < _prevScreenIndex ? -width() : width();
         _prevScreenIndex = index;
