@@ -1,4 +1,5 @@
 #include "engine/core/Activity.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "scenarios/AtHome.h"
@@ -11,11 +12,18 @@
 
 namespace {
 
+/// QML's animations keep time in whole milliseconds, so the frames of a sixtieth of a second move them by 17, 16
+/// and 17 in turn: an animation started a frame later in that turn stands up to a millisecond apart in some of its
+/// frames. Openings compared start at the same point of it.
+constexpr int FramesOfWholeMilliseconds = 3;
+
 /// How far the hint popup's card has grown in each of the frames of its opening, by the scale its animation sets
-/// (what is laid out from it waits on the window's own timer); a worker busy for a few milliseconds holds up each
-/// frame when `slowWorkers`.
-QList<double> Opening(bool slowWorkers)
+/// (what is laid out from it waits on the window's own timer), opened in a frame whose number leaves `phase` over
+/// whole turns of milliseconds; a worker busy for a few milliseconds holds up each frame when `slowWorkers`.
+QList<double> Opening(bool slowWorkers, qint64 phase)
 {
+    while (Clock::FrameCount() % FramesOfWholeMilliseconds != phase)
+        RunFrames(1);
     PopupManager::Instance()->ShowHintLettaroPopup();
     QList<double> path;
     for (int frame = 0; frame < 40; ++frame) {
@@ -44,11 +52,13 @@ QList<double> Opening(bool slowWorkers)
 TEST(PopupOpening, PlaysFrameForFrameAlikeWhetherTheFramesWaitedOnWorkersOrNot)
 {
     ASSERT_TRUE(StartAtHome());
-    const QList<double> unhurried = Opening(false);
+    const qint64 phase = Clock::FrameCount() % FramesOfWholeMilliseconds;
+    const QList<double> unhurried = Opening(false, phase);
     ASSERT_NE(unhurried.first(), unhurried.last()) << "the card grows while the popup opens";
-    const QList<double> held = Opening(true);
+    // A frame that waited on a worker stands exactly where one that did not does: a millisecond apart would show in
+    // a frame's growth of about 0.03 early on.
+    const QList<double> held = Opening(true, phase);
     ASSERT_EQ(held.size(), unhurried.size());
-    // A frame's growth is about 0.03 early on; a frame that waited still lands a millisecond apart now and then.
     for (qsizetype frame = 0; frame < held.size(); ++frame)
-        EXPECT_NEAR(held[frame], unhurried[frame], 0.004) << "frame " << frame;
+        EXPECT_EQ(held[frame], unhurried[frame]) << "frame " << frame;
 }
