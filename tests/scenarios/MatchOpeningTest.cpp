@@ -4,6 +4,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
+#include "match/screens/buttons/SwapSlot.h"
+#include "match/screens/card/LetterBlockSprite.h"
 #include "scenarios/AtHome.h"
 #include "social/avatar/Avatar.h"
 
@@ -16,9 +18,10 @@
 
 // The match scene is made while the intro plays, with the mode's looks and the board's header in place, so the
 // frame that shows it draws none of its pictures: they were drawn ahead, on a worker or while it was made. The
-// intro's own rays are drawn on a worker as the match is asked for. The result screen is made while the last round
-// is played, so the frame that ends the match only shows it. The player's photo is cut round once, and every avatar
-// that shows it, at home and in the match, shows that same round picture.
+// intro's own rays are drawn on a worker as the match is asked for. The score card's rows stand as the match starts
+// them, and the swap button has its slots, from when they are made. The result screen is made while the last round is
+// played, so the frame that ends the match only shows it. The player's photo is cut round once, and every avatar that
+// shows it, at home and in the match, shows that same round picture.
 
 namespace {
 
@@ -127,6 +130,61 @@ void OpensWithNothingToDraw(int level)
         RunUntil([&] { return driver.Tap("BoardInfo") && FindNamed(Stage::Root(), "BoardTooltip")->isVisible(); }, 30));
     EXPECT_EQ(Squares(true), Squares(false));
     EXPECT_FALSE(Squares(false).contains(QList<QColor>()));
+}
+
+/// What each square of the card below `root` shows: its letter, value and bonus label.
+QStringList SquaresShown(QQuickItem* root)
+{
+    QStringList shown;
+    for (MatchMain::LetterBlockSprite* square : FindAllBelow<MatchMain::LetterBlockSprite>(root))
+        shown.append(square->LetterShown() + '|' + square->ValueShown() + '|' + square->LabelShown());
+    return shown;
+}
+
+/// What the match scene's squares show and how many swap slots it holds: as the scene came in, before its nodes'
+/// first calls, and after the frame that showed it.
+struct AsTheMatchCame {
+    QStringList squaresAsItCame, squares;
+    qsizetype slotsAsItCame = -1, swapSlots = -1;
+};
+
+AsTheMatchCame PlayToTheMatch()
+{
+    AsTheMatchCame seen;
+    const QObject listener;
+    Scenes::OnActiveSceneChanged().Subscribe(&listener, [&](const QString&, const QString& now) {
+        if (now != "MatchMain")
+            return;
+        seen.squaresAsItCame = SquaresShown(Scenes::Active());
+        seen.slotsAsItCame = FindAllBelow<SwapSlot>(Scenes::Active()).size();
+    });
+    (void)DrawnAsTheMatchShows(3);
+    if (Scenes::ActiveName() == "MatchMain") {
+        seen.squares = SquaresShown(Scenes::Active());
+        seen.swapSlots = FindAllBelow<SwapSlot>(Scenes::Active()).size();
+    }
+    return seen;
+}
+
+// The card's rows show the board as the match starts it from when they are made during the intro: the frame that
+// shows the match sets no square anew.
+TEST(MatchOpening, TheFrameThatShowsTheMatchSetsNoneOfTheCardsSquares)
+{
+    ASSERT_TRUE(StartAtHome());
+    const AsTheMatchCame seen = PlayToTheMatch();
+    ASSERT_EQ(Scenes::ActiveName(), "MatchMain");
+    ASSERT_FALSE(seen.squares.filter(QRegularExpression("\\|\\|.")).isEmpty()) << "no bonus square on the card";
+    EXPECT_EQ(seen.squaresAsItCame, seen.squares) << "the match's first frame set the card's squares";
+}
+
+// The swap button makes its free swaps' slots as it is made, during the intro, not in the match's first frame.
+TEST(MatchOpening, TheFrameThatShowsTheMatchMakesNoSwapSlot)
+{
+    ASSERT_TRUE(StartAtHome());
+    const AsTheMatchCame seen = PlayToTheMatch();
+    ASSERT_EQ(Scenes::ActiveName(), "MatchMain");
+    EXPECT_GT(seen.swapSlots, 0);
+    EXPECT_EQ(seen.slotsAsItCame, seen.swapSlots) << "the swap button made its slots in the match's first frame";
 }
 
 // Past the first level the backdrop is the chapter's blurred picture.

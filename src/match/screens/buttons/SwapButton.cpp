@@ -37,8 +37,11 @@ void UpdateFullSwapHint(bool rackWasEmpty)
 
 } // namespace
 
-void SwapButton::OnStart()
+void SwapButton::componentComplete()
 {
+    PricedButton::componentComplete();
+    // The match is set up before its scene is made, so a scene made ahead has its free swaps' slots from the
+    // intro on, not from the match's first frame.
     const int n = int(SwapCosts().count(0));
     Log::Info(QString("Amount of swaps: %1").arg(n));
     for (int i = 0; i < n; ++i) {

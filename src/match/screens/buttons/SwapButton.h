@@ -29,7 +29,7 @@ public:
     const QList<QPointer<SwapSlot>>& Slots() const { return _swapButtonSlots; }
 
 protected:
-    void OnStart() override;
+    void componentComplete() override;
 
 private:
     QList<QPointer<SwapSlot>> _swapButtonSlots;

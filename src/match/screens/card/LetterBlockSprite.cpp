@@ -4,14 +4,17 @@
 #include "engine/scene/QmlType.h"
 #include "game/rules/ScoreLineData.h"
 
+#include <utility>
+
 QML_TYPE(MatchMain::LetterBlockSprite, "MatchLetterBlock")
 
 namespace MatchMain {
 
 void LetterBlockSprite::SetData(const ScoreLineData& scoreLine, int pos)
 {
-    _bonus = scoreLine.bonuses().value(pos, TileType::NB);
-    emit bonusChanged();
+    // A square shown as it was already, by a card made ahead, asks none of its bindings again.
+    if (const TileType bonus = scoreLine.bonuses().value(pos, TileType::NB); std::exchange(_bonus, bonus) != bonus)
+        emit bonusChanged();
     _sectionBackground->setProperty("kind", KindName());
     _sectionBackground->setProperty("color", KindSprite());
 }

@@ -60,6 +60,12 @@ protected:
         _card->PlaceRow(row, _column, _index);
     }
 
+    void statusChanged(Status status) override
+    {
+        if (auto* row = qobject_cast<ScoreLineSprite*>(object()); row && status == Ready && _card)
+            _card->ShowRowUnplayed(row, _index);
+    }
+
 private:
     QPointer<ScoreCardCanvasScript> _card;
     QPointer<QQuickItem> _column;
@@ -247,6 +253,12 @@ void ScoreCardCanvasScript::PlaceRow(QQuickItem* row, QQuickItem* column, int in
     // The small card of the board's bubble is made once, when the local card stands whole.
     if (column == _scoreLinesRoot1 && column->childItems().size() == 5)
         emit ourRowsChanged();
+}
+
+void ScoreCardCanvasScript::ShowRowUnplayed(ScoreLineSprite* row, int index)
+{
+    if (const MatchConfiguration* config = Config(); config && index < config->BoardRows().size())
+        row->ShowUnplayed(config->BoardRows()[index]);
 }
 
 QList<QQuickItem*> ScoreCardCanvasScript::ourRows() const

@@ -115,6 +115,9 @@ public:
     QList<QQuickItem*> ourRows() const;
     /// Puts a row that was just made into its card's column, in its place.
     void PlaceRow(QQuickItem* row, QQuickItem* column, int index);
+    /// Shows a row that was just made as the board's row at its index starts a match, so that the match's first
+    /// frame sets none of its squares again.
+    void ShowRowUnplayed(ScoreLineSprite* row, int index);
     double cardScale() const { return _cardScale; }
     bool isLeft() const { return _isLeft; }
     const QList<QPointer<ScoreLineSprite>>& scoreLineSprites(int playerNum) const

@@ -2,6 +2,7 @@
 
 #include "engine/scene/QmlType.h"
 #include "game/dictionary/DictionaryManager.h"
+#include "game/rules/BoardRow.h"
 #include "game/rules/MatchModel.h"
 #include "game/rules/ScoreLineData.h"
 #include "shell/model/Model.h"
@@ -22,6 +23,11 @@ bool IsDailyChallenge()
 
 void ScoreLineSprite::OnCreate()
 {
+    FindLetterBlocks();
+}
+
+void ScoreLineSprite::FindLetterBlocks()
+{
     _letterBlocks.clear();
     for (QQuickItem* child : _letterBlocksRoot->childItems())
         if (auto* block = qobject_cast<LetterBlockSprite*>(child))
@@ -41,6 +47,19 @@ void ScoreLineSprite::SetScoreLineData(ScoreLineData* scoreLine, int scoreLineIn
         }
     }
     _pointsBlock->SetData(scoreLine);
+}
+
+void ScoreLineSprite::ShowUnplayed(const BoardRow& row)
+{
+    ScoreLineData line(row.Length());
+    line.setBonuses(row.TileTypes);
+    FindLetterBlocks();
+    SetScoreLineData(&line, _scoreLineIndex);
+    // Every square, as the row is hidden while it is made ahead: the bonus squares' labels, the others empty.
+    ClearLetters();
+    UpdateWord();
+    _scoreLine = nullptr;
+    _pointsBlock->SetData(nullptr);
 }
 
 void ScoreLineSprite::ClearLetters()

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class ScoreLineData;
+struct BoardRow;
 
 namespace MatchMain {
 
@@ -23,6 +24,9 @@ public:
     void UpdateWord();
     void ClearLetters();
     void Setup() { ClearLetters(); }
+    /// Shows the row of the board as a new match starts it, nothing played, and keeps no row data: a card made
+    /// ahead lays its squares out so while the intro plays, and the match's first frame finds them as it sets them.
+    void ShowUnplayed(const BoardRow& row);
     LetterBlockSprite* GetLetterBlockSprite(int pos) const;
     void ShowHintEffectTest(const ScoreLineData& scoreLine);
     void ShowPointsScoreAnim(bool isLocalPlayer);
@@ -36,6 +40,8 @@ protected:
     void OnCreate() override;
 
 private:
+    void FindLetterBlocks();
+
     QPointer<QQuickItem> _letterBlocksRoot;
     QList<QPointer<LetterBlockSprite>> _letterBlocks;
     QPointer<PointsBlockSprite> _pointsBlock;
