@@ -47,16 +47,19 @@ struct RowsMade {
 };
 
 /// Taps the tab at home and follows the making of its view, a `View`, frame by frame: the nodes of the kinds `Rows`
-/// made in the frame that made the view, and in all.
+/// made in the frame that made the view, and in all. What was there before the tap counts for neither.
 template <class View, class... Rows>
 RowsMade RowsMadeWithTheView(const QString& tab)
 {
     RowsMade made;
     QSet<const Node*> seen;
+    for (const QPointer<Node>& node : Lifecycle::Held() + Lifecycle::All())
+        seen.insert(node.data());
     FrameLoop::TimeFrames([&](double, double) {
         int rows = 0;
         bool view = false;
-        for (const QPointer<Node>& node : Lifecycle::Held()) {
+        // Held while the view is made, or let in already when what was left was made as it arrived.
+        for (const QPointer<Node>& node : Lifecycle::Held() + Lifecycle::All()) {
             if (seen.contains(node.data()))
                 continue;
             seen.insert(node.data());

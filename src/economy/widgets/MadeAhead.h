@@ -47,10 +47,12 @@ public:
         return row;
     }
 
+    /// One of its rows, or what makes them.
     bool Holds(const QQuickItem* item) const
     {
         Collect();
-        return std::any_of(_items.begin(), _items.end(), [item](const QPointer<T>& row) { return row == item; });
+        return (_rows && item == _rows.data()) ||
+               std::any_of(_items.begin(), _items.end(), [item](const QPointer<T>& row) { return row == item; });
     }
 
     /// Those the list did not need go, so that the screen holds what it shows.
