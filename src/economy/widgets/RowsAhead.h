@@ -10,7 +10,7 @@
 namespace Economy {
 
 /// `count` hidden rows of one template for a list that its screen fills once it arrives, each made as a piece of
-/// its own: while the screen is made over frames, a row is a step, not a part of the step that makes the screen's
+/// its own: while the screen is made over frames, a row is a step, not within the step that makes the screen's
 /// tree; made at once, the screen makes them at once too. They go under this item's parent, after it and in order,
 /// and a row that has a property `index` gets its place among them. The screen takes them through `MadeAhead`.
 class RowsAhead : public QQuickItem {
