@@ -1,8 +1,13 @@
 #pragma once
 
 #include "backend/commerce/WalletPersistedData.h"
+#include "drive/Driver.h"
 #include "economy/money/MoneyManager.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Lifecycle.h"
+#include "support/Testing.h"
 
+#include <QSet>
 #include <QString>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -33,4 +38,40 @@ inline qint64 Gems()
 inline qint64 ServerGems(const QString& profile)
 {
     return ServerNumber(profile, "SELECT amount FROM wallets WHERE currency = 10");
+}
+
+/// How a home view's rows were made: in the frame that made the view's own tree, and over all of its making.
+struct RowsMade {
+    int withTheView = -1;
+    int inAll = 0;
+};
+
+/// Taps the tab at home and follows the making of its view, a `View`, frame by frame: the nodes of the kinds `Rows`
+/// made in the frame that made the view, and in all. What was there before the tap counts for neither.
+template <class View, class... Rows>
+RowsMade RowsMadeWithTheView(const QString& tab)
+{
+    RowsMade made;
+    QSet<const Node*> seen;
+    for (const QPointer<Node>& node : Lifecycle::Held() + Lifecycle::All())
+        seen.insert(node.data());
+    FrameLoop::TimeFrames([&](double, double) {
+        int rows = 0;
+        bool view = false;
+        // Held while the view is made, or let in already when what was left was made as it arrived.
+        for (const QPointer<Node>& node : Lifecycle::Held() + Lifecycle::All()) {
+            if (seen.contains(node.data()))
+                continue;
+            seen.insert(node.data());
+            view |= qobject_cast<View*>(node.data()) != nullptr;
+            rows += (qobject_cast<Rows*>(node.data()) || ...) ? 1 : 0;
+        }
+        made.inAll += rows;
+        if (view && made.withTheView < 0)
+            made.withTheView = rows;
+    });
+    Require(Driver().Tap(tab), "No such tab");
+    RunSeconds(2);
+    FrameLoop::TimeFrames({});
+    return made;
 }

@@ -28,7 +28,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlContext>
 
 // The daily gift, the rewards tab, the seasonal bundles and the return gift in the real game against its built-in
 // server, on the virtual clock.
@@ -282,14 +281,35 @@ TEST(RewardsGame, TheRewardsTabListsItsAchievementsOnRowsMadeWithItsTemplate)
         5));
     RunFrames(1);
     const QList<QPointer<TrackedStatRewardController>> rows = view->AchievementObjects();
+    const QList<QQuickItem*> ahead = view->AchievementsMadeAheadRows()->Rows();
+    ASSERT_EQ(ahead.size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(qmlContext(rows[i])->nameForObject(rows[i]), Format("ahead{0}", i + 1));
+        EXPECT_EQ(rows[i], ahead[i]);
     // Those not needed are gone: the column holds the rows it shows.
     const auto* column = rows.first()->parentItem();
-    EXPECT_EQ(FindAllBelow<TrackedStatRewardController>(const_cast<QQuickItem*>(column)).size(), rows.size());
+    const QList<TrackedStatRewardController*> shown =
+        FindAllBelow<TrackedStatRewardController>(const_cast<QQuickItem*>(column));
+    ASSERT_EQ(shown.size(), rows.size());
+    // In the order listed.
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(shown[i], rows[i]);
     // And none of the rows it lists is held as made ahead again, as it was when those not needed went.
     RunSeconds(1);
     EXPECT_TRUE(view->AchievementsMadeAhead().isEmpty()) << view->AchievementsMadeAhead().size();
+}
+
+TEST(RewardsGame, TheFrameThatMakesTheRewardsTabsTreeMakesFewOfItsAchievementsWhichComeAPieceEach)
+{
+    // The achievements' rows made ahead are pieces of their own, which the frames after make, so that the frame
+    // that makes the tab's tree, with its two daily goals, makes at most the first of them that its share has
+    // room for.
+    StartAtHome();
+    ASSERT_TRUE(RunUntil([] { return StatsManager::Instance()->CurrentTrackedStats() != nullptr; }, 10));
+    PopupManager::Instance()->DismissAllPopups();
+    RunSeconds(1);
+    const RowsMade made = RowsMadeWithTheView<RewardsView, TrackedStatRewardController>("RewardsTab");
+    EXPECT_GE(made.inAll, 12);
+    EXPECT_LE(made.withTheView, 2 + made.inAll / 4) << made.inAll;
 }
 
 TEST(RewardsGame, AnAchievementClaimedAfterTheSettingsWereReadAgainPaysWhatTheyNowSay)

@@ -37,8 +37,6 @@
 #include "support/Taps.h"
 #include "support/Testing.h"
 
-#include <QQmlContext>
-
 // The shop in the real game against its built-in server: gem packs from the desktop store, card stacks for dust,
 // the card-pack offers that the game keeps hidden, and the rewarded-video offer.
 
@@ -282,15 +280,20 @@ TEST(ShopGame, TheShopListsItsStacksAndPacksOnRowsMadeWithItsTemplate)
 {
     // The shop tab is made over a few frames before it slides in; the frames that list the offer make no rows.
     ShopContainer* shop = OpenShop(TemporaryFolder());
-    const auto nameInTemplate = [](QQuickItem* row) { return qmlContext(row)->nameForObject(row); };
     auto* section = FindBelow<ShopCardStackController>(shop);
     ASSERT_FALSE(section->CardStacks().isEmpty());
+    const QList<QQuickItem*> stacksAhead = section->CardStacksMadeAheadRows()->Rows();
+    ASSERT_EQ(stacksAhead.size(), section->CardStacks().size());
     for (qsizetype i = 0; i < section->CardStacks().size(); ++i)
-        EXPECT_EQ(nameInTemplate(section->CardStacks()[i]), Format("ahead{0}", i + 1));
+        EXPECT_EQ(section->CardStacks()[i], stacksAhead[i]);
     const QList<ShopItemScript*> packs = FindAllBelow<ShopItemScript>(shop);
+    const QList<QQuickItem*> packsAhead = shop->GemPacksMadeAheadRows()->Rows();
     ASSERT_EQ(packs.size(), shop->ListedPacks().size());
+    ASSERT_EQ(packsAhead.size(), packs.size());
     for (qsizetype i = 0; i < packs.size(); ++i) {
-        EXPECT_EQ(nameInTemplate(packs[i]), Format("gems{0}", i + 1));
+        EXPECT_EQ(packs[i], packsAhead[i]);
+        // Each was made with its own picture, which it keeps.
+        EXPECT_EQ(packs[i]->property("packPicture").toString(), Format("shop/gems_{0}", i + 1));
         EXPECT_TRUE(packs[i]->isVisible());
     }
     // What the offer did not need is gone, and nothing else was made.
@@ -320,6 +323,17 @@ TEST(ShopGame, AnOfferOfFewerStacksThanTheTemplateMadeHoldsNoneOfTheListedRowsAs
     RunSeconds(1);
     EXPECT_EQ(FindAllBelow<ShopItemCardStack>(section).size(), 2);
     EXPECT_TRUE(section->CardStacksMadeAhead().isEmpty()) << section->CardStacksMadeAhead().size();
+}
+
+TEST(ShopGame, TheFrameThatMakesTheShopTabsTreeMakesFewOfItsPacksAndStacksWhichComeAPieceEach)
+{
+    // The tab is made over frames, but a frame that makes a template's tree makes all of it: the rows made ahead
+    // are pieces of their own, which the frames after make, so that the frame that makes the shop's tree makes at
+    // most the first of them that its share has room for.
+    AtHomeForTheShop(TemporaryFolder());
+    const RowsMade made = RowsMadeWithTheView<ShopContainer, ShopItemScript, ShopItemCardStack>("ShopTab");
+    EXPECT_GE(made.inAll, 12);
+    EXPECT_LE(made.withTheView, made.inAll / 4) << made.inAll;
 }
 
 TEST(ShopGame, TheFrameInWhichTheShopArrivesFillsNoCardStackAndEachFrameAfterItOne)

@@ -28,7 +28,7 @@ class ShopCardStackController : public Node {
     Q_PROPERTY(QQuickItem* refreshedAlreadyText MEMBER _refreshedAlreadyText REQUIRED)
     Q_PROPERTY(QQuickItem* refreshBtn MEMBER _refreshBtn REQUIRED)
     /// Stacks that the template made hidden, in the layout's order; they serve before any is made.
-    Q_PROPERTY(QList<QQuickItem*> cardStacksMadeAhead READ CardStacksMadeAhead WRITE SetCardStacksMadeAhead)
+    Q_PROPERTY(Economy::RowsAhead* cardStacksMadeAhead READ CardStacksMadeAheadRows WRITE SetCardStacksMadeAhead)
 
 public:
     void Init();
@@ -38,7 +38,8 @@ public:
 
     const QList<QPointer<ShopItemCardStack>>& CardStacks() const { return _cardStacks; }
     QList<QQuickItem*> CardStacksMadeAhead() const { return _madeAhead.Items(); }
-    void SetCardStacksMadeAhead(const QList<QQuickItem*>& items) { _madeAhead.SetItems(items); }
+    RowsAhead* CardStacksMadeAheadRows() const { return _madeAhead.Rows(); }
+    void SetCardStacksMadeAhead(RowsAhead* rows) { _madeAhead.SetRows(rows); }
 
     /// The automatic reset after `hoursToRefresh` hours from `now`; cut back to that day's midnight when the hours
     /// are whole days.

@@ -37,7 +37,7 @@ class ShopContainer : public View {
     Q_PROPERTY(QQuickItem* availabilityBanner MEMBER _availabilityBanner REQUIRED)
     Q_PROPERTY(QQuickItem* starterPurchasedSpacer MEMBER _starterPurchasedSpacer REQUIRED)
     /// Gem packs that the template made hidden, each with the picture of its place; they serve before any is made.
-    Q_PROPERTY(QList<QQuickItem*> gemPacksMadeAhead READ GemPacksMadeAhead WRITE SetGemPacksMadeAhead)
+    Q_PROPERTY(Economy::RowsAhead* gemPacksMadeAhead READ GemPacksMadeAheadRows WRITE SetGemPacksMadeAhead)
 
 public:
     void GetAllProducts();
@@ -52,7 +52,8 @@ public:
     void EscapeClicked();
 
     QList<QQuickItem*> GemPacksMadeAhead() const { return _gemPacksAhead.Items(); }
-    void SetGemPacksMadeAhead(const QList<QQuickItem*>& items) { _gemPacksAhead.SetItems(items); }
+    RowsAhead* GemPacksMadeAheadRows() const { return _gemPacksAhead.Rows(); }
+    void SetGemPacksMadeAhead(RowsAhead* rows) { _gemPacksAhead.SetRows(rows); }
     bool IsPopup() const { return _isPopup; }
     bool BoughtSomething() const { return _boughtSomething; }
     /// The gem packs listed, in display order, with the picture each was given.

@@ -20,7 +20,7 @@ class RewardsView : public View {
     Q_PROPERTY(QQuickItem* offlinePanel MEMBER _offlinePanel)
     Q_PROPERTY(QQuickItem* allAchievementsCompletedObject MEMBER _allAchievementsCompletedObject REQUIRED)
     /// Achievement rows that the template made hidden; they serve before any is made.
-    Q_PROPERTY(QList<QQuickItem*> achievementsMadeAhead READ AchievementsMadeAhead WRITE SetAchievementsMadeAhead)
+    Q_PROPERTY(Economy::RowsAhead* achievementsMadeAhead READ AchievementsMadeAheadRows WRITE SetAchievementsMadeAhead)
 
 public:
     void InitializeDailyRewards();
@@ -31,7 +31,8 @@ public:
 
     const QList<QPointer<TrackedStatRewardController>>& AchievementObjects() const { return _achievementObjects; }
     QList<QQuickItem*> AchievementsMadeAhead() const { return _achievementsAhead.Items(); }
-    void SetAchievementsMadeAhead(const QList<QQuickItem*>& items) { _achievementsAhead.SetItems(items); }
+    RowsAhead* AchievementsMadeAheadRows() const { return _achievementsAhead.Rows(); }
+    void SetAchievementsMadeAhead(RowsAhead* rows) { _achievementsAhead.SetRows(rows); }
 
 protected:
     void OnEnable() override;

@@ -336,6 +336,13 @@ bool Lifecycle::IsHeld(const Node* node)
     return node && node->_held;
 }
 
+Nodes Lifecycle::Held()
+{
+    Nodes waiting = held;
+    waiting.removeAll(nullptr);
+    return waiting;
+}
+
 void Lifecycle::Register(Node* node)
 {
     if (holds > 0) {

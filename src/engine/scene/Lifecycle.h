@@ -27,6 +27,8 @@ public:
     static void Admit(const QQuickItem* root);
     /// Constructed under a Hold and not yet admitted: such a node stands in for no one.
     static bool IsHeld(const Node* node);
+    /// The nodes held so far and not yet admitted, in order of construction, for the tests.
+    static QList<QPointer<Node>> Held();
 
     static void Register(Node* node);
     /// Every node, in order of construction.

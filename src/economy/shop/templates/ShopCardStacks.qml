@@ -16,8 +16,7 @@ ShopCardStackController {
     refreshPurchaseText: refreshLabel
     refreshedAlreadyText: refreshedAlready
     refreshBtn: refresh
-    // Handed over once: a binding would hand back, as each row not needed goes, the rows already listed.
-    Component.onCompleted: cardStacksMadeAhead = [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6]
+    cardStacksMadeAhead: ahead
     width: 686
     height: column.height
 
@@ -62,12 +61,13 @@ ShopCardStackController {
 
             // As many as an offer holds, made with the shop rather than in the frame that shows them; a larger
             // offer makes the rest then.
-            ShopCardStackItem { id: ahead1; visible: false }
-            ShopCardStackItem { id: ahead2; visible: false }
-            ShopCardStackItem { id: ahead3; visible: false }
-            ShopCardStackItem { id: ahead4; visible: false }
-            ShopCardStackItem { id: ahead5; visible: false }
-            ShopCardStackItem { id: ahead6; visible: false }
+            RowsAhead {
+                id: ahead
+
+                visible: false
+                count: 6
+                row: Component { ShopCardStackItem { visible: false } }
+            }
         }
 
         Label {

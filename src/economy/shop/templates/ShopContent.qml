@@ -21,8 +21,7 @@ ShopContainer {
     gemPackSprites: ["shop/gems_1", "shop/gems_2", "shop/gems_3", "shop/gems_4", "shop/gems_5", "shop/gems_6"]
     availabilityBanner: unavailable
     starterPurchasedSpacer: spacer
-    // Handed over once: a binding would hand back, as each row not needed goes, the rows already listed.
-    Component.onCompleted: gemPacksMadeAhead = [gems1, gems2, gems3, gems4, gems5, gems6]
+    gemPacksMadeAhead: gemsAhead
 
     Flickable {
         objectName: "shop_scroll"
@@ -106,12 +105,20 @@ ShopContainer {
                 spacing: 28
 
                 // A pack for each picture, with it, made with the shop rather than in the frame that lists them.
-                ShopGemPack { id: gems1; visible: false; packPicture: "shop/gems_1" }
-                ShopGemPack { id: gems2; visible: false; packPicture: "shop/gems_2" }
-                ShopGemPack { id: gems3; visible: false; packPicture: "shop/gems_3" }
-                ShopGemPack { id: gems4; visible: false; packPicture: "shop/gems_4" }
-                ShopGemPack { id: gems5; visible: false; packPicture: "shop/gems_5" }
-                ShopGemPack { id: gems6; visible: false; packPicture: "shop/gems_6" }
+                RowsAhead {
+                    id: gemsAhead
+
+                    visible: false
+                    count: 6
+                    row: Component {
+                        ShopGemPack {
+                            property int index
+
+                            visible: false
+                            packPicture: "shop/gems_" + (index + 1)
+                        }
+                    }
+                }
             }
         }
     }

@@ -13,9 +13,7 @@ RewardsView {
     achievementSpawnTransform: achievements
     offlinePanel: offline
     allAchievementsCompletedObject: allDone
-    // Handed over once: a binding would hand back, as each row not needed goes, the rows already listed.
-    Component.onCompleted: achievementsMadeAhead = [ahead1, ahead2, ahead3, ahead4, ahead5, ahead6, ahead7, ahead8,
-                                                    ahead9, ahead10]
+    achievementsMadeAhead: ahead
 
     Flickable {
         id: scroll
@@ -78,16 +76,13 @@ RewardsView {
                 spacing: Theme.gap
 
                 // As many as there are achievements, made with the tab rather than in the frame that lists them.
-                TrackedStatRow { id: ahead1; visible: false }
-                TrackedStatRow { id: ahead2; visible: false }
-                TrackedStatRow { id: ahead3; visible: false }
-                TrackedStatRow { id: ahead4; visible: false }
-                TrackedStatRow { id: ahead5; visible: false }
-                TrackedStatRow { id: ahead6; visible: false }
-                TrackedStatRow { id: ahead7; visible: false }
-                TrackedStatRow { id: ahead8; visible: false }
-                TrackedStatRow { id: ahead9; visible: false }
-                TrackedStatRow { id: ahead10; visible: false }
+                RowsAhead {
+                    id: ahead
+
+                    visible: false
+                    count: 10
+                    row: Component { TrackedStatRow { visible: false } }
+                }
             }
 
             Column {
