@@ -411,8 +411,8 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         ++faults;
         std::fprintf(stderr, "app_benchmark: fault: %s\n", qPrintable(fault));
     });
-    // BENCH_SLOW_FRAMES=MS lists on stderr, on the monotonic clock, the frames whose CPU time passes MS, so that a
-    // profile taken on that clock (perf record -k CLOCK_MONOTONIC) can be cut down to them.
+    // BENCH_SLOW_FRAMES=MS lists on stderr, on the monotonic clock, the frames whose CPU or wall time passes MS, so
+    // that a profile taken on that clock (perf record -k CLOCK_MONOTONIC) can be cut down to them.
     const double slowFrame = qEnvironmentVariable("BENCH_SLOW_FRAMES", "-1").toDouble() / 1000;
     // The script engine's collections, those of quiet frames and the engine's own, which may fall in any frame.
     std::uint64_t collections = 0, quietCollections = 0;
@@ -425,10 +425,10 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         }
         const bool collected = std::exchange(collections, ScriptHeap::Collections()) != collections;
         const bool quiet = std::exchange(quietCollections, ScriptHeap::QuietCollections()) != quietCollections;
-        if (slowFrame >= 0 && frameTimes.back().cpu > slowFrame)
-            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms in %s while %s%s\n", MonotonicSeconds() - seconds,
-                         MonotonicSeconds(), frameTimes.back().cpu * 1000, qPrintable(Scenes::ActiveName()),
-                         qPrintable(measuring),
+        if (slowFrame >= 0 && (frameTimes.back().cpu > slowFrame || frameTimes.back().wall > slowFrame))
+            std::fprintf(stderr, "slow frame %.6f,%.6f cpu %.1f ms wall %.1f ms in %s while %s%s\n",
+                         MonotonicSeconds() - seconds, MonotonicSeconds(), frameTimes.back().cpu * 1000,
+                         frameTimes.back().wall * 1000, qPrintable(Scenes::ActiveName()), qPrintable(measuring),
                          collected ? (quiet ? ", collected in a quiet frame" : ", collected") : "");
     });
     const auto fail = [](const QString& what) {
