@@ -190,6 +190,9 @@ void LevelTreeSlide::ScrollTo(QQuickItem* element, double t, double duration, QE
 {
     if (!element)
         return;
+    // The column places what was made since the window last drew only when it draws next, which on a busy machine
+    // may be frames away: placed now, the tree scrolls to where the level stands.
+    _chapterItemsRoot->ensurePolished();
     const double y = _chapterItemsRoot->y() + element->y();
     const double h = element->height();
     const double view = _scrollRect->height();
