@@ -274,6 +274,8 @@ MonkeyReport Life::Play()
         screen = Look();
         const QString signature = Signature(screen);
         _digest = Fnv(_digest, signature.toUtf8());
+        // What the digest took, so that the traces of two runs show the first screen where they part.
+        Trace("shows " + signature);
         WatchForStuck(screen, Seconds() - before);
         if (!_stuck)
             WatchTheGuidance(Seconds() - before);
