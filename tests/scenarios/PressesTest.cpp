@@ -248,6 +248,43 @@ TEST(Presses, EveryButtonOfTheTabsTheSettingsAndTheCentresScreensAnswers)
     EXPECT_TRUE(driver.IsSound());
 }
 
+namespace {
+
+/// Taps `opens`, lets the slide it opens stand and closes what popped up over it.
+testing::AssertionResult OpenSlide(Driver& driver, const char* opens, SlideType slide)
+{
+    if (!driver.Tap(opens))
+        return testing::AssertionFailure() << "nothing to tap called " << opens;
+    if (!RunUntil([&] { return SlidesScript::getInstance()->CurrentSlideType() == slide; }, 5))
+        return testing::AssertionFailure() << opens << " opened no slide";
+    RunSeconds(1);
+    DismissPopups();
+    return testing::AssertionSuccess();
+}
+
+/// Leaves the slide that shows by the back key or by its back button.
+testing::AssertionResult LeaveSlide(Driver& driver, bool byKey)
+{
+    if (byKey)
+        driver.Back();
+    else if (!driver.Tap("back"))
+        return testing::AssertionFailure() << "the slide has no back button";
+    return testing::AssertionSuccess();
+}
+
+/// Whether, once the tap that went through has taken effect, home shows `view` and no slide is left.
+testing::AssertionResult ShowsWithNoSlide(Default::Model::View view)
+{
+    RunSeconds(1.5);
+    if (Default::Model::getInstance().currentView() != view)
+        return testing::AssertionFailure() << "home shows view " << int(Default::Model::getInstance().currentView());
+    if (!SlidesScript::getInstance()->isEmpty())
+        return testing::AssertionFailure() << "a slide is still there";
+    return testing::AssertionSuccess();
+}
+
+} // namespace
+
 TEST(Presses, TheHeadersShopButtonTappedAsASlideGoesOpensTheShop)
 {
     // A slide that goes slides off over home for a few frames; a tap on home meanwhile is home's.
@@ -261,19 +298,11 @@ TEST(Presses, TheHeadersShopButtonTappedAsASlideGoesOpensTheShop)
     for (const Case& leaving : {Case{"tiles", SlideType::TilesHub, true}, Case{"tiles", SlideType::TilesHub, false},
                                 Case{"settings", SlideType::Settings, false}}) {
         const std::string name = std::string(leaving.opens) + (leaving.byKey ? " by the back key" : " by its button");
-        ASSERT_TRUE(driver.Tap(leaving.opens)) << name;
-        ASSERT_TRUE(RunUntil([&] { return SlidesScript::getInstance()->CurrentSlideType() == leaving.slide; }, 5));
-        RunSeconds(1);
-        DismissPopups();
-        if (leaving.byKey)
-            driver.Back();
-        else
-            ASSERT_TRUE(driver.Tap("back")) << name;
+        ASSERT_TRUE(OpenSlide(driver, leaving.opens, leaving.slide)) << name;
+        ASSERT_TRUE(LeaveSlide(driver, leaving.byKey)) << name;
         ASSERT_FALSE(SlidesScript::getInstance()->isEmpty()) << name << ": the slide is still going";
         ASSERT_TRUE(driver.Tap("gemsShop")) << name;
-        RunSeconds(1.5);
-        EXPECT_EQ(Default::Model::getInstance().currentView(), Default::Model::View::shop) << name;
-        EXPECT_TRUE(SlidesScript::getInstance()->isEmpty()) << name;
+        EXPECT_TRUE(ShowsWithNoSlide(Default::Model::View::shop)) << name;
         ASSERT_TRUE(driver.Tap("HomeTab")) << name;
         RunSeconds(1.5);
     }
@@ -288,25 +317,17 @@ TEST(Presses, AHomeTabUnderTheListOfASlideThatGoesTakesTheTap)
     Driver driver;
     for (const bool byKey : {true, false}) {
         const std::string name = byKey ? "by the back key" : "by its button";
-        ASSERT_TRUE(driver.Tap("tiles")) << name;
-        ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::TilesHub; }, 5));
-        RunSeconds(1);
-        DismissPopups();
+        ASSERT_TRUE(OpenSlide(driver, "tiles", SlideType::TilesHub)) << name;
         const QPointer<QQuickItem> list = FindNamed(Stage::Root(), "inProgressPage");
         ASSERT_TRUE(list && list->isVisible()) << name;
         const QQuickItem* friends = driver.Find("FriendsTab");
         ASSERT_TRUE(friends) << name;
         const QPointF tab = friends->mapToItem(Stage::Root(), friends->boundingRect().center());
-        if (byKey)
-            driver.Back();
-        else
-            ASSERT_TRUE(driver.Tap("back")) << name;
+        ASSERT_TRUE(LeaveSlide(driver, byKey)) << name;
         ASSERT_FALSE(SlidesScript::getInstance()->isEmpty()) << name << ": the slide is still going";
         ASSERT_TRUE(list->contains(list->mapFromItem(Stage::Root(), tab))) << name << ": the list covers the tab";
         ASSERT_TRUE(driver.TapAt(tab)) << name;
-        RunSeconds(1.5);
-        EXPECT_EQ(Default::Model::getInstance().currentView(), Default::Model::View::friends) << name;
-        EXPECT_TRUE(SlidesScript::getInstance()->isEmpty()) << name;
+        EXPECT_TRUE(ShowsWithNoSlide(Default::Model::View::friends)) << name;
         ASSERT_TRUE(driver.Tap("HomeTab")) << name;
         RunSeconds(1.5);
     }
