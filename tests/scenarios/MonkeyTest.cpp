@@ -16,12 +16,15 @@ namespace {
 
 const char* const LifeVariable = "LETTARO_MONKEY_LIFE";
 
-/// Plays a life in the phase test of a process of its own.
-MonkeyReport LaunchLife(const MonkeyLife& life, const QString& phase = "Life")
+/// Plays a life in the phase test of a process of its own; with `seldomDrawn`, the window draws of itself only once a
+/// minute of the wall clock, as frames on the virtual clock outrun it on a fast machine.
+MonkeyReport LaunchLife(const MonkeyLife& life, const QString& phase = "Life", bool seldomDrawn = false)
 {
     QProcess run;
     QProcessEnvironment environment = Monkey::EnvironmentOfLife();
     environment.insert(LifeVariable, QString::fromUtf8(ToJson(life)));
+    if (seldomDrawn)
+        environment.insert("QT_QPA_UPDATE_IDLE_TIME", "60000");
     run.setProcessEnvironment(environment);
     run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MonkeyPhase." + phase});
     run.waitForFinished(-1);
@@ -42,9 +45,10 @@ MonkeyLife Plan(MonkeyProfile kind, qint32 seed, int events)
     return plan;
 }
 
-MonkeyReport RunMonkey(MonkeyProfile kind, qint32 seed, int events)
+MonkeyReport RunMonkey(MonkeyProfile kind, qint32 seed, int events, bool seldomDrawn = false)
 {
-    return Monkey::RunLives(Plan(kind, seed, events), [](const MonkeyLife& life) { return LaunchLife(life); });
+    return Monkey::RunLives(Plan(kind, seed, events),
+                            [seldomDrawn](const MonkeyLife& life) { return LaunchLife(life, "Life", seldomDrawn); });
 }
 
 /// Takes every press over the whole stage and does nothing with it.
@@ -91,6 +95,16 @@ TEST(Monkey, OneSeedAlwaysPlaysTheSameRun)
     EXPECT_EQ(first.lives, again.lives);
     EXPECT_EQ(first.clock, again.clock);
     EXPECT_NE(first.digest, other.digest);
+}
+
+TEST(Monkey, OneSeedPlaysTheSameRunHoweverSeldomTheWindowDraws)
+{
+    // This seed's run reaches a result screen whose card grows to fit its column, which was placed only as the window
+    // drew: the card, and the home button on it, began to grow as many frames late as the draws lagged the frames.
+    const MonkeyReport drawn = RunMonkey(MonkeyProfile::New, 7, 300);
+    const MonkeyReport seldom = RunMonkey(MonkeyProfile::New, 7, 300, true);
+    EXPECT_EQ(drawn.digest, seldom.digest);
+    EXPECT_EQ(drawn.clock, seldom.clock);
 }
 
 TEST(Monkey, ReportsAScreenThatSwallowsEveryInputWithItsSeed)

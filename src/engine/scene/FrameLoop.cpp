@@ -202,6 +202,11 @@ void FrameLoop::Step()
             animationDriver->advance();
         RunFrame();
     });
+    // Outside the frame's time, as the window's drawing is: what a frame changed is laid out by its end, as on the
+    // real clock the next drawn frame lays it out. The window draws on a timer of the wall clock, which frames on the
+    // virtual clock outrun by as much as the machine is fast, and a later frame would otherwise find columns, lists
+    // and layouts placed or not, and their delegates made or not, as the machine's speed had it.
+    Stage::LayOut();
     // Outside the frame's time, as any worker is: a virtual frame ends with its files on disk, so that what runs
     // between frames finds them there, on any machine alike.
     Files::Settle();

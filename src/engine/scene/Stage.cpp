@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <private/qquickwindow_p.h>
 
 #include <ranges>
 
@@ -104,6 +105,12 @@ void Stage::Open(QSize size)
 QQuickWindow* Stage::Window()
 {
     return window;
+}
+
+void Stage::LayOut()
+{
+    if (window)
+        QQuickWindowPrivate::get(window)->polishItems();
 }
 
 void Stage::Close()

@@ -34,6 +34,8 @@ double Height();
 void Open(QSize size);
 /// Null until Open.
 QQuickWindow* Window();
+/// Lays out now what asked to be laid out before the window next draws: columns, rows, lists and layouts.
+void LayOut();
 /// Destroys every layer's contents, scene first and managers last, and the window.
 void Close();
 
