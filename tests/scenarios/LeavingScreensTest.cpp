@@ -19,6 +19,7 @@
 #include "game/dictionary/ClientProperties.h"
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
+#include "match/results/OutroScreenBase.h"
 #include "platform/Http.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/AtHome.h"
@@ -198,6 +199,34 @@ bool TapHomeUntilItShows(Driver& driver)
 }
 
 } // namespace
+
+TEST(LeavingScreens, HomeIsMadeAheadFromTheSecondFrameAfterTheResultButtonsShow)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    auto* outro = FindBelow<OutroScreenBase>(Stage::Root());
+    ASSERT_NE(outro, nullptr);
+    int frames = 0;
+    for (; frames < 600 && !outro->ButtonsShown(); ++frames)
+        RunFrames();
+    ASSERT_TRUE(outro->ButtonsShown()) << "the results came to their buttons";
+    // The frame after the buttons show writes out and sends what the match changed: it makes nothing of home.
+    std::uint64_t made = Templates::Made();
+    RunFrames();
+    EXPECT_EQ(Templates::Made(), made) << "the frame after the buttons show makes nothing";
+    made = Templates::Made();
+    RunFrames();
+    EXPECT_GT(Templates::Made(), made) << "home's making begins in the frame after that";
+    EXPECT_TRUE(Scenes::IsPreparing());
+    for (frames = 0; frames < 60 && Scenes::IsPreparing(); ++frames)
+        RunFrames();
+    EXPECT_FALSE(Scenes::IsPreparing()) << "home is made while the results show";
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
+    RunSeconds(6);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+}
 
 TEST(LeavingScreens, HomeFromTheResultScreenRefreshesTheEventsOnceInTheFrameAfterItShows)
 {

@@ -511,6 +511,15 @@ void OutroScreenBase::PlayCounterSound()
 
 void OutroScreenBase::PrepareHome()
 {
+    StartRoutine(PrepareHomeInTheFrameAfter());
+}
+
+Routine OutroScreenBase::PrepareHomeInTheFrameAfter()
+{
+    // The frame after the buttons show writes out the match's user state for the server and sends it; home's first
+    // share of making comes in the frame after that, so that no frame holds both. A tap on a button before then loads
+    // home and leaves the results, and this with them.
+    co_await NextFrame();
     // Home is where the buttons most often lead, so it is made while the player reads the results.
     Scenes::Prepare("Default");
     // Home's experience bar pays the levels passed while none showed as it arrives, in the level-up popup: that is

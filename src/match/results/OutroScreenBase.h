@@ -97,9 +97,11 @@ protected:
     Routine CountScore(QQuickItem* text, double from, double to, double seconds);
     /// The score counter's rising ticks while a score counts.
     static void PlayCounterSound();
-    /// Shows the button bar with its clip.
-    /// Makes the home scene ahead, once the buttons that lead there show.
+    /// Makes the home scene ahead, from the frame after the buttons that lead there show: that frame sends what the
+    /// match changed, and making home would come on top of it.
     void PrepareHome();
+    Routine PrepareHomeInTheFrameAfter();
+    /// Shows the button bar with its clip.
     void ShowButtonBar();
     /// The number of rounds played, from the in-match model.
     static int RoundsPlayed();
