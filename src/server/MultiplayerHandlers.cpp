@@ -22,8 +22,10 @@ namespace {
 using namespace RoundBasedCommands;
 using Kind = HostedRoom::Kind;
 
-/// A finished match stays listed for a day after its player collected the rewards.
+/// A finished match stays listed for a day after its player collected the rewards, and of those the newest few alone,
+/// so that a player who plays many matches a day is not sent, and does not keep, a list that grows with each.
 constexpr qint64 ListedAfterRewards = 24LL * 3600 * 1000;
+constexpr int MostListedAfterRewards = 10;
 /// A leaderboard room finishes this long after its event ended; it is listed until its player leaves.
 constexpr qint64 FinishAfterEnd = 7LL * 24 * 3600 * 1000;
 /// The game sends a few commands at once, invites a few players and knows at most a few hundred rooms.
@@ -142,7 +144,12 @@ JsonValue Refresh(Call& call)
 {
     const auto known = call.List<CacheEntryForRequest>("roomCacheEntries", MostCachedRooms);
     MultiplayerRefreshResponse answer;
-    for (const QString& id : HostedRoom::RoomsOf(call, call.userId)) {
+    // Newest first, so that the rooms listed after their rewards that are kept are the newest; each list is built
+    // from its front, in the order of the rooms.
+    const QStringList ids = HostedRoom::RoomsOf(call, call.userId);
+    int listedAfterRewards = 0;
+    for (auto at = ids.size(); at-- > 0;) {
+        const QString& id = ids[at];
         const HostedRoom room = LoadRoom(call, id);
         auto record = room.Record(call);
         for (const CacheEntryForRequest& entry : known)
@@ -156,20 +163,23 @@ JsonValue Refresh(Call& call)
             }
         if (room.IsMember(call.userId)) {
             const auto collected = RewardsCollectedAt(room, call.userId);
-            if (room.IsFinished() && collected && call.now > *collected + ListedAfterRewards) {
+            if (room.IsFinished() && collected &&
+                (call.now > *collected + ListedAfterRewards || ++listedAfterRewards > MostListedAfterRewards)) {
                 room.Forget(call, call.userId);
                 continue;
             }
-            answer.rooms.append(record);
-            if (room.kind == Kind::Friend && !room.IsFinished())
-                for (qint64 invitee : RoundBasedRules::GetAllPlayers(room.Log()))
-                    if (!room.HasJoined(invitee) && room.IsPlayer(invitee))
-                        answer.sentInvites.append({record, std::make_shared<MultiplayerRoomParticipant>(
-                                                               HostedRoom::Participant(call, invitee))});
+            answer.rooms.prepend(record);
+            if (room.kind == Kind::Friend && !room.IsFinished()) {
+                const QList<qint64> players = RoundBasedRules::GetAllPlayers(room.Log());
+                for (auto invitee = players.rbegin(); invitee != players.rend(); ++invitee)
+                    if (!room.HasJoined(*invitee) && room.IsPlayer(*invitee))
+                        answer.sentInvites.prepend({record, std::make_shared<MultiplayerRoomParticipant>(
+                                                                HostedRoom::Participant(call, *invitee))});
+            }
         } else if (room.kind == Kind::Friend && !room.IsFinished() && !room.history.contains(call.userId) &&
                    room.IsPlayer(call.userId)) {
-            answer.receivedInvites.append({record, std::make_shared<MultiplayerRoomParticipant>(
-                                                       HostedRoom::Participant(call, InviterOf(room, call.userId)))});
+            answer.receivedInvites.prepend({record, std::make_shared<MultiplayerRoomParticipant>(
+                                                        HostedRoom::Participant(call, InviterOf(room, call.userId)))});
         }
     }
     return Ok(answer);

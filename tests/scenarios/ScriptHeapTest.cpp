@@ -21,6 +21,17 @@ void PileUpGarbage(double pressure)
         engine.evaluate("(function () { for (var i = 0; i < 200; ++i) { var o = { a: i, b: [i, i + 1] }; } })()");
 }
 
+/// Leaves strings behind, whose text the engine holds outside its heap, until the heap is this far to the engine's
+/// own threshold; with `kept`, holds on to them.
+void PileUpTexts(double pressure, bool kept = false)
+{
+    QQmlEngine& engine = Templates::Engine();
+    engine.evaluate("var keptTexts = keptTexts || []");
+    const QString text = kept ? "keptTexts.push('k'.repeat(2000 + keptTexts.length))" : "var t = 'g'.repeat(2000)";
+    for (int i = 0; i < 4000 && ScriptHeap::Pressure() < pressure; ++i)
+        engine.evaluate(text);
+}
+
 } // namespace
 
 TEST(ScriptHeap, GarbageIsCollectedInAQuietFrameAndNotWhileAScreenOpens)
@@ -107,5 +118,42 @@ TEST(ScriptHeap, NoCollectionFallsInAFrameOfAnOpeningThoughItMakesNothing)
         RunSeconds(3);
         DismissPopups();
         EXPECT_GT(ScriptHeap::Collections(), collections);
+    }
+}
+
+TEST(ScriptHeap, TheEngineDoesNotCollectForItsTextsWhileAScreenOpens)
+{
+    // The engine collects by itself once the text of its strings passes a limit of its own, which is held further out
+    // as its heap's threshold is; and after a collection of ours the limit is set as the engine's own collection would
+    // set it, so that texts that stay do not leave it under what is held.
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(3);
+    Driver driver;
+    const auto engines = [] { return ScriptHeap::Collections() - ScriptHeap::QuietCollections(); };
+    for (const char* tap : {"ShopTab", "TilesTab"}) {
+        SCOPED_TRACE(tap);
+        const std::uint64_t collections = ScriptHeap::Collections();
+        ASSERT_TRUE(driver.Tap(tap));
+        // Past where the engine would have collected, over the first frames of the view's opening.
+        for (int frame = 0; frame < 3; ++frame) {
+            PileUpTexts(0.4 * (frame + 1));
+            FrameLoop::Step();
+        }
+        EXPECT_EQ(ScriptHeap::Collections(), collections);
+        EXPECT_GT(ScriptHeap::Pressure(), 1.0);
+        RunSeconds(3);
+        EXPECT_LT(ScriptHeap::Pressure(), ScriptHeap::CollectShare);
+
+        // Texts that stay, and then a quiet frame's collection, after which the next texts find room: the engine
+        // collects none by itself.
+        const std::uint64_t quiet = ScriptHeap::QuietCollections(), engine = engines();
+        PileUpTexts(1.2, true);
+        RunSeconds(3);
+        EXPECT_EQ(ScriptHeap::QuietCollections(), quiet + 1);
+        PileUpTexts(0.1);
+        FrameLoop::Step();
+        EXPECT_EQ(engines(), engine);
+        driver.Back();
+        RunSeconds(2);
     }
 }

@@ -17,10 +17,14 @@ constexpr std::size_t SmallestCollectedSlots = QV4::Chunk::AvailableSlots * 16;
 /// The engine lets its heap grow to this many times what it held after a collection before it collects again: it
 /// collects once its chunks hold more than that many times the slots it records as used after the last sweep.
 constexpr std::size_t GrowthFactor = 2;
+/// The engine never sets its limit for the memory held outside its heap lower than this.
+constexpr std::size_t SmallestUnmanagedLimit = 128 * 1024;
 
 struct Sizes {
     std::size_t usedSlots = 0;
     std::size_t unmanaged = 0;
+    /// Where the engine would collect for the memory that its objects hold outside its heap, such as the text of
+    /// its strings, before it was held back.
     std::size_t unmanagedLimit = 0;
 };
 
@@ -34,6 +38,10 @@ struct State {
     std::size_t slotsAfterCollection = 0;
     std::size_t slotsAfterCollectionGiven = 0;
     std::size_t unmanagedAfterCollection = 0;
+    /// The engine's own limit for the memory held outside its heap, and the figure of it that the engine was left
+    /// with.
+    std::size_t unmanagedLimit = 0;
+    std::size_t unmanagedLimitGiven = 0;
     std::uint64_t collections = 0;
     std::uint64_t quietCollections = 0;
     std::uint64_t trims = 0;
@@ -52,8 +60,10 @@ QV4::MemoryManager* Manager()
 
 Sizes Measure(const QV4::MemoryManager& manager)
 {
+    // The engine sets that limit again when it collects for that memory; otherwise it holds the figure given.
+    const std::size_t limit = manager.unmanagedHeapSizeGCLimit;
     return {(manager.blockAllocator.usedMem() + manager.icAllocator.usedMem()) / QV4::Chunk::SlotSize,
-            manager.unmanagedHeapSize, manager.unmanagedHeapSizeGCLimit};
+            manager.unmanagedHeapSize, limit != state.unmanagedLimitGiven ? limit : state.unmanagedLimit};
 }
 
 /// Where the engine would collect on its own.
@@ -82,14 +92,36 @@ void Collected(const QV4::MemoryManager& manager, const Sizes& sizes)
     state.unmanagedAfterCollection = sizes.unmanaged;
 }
 
-/// Moves the engine's own threshold further out, to HeldBackShare of the way past the last collection, so that a
-/// frame that opens something seldom reaches it; a quiet frame collects long before.
-void HoldBack(QV4::MemoryManager& manager)
+/// Sets the engine's limit for the memory held outside its heap as the engine does after it collects for that memory,
+/// which a collection asked for does not: twice what is held when that is over three quarters of the limit, half the
+/// limit when it is under a quarter. Without it the limit stays under what a collection leaves, and the engine
+/// collects again at its next allocation.
+void SetUnmanagedLimit(QV4::MemoryManager& manager)
+{
+    const std::size_t held = manager.unmanagedHeapSize, limit = manager.unmanagedHeapSizeGCLimit;
+    if (3 * limit <= 4 * held)
+        manager.unmanagedHeapSizeGCLimit = std::max(limit, held) * 2;
+    else if (held * 4 <= limit)
+        manager.unmanagedHeapSizeGCLimit = std::max(SmallestUnmanagedLimit, limit / 2);
+}
+
+/// HeldBackShare of the way from what was held after the last collection to where the engine would collect, past it.
+std::size_t HeldBack(std::size_t after, std::size_t limit)
+{
+    return limit <= after ? limit : std::size_t(double(after) + ScriptHeap::HeldBackShare * double(limit - after));
+}
+
+/// Moves the engine's own thresholds further out, those of its heap and of what its objects hold outside it, so that
+/// a frame that opens something seldom reaches them; a quiet frame collects long before.
+void HoldBack(QV4::MemoryManager& manager, const Sizes& sizes)
 {
     const std::size_t after = state.slotsAfterCollection;
-    const auto limit = std::size_t(double(after) + ScriptHeap::HeldBackShare * double(EngineLimit() - after));
+    const std::size_t limit = HeldBack(after, EngineLimit());
     state.slotsAfterCollectionGiven = std::max(after, (limit + GrowthFactor - 1) / GrowthFactor);
     manager.usedSlotsAfterLastFullSweep = state.slotsAfterCollectionGiven;
+    state.unmanagedLimit = sizes.unmanagedLimit;
+    state.unmanagedLimitGiven = HeldBack(state.unmanagedAfterCollection, sizes.unmanagedLimit);
+    manager.unmanagedHeapSizeGCLimit = state.unmanagedLimitGiven;
 }
 
 } // namespace
@@ -124,6 +156,9 @@ void ScriptHeap::EndFrame()
                (state.asked ||
                 (state.frame >= state.lastQuietCollection + SpacingFrames && PressureOf(sizes) >= CollectShare))) {
         Templates::Engine().collectGarbage();
+        manager->unmanagedHeapSizeGCLimit = state.unmanagedLimit;
+        SetUnmanagedLimit(*manager);
+        state.unmanagedLimitGiven = 0;
         state.trimDue = std::exchange(state.asked, false);
         sizes = Measure(*manager);
         Collected(*manager, sizes);
@@ -131,7 +166,7 @@ void ScriptHeap::EndFrame()
         state.lastQuietCollection = state.frame;
         state.quietRun = 0;
     }
-    HoldBack(*manager);
+    HoldBack(*manager, sizes);
     state.usedSlotsAtFrameEnd = sizes.usedSlots;
 }
 
