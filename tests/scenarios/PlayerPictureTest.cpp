@@ -8,11 +8,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "foundation/ui/images/RemoteImageCache.h"
+#include "foundation/ui/neighbours/ServerClock.h"
 #include "match/results/OutroScreenBase.h"
+#include "playerstate/profile/LocalProfileManager.h"
 #include "scenarios/AtHome.h"
 #include "social/avatar/Avatar.h"
 #include "social/upload/ImageUploader.h"
 #include "support/Taps.h"
+
+#include <QDir>
 
 // The player's own picture, made at the first start from a premade avatar and kept by the server, is the same at
 // home, in a match and on its result: in the first run, after a restart, when the picture cache has let go of it a
@@ -57,6 +61,13 @@ void ThePictureIsEverywhere(const QString& when)
     ASSERT_TRUE(HomeFromTheResultScreen(driver));
 }
 
+/// Today's file of a picture in the cache, as the disk has it.
+bool TodaysPictureOnDisk()
+{
+    const QString today = "*+" + RemoteImageCache::DayKey(ServerClock::Now()) + ".png";
+    return !QDir(RemoteImageCache::Folder()).entryList({today}, QDir::Files).isEmpty();
+}
+
 } // namespace
 
 TEST(PlayerPicture, IsTheSameAtHomeInAMatchAndOnTheResultAfterARestartAndAWeekLater)
@@ -91,4 +102,52 @@ TEST(PlayerPicturePhase, AWeekLater)
     Clock::Shift(TimeSpan::FromDays(8));
     ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
     ThePictureIsEverywhere("week");
+}
+
+// The cache keeps a picture for a day, so the first start of the next day fetches the player's own again. The frame
+// in which it arrives hands its file to the writer rather than waiting for the disk, and it is on disk soon after.
+TEST(PlayerPicture, FetchedAgainTheNextDayWithoutAFrameWaitingForTheDisk)
+{
+    const QString profile = TemporaryFolder();
+    ASSERT_EQ(RunPhase("PlayerPicturePhase.Kept", profile), 0);
+    ASSERT_EQ(RunPhase("PlayerPicturePhase.TheNextDay", profile), 0);
+}
+
+TEST(PlayerPicturePhase, Kept)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of PlayerPicture";
+    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
+    ASSERT_TRUE(RunUntil([] { return !Me()._applicationAvatarUrl.isEmpty(); }, 20)) << "the guest's picture was kept";
+    EXPECT_TRUE(RunUntil([] { return ShowsOwnPicture(Stage::At(Layer::Scene)); }, 10));
+}
+
+TEST(PlayerPicturePhase, TheNextDay)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of PlayerPicture";
+    Clock::Shift(TimeSpan::FromDays(1));
+    AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
+    Game::Start(Options{.profile = qEnvironmentVariable(PhaseProfile)}, {750, 1334});
+    QString address;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const auto local = LocalProfileManager::GetLocalDisplayUser())
+                address = local->imageURL;
+            return RemoteImageCache::Instance() && !address.isEmpty();
+        },
+        20));
+    ASSERT_FALSE(TodaysPictureOnDisk());
+    bool arrived = false, onDiskInItsFrame = false;
+    RemoteImageCache::Instance()->GetImage(address, [&](const TexturePtr& texture) {
+        arrived = texture != nullptr;
+        onDiskInItsFrame = TodaysPictureOnDisk();
+    });
+    ASSERT_TRUE(RunUntil([&] { return arrived; }, 20)) << "the picture was fetched";
+    EXPECT_FALSE(onDiskInItsFrame) << "the frame in which the picture arrived waited for its file to be written";
+    RunSeconds(0.5);
+    EXPECT_TRUE(TodaysPictureOnDisk());
+    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
+    EXPECT_TRUE(RunUntil([] { return ShowsOwnPicture(Stage::At(Layer::Scene)); }, 10));
 }

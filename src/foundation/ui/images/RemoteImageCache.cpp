@@ -229,6 +229,9 @@ void RemoteImageCache::DeleteFiles(const QString& cacheKey)
         Log::Error("DeleteImageFromFile threw: DirectoryNotFoundException");
         return;
     }
+    // A write of it still on its way to the disk is dropped too.
+    if (const QString written = folder.filePath(FileName(cacheKey)); written != _myCachePath)
+        Files::Remove(written);
     const QString prefix = WithoutExtension(FileName(cacheKey));
     for (const QString& name : folder.entryList({prefix + '*'}, QDir::Files)) {
         const QString path = folder.filePath(name);
@@ -242,11 +245,15 @@ void RemoteImageCache::WriteFile(const QString& cacheKey, const QByteArray& byte
     if (bytes.isEmpty())
         return;
     const QString path = Folder() + FileName(cacheKey);
-    if (!Files::Write(path, bytes))
-        return;
+    // The file writer keeps it, so that the frame in which a picture arrives does not wait for the disk: the picture
+    // itself is in memory already. The older files are pruned once it is on disk.
+    Files::WriteSoon(path, [bytes] { return bytes; });
     if (cacheKey == _myURL)
         _myCachePath = path;
-    PruneFiles(path);
+    Files::AfterWrites([cache = QPointer(this), path] {
+        if (cache)
+            cache->PruneFiles(path);
+    });
 }
 
 void RemoteImageCache::PruneFiles(const QString& written)
