@@ -1,6 +1,7 @@
 #include "engine/assets/Pictures.h"
 
 #include "engine/assets/Fonts.h"
+#include "engine/assets/OnePiece.h"
 #include "engine/core/Activity.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -290,8 +291,7 @@ public:
 
     /// Runs `job` on a thread of Qt's pool, widened by the thread that it takes, and waits for it: there the painter
     /// draws in one piece, where elsewhere it would share each large fill out among the pool's threads and wait for
-    /// every piece, which a busy machine stretches. Outside the turns, for the main thread, which must not queue
-    /// behind the workers.
+    /// every piece, which a busy machine stretches.
     static void InOnePiece(const std::function<void()>& job)
     {
         QThreadPool& pool = *QThreadPool::globalInstance();
@@ -657,11 +657,7 @@ public:
         if (image.isNull()) {
             image = ahead().Take(key);
             if (image.isNull()) {
-                // A drawing's fills are large enough for the painter to share out; an emoji's scaling is not.
-                if (!IsEmoji(name) && Pictures::Exists(name))
-                    Turns::InOnePiece([&] { image = Draw(name, fitted); });
-                else
-                    image = Pictures::Render(name, fitted);
+                image = Pictures::Render(name, fitted);
                 if (drawnOnMainThread.size() < 4096)
                     drawnOnMainThread.append(key);
             }
@@ -699,6 +695,7 @@ QImage Pictures::Render(const QString& name, QSize size)
         Faults::Report("Missing picture \"" + name + '"');
         return Blank({1, 1});
     }
+    const OnePiece here;
     return Draw(name, size);
 }
 
