@@ -27,6 +27,7 @@
 #include <QThreadPool>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -892,6 +893,43 @@ TEST(Pictures, APictureDrawnWhileTheWorkersAreBusyDoesNotWaitForThem)
         Asked(name, size);
     EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList()) << "the workers drew what waited once free";
     EXPECT_EQ(qtPool.maxThreadCount(), 1) << "Qt's pool is as wide as before once the workers are done";
+}
+
+TEST(Pictures, APictureThatAWorkerIsStillDrawingIsDrawnWhereItIsAskedForWithoutWaitingForTheWorker)
+{
+    // Every worker's turn is held, so the worker that took the foreseen picture cannot draw it: a busy machine may
+    // leave a worker without a core as long. The main thread draws it itself, and sleeps for nothing meanwhile.
+    const QImage drawnHere = Pictures::Render("chests/gold", {300, 300});
+    Pictures::ForgetRecent();
+    // The drawing read and the engine made, as a template's first showing finds them.
+    (void)Asked("chests/gold", {100, 100});
+    QSemaphore started, release;
+    std::vector<std::jthread> holders;
+    for (int i = 0; i < Pictures::Workers(); ++i)
+        holders.emplace_back([&] {
+            Pictures::AsWorker([&] {
+                started.release();
+                release.acquire();
+            });
+        });
+    started.acquire(Pictures::Workers());
+    Pictures::Foresee("chests/gold", {300, 300});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the worker takes it and waits for a turn
+    const auto sleeps = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nvcsw;
+    };
+    const long sleptBefore = sleeps();
+    const QImage asked = Asked("chests/gold", {300, 300});
+    EXPECT_EQ(sleeps() - sleptBefore, 0) << "the main thread waited for the worker";
+    EXPECT_EQ(asked, drawnHere);
+    EXPECT_EQ(Pictures::DrawnOnMainThread(), (QStringList{"chests/gold 100x100", "chests/gold 300x300"}));
+    release.release(Pictures::Workers());
+    holders.clear();
+    RunFrames(1);
+    EXPECT_EQ(Asked("chests/gold", {300, 300}), drawnHere) << "the worker's drawing goes";
+    Pictures::ForgetRecent();
 }
 
 TEST(Pictures, ADrawingThatNoWorkerHasIsDrawnInOnePieceSoThatNoneOfItsFillsWaitsForQtsPool)

@@ -1,6 +1,7 @@
 #include "engine/assets/Pictures.h"
 
 #include "engine/assets/Fonts.h"
+#include "engine/assets/OnePiece.h"
 #include "engine/core/Activity.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -290,8 +291,7 @@ public:
 
     /// Runs `job` on a thread of Qt's pool, widened by the thread that it takes, and waits for it: there the painter
     /// draws in one piece, where elsewhere it would share each large fill out among the pool's threads and wait for
-    /// every piece, which a busy machine stretches. Outside the turns, for the main thread, which must not queue
-    /// behind the workers.
+    /// every piece, which a busy machine stretches.
     static void InOnePiece(const std::function<void()>& job)
     {
         QThreadPool& pool = *QThreadPool::globalInstance();
@@ -401,20 +401,11 @@ public:
     }
 
     /// What was drawn for `key`; empty when the caller is to draw it, and then it is not drawn here. A picture that
-    /// the worker is drawing is waited for, and past a few milliseconds of such waits in the frame drawn by both, for
-    /// a busy machine may have left the worker without a core. Either way it is the same picture.
+    /// the worker is still drawing is not waited for, as a busy machine may have left the worker without a core: the
+    /// caller draws it too, the same picture, and the worker's goes.
     QImage Take(const QString& key)
     {
-        std::unique_lock lock(_mutex);
-        if (const qint64 frame = Clock::FrameCount(); frame != _waitedIn) {
-            _waitedIn = frame;
-            _waited = {};
-        }
-        if (_drawing == key && _waited < WaitPerFrame) {
-            const auto start = std::chrono::steady_clock::now();
-            _changed.wait_for(lock, WaitPerFrame - _waited, [&] { return _drawing != key; });
-            _waited += std::chrono::steady_clock::now() - start;
-        }
+        const std::scoped_lock lock(_mutex);
         if (_asked.size() < 4096)
             _asked.insert(key);
         if (_drawing == key)
@@ -472,7 +463,6 @@ private:
             if (!image.isNull() && std::exchange(_drawnHere, QString()) != next.key)
                 Keep(next.key, image, _soonOrder);
             Settle();
-            _changed.notify_all();
         }
     }
 
@@ -496,14 +486,8 @@ private:
             _busy.reset();
     }
 
-    /// What the main thread may wait for the worker in one frame, in all: about what drawing a large picture takes.
-    static constexpr std::chrono::steady_clock::duration WaitPerFrame = std::chrono::milliseconds(2);
-
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    /// The frame that the main thread last waited in, and how long in all.
-    qint64 _waitedIn = -1;
-    std::chrono::steady_clock::duration _waited{};
     QList<Wanted> _soon;
     QSet<QString> _waiting;
     /// What the template's worker is drawing, and that the main thread drew meanwhile.
@@ -657,11 +641,7 @@ public:
         if (image.isNull()) {
             image = ahead().Take(key);
             if (image.isNull()) {
-                // A drawing's fills are large enough for the painter to share out; an emoji's scaling is not.
-                if (!IsEmoji(name) && Pictures::Exists(name))
-                    Turns::InOnePiece([&] { image = Draw(name, fitted); });
-                else
-                    image = Pictures::Render(name, fitted);
+                image = Pictures::Render(name, fitted);
                 if (drawnOnMainThread.size() < 4096)
                     drawnOnMainThread.append(key);
             }
@@ -699,6 +679,7 @@ QImage Pictures::Render(const QString& name, QSize size)
         Faults::Report("Missing picture \"" + name + '"');
         return Blank({1, 1});
     }
+    const OnePiece here;
     return Draw(name, size);
 }
 

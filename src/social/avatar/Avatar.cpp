@@ -5,6 +5,7 @@
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "backend/social/FriendMethods.h"
+#include "engine/assets/OnePiece.h"
 #include "engine/scene/QmlType.h"
 #include "foundation/ui/images/RemoteImageCache.h"
 #include "foundation/ui/widgets/SpinnerCanvasScript.h"
@@ -29,6 +30,7 @@ TexturePtr RoundCentre(const Texture& texture)
 {
     const QImage& source = texture.Image();
     const int side = std::min(source.width(), source.height());
+    const OnePiece here;
     QImage round(side, side, QImage::Format_ARGB32_Premultiplied);
     round.fill(Qt::transparent);
     QPainter painter(&round);

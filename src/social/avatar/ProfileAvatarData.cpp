@@ -1,5 +1,6 @@
 #include "social/avatar/ProfileAvatarData.h"
 
+#include "engine/assets/OnePiece.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Files.h"
 
@@ -15,6 +16,7 @@ std::shared_ptr<AvatarDataTable> AvatarDataTable::BuiltIn()
 
 TexturePtr PremadeAvatarTexture(const QString& sprite)
 {
+    const OnePiece here;
     QImage image(256, 256, QImage::Format_RGBA8888);
     image.fill(QColor("#E2DCF8"));
     QPainter painter(&image);

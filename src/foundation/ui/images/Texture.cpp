@@ -1,5 +1,6 @@
 #include "foundation/ui/images/Texture.h"
 
+#include "engine/assets/OnePiece.h"
 #include "engine/scene/Templates.h"
 
 #include <QHash>
@@ -31,6 +32,7 @@ public:
             image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
         } else if (!requested.isEmpty() && requested != image.size()) {
+            const OnePiece here;
             image = image.scaled(requested, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
         *size = image.size();
