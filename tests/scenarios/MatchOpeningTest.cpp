@@ -1,6 +1,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
@@ -246,4 +247,42 @@ TEST(MatchOpening, TheFrameThatEndsTheMatchMakesNoneOfTheResultScreen)
     const qsizetype items = FindAllBelow<QQuickItem>(MatchOverlayCanvasScript::getInstance()->Outro()).size();
     EXPECT_LT(*madeAsItShowed, items / 4)
         << *madeAsItShowed << " objects made beside the screen's " << items << " items";
+}
+
+// The intro makes the match scene a small share a frame over the second that it plays: after the frame that makes
+// its items, a frame finishes about one of the card's rows (some 170 objects), now and then two, where a larger share
+// finished two or three in most of its frames. No collection of ours falls in a frame of it, however early one was
+// asked for.
+TEST(MatchOpening, TheIntroMakesTheMatchInSmallSharesAndCollectsInNone)
+{
+    ASSERT_TRUE(StartAtHome());
+    const auto data = UserStateUtil::Data();
+    data->CompletedGameTutorial = true;
+    data->CurrentLevel = 3;
+    const ObjectsMade objects;
+    QList<int> madeByFrame;
+    int atFrameStart = ObjectsMade::Count();
+    bool making = false;
+    FrameLoop::TimeFrames([&](double, double) {
+        if (making && Scenes::ActiveName() == "MatchIntro")
+            madeByFrame.append(ObjectsMade::Count() - atFrameStart);
+        atFrameStart = ObjectsMade::Count();
+    });
+    MatchController::Instance()->StartDefaultOfflineBotMatch(StartLocation::HomeScreen, StartState::Random);
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsPreparing(); }, 30)) << "the intro never made the match scene";
+    making = true;
+    // What a scene that left held waits to be collected.
+    ScriptHeap::CollectSoon();
+    const std::uint64_t collections = ScriptHeap::QuietCollections();
+    const bool came = RunUntil([] { return Scenes::ActiveName() == "MatchMain"; }, 30);
+    const std::uint64_t collectedWhileMaking = ScriptHeap::QuietCollections() - collections;
+    FrameLoop::TimeFrames({});
+    ASSERT_TRUE(came) << "the match did not come";
+    ASSERT_GT(madeByFrame.size(), 1);
+    QStringList large;
+    for (qsizetype frame = 1; frame < madeByFrame.size(); ++frame)
+        if (madeByFrame[frame] > 300)
+            large.append(QString::number(madeByFrame[frame]));
+    EXPECT_LE(large.size(), 1) << "frames of the intro that made more than a row: " << qPrintable(large.join(", "));
+    EXPECT_EQ(collectedWhileMaking, 0u) << "a collection fell in a frame that made the match scene";
 }

@@ -17,6 +17,7 @@ std::shared_ptr<SceneLoad> pending;
 /// A scene made ahead of its load, and its name.
 QString preparedName;
 std::unique_ptr<Templates::Incubation> prepared;
+double preparedShare = Templates::Incubation::FrameShare;
 bool tidyUp = false;
 
 QString TemplateOf(const QString& scene)
@@ -49,8 +50,9 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const QString& name, bool al
     return pending = std::make_shared<SceneLoad>(SceneLoad{name, allowActivation});
 }
 
-void Scenes::Prepare(const QString& name)
+void Scenes::Prepare(const QString& name, double share)
 {
+    preparedShare = share;
     if (preparedName == name)
         return;
     Templates::Preload(TemplateOf(name));
@@ -94,7 +96,7 @@ void Scenes::Update()
     if (!preparedName.isEmpty() && !prepared && !Templates::Preload(TemplateOf(preparedName))->isLoading())
         prepared = std::make_unique<Templates::Incubation>(Templates::Load(TemplateOf(preparedName)), layer->size());
     if (prepared && (!pending || !pending->allowActivation))
-        prepared->Continue();
+        prepared->Continue(preparedShare);
     if (!pending)
         return;
     pending->isLoaded = pending->isLoaded || !Templates::Preload(TemplateOf(pending->name))->isLoading();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/scene/Templates.h"
 
 #include <QQuickItem>
 
@@ -23,8 +24,9 @@ void Load(const QString& name);
 std::shared_ptr<SceneLoad> LoadInBackground(const QString& name, bool allowActivation = true);
 /// Makes the scene a little each frame, ahead of a load of it that is likely to come, so that it then shows within a
 /// short frame. Its nodes get no calls until then. Ask once what it reads as it is made is in place. A load of
-/// another scene drops it.
-void Prepare(const QString& name);
+/// another scene drops it. `share` is how much of each frame goes to making it, for a scene that has many frames to
+/// be made in.
+void Prepare(const QString& name, double share = Templates::Incubation::FrameShare);
 /// A scene asked for by Prepare is not yet made whole, so that what is made ahead after it can wait its turn.
 bool IsPreparing();
 

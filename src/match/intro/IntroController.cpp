@@ -8,6 +8,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/ScriptHeap.h"
 #include "events/dailychallenge/DailyChallengeController.h"
 #include "game/dictionary/DailyChallengeWordFinder.h"
 #include "game/dictionary/DictionaryManager.h"
@@ -184,8 +185,11 @@ Routine Controller::LoadLevel(std::shared_ptr<MvRoom> room)
     }
 
     ConfigureMatch();
-    // The match is set up, so the match scene can be made while the intro plays.
-    Scenes::Prepare("MatchMain");
+    // The match is set up, so the match scene can be made while the intro plays: a small share a frame, as the intro
+    // gives it many frames. From here until it shows no frame is quiet, so that no collection falls in one: past its
+    // first frames on the virtual clock, a share that still makes some of it does not count as making.
+    const ScriptHeap::Opening opening;
+    Scenes::Prepare("MatchMain", MatchSceneShare);
     MatchMain::Controller::ForeseeBackdrop();
     const auto config = Global::Model::getInstance().currentMatchConfig();
 
@@ -212,6 +216,9 @@ Routine Controller::LoadLevel(std::shared_ptr<MvRoom> room)
             canvas->SpawnSingleplayerIntro();
         }
         co_await Seconds(wait);
+        // A slow machine may not have made all of it by the end of the intro: the rest is made over a few frames more,
+        // not in the one that shows the match.
+        co_await Until([] { return !Scenes::IsPreparing(); });
     }
 
     TestRefreshRequirements(room);

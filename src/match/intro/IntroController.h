@@ -31,6 +31,9 @@ class Controller : public Node {
     Q_PROPERTY(QQuickItem* loadingText MEMBER _loadingText REQUIRED)
 
 public:
+    /// How much of each frame of the intro goes to making the match scene: it has about a second of frames for it.
+    static constexpr double MatchSceneShare = 0.002;
+
     explicit Controller(QQuickItem* parent = nullptr);
     ~Controller() override;
 
