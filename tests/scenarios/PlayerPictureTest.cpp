@@ -68,6 +68,13 @@ bool TodaysPictureOnDisk()
     return !QDir(RemoteImageCache::Folder()).entryList({today}, QDir::Files).isEmpty();
 }
 
+/// Starts the phase's profile for the first time, at home, and waits until the server keeps the guest's picture.
+bool FirstStartKeepsThePicture()
+{
+    return StartAtHome(qEnvironmentVariable(PhaseProfile), true, true) &&
+           RunUntil([] { return !Me()._applicationAvatarUrl.isEmpty(); }, 20);
+}
+
 } // namespace
 
 TEST(PlayerPicture, IsTheSameAtHomeInAMatchAndOnTheResultAfterARestartAndAWeekLater)
@@ -82,8 +89,7 @@ TEST(PlayerPicturePhase, FirstRun)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of PlayerPicture";
-    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
-    ASSERT_TRUE(RunUntil([] { return !Me()._applicationAvatarUrl.isEmpty(); }, 20)) << "the guest's picture was kept";
+    ASSERT_TRUE(FirstStartKeepsThePicture());
     ThePictureIsEverywhere("first");
 }
 
@@ -117,8 +123,7 @@ TEST(PlayerPicturePhase, Kept)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of PlayerPicture";
-    ASSERT_TRUE(StartAtHome(qEnvironmentVariable(PhaseProfile), true, true));
-    ASSERT_TRUE(RunUntil([] { return !Me()._applicationAvatarUrl.isEmpty(); }, 20)) << "the guest's picture was kept";
+    ASSERT_TRUE(FirstStartKeepsThePicture());
     EXPECT_TRUE(RunUntil([] { return ShowsOwnPicture(Stage::At(Layer::Scene)); }, 10));
 }
 
