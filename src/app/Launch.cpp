@@ -4,7 +4,46 @@
 #include "engine/assets/Pictures.h"
 
 #include <QFont>
+#include <QList>
 #include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+/// What Qt said while the application opened, held back until it is known whether the display opened.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
+QString DisplayNamed()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return "of the platform " + qEnvironmentVariable("QT_QPA_PLATFORM") + " (QT_QPA_PLATFORM)";
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return qEnvironmentVariable("DISPLAY") + " (DISPLAY)";
+    return qEnvironmentVariable("WAYLAND_DISPLAY") + " (WAYLAND_DISPLAY)";
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, context.category, text});
+        return;
+    }
+    std::fprintf(stderr,
+                 "lettaro: the display %s cannot be opened: check that it is running and that this user may use it; "
+                 "build/bin/lettaro-drive plays the game without one\n",
+                 qUtf8Printable(DisplayNamed()));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
 
 bool Launch::PrintsOnly(const QStringList& arguments)
 {
@@ -20,6 +59,18 @@ QString Launch::WhyNoWindow()
         return {};
     return "the game needs a display, and there is none here (DISPLAY and WAYLAND_DISPLAY are empty); "
            "build/bin/lettaro-drive plays it without one";
+}
+
+std::unique_ptr<QGuiApplication> Launch::OpenApplication(int& argc, char** argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    return application;
 }
 
 QIcon Launch::Icon()

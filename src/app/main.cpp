@@ -32,11 +32,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const QGuiApplication application(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = Launch::OpenApplication(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Lettaro: five rounds, seven tiles, one word a row.");
     Options::Declare(parser);
-    parser.process(application);
+    parser.process(*application);
     QGuiApplication::setWindowIcon(Launch::Icon());
 
     const FrameLoop loop;

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSet>
 
 #include <cerrno>
@@ -36,6 +37,25 @@ void ProbeWriting(const QString& folder, const QString& advice)
     if (error == ENOSPC || error == EDQUOT)
         return;
     throw Exception("The profile folder " + folder + " cannot be written (" + Reason(error) + "). " + advice);
+}
+
+/// Throws when a file or folder that the game keeps in the profile cannot be written: the game would play on and
+/// keep nothing, its server refusing every change.
+void ProbeContents(const QString& folder, const QString& advice)
+{
+    QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                      QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QString path = each.next();
+        const bool isFolder = each.fileInfo().isDir();
+        if (access(QFile::encodeName(path).constData(), isFolder ? W_OK | X_OK : W_OK) == 0)
+            continue;
+        const int error = errno;
+        if (error == ENOENT) // gone since it was listed
+            continue;
+        throw Exception(QString(isFolder ? "The folder " : "The file ") + path + " in the profile cannot be written (" +
+                        Reason(error) + "). " + advice);
+    }
 }
 
 /// Throws when another process holds the folder. The lock is on the folder itself, so that it needs no file.
@@ -73,4 +93,5 @@ void ProfileFolder::Claim(bool chosen)
     }
     Lock(folder);
     ProbeWriting(folder, advice);
+    ProbeContents(folder, advice);
 }

@@ -15,12 +15,15 @@ struct Finished {
     QString out, err;
 };
 
-/// Runs the program with the environment less the variables that name a display.
-Finished WithoutADisplay(const QString& program, const QStringList& arguments)
+/// Runs the program with the environment less the variables that name a display, and then with those given.
+Finished WithoutADisplay(const QString& program, const QStringList& arguments,
+                         const QMap<QString, QString>& display = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    for (const auto& [name, value] : display.asKeyValueRange())
+        environment.insert(name, value);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -61,6 +64,39 @@ TEST(Launch, WithoutADisplayTheGameAndRunSayItInOneLine)
         EXPECT_TRUE(run.err.contains("lettaro-drive")) << "the driver plays without one: " << run.err;
         EXPECT_EQ(run.out, "") << "nothing was installed or built: " << run.out;
     }
+}
+
+TEST(Launch, ADisplayThatCannotBeOpenedIsSaidInOneLine)
+{
+    // Displays that are named but that nothing answers: no X server on :77, no Wayland socket of that name.
+    const QList<QMap<QString, QString>> displays = {
+        {{"DISPLAY", ":77"}},
+        {{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "lettaro-no-such-display"}},
+        {{"WAYLAND_DISPLAY", "lettaro-no-such-display"}},
+    };
+    for (const QMap<QString, QString>& display : displays) {
+        const Finished run = WithoutADisplay(Game(), {}, display);
+        SCOPED_TRACE(run.err.toStdString());
+        EXPECT_EQ(run.code, 1) << "not an abort";
+        EXPECT_EQ(run.err.trimmed().count('\n'), 0);
+        EXPECT_TRUE(run.err.startsWith("lettaro: the display ")) << run.err;
+        EXPECT_TRUE(run.err.contains("cannot be opened"));
+        EXPECT_TRUE(run.err.contains(display.value("DISPLAY", display.value("WAYLAND_DISPLAY"))));
+        EXPECT_FALSE(run.err.contains("Reinstalling"));
+    }
+}
+
+TEST(Launch, RunBuildsTheProgramsThatTheReadmeNames)
+{
+    // ./run builds the target "play"; the README sends players to the server and the driver beside the game.
+    const QString buildFolder = QCoreApplication::applicationDirPath() + "/..";
+    QProcess query;
+    query.start("ninja", {"-C", buildFolder, "-t", "query", "play"});
+    ASSERT_TRUE(query.waitForFinished(30'000));
+    const QString inputs = QString::fromUtf8(query.readAllStandardOutput());
+    ASSERT_EQ(query.exitCode(), 0) << inputs.toStdString();
+    for (const char* program : {"bin/lettaro\n", "bin/lettaro-server\n", "bin/lettaro-drive\n"})
+        EXPECT_TRUE(inputs.contains(program)) << program << " is not built by ./run: " << inputs.toStdString();
 }
 
 TEST(Launch, TheWindowsIconIsDrawn)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -84,6 +85,13 @@ TEST(ProfileFolder, OneThatCannotBeMadeOrWrittenStopsTheGameWithAMessage)
     MakeReadOnly(played);
     const QString empty = TemporaryFolder();
     MakeReadOnly(empty);
+    // A profile that can be written, but whose server's database cannot: the game would play on and keep nothing.
+    const QString readOnlyData = TemporaryFolder() + "/read-only-data";
+    {
+        EmbeddedServer server(readOnlyData + "/server");
+    }
+    for (const QFileInfo& stored : QDir(readOnlyData + "/server").entryInfoList(QDir::Files))
+        chmod(QFile::encodeName(stored.filePath()).constData(), 0444);
     // A file where a folder should be: nothing can be made below it.
     const QString outside = TemporaryFolder();
     const QString file = outside + "/file";
@@ -98,6 +106,7 @@ TEST(ProfileFolder, OneThatCannotBeMadeOrWrittenStopsTheGameWithAMessage)
     const QList<Case> cases = {
         {"a read-only profile that has played", {"--profile", played}, {}, played},
         {"an empty read-only profile", {"--profile", empty}, {}, empty},
+        {"a profile whose server data is read-only", {"--profile", readOnlyData}, {}, readOnlyData + "/server/"},
         {"a profile below a file", {"--profile", file + "/profile"}, {}, file},
         {"a home folder that is a file", {}, {{"HOME", file}, {"XDG_DATA_HOME", QString()}}, file},
     };
@@ -113,6 +122,7 @@ TEST(ProfileFolder, OneThatCannotBeMadeOrWrittenStopsTheGameWithAMessage)
     }
     MakeReadOnly(played, true);
     MakeReadOnly(empty, true);
+    MakeReadOnly(readOnlyData, true);
 }
 
 TEST(ProfileFolder, ASecondGameOnAProfileInUseSaysSoAndLeavesTheFirstPlaying)
@@ -137,4 +147,43 @@ TEST(ProfileFolder, ASecondGameOnAProfileInUseSaysSoAndLeavesTheFirstPlaying)
     RunSeconds(3);
     EXPECT_TRUE(Global::ConnectionManager::HasConnection());
     EXPECT_EQ(Files::Read(profile + "/server/client.json"), clientFile);
+}
+
+TEST(ProfileFolder, AGameWhoseServerCannotStartSaysSoAndEndsCleanly)
+{
+    // A folder where the server's database should be: the built-in server cannot open it, after the workers that
+    // read the texts and the sound ahead have started.
+    const QString profile = TemporaryFolder() + "/profile";
+    ASSERT_TRUE(QDir().mkpath(profile + "/server/server.sqlite"));
+    const Launch launch = RunGame({"--profile", profile});
+    EXPECT_EQ(launch.exitCode, 1) << launch.said;
+    EXPECT_TRUE(launch.said.startsWith("lettaro: The built-in game server cannot start")) << launch.said;
+
+    // Under valgrind, what the program's own code does after that failure, down to its static objects' destruction,
+    // touches no memory that is already freed. Qt's own reports of its threads are left aside.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer watches this build's memory itself";
+#endif
+#endif
+    const QString valgrind = QStandardPaths::findExecutable("valgrind");
+    if (valgrind.isEmpty())
+        GTEST_SKIP() << "no valgrind here";
+    const QString suppressions = TemporaryFolder() + "/qt.supp";
+    QString rules;
+    for (const char* kind : {"Cond", "Value8", "Addr1", "Addr2", "Addr4", "Addr8", "Addr16", "Addr32"})
+        for (const char* object : {"obj:*/libQt6*", "obj:*/lib*GL*", "obj:*/libLLVM*", "obj:*/*dri*", "obj:*"})
+            if (QByteArray(object) != "obj:*" || QByteArray(kind) == "Cond")
+                rules += QString("{\n  qt\n  Memcheck:%1\n  %2\n}\n").arg(kind, object);
+    ASSERT_TRUE(Files::Write(suppressions, rules.toUtf8()));
+    QProcess game;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert("QT_QPA_PLATFORM", "offscreen");
+    game.setProcessEnvironment(variables);
+    game.start(valgrind, {"-q", "--error-exitcode=99", "--suppressions=" + suppressions,
+                          QCoreApplication::applicationDirPath() + "/lettaro", "--profile", profile});
+    ASSERT_TRUE(game.waitForFinished(240'000));
+    const QString said = QString::fromUtf8(game.readAllStandardError());
+    EXPECT_EQ(game.exitCode(), 1) << said.toStdString();
+    EXPECT_FALSE(said.contains("Invalid read") || said.contains("Invalid write")) << said.toStdString();
 }

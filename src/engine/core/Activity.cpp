@@ -9,8 +9,18 @@
 
 namespace {
 
-std::mutex workersMutex;
-QList<Worker*> workers;
+/// The workers still running. It is never destroyed: a worker held by a static object is destroyed during the
+/// program's static destruction, in an order that no file controls, and must still find the list there.
+struct Registry {
+    std::mutex mutex;
+    QList<Worker*> workers;
+};
+
+Registry& Running()
+{
+    static auto* const registry = new Registry;
+    return *registry;
+}
 
 } // namespace
 
@@ -21,27 +31,30 @@ Worker::Worker(std::function<void(std::stop_token)> job)
           activity.reset();
       })
 {
-    const std::scoped_lock lock(workersMutex);
-    workers.append(this);
+    Registry& running = Running();
+    const std::scoped_lock lock(running.mutex);
+    running.workers.append(this);
 }
 
 Worker::~Worker()
 {
     {
-        const std::scoped_lock lock(workersMutex);
-        workers.removeOne(this);
+        Registry& running = Running();
+        const std::scoped_lock lock(running.mutex);
+        running.workers.removeOne(this);
     }
     Stop();
 }
 
 void Worker::StopEverything()
 {
-    QList<Worker*> running;
+    QList<Worker*> workers;
     {
-        const std::scoped_lock lock(workersMutex);
-        running = workers;
+        Registry& running = Running();
+        const std::scoped_lock lock(running.mutex);
+        workers = running.workers;
     }
-    for (Worker* worker : std::as_const(running))
+    for (Worker* worker : std::as_const(workers))
         worker->Stop();
 }
 
