@@ -14,10 +14,14 @@ may_sudo() {
 }
 
 install_packages() {
-    command -v dpkg-query >/dev/null || fail "this needs Debian 12; elsewhere, install what packages.txt lists and use CMake"
-    local package missing=() as_root=()
+    command -v dpkg-query >/dev/null || fail "this needs Debian 12 or 13; elsewhere, install what packages.txt lists and use CMake"
+    local package missing=() as_root=() installed
+    # What is installed, by name and by the names that installed packages provide: a package that a newer release
+    # folds into another (Debian 13's qt6-base-dev provides libqt6opengl6-dev) counts as there.
+    installed=$(dpkg-query -W -f='${db:Status-Status}\t${Package}\t${Provides}\n' 2>/dev/null |
+        awk -F'\t' '$1 == "installed" { print $2; n = split($3, names, /, */); for (i = 1; i <= n; i++) { split(names[i], name, " "); print name[1] } }')
     for package in $(sed 's/#.*//' packages.txt); do
-        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+        grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     [ "$(id -u)" = 0 ] || as_root=(sudo)

@@ -166,7 +166,7 @@ Rule RuleOf(const QString& name)
 
 qint64 WindowStart(const QString& period, qint64 time, int back)
 {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(time, Qt::UTC);
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(time, QTimeZone::utc());
     const QDate day = at.date();
     QDate start;
     if (period == "daily")
@@ -179,12 +179,12 @@ qint64 WindowStart(const QString& period, qint64 time, int back)
         start = QDate(day.year() - back, 1, 1);
     else
         return 0;
-    return QDateTime(start, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    return QDateTime(start, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
 qint64 WindowEnd(const QString& period, qint64 start)
 {
-    const QDate day = QDateTime::fromMSecsSinceEpoch(start, Qt::UTC).date();
+    const QDate day = QDateTime::fromMSecsSinceEpoch(start, QTimeZone::utc()).date();
     QDate end;
     if (period == "daily")
         end = day.addDays(1);
@@ -196,7 +196,7 @@ qint64 WindowEnd(const QString& period, qint64 start)
         end = day.addYears(1);
     else
         return std::numeric_limits<qint64>::max() / 2;
-    return QDateTime(end, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    return QDateTime(end, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
 void Update(Call& call, qint64 ownerId, const QString& rivalId, const QString& name, qint64 value,

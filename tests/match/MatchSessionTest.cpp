@@ -15,6 +15,8 @@
 #include "shell/model/Model.h"
 #include "support/Testing.h"
 
+#include <QTimeZone>
+
 // The match session's own rules, on a device that never reaches a server: recent scores, counted resignations,
 // seeds, the report file and the starts that need no room.
 
@@ -169,7 +171,7 @@ TEST(Resignations, NoneAreCountedWhenTheServerTracksNone)
 TEST(MatchSeeds, TheDailySeedIsTheDayOfTheYearTimesTheYear)
 {
     const auto at = [](int year, int month, int day) {
-        return QDateTime(QDate(year, month, day), QTime(13, 0), Qt::UTC).toMSecsSinceEpoch();
+        return QDateTime(QDate(year, month, day), QTime(13, 0), QTimeZone::utc()).toMSecsSinceEpoch();
     };
     EXPECT_EQ(MatchReportUtil::GetDailySeed(at(2025, 1, 1)), 2025);
     EXPECT_EQ(MatchReportUtil::GetDailySeed(at(2024, 2, 29)), 60 * 2024);

@@ -72,7 +72,7 @@ TEST(DataCopy, ACopyGoesPendingThenReadyAndReachesTheMailbox)
     const QString archive = TemporaryFolder() + "/lettaro-data.zip";
     ASSERT_TRUE(Files::Write(archive, QByteArray::fromBase64(text.mid(from, text.indexOf("--", from) - from))));
     QProcess tool;
-    tool.start("7zz", {"t", "-p" + password.captured(1), archive});
+    tool.start(SevenZip(), {"t", "-p" + password.captured(1), archive});
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardOutput().toStdString();
     if (!Shots().isEmpty())

@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
@@ -104,4 +105,54 @@ TEST(Launch, TheWindowsIconIsDrawn)
     const QIcon icon = Launch::Icon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_GE(icon.availableSizes().size(), 4);
+}
+
+TEST(Launch, TheCommandsInstallOnlyWhatNoInstalledPackageProvides)
+{
+    // The package manager as the commands see it, on a machine that has everything packages.txt lists but one
+    // name: that name is either provided by another installed package, as Debian 13's qt6-base-dev provides
+    // libqt6opengl6-dev, or missing. apt-get only records that it was asked.
+    const auto listed = Files::Read(LETTARO_SOURCE_ROOT "/packages.txt");
+    ASSERT_TRUE(listed);
+    QStringList packages;
+    for (const QString& line : QString::fromUtf8(*listed).split('\n'))
+        if (const QString name = line.section('#', 0, 0).trimmed(); !name.isEmpty())
+            packages.append(name);
+    ASSERT_TRUE(packages.contains("libqt6opengl6-dev") && packages.contains("qt6-base-dev"));
+
+    for (const bool provided : {true, false}) {
+        SCOPED_TRACE(provided ? "provided by another package" : "missing");
+        const QString bin = TemporaryFolder();
+        QString status;
+        for (const QString& package : std::as_const(packages))
+            if (package != "libqt6opengl6-dev")
+                status +=
+                    "installed\t" + package + "\t" +
+                    (package == "qt6-base-dev" && provided ? "libqt6opengl6-dev (= 6.8.2), qt6-base-private-dev" : "") +
+                    "\n";
+        status += "config-files\tlibqt6opengl6-dev\t\n";
+        ASSERT_TRUE(Files::Write(bin + "/status", status.toUtf8()));
+        ASSERT_TRUE(Files::Write(bin + "/dpkg-query", "#!/bin/sh\ncat \"$(dirname \"$0\")/status\"\n"));
+        ASSERT_TRUE(Files::Write(bin + "/apt-get", "#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/asked\"\n"));
+        for (const char* tool : {"/dpkg-query", "/apt-get"})
+            QFile::setPermissions(bin + tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QProcess commands;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", bin + ":" + environment.value("PATH"));
+        commands.setProcessEnvironment(environment);
+        commands.setWorkingDirectory(LETTARO_SOURCE_ROOT);
+        commands.start("bash", {"-c", "source tools/common.sh && id() { echo 0; } && install_packages"});
+        ASSERT_TRUE(commands.waitForFinished(30'000));
+        const QString said = QString::fromUtf8(commands.readAllStandardError() + commands.readAllStandardOutput());
+        EXPECT_EQ(commands.exitCode(), 0) << said.toStdString();
+        const auto asked = Files::Read(bin + "/asked");
+        if (provided) {
+            EXPECT_FALSE(asked) << "installed again: " << asked.value_or("").toStdString();
+        } else {
+            ASSERT_TRUE(asked) << said.toStdString();
+            EXPECT_TRUE(asked->contains("install") && asked->contains("libqt6opengl6-dev")) << asked->toStdString();
+            EXPECT_EQ(said.count("libqt6opengl6-dev"), 1) << "only the missing one: " << said.toStdString();
+        }
+    }
 }

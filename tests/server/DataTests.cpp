@@ -142,7 +142,7 @@ QByteArray Attachment(const QByteArray& mail)
 std::optional<QByteArray> Unpacked(const QString& archive, const QString& password)
 {
     QProcess tool;
-    tool.start("7zz", {"x", "-so", "-p" + password, archive});
+    tool.start(SevenZip(), {"x", "-so", "-p" + password, archive});
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
         return std::nullopt;
     const QByteArray out = tool.readAllStandardOutput();

@@ -34,6 +34,9 @@ QString TemporaryFolder();
 /// exit code says whether the test failed.
 [[noreturn]] void KillTheGame();
 
+/// The 7-Zip program: `7zz` where Debian installs it so (12), `7z` where it does not (13).
+QString SevenZip();
+
 /// Where screenshots go: $LETTARO_SHOTS, made when missing; empty when no shots are wanted.
 QString Shots();
 

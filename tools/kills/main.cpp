@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimeZone>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -201,7 +202,7 @@ public:
         _client = std::make_unique<QProcess>();
         _client->setStandardErrorFile(_work + "/client.log", QIODevice::Append);
         // Each launch starts its clock later than the last one could have reached.
-        const QString now = QDateTime(QDate(2027, 3, 10), QTime(12, 0), Qt::UTC)
+        const QString now = QDateTime(QDate(2027, 3, 10), QTime(12, 0), QTimeZone::utc())
                                 .addSecs(qint64(_launches++) * 3600)
                                 .toString(Qt::ISODate);
         _client->start(_bin + "/lettaro-drive",

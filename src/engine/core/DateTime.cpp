@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +137,7 @@ QDate DateTime::ToQDate() const
 QString DateTime::ToString(const QString& format) const
 {
     const QTime time = QTime::fromMSecsSinceStartOfDay(int(TimeOfDay().Ticks() / TimeSpan::TicksPerMillisecond));
-    return QLocale::c().toString(QDateTime(ToQDate(), time, Qt::UTC), format);
+    return QLocale::c().toString(QDateTime(ToQDate(), time, QTimeZone::utc()), format);
 }
 
 QString DateTime::ToString() const

@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -65,6 +66,14 @@ void RunSeconds(double seconds)
 bool RunUntil(const std::function<bool()>& condition, double seconds)
 {
     return Headless::RunUntil(condition, seconds);
+}
+
+QString SevenZip()
+{
+    for (const char* name : {"7zz", "7z"})
+        if (const QString found = QStandardPaths::findExecutable(name); !found.isEmpty())
+            return found;
+    return "7zz";
 }
 
 QString TemporaryFolder()
