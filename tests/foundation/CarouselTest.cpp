@@ -126,7 +126,7 @@ TEST_F(Carousel, OneBannerTakesNoDrag)
     EXPECT_TRUE(selected.isEmpty());
 }
 
-TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayOnceRoundAndStopsUnderASlide)
+TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayEveryFewSecondsAndStopsUnderASlide)
 {
     Build(3, "autoScroll: true");
     RunSeconds(5.9);
@@ -137,8 +137,13 @@ TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayOnceRoundAndStopsUnderASlide)
     EXPECT_EQ(Centre(), "b0");
     RunSeconds(3);
     EXPECT_EQ(Centre(), "b1");
-    RunSeconds(9);
-    EXPECT_EQ(Centre(), "b1") << "left alone, it goes round once and rests";
+    // Left alone it keeps going round, one banner every three seconds.
+    RunSeconds(3);
+    EXPECT_EQ(Centre(), "b2");
+    RunSeconds(3);
+    EXPECT_EQ(Centre(), "b0");
+    RunSeconds(3);
+    EXPECT_EQ(Centre(), "b1");
 
     // A slide over the home screen snaps aside and stops the timer; the last slide closing starts it again.
     slides->SlideLoaded.Raise(4);
