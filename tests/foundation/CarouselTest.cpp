@@ -132,18 +132,12 @@ TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayEveryFewSecondsAndStopsUnderAS
     RunSeconds(5.9);
     EXPECT_EQ(Centre(), "b1");
     RunSeconds(1.2);
-    EXPECT_EQ(Centre(), "b2");
-    RunSeconds(3);
-    EXPECT_EQ(Centre(), "b0");
-    RunSeconds(3);
-    EXPECT_EQ(Centre(), "b1");
-    // Left alone it keeps going round, one banner every three seconds.
-    RunSeconds(3);
-    EXPECT_EQ(Centre(), "b2");
-    RunSeconds(3);
-    EXPECT_EQ(Centre(), "b0");
-    RunSeconds(3);
-    EXPECT_EQ(Centre(), "b1");
+    // Then on to the next banner every three seconds, round after round, for as long as it is left alone.
+    const QStringList order{"b2", "b0", "b1"};
+    for (int scroll = 0; scroll < 2 * order.size(); ++scroll) {
+        EXPECT_EQ(Centre(), order[scroll % order.size()]) << scroll;
+        RunSeconds(3);
+    }
 
     // A slide over the home screen snaps aside and stops the timer; the last slide closing starts it again.
     slides->SlideLoaded.Raise(4);
