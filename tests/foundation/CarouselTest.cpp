@@ -126,19 +126,18 @@ TEST_F(Carousel, OneBannerTakesNoDrag)
     EXPECT_TRUE(selected.isEmpty());
 }
 
-TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayOnceRoundAndStopsUnderASlide)
+TEST_F(Carousel, ScrollsByItselfAfterTheStartDelayEveryFewSecondsAndStopsUnderASlide)
 {
     Build(3, "autoScroll: true");
     RunSeconds(5.9);
     EXPECT_EQ(Centre(), "b1");
     RunSeconds(1.2);
-    EXPECT_EQ(Centre(), "b2");
-    RunSeconds(3);
-    EXPECT_EQ(Centre(), "b0");
-    RunSeconds(3);
-    EXPECT_EQ(Centre(), "b1");
-    RunSeconds(9);
-    EXPECT_EQ(Centre(), "b1") << "left alone, it goes round once and rests";
+    // Then on to the next banner every three seconds, round after round, for as long as it is left alone.
+    const QStringList order{"b2", "b0", "b1"};
+    for (int scroll = 0; scroll < 2 * order.size(); ++scroll) {
+        EXPECT_EQ(Centre(), order[scroll % order.size()]) << scroll;
+        RunSeconds(3);
+    }
 
     // A slide over the home screen snaps aside and stops the timer; the last slide closing starts it again.
     slides->SlideLoaded.Raise(4);

@@ -6,7 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "foundation/ui/carousel/ScrollSnapNew.h"
 #include "foundation/ui/images/SpriteBlurrer.h"
 #include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
@@ -196,4 +198,28 @@ TEST(Home, BlursEveryChapterPictureForTheLevelTree)
     EXPECT_EQ(backdrop->property("blurred").toUrl(), blurrer->GetCachedSprite(Format("ChapterBG_{0}", chapter))->Url());
     Driver driver;
     Shot(driver, "match-chapter-backdrop");
+}
+
+TEST(Home, TheCarouselKeepsTurningWhileHomeIsLeftAlone)
+{
+    ASSERT_TRUE(StartAtHome());
+    ScrollSnapNew* carousel = nullptr;
+    for (ScrollSnapNew* each : Stage::Root()->findChildren<ScrollSnapNew*>("bannerCarousel"))
+        if (each->isVisible())
+            carousel = each;
+    ASSERT_TRUE(carousel);
+    ASSERT_TRUE(RunUntil([&] { return carousel->Banners().size() >= 2; }, 20));
+    const auto centre = [&] { return carousel->GetClosestBannerToCenter().Name; };
+    // Once round after its start delay, and then on: a banner every few seconds for as long as home is left alone.
+    const qsizetype rounds = 3 * carousel->Banners().size();
+    int changes = 0;
+    QString shown = centre();
+    for (int second = 0; second < 4 * rounds + 10; ++second) {
+        RunSeconds(1);
+        if (const QString now = centre(); now != shown) {
+            ++changes;
+            shown = now;
+        }
+    }
+    EXPECT_GE(changes, rounds);
 }

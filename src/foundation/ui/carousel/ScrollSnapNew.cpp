@@ -94,7 +94,6 @@ void ScrollSnapNew::AddBanners(const QList<BaseBanner*>& newBanners, const std::
         _banners.append(banner);
     LayOut();
     InitialScroll();
-    _autoScrollsLeftAlone = 0;
     StartAutoScrollTimer(_scrollStartDelayTime);
 }
 
@@ -283,9 +282,7 @@ Routine ScrollSnapNew::AutoScrollLater(double seconds)
 {
     co_await RealSeconds(seconds);
     ScrollToNextBanner(1);
-    // Left alone, it goes round once and rests, so that an idle screen draws nothing new.
-    if (++_autoScrollsLeftAlone < _banners.size())
-        StartAutoScrollTimer(0);
+    StartAutoScrollTimer(0);
 }
 
 void ScrollSnapNew::OnBeginDrag()
@@ -294,7 +291,6 @@ void ScrollSnapNew::OnBeginDrag()
         return;
     StopAutoScrollTimer();
     StopAnims();
-    _autoScrollsLeftAlone = 0;
     _isDragging = true;
     _dragStartBannerIndex = ClosestIndex();
     _dragDeltas.clear();
@@ -387,6 +383,5 @@ void ScrollSnapNew::OnSlideLoaded()
 void ScrollSnapNew::OnLastSlideUnloaded()
 {
     _underSlide = false;
-    _autoScrollsLeftAlone = 0;
     StartAutoScrollTimer(_scrollStartDelayTime);
 }

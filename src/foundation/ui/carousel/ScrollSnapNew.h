@@ -110,8 +110,6 @@ private:
     int _leftMostBannerIndex = 0;
     int _rightMostBannerIndex = 0;
     RoutineHandle _autoScrollTimer;
-    /// Scrolls by itself since the banners came, a drag or the last slide closed.
-    qsizetype _autoScrollsLeftAlone = 0;
     Tween _autoScrollOperation;
     double _scrollDistanceRemaining = 0;
     double _canvasScaleFactor = 1;
