@@ -1,6 +1,4 @@
 #include "app/Game.h"
-#include "connector/wire/ClientConfig.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -12,14 +10,12 @@
 #include "shell/notifications/LocalNotificationController.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/update/ForceUpdateController.h"
+#include "support/ServerProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QThread>
-#include <QUrl>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -40,15 +36,7 @@ public:
         _process = std::make_unique<QProcess>();
         _process->setProcessChannelMode(QProcess::ForwardedChannels);
         _process->start(QCoreApplication::applicationDirPath() + "/lettaro-server", arguments);
-        if (!_process->waitForStarted())
-            return 0;
-        for (int tries = 0; tries < 500; ++tries) {
-            if (const auto text = Files::Read(ClientFile()))
-                if (const auto config = TryFromJson<ClientConfig>(*text))
-                    return QUrl(config->url).port();
-            QThread::msleep(10);
-        }
-        return 0;
+        return _process->waitForStarted() ? PortOnceServing(_folder) : 0;
     }
 
     /// Stops it by SIGTERM, as an operator would.
@@ -73,11 +61,7 @@ private:
 
 TEST(UpdateAtHome, AServerRestartedWithAHigherMinimumVersionShowsTheUpdatePopupAtHome)
 {
-    // The server in its own process keeps the system's time, and refuses requests stamped far from it.
-    const qint64 system =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    Clock::Shift(TimeSpan::FromMilliseconds(double(system - Clock::UnixMilliseconds())));
+    ClockOnTheSystemsTime();
     const QString folder = TemporaryFolder();
     StandaloneServer server(folder);
     const int port = server.Start();
