@@ -13,6 +13,8 @@ Item {
     property bool closable: true
     property real cardWidth: 640
     property real cardHeight: body.childrenRect.height + 120
+    // How far above the middle the card stands, for a popup that the guide talks under.
+    property real cardRaise: 0
     property alias card: card
     default property alias content: body.data
 
@@ -40,7 +42,7 @@ Item {
         width: frame.cardWidth
         height: frame.cardHeight
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: ribbon.visible ? ribbon.height / 4 : 0
+        anchors.verticalCenterOffset: (ribbon.visible ? ribbon.height / 4 : 0) - frame.cardRaise
 
         PointerArea {
             objectName: "card"

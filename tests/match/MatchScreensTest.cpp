@@ -90,6 +90,10 @@ struct MatchScene {
         model.roundStage = Model::RoundStage::swapping;
         model.lockState = Model::LockState::unlocked;
         model.currentRound = 3;
+        // A match after the guided first game, which shows controls that the first game leaves out.
+        MvPrivateUserStateData record;
+        record.CompletedGameTutorial = true;
+        UserStateUtil::PersistedData()->Set(record);
         Stage::Open(QSize(750, 1334));
         Scenes::Load("MatchMain");
         RunFrames(3);

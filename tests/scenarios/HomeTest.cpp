@@ -5,6 +5,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -222,4 +223,52 @@ TEST(Home, TheCarouselKeepsTurningWhileHomeIsLeftAlone)
         }
     }
     EXPECT_GE(changes, rounds);
+}
+
+TEST(Home, ASidewaysSwipeAcrossTheViewsMovesToTheNeighbouringTab)
+{
+    ASSERT_TRUE(StartAtHome(false, true));
+    RunSeconds(2);
+    Driver driver;
+    using View = Default::Model::View;
+    const auto view = [] { return Default::Model::getInstance().currentView(); };
+    ASSERT_EQ(view(), View::home);
+    const auto swipe = [&](QPointF from, QPointF by) {
+        driver.Drag(from, from + by);
+        RunSeconds(1.5);
+    };
+    // Begun on the Play button, the swipe is the tab's and the button's tap never comes.
+    QQuickItem* play = driver.Find("play");
+    ASSERT_NE(play, nullptr);
+    const double y = ScreenCentre(play).y();
+    swipe({600, y}, {-360, 30});
+    EXPECT_EQ(view(), View::events);
+    EXPECT_EQ(Scenes::ActiveName(), "Default");
+    swipe({150, y}, {360, -20});
+    EXPECT_EQ(view(), View::home);
+    // The banners that home carries drag round under the finger instead.
+    if (QQuickItem* carousel = FindNamed(Stage::Root(), "bannerCarousel"); carousel && carousel->isVisible()) {
+        swipe(ScreenCentre(carousel), {-300, 0});
+        EXPECT_EQ(view(), View::home);
+    }
+    for (View next : {View::tiles_hub, View::shop, View::shop}) { // the first tab has nothing to its left
+        swipe({150, y}, {360, 0});
+        EXPECT_EQ(view(), next);
+    }
+    swipe({375, y}, {60, -400}); // more up than across: a scroll, not a swipe
+    EXPECT_EQ(view(), View::shop);
+    for (View next : {View::tiles_hub, View::home, View::events, View::rewards, View::friends, View::friends}) {
+        swipe({600, y}, {-360, 0});
+        EXPECT_EQ(view(), next);
+    }
+    if (const QByteArray folder = qgetenv("LETTARO_SHOTS"); !folder.isEmpty()) {
+        driver.Drag({150, y}, {450, y});
+        driver.Wait(0.1); // halfway through the slide to the rewards tab
+        driver.Shot(QString::fromLocal8Bit(folder) + "/home-swipe.png");
+        RunSeconds(1.5);
+    }
+    // A tap still reaches what it lands on.
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    RunSeconds(1.5);
+    EXPECT_EQ(view(), View::home);
 }

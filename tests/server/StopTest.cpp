@@ -1,15 +1,12 @@
-#include "connector/wire/ClientConfig.h"
 #include "connector/wire/records/commerce/Purchase2Response.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Files.h"
 #include "server/HttpFront.h"
 #include "server/TestClient.h"
+#include "support/ServerProcess.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QUrl>
 
 #include <chrono>
 #include <thread>
@@ -18,28 +15,11 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-/// The port of a server started on `folder`, once it has written its client file; 0 when it did not in time.
-int PortOnceServing(const QString& folder)
-{
-    const QString path = QDir(folder).filePath("client.json");
-    for (int tries = 0; tries < 500; ++tries) {
-        if (const auto text = Files::Read(path))
-            if (const auto config = TryFromJson<ClientConfig>(*text))
-                return QUrl(config->url).port();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(ServerStop, SigtermWithAGameConnectedEndsTheServerAtOnceAndKeepsWhatItAcknowledged)
 {
-    // The server in its own process keeps the system's time, and refuses requests stamped far from it.
-    const qint64 system =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    Clock::Shift(TimeSpan::FromMilliseconds(double(system - Clock::UnixMilliseconds())));
+    ClockOnTheSystemsTime();
     const QString folder = TemporaryFolder();
     // Secrets and a player made here first; this copy of the server only ever reads the database after.
     GameServer local(folder);

@@ -68,6 +68,64 @@ void PointerArea::LetPressesThrough(QQuickItem* item)
     }
 }
 
+void PointerArea::SetTakesSidewaysDrags(bool takes)
+{
+    if (takes == filtersChildMouseEvents())
+        return;
+    setFiltersChildMouseEvents(takes);
+    emit takesSidewaysDragsChanged();
+}
+
+bool PointerArea::DragsOrScrollsSideways(const QQuickItem* item) const
+{
+    for (; item && item != this; item = item->parentItem()) {
+        if (const auto* area = qobject_cast<const PointerArea*>(item); area && area->_draggable)
+            return true;
+        // Flickable's directions: automatic 0, across 1, up and down 2, both 3.
+        if (item->inherits("QQuickFlickable") && item->property("flickableDirection").toInt() != 2 &&
+            item->property("contentWidth").toDouble() > item->width() + 0.5)
+            return true;
+    }
+    return false;
+}
+
+bool PointerArea::childMouseEventFilter(QQuickItem* item, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        _childPressed = !_pressed && isEnabled() && isVisible() && !DragsOrScrollsSideways(item);
+        _childPressedAt = OnStage(mouse->scenePosition());
+        _pressedScene = mouse->scenePosition();
+        _pressedGlobal = mouse->globalPosition();
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease || type == QEvent::UngrabMouse) {
+        _childPressed = false;
+        return false;
+    }
+    if (type != QEvent::MouseMove || !_childPressed || _pressed)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF at = OnStage(mouse->scenePosition());
+    const QPointF travelled = at - _childPressedAt;
+    if (QLineF(_childPressedAt, at).length() < _dragThreshold)
+        return false;
+    // Decided at the threshold: an upright drag stays with what it began on.
+    _childPressed = false;
+    if (std::abs(travelled.x()) <= std::abs(travelled.y()))
+        return false;
+    mouse->setExclusiveGrabber(mouse->point(0), this);
+    _pressedAt = _lastAt = _childPressedAt;
+    SetPressed(true);
+    setKeepMouseGrab(true);
+    SetDragging(true);
+    emit dragBegan(_pressedAt);
+    emit dragMoved(at - _lastAt);
+    _lastAt = at;
+    return true;
+}
+
 QPointF PointerArea::OnStage(QPointF scenePosition) const
 {
     return Stage::Root()->mapFromScene(scenePosition);

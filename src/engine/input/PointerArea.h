@@ -14,6 +14,10 @@ class PointerArea : public QQuickItem {
     /// Without it a drag is left to whatever scrolls below.
     Q_PROPERTY(bool draggable MEMBER _draggable NOTIFY draggableChanged)
     Q_PROPERTY(double dragThreshold MEMBER _dragThreshold NOTIFY dragThresholdChanged)
+    /// Takes over from what it holds a drag that sets off more sideways than up or down, unless the press began on
+    /// something that drags or scrolls sideways itself: a swipe across a screen of buttons and upright lists.
+    Q_PROPERTY(
+        bool takesSidewaysDrags READ TakesSidewaysDrags WRITE SetTakesSidewaysDrags NOTIFY takesSidewaysDragsChanged)
 
 public:
     explicit PointerArea(QQuickItem* parent = nullptr);
@@ -30,6 +34,7 @@ signals:
     void draggingChanged();
     void draggableChanged();
     void dragThresholdChanged();
+    void takesSidewaysDragsChanged();
 
     void tapped(QPointF position);
     /// Positions and movements are in stage units.
@@ -39,7 +44,12 @@ signals:
     /// The press ended without a tap or a drag's end: taken over, or the item went away.
     void canceled();
 
+public:
+    bool TakesSidewaysDrags() const { return filtersChildMouseEvents(); }
+    void SetTakesSidewaysDrags(bool takes);
+
 protected:
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -52,7 +62,11 @@ private:
     void SetPressed(bool pressed);
     void SetDragging(bool dragging);
     void Cancel();
+    bool DragsOrScrollsSideways(const QQuickItem* item) const;
 
+    /// A press on something it holds, while it may still take the press over.
+    bool _childPressed = false;
+    QPointF _childPressedAt;
     bool _pressed = false;
     bool _dragging = false;
     bool _draggable = false;

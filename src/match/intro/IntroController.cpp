@@ -86,10 +86,8 @@ void Controller::OnStart()
     if (_loadingText)
         QQmlProperty::write(_loadingText, "text",
                             Translate(offlineEvent ? "loading_text" : "connecting_to_game").toUpper());
-    if (_tipsPanel) {
+    if (_tipsPanel)
         _tipsPanel->setVisible(UserStateUtil::Data()->CompletedGameTutorial);
-        _tipsPanel->setProperty("tipIndex", UserStateUtil::Data()->TotalGamesPlayed);
-    }
 
     StartRoutine(StartChecks());
     if (AdService* ads = Services::Find<AdService>())

@@ -3,13 +3,22 @@
 #include "backend/Corvane.h"
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/Stage.h"
 #include "foundation/core/GameId.h"
 #include "platform/Desktop.h"
 #include "shell/popups/PopupManager.h"
 
 QML_TYPE(ForceUpdateController)
 QML_TYPE(ForceUpdatePopup)
+
+void ForceUpdateController::OnCreate()
+{
+    // The server may refuse this version in any scene, long after the first one has gone.
+    if (parentItem() != Stage::At(Layer::Managers))
+        SetParent(this, Stage::At(Layer::Managers));
+}
 
 void ForceUpdateController::OnEnable()
 {

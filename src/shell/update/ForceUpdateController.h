@@ -3,7 +3,8 @@
 #include "engine/scene/Node.h"
 #include "shell/popups/PopUp.h"
 
-/// Turns the server's refusal of an old client into the force-update popup, while it is enabled.
+/// Turns the server's refusal of an old client into the force-update popup, while it is enabled. There is one, in the
+/// first scene, kept across scene loads.
 class ForceUpdateController : public Node {
     Q_OBJECT
 
@@ -11,6 +12,7 @@ public:
     void OnForceUpgradeReceived();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 };

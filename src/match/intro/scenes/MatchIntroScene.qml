@@ -78,11 +78,6 @@ MatchIntroController {
         id: tips
 
         objectName: "introTips"
-
-        // One tip a game, in turn: the controller sets the games played.
-        property int tipIndex: 0
-        readonly property var tipKeys: ["intro_tip_body", "intro_tip_body_bonus", "intro_tip_body_squares",
-                                        "intro_tip_body_swap", "intro_tip_body_rows"]
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 120
         anchors.horizontalCenter: parent.horizontalCenter
@@ -103,12 +98,37 @@ MatchIntroController {
                 horizontalAlignment: Text.AlignHCenter
             }
 
-            BodyLabel {
-                textKey: tips.tipKeys[Math.abs(tips.tipIndex) % tips.tipKeys.length]
+            // One tip a visit, the next one each time; a daily challenge has tips of its own.
+            QuickTipController {
+                id: quickTips
+
+                objectName: "quickTips"
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                height: {
+                    let tallest = 0
+                    for (let index = 0; index < children.length; ++index)
+                        if (children[index].visible)
+                            tallest = Math.max(tallest, children[index].implicitHeight)
+                    return tallest
+                }
+                regularTips: [regular0, regular1, regular2, regular3, regular4]
+                dailyChallengeTips: [daily0, daily1, daily2]
+
+                IntroTip { id: regular0; textKey: "intro_tip_body" }
+                IntroTip { id: regular1; textKey: "intro_tip_body_bonus" }
+                IntroTip { id: regular2; textKey: "intro_tip_body_squares" }
+                IntroTip { id: regular3; textKey: "intro_tip_body_swap" }
+                IntroTip { id: regular4; textKey: "intro_tip_body_rows" }
+                IntroTip { id: daily0; textKey: "intro_tip_daily_letters" }
+                IntroTip { id: daily1; textKey: "intro_tip_daily_hint" }
+                IntroTip { id: daily2; textKey: "intro_tip_daily_streak" }
             }
         }
+    }
+
+    component IntroTip: BodyLabel {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Lettaro
+import Templates
 
 // The score-card layer of the match scene: the board's header, the timer, both cards side by side on a sliding
 // root (the local card in view, the opponent's to its right), the Lettaro meter beside the card and the PvP chest.
@@ -624,6 +625,13 @@ MatchScoreCardCanvas {
                         wrapMode: Text.WordWrap
                         color: Theme.inkSoft
                         font.pixelSize: Theme.textSmall * k
+                    }
+
+                    // What each of the board's bonus squares does.
+                    MultiplierTipCard {
+                        objectName: "BoardSquaresKey"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        k: root.k
                     }
                 }
             }

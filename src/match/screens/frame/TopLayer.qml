@@ -32,6 +32,9 @@ MatchTopCanvas {
         y: 30
         spacing: 12
 
+        // The guided first game is played to its end: it offers no pause menu, skip, resign or way out.
+        TutorialConditionalObject { disableOnGameTutorial: true }
+
         IconButton {
             id: backButton
 

@@ -1,24 +1,44 @@
 import QtQuick
 import Lettaro
+import Templates
 
 // The first game's explanation: three words are spelled on tiles one after another, the score counts up as each
-// scores, and the all-rows bonus tops it off.
+// scores, and the all-rows bonus tops it off. It plays once, as it first comes in sight, on whatever panel holds it.
 LettaroFtueAnim {
     id: root
 
-    width: 700
-    height: 560
+    width: 560
+    height: 390
 
-    Panel {
-        anchors.fill: parent
+    property bool started: false
+
+    function startOnceSeen() {
+        if (visible && !started) {
+            started = true
+            root.Initialize()
+        }
     }
 
-    Label {
+    onVisibleChanged: startOnceSeen()
+
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 30
-        textKey: "lettaro_ftue_title"
-        color: Theme.ink
-        font.pixelSize: Theme.textLarge
+        y: 0
+        spacing: 12
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            textKey: "lettaro_ftue_title"
+            color: Theme.ink
+            font.pixelSize: Theme.textLarge
+        }
+
+        // The star that marks where the bonus is explained.
+        LettaroTipBadge {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+        }
     }
 
     // How far each word is spelled out, 0 to 1.
@@ -31,7 +51,7 @@ LettaroFtueAnim {
 
         Area { tag: "tutorialScoreText" }
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 84
+        y: 44
         text: root.scoreText
         color: Theme.accent
         font.pixelSize: Theme.huge
@@ -39,8 +59,8 @@ LettaroFtueAnim {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 200
-        spacing: 18
+        y: 158
+        spacing: 14
 
         Repeater {
             model: [root.wordThreeText, root.wordFiveText, root.wordSixText]
@@ -63,8 +83,8 @@ LettaroFtueAnim {
                         required property string modelData
                         required property int index
 
-                        width: 72
-                        height: 80
+                        width: 62
+                        height: 68
                         letter: modelData
                         showValue: false
                         scale: {
@@ -98,5 +118,5 @@ LettaroFtueAnim {
         NumberAnimation { target: score; property: "scale"; to: 1; duration: 400; easing.type: Easing.OutBack }
     }
 
-    Component.onCompleted: root.Initialize()
+    Component.onCompleted: startOnceSeen()
 }

@@ -1,23 +1,22 @@
 import QtQuick
 import Lettaro
 
-// The four bonus squares, each with what it does.
+// The four bonus squares, each with what it does: a key that a tip lays under the board it explains.
 MultiplierTip {
     id: root
 
-    width: 420
-    height: column.implicitHeight + 48
+    // The scale of what holds it, such as the score card's.
+    property real k: 1
 
-    Panel {
-        anchors.fill: parent
-    }
+    width: grid.implicitWidth
+    height: grid.implicitHeight
 
-    Column {
-        id: column
+    Grid {
+        id: grid
 
-        x: 28
-        y: 24
-        spacing: 14
+        columns: 2
+        columnSpacing: 28 * root.k
+        rowSpacing: 12 * root.k
 
         Repeater {
             model: [
@@ -28,29 +27,32 @@ MultiplierTip {
             ]
 
             Row {
+                id: entry
+
                 required property var modelData
 
-                spacing: 4
+                spacing: 10 * root.k
 
                 Rectangle {
-                    width: 56
-                    height: 56
-                    radius: 12
-                    color: parent.modelData.colour
+                    width: 44 * root.k
+                    height: 44 * root.k
+                    radius: 10 * root.k
+                    color: entry.modelData.colour
 
                     Label {
                         anchors.centerIn: parent
-                        text: parent.parent.modelData.label
+                        text: entry.modelData.label
                         color: Theme.onDark
-                        font.pixelSize: Theme.textSmall
+                        font.pixelSize: (Theme.textSmall - 4) * root.k
                     }
                 }
 
                 Label {
-                    height: 56
-                    text: parent.modelData.text
+                    height: 44 * root.k
+                    verticalAlignment: Text.AlignVCenter
+                    text: entry.modelData.text
                     color: Theme.ink
-                    font.pixelSize: Theme.textSmall
+                    font.pixelSize: Theme.textSmall * root.k
                 }
             }
         }

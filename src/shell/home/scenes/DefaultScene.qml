@@ -38,29 +38,43 @@ HomeMainCanvas {
         color: Qt.rgba(1, 1, 1, 0.04)
     }
 
-    ViewContainerScript {
-        id: container
+    // A sideways swipe across the views moves to the next or the previous tab; what the press began on keeps taps,
+    // upright scrolls and its own sideways drags.
+    PointerArea {
+        id: swipe
 
-        objectName: "views"
+        objectName: "tabSwipe"
         anchors.top: blastTop.bottom
         anchors.bottom: blastTabs.top
         anchors.left: parent.left
         anchors.right: parent.right
-        clip: true
-        screenTransitionSpeed: 3.5
-        // In the order the views slide: one earlier in the list comes in from the left.
-        viewSources: [
-            ViewSource { viewType: 5; source: Component { ShopTabPage {} } },
-            ViewSource { viewType: 7; source: Component { TilesHubTabPage {} } },
-            ViewSource {
-                viewType: 3
-                source: Component { HomePageBlast {} }
-                classicSource: Component { HomePage {} }
-            },
-            ViewSource { viewType: 1; source: Component { EventsTabPage {} } },
-            ViewSource { viewType: 6; source: Component { RewardsTabPage {} } },
-            ViewSource { viewType: 4; source: Component { FriendsTabPage {} } }
-        ]
+        takesSidewaysDrags: true
+
+        ViewContainerScript {
+            id: container
+
+            objectName: "views"
+            anchors.fill: parent
+            clip: true
+            screenTransitionSpeed: 3.5
+            // In the order the views slide: one earlier in the list comes in from the left.
+            viewSources: [
+                ViewSource { viewType: 5; source: Component { ShopTabPage {} } },
+                ViewSource { viewType: 7; source: Component { TilesHubTabPage {} } },
+                ViewSource {
+                    viewType: 3
+                    source: Component { HomePageBlast {} }
+                    classicSource: Component { HomePage {} }
+                },
+                ViewSource { viewType: 1; source: Component { EventsTabPage {} } },
+                ViewSource { viewType: 6; source: Component { RewardsTabPage {} } },
+                ViewSource { viewType: 4; source: Component { FriendsTabPage {} } }
+            ]
+        }
+    }
+
+    TabSwipeController {
+        area: swipe
     }
 
     HomeHeader {
