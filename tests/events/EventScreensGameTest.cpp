@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 #include "economy/EconomyGameTesting.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/progression/LevelLockItem.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Texts.h"
@@ -18,6 +19,7 @@
 #include "foundation/ui/carousel/ScrollSnapNew.h"
 #include "game/modes/assets/MorvaleEventBuilder.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvBackend.h"
@@ -691,4 +693,58 @@ TEST(EventScreensGame, TheEventsTabScrollsByADragFromACardAndTheLastCardOpensByA
     ASSERT_TRUE(driver.TapAt(centre));
     ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentScreen() != nullptr; }, 10));
     EXPECT_EQ(MatchController::GetCurrentEvent(), last->GetEventConfig());
+}
+
+TEST(EventScreensGame, TheHomeButtonOfAnEventStillToComeSaysThatItStartsAndWearsItsKind)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    EventConfig ladder;
+    for (const EventConfig& config : EventController::Instance()->AllEvents())
+        if (dynamic_cast<const ShowdownEventConfiguration*>(config.get()) &&
+            config->TimeLimitType == TimeLimitTypes::None)
+            ladder = config;
+    ASSERT_TRUE(ladder);
+    // The only event served begins in a little under 21 hours.
+    auto upcoming =
+        std::make_shared<ShowdownEventConfiguration>(dynamic_cast<const ShowdownEventConfiguration&>(*ladder));
+    const DateTime start =
+        ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(20 * 60 + 57) + TimeSpan::FromSeconds(30);
+    upcoming->StartTime = SerializableDateTime(start);
+    upcoming->EndTime = SerializableDateTime(start + TimeSpan::FromDays(2));
+    MorvaleEvent kept;
+    kept.SetEventConfig(upcoming);
+    MorvaleEventBuilder served;
+    served.SetEventData({kept});
+    EventController::Instance()->UseLocalEventData(served);
+    EventController::Instance()->RefreshEvents();
+    RunSeconds(2);
+    ASSERT_TRUE(EventController::Instance()->ActiveEvents().isEmpty());
+    ASSERT_EQ(EventController::Instance()->InactiveEvents().size(), 1);
+
+    auto* button = FindBelow<HomePageEventButton>(Stage::Root());
+    ASSERT_TRUE(button && button->isVisible() && button->GetEventConfig());
+    EXPECT_EQ(button->GetEventConfig()->EventID(), upcoming->EventID());
+    // The padlocks as a player of this level finds them: open.
+    for (auto* lock : FindAllBelow<Economy::LevelLockItem>(Stage::Root()))
+        lock->CheckUnlock(UserStateUtil::Data()->CurrentLevel, false, 0);
+    RunSeconds(1);
+    Shot(driver, "home-upcoming-event");
+    EventButton* look = button->ButtonTheme()->Shown();
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(look->property("upcoming").toBool());
+    // The time counts down to the start, and says so: not the stopwatch of an event's time left.
+    const QByteArray shown = driver.Look();
+    EXPECT_TRUE(shown.contains("\"" + Translate("event_starts_in").toUtf8() + "\"")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\"20h 57m\"")) << shown.toStdString();
+    bool prefixShown = false;
+    for (const QQuickItem* item : FindAllBelow<QQuickItem>(look)) {
+        if (item->objectName() == "eventButtonPrefix")
+            prefixShown = item->isVisible();
+        if (item->property("name").toString() == u"⏱️")
+            EXPECT_FALSE(item->isVisible()) << "no stopwatch on an event that has not begun";
+    }
+    EXPECT_TRUE(prefixShown);
+    // It wears the picture of its kind, as the events tab shows it.
+    EXPECT_EQ(look->property("picture").toString(), QString::fromUtf8("⚔️"));
 }

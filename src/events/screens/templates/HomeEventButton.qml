@@ -57,7 +57,13 @@ HomePageEventButton {
 
             EventButtonLook { id: highscore; accent: Theme.eventKinds.Highscore.accent; picture: Theme.eventKinds.Highscore.picture }
             EventButtonLook { id: totaliser; accent: Theme.eventKinds.Totaliser.accent; picture: Theme.eventKinds.Totaliser.picture }
-            EventButtonLook { id: upcoming; accent: Theme.inkSoft; picture: "⏳" }
+            // An event still to come wears its kind's picture on a quiet ground, and counts down to its start.
+            EventButtonLook {
+                id: upcoming
+
+                accent: Theme.inkSoft
+                picture: Theme.eventKinds[eventKind] ? Theme.eventKinds[eventKind].picture : "🧭"
+            }
 
             JourneysEventButton {
                 id: journeys
