@@ -1,6 +1,7 @@
 #include "JourneyTesting.h"
 #include "engine/core/Texts.h"
 #include "events/journeys/JourneyPieces.h"
+#include "events/screens/EventCards.h"
 #include "game/modes/util/EventUtil.h"
 
 TEST(JourneyMap, TheFirstVisitScrollsFromTheFinalRewardDownToTheFirstRound)
@@ -23,12 +24,42 @@ TEST(JourneyMap, TheFirstVisitScrollsFromTheFinalRewardDownToTheFirstRound)
     RunSeconds(1);
     Shot(driver, "journey-tooltip");
     EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(Translate("journeys_scoretarget_tooltip")));
+    // It is the round's bubble, which the next tap anywhere closes.
+    const auto tips = FindAllBelow<JourneysTooltip>(slide);
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [](const JourneysTooltip* tip) { return tip->IsShowing(); }));
     EXPECT_TRUE(UserStateUtil::Data()->JourneysSeenTooltip.contains("CheckpointIntro"));
     EXPECT_TRUE(UserStateUtil::Data()->JourneysSeenTooltip.contains("ScoreTarget"));
     CloseMap();
     OpenMap(journey);
     RunSeconds(6);
     EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::JourneyCheckpointIntro) << "once only";
+}
+
+TEST(JourneyMap, TheHeadersInfoButtonExplainsTheKindOfTheRoundToPlayAndTheFlags)
+{
+    StartAtHome();
+    Driver driver;
+    const auto journey = LiveJourney("EndlessTrail");
+    ASSERT_TRUE(journey);
+    const auto shows = [&](const char* key) { return QString::fromUtf8(driver.Look()).contains(Translate(key)); };
+    // The second round is played against a bot.
+    SetProgress(*journey, 1);
+    JourneysEventSlide* slide = OpenMap(journey);
+    ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
+    RunSeconds(1);
+    EXPECT_FALSE(shows("journeys_round_info_title")) << "closed until asked for";
+    ASSERT_TRUE(driver.Tap("journeyRoundInfo"));
+    RunSeconds(0.5);
+    Shot(driver, "journey-round-info");
+    EXPECT_TRUE(shows("journeys_round_info_title"));
+    EXPECT_TRUE(shows("journeys_bot_tooltip"));
+    EXPECT_TRUE(shows("journeys_round_info_checkpoint")) << "this journey has flags";
+    EXPECT_FALSE(shows("journeys_scoretarget_tooltip"));
+    EXPECT_FALSE(shows("journeys_instant_tooltip"));
+    // The next tap anywhere closes it.
+    driver.TapAt(QPointF(375, 70));
+    RunSeconds(0.5);
+    EXPECT_FALSE(shows("journeys_round_info_title"));
 }
 
 TEST(JourneyMap, TheMatchIntroOfAJourneyShowsTheRoundAndItsTarget)
