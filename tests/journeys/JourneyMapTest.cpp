@@ -2,6 +2,7 @@
 #include "engine/core/Texts.h"
 #include "events/journeys/JourneyPieces.h"
 #include "events/screens/EventCards.h"
+#include "foundation/core/DateTimeExtensions.h"
 #include "game/modes/util/EventUtil.h"
 
 TEST(JourneyMap, TheFirstVisitScrollsFromTheFinalRewardDownToTheFirstRound)
@@ -60,6 +61,27 @@ TEST(JourneyMap, TheHeadersInfoButtonExplainsTheKindOfTheRoundToPlayAndTheFlags)
     driver.TapAt(QPointF(375, 70));
     RunSeconds(0.5);
     EXPECT_FALSE(shows("journeys_round_info_title"));
+}
+
+TEST(JourneyMap, TheCardOfAJourneyThatComesBackNamesTheLastDayOfItsLastTimeBesideItsCountdown)
+{
+    StartAtHome();
+    Driver driver;
+    // The trail, as a journey that runs three times and then ends.
+    const auto trail = LiveJourney("EndlessTrail");
+    ASSERT_TRUE(trail);
+    auto repeating = std::make_shared<JourneysEventConfiguration>(*trail);
+    repeating->NeverEnding = false;
+    repeating->RepeatAmount = 3;
+    ASSERT_TRUE(repeating->IsActive());
+    auto* card = Templates::Create<JourneysEventCard>("JourneyCard", Stage::At(Layer::Overlay));
+    card->Init(repeating, "EventPage", false, QString(), false);
+    RunSeconds(4);
+    Shot(driver, "journey-card-repeating");
+    const QString until =
+        Translate("themed_set_availability_until",
+                  DateTimeExtensions::ToShortDateStringCultureDependent(repeating->GetFinalEndDate().AddSeconds(-1)));
+    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(until)) << driver.Look().toStdString();
 }
 
 TEST(JourneyMap, TheMatchIntroOfAJourneyShowsTheRoundAndItsTarget)
