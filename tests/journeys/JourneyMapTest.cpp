@@ -84,6 +84,37 @@ TEST(JourneyMap, TheCardOfAJourneyThatComesBackNamesTheLastDayOfItsLastTimeBesid
     EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(until)) << driver.Look().toStdString();
 }
 
+TEST(JourneyMap, TheMapOfAJourneyThatComesBackNamesTheLastDayOfItsLastTimeInTurnWithItsCountdown)
+{
+    StartAtHome();
+    Driver driver;
+    const auto trail = LiveJourney("EndlessTrail");
+    ASSERT_TRUE(trail);
+    auto repeating = std::make_shared<JourneysEventConfiguration>(*trail);
+    repeating->NeverEnding = false;
+    repeating->RepeatAmount = 3;
+    ASSERT_TRUE(repeating->IsActive());
+    SetProgress(*repeating, 1);
+    JourneysEventSlide* slide = OpenMap(repeating);
+    ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
+    const QString date =
+        DateTimeExtensions::ToShortDateStringCultureDependent(repeating->GetFinalEndDate().AddSeconds(-1));
+    const QString countdown =
+        EventUtil::GetTimeRemainingText(repeating->GetEndDate(false) - ServerTimeUtil::GetServerTime());
+    bool sawDate = false, sawCountdown = false;
+    for (int step = 0; step < 16; ++step) {
+        const QString shown = QString::fromUtf8(driver.Look());
+        sawDate = sawDate || shown.contains("\"" + date + "\"");
+        sawCountdown = sawCountdown || shown.contains("\"" + countdown + "\"");
+        if (sawDate && sawCountdown)
+            break;
+        RunSeconds(0.5);
+    }
+    Shot(driver, "journey-map-repeating");
+    EXPECT_TRUE(sawDate) << date.toStdString();
+    EXPECT_TRUE(sawCountdown) << countdown.toStdString();
+}
+
 TEST(JourneyMap, TheMatchIntroOfAJourneyShowsTheRoundAndItsTarget)
 {
     StartAtHome();

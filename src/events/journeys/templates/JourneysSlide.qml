@@ -17,6 +17,7 @@ JourneysEventSlide {
     timeRemainingText: timeLabel
     timeRemainingAnim: timeClips
     finalEndTimeText: untilLabel
+    timeSwitcherAnim: timeSwitch
     titleText: title
     roundNumberText: progressLabel
     roundNumberImage: progressBar
@@ -216,6 +217,28 @@ JourneysEventSlide {
                             color: Theme.onDark
                             font.pixelSize: Theme.textSmall
                         }
+
+                        // A journey that comes back a set number of times names, now and then, the last day of its
+                        // last time in place of the countdown.
+                        Row {
+                            id: repeatDate
+
+                            objectName: "journeyFinalDate"
+                            visible: false
+                            spacing: 8
+
+                            Label {
+                                textKey: "journeys_available_until"
+                                color: Theme.onDarkSoft
+                                font.pixelSize: Theme.textSmall
+                            }
+
+                            Label {
+                                text: untilLabel.text
+                                color: Theme.onDark
+                                font.pixelSize: Theme.textSmall
+                            }
+                        }
                     }
 
                     Row {
@@ -236,6 +259,25 @@ JourneysEventSlide {
 
                             color: Theme.onDark
                             font.pixelSize: Theme.textSmall
+                        }
+                    }
+                }
+
+                Node {
+                    id: timeSwitch
+
+                    Clip {
+                        name: "TimeSwitch"
+
+                        SequentialAnimation {
+                            loops: Animation.Infinite
+
+                            PauseAnimation { duration: 3000 }
+                            PropertyAction { target: timeLabel; property: "visible"; value: false }
+                            PropertyAction { target: repeatDate; property: "visible"; value: true }
+                            PauseAnimation { duration: 3000 }
+                            PropertyAction { target: repeatDate; property: "visible"; value: false }
+                            PropertyAction { target: timeLabel; property: "visible"; value: true }
                         }
                     }
                 }
