@@ -748,3 +748,47 @@ TEST(EventScreensGame, TheHomeButtonOfAnEventStillToComeSaysThatItStartsAndWears
     // It wears the picture of its kind, as the events tab shows it.
     EXPECT_EQ(look->property("picture").toString(), QString::fromUtf8("⚔️"));
 }
+
+TEST(EventScreensGame, TheHomeButtonOfARunningLadderWearsItsKindAndCountsDownToItsEnd)
+{
+    StartHome(TemporaryFolder());
+    Driver driver;
+    EventConfig ladder;
+    for (const EventConfig& config : EventController::Instance()->AllEvents())
+        if (dynamic_cast<const ShowdownEventConfiguration*>(config.get()) &&
+            config->TimeLimitType == TimeLimitTypes::None)
+            ladder = config;
+    ASSERT_TRUE(ladder);
+    // The Ladder is the only event served, and it runs.
+    auto running =
+        std::make_shared<ShowdownEventConfiguration>(dynamic_cast<const ShowdownEventConfiguration&>(*ladder));
+    const DateTime start = ServerTimeUtil::GetServerTime() - TimeSpan::FromHours(1);
+    running->StartTime = SerializableDateTime(start);
+    running->EndTime = SerializableDateTime(start + TimeSpan::FromMinutes(3 * 60 + 30) + TimeSpan::FromSeconds(30));
+    running->RepeatIntervalDays = 0;
+    MorvaleEvent kept;
+    kept.SetEventConfig(running);
+    MorvaleEventBuilder served;
+    served.SetEventData({kept});
+    EventController::Instance()->UseLocalEventData(served);
+    EventController::Instance()->RefreshEvents();
+    RunSeconds(2);
+    ASSERT_EQ(EventController::Instance()->ActiveEvents().size(), 1);
+
+    auto* button = FindBelow<HomePageEventButton>(Stage::Root());
+    ASSERT_TRUE(button && button->isVisible() && button->GetEventConfig());
+    for (auto* lock : FindAllBelow<Economy::LevelLockItem>(Stage::Root()))
+        lock->CheckUnlock(UserStateUtil::Data()->CurrentLevel, false, 0);
+    RunSeconds(1);
+    Shot(driver, "home-running-ladder");
+    // The tile is not an empty hole: it wears the Ladder's picture and name and counts down to the end.
+    EventButton* look = button->ButtonTheme()->Shown();
+    ASSERT_TRUE(look) << "no look is shown for a running ladder";
+    EXPECT_FALSE(look->property("upcoming").toBool());
+    EXPECT_EQ(look->property("picture").toString(), QString::fromUtf8("⚔️"));
+    const QByteArray shown = driver.Look();
+    EXPECT_TRUE(shown.contains("\"2h 30m\"")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\"" + Translate(running->EventName).toUtf8() + "\"")) << shown.toStdString();
+    ASSERT_TRUE(driver.Tap("eventButtonPress"));
+    EXPECT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::Showdown; }, 10));
+}

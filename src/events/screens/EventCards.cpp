@@ -494,6 +494,10 @@ void EventButtonTheme::Init(EventConfig config)
     } else {
         chosen = _totaliserLockedBtn;
     }
+    // A running event of another kind (a showdown, a blitz, a solo ladder) left the tile an empty hole that still
+    // opened the event: it takes the look that dresses itself in the event's kind, and counts down to the end.
+    if (!chosen && config->IsActive())
+        chosen = _totaliserLockedBtn;
     if (!chosen)
         return;
     chosen->setVisible(true);
