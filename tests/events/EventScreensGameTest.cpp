@@ -695,40 +695,50 @@ TEST(EventScreensGame, TheEventsTabScrollsByADragFromACardAndTheLastCardOpensByA
     EXPECT_EQ(MatchController::GetCurrentEvent(), last->GetEventConfig());
 }
 
-TEST(EventScreensGame, TheHomeButtonOfAnEventStillToComeSaysThatItStartsAndWearsItsKind)
+namespace {
+
+/// A player at home whose server serves only the Ladder, from `start` to `end`, and the home button bound to it,
+/// with the padlocks open as a player of this level finds them.
+HomePageEventButton* HomeWithOnlyTheLadder(std::shared_ptr<ShowdownEventConfiguration>& ladder, TimeSpan fromNow,
+                                           TimeSpan length)
 {
     StartHome(TemporaryFolder());
-    Driver driver;
-    EventConfig ladder;
     for (const EventConfig& config : EventController::Instance()->AllEvents())
-        if (dynamic_cast<const ShowdownEventConfiguration*>(config.get()) &&
-            config->TimeLimitType == TimeLimitTypes::None)
-            ladder = config;
-    ASSERT_TRUE(ladder);
-    // The only event served begins in a little under 21 hours.
-    auto upcoming =
-        std::make_shared<ShowdownEventConfiguration>(dynamic_cast<const ShowdownEventConfiguration&>(*ladder));
-    const DateTime start =
-        ServerTimeUtil::GetServerTime() + TimeSpan::FromMinutes(20 * 60 + 57) + TimeSpan::FromSeconds(30);
-    upcoming->StartTime = SerializableDateTime(start);
-    upcoming->EndTime = SerializableDateTime(start + TimeSpan::FromDays(2));
+        if (auto showdown = std::dynamic_pointer_cast<ShowdownEventConfiguration>(config);
+            showdown && showdown->TimeLimitType == TimeLimitTypes::None)
+            ladder = std::make_shared<ShowdownEventConfiguration>(*showdown);
+    Require(ladder != nullptr, "No ladder is served");
+    const DateTime start = ServerTimeUtil::GetServerTime() + fromNow;
+    ladder->StartTime = SerializableDateTime(start);
+    ladder->EndTime = SerializableDateTime(start + length);
+    ladder->RepeatIntervalDays = 0;
     MorvaleEvent kept;
-    kept.SetEventConfig(upcoming);
+    kept.SetEventConfig(ladder);
     MorvaleEventBuilder served;
     served.SetEventData({kept});
     EventController::Instance()->UseLocalEventData(served);
     EventController::Instance()->RefreshEvents();
     RunSeconds(2);
-    ASSERT_TRUE(EventController::Instance()->ActiveEvents().isEmpty());
-    ASSERT_EQ(EventController::Instance()->InactiveEvents().size(), 1);
-
-    auto* button = FindBelow<HomePageEventButton>(Stage::Root());
-    ASSERT_TRUE(button && button->isVisible() && button->GetEventConfig());
-    EXPECT_EQ(button->GetEventConfig()->EventID(), upcoming->EventID());
-    // The padlocks as a player of this level finds them: open.
     for (auto* lock : FindAllBelow<Economy::LevelLockItem>(Stage::Root()))
         lock->CheckUnlock(UserStateUtil::Data()->CurrentLevel, false, 0);
     RunSeconds(1);
+    auto* button = FindBelow<HomePageEventButton>(Stage::Root());
+    Require(button && button->isVisible() && button->GetEventConfig(), "The home button shows no event");
+    return button;
+}
+
+} // namespace
+
+TEST(EventScreensGame, TheHomeButtonOfAnEventStillToComeSaysThatItStartsAndWearsItsKind)
+{
+    // The only event served begins in a little under 21 hours.
+    std::shared_ptr<ShowdownEventConfiguration> upcoming;
+    auto* button = HomeWithOnlyTheLadder(upcoming, TimeSpan::FromMinutes(20 * 60 + 57) + TimeSpan::FromSeconds(30),
+                                         TimeSpan::FromDays(2));
+    Driver driver;
+    ASSERT_TRUE(EventController::Instance()->ActiveEvents().isEmpty());
+    ASSERT_EQ(EventController::Instance()->InactiveEvents().size(), 1);
+    EXPECT_EQ(button->GetEventConfig()->EventID(), upcoming->EventID());
     Shot(driver, "home-upcoming-event");
     EventButton* look = button->ButtonTheme()->Shown();
     ASSERT_TRUE(look);
@@ -751,35 +761,12 @@ TEST(EventScreensGame, TheHomeButtonOfAnEventStillToComeSaysThatItStartsAndWears
 
 TEST(EventScreensGame, TheHomeButtonOfARunningLadderWearsItsKindAndCountsDownToItsEnd)
 {
-    StartHome(TemporaryFolder());
+    // The Ladder is the only event served, and it runs for 2 h 30 min more.
+    std::shared_ptr<ShowdownEventConfiguration> running;
+    auto* button = HomeWithOnlyTheLadder(running, TimeSpan::FromHours(-1),
+                                         TimeSpan::FromMinutes(3 * 60 + 30) + TimeSpan::FromSeconds(30));
     Driver driver;
-    EventConfig ladder;
-    for (const EventConfig& config : EventController::Instance()->AllEvents())
-        if (dynamic_cast<const ShowdownEventConfiguration*>(config.get()) &&
-            config->TimeLimitType == TimeLimitTypes::None)
-            ladder = config;
-    ASSERT_TRUE(ladder);
-    // The Ladder is the only event served, and it runs.
-    auto running =
-        std::make_shared<ShowdownEventConfiguration>(dynamic_cast<const ShowdownEventConfiguration&>(*ladder));
-    const DateTime start = ServerTimeUtil::GetServerTime() - TimeSpan::FromHours(1);
-    running->StartTime = SerializableDateTime(start);
-    running->EndTime = SerializableDateTime(start + TimeSpan::FromMinutes(3 * 60 + 30) + TimeSpan::FromSeconds(30));
-    running->RepeatIntervalDays = 0;
-    MorvaleEvent kept;
-    kept.SetEventConfig(running);
-    MorvaleEventBuilder served;
-    served.SetEventData({kept});
-    EventController::Instance()->UseLocalEventData(served);
-    EventController::Instance()->RefreshEvents();
-    RunSeconds(2);
     ASSERT_EQ(EventController::Instance()->ActiveEvents().size(), 1);
-
-    auto* button = FindBelow<HomePageEventButton>(Stage::Root());
-    ASSERT_TRUE(button && button->isVisible() && button->GetEventConfig());
-    for (auto* lock : FindAllBelow<Economy::LevelLockItem>(Stage::Root()))
-        lock->CheckUnlock(UserStateUtil::Data()->CurrentLevel, false, 0);
-    RunSeconds(1);
     Shot(driver, "home-running-ladder");
     // The tile is not an empty hole: it wears the Ladder's picture and name and counts down to the end.
     EventButton* look = button->ButtonTheme()->Shown();

@@ -63,17 +63,27 @@ TEST(JourneyMap, TheHeadersInfoButtonExplainsTheKindOfTheRoundToPlayAndTheFlags)
     EXPECT_FALSE(shows("journeys_round_info_title"));
 }
 
+namespace {
+
+/// The trail, as a journey that runs three times and then ends; live now.
+std::shared_ptr<JourneysEventConfiguration> TrailThatComesBackThreeTimes()
+{
+    const auto trail = LiveJourney("EndlessTrail");
+    Require(trail != nullptr, "The trail is not served");
+    auto repeating = std::make_shared<JourneysEventConfiguration>(*trail);
+    repeating->NeverEnding = false;
+    repeating->RepeatAmount = 3;
+    Require(repeating->IsActive(), "The trail does not run now");
+    return repeating;
+}
+
+} // namespace
+
 TEST(JourneyMap, TheCardOfAJourneyThatComesBackNamesTheLastDayOfItsLastTimeBesideItsCountdown)
 {
     StartAtHome();
     Driver driver;
-    // The trail, as a journey that runs three times and then ends.
-    const auto trail = LiveJourney("EndlessTrail");
-    ASSERT_TRUE(trail);
-    auto repeating = std::make_shared<JourneysEventConfiguration>(*trail);
-    repeating->NeverEnding = false;
-    repeating->RepeatAmount = 3;
-    ASSERT_TRUE(repeating->IsActive());
+    const auto repeating = TrailThatComesBackThreeTimes();
     auto* card = Templates::Create<JourneysEventCard>("JourneyCard", Stage::At(Layer::Overlay));
     card->Init(repeating, "EventPage", false, QString(), false);
     RunSeconds(4);
@@ -88,12 +98,7 @@ TEST(JourneyMap, TheMapOfAJourneyThatComesBackNamesTheLastDayOfItsLastTimeInTurn
 {
     StartAtHome();
     Driver driver;
-    const auto trail = LiveJourney("EndlessTrail");
-    ASSERT_TRUE(trail);
-    auto repeating = std::make_shared<JourneysEventConfiguration>(*trail);
-    repeating->NeverEnding = false;
-    repeating->RepeatAmount = 3;
-    ASSERT_TRUE(repeating->IsActive());
+    const auto repeating = TrailThatComesBackThreeTimes();
     SetProgress(*repeating, 1);
     JourneysEventSlide* slide = OpenMap(repeating);
     ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
