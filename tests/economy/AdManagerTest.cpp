@@ -225,6 +225,22 @@ TEST(AdManager, TheServersCapsReplaceTheShippedOnesAndAMissingOneKeepsThem)
     EXPECT_EQ(&fixture.ads->SettingsOf(Swap), fixture.ads->PvpAdRewardedVideoSettings()->Settings().get());
 }
 
+TEST(AdManager, ServedCapsThatEqualAFreshRecordAreTheServedCapsAndAnUnreadableOneKeepsTheShipped)
+{
+    AdsFixture fixture;
+    const AdSettings fresh;
+    ASSERT_NE(ToJson(fixture.ads->SettingsOf(Pvp)), ToJson(fresh)) << "the shipped caps differ from a fresh record's";
+    const int shippedLeaderboardCap = fixture.ads->SettingsOf(Leaderboard).AmountOfAdsPerDay;
+    // The server's caps for videos are what a fresh record holds; its leaderboard caps cannot be read.
+    fixture.server.properties =
+        R"([{"key":"PvpRewardedVideoSettings","value":"{\"AmountOfAdsPerDay\":5,\"TimeBetweenAdViewInHours\":2,)"
+        R"(\"TimeBetweenAdShowsInHours\":2,\"RewardCurrency\":0,\"AmountOfRewardCurrency\":0}"},)"
+        R"({"key":"LeaderboardRewardedVideoSettings","value":"{not json"}])";
+    Await(Corvane::Instance()->Get<CommonMethods>()->RequestGetSettings());
+    EXPECT_EQ(ToJson(fixture.ads->SettingsOf(Pvp)), ToJson(fresh)) << "served, though equal to a fresh record";
+    EXPECT_EQ(fixture.ads->SettingsOf(Leaderboard).AmountOfAdsPerDay, shippedLeaderboardCap);
+}
+
 TEST(AdManager, StartedOfflineTheNetworkWaitsForTheNextSettings)
 {
     AdsFixture fixture(3, false);

@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 #include "economy/EconomyGameTesting.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/progression/LevelLockItem.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Texts.h"
@@ -18,6 +19,7 @@
 #include "foundation/ui/carousel/ScrollSnapNew.h"
 #include "game/modes/assets/MorvaleEventBuilder.h"
 #include "game/modes/records/LeaderboardEventConfiguration.h"
+#include "game/modes/records/ShowdownEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "match/session/MatchController.h"
 #include "multiplayer/adapter/MvBackend.h"
@@ -691,4 +693,89 @@ TEST(EventScreensGame, TheEventsTabScrollsByADragFromACardAndTheLastCardOpensByA
     ASSERT_TRUE(driver.TapAt(centre));
     ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentScreen() != nullptr; }, 10));
     EXPECT_EQ(MatchController::GetCurrentEvent(), last->GetEventConfig());
+}
+
+namespace {
+
+/// A player at home whose server serves only the Ladder, from `start` to `end`, and the home button bound to it,
+/// with the padlocks open as a player of this level finds them.
+HomePageEventButton* HomeWithOnlyTheLadder(std::shared_ptr<ShowdownEventConfiguration>& ladder, TimeSpan fromNow,
+                                           TimeSpan length)
+{
+    StartHome(TemporaryFolder());
+    for (const EventConfig& config : EventController::Instance()->AllEvents())
+        if (auto showdown = std::dynamic_pointer_cast<ShowdownEventConfiguration>(config);
+            showdown && showdown->TimeLimitType == TimeLimitTypes::None)
+            ladder = std::make_shared<ShowdownEventConfiguration>(*showdown);
+    Require(ladder != nullptr, "No ladder is served");
+    const DateTime start = ServerTimeUtil::GetServerTime() + fromNow;
+    ladder->StartTime = SerializableDateTime(start);
+    ladder->EndTime = SerializableDateTime(start + length);
+    ladder->RepeatIntervalDays = 0;
+    MorvaleEvent kept;
+    kept.SetEventConfig(ladder);
+    MorvaleEventBuilder served;
+    served.SetEventData({kept});
+    EventController::Instance()->UseLocalEventData(served);
+    EventController::Instance()->RefreshEvents();
+    RunSeconds(2);
+    for (auto* lock : FindAllBelow<Economy::LevelLockItem>(Stage::Root()))
+        lock->CheckUnlock(UserStateUtil::Data()->CurrentLevel, false, 0);
+    RunSeconds(1);
+    auto* button = FindBelow<HomePageEventButton>(Stage::Root());
+    Require(button && button->isVisible() && button->GetEventConfig(), "The home button shows no event");
+    return button;
+}
+
+} // namespace
+
+TEST(EventScreensGame, TheHomeButtonOfAnEventStillToComeSaysThatItStartsAndWearsItsKind)
+{
+    // The only event served begins in a little under 21 hours.
+    std::shared_ptr<ShowdownEventConfiguration> upcoming;
+    auto* button = HomeWithOnlyTheLadder(upcoming, TimeSpan::FromMinutes(20 * 60 + 57) + TimeSpan::FromSeconds(30),
+                                         TimeSpan::FromDays(2));
+    Driver driver;
+    ASSERT_TRUE(EventController::Instance()->ActiveEvents().isEmpty());
+    ASSERT_EQ(EventController::Instance()->InactiveEvents().size(), 1);
+    EXPECT_EQ(button->GetEventConfig()->EventID(), upcoming->EventID());
+    Shot(driver, "home-upcoming-event");
+    EventButton* look = button->ButtonTheme()->Shown();
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(look->property("upcoming").toBool());
+    // The time counts down to the start, and says so: not the stopwatch of an event's time left.
+    const QByteArray shown = driver.Look();
+    EXPECT_TRUE(shown.contains("\"" + Translate("event_starts_in").toUtf8() + "\"")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\"20h 57m\"")) << shown.toStdString();
+    bool prefixShown = false;
+    for (const QQuickItem* item : FindAllBelow<QQuickItem>(look)) {
+        if (item->objectName() == "eventButtonPrefix")
+            prefixShown = item->isVisible();
+        if (item->property("name").toString() == u"⏱️")
+            EXPECT_FALSE(item->isVisible()) << "no stopwatch on an event that has not begun";
+    }
+    EXPECT_TRUE(prefixShown);
+    // It wears the picture of its kind, as the events tab shows it.
+    EXPECT_EQ(look->property("picture").toString(), QString::fromUtf8("⚔️"));
+}
+
+TEST(EventScreensGame, TheHomeButtonOfARunningLadderWearsItsKindAndCountsDownToItsEnd)
+{
+    // The Ladder is the only event served, and it runs for 2 h 30 min more.
+    std::shared_ptr<ShowdownEventConfiguration> running;
+    auto* button = HomeWithOnlyTheLadder(running, TimeSpan::FromHours(-1),
+                                         TimeSpan::FromMinutes(3 * 60 + 30) + TimeSpan::FromSeconds(30));
+    Driver driver;
+    ASSERT_EQ(EventController::Instance()->ActiveEvents().size(), 1);
+    Shot(driver, "home-running-ladder");
+    // The tile is not an empty hole: it wears the Ladder's picture and name and counts down to the end.
+    EventButton* look = button->ButtonTheme()->Shown();
+    ASSERT_TRUE(look) << "no look is shown for a running ladder";
+    EXPECT_FALSE(look->property("upcoming").toBool());
+    EXPECT_EQ(look->property("picture").toString(), QString::fromUtf8("⚔️"));
+    const QByteArray shown = driver.Look();
+    EXPECT_TRUE(shown.contains("\"2h 30m\"")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\"" + Translate(running->EventName).toUtf8() + "\"")) << shown.toStdString();
+    ASSERT_TRUE(driver.Tap("eventButtonPress"));
+    EXPECT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::Showdown; }, 10));
 }

@@ -1,6 +1,8 @@
 #include "JourneyTesting.h"
 #include "engine/core/Texts.h"
 #include "events/journeys/JourneyPieces.h"
+#include "events/screens/EventCards.h"
+#include "foundation/core/DateTimeExtensions.h"
 #include "game/modes/util/EventUtil.h"
 
 TEST(JourneyMap, TheFirstVisitScrollsFromTheFinalRewardDownToTheFirstRound)
@@ -23,12 +25,99 @@ TEST(JourneyMap, TheFirstVisitScrollsFromTheFinalRewardDownToTheFirstRound)
     RunSeconds(1);
     Shot(driver, "journey-tooltip");
     EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(Translate("journeys_scoretarget_tooltip")));
+    // It is the round's bubble, which the next tap anywhere closes.
+    const auto tips = FindAllBelow<JourneysTooltip>(slide);
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [](const JourneysTooltip* tip) { return tip->IsShowing(); }));
     EXPECT_TRUE(UserStateUtil::Data()->JourneysSeenTooltip.contains("CheckpointIntro"));
     EXPECT_TRUE(UserStateUtil::Data()->JourneysSeenTooltip.contains("ScoreTarget"));
     CloseMap();
     OpenMap(journey);
     RunSeconds(6);
     EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::JourneyCheckpointIntro) << "once only";
+}
+
+TEST(JourneyMap, TheHeadersInfoButtonExplainsTheKindOfTheRoundToPlayAndTheFlags)
+{
+    StartAtHome();
+    Driver driver;
+    const auto journey = LiveJourney("EndlessTrail");
+    ASSERT_TRUE(journey);
+    const auto shows = [&](const char* key) { return QString::fromUtf8(driver.Look()).contains(Translate(key)); };
+    // The second round is played against a bot.
+    SetProgress(*journey, 1);
+    JourneysEventSlide* slide = OpenMap(journey);
+    ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
+    RunSeconds(1);
+    EXPECT_FALSE(shows("journeys_round_info_title")) << "closed until asked for";
+    ASSERT_TRUE(driver.Tap("journeyRoundInfo"));
+    RunSeconds(0.5);
+    Shot(driver, "journey-round-info");
+    EXPECT_TRUE(shows("journeys_round_info_title"));
+    EXPECT_TRUE(shows("journeys_bot_tooltip"));
+    EXPECT_TRUE(shows("journeys_round_info_checkpoint")) << "this journey has flags";
+    EXPECT_FALSE(shows("journeys_scoretarget_tooltip"));
+    EXPECT_FALSE(shows("journeys_instant_tooltip"));
+    // The next tap anywhere closes it.
+    driver.TapAt(QPointF(375, 70));
+    RunSeconds(0.5);
+    EXPECT_FALSE(shows("journeys_round_info_title"));
+}
+
+namespace {
+
+/// The trail, as a journey that runs three times and then ends; live now.
+std::shared_ptr<JourneysEventConfiguration> TrailThatComesBackThreeTimes()
+{
+    const auto trail = LiveJourney("EndlessTrail");
+    Require(trail != nullptr, "The trail is not served");
+    auto repeating = std::make_shared<JourneysEventConfiguration>(*trail);
+    repeating->NeverEnding = false;
+    repeating->RepeatAmount = 3;
+    Require(repeating->IsActive(), "The trail does not run now");
+    return repeating;
+}
+
+} // namespace
+
+TEST(JourneyMap, TheCardOfAJourneyThatComesBackNamesTheLastDayOfItsLastTimeBesideItsCountdown)
+{
+    StartAtHome();
+    Driver driver;
+    const auto repeating = TrailThatComesBackThreeTimes();
+    auto* card = Templates::Create<JourneysEventCard>("JourneyCard", Stage::At(Layer::Overlay));
+    card->Init(repeating, "EventPage", false, QString(), false);
+    RunSeconds(4);
+    Shot(driver, "journey-card-repeating");
+    const QString until =
+        Translate("themed_set_availability_until",
+                  DateTimeExtensions::ToShortDateStringCultureDependent(repeating->GetFinalEndDate().AddSeconds(-1)));
+    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(until)) << driver.Look().toStdString();
+}
+
+TEST(JourneyMap, TheMapOfAJourneyThatComesBackNamesTheLastDayOfItsLastTimeInTurnWithItsCountdown)
+{
+    StartAtHome();
+    Driver driver;
+    const auto repeating = TrailThatComesBackThreeTimes();
+    SetProgress(*repeating, 1);
+    JourneysEventSlide* slide = OpenMap(repeating);
+    ASSERT_TRUE(RunUntil([&] { return slide->SequenceDone(); }, 20));
+    const QString date =
+        DateTimeExtensions::ToShortDateStringCultureDependent(repeating->GetFinalEndDate().AddSeconds(-1));
+    const QString countdown =
+        EventUtil::GetTimeRemainingText(repeating->GetEndDate(false) - ServerTimeUtil::GetServerTime());
+    bool sawDate = false, sawCountdown = false;
+    for (int step = 0; step < 16; ++step) {
+        const QString shown = QString::fromUtf8(driver.Look());
+        sawDate = sawDate || shown.contains("\"" + date + "\"");
+        sawCountdown = sawCountdown || shown.contains("\"" + countdown + "\"");
+        if (sawDate && sawCountdown)
+            break;
+        RunSeconds(0.5);
+    }
+    Shot(driver, "journey-map-repeating");
+    EXPECT_TRUE(sawDate) << date.toStdString();
+    EXPECT_TRUE(sawCountdown) << countdown.toStdString();
 }
 
 TEST(JourneyMap, TheMatchIntroOfAJourneyShowsTheRoundAndItsTarget)

@@ -76,9 +76,11 @@ void AdManager::CheckSettings(SettingsPersistedData& settings)
         {"LeaderboardRewardedVideoSettings", _leaderboardRewardedVideoSettings},
         {"InterstitialVideoSettings", _interstitialVideoSettings},
     };
+    // A served value is taken as it is, also one that equals a fresh record; a missing or unreadable one keeps the
+    // caps in force.
     for (const auto& [key, asset] : assets)
-        asset->SetSettings(
-            std::make_shared<AdSettings>(settings.GetClientProperty<AdSettings>(key, *asset->Settings())));
+        if (const auto served = settings.GetClientProperty<std::optional<AdSettings>>(key))
+            asset->SetSettings(std::make_shared<AdSettings>(*served));
 }
 
 const AdSettings& AdManager::SettingsOf(RewardedAdType adType) const

@@ -13,6 +13,7 @@
 #include "events/journeys/JourneyPlayButton.h"
 #include "events/journeys/JourneyPopups.h"
 #include "events/journeys/JourneyRules.h"
+#include "events/screens/EventCards.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "match/session/MatchController.h"
 #include "playerstate/profile/LocalProfileManager.h"
@@ -467,10 +468,8 @@ void JourneyNode::ShowGameTypeTooltip()
     if (!entry)
         return;
     const QString kind = EnumName(entry->GamePlayType);
-    if (_tooltip) {
-        _tooltip->setProperty("text", Translate("journeys_" + kind.toLower() + "_tooltip"));
-        _tooltip->setVisible(true);
-    }
+    if (_tooltip)
+        _tooltip->ShowToolTip(Translate("journeys_" + kind.toLower() + "_tooltip"));
     const auto data = UserStateUtil::Data();
     data->JourneysSeenTooltip.append(kind);
     UserStateUtil::WriteDataToDisk(data);

@@ -3,6 +3,7 @@
 #include "economy/collection/RewardTileItem.h"
 #include "events/journeys/JourneyPieces.h"
 #include "events/journeys/JourneyPlayButton.h"
+#include "events/screens/EventCards.h"
 #include "game/modes/records/JourneysConfig.h"
 #include "game/modes/rewards/EventReward.h"
 #include "shell/popups/PopupTypes.h"
@@ -20,7 +21,7 @@ class JourneyNode : public JourneyThemedPiece {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* button MEMBER _button REQUIRED)
     Q_PROPERTY(QQuickItem* nodeImage MEMBER _nodeImage REQUIRED)
-    Q_PROPERTY(QQuickItem* tooltip MEMBER _tooltip REQUIRED)
+    Q_PROPERTY(JourneysTooltip* tooltip MEMBER _tooltip REQUIRED)
     Q_PROPERTY(QQuickItem* rewardImage MEMBER _rewardImage REQUIRED)
     Q_PROPERTY(Node* collectRewardAnimation MEMBER _collectRewardAnimation)
     Q_PROPERTY(QString collectRewardAnimClip MEMBER _collectRewardAnimClip)
@@ -108,7 +109,7 @@ private:
 
     QPointer<QQuickItem> _button;
     QPointer<QQuickItem> _nodeImage;
-    QPointer<QQuickItem> _tooltip;
+    QPointer<JourneysTooltip> _tooltip;
     QPointer<QQuickItem> _rewardImage;
     QPointer<Node> _collectRewardAnimation;
     QString _collectRewardAnimClip = "CollectReward";

@@ -12,6 +12,7 @@
 #include "events/journeys/JourneyRules.h"
 #include "events/journeys/JourneysExperienceBar.h"
 #include "events/runtime/EventController.h"
+#include "events/screens/EventCards.h"
 #include "foundation/core/DateTimeExtensions.h"
 #include "game/modes/records/JourneysEventConfiguration.h"
 #include "playerstate/clock/ServerTimeUtil.h"
@@ -102,8 +103,7 @@ void JourneysEventSlide::ConfigureTooltipIcons()
     const int c = CurrentRoundNumber();
     if (!_tooltipSetter || c < 0 || c >= RoundCount())
         return;
-    _tooltipSetter->setProperty("gamePlayType", int((*_eventConfig->RoundConfigurations)[c].GamePlayType));
-    _tooltipSetter->setProperty("checkpoints", _displayCheckpoints);
+    _tooltipSetter->Init((*_eventConfig->RoundConfigurations)[c].GamePlayType, _displayCheckpoints);
 }
 
 void JourneysEventSlide::InitRandom()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "events/journeys/JourneysExperienceBar.h"
+#include "events/screens/EventCards.h"
 #include "shell/popups/PopupTypes.h"
 #include "shell/slides/SlideBase.h"
 
@@ -41,7 +42,7 @@ class JourneysEventSlide : public SlideBase {
     Q_PROPERTY(QQuickItem* roundNumberText MEMBER _roundNumberText)
     Q_PROPERTY(QQuickItem* roundNumberImage MEMBER _roundNumberImage)
     Q_PROPERTY(QQuickItem* backButton MEMBER _backButton)
-    Q_PROPERTY(QQuickItem* tooltipSetter MEMBER _tooltipSetter)
+    Q_PROPERTY(JourneysTooltipSetter* tooltipSetter MEMBER _tooltipSetter)
     Q_PROPERTY(JourneysExperienceBar* expBar MEMBER _expBar REQUIRED)
     Q_PROPERTY(double waitAtTopScrollTime MEMBER _waitAtTopScrollTime)
     Q_PROPERTY(double scrollTimePerRound MEMBER _scrollTimePerRound)
@@ -142,7 +143,7 @@ private:
     QPointer<QQuickItem> _roundNumberText;
     QPointer<QQuickItem> _roundNumberImage;
     QPointer<QQuickItem> _backButton;
-    QPointer<QQuickItem> _tooltipSetter;
+    QPointer<JourneysTooltipSetter> _tooltipSetter;
     QPointer<JourneysExperienceBar> _expBar;
 
     double _waitAtTopScrollTime = 1.5;

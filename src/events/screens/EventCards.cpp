@@ -360,6 +360,11 @@ TimeSpan EventButton::GetTimeLeft() const
     return _eventConfig->GetStartTime(false, repeats) - ServerTimeUtil::GetServerTime();
 }
 
+QString EventButton::EventKind() const
+{
+    return _eventConfig ? EnumName(EventUtil::GetEventType(*_eventConfig)) : QString();
+}
+
 QString EventButton::GetTimeRemainingText(const TimeSpan& timeSpan)
 {
     return EventUtil::GetTimeRemainingText(timeSpan);
@@ -368,6 +373,7 @@ QString EventButton::GetTimeRemainingText(const TimeSpan& timeSpan)
 void EventButton::Init(EventConfig config)
 {
     _eventConfig = std::move(config);
+    emit changed();
     StopAllRoutines();
     if (!_eventConfig)
         return;
@@ -382,6 +388,10 @@ void EventButton::SetTimeRemainingText(const TimeSpan& timeRemaining)
     _timeRemaining = timeRemaining;
     const bool running = _eventConfig && _eventConfig->IsActive();
     _timeRemainingPrefixText->setProperty("text", Translate(running ? "event_ends_in" : "event_starts_in"));
+    if (_upcoming == running) {
+        _upcoming = !running;
+        emit changed();
+    }
     const TimeSpan shown = timeRemaining.TotalMilliseconds() < 0 ? TimeSpan() : timeRemaining;
     _timeRemainingText->setProperty("text", GetTimeRemainingText(shown));
     if (timeRemaining.TotalMinutes() > 10) {
@@ -484,6 +494,10 @@ void EventButtonTheme::Init(EventConfig config)
     } else {
         chosen = _totaliserLockedBtn;
     }
+    // A running event of another kind (a showdown, a blitz, a solo ladder) left the tile an empty hole that still
+    // opened the event: it takes the look that dresses itself in the event's kind, and counts down to the end.
+    if (!chosen && config->IsActive())
+        chosen = _totaliserLockedBtn;
     if (!chosen)
         return;
     chosen->setVisible(true);

@@ -149,10 +149,16 @@ class EventButton : public Node {
     Q_PROPERTY(QString timeRemainingAnimClip MEMBER _timeRemainingAnimClip)
     Q_PROPERTY(QString timeRemainingFlashAnimClip MEMBER _timeRemainingFlashAnimClip)
     Q_PROPERTY(QQuickItem* titleText MEMBER _titleText)
+    /// The shown event has not begun: the time counts down to its start.
+    Q_PROPERTY(bool upcoming READ Upcoming NOTIFY changed)
+    /// The kind of the shown event, as its cards name it ("Highscore", "Showdown", "Journey" and the like).
+    Q_PROPERTY(QString eventKind READ EventKind NOTIFY changed)
 
 public:
     virtual void Init(EventConfig config);
     TimeSpan GetTimeLeft() const;
+    bool Upcoming() const { return _upcoming; }
+    QString EventKind() const;
     virtual void SetTimeRemainingText(const TimeSpan& timeRemaining);
     static QString GetTimeRemainingText(const TimeSpan& timeSpan);
     const EventConfig& GetEventConfig() const { return _eventConfig; }
@@ -171,6 +177,10 @@ protected:
     EventConfig _eventConfig;
     bool _playingLoopAnim = false;
     bool _playingFlashAnim = false;
+    bool _upcoming = false;
+
+signals:
+    void changed();
 };
 
 /// The journeys look of the home event button: also the next tile design to be won in journeys.

@@ -10,7 +10,7 @@ JourneyNode {
 
     button: press
     nodeImage: disc
-    tooltip: bubble
+    tooltip: roundKindTip
     rewardImage: chest
     collectRewardAnimation: root
     lootboxHolder: chestHolder
@@ -290,10 +290,17 @@ JourneyNode {
         y: disc.y - 40
     }
 
+    // Says once what the round kind asks of the player; the next tap anywhere closes it.
+    JourneysTooltip {
+        id: roundKindTip
+
+        tooltip: bubble
+        descriptionText: bubbleText
+        tooltipID: "JourneyRoundKind"
+    }
+
     Rectangle {
         id: bubble
-
-        property alias text: bubbleText.text
 
         visible: false
         width: 340
@@ -315,7 +322,7 @@ JourneyNode {
         PointerArea {
             objectName: "journeyTooltip"
             anchors.fill: parent
-            onTapped: bubble.visible = false
+            onTapped: roundKindTip.HideToolTip()
         }
     }
 

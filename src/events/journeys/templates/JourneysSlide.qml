@@ -17,9 +17,11 @@ JourneysEventSlide {
     timeRemainingText: timeLabel
     timeRemainingAnim: timeClips
     finalEndTimeText: untilLabel
+    timeSwitcherAnim: timeSwitch
     titleText: title
     roundNumberText: progressLabel
     roundNumberImage: progressBar
+    tooltipSetter: roundInfo
     expBar: xpBar
     scrollAnimCurve.type: Easing.InOutCubic
     avatarScrollUpAnimCurve.type: Easing.InOutQuad
@@ -215,6 +217,28 @@ JourneysEventSlide {
                             color: Theme.onDark
                             font.pixelSize: Theme.textSmall
                         }
+
+                        // A journey that comes back a set number of times names, now and then, the last day of its
+                        // last time in place of the countdown.
+                        Row {
+                            id: repeatDate
+
+                            objectName: "journeyFinalDate"
+                            visible: false
+                            spacing: 8
+
+                            Label {
+                                textKey: "journeys_available_until"
+                                color: Theme.onDarkSoft
+                                font.pixelSize: Theme.textSmall
+                            }
+
+                            Label {
+                                text: untilLabel.text
+                                color: Theme.onDark
+                                font.pixelSize: Theme.textSmall
+                            }
+                        }
                     }
 
                     Row {
@@ -240,6 +264,25 @@ JourneysEventSlide {
                 }
 
                 Node {
+                    id: timeSwitch
+
+                    Clip {
+                        name: "TimeSwitch"
+
+                        SequentialAnimation {
+                            loops: Animation.Infinite
+
+                            PauseAnimation { duration: 3000 }
+                            PropertyAction { target: timeLabel; property: "visible"; value: false }
+                            PropertyAction { target: repeatDate; property: "visible"; value: true }
+                            PauseAnimation { duration: 3000 }
+                            PropertyAction { target: repeatDate; property: "visible"; value: false }
+                            PropertyAction { target: timeLabel; property: "visible"; value: true }
+                        }
+                    }
+                }
+
+                Node {
                     id: timeClips
 
                     Clip {
@@ -259,6 +302,110 @@ JourneysEventSlide {
                     }
                 }
             }
+        }
+    }
+
+    // What the round to play asks of the player, and what its flags mean, behind the header's info button.
+    IconButton {
+        id: roundInfoButton
+
+        objectName: "journeyRoundInfo"
+        icon: "❓"
+        color: Theme.sky
+        x: parent.width - width - Theme.margin
+        y: 26
+    }
+
+    ToolTip {
+        id: roundInfoTip
+
+        button: roundInfoButton
+        tooltip: roundInfoPanel
+        tooltipID: "JourneyRoundInfo"
+        anchors.fill: parent
+
+        Panel {
+            id: roundInfoPanel
+
+            objectName: "journeyRoundInfoPanel"
+            x: (parent.width - width) / 2
+            y: 214
+            width: parent.width - 2 * Theme.margin
+            height: roundInfoRows.height + 56
+            visible: false
+            z: 10
+
+            Column {
+                id: roundInfoRows
+
+                x: 28
+                y: 28
+                width: parent.width - 56
+                spacing: 16
+
+                TitleLabel {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textKey: "journeys_round_info_title"
+                    color: Theme.ink
+                    font.pixelSize: Theme.text
+                }
+
+                JourneysTooltipSetter {
+                    id: roundInfo
+
+                    width: parent.width
+                    height: roundInfoList.height
+                    scoreTargetIcon: scoreTargetRow
+                    scoreTargetDescription: scoreTargetRow.words
+                    instantIcon: instantRow
+                    instantDescription: instantRow.words
+                    tavikIcon: tavikRow
+                    tavikDescription: tavikRow.words
+                    checkpointIcon: checkpointRow
+                    checkpointDescription: checkpointRow.words
+
+                    Column {
+                        id: roundInfoList
+
+                        width: parent.width
+                        spacing: 14
+
+                        RoundInfoRow { id: scoreTargetRow; picture: "🎯"; textKey: "journeys_scoretarget_tooltip" }
+                        RoundInfoRow { id: instantRow; picture: "⚡"; textKey: "journeys_instant_tooltip" }
+                        RoundInfoRow { id: tavikRow; picture: "🤖"; textKey: "journeys_bot_tooltip" }
+                        RoundInfoRow { id: checkpointRow; picture: "🚩"; textKey: "journeys_round_info_checkpoint" }
+                    }
+                }
+            }
+        }
+    }
+
+    // One line of the round's explanation: a picture, and beside it the words that go with it.
+    component RoundInfoRow: Row {
+        property alias picture: rowPicture.name
+        property alias textKey: rowWords.textKey
+        readonly property alias words: rowWords
+
+        visible: false
+        width: parent.width
+        spacing: 16
+
+        Picture {
+            id: rowPicture
+
+            width: 52
+            height: 52
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        BodyLabel {
+            id: rowWords
+
+            visible: false
+            width: parent.width - 68
+            horizontalAlignment: Text.AlignLeft
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 

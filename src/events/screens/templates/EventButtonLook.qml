@@ -56,12 +56,24 @@ EventButton {
             radius: 24
             color: Qt.rgba(0, 0, 0, 0.22)
 
+            // A running event counts down to its end beside the stopwatch; one still to come says that it starts in
+            // the time shown.
             Row {
                 anchors.centerIn: parent
                 spacing: 6
+                scale: Math.min(1, (timer.width - 16) / Math.max(1, implicitWidth))
 
-                Label { id: prefix; visible: false }
-                Picture { name: "⏱️"; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter }
+                Label {
+                    id: prefix
+
+                    objectName: "eventButtonPrefix"
+                    visible: root.upcoming
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall
+                    font.bold: true
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Picture { visible: !root.upcoming; name: "⏱️"; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter }
                 Label { id: time; color: Theme.onDark; font.pixelSize: Theme.textSmall; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
             }
         }

@@ -26,7 +26,7 @@ HomePageEventButton {
             lockedBtn: locked
             highscoreBtn: highscore
             totaliserBtn: totaliser
-            totaliserLockedBtn: upcoming
+            totaliserLockedBtn: kindLook
             journeysBtn: journeys
 
             Slab {
@@ -57,7 +57,16 @@ HomePageEventButton {
 
             EventButtonLook { id: highscore; accent: Theme.eventKinds.Highscore.accent; picture: Theme.eventKinds.Highscore.picture }
             EventButtonLook { id: totaliser; accent: Theme.eventKinds.Totaliser.accent; picture: Theme.eventKinds.Totaliser.picture }
-            EventButtonLook { id: upcoming; accent: Theme.inkSoft; picture: "⏳" }
+            // An event still to come wears its kind's picture on a quiet ground, and counts down to its start; a
+            // running event of a kind without a look of its own wears its kind's colour too.
+            EventButtonLook {
+                id: kindLook
+
+                readonly property var kind: Theme.eventKinds[eventKind]
+
+                accent: kind && !kindLook.upcoming ? kind.accent : Theme.inkSoft
+                picture: kind ? kind.picture : "🧭"
+            }
 
             JourneysEventButton {
                 id: journeys

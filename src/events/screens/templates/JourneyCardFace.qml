@@ -16,6 +16,9 @@ JourneysEventCard {
     bannerBackground: banner
     tintImage: tint
     timerBG: timerFace
+    repeatBG: repeatFace
+    timeSwitcherAnim: repeatSwitch
+    finalEndTimeText: finalDate
     stripBGImage: stripFace
     progressBGImage: progressTrack
     splitterImage: splitter
@@ -196,6 +199,48 @@ JourneysEventCard {
 
                         NumberAnimation { target: timerFace; property: "opacity"; to: 0.45; duration: 500 }
                         NumberAnimation { target: timerFace; property: "opacity"; to: 1; duration: 500 }
+                    }
+                }
+            }
+
+            // A journey that comes back a set number of times names the last day of its last time, now and then.
+            Node {
+                id: repeatSwitch
+
+                x: timer.x + timer.width + 12
+                y: timer.y
+                width: repeatFace.width
+                height: 52
+                opacity: 0
+
+                Rectangle {
+                    id: repeatFace
+
+                    height: 52
+                    width: finalDate.implicitWidth + 40
+                    radius: 26
+                    color: "#1B4F9C"
+                }
+
+                Label {
+                    id: finalDate
+
+                    objectName: "journeyCardFinalDate"
+                    anchors.centerIn: repeatFace
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall - 2
+                }
+
+                Clip {
+                    name: "TimeSwitch"
+
+                    SequentialAnimation {
+                        loops: Animation.Infinite
+
+                        PauseAnimation { duration: 3000 }
+                        NumberAnimation { target: repeatSwitch; property: "opacity"; to: 1; duration: Theme.slow }
+                        PauseAnimation { duration: 3000 }
+                        NumberAnimation { target: repeatSwitch; property: "opacity"; to: 0; duration: Theme.slow }
                     }
                 }
             }
