@@ -100,6 +100,8 @@ public:
     void HideGameBoardTooltip();
     Q_INVOKABLE void ShowGameBoardTooltip();
     Q_INVOKABLE void ShowDicaroPopup();
+    /// The gem counter's tap: the shop, to buy more.
+    Q_INVOKABLE void AddGemsClicked();
     Q_INVOKABLE void ShowHideLayoutBranding(bool isVisible);
     void UpdateTimer(float deltaTime);
     void CompletedCurrencyUpdate(long amount);

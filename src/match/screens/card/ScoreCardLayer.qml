@@ -273,12 +273,13 @@ MatchScoreCardCanvas {
                 }
             }
 
+            // The gems, with a plus that says the chip opens the shop.
             Item {
                 id: gems
 
                 Area { tag: "areaMatchGems" }
                 anchors.right: parent.right
-                width: 140 * k
+                width: 164 * k
                 height: 44 * k
                 anchors.verticalCenter: parent.verticalCenter
 
@@ -306,6 +307,32 @@ MatchScoreCardCanvas {
                     anchors.verticalCenter: parent.verticalCenter
                     color: Theme.onDark
                     font.pixelSize: (Theme.textSmall + 2) * k
+                }
+
+                Rectangle {
+                    id: gemsPlus
+
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6 * k
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32 * k
+                    height: width
+                    radius: width / 2
+                    color: Theme.go
+
+                    Label {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: -1 * k
+                        text: "+"
+                        color: Theme.onDark
+                        font.pixelSize: (Theme.textSmall + 4) * k
+                    }
+                }
+
+                PointerArea {
+                    objectName: "AddGems"
+                    anchors.fill: parent
+                    onTapped: root.AddGemsClicked()
                 }
 
                 Item {

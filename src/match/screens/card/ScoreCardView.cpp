@@ -274,4 +274,10 @@ void ScoreCardCanvasScript::ShowDicaroPopup()
     AudioManager::Play("UIClickForward");
 }
 
+void ScoreCardCanvasScript::AddGemsClicked()
+{
+    if (Controller* controller = Controller::getInstance())
+        controller->AddGemsClick();
+}
+
 } // namespace MatchMain
