@@ -8,7 +8,8 @@
 #include <QList>
 
 #include <memory>
-#include <ranges>
+#include <optional>
+#include <type_traits>
 
 /// One client property: its key and its value as JSON text.
 struct SettingsPropertyData {
@@ -103,16 +104,20 @@ struct SettingsData {
 };
 
 namespace detail {
-/// The value a reader gets for a missing property: false, 0, an empty record or list.
+/// Whether a served value counts as none, so that the reader's default stands in for it: false, a zero, or an
+/// empty optional or pointer. A record or list that the server sent is its value, even when it equals a fresh one:
+/// an empty list or a record of zeros is what the server asked for.
 template <class T>
 bool IsDefaultValue(const T& value)
 {
-    if constexpr (std::equality_comparable<T>)
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
         return value == T{};
-    else if constexpr (std::ranges::range<T>)
-        return std::ranges::begin(value) == std::ranges::end(value); // a list or table, which is empty by default
+    else if constexpr (requires { value == nullptr; })
+        return value == nullptr;
+    else if constexpr (requires { value.has_value(); })
+        return !value.has_value();
     else
-        return ToJson(value) == ToJson(T{});
+        return false;
 }
 } // namespace detail
 
@@ -139,12 +144,12 @@ public:
             return T{};
         }
     }
-    /// `def` whenever the value would be the default of T: so also for a stored false or null.
+    /// `def` when the property is missing, unreadable (logged) or null, and for a stored false or zero.
     template <class T>
     T GetClientProperty(const QString& key, const std::type_identity_t<T>& def)
     {
-        T value = GetClientProperty<T>(key);
-        return detail::IsDefaultValue(value) ? def : value;
+        auto value = GetClientProperty<std::optional<T>>(key);
+        return !value || detail::IsDefaultValue(*value) ? def : std::move(*value);
     }
     /// A property as JSON, or null as GetClientProperty gives it. A value is parsed once for as long as its text
     /// stays the same: the events read their large list again on every visit home. One that does not decode is read,

@@ -38,7 +38,10 @@ TEST(Settings, AnAnswerReplacesTheTimesAndThePropertiesAndReadersGetTheirDefault
         {"key":"SwapSettings","value":"{\"swaps\":9}"},
         {"key":"EnableBrennSocialMediaPopup","value":"false"},
         {"key":"Broken","value":"{not json"},
-        {"key":"Nothing","value":"null"}]})");
+        {"key":"Nothing","value":"null"},
+        {"key":"NoSwaps","value":"{\"swaps\":0}"},
+        {"key":"NoThresholds","value":"[]"},
+        {"key":"Zero","value":"0"}]})");
 
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(fixture.module.Timestamp(), 77);
@@ -50,6 +53,11 @@ TEST(Settings, AnAnswerReplacesTheTimesAndThePropertiesAndReadersGetTheirDefault
     EXPECT_FALSE(settings.GetClientProperty<bool>("EnableBrennSocialMediaPopup"));
     EXPECT_EQ(settings.GetClientProperty<std::shared_ptr<Swaps>>("Nothing"), nullptr);
     EXPECT_EQ(settings.GetClientProperty<Swaps>("Nothing", Swaps{4}).swaps, 4);
+    // A served record or list is the server's word, even when it holds no more than a fresh one; a served 0 is not.
+    EXPECT_EQ(settings.GetClientProperty<Swaps>("NoSwaps", Swaps{4}).swaps, 0);
+    EXPECT_EQ(settings.GetClientProperty<QList<int>>("NoThresholds", {1, 5}), QList<int>());
+    EXPECT_EQ(settings.GetClientProperty<QList<int>>("Missing", {1, 5}), QList<int>({1, 5}));
+    EXPECT_EQ(settings.GetClientProperty<int>("Zero", 3), 3);
     {
         CapturedLog log;
         EXPECT_EQ(settings.GetClientProperty<Swaps>("Broken", Swaps{2}).swaps, 2);

@@ -158,3 +158,18 @@ TEST(TrackedStats, DescriptionsFillInTheLevelsThreshold)
     plain.Description = "no_such_text";
     EXPECT_EQ(plain.GetDescriptionString(0), "no_such_text");
 }
+
+TEST(TrackedStats, EmptyTablesThatTheServerServesReplaceTheShippedOnes)
+{
+    PlayerStateServer server;
+    server.properties = R"([{"key":"TrackedStatSettings","value":"{}"},
+        {"key":"RivalryBadgeSettings","value":"{\"WinaroBadgeThresholds\":[],\"LettaroBadgeThresholds\":[],\"ScoraroBadgeThresholds\":[]}"}])";
+    server.Start();
+    Require(RunUntil([&] { return server.Merged() && StatsManager::Instance()->CurrentTrackedStats(); }),
+            "The served tables were never read");
+    StatsManager& stats = *StatsManager::Instance();
+    EXPECT_TRUE(stats.CurrentTrackedStats()->Infos().isEmpty());
+    EXPECT_TRUE(stats.GetRivalryBadges().WinaroBadgeThresholds.isEmpty());
+    EXPECT_TRUE(stats.GetRivalryBadges().ScoraroBadgeThresholds.isEmpty());
+    EXPECT_TRUE(stats.GetRivalryBadges().GetCurrentRivalryBadgeInfo(RivalryBadgeType::Winaro, 3).BadgeMaxed());
+}
