@@ -4,6 +4,7 @@
 #include "economy/progression/LevelTreeSlide.h"
 #include "engine/core/Application.h"
 #include "engine/core/Services.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -217,12 +218,19 @@ TEST(HomeScene, ThePlayButtonWigglesWhenNothingIsOnTopOfIt)
     PopupManager::Instance()->DismissPopup();
     RunFrames(1);
     EXPECT_TRUE(anim->Waiting());
-    RunSeconds(11); // two wiggles, five seconds apart at the first level
-    EXPECT_FALSE(anim->Waiting()) << "left alone, it rests after asking twice";
-    PopupManager::Instance()->ShowGenericPopup("Hello", false);
-    RunFrames(1);
-    PopupManager::Instance()->DismissPopup();
-    RunFrames(1);
+
+    // Left alone it goes on asking, every five seconds at the first level, for as long as nothing covers it.
+    QQuickItem* play = FindNamed(Stage::Root(), "play");
+    ASSERT_NE(play, nullptr);
+    // A wiggle lasts under a second and may pass upright on its way, so one counts after a second at rest.
+    int wiggles = 0, stillFrames = 60;
+    for (int frame = 0; frame < 60 * 31; ++frame) {
+        RunFrames(1);
+        const bool moving = play->rotation() != 0;
+        wiggles += moving && stillFrames >= 60;
+        stillFrames = moving ? 0 : stillFrames + 1;
+    }
+    EXPECT_EQ(wiggles, 6);
     EXPECT_TRUE(anim->Waiting());
 }
 
@@ -264,7 +272,7 @@ TEST(TransformRotator, AFlickSettlesBackInStepsOfTen)
     }
 }
 
-TEST(TransformRotator, TheTabBarTileRestsFacingFrontAfterATurnAndATouchWakesIt)
+TEST(TransformRotator, TheTabBarTileKeepsTurningByItself)
 {
     Home home;
     TransformRotator* rotator = nullptr;
@@ -274,21 +282,12 @@ TEST(TransformRotator, TheTabBarTileRestsFacingFrontAfterATurnAndATouchWakesIt)
     ASSERT_NE(rotator, nullptr);
     QQuickItem* tile = rotator->property("target").value<QQuickItem*>();
     ASSERT_NE(tile, nullptr);
-    RunSeconds(5);
-    EXPECT_FALSE(rotator->IsResting());
-    EXPECT_GT(tile->property("yRotation").toDouble(), 100);
-    RunSeconds(8); // one turn at 35 degrees a second, and back to the front
-    ASSERT_TRUE(rotator->IsResting());
-    const double rested = tile->property("yRotation").toDouble();
-    EXPECT_EQ(std::fmod(rested, 360), 0);
-    RunSeconds(2);
-    EXPECT_EQ(tile->property("yRotation").toDouble(), rested) << "a resting tile draws nothing new";
-
-    rotator->TouchBegan(0);
-    rotator->TouchEnded(0, 0);
-    RunSeconds(1);
-    EXPECT_FALSE(rotator->IsResting());
-    EXPECT_NE(tile->property("yRotation").toDouble(), rested);
+    // At 35 degrees a second, turn after turn, however long home is left alone.
+    for (int minute = 0; minute < 2; ++minute) {
+        const double before = tile->property("yRotation").toDouble();
+        RunSeconds(60);
+        EXPECT_NEAR(tile->property("yRotation").toDouble() - before, 35 * 60, 1) << minute;
+    }
 }
 
 TEST(HomeScene, TheClassicHomePageExplainsAnEmptyListAndTheBackKeyStaysOnIt)

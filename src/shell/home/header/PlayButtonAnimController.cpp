@@ -34,12 +34,6 @@ void PlayButtonAnimController::OnDisable()
 
 void PlayButtonAnimController::StartAnim()
 {
-    _playsLeftAlone = 0;
-    Arm();
-}
-
-void PlayButtonAnimController::Arm()
-{
     const double wait = UserStateUtil::Data()->CurrentLevel <= 1 ? _timeToWaitLevelOne : _timeToWait;
     StopAnim();
     _animateRoutine = StartRoutine(Animate(wait));
@@ -55,8 +49,5 @@ Routine PlayButtonAnimController::Animate(double wait)
     co_await Seconds(wait);
     if (_anim)
         _anim->PlayClip(_animClip);
-    // It asks twice and then rests until home is shown again or a popup or slide closes, so that an idle home
-    // draws nothing new.
-    if (++_playsLeftAlone < PlaysLeftAlone)
-        Arm();
+    StartAnim();
 }

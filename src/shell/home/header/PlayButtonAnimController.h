@@ -3,8 +3,7 @@
 #include "engine/scene/Node.h"
 
 /// Makes the play button wiggle for attention after a while with nothing on top of the home screen: every 30 s,
-/// or every 5 s for a player still at the first level. It asks twice, then rests until it is armed again: home shown,
-/// or the last popup or slide closed.
+/// or every 5 s for a player still at the first level.
 class PlayButtonAnimController : public Node {
     Q_OBJECT
     /// The node whose clip is played.
@@ -23,9 +22,6 @@ protected:
     void OnDisable() override;
 
 private:
-    static constexpr int PlaysLeftAlone = 2;
-
-    void Arm();
     Routine Animate(double wait);
 
     QPointer<Node> _anim;
@@ -33,5 +29,4 @@ private:
     double _timeToWaitLevelOne = 5;
     double _timeToWait = 30;
     RoutineHandle _animateRoutine;
-    int _playsLeftAlone = 0;
 };

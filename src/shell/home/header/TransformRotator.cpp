@@ -3,8 +3,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/QmlType.h"
 
-#include <cmath>
-
 QML_TYPE(TransformRotator)
 
 double TransformRotator::SettleVelocity(double velocity, double target, double minimum, double maximum)
@@ -21,17 +19,6 @@ void TransformRotator::OnCreate()
         _target = this;
 }
 
-void TransformRotator::OnEnable()
-{
-    Wake();
-}
-
-void TransformRotator::Wake()
-{
-    _resting = false;
-    _steadyDegrees = 0;
-}
-
 void TransformRotator::Rotate(double degrees)
 {
     if (_target)
@@ -40,7 +27,6 @@ void TransformRotator::Rotate(double degrees)
 
 void TransformRotator::TouchBegan(double)
 {
-    Wake();
     if (!_canAutoRotate)
         return;
     _canAutoRotate = false;
@@ -71,19 +57,8 @@ void TransformRotator::TouchEnded(double x, double deltaX)
 
 void TransformRotator::OnUpdate()
 {
-    if (!_canAutoRotate || _resting || !_target)
+    if (!_canAutoRotate)
         return;
     _xVelocityAuto = SettleVelocity(_xVelocityAuto, _xVelocityTarget, _xVelocityMin, _xVelocityMax);
-    const double step = _xVelocityAuto * Clock::DeltaTime();
-    if (std::abs(_xVelocityAuto - _xVelocityTarget) < 10)
-        _steadyDegrees += std::abs(step);
-    // After a whole steady turn it stops as soon as it faces front again.
-    const double angle = _target->property("yRotation").toDouble();
-    const double turnBefore = std::floor(angle / 360), turnAfter = std::floor((angle + step) / 360);
-    if (_steadyDegrees >= 360 && turnBefore != turnAfter) {
-        _target->setProperty("yRotation", std::max(turnBefore, turnAfter) * 360);
-        _resting = true;
-        return;
-    }
-    Rotate(step);
+    Rotate(_xVelocityAuto * Clock::DeltaTime());
 }

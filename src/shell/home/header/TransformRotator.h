@@ -4,8 +4,7 @@
 
 /// Spins an object about its upright axis: by itself at a steady speed, or by the player's finger, after which it
 /// keeps the flick's speed and settles back. The target's `yRotation` property is the angle, for a Rotation
-/// transform about the y axis. Left alone, it rests facing front after one steady turn, so that an idle screen draws
-/// nothing new; it turns again when it is shown again or touched.
+/// transform about the y axis.
 class TransformRotator : public Node {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* target MEMBER _target)
@@ -22,16 +21,13 @@ public:
 
     double Velocity() const { return _xVelocityAuto; }
     bool CanAutoRotate() const { return _canAutoRotate; }
-    bool IsResting() const { return _resting; }
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
     void OnUpdate() override;
 
 private:
     void Rotate(double degrees);
-    void Wake();
 
     QPointer<QQuickItem> _target;
     bool _canAutoRotate = true;
@@ -43,7 +39,4 @@ private:
     double _posResetTimer = 0.2;
     /// The reference touch position; only its x counts.
     double _lastPos = 0;
-    /// Degrees turned at the steady speed since it last woke.
-    double _steadyDegrees = 0;
-    bool _resting = false;
 };
