@@ -9,8 +9,18 @@
 
 namespace {
 
-std::mutex workersMutex;
-QList<Worker*> workers;
+/// The running workers. Never destroyed: a worker held by a static ends among the exit handlers, which may run
+/// after those of this file, and must still find the list and its lock.
+struct Workers {
+    std::mutex mutex;
+    QList<Worker*> list;
+};
+
+Workers& Running()
+{
+    static Workers* const running = new Workers;
+    return *running;
+}
 
 } // namespace
 
@@ -21,15 +31,17 @@ Worker::Worker(std::function<void(std::stop_token)> job)
           activity.reset();
       })
 {
-    const std::scoped_lock lock(workersMutex);
-    workers.append(this);
+    Workers& running = Running();
+    const std::scoped_lock lock(running.mutex);
+    running.list.append(this);
 }
 
 Worker::~Worker()
 {
     {
-        const std::scoped_lock lock(workersMutex);
-        workers.removeOne(this);
+        Workers& running = Running();
+        const std::scoped_lock lock(running.mutex);
+        running.list.removeOne(this);
     }
     Stop();
 }
@@ -38,8 +50,9 @@ void Worker::StopEverything()
 {
     QList<Worker*> running;
     {
-        const std::scoped_lock lock(workersMutex);
-        running = workers;
+        Workers& workers = Running();
+        const std::scoped_lock lock(workers.mutex);
+        running = workers.list;
     }
     for (Worker* worker : std::as_const(running))
         worker->Stop();
