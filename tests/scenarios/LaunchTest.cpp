@@ -156,3 +156,22 @@ TEST(Launch, TheCommandsInstallOnlyWhatNoInstalledPackageProvides)
         }
     }
 }
+
+TEST(Launch, AGameClosedOnTheTermsEndsCleanly)
+{
+    // A new player who closes the game while the terms are up, before the start-up has taken what its workers read
+    // ahead: those workers end among the exit handlers, after the list that they are kept in may have.
+    for (int run = 0; run < 8; ++run) {
+        QProcess drive;
+        drive.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        drive.start(QCoreApplication::applicationDirPath() + "/lettaro-drive",
+                    {"--profile", TemporaryFolder() + "/player" + QString::number(run), "--seed", "3"});
+        ASSERT_TRUE(drive.waitForStarted());
+        drive.write("wait 2\n");
+        drive.closeWriteChannel();
+        ASSERT_TRUE(drive.waitForFinished(300'000));
+        const QByteArray err = drive.readAllStandardError();
+        EXPECT_EQ(drive.exitStatus(), QProcess::NormalExit) << run << ": " << err.toStdString();
+        EXPECT_EQ(drive.exitCode(), 0) << run << ": " << err.toStdString();
+    }
+}

@@ -24,6 +24,7 @@
 #include "shell/home/views/HomeViewBlast.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/settings/SettingsSlide.h"
 #include "shell/slides/SlidesScript.h"
 #include "support/Testing.h"
 
@@ -232,6 +233,17 @@ TEST(HomeScene, ThePlayButtonWigglesWhenNothingIsOnTopOfIt)
     }
     EXPECT_EQ(wiggles, 6);
     EXPECT_TRUE(anim->Waiting());
+}
+
+TEST(HomeHeader, ItsGearIsTheSettingsButtonAndOpensTheSettings)
+{
+    Home home;
+    auto* header = Stage::Root()->findChild<HeaderContainerScript*>();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(FindBelow<SettingsButton>(header), nullptr);
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("settings"));
+    EXPECT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::Settings; }, 5));
 }
 
 TEST(HomeHeader, TheCardSparkleIsArmedOnlyWithoutASlideAndPlaysOnce)

@@ -25,7 +25,15 @@ TEST(Language, TheFirstLanguageSceneOffersOnlyEnglishAndMarksTheChoice)
     auto* selector = FindBelow<LanguageSelectorButton>(Stage::At(Layer::Scene));
     ASSERT_NE(selector, nullptr);
     EXPECT_FALSE(selector->isVisible());
+    // The flag shows the language in use, and a tap on it keeps the only one there is.
+    auto* toggle = FindBelow<LanguageToggleButton>(Stage::At(Layer::Scene));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->Flag(), "ui/flag_uk");
     Driver driver;
+    ASSERT_TRUE(driver.Tap("languageToggle"));
+    RunFrames(1);
+    EXPECT_EQ(toggle->Flag(), "ui/flag_uk");
+    EXPECT_EQ(data->Preferences->PlayerLocale, LocaleUtil::LOCALE::en_GB);
     const QString shot = qEnvironmentVariable("LETTARO_LANGUAGE_SHOT");
     if (!shot.isEmpty())
         EXPECT_TRUE(driver.Shot(shot));

@@ -8,8 +8,6 @@ HeaderContainerScript {
 
     readonly property alias profile: profile
 
-    signal settingsClicked
-
     height: 188
     shardParticles: sparkle
     rewardTile: tile
@@ -105,7 +103,11 @@ HeaderContainerScript {
         height: 88
         icon: "⚙️"
         color: Theme.violet
-        onClicked: root.settingsClicked()
+        onClicked: opensSettings.Click()
+
+        SettingsButton {
+            id: opensSettings
+        }
     }
 
     // A burst of card sparks over the header after cards were won.

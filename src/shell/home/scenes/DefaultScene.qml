@@ -83,7 +83,6 @@ HomeMainCanvas {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        onSettingsClicked: controller.ShowSettings()
     }
 
     ClassicHomeHeader {

@@ -38,6 +38,27 @@ Item {
                     font.pixelSize: Theme.textLarge + 6
                 }
 
+                // The flag of the language in use; a tap moves on to the next one.
+                LanguageToggleButton {
+                    id: toggle
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 120
+                    height: 84
+
+                    Picture {
+                        objectName: "Flag"
+                        anchors.fill: parent
+                        name: toggle.flag
+                    }
+
+                    PointerArea {
+                        objectName: "languageToggle"
+                        anchors.fill: parent
+                        onTapped: toggle.Click()
+                    }
+                }
+
                 LanguageSelector {
                     id: selector
 
