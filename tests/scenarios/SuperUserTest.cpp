@@ -48,6 +48,31 @@ TEST(SuperUser, APlayerTheServerDoesNotListCannotOpenThePanel)
     EXPECT_EQ(Driver().Find("debugClose"), nullptr);
 }
 
+TEST(SuperUser, ThreeQuickTapsOnThePanelsTitleTestTheCrashReporterAndSlowOnesDoNot)
+{
+    ASSERT_TRUE(StartAtHome(ProfileListing(R"("1")")));
+    Driver driver;
+    ShakeFiveTimes();
+    ASSERT_TRUE(driver.Until("debugCrashTest", 2));
+    QQuickItem* title = driver.Find("debugCrashTest");
+    ASSERT_NE(title, nullptr);
+    const QPointF centre = title->mapToItem(Stage::Root(), QPointF(title->width() / 2, title->height() / 2));
+    ExpectedFaults faults;
+    for (int tap = 0; tap < 3; ++tap) {
+        driver.TapAt(centre);
+        RunSeconds(0.35);
+    }
+    EXPECT_TRUE(faults.seen.isEmpty());
+    for (int tap = 0; tap < 3; ++tap)
+        driver.TapAt(centre);
+    RunFrames(2);
+    ASSERT_EQ(faults.seen.size(), 1);
+    EXPECT_TRUE(faults.seen.first().contains("Test exception"));
+    EXPECT_TRUE(Files::Read(Profile::Path("crashes.log")).value_or(QByteArray()).contains("Test log"));
+    // The game goes on, with the panel open.
+    EXPECT_TRUE(DebugPanel::Instance().IsVisible());
+}
+
 TEST(SuperUser, AListedPlayerOpensThePanelByShakingAndItsCrashOptionAloneEndsTheGame)
 {
     // The phase runs on in a process of its own, which the crash option ends.
