@@ -71,6 +71,8 @@ TEST(SuperUser, ThreeQuickTapsOnThePanelsTitleTestTheCrashReporterAndSlowOnesDoN
     EXPECT_TRUE(Files::Read(Profile::Path("crashes.log")).value_or(QByteArray()).contains("Test log"));
     // The game goes on, with the panel open.
     EXPECT_TRUE(DebugPanel::Instance().IsVisible());
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/debug-panel-after-crash-test.png");
 }
 
 TEST(SuperUser, AListedPlayerOpensThePanelByShakingAndItsCrashOptionAloneEndsTheGame)
