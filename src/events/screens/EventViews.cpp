@@ -298,7 +298,6 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "BRENNTenYear");
     SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
     SpawnJustForYou();
-    SpawnPlain("socialgroupbanner", "SocialGroup");
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
     if (_sortOrderList.contains("dailychallengestreaklostbanner") && data->DailyChallengeOldStreak > 0) {

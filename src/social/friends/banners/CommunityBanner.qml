@@ -1,7 +1,7 @@
 import QtQuick
 import Lettaro
 
-// The carousel banner of our players' group page.
+// The home carousel's banner of our players' group page, which it opens.
 SocialGroupBanner {
     id: root
 
