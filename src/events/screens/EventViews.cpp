@@ -62,7 +62,8 @@ EventController* Events()
 
 void HomePageEventView::PreloadBanners(const QString& folder)
 {
-    for (const QString& banner : {"Sale", "AdFree"})
+    for (const QString& banner : {"Sale", "AdFree", "StreakLost", "InviteFriends", "BRENNTenYear", "ZUNOCrossPromo",
+                                  "CommunityBanner", "CommunityBannerGA", "ZUNOPledgePlaceholder"})
         if (Templates::Exists(folder + banner))
             Templates::Preload(folder + banner);
 }
