@@ -6,6 +6,8 @@
 #include "shell/popups/PopupManager.h"
 #include "support/RecordingDesktop.h"
 
+#include <QQuickItemGrabResult>
+
 // Beside the events, the home carousel carries the banners that invite friends, lead to the two group pages and tell
 // of the pledge; the cross-promotion banners wait for a campaign that is ready, and none ships.
 
@@ -40,8 +42,15 @@ TEST(HomeBanners, TheInviteGroupAndPledgeBannersAreInTheCarouselAndOpenWhatTheyO
         EXPECT_NE(Named(banner), nullptr) << banner;
     EXPECT_EQ(Named("TenYrBanner"), nullptr);
     EXPECT_EQ(Named("ZUNOCrossPromoBanner"), nullptr);
-    if (!Shots().isEmpty())
+    if (!Shots().isEmpty()) {
         driver.Shot(Shots() + "/home-banners.png");
+        for (const char* banner :
+             {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"})
+            if (const auto grab = Named(banner)->grabToImage()) {
+                RunFrames(3);
+                grab->saveToFile(Shots() + "/" + banner + ".png");
+            }
+    }
 
     TapArea("socialGroupOpen");
     TapArea("socialGroupGAOpen");

@@ -13,7 +13,7 @@ SocialGroupBanner {
 
     Slab {
         anchors.fill: parent
-        color: Theme.sky
+        color: Theme.rose
         radius: Theme.radiusLarge
 
         Picture {
