@@ -6,12 +6,15 @@
 #include "platform/wrappers/CrashReportWrapper.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 
+#include <QLocale>
+
 using ServiceWrappers::CrashReportWrapper;
 
 QString BackgroundTracker::DurationText(double seconds)
 {
+    // Seconds in the device's number format, with its decimal separator.
     if (seconds < 100)
-        return QString::number(seconds, 'f', 2) + "s";
+        return QLocale().toString(seconds, 'f', 2) + "s";
     if (seconds / 60 < 100) {
         const qint64 whole = qint64(seconds);
         return QString("%1m%2s").arg(whole / 60).arg(whole % 60);

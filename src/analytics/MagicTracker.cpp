@@ -76,11 +76,14 @@ void MagicTracker::DoMagicOnMatchReport(const MatchReport& matchReport)
     if (matchReport.WinnerId == LoggedInUserId())
         LogMagic("Winner");
     const EventConfig config = Model::getInstance().CurrentEventConfig();
-    if (!config)
-        return;
+    // Without a configuration the board is the classic one; the tests that read the configuration stop there.
     const bool classic = IsClassicBoard(config.get());
+    if (!classic && !config)
+        return;
     if (classic && has([](const RoundData& round) { return round.Score >= 300; }))
         LogMagic("PyWord300");
+    if (!config)
+        return;
     if (classic && config->EventGameType == EventGameType::Standard && matchReport.TotalScore1 >= 500)
         LogMagic("PyPvp500");
     const auto* leaderboard = dynamic_cast<const LeaderboardEventConfiguration*>(config.get());

@@ -34,6 +34,19 @@ DebugPanelScript {
                 width: parent.width
                 textKey: "debug_panel_title"
                 color: Theme.ink
+
+                // Three quick taps on the title test the crash reporter.
+                TripleTapCrash {
+                    id: crashTest
+
+                    anchors.fill: parent
+
+                    PointerArea {
+                        objectName: "debugCrashTest"
+                        anchors.fill: parent
+                        onPressedChanged: if (pressed) crashTest.Press()
+                    }
+                }
             }
 
             Flow {

@@ -1,6 +1,7 @@
 #include "debug/TripleTapCrash.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/QmlType.h"
 #include "platform/wrappers/CrashReportWrapper.h"
@@ -21,6 +22,11 @@ void TripleTapCrash::OnPointerDown()
         throw Exception("Test exception");
     }
     _lastTap = now;
+}
+
+void TripleTapCrash::Press()
+{
+    Guard([this] { OnPointerDown(); });
 }
 
 void TripleTapCrash::Punch()

@@ -154,7 +154,7 @@ TEST(AnalyticsCatalogue, MatchMilestonesComeInOrderAndOnlyAFoundPlaceInTheTopThr
     MatchReport report;
     report.HasDicaro1 = true;
     report.WinnerId = Corvane::Instance()->QueueExecutor()->UserId;
-    report.RoundData1 = {RoundData{"TRAVELS", 40, 4, 7}, RoundData{"AT", 4, 0, 2}};
+    report.RoundData1 = {RoundData{"TRAVELS", 40, 4, 7}, RoundData{"AT", 4, 0, 2}, RoundData{"QUIZ", 300, 1, 4}};
     Global::MagicTracker::DoMagicOnMatchReport(report);
     for (const int position : {-1, 0, 1, 3, 4})
         Global::MagicTracker::DoMagicOnClaimLeaderboardReward(position);
@@ -165,7 +165,8 @@ TEST(AnalyticsCatalogue, MatchMilestonesComeInOrderAndOnlyAFoundPlaceInTheTopThr
     for (const ServerEvent& event : fixture.ServerEvents())
         if (event.name == "magic")
             magic.append(event.tracks.value("type_of_magic"));
-    EXPECT_EQ(magic, QStringList({"Lettaro", "Seven", "Winner", "FinishedTop3", "FinishedTop3", "Day5"}));
+    // Without a current configuration the board is the classic one: a word of 300 counts, the rest needs the mode.
+    EXPECT_EQ(magic, QStringList({"Lettaro", "Seven", "Winner", "PyWord300", "FinishedTop3", "FinishedTop3", "Day5"}));
 }
 
 TEST(AnalyticsCatalogue, TheCurrencyTutorialsGrantSendsItsFunnelStepAndItsOwnTutorialStep)

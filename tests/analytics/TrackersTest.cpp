@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace {
 
@@ -103,6 +104,11 @@ TEST(BackgroundTracking, DurationsReadInSecondsMinutesOrHours)
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(BackgroundTracker::DurationText(seconds), text) << seconds;
+    // Seconds take the device's decimal separator.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(BackgroundTracker::DurationText(42.5), "42,50s");
+    QLocale::setDefault(before);
 }
 
 TEST(BackgroundTracking, PausesAndResumesGoToTheCrashReporter)

@@ -231,15 +231,20 @@ TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningOpensThePledgePag
     EXPECT_EQ(recording->opened.size(), 1);
 }
 
-TEST(CrossPromoFlow, TheBannersShowOnlyWhereTheOrderListsThemAndATapOpensTheInterstitial)
+TEST(CrossPromoFlow, TheBannersShowOnceTheirPlacementIsReadyAndATapOpensTheInterstitial)
 {
     const QString profile = TemporaryFolder();
     ASSERT_TRUE(StartWithCampaigns(profile));
     ASSERT_TRUE(RunUntil(Ready, 20));
     Driver driver;
-    // The served order does not list the placements, so the home carousel holds none of their banners.
-    EXPECT_EQ(driver.Find("ZUNOCrossPromoBanner"), nullptr);
-    EXPECT_EQ(driver.Find("ZUNOPledgeBanner"), nullptr);
+    // Once a placement is ready the home carousel holds its banner, beside the pledge's, from its next refresh on,
+    // such as a visit home from another tab.
+    ASSERT_TRUE(driver.Tap("EventsTab"));
+    RunSeconds(2);
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    const auto inCarousel = [](const char* name) { return Scenes::Active()->findChild<QQuickItem*>(name) != nullptr; };
+    EXPECT_TRUE(RunUntil([&] { return inCarousel("ZUNOCrossPromoBanner") && inCarousel("TenYrBanner"); }, 10));
+    EXPECT_TRUE(inCarousel("ZUNOPledgeBanner"));
 
     auto* row = new QQuickItem(Stage::At(Layer::Popups));
     row->setPosition({32, 300});

@@ -1,3 +1,7 @@
+#include "debug/SuperUser.h"
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
+#include "backend/UserMethods.h"
 #include "debug/DebugPanel.h"
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
@@ -46,6 +50,58 @@ TEST(SuperUser, APlayerTheServerDoesNotListCannotOpenThePanel)
     RunFrames(2);
     EXPECT_FALSE(DebugPanel::Instance().IsVisible());
     EXPECT_EQ(Driver().Find("debugClose"), nullptr);
+}
+
+TEST(SuperUser, EverySettingsAnswerNamesTheSuperUsersAnew)
+{
+    ASSERT_TRUE(StartAtHome(ProfileListing(R"("1")")));
+    ASSERT_TRUE(SuperUser::IsSuperUser());
+    SettingsPersistedData& settings = Corvane::Existing()->Get<CommonMethods>()->SettingsData();
+    const auto serveSuperUsers = [&](const QString& list) {
+        Settings answer;
+        answer.hasProperties = true;
+        for (const SettingsPropertyData& property : settings.Get()->_properties)
+            if (property._key != "SuperUserList")
+                answer.properties.append({property._key, property._value});
+        answer.properties.append({"SuperUserList", list});
+        settings.Set(answer);
+        RunFrames(2);
+    };
+    // The settings were applied at the start; a later answer that lists nobody ends the player's rights.
+    serveSuperUsers("[]");
+    EXPECT_FALSE(SuperUser::IsSuperUser());
+    ShakeFiveTimes();
+    EXPECT_FALSE(DebugPanel::Instance().IsVisible());
+    serveSuperUsers(R"([")" + Corvane::Existing()->Get<UserMethods>()->CorePlayerData().GetUsername().toLower() +
+                    R"("])");
+    EXPECT_TRUE(SuperUser::IsSuperUser());
+}
+
+TEST(SuperUser, ThreeQuickTapsOnThePanelsTitleTestTheCrashReporterAndSlowOnesDoNot)
+{
+    ASSERT_TRUE(StartAtHome(ProfileListing(R"("1")")));
+    Driver driver;
+    ShakeFiveTimes();
+    ASSERT_TRUE(driver.Until("debugCrashTest", 2));
+    QQuickItem* title = driver.Find("debugCrashTest");
+    ASSERT_NE(title, nullptr);
+    const QPointF centre = title->mapToItem(Stage::Root(), QPointF(title->width() / 2, title->height() / 2));
+    ExpectedFaults faults;
+    for (int tap = 0; tap < 3; ++tap) {
+        driver.TapAt(centre);
+        RunSeconds(0.35);
+    }
+    EXPECT_TRUE(faults.seen.isEmpty());
+    for (int tap = 0; tap < 3; ++tap)
+        driver.TapAt(centre);
+    RunFrames(2);
+    ASSERT_EQ(faults.seen.size(), 1);
+    EXPECT_TRUE(faults.seen.first().contains("Test exception"));
+    EXPECT_TRUE(Files::Read(Profile::Path("crashes.log")).value_or(QByteArray()).contains("Test log"));
+    // The game goes on, with the panel open.
+    EXPECT_TRUE(DebugPanel::Instance().IsVisible());
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/debug-panel-after-crash-test.png");
 }
 
 TEST(SuperUser, AListedPlayerOpensThePanelByShakingAndItsCrashOptionAloneEndsTheGame)

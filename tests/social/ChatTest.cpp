@@ -1,3 +1,5 @@
+#include "backend/CommonMethods.h"
+#include "backend/Corvane.h"
 #include "backend/CorvaneConfig.h"
 #include "backend/UserMethods.h"
 #include "debug/SuperUser.h"
@@ -63,6 +65,36 @@ TEST(Chat, WithoutClassicGamesOrWithoutServedSettingsNoChatButtonShows)
         ASSERT_TRUE(gate.controller->GetChatSettings());
         EXPECT_FALSE(gate.controller->GetChatSettings()->ChatEnabled);
     }
+}
+
+TEST(Chat, AServedRecordThatHoldsOnlyDefaultsReplacesTheRecordHeld)
+{
+    Gate gate(true);
+    SettingsPersistedData& settings = Corvane::Existing()->Get<CommonMethods>()->SettingsData();
+    const auto serve = [&](const QString& chat) {
+        Settings answer;
+        answer.hasProperties = true;
+        answer.properties = {{"ChatSettings", chat}};
+        settings.Set(answer);
+        gate.controller->TestChatAvailability();
+        return *gate.controller->GetChatSettings();
+    };
+    const Global::ChatSystem::ChatSettings open =
+        serve(R"({"ChatEnabled":true,"ChatXPLevelRequired":4,"MessageHistoryLimit":5})");
+    EXPECT_TRUE(open.ChatEnabled);
+    EXPECT_EQ(open.MessageHistoryLimit, 5);
+    // The server switches chat off with a record that holds what a fresh one holds: that is what it serves.
+    const Global::ChatSystem::ChatSettings closed =
+        serve(R"({"ChatEnabled":false,"LocalChatSettingEnabled":false,"ChatXPLevelRequired":0,
+        "ChatRivalryMatchesRequired":-1,"MessageHistoryLimit":100})");
+    EXPECT_FALSE(closed.ChatEnabled);
+    EXPECT_EQ(closed.ChatXPLevelRequired, 0);
+    EXPECT_EQ(closed.MessageHistoryLimit, 100);
+    EXPECT_FALSE(gate.Shown("chatButton"));
+    // A value that cannot be read leaves the record held.
+    EXPECT_FALSE(serve("{not json").ChatEnabled);
+    serve(R"({"ChatEnabled":true})");
+    EXPECT_TRUE(serve("null").ChatEnabled);
 }
 
 TEST(Chat, AnOpponentWithoutAReadablePublicRecordCountsAsChatSwitchedOff)

@@ -171,5 +171,7 @@ TEST(RateGame, TheSupportMailCarriesTheGameTheVersionAndTheSubject)
         data->Preferences = std::make_shared<LocalPreferences>();
     data->Preferences->PlayerLocale = LocaleUtil::LOCALE::sv;
     const QString body = QUrl::fromPercentEncoding(RateGamePopup::SupportMailLink().toUtf8());
-    EXPECT_TRUE(body.contains("L:" + LocaleUtil::GetCultureCode(LocaleUtil::LOCALE::sv) + "\n")) << body;
+    EXPECT_TRUE(body.contains("\n L:sv\n")) << body;
+    data->Preferences->PlayerLocale = LocaleUtil::LOCALE::en_GB;
+    EXPECT_TRUE(QUrl::fromPercentEncoding(RateGamePopup::SupportMailLink().toUtf8()).contains("\n L:en_GB\n"));
 }

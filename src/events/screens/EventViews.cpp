@@ -62,7 +62,8 @@ EventController* Events()
 
 void HomePageEventView::PreloadBanners(const QString& folder)
 {
-    for (const QString& banner : {"Sale", "AdFree"})
+    for (const QString& banner : {"Sale", "AdFree", "StreakLost", "InviteFriends", "BRENNTenYear", "ZUNOCrossPromo",
+                                  "CommunityBanner", "CommunityBannerGA", "ZUNOPledgePlaceholder"})
         if (Templates::Exists(folder + banner))
             Templates::Preload(folder + banner);
 }
@@ -298,7 +299,6 @@ void HomePageEventView::SetupSpecialProducts(QList<BaseBanner*>&)
     SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_BIRTHDAY, "BRENNTenYear");
     SpawnCrossPromo(CrossPromoManager::PLACEMENT_ID_ZUNO, "ZUNOCrossPromo");
     SpawnJustForYou();
-    SpawnPlain("socialgroupbanner", "SocialGroup");
     SpawnPlain("fbcommunitybanner", "CommunityBanner");
     SpawnPlain("fbcommunitybannerga", "CommunityBannerGA");
     if (_sortOrderList.contains("dailychallengestreaklostbanner") && data->DailyChallengeOldStreak > 0) {

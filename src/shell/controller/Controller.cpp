@@ -185,7 +185,12 @@ void Controller::OnCreate()
     }
     SubscribeSettingsReceived();
     if (CommonMethods* common = Common())
-        common->OnSettingsUpdated().Subscribe(this, [this](const auto&) { _settingsAnswered = true; });
+        common->OnSettingsUpdated().Subscribe(this, [this](const auto&) {
+            _settingsAnswered = true;
+            // Every settings answer may name the super users anew, also after the settings were applied.
+            SuperUser::SetSuperUserStatus();
+            GetDebuggerController().SetLoggingEnabled();
+        });
     Application::SetTargetFrameRate(60);
     if (QQuickItem* version = FindNamed(Stage::Root(), "VersionText"))
         version->setProperty("args", QVariantList{Application::Version()});

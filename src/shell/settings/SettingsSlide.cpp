@@ -158,9 +158,10 @@ bool SettingsSlide::ChatDisabled() const
 
 void SettingsSlide::SetChatToggleState()
 {
-    if (CommonMethods* common = Corvane::Existing() ? Corvane::Existing()->Get<CommonMethods>() : nullptr;
-        common && common->SettingsData().HasClientProperty("ChatSettings"))
-        _chatSettings = common->SettingsData().GetClientProperty<ChatSettings>("ChatSettings", _chatSettings);
+    // The served record as it is, even one that holds only what a fresh record holds.
+    if (CommonMethods* common = Corvane::Existing() ? Corvane::Existing()->Get<CommonMethods>() : nullptr)
+        if (const auto served = common->SettingsData().GetClientProperty<std::optional<ChatSettings>>("ChatSettings"))
+            _chatSettings = *served;
     Show(_chatRootObject,
          _chatSettings.LocalChatSettingEnabled && _globalModel->HasClassicGames() && !_globalModel->IsBlast());
     if (!_chatRootObject || !_chatRootObject->isVisible())

@@ -34,25 +34,6 @@ using SocialScreens::Account;
 
 QML_TYPE(ChatController)
 
-namespace {
-
-template <class T>
-std::optional<T> ClientProperty(const QString& key, const std::optional<T>& held)
-{
-    const T fallback = held.value_or(T());
-    Corvane* backend = Corvane::Existing();
-    CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
-    if (!common)
-        return fallback;
-    try {
-        return common->SettingsData().GetClientProperty<T>(key, fallback);
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
-
-} // namespace
-
 void ChatController::OnCreate()
 {
     _instance = this;
@@ -83,8 +64,15 @@ void ChatController::OnDestroy()
 
 void ChatController::TestChatAvailability()
 {
-    _chatSettings = ClientProperty<Global::ChatSystem::ChatSettings>("ChatSettings", _chatSettings);
-    _chatAlertSettings = ClientProperty<Global::ChatSystem::ChatAlertSettings>("ChatAlertSettings", _chatAlertSettings);
+    // What the server serves, even a record that holds only defaults; else the record held, else a fresh one.
+    if (auto served = ServedChatSettings())
+        _chatSettings = std::move(served);
+    else if (!_chatSettings)
+        _chatSettings = Global::ChatSystem::ChatSettings();
+    if (auto served = ServedChatAlertSettings())
+        _chatAlertSettings = std::move(served);
+    else if (!_chatAlertSettings)
+        _chatAlertSettings = Global::ChatSystem::ChatAlertSettings();
     const bool superUser = SuperUser::IsSuperUser();
     if (!Global::Model::getInstance().HasClassicGames() || (!_chatSettings->ChatEnabled && !superUser)) {
         Show(_chatButton, false);

@@ -1,11 +1,34 @@
 #include "social/chat/ChatSystem.h"
 
+#include "backend/CommonMethods.h"
 #include "backend/Corvane.h"
 #include "backend/UserMethods.h"
 #include "engine/core/Log.h"
 #include "playerstate/savedata/SaveDataManager.h"
 
 namespace Global::ChatSystem {
+
+namespace {
+
+template <class T>
+std::optional<T> Served(const QString& key)
+{
+    Corvane* backend = Corvane::Existing();
+    CommonMethods* common = backend ? backend->Get<CommonMethods>() : nullptr;
+    return common ? common->SettingsData().GetClientProperty<std::optional<T>>(key) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<ChatSettings> ServedChatSettings()
+{
+    return Served<ChatSettings>("ChatSettings");
+}
+
+std::optional<ChatAlertSettings> ServedChatAlertSettings()
+{
+    return Served<ChatAlertSettings>("ChatAlertSettings");
+}
 
 ChatMessage::ChatMessage(QString content, QString sender, DateTime time, bool fromSelf)
     : senderName(std::move(sender)), messageContent(std::move(content)), dateSent(time), isFromLocalPlayer(fromSelf)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace Global::ChatSystem {
 
@@ -41,6 +42,11 @@ struct ChatAlertSettings {
         member("AlertKeywords", AlertKeywords);
     }
 };
+
+/// The served "ChatSettings" and "ChatAlertSettings" as they are, also a record that holds only what a fresh one
+/// holds; nothing when the property is missing, null or cannot be read (which is logged).
+std::optional<ChatSettings> ServedChatSettings();
+std::optional<ChatAlertSettings> ServedChatAlertSettings();
 
 /// A message as the chat screen shows it.
 class ChatMessage {

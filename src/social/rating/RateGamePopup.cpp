@@ -2,9 +2,10 @@
 
 #include "analytics/AnalyticsInterface.h"
 #include "backend/Corvane.h"
-#include "backend/UserMethods.h"
+#include "connector/QueueExecutor.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Enums.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Texts.h"
@@ -130,12 +131,11 @@ QString RateGamePopup::SupportMailLink()
         address = DefaultSupportAddress;
     }
     Corvane* backend = Corvane::Existing();
-    UserMethods* user = backend ? backend->Get<UserMethods>() : nullptr;
-    const qint64 userId = user ? user->CorePlayerData().GetUserId() : 0;
+    const qint64 userId = backend && backend->QueueExecutor() ? backend->QueueExecutor()->UserId : 0;
     const std::shared_ptr<MvPrivateUserStateData> data = UserStateUtil::Data();
-    // The language the player chose, which the preferences hold.
+    // The name of the language the player chose, which the preferences hold, such as en_GB.
     const QString locale =
-        data && data->Preferences ? LocaleUtil::GetCultureCode(data->Preferences->PlayerLocale) : QString();
+        EnumName(data && data->Preferences ? data->Preferences->PlayerLocale : LocaleUtil::LOCALE::none);
     DeviceInfo* device = Services::Find<DeviceInfo>();
     const QString deviceLine =
         Format("{0} - {1} [{2}]", device ? device->Model() : QString(), device ? device->OperatingSystem() : QString(),

@@ -1,19 +1,19 @@
 import QtQuick
 import Lettaro
 
-// The carousel banner of our players' group page.
+// The home carousel's second group banner: the word club of the Lettaro team, which it opens.
 SocialGroupBanner {
     id: root
 
-    objectName: "SocialGroupBanner"
-    groupPageUrl: "https://lettaro.example/players"
+    objectName: "SocialGroupBannerGA"
+    groupPageUrl: "https://lettaro.example/club"
     tintImage: tint
     width: 686
     height: 200
 
     Slab {
         anchors.fill: parent
-        color: Theme.sky
+        color: Theme.violet
         radius: Theme.radiusLarge
 
         Picture {
@@ -23,7 +23,7 @@ SocialGroupBanner {
             anchors.verticalCenter: parent.verticalCenter
             width: 140
             height: 140
-            name: "👥"
+            name: "🗨️"
         }
 
         Column {
@@ -36,7 +36,7 @@ SocialGroupBanner {
 
             Label {
                 width: parent.width
-                textKey: "banner_social_group_title"
+                textKey: "banner_community_title"
                 color: Theme.onDark
                 font.pixelSize: Theme.textLarge
                 fontSizeMode: Text.HorizontalFit
@@ -45,7 +45,7 @@ SocialGroupBanner {
 
             Label {
                 width: parent.width
-                textKey: "banner_social_group_body"
+                textKey: "banner_community_body"
                 wrapMode: Text.WordWrap
                 color: Theme.onDark
                 font.pixelSize: Theme.textSmall
@@ -55,7 +55,7 @@ SocialGroupBanner {
     }
 
     PointerArea {
-        objectName: "socialGroupOpen"
+        objectName: "socialGroupGAOpen"
         anchors.fill: parent
         onTapped: root.OnClick()
     }

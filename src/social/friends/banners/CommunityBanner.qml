@@ -1,0 +1,71 @@
+import QtQuick
+import Lettaro
+
+// The home carousel's banner of our players' group page, which it opens.
+SocialGroupBanner {
+    id: root
+
+    objectName: "SocialGroupBanner"
+    groupPageUrl: "https://lettaro.example/players"
+    tintImage: tint
+    width: 686
+    height: 200
+
+    Slab {
+        anchors.fill: parent
+        color: Theme.rose
+        radius: Theme.radiusLarge
+
+        Picture {
+            id: icon
+
+            x: 36
+            anchors.verticalCenter: parent.verticalCenter
+            width: 140
+            height: 140
+            name: "👥"
+        }
+
+        Column {
+            anchors.left: icon.right
+            anchors.leftMargin: 28
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+
+            Label {
+                width: parent.width
+                textKey: "banner_social_group_title"
+                color: Theme.onDark
+                font.pixelSize: Theme.textLarge
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.text
+            }
+
+            Label {
+                width: parent.width
+                textKey: "banner_social_group_body"
+                wrapMode: Text.WordWrap
+                color: Theme.onDark
+                font.pixelSize: Theme.textSmall
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+
+    PointerArea {
+        objectName: "socialGroupOpen"
+        anchors.fill: parent
+        onTapped: root.OnClick()
+    }
+
+    Rectangle {
+        id: tint
+
+        anchors.fill: parent
+        radius: Theme.radiusLarge
+        color: "#1F1A5E"
+        opacity: 0
+    }
+}

@@ -1,0 +1,70 @@
+#include "drive/Driver.h"
+#include "engine/core/Services.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Desktop.h"
+#include "scenarios/AtHome.h"
+#include "shell/popups/PopupManager.h"
+#include "support/RecordingDesktop.h"
+
+#include <QQuickItemGrabResult>
+
+// Beside the events, the home carousel carries the banners that invite friends, lead to the two group pages and tell
+// of the pledge; the cross-promotion banners wait for a campaign that is ready, and none ships.
+
+namespace {
+
+/// The item of that name in the home scene, shown or scrolled away.
+QQuickItem* Named(const char* name)
+{
+    QQuickItem* scene = Scenes::Active();
+    return scene ? scene->findChild<QQuickItem*>(name) : nullptr;
+}
+
+/// Taps a banner's area as its own press would, wherever the carousel has scrolled it.
+void TapArea(const char* name)
+{
+    QQuickItem* area = Named(name);
+    Require(area, "The banner's area is missing");
+    QMetaObject::invokeMethod(area, "tapped", Q_ARG(QPointF, QPointF()));
+    RunSeconds(1);
+}
+
+} // namespace
+
+TEST(HomeBanners, TheInviteGroupAndPledgeBannersAreInTheCarouselAndOpenWhatTheyOffer)
+{
+    ASSERT_TRUE(StartAtHome());
+    const auto desktop = std::make_shared<RecordingDesktop>();
+    Services::Provide<Desktop>(desktop);
+    Driver driver;
+    RunSeconds(3);
+    for (const char* banner : {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"})
+        EXPECT_NE(Named(banner), nullptr) << banner;
+    EXPECT_EQ(Named("TenYrBanner"), nullptr);
+    EXPECT_EQ(Named("ZUNOCrossPromoBanner"), nullptr);
+    if (!Shots().isEmpty()) {
+        driver.Shot(Shots() + "/home-banners.png");
+        for (const char* banner :
+             {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"})
+            if (const auto grab = Named(banner)->grabToImage()) {
+                RunFrames(3);
+                grab->saveToFile(Shots() + "/" + banner + ".png");
+            }
+    }
+
+    TapArea("socialGroupOpen");
+    TapArea("socialGroupGAOpen");
+    EXPECT_EQ(desktop->opened, QStringList({"https://lettaro.example/players", "https://lettaro.example/club"}));
+
+    // The invite banner shares an invite link with the player's name, as the friends tab's invite does.
+    TapArea("inviteFriendsBannerTap");
+    ASSERT_EQ(desktop->copied.size(), 1);
+    EXPECT_TRUE(desktop->copied.first().contains("lettaro.example")) << desktop->copied.first();
+    DismissPopups();
+
+    QQuickItem* pledge = Named("ZUNOPledgeBanner");
+    ASSERT_NE(pledge, nullptr);
+    QMetaObject::invokeMethod(pledge, "Tapped");
+    EXPECT_TRUE(driver.Until("signPledge", 5));
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::ZUNOPledgePopup);
+}
