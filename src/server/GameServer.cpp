@@ -82,6 +82,11 @@ void GameServer::Route(const QString& path, Handler handler, bool requiresLogin)
     _routes.insert(path, RouteEntry{std::move(handler), requiresLogin});
 }
 
+void GameServer::Route(const QString& path, Handler handler, Preparation prepare, bool requiresLogin)
+{
+    _routes.insert(path, RouteEntry{std::move(handler), requiresLogin, std::move(prepare)});
+}
+
 QString GameServer::BaseUrl() const
 {
     std::lock_guard lock(_urlMutex);
@@ -228,6 +233,20 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     const Replays replays(_key, path, caller, text("ticket"), plain);
 
     SweepWhenDue();
+    JsonValue prepared;
+    if (route->prepare) {
+        try {
+            prepared = _store.Read([&](SQLite::Database& db) {
+                Call call{*this, db, data};
+                call.now = now;
+                call.reading = true;
+                return route->prepare(call);
+            });
+        } catch (const std::exception& error) {
+            // The handler does the work itself then.
+            Log::Warning("[GameServer] Preparing {0} failed: {1}", path, QString::fromUtf8(error.what()));
+        }
+    }
     std::vector<std::function<void()>> after;
     // A path whose calls have changed nothing for a while runs as a read, beside the writer; a call that writes
     // after all, or is refused (a refusal is kept), is made again in the writer's turn, and its path goes there
@@ -238,7 +257,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 return Served{seen->status, Reply::Text(seen->json)};
             try {
                 bool changed = false;
-                Served result{200, Run(db, *route, data, now, false, true, after, changed)};
+                Served result{200, Run(db, *route, data, prepared, now, false, true, after, changed)};
                 if (changed)
                     return std::nullopt;
                 return result;
@@ -272,7 +291,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 Served result;
                 bool changed = true;
                 try {
-                    result.reply = Run(db, *route, data, now, diskFull, false, after, changed);
+                    result.reply = Run(db, *route, data, prepared, now, diskFull, false, after, changed);
                     Query(db, "RELEASE call").Run();
                     served = changed ? 1 : 0;
                 } catch (const Refusal& refusal) {
@@ -328,11 +347,12 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     }
 }
 
-Reply GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
-                      bool reading, std::vector<std::function<void()>>& after, bool& changed)
+Reply GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, const JsonValue& prepared,
+                      qint64 now, bool diskFull, bool reading, std::vector<std::function<void()>>& after, bool& changed)
 {
     Call call{*this, db, data};
     call.now = now;
+    call.prepared = prepared;
     call.diskFull = diskFull;
     call.reading = reading;
     if (route.requiresLogin) {

@@ -48,6 +48,9 @@ public:
 
     /// Adds the handler of a path; `requiresLogin` makes it take the user from the session.
     void Route(const QString& path, Handler handler, bool requiresLogin = true);
+    /// A route whose calls first run `prepare` on a connection that only reads, so that its slow part is not done
+    /// on the writer.
+    void Route(const QString& path, Handler handler, Preparation prepare, bool requiresLogin);
     bool HasRoute(const QString& path) const { return _routes.contains(path); }
 
     /// Keeps a session that the disk had no room for, until the server stops.
@@ -62,6 +65,7 @@ private:
     struct RouteEntry {
         Handler handler;
         bool requiresLogin = true;
+        Preparation prepare;
         /// The calls in a row that the writer served and that changed nothing; below zero after one that ran as a
         /// read wrote.
         std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
@@ -74,8 +78,8 @@ private:
     static JsonValue ErrorRecord(const QString& message, const QString& description, qint64 serverTime = 0);
     /// Runs the route's handler for its caller, within the open transaction, which only reads when `reading`.
     /// `changed` tells whether the handler wrote anything or left work for after the commit.
-    Reply Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull, bool reading,
-              std::vector<std::function<void()>>& after, bool& changed);
+    Reply Run(SQLite::Database& db, const RouteEntry& route, const Json& data, const JsonValue& prepared, qint64 now,
+              bool diskFull, bool reading, std::vector<std::function<void()>>& after, bool& changed);
     /// When players whom reads served were seen: kept here and written in the writer's next turn.
     void Sighted(qint64 userId, qint64 now);
     /// Whether enough sightings wait that the next call should write them.

@@ -85,13 +85,7 @@ QByteArray Mail(const QString& email, const QByteArray& archive)
 /// database, made on first use and readable by the server's account alone.
 QByteArray StorageKey(const GameServer& server)
 {
-    const QString path = QDir(server.Folder()).filePath("privacy.key");
-    if (const auto stored = Files::Read(path); stored && stored->trimmed().size() == 64)
-        return Encryption::StringToByteArray(QString::fromLatin1(stored->trimmed()));
-    const QByteArray key = Encryption::SecuredRandom(32);
-    if (!Files::Write(path, Encryption::ByteArrayToHexString(key).toLatin1(), Files::Access::OwnerOnly))
-        throw Exception("The privacy key could not be kept");
-    return key;
+    return KeptSecret(server, "privacy.key");
 }
 
 /// "iv:ciphertext" in hexadecimal.

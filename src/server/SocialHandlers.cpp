@@ -203,6 +203,12 @@ void Post(Call& call, qint64 threadId, const QString& text)
 {
     if (text.trimmed().isEmpty() || text.size() > LongestMessage)
         throw Refusal(ServerError::INTERNAL_ERROR, "A message holds 1 to 1000 characters");
+    // A message of nothing but invisible characters, or with controls in it, shows as nothing or as something else.
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control && c != '\n')
+            throw Refusal(ServerError::INVALID_REQUEST, "A message holds no control characters");
+    if (!Bounds::ShowsSomething(text))
+        throw Refusal(ServerError::INVALID_REQUEST, "A message shows at least one letter, digit or sign");
     if (Bounds::HasDirectionControl(text))
         throw Refusal(ServerError::INVALID_REQUEST, "A message holds no characters that change the direction of text");
     if (call.Member<bool>("system"))

@@ -88,6 +88,17 @@ const char* const Migrations[] = {
         status INTEGER NOT NULL, answer BLOB NOT NULL);
     CREATE INDEX requestsByTime ON requests(stamped);
     ALTER TABLE pushTokens ADD COLUMN deviceId TEXT;)",
+    // Credentials found by a short keyed digest of their password, and the latest few of an account kept.
+    R"(ALTER TABLE credentials ADD COLUMN lookup TEXT;
+    ALTER TABLE credentials ADD COLUMN created INTEGER NOT NULL DEFAULT 0;
+    DELETE FROM credentials WHERE rowid NOT IN (SELECT rowid FROM credentials c WHERE c.userId = credentials.userId
+        ORDER BY rowid DESC LIMIT 16);
+    CREATE INDEX credentialsByLookup ON credentials(userId, lookup);
+    DELETE FROM devices WHERE rowid NOT IN (SELECT rowid FROM devices d WHERE d.userId = devices.userId
+        ORDER BY lastLogin DESC, rowid DESC LIMIT 64);
+    CREATE INDEX devicesByUser ON devices(userId, lastLogin);
+    CREATE INDEX usersByLowerName ON users(lower(username));
+    ALTER TABLE accountTokens ADD COLUMN byMail INTEGER NOT NULL DEFAULT 0;)",
 };
 
 } // namespace

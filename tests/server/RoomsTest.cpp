@@ -319,6 +319,7 @@ TEST_F(Rooms, LeaderboardsOfEveryEventLengthFillInOrder)
         auto command = Wire(MultiplayerEventCommands::CreatePlayerUpdateCommand(TestPlayer{QString::number(score)}));
         return command;
     };
+    // The room takes as many as the event says (30), whatever size the request names.
     const QList<KeyValue> parameters{{"eventId", "HalfDayDailyTally;en"}, {"maxParticipants", "2"}};
     TestClient a = NewPlayer(server, "a"), b = NewPlayer(server, "b"), c = NewPlayer(server, "c");
     const auto first = Matchmake(a, "half_day_event", parameters, {entrant(1)});
@@ -329,6 +330,11 @@ TEST_F(Rooms, LeaderboardsOfEveryEventLengthFillInOrder)
     EXPECT_EQ(times->WillEndEventAtUtc, DateTime(2027, 3, 11, 0, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
     EXPECT_EQ(times->StartedEventAtUtc, DateTime(2027, 3, 10, 12, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
     EXPECT_EQ(Matchmake(b, "half_day_event", parameters, {entrant(2)})->id, first->id);
+    for (int more = 3; more <= 30; ++more) {
+        TestClient entrantOf = NewPlayer(server, Format("more-{0}", more));
+        EXPECT_EQ(Matchmake(entrantOf, "half_day_event", {{"eventId", "HalfDayDailyTally;en"}}, {entrant(more)})->id,
+                  first->id);
+    }
     const auto second = Matchmake(c, "half_day_event", parameters, {entrant(3)});
     EXPECT_NE(second->id, first->id) << "a full room is not filled further";
     EXPECT_EQ(Matchmake(a, "half_day_event", parameters, {entrant(4)})->id, first->id);
