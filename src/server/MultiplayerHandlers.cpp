@@ -195,6 +195,8 @@ JsonValue CreateRoom(Call& call)
                                                          : OrderedMap<QString, QString>();
     HostedRoom room = HostedRoom::Create(call, Kind::Friend, RoundBasedGameType, request.roomTemplateName, parameters);
     QList<EngineCommand> commands = request.commands;
+    if (commands.size() > MostCommands || request.invitees.size() > MostInvitees)
+        throw Refusal(ServerError::INVALID_REQUEST, "A room is made with a few commands and invitees");
     if (!HasCommand(commands, InviteToGame) && !request.invitees.isEmpty())
         commands.append(CommandOf(InviteToGame, InviteToGameDictionaryPayload{request.invitees}));
     room.AddParticipant(call.userId);

@@ -29,6 +29,8 @@ const QString TokenCredentialPrefix = QStringLiteral("accountToken:");
 /// Account tokens a player may ask for in an hour, and recovery mails that anyone may ask for an account.
 constexpr int TokensPerHour = 5;
 constexpr int MailsPerHour = 3;
+/// The players one read names at most.
+constexpr qsizetype MostUsersRead = 100;
 /// Players seen this recently count as online.
 constexpr qint64 OnlineWindow = 5 * 60 * 1000;
 
@@ -358,9 +360,11 @@ JsonValue UnregisterPushId(Call& call)
 JsonValue ReadUsers(Call& call)
 {
     UserList list;
-    const auto ids = call.Member<QList<QString>>("userIds");
-    if (ids.size() > 200)
-        throw Refusal(ServerError::INTERNAL_ERROR, "Too many users asked for");
+    // Each player once, and a page of them at most: the answer grows with what each of them stored.
+    QList<QString> ids = call.Member<QList<QString>>("userIds");
+    ids.removeDuplicates();
+    if (ids.size() > MostUsersRead)
+        throw Refusal(ServerError::INVALID_REQUEST, Format("At most {0} users are read at once", MostUsersRead));
     for (const QString& id : ids) {
         bool number = false;
         const qint64 userId = id.toLongLong(&number);

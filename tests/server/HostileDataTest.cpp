@@ -1,6 +1,13 @@
 #include "connector/wire/Encryption.h"
+#include "connector/wire/records/requests/multiplayer/RequestMultiplayerCreateRoom.h"
+#include "connector/wire/records/requests/multiplayer/RequestMultiplayerInvokeEngineCommands.h"
+#include "connector/wire/records/requests/multiplayer/RequestMultiplayerJoinRoom.h"
+#include "connector/wire/records/requests/multiplayer/RequestMultiplayerRefresh.h"
+#include "connector/wire/records/requests/multiplayer/RequestStartMatchmaking.h"
 #include "connector/wire/records/user/IdentifyResponse.h"
 #include "engine/core/Format.h"
+#include "multiplayer/rooms/RoundBasedCommands.h"
+#include "multiplayer/rooms/RoundBasedPayloads.h"
 #include "server/Receipts.h"
 #include "server/Standalone.h"
 #include "support/Testing.h"
@@ -20,6 +27,16 @@ qint64 Count(const StandaloneServer& server, const char* sql)
 {
     SQLite::Database db((server.folder + "/server.sqlite").toStdString(), SQLite::OPEN_READONLY);
     return db.execAndGet(sql).getInt64();
+}
+
+/// The entries of a list in an answer; 0 when it has none.
+qsizetype Entries(const JsonValue& answer, std::string_view name)
+{
+    const Json* list = json::Find(*answer, name);
+    qsizetype count = 0;
+    if (list && json::IsArray(*list))
+        json::ForEachElement(*list, [&](const Json&) { ++count; });
+    return count;
 }
 
 /// The time another player's small write takes while `attack` runs on other threads.
@@ -191,5 +208,151 @@ TEST(HostileData, TheStarterPackIsSoldOnceWhateverTheReceipts)
         alice.Send("commerce/purchase2", R"({"product":{"name":"product_gems_1"},"numberOfProducts":1})");
     ASSERT_TRUE(owned.Ok());
     EXPECT_TRUE(owned.json.Dump().contains("lx_starter_pack")) << owned.json.Dump().toStdString();
+    StillServing(server);
+}
+
+TEST(HostileData, WhatAPlayerReadsOfOthersIsBoundedWhateverTheyStored)
+{
+    StandaloneServer server;
+    Hostile mallory(server, "mallory-device"), bob(server, "bob-device"), alice(server, "alice-device");
+    mallory.Register();
+    bob.Register();
+    alice.Register();
+
+    // A state that other players read holds a few settings, not a large text.
+    const auto publicState = [&](int bytes) {
+        return bob.Send("userstate/writeUserState2",
+                        Format(R"({{"userStateType":"public_client_read_write_type","userStateData":"\"{0}\""}})",
+                               QString(bytes, 'x'))
+                            .toUtf8());
+    };
+    EXPECT_FALSE(publicState(400 * 1024).Ok());
+    ASSERT_TRUE(publicState(7 * 1024).Ok());
+
+    // The same player named 200 times is read once; more players than a page are refused.
+    QByteArray same = R"({"userIds":[)";
+    for (int at = 0; at < 200; ++at)
+        same += (at ? ",\"" : "\"") + QByteArray::number(bob.userId) + "\"";
+    const auto read = mallory.Send("user/readUsers", same + "]}");
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(Entries(read.json, "user"), 1);
+    EXPECT_LT(read.json.Dump().size(), 32 * 1024);
+    QByteArray many = R"({"userIds":[)";
+    for (int at = 0; at < 101; ++at)
+        many += (at ? ",\"" : "\"") + QByteArray::number(at + 1) + "\"";
+    EXPECT_EQ(mallory.Send("user/readUsers", many + "]}").message, "invalid request");
+
+    // Friend invitations from strangers, threads opened by one player and rooms opened for another: what waits for
+    // Alice is bounded.
+    for (int stranger = 0; stranger < 105; ++stranger) {
+        Hostile other(server, Format("stranger-{0}", stranger));
+        other.Register();
+        other.Send("friends/inviteFriend", Format(R"({{"friendUserId":{0}}})", alice.userId).toUtf8());
+    }
+    const auto friends = alice.Send("friends/listFriends");
+    ASSERT_TRUE(friends.Ok());
+    EXPECT_LE(Entries(friends.json, "pendingFriendshipRequestsReceived"), 100);
+    for (int thread = 0; thread < 10; ++thread)
+        mallory.Send("chatthread/startNewChatThread",
+                     Format(R"({{"recipientUserIds":[{0}],"message":"hello {1}"}})", alice.userId, thread).toUtf8());
+    const auto threads = alice.Send("chatthread/getAllMyChatThreads");
+    ASSERT_TRUE(threads.Ok());
+    EXPECT_LE(Entries(threads.json, "ChatThreads"), 3);
+    for (int room = 0; room < 10; ++room) {
+        RequestMultiplayerCreateRoom create;
+        create.roomTemplateName = "pvp_direct_challenge";
+        create.invitees = {alice.userId};
+        create.initEngineParameters = std::make_shared<InitEngineParameters>();
+        create.initEngineParameters->clientParameters = {{"seed", "42"}, {"language", "en"}};
+        mallory.Call(create);
+    }
+    const auto refreshed = alice.Call(RequestMultiplayerRefresh{});
+    ASSERT_TRUE(refreshed.Ok());
+    EXPECT_EQ(Entries(refreshed.json, "receivedInvites"), 1);
+    StillServing(server);
+}
+
+TEST(HostileData, RoomsAndRecordingsKeepOnlyWhatTheGamePlays)
+{
+    StandaloneServer server;
+    Hostile mallory(server, "mallory-device"), alice(server, "alice-device");
+    mallory.Register();
+    alice.Register();
+    const auto recorded = [&](Hostile& player) {
+        RequestStartMatchmaking request;
+        request.matchmakerTemplateName = "bucketed_quality_matchmaker";
+        request.matchmakerParameters = std::make_shared<MatchmakerParameters>();
+        request.matchmakerParameters->clientParameters = {
+            {"namespace", "en"},
+            {"roomTemplateNames", "recorded_game_triple_play"},
+            {"quality", QString::fromUtf8(ToJson(RecordingQualityPayload::Create(100, 50)))}};
+        const auto answer = player.Call(request);
+        EXPECT_TRUE(answer.Ok()) << answer.description.toStdString();
+        return answer.Ok() ? json::AsText(*json::Find(*answer.json, "roomId")) : QString();
+    };
+    const auto round = [](int index, const QByteArray& bytes) {
+        EngineCommand command;
+        command.command = RoundBasedCommands::SubmitRound;
+        command.dictionaryPayload = Format(R"({{"roundIndex":{0},"score":10}})", index);
+        command.bytePayload = QString::fromLatin1(bytes.toBase64());
+        return command;
+    };
+    const auto word = [&](int index, const QString& played) {
+        return round(index, Format(R"({{"PlayedWord":"{0}","Row":{1},"Score":10,"ScoreWithMatchBonuses":10,)"
+                                   R"("DrawnTileCount":7}})",
+                                   played, index)
+                                .toUtf8());
+    };
+    const auto invoke = [&](const QString& roomId, const QList<EngineCommand>& commands) {
+        RequestMultiplayerInvokeEngineCommands request;
+        request.roomId = roomId;
+        request.commands = commands;
+        return mallory.Call(request);
+    };
+
+    const QString roomId = recorded(mallory);
+    EngineCommand join;
+    join.command = RoundBasedCommands::JoinGame;
+    join.bytePayload = QString::fromLatin1(QByteArray(R"({"TileBack":"classic"})").toBase64());
+    RequestMultiplayerJoinRoom joined;
+    joined.roomId = roomId;
+    joined.commands = {join};
+    ASSERT_TRUE(mallory.Call(joined).Ok());
+
+    // Words the game never plays, a round with more in it and payloads far past any the game sends.
+    for (const QString& played : {QString("\\u202eTAC"), QString(300'000, 'A'), QString("ABCDEFGH"), QString("A"),
+                                  QString("CAT1"), QString("C\\u0000T")})
+        EXPECT_FALSE(invoke(roomId, {word(0, played.toUtf8())}).Ok()) << played.left(20).toStdString();
+    EXPECT_FALSE(invoke(roomId, {round(0, R"({"PlayedWord":"CAT","Extra":")" + QByteArray(1000, 'x') + "\"}")}).Ok());
+    EngineCommand endState;
+    endState.command = RoundBasedCommands::SetPlayerEndStateCommand;
+    endState.bytePayload =
+        QString::fromLatin1(("{\"HasCollectedRewards\":\"" + QByteArray(2 << 20, '1') + "\"}").toBase64());
+    EXPECT_FALSE(invoke(roomId, {endState}).Ok());
+
+    // The game's own rounds are kept, and so is its recording, which Alice then meets.
+    ASSERT_TRUE(invoke(roomId, {word(0, "cat")}).Ok());
+    ASSERT_TRUE(invoke(roomId, {round(1, R"({"PlayedWord":"","Row":-1,"Score":0,"ScoreWithMatchBonuses":0})")}).Ok());
+    EngineCommand quality;
+    quality.command = RoundBasedCommands::SubmitQuality;
+    quality.bytePayload = QString::fromLatin1(QByteArray("100").toBase64());
+    ASSERT_TRUE(invoke(roomId, {quality, word(2, "TEAPOTS")}).Ok());
+    EXPECT_EQ(Count(server, "SELECT COUNT(*) FROM recordings"), 1);
+
+    // A recording kept before rounds were checked, of a word no game plays, is served to nobody.
+    {
+        SQLite::Database db((server.folder + "/server.sqlite").toStdString(), SQLite::OPEN_READWRITE);
+        db.setBusyTimeout(5000);
+        const QList<EngineCommand> bad{word(0, QString("\\u202e" + QString(1000, 'A')).toUtf8())};
+        SQLite::Statement insert(db, "UPDATE recordings SET rounds = ?");
+        insert.bind(1, ToJson(bad).toStdString());
+        insert.exec();
+    }
+    const QString aliceRoom = recorded(alice);
+    RequestMultiplayerRefresh refresh;
+    const auto rooms = alice.Call(refresh);
+    ASSERT_TRUE(rooms.Ok());
+    EXPECT_FALSE(rooms.json.Dump().contains("AAAAAAAAAA"));
+    EXPECT_EQ(Count(server, "SELECT COUNT(*) FROM recordings"), 0);
     StillServing(server);
 }

@@ -3,9 +3,11 @@
 #include "engine/core/Enums.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "game/dictionary/BoardLanguageSettings.h"
 #include "game/dictionary/RecordedGameTemplates.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "game/rules/MatchConfigUtil.h"
 
 #include <QHash>
 
@@ -30,17 +32,37 @@ int RowsOf(const Json& mode)
     return rows && rows->is_array() && !rows->empty() ? int(rows->size()) : 5;
 }
 
-/// The board of the served journeys: the first that lists rows, else the standard five.
+/// The squares of the longest row of a mode's board; the standard board's for a mode without rows.
+int LongestRowOf(const Json& mode)
+{
+    int longest = 0;
+    if (const Json* rows = json::Find(mode, "BoardRows"); rows && rows->is_array())
+        json::ForEachElement(*rows, [&](const Json& row) {
+            const Json* squares = json::IsObject(row) ? json::Find(row, "TileTypes") : nullptr;
+            if (squares && squares->is_array())
+                longest = std::max(longest, int(squares->size()));
+        });
+    return longest > 0 ? longest : *std::ranges::max_element(MatchConfigUtil::DefaultRowLengths);
+}
+
+/// The board of the served journeys: the first that lists rows, else the standard board.
+const Json* JourneyBoard(const JsonValue& events)
+{
+    const Json* board = nullptr;
+    json::ForEachElement(*events, [&](const Json& event) {
+        const Json* type = json::Find(event, "EventGameType");
+        if (!board && type && json::AsInteger(*type) == qint64(EventGameType::Journey) &&
+            json::Find(event, "BoardRows"))
+            board = &event;
+    });
+    return board;
+}
+
 int JourneyRows()
 {
     const JsonValue events = Property("EventConfiguration");
-    std::optional<int> rows;
-    json::ForEachElement(*events, [&](const Json& event) {
-        const Json* type = json::Find(event, "EventGameType");
-        if (!rows && type && json::AsInteger(*type) == qint64(EventGameType::Journey) && json::Find(event, "BoardRows"))
-            rows = RowsOf(event);
-    });
-    return rows.value_or(5);
+    const Json* board = JourneyBoard(events);
+    return board ? RowsOf(*board) : 5;
 }
 
 const QHash<QString, QString>& ModeFiles()
@@ -98,6 +120,47 @@ int MaxRounds(const QString& roomTemplate)
         rows = RowsOf(*Property(ModeFiles().value(roomTemplate, "StandardPvpEvent")));
     known.insert(roomTemplate, rows);
     return rows;
+}
+
+int LongestRow(const QString& roomTemplate)
+{
+    static std::mutex mutex;
+    static QHash<QString, int> known;
+    std::lock_guard lock(mutex);
+    if (const auto found = known.constFind(roomTemplate); found != known.constEnd())
+        return *found;
+    int longest = 0;
+    if (roomTemplate == EventRecordedRoom) {
+        const JsonValue events = Property("EventConfiguration");
+        const Json* board = JourneyBoard(events);
+        longest = board ? LongestRowOf(*board) : LongestRowOf(Json::object());
+    } else {
+        longest = LongestRowOf(*Property(ModeFiles().value(roomTemplate, "StandardPvpEvent")));
+    }
+    known.insert(roomTemplate, longest);
+    return longest;
+}
+
+const QString& LettersOf(const QString& language)
+{
+    static const QHash<QString, QString> letters = [] {
+        QHash<QString, QString> table;
+        QString all;
+        for (const BoardLanguageSettings& settings :
+             Resources::Table<QList<BoardLanguageSettings>>("words/languages")) {
+            QString own;
+            for (const auto& letter : settings.GetLetters())
+                own += letter.m_character.toUpper();
+            table.insert(settings.GetDictionaryReference().section('_', 1), own);
+            for (QChar c : own)
+                if (!all.contains(c))
+                    all += c;
+        }
+        table.insert(QString(), all);
+        return table;
+    }();
+    const auto found = letters.constFind(language);
+    return found != letters.constEnd() ? *found : *letters.constFind(QString());
 }
 
 bool IsRecordedTemplate(const QString& roomTemplate)
