@@ -72,6 +72,7 @@ private:
     };
 
     void KeepPictureAddressesRelative();
+    void ReencodeKeptPictures();
     QByteArray Encode(const QByteArray& iv, const JsonValue& answer) const;
     Answer Refuse(const QByteArray& iv, const QString& message, const QString& description,
                   qint64 serverTime = 0) const;
@@ -92,6 +93,11 @@ private:
     void ForgetWhenDue(SQLite::Database& db, qint64 now);
     /// The user of a session, or 0.
     qint64 SessionUser(SQLite::Database& db, const QString& session) const;
+
+    /// Whether the caller has changed as much in the last minute as anyone may, and counts what a call changed: a
+    /// player's share of the disk's writes.
+    bool OverBudget(const QString& caller, qint64 now);
+    void Charge(const QString& caller, qint64 now, qint64 bytes);
 
     /// Carries out the privacy requests whose time has come, at most every ten minutes.
     void SweepWhenDue();
@@ -114,6 +120,16 @@ private:
     /// wrote puts it back by this many more.
     static constexpr int ReadsBeforeReading = 8;
     static constexpr int WritesInARow = 256;
+    /// The bytes that a caller's calls which changed something brought and kept, in the minute from `since`. The
+    /// game writes some kilobytes a minute; what one caller may write is far more, and far below what fills a disk.
+    struct Budget {
+        qint64 since = 0;
+        qint64 bytes = 0;
+    };
+    static constexpr qint64 BudgetWindow = 60 * 1000;
+    static constexpr qint64 BudgetBytes = 16 << 20;
+    std::mutex _budgetsMutex;
+    QHash<QString, Budget> _budgets;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
     std::atomic<qint64> _lastForget = std::numeric_limits<qint64>::min() / 2;
 };

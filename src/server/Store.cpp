@@ -98,7 +98,9 @@ const char* const Migrations[] = {
         ORDER BY lastLogin DESC, rowid DESC LIMIT 64);
     CREATE INDEX devicesByUser ON devices(userId, lastLogin);
     CREATE INDEX usersByLowerName ON users(lower(username));
-    ALTER TABLE accountTokens ADD COLUMN byMail INTEGER NOT NULL DEFAULT 0;)",
+    ALTER TABLE accountTokens ADD COLUMN byMail INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX statisticsByPeriod ON statistics(userId, period, lastUpdate);
+    ALTER TABLE images ADD COLUMN reencoded INTEGER NOT NULL DEFAULT 0;)",
 };
 
 } // namespace

@@ -112,6 +112,13 @@ QList<UserStateRequestElement> Batch(Call& call)
     const auto batch = call.Member<QList<UserStateRequestElement>>("requestBatch");
     if (batch.isEmpty() || batch.size() > 8)
         throw Refusal(ServerError::INTERNAL_ERROR, "A batch holds 1 to 8 user states");
+    // The answer holds each state written, and is kept for the request sent again: a batch holds the player's two
+    // private states at most beside the public ones.
+    qsizetype text = 0;
+    for (const UserStateRequestElement& element : batch)
+        text += element.userStateData.size();
+    if (text > 2 * LargestState + 2 * LargestPublicState)
+        throw Refusal(ServerError::INVALID_REQUEST, "A batch holds no more than the player's own states");
     return batch;
 }
 

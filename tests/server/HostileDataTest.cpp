@@ -1,4 +1,5 @@
 #include "connector/wire/Encryption.h"
+#include "connector/wire/records/privacy/UserImageUpload.h"
 #include "connector/wire/records/requests/multiplayer/RequestMultiplayerCreateRoom.h"
 #include "connector/wire/records/requests/multiplayer/RequestMultiplayerInvokeEngineCommands.h"
 #include "connector/wire/records/requests/multiplayer/RequestMultiplayerJoinRoom.h"
@@ -11,6 +12,9 @@
 #include "server/Receipts.h"
 #include "server/Standalone.h"
 #include "support/Testing.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <SQLiteCpp/Database.h>
 
@@ -37,6 +41,18 @@ qsizetype Entries(const JsonValue& answer, std::string_view name)
     if (list && json::IsArray(*list))
         json::ForEachElement(*list, [&](const Json&) { ++count; });
     return count;
+}
+
+/// A picture of that size, encoded as `format` ("PNG", "JPEG").
+QByteArray Picture(int width, int height, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 /// The time another player's small write takes while `attack` runs on other threads.
@@ -354,5 +370,125 @@ TEST(HostileData, RoomsAndRecordingsKeepOnlyWhatTheGamePlays)
     ASSERT_TRUE(rooms.Ok());
     EXPECT_FALSE(rooms.json.Dump().contains("AAAAAAAAAA"));
     EXPECT_EQ(Count(server, "SELECT COUNT(*) FROM recordings"), 0);
+    StillServing(server);
+}
+
+TEST(HostileData, APlayerHasABoundedShareOfEveryTableAndOfTheWrites)
+{
+    StandaloneServer server;
+    Hostile mallory(server, "mallory-device"), bystander(server, "bystander-device");
+    mallory.Register();
+    bystander.Register();
+
+    // User states in namespaces of the player's own: a few, holding a bounded text in all.
+    const auto write = [&](const QString& nameSpace, int bytes) {
+        return mallory.Send("userstate/writeUserState2",
+                            Format(R"({{"userStateType":"private_client_read_write_type","userStateNamespace":"{0}",)"
+                                   R"("userStateData":"\"{1}\""}})",
+                                   nameSpace, QString(bytes, 'x'))
+                                .toUtf8());
+    };
+    int namespaces = 0;
+    for (int at = 0; at < 24; ++at)
+        namespaces += write(Format("space{0}", at), 10).Ok();
+    EXPECT_EQ(namespaces, 16);
+    int large = 0;
+    for (int at = 0; at < 8; ++at)
+        large += write(Format("space{0}", at), 300 * 1024).Ok();
+    EXPECT_LE(large, 3);
+    EXPECT_LE(Count(server, "SELECT SUM(LENGTH(data)) FROM userStates"), 1100 * 1024);
+
+    // Statistics: metadata of the game's size, and a bounded number of them.
+    const auto update = [&](const QByteArray& entries) {
+        return mallory.Send("statistic/updateStatistics", R"({"statisticUpdates":[)" + entries + "]}");
+    };
+    EXPECT_FALSE(update(R"({"name":"bestword","value":3,"metadata":[{"key":"word_submitted","value":")" +
+                        QByteArray(1000, 'A') + R"("}]})")
+                     .Ok());
+    EXPECT_FALSE(update(R"({"name":"bestword","value":3,"metadata":[{"key":"a","value":"1"},{"key":"b","value":"1"},)"
+                        R"({"key":"c","value":"1"},{"key":"d","value":"1"},{"key":"e","value":"1"}]})")
+                     .Ok());
+    EXPECT_TRUE(update(R"({"name":"bestword","value":3,"metadata":[{"key":"word_submitted","value":"CAT"},)"
+                       R"({"key":"equipped_tileback","value":"classic"}]})")
+                    .Ok());
+    int stored = 0;
+    for (int batch = 0; batch < 22; ++batch) {
+        QByteArray entries;
+        for (int at = 0; at < 100; ++at)
+            entries += (at ? "," : "") + Format(R"({{"name":"made_up_{0}","value":1}})", batch * 100 + at).toUtf8();
+        stored += update(entries).Ok();
+    }
+    EXPECT_LE(Count(server, "SELECT COUNT(*) FROM statistics WHERE period = 'all_time'"), 2000);
+    EXPECT_LT(stored, 22);
+
+    // Pictures begun and sent but never completed leave nothing behind but the newest.
+    httplib::Client http("127.0.0.1", server.port);
+    for (int upload = 0; upload < 5; ++upload) {
+        const auto begun = mallory.Send("user/imageUpload");
+        ASSERT_TRUE(begun.Ok());
+        const QString url = json::AsText(*json::Find(*begun.json, "url"));
+        const QString token = JsonAs<UserImageUpload>(*begun.json).postParameters.value(0).value;
+        httplib::MultipartFormDataItems form = {{"token", token.toStdString(), "", ""},
+                                                {"file", Picture(256, 256, "JPEG").toStdString(), "", ""}};
+        http.Post(QUrl(url).path().toStdString(), form);
+    }
+    EXPECT_EQ(Count(server, Format("SELECT COUNT(*) FROM images WHERE userId = {0}", mallory.userId).toUtf8()), 1);
+
+    // Large writes, one after another, come to the player's share of the disk's writes, and another player's write
+    // goes on meanwhile.
+    int written = 0;
+    const qint64 worst = WorstWaitDuring(bystander, [&] {
+        for (int at = 0; at < 40; ++at)
+            written += mallory
+                           .Send("userstate/writeUserState2",
+                                 Format(R"({{"userStateType":"private_client_read_write_type","userStateData":)"
+                                        R"("\"{0}{1}\""}})",
+                                        at, QString(500 * 1024, 'y'))
+                                     .toUtf8())
+                           .Ok();
+    });
+    EXPECT_LT(written, 20);
+    EXPECT_LT(worst, 1000 * Slowdown);
+    StillServing(server);
+}
+
+TEST(HostileData, PicturesAreDecodedWithinBoundsAndServedOnlyAsEncodedAgain)
+{
+    StandaloneServer server;
+    Hostile mallory(server, "mallory-device"), alice(server, "alice-device");
+    mallory.Register();
+    alice.Register();
+    httplib::Client http("127.0.0.1", server.port);
+    const auto upload = [&](const QByteArray& picture) {
+        const auto begun = mallory.Send("user/imageUpload");
+        EXPECT_TRUE(begun.Ok());
+        const auto given = JsonAs<UserImageUpload>(*begun.json);
+        httplib::MultipartFormDataItems form = {{"token", given.postParameters.value(0).value.toStdString(), "", ""},
+                                                {"file", picture.toStdString(), "", ""}};
+        const auto sent = http.Post(QUrl(given.url).path().toStdString(), form);
+        return std::pair(sent ? sent->status : 0, QUrl(given.url).path().toStdString());
+    };
+
+    // HTML behind a PNG signature, a picture whose header promises 5,600 pixels a side (a few kilobytes that would
+    // decode into 120 MiB), and a PNG cut short: none is kept.
+    QByteArray huge = Picture(5600, 5600, "PNG");
+    EXPECT_LT(huge.size(), 400 * 1024);
+    for (const QByteArray& refused : {QByteArray("\x89PNG\r\n\x1a\n<html><script>alert(1)</script></html>"), huge,
+                                      Picture(256, 256, "PNG").left(200)})
+        EXPECT_EQ(upload(refused).first, 400);
+    EXPECT_LT(server.PeakMebibytes(), MemoryCeilingMebibytes);
+
+    // What the game sends, and a picture that is not square: each is served as a JPEG of the game's size.
+    for (const QByteArray& picture : {Picture(256, 256, "JPEG"), Picture(600, 300, "PNG")}) {
+        const auto [status, path] = upload(picture);
+        ASSERT_EQ(status, 200);
+        ASSERT_TRUE(mallory.Send("user/imageUploadComplete").Ok());
+        const auto served = http.Get(path);
+        ASSERT_TRUE(served);
+        EXPECT_EQ(served->status, 200);
+        EXPECT_EQ(served->get_header_value("Content-Type"), "image/jpeg");
+        EXPECT_NE(QByteArray::fromStdString(served->body), picture);
+        EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(served->body), "JPEG").size(), QSize(256, 256));
+    }
     StillServing(server);
 }
