@@ -18,6 +18,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <cstdio>
 #include <future>
 
 // What one hostile player can make the standalone server store, and answer to others: accounts, names and
@@ -79,6 +80,7 @@ qint64 WorstWaitDuring(Hostile& bystander, Attack&& attack)
         worst = std::max(worst, timer.elapsed());
     }
     running.get();
+    std::fprintf(stderr, "Another player's worst wait: %lld ms\n", static_cast<long long>(worst));
     return worst;
 }
 
@@ -249,7 +251,19 @@ TEST(HostileData, WhatAPlayerReadsOfOthersIsBoundedWhateverTheyStored)
     QByteArray same = R"({"userIds":[)";
     for (int at = 0; at < 200; ++at)
         same += (at ? ",\"" : "\"") + QByteArray::number(bob.userId) + "\"";
-    const auto read = mallory.Send("user/readUsers", same + "]}");
+    Hostile::Reply read;
+    WorstWaitDuring(alice, [&] {
+        std::vector<std::future<Hostile::Reply>> reads;
+        for (int reader = 0; reader < 4; ++reader)
+            reads.push_back(std::async(std::launch::async, [&] {
+                Hostile copy(server, "mallory-device");
+                copy.userId = mallory.userId;
+                copy.session = mallory.session;
+                return copy.Send("user/readUsers", same + "]}");
+            }));
+        for (auto& one : reads)
+            read = one.get();
+    });
     ASSERT_TRUE(read.Ok());
     EXPECT_EQ(Entries(read.json, "user"), 1);
     EXPECT_LT(read.json.Dump().size(), 32 * 1024);
@@ -336,15 +350,19 @@ TEST(HostileData, RoomsAndRecordingsKeepOnlyWhatTheGamePlays)
     ASSERT_TRUE(mallory.Call(joined).Ok());
 
     // Words the game never plays, a round with more in it and payloads far past any the game sends.
-    for (const QString& played : {QString("\\u202eTAC"), QString(300'000, 'A'), QString("ABCDEFGH"), QString("A"),
-                                  QString("CAT1"), QString("C\\u0000T")})
-        EXPECT_FALSE(invoke(roomId, {word(0, played.toUtf8())}).Ok()) << played.left(20).toStdString();
-    EXPECT_FALSE(invoke(roomId, {round(0, R"({"PlayedWord":"CAT","Extra":")" + QByteArray(1000, 'x') + "\"}")}).Ok());
-    EngineCommand endState;
-    endState.command = RoundBasedCommands::SetPlayerEndStateCommand;
-    endState.bytePayload =
-        QString::fromLatin1(("{\"HasCollectedRewards\":\"" + QByteArray(2 << 20, '1') + "\"}").toBase64());
-    EXPECT_FALSE(invoke(roomId, {endState}).Ok());
+    WorstWaitDuring(alice, [&] {
+        for (const QString& played : {QString("\\u202eTAC"), QString(300'000, 'A'), QString("ABCDEFGH"), QString("A"),
+                                      QString("CAT1"), QString("C\\u0000T")})
+            EXPECT_FALSE(invoke(roomId, {word(0, played.toUtf8())}).Ok()) << played.left(20).toStdString();
+        EXPECT_FALSE(
+            invoke(roomId, {round(0, R"({"PlayedWord":"CAT","Extra":")" + QByteArray(1000, 'x') + "\"}")}).Ok());
+        EngineCommand endState;
+        endState.command = RoundBasedCommands::SetPlayerEndStateCommand;
+        endState.bytePayload =
+            QString::fromLatin1(("{\"HasCollectedRewards\":\"" + QByteArray(2 << 20, '1') + "\"}").toBase64());
+        for (int repeat = 0; repeat < 4; ++repeat)
+            EXPECT_FALSE(invoke(roomId, {endState}).Ok());
+    });
 
     // The game's own rounds are kept, and so is its recording, which Alice then meets.
     ASSERT_TRUE(invoke(roomId, {word(0, "cat")}).Ok());
@@ -473,9 +491,11 @@ TEST(HostileData, PicturesAreDecodedWithinBoundsAndServedOnlyAsEncodedAgain)
     // decode into 120 MiB), and a PNG cut short: none is kept.
     QByteArray huge = Picture(5600, 5600, "PNG");
     EXPECT_LT(huge.size(), 400 * 1024);
-    for (const QByteArray& refused : {QByteArray("\x89PNG\r\n\x1a\n<html><script>alert(1)</script></html>"), huge,
-                                      Picture(256, 256, "PNG").left(200)})
-        EXPECT_EQ(upload(refused).first, 400);
+    WorstWaitDuring(alice, [&] {
+        for (const QByteArray& refused : {QByteArray("\x89PNG\r\n\x1a\n<html><script>alert(1)</script></html>"), huge,
+                                          Picture(256, 256, "PNG").left(200)})
+            EXPECT_EQ(upload(refused).first, 400);
+    });
     EXPECT_LT(server.PeakMebibytes(), MemoryCeilingMebibytes);
 
     // What the game sends, and a picture that is not square: each is served as a JPEG of the game's size.

@@ -17,6 +17,8 @@
 #include <SQLiteCpp/Database.h>
 #include <httplib.h>
 
+#include <cstdio>
+
 // The standalone server in a process of its own and a client of our own that speaks the protocol with the wire codec
 // alone, for the tests that attack it on loopback.
 
@@ -209,6 +211,8 @@ inline void StillServing(StandaloneServer& server)
     Hostile probe(server, "probe");
     EXPECT_TRUE(probe.Send("user/identify").Ok());
     EXPECT_EQ(server.process.state(), QProcess::Running);
-    EXPECT_LT(server.PeakMebibytes(), MemoryCeilingMebibytes);
+    const qint64 peak = server.PeakMebibytes();
+    std::fprintf(stderr, "The server's peak memory: %lld MiB\n", static_cast<long long>(peak));
+    EXPECT_LT(peak, MemoryCeilingMebibytes);
     EXPECT_EQ(server.IntegrityCheck(), "ok");
 }
