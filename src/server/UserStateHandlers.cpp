@@ -13,7 +13,7 @@ namespace {
 /// A user state may hold up to this much JSON text; one that other players read comes with every record of its
 /// player that they see (friends, rooms, searches), and holds a few settings.
 constexpr qsizetype LargestState = 512 * 1024;
-constexpr qsizetype LargestPublicState = 8 * 1024;
+constexpr qsizetype LargestPublicState = 2 * 1024;
 /// A player's share of the table beside the unnamed states: namespaces of their own, and the text in them.
 constexpr qsizetype MostNamespaces = 16;
 constexpr qsizetype MostNamespacedText = 1024 * 1024;

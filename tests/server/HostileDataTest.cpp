@@ -245,7 +245,8 @@ TEST(HostileData, WhatAPlayerReadsOfOthersIsBoundedWhateverTheyStored)
                             .toUtf8());
     };
     EXPECT_FALSE(publicState(400 * 1024).Ok());
-    ASSERT_TRUE(publicState(7 * 1024).Ok());
+    ASSERT_TRUE(publicState(1024).Ok());
+    EXPECT_FALSE(publicState(3 * 1024).Ok());
 
     // The same player named 200 times is read once; more players than a page are refused.
     QByteArray same = R"({"userIds":[)";

@@ -61,6 +61,8 @@ constexpr qsizetype LargestRoomState = 128 * 1024;
 constexpr qsizetype MostClientParameters = 24;
 constexpr qsizetype LongestParameterName = 64;
 constexpr qsizetype LongestParameter = 512;
+/// A player's own state in a room: the tile design of a join, a leaderboard entry's score and claim.
+constexpr qsizetype LargestParticipantState = 512;
 /// An end state's entries, a round's drawn tiles.
 constexpr qsizetype MostEndStateEntries = 16;
 constexpr qint64 MostDrawnTiles = 100;
@@ -420,6 +422,9 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
         }
 
         // What each payload must hold.
+        if ((command == JoinGame || command == MultiplayerEventCommands::UpdateParticipantState) &&
+            payload.bytes->GetByteArray().size() > LargestParticipantState)
+            throw Refusal(ServerError::INVALID_REQUEST, "A player's state in a room holds a few fields");
         if (command == JoinGame && !payload.bytes->Empty())
             RequireJsonBytes(command, *payload.bytes, false);
         if (command == SetPlayerEndStateCommand) {
