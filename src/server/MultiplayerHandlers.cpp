@@ -291,6 +291,8 @@ Wish WishOf(Call& call)
         wish.parameters = MapOf(parameters->clientParameters);
         wish.commands = parameters->commands;
     }
+    if (wish.commands.size() > MostCommands)
+        throw Refusal(ServerError::INVALID_REQUEST, "A matchmaking sends a few commands");
     return wish;
 }
 
