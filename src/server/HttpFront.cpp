@@ -218,31 +218,30 @@ void HttpFront::AddRoutes()
             response.status = stored ? 200 : 403;
         });
 
-    _routes.Get(R"(/images/([0-9a-f]{32}))", [this](const HttpRoutes::Request& request,
-                                                    HttpRoutes::Response& response) {
-        const QString id = QString::fromStdString(request.matches[1]);
-        std::string data;
-        std::string type;
-        _server.Data().Read([&](SQLite::Database& db) {
-            Query query(db, "SELECT data, contentType FROM images WHERE id = ? AND data IS NOT NULL AND reencoded = 1",
-                        id);
-            if (query.Next()) {
-                data = query.Blob(0).toStdString();
-                type = query.Text(1).toStdString();
-            }
-        });
-        if (data.empty()) {
-            response.status = 404;
-            return;
-        }
-        const std::string tag = '"' + id.toStdString() + '"';
-        response.headers.emplace_back("ETag", tag);
-        if (request.Header("If-None-Match") == tag) {
-            response.status = 304;
-            return;
-        }
-        response.SetContent(data, type);
-    });
+    _routes.Get(R"(/images/([0-9a-f]{32}))",
+                [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+                    const QString id = QString::fromStdString(request.matches[1]);
+                    std::string data;
+                    std::string type;
+                    _server.Data().Read([&](SQLite::Database& db) {
+                        Query query(db, "SELECT data, contentType FROM images WHERE id = ? AND reencoded = 1", id);
+                        if (query.Next()) {
+                            data = query.Blob(0).toStdString();
+                            type = query.Text(1).toStdString();
+                        }
+                    });
+                    if (data.empty()) {
+                        response.status = 404;
+                        return;
+                    }
+                    const std::string tag = '"' + id.toStdString() + '"';
+                    response.headers.emplace_back("ETag", tag);
+                    if (request.Header("If-None-Match") == tag) {
+                        response.status = 304;
+                        return;
+                    }
+                    response.SetContent(data, type);
+                });
 
     CrossPromoCampaigns::AddRoutes(_routes, _server);
 
