@@ -455,18 +455,21 @@ TEST(HostileData, APlayerHasABoundedShareOfEveryTableAndOfTheWrites)
 
     // Large writes, one after another, come to the player's share of the disk's writes, and another player's write
     // goes on meanwhile.
-    int written = 0;
+    // A share is a minute's: the first refusal comes within it, however slow the build.
+    int firstRefused = -1;
     const qint64 worst = WorstWaitDuring(bystander, [&] {
-        for (int at = 0; at < 40; ++at)
-            written += mallory
-                           .Send("userstate/writeUserState2",
-                                 Format(R"({{"userStateType":"private_client_read_write_type","userStateData":)"
-                                        R"("\"{0}{1}\""}})",
-                                        at, QString(500 * 1024, 'y'))
-                                     .toUtf8())
-                           .Ok();
+        for (int at = 0; at < 40 && firstRefused < 0; ++at)
+            if (!mallory
+                     .Send("userstate/writeUserState2",
+                           Format(R"({{"userStateType":"private_client_read_write_type","userStateData":)"
+                                  R"("\"{0}{1}\""}})",
+                                  at, QString(500 * 1024, 'y'))
+                               .toUtf8())
+                     .Ok())
+                firstRefused = at;
     });
-    EXPECT_LT(written, 20);
+    EXPECT_GE(firstRefused, 8) << "what the game writes is far below the share";
+    EXPECT_LT(firstRefused, 20);
     EXPECT_LT(worst, 1000 * Slowdown);
     StillServing(server);
 }
