@@ -45,24 +45,37 @@ int LongestRowOf(const Json& mode)
     return longest > 0 ? longest : *std::ranges::max_element(MatchConfigUtil::DefaultRowLengths);
 }
 
-/// The board of the served journeys: the first that lists rows, else the standard board.
-const Json* JourneyBoard(const JsonValue& events)
-{
-    const Json* board = nullptr;
-    json::ForEachElement(*events, [&](const Json& event) {
-        const Json* type = json::Find(event, "EventGameType");
-        if (!board && type && json::AsInteger(*type) == qint64(EventGameType::Journey) &&
-            json::Find(event, "BoardRows"))
-            board = &event;
-    });
-    return board;
-}
-
-int JourneyRows()
+/// The mode of the served journeys: the first that lists rows, else one without rows (the standard board).
+JsonValue JourneyMode()
 {
     const JsonValue events = Property("EventConfiguration");
-    const Json* board = JourneyBoard(events);
-    return board ? RowsOf(*board) : 5;
+    std::optional<JsonValue> mode;
+    json::ForEachElement(*events, [&](const Json& event) {
+        const Json* type = json::Find(event, "EventGameType");
+        if (!mode && type && json::AsInteger(*type) == qint64(EventGameType::Journey) && json::Find(event, "BoardRows"))
+            mode = JsonValue(event);
+    });
+    return mode.value_or(JsonValue::Parse("{}"));
+}
+
+const QHash<QString, QString>& ModeFiles();
+
+/// What `Measure` finds on the board of a template's mode (the journeys' for recorded event games, the standard
+/// mode's for live rooms), worked out once for each template.
+template <int (*Measure)(const Json&)>
+int MeasuredOnBoard(const QString& roomTemplate)
+{
+    static std::mutex mutex;
+    static QHash<QString, int> known;
+    std::lock_guard lock(mutex);
+    if (const auto found = known.constFind(roomTemplate); found != known.constEnd())
+        return *found;
+    const JsonValue mode = roomTemplate == EventRecordedRoom
+                               ? JourneyMode()
+                               : Property(ModeFiles().value(roomTemplate, "StandardPvpEvent"));
+    const int measured = Measure(*mode);
+    known.insert(roomTemplate, measured);
+    return measured;
 }
 
 const QHash<QString, QString>& ModeFiles()
@@ -108,37 +121,12 @@ QString LeaderboardIdOf(EventLength length)
 
 int MaxRounds(const QString& roomTemplate)
 {
-    static std::mutex mutex;
-    static QHash<QString, int> known;
-    std::lock_guard lock(mutex);
-    if (const auto found = known.constFind(roomTemplate); found != known.constEnd())
-        return *found;
-    int rows = 5;
-    if (roomTemplate == EventRecordedRoom)
-        rows = JourneyRows();
-    else
-        rows = RowsOf(*Property(ModeFiles().value(roomTemplate, "StandardPvpEvent")));
-    known.insert(roomTemplate, rows);
-    return rows;
+    return MeasuredOnBoard<RowsOf>(roomTemplate);
 }
 
 int LongestRow(const QString& roomTemplate)
 {
-    static std::mutex mutex;
-    static QHash<QString, int> known;
-    std::lock_guard lock(mutex);
-    if (const auto found = known.constFind(roomTemplate); found != known.constEnd())
-        return *found;
-    int longest = 0;
-    if (roomTemplate == EventRecordedRoom) {
-        const JsonValue events = Property("EventConfiguration");
-        const Json* board = JourneyBoard(events);
-        longest = board ? LongestRowOf(*board) : LongestRowOf(Json::object());
-    } else {
-        longest = LongestRowOf(*Property(ModeFiles().value(roomTemplate, "StandardPvpEvent")));
-    }
-    known.insert(roomTemplate, longest);
-    return longest;
+    return MeasuredOnBoard<LongestRowOf>(roomTemplate);
 }
 
 const QString& LettersOf(const QString& language)
