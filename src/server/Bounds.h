@@ -27,4 +27,13 @@ qint64 Whole(const Json* value, std::string_view name, qint64 lowest, qint64 hig
 /// marks U+200E, U+200F and U+061C): a name or message that holds one shows as something else than it is.
 bool HasDirectionControl(const QString& text);
 
+/// Whether the text holds a character that shows nothing of itself and is no space: controls, format characters
+/// (zero-width spaces and joiners, soft hyphens, byte-order marks, tags; the joiner of emoji sequences excepted),
+/// private and unassigned code points, and halves of a surrogate pair that stand alone.
+bool HasHiddenCharacter(const QString& text);
+
+/// Whether the text shows anything: a character that is no space, no mark that stands on another, no filler that
+/// only takes room (such as U+3164 or U+2800) and not hidden.
+bool ShowsSomething(const QString& text);
+
 } // namespace Bounds

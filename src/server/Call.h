@@ -32,6 +32,8 @@ struct Call {
     bool diskFull = false;
     /// The call runs on a connection that only reads, and is made again as a write at its first write.
     bool reading = false;
+    /// What the route's preparation worked out beforehand, off the writer (see GameServer::Route); null without one.
+    JsonValue prepared;
 
     /// For a call that reads when players were last seen, which reads record in the writer's turn: such a call
     /// takes that turn too.
@@ -81,6 +83,10 @@ struct Call {
 };
 
 using Handler = std::function<Reply(Call&)>;
+/// Slow work that a handler needs, such as hashing a password, done before the handler's turn on a connection that
+/// only reads; what it returns reaches the handler as `Call::prepared`. The handler checks that what it relies on
+/// still holds, as the database may have changed in between.
+using Preparation = std::function<JsonValue(Call&)>;
 
 /// The answer record, with its status ("ok" unless given), as the JSON that goes back.
 template <class R>

@@ -46,6 +46,17 @@ void AddToInventory(Call& call, const QString& product, qint64 delta)
         .Run();
 }
 
+/// Whether the player holds the product or bought it before.
+bool Owns(Call& call, const QString& product)
+{
+    Query held(
+        call.db,
+        "SELECT 1 FROM inventory WHERE userId = ? AND product = ? AND count > 0 UNION ALL SELECT 1 FROM purchases "
+        "WHERE userId = ? AND product = ? LIMIT 1",
+        call.userId, product, call.userId, product);
+    return held.Next();
+}
+
 /// Buys `count` of the product at the catalogue's price, all or nothing. False when a store receipt had been
 /// credited before, which changes nothing.
 bool Buy(Call& call)
@@ -62,6 +73,9 @@ bool Buy(Call& call)
         if (seen.Next())
             return false;
         count = 1;
+        // A product sold once is sold once, whatever receipt comes for it again.
+        if (product.IsOneTimePurchase() && Owns(call, product.name))
+            throw Refusal(ServerError::INVALID_REQUEST, "That product is sold once, and is owned already");
         Query(call.db, "UPDATE users SET payer = 1 WHERE id = ?", call.userId).Run();
         Query(call.db, "INSERT INTO purchases (userId, product, transactionId, count, created) VALUES (?, ?, ?, ?, ?)",
               call.userId, product.name, transactionId, count, call.now)
@@ -75,7 +89,8 @@ bool Buy(Call& call)
     }
     if (product.walletAmount)
         Wallets::Change(call, call.userId, product.walletAmount->currency, product.walletAmount->amount * count);
-    else if (price.currency == Catalogue::StoreCurrency || product.IsOneTimePurchase())
+    // What is sold once is owned once bought, even when it pays into the wallet.
+    if (product.IsOneTimePurchase() || (price.currency == Catalogue::StoreCurrency && !product.walletAmount))
         AddToInventory(call, product.name, count);
     return true;
 }

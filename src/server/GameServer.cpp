@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/core/PictureAddress.h"
 #include "server/Handlers.h"
+#include "server/Pictures.h"
 #include "server/Privacy.h"
 #include "server/Replays.h"
 #include "server/Users.h"
@@ -64,6 +65,7 @@ GameServer::GameServer(const QString& folder)
     AddSocialHandlers(*this);
     AddPrivacyHandlers(*this);
     AddMultiplayerHandlers(*this);
+    Tidy("Encoding again the pictures kept as they were sent", [this] { ReencodeKeptPictures(); });
     Tidy("Forgetting the answers kept past the clock", [this] {
         _store.Transact([](SQLite::Database& db) { Replays::ForgetLaterThan(db, Clock::UnixMilliseconds()); });
     });
@@ -80,6 +82,11 @@ GameServer::~GameServer()
 void GameServer::Route(const QString& path, Handler handler, bool requiresLogin)
 {
     _routes.insert(path, RouteEntry{std::move(handler), requiresLogin});
+}
+
+void GameServer::Route(const QString& path, Handler handler, Preparation prepare, bool requiresLogin)
+{
+    _routes.insert(path, RouteEntry{std::move(handler), requiresLogin, std::move(prepare)});
 }
 
 QString GameServer::BaseUrl() const
@@ -110,6 +117,32 @@ void GameServer::KeepPictureAddressesRelative()
         for (const auto& [userId, relative] : repaired)
             Query(db, "UPDATE users SET avatarUrl = ? WHERE id = ?", relative, userId).Run();
     });
+}
+
+void GameServer::ReencodeKeptPictures()
+{
+    // An earlier start kept uploads as they came: each is served only once it is decoded and encoded again here,
+    // and one that does not decode goes.
+    for (;;) {
+        QList<std::pair<QString, QByteArray>> kept;
+        _store.Read([&](SQLite::Database& db) {
+            Query query(db, "SELECT id, data FROM images WHERE reencoded = 0 AND data IS NOT NULL LIMIT 16");
+            while (query.Next())
+                kept.append({query.Text(0), query.Blob(1)});
+        });
+        if (kept.isEmpty())
+            return;
+        _store.Transact([&](SQLite::Database& db) {
+            for (const auto& [id, data] : kept) {
+                if (const auto picture = Pictures::Reencode(data))
+                    Query(db, "UPDATE images SET data = ?, contentType = ?, reencoded = 1 WHERE id = ?", *picture,
+                          QString(Pictures::ContentType), id)
+                        .Run();
+                else
+                    Query(db, "DELETE FROM images WHERE id = ?", id).Run();
+            }
+        });
+    }
 }
 
 ClientConfig GameServer::MakeClientConfig() const
@@ -226,8 +259,29 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     const QString caller = !session.isEmpty() ? "session " + HashSession(session)
                                               : "device " + text("deviceId") + '\n' + text("clientGeneratedId");
     const Replays replays(_key, path, caller, text("ticket"), plain);
+    if (OverBudget(caller, now))
+        return Refuse(iv, ServerError::INVALID_REQUEST, "Too much was written in the last minute; try again later");
 
     SweepWhenDue();
+    JsonValue prepared;
+    if (route->prepare) {
+        try {
+            prepared = _store.Read([&](SQLite::Database& db) {
+                Call call{*this, db, data};
+                call.now = now;
+                call.reading = true;
+                if (route->requiresLogin) {
+                    call.userId = SessionUser(db, text("session"));
+                    if (call.userId == 0)
+                        return JsonValue();
+                }
+                return route->prepare(call);
+            });
+        } catch (const std::exception& error) {
+            // The handler does the work itself then.
+            Log::Warning("[GameServer] Preparing {0} failed: {1}", path, QString::fromUtf8(error.what()));
+        }
+    }
     std::vector<std::function<void()>> after;
     // A path whose calls have changed nothing for a while runs as a read, beside the writer; a call that writes
     // after all, or is refused (a refusal is kept), is made again in the writer's turn, and its path goes there
@@ -238,7 +292,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 return Served{seen->status, Reply::Text(seen->json)};
             try {
                 bool changed = false;
-                Served result{200, Run(db, *route, data, now, false, true, after, changed)};
+                Served result{200, Run(db, *route, data, prepared, now, false, true, after, changed)};
                 if (changed)
                     return std::nullopt;
                 return result;
@@ -256,6 +310,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
         });
     };
     int served = -1;
+    qint64 kept = 0;
     const auto serve = [&](bool diskFull) {
         const QHash<qint64, qint64> sightings = diskFull ? QHash<qint64, qint64>() : TakeSightings();
         try {
@@ -272,7 +327,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 Served result;
                 bool changed = true;
                 try {
-                    result.reply = Run(db, *route, data, now, diskFull, false, after, changed);
+                    result.reply = Run(db, *route, data, prepared, now, diskFull, false, after, changed);
                     Query(db, "RELEASE call").Run();
                     served = changed ? 1 : 0;
                 } catch (const Refusal& refusal) {
@@ -289,8 +344,11 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 // An answer that changed nothing is not kept: the same request again only reads again, and a read's
                 // answer (the settings run to hundreds of kilobytes) would cost every request a large write. On a
                 // full disk nothing is kept, so nothing the call did is there to be done twice.
-                if (changed && !diskFull)
-                    replays.Keep(db, stamped, {result.status, result.reply.Dump()});
+                if (changed && !diskFull) {
+                    const QByteArray answer = result.reply.Dump();
+                    replays.Keep(db, stamped, {result.status, answer});
+                    kept = answer.size();
+                }
                 return result;
             });
         } catch (...) {
@@ -312,9 +370,10 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 after.clear();
                 outcome = serve(true);
             }
-            if (served == 1)
+            if (served == 1) {
                 route->reads->store(0);
-            else if (int reads = route->reads->load(); served == 0 && reads < ReadsBeforeReading)
+                Charge(caller, now, plain.size() + kept);
+            } else if (int reads = route->reads->load(); served == 0 && reads < ReadsBeforeReading)
                 route->reads->compare_exchange_strong(reads, reads + 1);
         }
         for (const auto& action : after)
@@ -328,11 +387,12 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     }
 }
 
-Reply GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull,
-                      bool reading, std::vector<std::function<void()>>& after, bool& changed)
+Reply GameServer::Run(SQLite::Database& db, const RouteEntry& route, const Json& data, const JsonValue& prepared,
+                      qint64 now, bool diskFull, bool reading, std::vector<std::function<void()>>& after, bool& changed)
 {
     Call call{*this, db, data};
     call.now = now;
+    call.prepared = prepared;
     call.diskFull = diskFull;
     call.reading = reading;
     if (route.requiresLogin) {
@@ -404,6 +464,24 @@ void GameServer::ForgetWhenDue(SQLite::Database& db, qint64 now)
     Replays::Forget(db, now);
 }
 
+bool GameServer::OverBudget(const QString& caller, qint64 now)
+{
+    std::lock_guard lock(_budgetsMutex);
+    const auto found = _budgets.constFind(caller);
+    return found != _budgets.constEnd() && now - found->since < BudgetWindow && found->bytes >= BudgetBytes;
+}
+
+void GameServer::Charge(const QString& caller, qint64 now, qint64 bytes)
+{
+    std::lock_guard lock(_budgetsMutex);
+    if (_budgets.size() > 4096)
+        _budgets.removeIf([&](const auto& entry) { return now - entry.value().since >= BudgetWindow; });
+    Budget& budget = _budgets[caller];
+    if (now - budget.since >= BudgetWindow)
+        budget = {now, 0};
+    budget.bytes += bytes;
+}
+
 void GameServer::SweepWhenDue()
 {
     constexpr qint64 Interval = 10 * 60 * 1000;
@@ -411,13 +489,37 @@ void GameServer::SweepWhenDue()
     qint64 last = _lastSweep.load();
     if (now - last < Interval || !_lastSweep.compare_exchange_strong(last, now))
         return;
+    JsonValue nothing;
     try {
         _store.Transact([&](SQLite::Database& db) {
-            JsonValue nothing;
             Call call{*this, db, *nothing};
             call.now = now;
             Privacy::Sweep(call);
         });
+        // The copies are made on a connection that only reads, and only marked ready on the writer.
+        const auto due = _store.Read([&](SQLite::Database& db) {
+            Call call{*this, db, *nothing};
+            call.now = now;
+            return Privacy::DueCopies(call);
+        });
+        for (const auto& [userId, email] : due) {
+            const auto made = _store.Read([&](SQLite::Database& db) {
+                Call call{*this, db, *nothing};
+                call.now = now;
+                return Privacy::MakeCopy(call, userId, email);
+            });
+            if (!made)
+                continue;
+            std::vector<std::function<void()>> after;
+            _store.Transact([&](SQLite::Database& db) {
+                Call call{*this, db, *nothing};
+                call.now = now;
+                Privacy::MarkReady(call, *made);
+                after = std::move(call.afterCommit);
+            });
+            for (const auto& action : after)
+                action();
+        }
     } catch (const std::exception& error) {
         Log::Error("[GameServer] The privacy sweep failed: {0}", QString::fromUtf8(error.what()));
     }

@@ -48,6 +48,9 @@ public:
 
     /// Adds the handler of a path; `requiresLogin` makes it take the user from the session.
     void Route(const QString& path, Handler handler, bool requiresLogin = true);
+    /// A route whose calls first run `prepare` on a connection that only reads, so that its slow part is not done
+    /// on the writer.
+    void Route(const QString& path, Handler handler, Preparation prepare, bool requiresLogin);
     bool HasRoute(const QString& path) const { return _routes.contains(path); }
 
     /// Keeps a session that the disk had no room for, until the server stops.
@@ -62,20 +65,22 @@ private:
     struct RouteEntry {
         Handler handler;
         bool requiresLogin = true;
+        Preparation prepare;
         /// The calls in a row that the writer served and that changed nothing; below zero after one that ran as a
         /// read wrote.
         std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
     };
 
     void KeepPictureAddressesRelative();
+    void ReencodeKeptPictures();
     QByteArray Encode(const QByteArray& iv, const JsonValue& answer) const;
     Answer Refuse(const QByteArray& iv, const QString& message, const QString& description,
                   qint64 serverTime = 0) const;
     static JsonValue ErrorRecord(const QString& message, const QString& description, qint64 serverTime = 0);
     /// Runs the route's handler for its caller, within the open transaction, which only reads when `reading`.
     /// `changed` tells whether the handler wrote anything or left work for after the commit.
-    Reply Run(SQLite::Database& db, const RouteEntry& route, const Json& data, qint64 now, bool diskFull, bool reading,
-              std::vector<std::function<void()>>& after, bool& changed);
+    Reply Run(SQLite::Database& db, const RouteEntry& route, const Json& data, const JsonValue& prepared, qint64 now,
+              bool diskFull, bool reading, std::vector<std::function<void()>>& after, bool& changed);
     /// When players whom reads served were seen: kept here and written in the writer's next turn.
     void Sighted(qint64 userId, qint64 now);
     /// Whether enough sightings wait that the next call should write them.
@@ -88,6 +93,11 @@ private:
     void ForgetWhenDue(SQLite::Database& db, qint64 now);
     /// The user of a session, or 0.
     qint64 SessionUser(SQLite::Database& db, const QString& session) const;
+
+    /// Whether the caller has changed as much in the last minute as anyone may, and counts what a call changed: a
+    /// player's share of the disk's writes.
+    bool OverBudget(const QString& caller, qint64 now);
+    void Charge(const QString& caller, qint64 now, qint64 bytes);
 
     /// Carries out the privacy requests whose time has come, at most every ten minutes.
     void SweepWhenDue();
@@ -110,6 +120,16 @@ private:
     /// wrote puts it back by this many more.
     static constexpr int ReadsBeforeReading = 8;
     static constexpr int WritesInARow = 256;
+    /// The bytes that a caller's calls which changed something brought and kept, in the minute from `since`. The
+    /// game writes some kilobytes a minute; what one caller may write is far more, and far below what fills a disk.
+    struct Budget {
+        qint64 since = 0;
+        qint64 bytes = 0;
+    };
+    static constexpr qint64 BudgetWindow = 60 * 1000;
+    static constexpr qint64 BudgetBytes = 16 << 20;
+    std::mutex _budgetsMutex;
+    QHash<QString, Budget> _budgets;
     std::atomic<qint64> _lastSweep = std::numeric_limits<qint64>::min() / 2;
     std::atomic<qint64> _lastForget = std::numeric_limits<qint64>::min() / 2;
 };

@@ -7,6 +7,7 @@
 #include "server/GameServer.h"
 #include "server/HelpDesk.h"
 #include "server/HttpConnections.h"
+#include "server/Pictures.h"
 #include "server/Users.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -32,16 +33,6 @@ constexpr size_t ReservedFiles = 64;
 bool IsLoopback(const QString& host)
 {
     return host == "localhost" || host == "::1" || host.startsWith("127.");
-}
-
-/// The picture's type from its first bytes; empty for anything but PNG and JPEG.
-std::string PictureType(const std::string& bytes)
-{
-    if (bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0)
-        return "image/png";
-    if (bytes.size() > 3 && bytes.compare(0, 3, "\xff\xd8\xff") == 0)
-        return "image/jpeg";
-    return {};
 }
 
 size_t OpenFileLimit()
@@ -206,19 +197,21 @@ void HttpFront::AddRoutes()
         R"(/images/([0-9a-f]{32}))", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
             const QString id = QString::fromStdString(request.matches[1]);
             const std::string token = request.FormField("token");
-            const std::string picture = request.FormField("file");
-            const std::string type = PictureType(picture);
-            if (!request.IsMultipart() || type.empty() || picture.size() > LargestPicture) {
+            // Only what decodes as a picture, within its bounds, is kept, and only as it is encoded again here.
+            const std::string sent = request.FormField("file");
+            const auto picture = request.IsMultipart() && sent.size() <= LargestPicture
+                                     ? Pictures::Reencode(QByteArray::fromStdString(sent))
+                                     : std::nullopt;
+            if (!picture) {
                 response.status = 400;
                 return;
             }
             // The URL takes one upload, and only with the token that came with it.
             const bool stored = _server.Data().Transact([&](SQLite::Database& db) {
                 Query(db,
-                      "UPDATE images SET data = ?, contentType = ?, uploadHash = NULL WHERE id = ? AND uploadHash = ? "
-                      "AND data IS NULL",
-                      QByteArray::fromStdString(picture), QString::fromStdString(type), id,
-                      HashSession(QString::fromStdString(token)))
+                      "UPDATE images SET data = ?, contentType = ?, uploadHash = NULL, reencoded = 1 WHERE id = ? AND "
+                      "uploadHash = ? AND data IS NULL",
+                      *picture, QString(Pictures::ContentType), id, HashSession(QString::fromStdString(token)))
                     .Run();
                 return db.getChanges() == 1;
             });
@@ -231,7 +224,7 @@ void HttpFront::AddRoutes()
                     std::string data;
                     std::string type;
                     _server.Data().Read([&](SQLite::Database& db) {
-                        Query query(db, "SELECT data, contentType FROM images WHERE id = ? AND data IS NOT NULL", id);
+                        Query query(db, "SELECT data, contentType FROM images WHERE id = ? AND reencoded = 1", id);
                         if (query.Next()) {
                             data = query.Blob(0).toStdString();
                             type = query.Text(1).toStdString();

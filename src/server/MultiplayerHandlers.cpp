@@ -7,6 +7,7 @@
 #include "connector/wire/records/requests/multiplayer/RequestMultiplayerRefresh.h"
 #include "engine/core/Random.h"
 #include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "multiplayer/rooms/EventDictionaryState.h"
 #include "multiplayer/rooms/MultiplayerEventCommands.h"
 #include "multiplayer/rooms/RoundBasedCommands.h"
@@ -194,6 +195,8 @@ JsonValue CreateRoom(Call& call)
                                                          : OrderedMap<QString, QString>();
     HostedRoom room = HostedRoom::Create(call, Kind::Friend, RoundBasedGameType, request.roomTemplateName, parameters);
     QList<EngineCommand> commands = request.commands;
+    if (commands.size() > MostCommands || request.invitees.size() > MostInvitees)
+        throw Refusal(ServerError::INVALID_REQUEST, "A room is made with a few commands and invitees");
     if (!HasCommand(commands, InviteToGame) && !request.invitees.isEmpty())
         commands.append(CommandOf(InviteToGame, InviteToGameDictionaryPayload{request.invitees}));
     room.AddParticipant(call.userId);
@@ -288,6 +291,8 @@ Wish WishOf(Call& call)
         wish.parameters = MapOf(parameters->clientParameters);
         wish.commands = parameters->commands;
     }
+    if (wish.commands.size() > MostCommands)
+        throw Refusal(ServerError::INVALID_REQUEST, "A matchmaking sends a few commands");
     return wish;
 }
 
@@ -378,6 +383,8 @@ JsonValue MatchRecording(Call& call, const Wish& wish)
 struct Occurrence {
     QString pool;
     EventDictionaryState times;
+    /// The most entrants one room of it takes, as the event says.
+    int most = 0;
 };
 
 Occurrence OccurrenceOf(Call& call, const Wish& wish)
@@ -398,6 +405,8 @@ Occurrence OccurrenceOf(Call& call, const Wish& wish)
     occurrence.times.WillFinishAtUtc = end + FinishAfterEnd;
     occurrence.times.StartedEventAtUtc = (endTime - (*event->EndDate() - *event->StartDate())).ToUnixMilliseconds();
     occurrence.pool = wish.matchmaker + "|" + eventId + "|" + QString::number(end);
+    const auto leaderboard = std::dynamic_pointer_cast<LeaderboardEventConfiguration>(event);
+    occurrence.most = leaderboard ? leaderboard->MaxPeopleInLeaderboard : 0;
     return occurrence;
 }
 
@@ -405,10 +414,10 @@ Occurrence OccurrenceOf(Call& call, const Wish& wish)
 JsonValue JoinLeaderboard(Call& call, const Wish& wish)
 {
     const Occurrence occurrence = OccurrenceOf(call, wish);
-    bool number = false;
-    const int most = wish.parameters.value("maxParticipants").toInt(&number);
-    if (!number || most < 1)
-        Refuse("The leaderboard names no size");
+    // The event's own size, whatever the request says of it.
+    const int most = occurrence.most;
+    if (most < 1)
+        Refuse("The leaderboard has no size");
     const QStringList pool = HostedRoom::RoomsOfPool(call, occurrence.pool);
     std::optional<HostedRoom> chosen;
     for (const QString& id : pool) {

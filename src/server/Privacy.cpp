@@ -10,6 +10,7 @@
 #include "server/Users.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace Privacy {
 namespace {
@@ -85,13 +86,7 @@ QByteArray Mail(const QString& email, const QByteArray& archive)
 /// database, made on first use and readable by the server's account alone.
 QByteArray StorageKey(const GameServer& server)
 {
-    const QString path = QDir(server.Folder()).filePath("privacy.key");
-    if (const auto stored = Files::Read(path); stored && stored->trimmed().size() == 64)
-        return Encryption::StringToByteArray(QString::fromLatin1(stored->trimmed()));
-    const QByteArray key = Encryption::SecuredRandom(32);
-    if (!Files::Write(path, Encryption::ByteArrayToHexString(key).toLatin1(), Files::Access::OwnerOnly))
-        throw Exception("The privacy key could not be kept");
-    return key;
+    return KeptSecret(server, "privacy.key");
 }
 
 /// "iv:ciphertext" in hexadecimal.
@@ -131,28 +126,57 @@ void Remove(Call& call, qint64 userId)
         Query(call.db, statement, userId).Run();
 }
 
+QList<std::pair<qint64, QString>> DueCopies(Call& call, qint64 userId)
+{
+    Query due(call.db,
+              "SELECT userId, email FROM privacy WHERE kind = 'dump' AND state = 'PENDING' AND created <= ? AND (? = 0 "
+              "OR userId = ?)",
+              call.now - CopyDelay, userId, userId);
+    QList<std::pair<qint64, QString>> copies;
+    while (due.Next())
+        copies.append({due.Integer(0), due.Text(1)});
+    return copies;
+}
+
+std::optional<MadeCopy> MakeCopy(Call& call, qint64 userId, const QString& email)
+{
+    const QString password = NewArchivePassword();
+    MadeCopy made;
+    made.userId = userId;
+    made.file = QDir(call.server.Folder()).filePath(Format("outbox/.{0}-{1}-copy.part", call.now, RandomHex(8)));
+    made.sealed = SealPassword(call.server, password);
+    const QByteArray archive = ProtectedZip::Make(ArchivedFileName, Copy(call, userId), password);
+    if (!Files::Write(made.file, Mail(email, archive), Files::Access::OwnerOnly))
+        return std::nullopt;
+    return made;
+}
+
+void MarkReady(Call& call, const MadeCopy& made)
+{
+    // Only the copy still waiting is made ready, by the first that made it; the mail goes out once that is kept.
+    const int marked =
+        Query(call.db,
+              "UPDATE privacy SET state = 'READY', created = ?, password = ? WHERE userId = ? AND kind = "
+              "'dump' AND state = 'PENDING' AND created <= ?",
+              call.now, made.sealed, made.userId, call.now - CopyDelay)
+            .Run();
+    const QString file = made.file;
+    const QString mail = QDir(call.server.Folder()).filePath(Format("outbox/{0}-{1}-copy.txt", call.now, made.userId));
+    if (marked == 0) {
+        QFile::remove(file);
+        return;
+    }
+    call.afterCommit.push_back([file, mail] { QFile::rename(file, mail); });
+}
+
 void Sweep(Call& call)
 {
-    {
-        Query due(call.db,
-                  "SELECT userId, email FROM privacy WHERE kind = 'dump' AND state = 'PENDING' AND created <= ?",
-                  call.now - CopyDelay);
-        QList<std::pair<qint64, QString>> copies;
-        while (due.Next())
-            copies.append({due.Integer(0), due.Text(1)});
-        for (const auto& [userId, email] : copies) {
-            const QString password = NewArchivePassword();
-            const QString path =
-                QDir(call.server.Folder()).filePath(Format("outbox/{0}-{1}-copy.txt", call.now, userId));
-            const QByteArray archive = ProtectedZip::Make(ArchivedFileName, Copy(call, userId), password);
-            if (Files::Write(path, Mail(email, archive), Files::Access::OwnerOnly))
-                Query(call.db,
-                      "UPDATE privacy SET state = 'READY', created = ?, password = ? WHERE userId = ? AND kind = "
-                      "'dump'",
-                      call.now, SealPassword(call.server, password), userId)
-                    .Run();
-        }
-    }
+    // Uploads that were begun and never completed within the hour are no one's picture.
+    Query(call.db,
+          "DELETE FROM images WHERE created < ? AND NOT EXISTS (SELECT 1 FROM users u WHERE u.id = images.userId AND "
+          "u.avatarUrl = 'images/' || images.id)",
+          call.now - 60 * 60 * 1000)
+        .Run();
     // An expired copy's password opens nothing the player can still ask for, so it goes with it.
     Query(call.db,
           "UPDATE privacy SET state = 'EXPIRED', password = NULL WHERE kind = 'dump' AND state = 'READY' AND "

@@ -8,9 +8,25 @@
 
 namespace {
 
+/// The player's copy, when it is due, made before the call's turn on the writer.
+JsonValue PrepareCopy(Call& call)
+{
+    JsonValue prepared;
+    for (const auto& [userId, email] : Privacy::DueCopies(call, call.userId))
+        if (const auto made = Privacy::MakeCopy(call, userId, email)) {
+            json::SetObject(*prepared);
+            json::SetText(json::Member(*prepared, "sealed"), made->sealed);
+            json::SetText(json::Member(*prepared, "file"), made->file);
+        }
+    return prepared;
+}
+
 JsonValue Status(Call& call)
 {
     Privacy::Sweep(call);
+    if (json::IsObject(*call.prepared))
+        Privacy::MarkReady(call, {call.userId, json::AsText(*json::Find(*call.prepared, "sealed")),
+                                  json::AsText(*json::Find(*call.prepared, "file"))});
     PrivacyResponse response;
     Query query(call.db, "SELECT kind, state, email, created, password FROM privacy WHERE userId = ?", call.userId);
     while (query.Next()) {
@@ -62,8 +78,11 @@ JsonValue AcceptTerms(Call& call)
 
 JsonValue BeginImageUpload(Call& call)
 {
-    // One upload waits at a time: a new one replaces an unused one.
-    Query(call.db, "DELETE FROM images WHERE userId = ? AND data IS NULL", call.userId).Run();
+    // One upload waits at a time: a new one replaces any picture that is not the player's, sent or not.
+    Query(call.db,
+          "DELETE FROM images WHERE userId = ? AND 'images/' || id IS NOT (SELECT avatarUrl FROM users WHERE id = ?)",
+          call.userId, call.userId)
+        .Run();
     UserImageUpload upload;
     upload.uploadId = RandomHex(16);
     const QString token = RandomHex(16);
@@ -97,7 +116,7 @@ JsonValue CompleteImageUpload(Call& call)
 void AddPrivacyHandlers(GameServer& server)
 {
     server.Route("privacy/acceptTermsOfService", AcceptTerms);
-    server.Route("privacy/getPrivacyRequestStatus", Status);
+    server.Route("privacy/getPrivacyRequestStatus", Status, PrepareCopy, true);
     server.Route("privacy/requestDataDump", [](Call& call) { return Ask(call, "dump"); });
     server.Route("privacy/requestDataRemoval", [](Call& call) { return Ask(call, "removal"); });
     server.Route("privacy/cancelDataRemoval", CancelRemoval);

@@ -3,6 +3,7 @@
 #include "connector/wire/records/social/CacheableChatThreadOverviewList.h"
 #include "connector/wire/records/social/CacheableFriendshipList.h"
 #include "connector/wire/records/social/OnlineStatusResponse.h"
+#include "engine/core/Format.h"
 #include "server/GameServer.h"
 #include "server/Handlers.h"
 #include "server/Users.h"
@@ -15,6 +16,13 @@ constexpr qint64 OnlineWindow = 5 * 60 * 1000;
 constexpr int MessagesShown = 100;
 constexpr int LongestMessage = 1000;
 constexpr int LargestThread = 10;
+/// A player's share of friendships and chats: whom they follow or invited, the invitations waiting for them (which
+/// anyone may send), the threads listed, the threads the same players keep and the messages a thread keeps.
+constexpr int MostFriends = 500;
+constexpr int MostInvitationsWaiting = 100;
+constexpr int MostThreads = 200;
+constexpr int ThreadsOfTheSamePlayers = 3;
+constexpr int MessagesKept = 2 * MessagesShown;
 
 /// Tells the other player's client, once the change is committed, that this data changed.
 void Notify(Call& call, qint64 userId, const QString& path)
@@ -57,7 +65,7 @@ int StateOf(Call& call, qint64 userId, qint64 friendId)
 QList<User> UsersOf(Call& call, const char* sql)
 {
     QList<User> users;
-    Query query(call.db, sql, call.userId);
+    Query query(call.db, sql, call.userId, MostFriends);
     while (query.Next())
         users.append(Users::Public(call, query.Integer(0)));
     return users;
@@ -66,19 +74,29 @@ QList<User> UsersOf(Call& call, const char* sql)
 JsonValue ListFriends(Call& call)
 {
     CacheableFriendshipList list;
-    list.users = UsersOf(call, "SELECT friendId FROM friends WHERE userId = ? AND state = 1 ORDER BY friendId");
+    list.users = UsersOf(call, "SELECT friendId FROM friends WHERE userId = ? AND state = 1 ORDER BY friendId LIMIT ?");
     list.pendingFriendshipRequestsReceived =
-        UsersOf(call, "SELECT userId FROM friends WHERE friendId = ? AND state = 2 ORDER BY userId");
+        UsersOf(call, "SELECT userId FROM friends WHERE friendId = ? AND state = 2 ORDER BY userId LIMIT ?");
     list.pendingFriendshipRequestsSent =
-        UsersOf(call, "SELECT friendId FROM friends WHERE userId = ? AND state = 2 ORDER BY friendId");
+        UsersOf(call, "SELECT friendId FROM friends WHERE userId = ? AND state = 2 ORDER BY friendId LIMIT ?");
     list.cacheKey = "friends_" + QString::number(call.userId);
     list.cacheTimestamp = QString::number(call.now);
     return Answer(list);
 }
 
+/// Refuses a friendship past the player's share.
+void CheckFriendsRoom(Call& call, qint64 other)
+{
+    Query held(call.db, "SELECT COUNT(*), SUM(friendId = ?) FROM friends WHERE userId = ?", other, call.userId);
+    held.Next();
+    if (held.Integer(0) >= MostFriends && held.Integer(1) == 0)
+        throw Refusal(ServerError::INVALID_REQUEST, Format("A player has at most {0} friends", MostFriends));
+}
+
 JsonValue AddFriend(Call& call)
 {
     const qint64 other = OtherUser(call, call.Member<User>("user").userId);
+    CheckFriendsRoom(call, other);
     SetFriend(call, call.userId, other, Following);
     Notify(call, other, "friends/friendList");
     SessionUser answer;
@@ -101,7 +119,12 @@ JsonValue Invite(Call& call)
 {
     const qint64 other = OtherUser(call, call.Member<qint64>("friendUserId"));
     // A player who blocked the caller never hears of the invitation; the caller is not told so.
-    if (!HasBlocked(call, other, call.userId) && StateOf(call, call.userId, other) != Following) {
+    CheckFriendsRoom(call, other);
+    // Past the invitations waiting for a player, more are dropped unheard, as a block's are.
+    Query waiting(call.db, "SELECT COUNT(*) FROM friends WHERE friendId = ? AND state = 2", other);
+    waiting.Next();
+    if (!HasBlocked(call, other, call.userId) && StateOf(call, call.userId, other) != Following &&
+        waiting.Integer(0) < MostInvitationsWaiting) {
         SetFriend(call, call.userId, other, Invited);
         Notify(call, other, "friends/friendList");
     }
@@ -203,6 +226,12 @@ void Post(Call& call, qint64 threadId, const QString& text)
 {
     if (text.trimmed().isEmpty() || text.size() > LongestMessage)
         throw Refusal(ServerError::INTERNAL_ERROR, "A message holds 1 to 1000 characters");
+    // A message of nothing but invisible characters, or with controls in it, shows as nothing or as something else.
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control && c != '\n')
+            throw Refusal(ServerError::INVALID_REQUEST, "A message holds no control characters");
+    if (!Bounds::ShowsSomething(text))
+        throw Refusal(ServerError::INVALID_REQUEST, "A message shows at least one letter, digit or sign");
     if (Bounds::HasDirectionControl(text))
         throw Refusal(ServerError::INVALID_REQUEST, "A message holds no characters that change the direction of text");
     if (call.Member<bool>("system"))
@@ -211,6 +240,12 @@ void Post(Call& call, qint64 threadId, const QString& text)
           threadId, call.userId, text, false, call.now)
         .Run();
     const qint64 messageId = LastInsertId(call.db);
+    // Older messages than a thread shows are no longer kept.
+    Query(call.db,
+          "DELETE FROM chatMessages WHERE threadId = ? AND id <= (SELECT id FROM chatMessages WHERE threadId = ? ORDER "
+          "BY id DESC LIMIT 1 OFFSET ?)",
+          threadId, threadId, MessagesKept)
+        .Run();
     Query(call.db, "UPDATE chatThreads SET updated = ? WHERE id = ?", call.now, threadId).Run();
     Query(call.db, "UPDATE chatMembers SET lastRead = ? WHERE threadId = ? AND userId = ?", messageId, threadId,
           call.userId)
@@ -233,14 +268,21 @@ JsonValue StartThread(Call& call)
     members.append(call.userId);
     std::ranges::sort(members);
 
+    // The same players keep a few threads at most: past those, the newest of theirs takes the message, so that no
+    // player fills another's list of threads.
     qint64 threadId = 0;
-    if (call.Member<bool>("tryFindExistingThread")) {
-        Query mine(call.db, "SELECT threadId FROM chatMembers WHERE userId = ? ORDER BY threadId", call.userId);
-        while (threadId == 0 && mine.Next())
-            if (MembersOf(call, mine.Integer(0)) == members)
-                threadId = mine.Integer(0);
-    }
+    QList<qint64> same;
+    Query mine(call.db, "SELECT threadId FROM chatMembers WHERE userId = ? ORDER BY threadId", call.userId);
+    while (mine.Next())
+        if (MembersOf(call, mine.Integer(0)) == members)
+            same.append(mine.Integer(0));
+    if (!same.isEmpty() && (call.Member<bool>("tryFindExistingThread") || same.size() >= ThreadsOfTheSamePlayers))
+        threadId = call.Member<bool>("tryFindExistingThread") ? same.first() : same.last();
     if (threadId == 0) {
+        Query held(call.db, "SELECT COUNT(*) FROM chatMembers WHERE userId = ?", call.userId);
+        held.Next();
+        if (held.Integer(0) >= MostThreads)
+            throw Refusal(ServerError::INVALID_REQUEST, Format("A player is in at most {0} threads", MostThreads));
         Query(call.db, "INSERT INTO chatThreads (created, updated) VALUES (?, ?)", call.now, call.now).Run();
         threadId = LastInsertId(call.db);
         for (qint64 member : members)
@@ -284,8 +326,8 @@ JsonValue AllThreads(Call& call)
     CacheableChatThreadOverviewList list;
     Query query(call.db,
                 "SELECT t.id, t.updated FROM chatThreads t JOIN chatMembers m ON m.threadId = t.id WHERE m.userId = ? "
-                "ORDER BY t.updated DESC",
-                call.userId);
+                "ORDER BY t.updated DESC LIMIT ?",
+                call.userId, MostThreads);
     while (query.Next()) {
         ChatThreadStripped thread;
         thread.ChatThreadId = query.Integer(0);

@@ -98,11 +98,13 @@ JsonValue UpdateStatistics(Call& call)
         // A player changes their own statistics only, whatever owner the update names.
         if (Owner(call, update.ownerType, update.ownerId) != call.userId)
             throw Refusal(ServerError::WRONG_USER, "Only one's own statistics can be changed");
-        if (update.name.isEmpty() || update.name.size() > 100 || update.metadata.size() > 20 ||
-            update.rivalId.size() > 40)
+        if (update.name.isEmpty() || update.name.size() > 100 || update.rivalId.size() > 40)
             throw Refusal(ServerError::INTERNAL_ERROR, "Malformed statistic update");
+        if (update.metadata.size() > Statistics::MostMetadata)
+            throw Refusal(ServerError::INVALID_REQUEST, "A statistic's metadata holds a few entries");
         for (const KeyValue& pair : update.metadata)
-            if (pair.key.size() > 100 || pair.value.size() > 1000)
+            if (pair.key.size() > Statistics::LongestMetadataKey ||
+                pair.value.size() > Statistics::LongestMetadataValue)
                 throw Refusal(ServerError::INVALID_REQUEST, "A statistic's metadata is short");
         if (update.value < -Statistics::Largest || update.value > Statistics::Largest)
             throw Refusal(ServerError::INVALID_REQUEST, "No statistic of the game comes near that value");

@@ -1,7 +1,9 @@
 #include "server/Statistics.h"
 
+#include "connector/wire/ServerError.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
+#include "server/Refusal.h"
 #include "server/Store.h"
 
 #include <QHash>
@@ -205,8 +207,37 @@ void Update(Call& call, qint64 ownerId, const QString& rivalId, const QString& n
     const QString fullName = FullName(name);
     const Rule rule = RuleOf(fullName);
     const Value added{value, 1, call.now, metadata};
+    const QString rival = rivalId.isNull() ? QString("") : rivalId;
+    // A player's share of the table: a statistic new to them counts against it.
+    Query known(
+        call.db,
+        "SELECT 1 FROM statistics WHERE userId = ? AND rivalId = ? AND name = ? AND period = 'all_time' LIMIT 1",
+        ownerId, rival, fullName);
+    if (!known.Next()) {
+        Query held(call.db, "SELECT COUNT(*) FROM statistics WHERE userId = ? AND period = 'all_time'", ownerId);
+        held.Next();
+        if (held.Integer(0) >= MostStatistics) {
+            // The head-to-head with the rival met longest ago makes room; a player's own statistics do not.
+            Query oldest(call.db,
+                         "SELECT rivalId, name FROM statistics WHERE userId = ? AND period = 'all_time' AND rivalId != "
+                         "'' ORDER BY lastUpdate LIMIT 1",
+                         ownerId);
+            if (!oldest.Next())
+                throw Refusal(ServerError::INVALID_REQUEST, "The player keeps as many statistics as anyone may");
+            Query(call.db, "DELETE FROM statistics WHERE userId = ? AND rivalId = ? AND name = ?", ownerId,
+                  oldest.Text(0), oldest.Text(1))
+                .Run();
+        }
+    }
     for (const QString& period : Periods) {
         const qint64 start = WindowStart(period, call.now);
+        // Windows older than any read can reach are gone.
+        if (period != "all_time")
+            Query(call.db,
+                  "DELETE FROM statistics WHERE userId = ? AND rivalId = ? AND name = ? AND period = ? AND windowStart "
+                  "< ?",
+                  ownerId, rival, fullName, period, WindowStart(period, call.now, OldestWindowBack))
+                .Run();
         const Value folded = Fold(rule, Stored(call, ownerId, rivalId, fullName, period, start), added);
         Query(call.db,
               "INSERT OR REPLACE INTO statistics (userId, rivalId, name, period, windowStart, value, updates, "

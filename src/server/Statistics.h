@@ -19,6 +19,14 @@ qint64 WindowEnd(const QString& period, qint64 start);
 
 /// No statistic of the game comes near this, either way; sums stop at it rather than overflow.
 constexpr qint64 Largest = 1LL << 50;
+/// The statistics a player keeps, each name and rival once, and the windows of a period kept back from the current
+/// one: a read goes back at most a year of weeks.
+constexpr qint64 MostStatistics = 2000;
+constexpr int OldestWindowBack = 53;
+/// A statistic's metadata: the game's hold a word and a tile design, or a streak's reset and best.
+constexpr qsizetype MostMetadata = 4;
+constexpr qsizetype LongestMetadataKey = 32;
+constexpr qsizetype LongestMetadataValue = 64;
 
 /// Folds one new value into every window of the statistic. `rivalId` is empty for a player's own statistic.
 void Update(Call& call, qint64 ownerId, const QString& rivalId, const QString& name, qint64 value,

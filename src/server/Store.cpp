@@ -88,6 +88,24 @@ const char* const Migrations[] = {
         status INTEGER NOT NULL, answer BLOB NOT NULL);
     CREATE INDEX requestsByTime ON requests(stamped);
     ALTER TABLE pushTokens ADD COLUMN deviceId TEXT;)",
+    // Credentials found by a short keyed digest of their password, and the latest few credentials and devices of an
+    // account kept; recovery mails counted apart from a player's own codes; pictures served once encoded again; and
+    // the indexes that a player's shares are counted by.
+    R"(ALTER TABLE credentials ADD COLUMN lookup TEXT;
+    ALTER TABLE credentials ADD COLUMN created INTEGER NOT NULL DEFAULT 0;
+    DELETE FROM credentials WHERE rowid NOT IN (SELECT rowid FROM credentials c WHERE c.userId = credentials.userId
+        ORDER BY rowid DESC LIMIT 16);
+    CREATE INDEX credentialsByLookup ON credentials(userId, lookup);
+    DELETE FROM devices WHERE rowid NOT IN (SELECT rowid FROM devices d WHERE d.userId = devices.userId
+        ORDER BY lastLogin DESC, rowid DESC LIMIT 64);
+    CREATE INDEX devicesByUser ON devices(userId, lastLogin);
+    CREATE INDEX usersByLowerName ON users(lower(username));
+    ALTER TABLE accountTokens ADD COLUMN byMail INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX statisticsByPeriod ON statistics(userId, period, lastUpdate);
+    ALTER TABLE images ADD COLUMN reencoded INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX friendsByFriend ON friends(friendId, state);
+    CREATE INDEX chatMembersByUser ON chatMembers(userId);
+    CREATE INDEX imagesByUser ON images(userId);)",
 };
 
 } // namespace

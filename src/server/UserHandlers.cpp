@@ -26,8 +26,11 @@ namespace {
 constexpr qint64 TokenLifetime = 60 * 60 * 1000;
 /// What stands in front of an account code that a login carries as its password.
 const QString TokenCredentialPrefix = QStringLiteral("accountToken:");
-/// Account tokens a player may ask for in an hour.
+/// Account tokens a player may ask for in an hour, and recovery mails that anyone may ask for an account.
 constexpr int TokensPerHour = 5;
+constexpr int MailsPerHour = 3;
+/// The players one read names at most.
+constexpr qsizetype MostUsersRead = 100;
 /// Players seen this recently count as online.
 constexpr qint64 OnlineWindow = 5 * 60 * 1000;
 
@@ -46,20 +49,26 @@ SessionUser WithPassword(Call& call, qint64 userId, const QString& deviceId)
     return user;
 }
 
-QString NewAccountToken(Call& call, qint64 userId)
+/// Who asked for an account code: the player in the game, or anyone by asking for a recovery mail.
+enum class AskedBy { Player, Mail };
+
+QString NewAccountToken(Call& call, qint64 userId, AskedBy asker)
 {
-    Query recent(call.db, "SELECT COUNT(*) FROM accountTokens WHERE userId = ? AND created > ?", userId,
-                 call.now - TokenLifetime);
+    // The player's own codes and the recovery mails are counted apart, so that strangers asking for mails to the
+    // player's address do not use up the codes the player asks for.
+    const int most = asker == AskedBy::Mail ? MailsPerHour : TokensPerHour;
+    Query recent(call.db, "SELECT COUNT(*) FROM accountTokens WHERE userId = ? AND created > ? AND byMail = ?", userId,
+                 call.now - TokenLifetime, asker == AskedBy::Mail);
     recent.Next();
-    if (recent.Integer(0) >= TokensPerHour)
+    if (recent.Integer(0) >= most)
         throw Refusal(ServerError::INTERNAL_ERROR, "Too many account tokens; try again later");
     Query(call.db, "DELETE FROM accountTokens WHERE expires < ?", call.now).Run();
     static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     QString token;
     for (char byte : Encryption::SecuredRandom(9))
         token += QChar(Letters[quint8(byte) % 26]);
-    Query(call.db, "INSERT INTO accountTokens (token, userId, expires, created) VALUES (?, ?, ?, ?)", token, userId,
-          call.now + TokenLifetime, call.now)
+    Query(call.db, "INSERT INTO accountTokens (token, userId, expires, created, byMail) VALUES (?, ?, ?, ?, ?)", token,
+          userId, call.now + TokenLifetime, call.now, asker == AskedBy::Mail)
         .Run();
     return token;
 }
@@ -97,19 +106,20 @@ JsonValue LoggedInWithAccountToken(Call& call, qint64 userId, const QString& tok
     return Answer(user);
 }
 
-/// A display name a player may choose: 1 to 20 characters, none of them a control character, a direction control or
-/// "#".
+/// A display name a player may choose: 1 to 20 characters that show something, none of them hidden (a control, a
+/// direction control, a zero-width character) and no "#".
 QString CheckedName(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || trimmed.size() > 20)
         throw Refusal("invalid username", "A name has 1 to 20 characters");
-    for (QChar c : trimmed)
-        if (c.category() == QChar::Other_Control || c == '#')
-            throw Refusal("invalid username", "A name holds no control characters and no #");
     // A name that turns the text after it around would show as another name.
     if (Bounds::HasDirectionControl(trimmed))
         throw Refusal("invalid username", "A name holds no characters that change the direction of text");
+    if (trimmed.contains('#') || Bounds::HasHiddenCharacter(trimmed))
+        throw Refusal("invalid username", "A name holds no control or invisible characters and no #");
+    if (!Bounds::ShowsSomething(trimmed))
+        throw Refusal("invalid username", "A name shows at least one letter, digit or sign");
     return trimmed;
 }
 
@@ -143,9 +153,14 @@ JsonValue Register(Call& call)
         throw Refusal("invalid username", "A user name and a password are needed");
     if (Bounds::HasDirectionControl(given.username))
         throw Refusal("invalid username", "A name holds no characters that change the direction of text");
+    if (given.username != given.username.trimmed() || Bounds::HasHiddenCharacter(given.username) ||
+        !Bounds::ShowsSomething(given.username))
+        throw Refusal("invalid username",
+                      "A user name shows what it is: no spaces around it, no control or invisible characters");
     if (given.username.startsWith("auto", Qt::CaseInsensitive))
         throw Refusal(ServerError::USER_ALREADY_EXIST, "Names starting with auto are the server's");
-    Query taken(call.db, "SELECT 1 FROM users WHERE username = ?", given.username);
+    // Friends find a name in any letter case, so two names that differ only in case would be one.
+    Query taken(call.db, "SELECT 1 FROM users WHERE lower(username) = lower(?)", given.username);
     if (taken.Next())
         throw Refusal(ServerError::USER_ALREADY_EXIST, "That name is taken");
     if (!given.email.isEmpty() && !IsEmail(given.email))
@@ -192,7 +207,7 @@ JsonValue DeviceLogin(Call& call)
 JsonValue GenerateAccountToken(Call& call)
 {
     AccountTokenResponse response;
-    response.token = NewAccountToken(call, call.userId);
+    response.token = NewAccountToken(call, call.userId, AskedBy::Player);
     response.expiration = call.now + TokenLifetime;
     return Answer(response);
 }
@@ -223,7 +238,7 @@ JsonValue RecoverWithEmail(Call& call)
     if (email.isEmpty() || !found.Next())
         throw Refusal(ServerError::USER_NOT_FOUND, "");
     const qint64 userId = found.Integer(0);
-    const QString token = NewAccountToken(call, userId);
+    const QString token = NewAccountToken(call, userId, AskedBy::Mail);
     const QString mail = Format("To: {0}\nSubject: Your Lettaro account code\n\nEnter this code on your new device "
                                 "within the hour to move your account there:\n\n    {1}\n",
                                 email, token);
@@ -345,9 +360,11 @@ JsonValue UnregisterPushId(Call& call)
 JsonValue ReadUsers(Call& call)
 {
     UserList list;
-    const auto ids = call.Member<QList<QString>>("userIds");
-    if (ids.size() > 200)
-        throw Refusal(ServerError::INTERNAL_ERROR, "Too many users asked for");
+    // Each player once, and a page of them at most: the answer grows with what each of them stored.
+    QList<QString> ids = call.Member<QList<QString>>("userIds");
+    ids.removeDuplicates();
+    if (ids.size() > MostUsersRead)
+        throw Refusal(ServerError::INVALID_REQUEST, Format("At most {0} users are read at once", MostUsersRead));
     for (const QString& id : ids) {
         bool number = false;
         const qint64 userId = id.toLongLong(&number);
@@ -465,11 +482,12 @@ JsonValue Unsupported(Call&)
 
 void AddUserHandlers(GameServer& server)
 {
-    server.Route("user/identify", Identify, false);
-    server.Route("user/autoRegister", AutoRegister, false);
-    server.Route("user/register", Register, false);
-    server.Route("user/login", Login, false);
-    server.Route("user/device", DeviceLogin, false);
+    // Their passwords are hashed before their turn on the writer.
+    server.Route("user/identify", Identify, Users::PreparePasswords, false);
+    server.Route("user/autoRegister", AutoRegister, Users::PreparePasswords, false);
+    server.Route("user/register", Register, Users::PreparePasswords, false);
+    server.Route("user/login", Login, Users::PreparePasswords, false);
+    server.Route("user/device", DeviceLogin, Users::PreparePasswords, false);
     server.Route("user/readUserWithAccountToken", ReadUserWithAccountToken, false);
     server.Route("user/userRecoveryWithEmailAndAccountToken", RecoverWithEmail, false);
     // No social network, no store subscriptions and no password mail: these get a proper refusal.

@@ -2,16 +2,47 @@
 
 #include "connector/wire/Encryption.h"
 #include "connector/wire/ServerError.h"
+#include "engine/core/Files.h"
 #include "foundation/core/PictureAddress.h"
 #include "server/GameServer.h"
 
+#include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <mutex>
 
 namespace {
 
 constexpr int HashRounds = 2000;
+/// The credentials an account keeps: one for each of its latest devices. A device whose credential went logs in
+/// again by its device id.
+constexpr int MostCredentials = 16;
+/// The devices bound to an account, likewise.
+constexpr int MostDevices = 64;
+
+/// What finds a credential without hashing each: a keyed digest of the password, cut short so that it tells only
+/// which credential to check, not whether a guess is right.
+QString Lookup(const GameServer& server, qint64 userId, const QString& password)
+{
+    const QByteArray key = KeptSecret(server, "credentials.key");
+    const QByteArray text = QByteArray::number(userId) + '\n' + password.toUtf8();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key.constData(), int(key.size()), reinterpret_cast<const unsigned char*>(text.constData()),
+         size_t(text.size()), digest, &length);
+    return Encryption::ByteArrayToHexString(QByteArray(reinterpret_cast<const char*>(digest), 4)).toLower();
+}
+
+/// A member of what the call's preparation worked out, or null.
+Json* Prepared(Call& call, std::string_view name)
+{
+    Json& prepared = *call.prepared;
+    return json::IsObject(prepared) ? const_cast<Json*>(json::Find(prepared, name)) : nullptr;
+}
 
 QString Pbkdf2(const QString& password, const QByteArray& salt)
 {
@@ -91,6 +122,26 @@ QString RandomHex(int bytes)
     return Encryption::ByteArrayToHexString(Encryption::SecuredRandom(bytes)).toLower();
 }
 
+QByteArray KeptSecret(const GameServer& server, const QString& fileName)
+{
+    static std::mutex mutex;
+    static QHash<QString, QByteArray> known;
+    const QString path = QDir(server.Folder()).filePath(fileName);
+    std::lock_guard lock(mutex);
+    if (const auto found = known.constFind(path); found != known.constEnd())
+        return *found;
+    QByteArray key;
+    if (const auto stored = Files::Read(path); stored && stored->trimmed().size() == 64)
+        key = Encryption::StringToByteArray(QString::fromLatin1(stored->trimmed()));
+    else {
+        key = Encryption::SecuredRandom(32);
+        if (!Files::Write(path, Encryption::ByteArrayToHexString(key).toLatin1(), Files::Access::OwnerOnly))
+            throw Exception("The key " + fileName + " could not be kept");
+    }
+    known.insert(path, key);
+    return key;
+}
+
 namespace Users {
 
 User Public(Call& call, qint64 userId)
@@ -148,8 +199,47 @@ qint64 CreateGuest(Call& call, const QString& deviceId, bool acceptedTerms)
     return userId;
 }
 
+JsonValue PreparePasswords(Call& call)
+{
+    JsonValue prepared;
+    Json& made = *prepared;
+    json::SetObject(made);
+    // A fresh password for the device, hashed already.
+    const QString fresh = RandomHex(16);
+    json::SetText(json::Member(made, "fresh"), fresh);
+    json::SetText(json::Member(made, "freshHash"), HashPassword(fresh));
+    const Json* user = json::Find(call.body, "user");
+    const Json* name = user && json::IsObject(*user) ? json::Find(*user, "username") : nullptr;
+    const Json* password = user && json::IsObject(*user) ? json::Find(*user, "password") : nullptr;
+    if (!password || !json::IsText(*password) || json::AsText(*password).isEmpty() ||
+        json::AsText(*password).size() > 256)
+        return prepared;
+    const QString given = json::AsText(*password);
+    // The password a player chose, hashed for keeping.
+    json::SetText(json::Member(made, "given"), given);
+    json::SetText(json::Member(made, "givenHash"), HashPassword(given));
+    if (!name || !json::IsText(*name))
+        return prepared;
+    Query found(call.db, "SELECT id FROM users WHERE username = ?", json::AsText(*name));
+    if (!found.Next())
+        return prepared;
+    // Which credential the password opens, if any, as the database stood.
+    const qint64 userId = found.Integer(0);
+    json::SetInteger(json::Member(made, "userId"), userId);
+    json::SetText(json::Member(made, "opens"), MatchingCredential(call, userId, given));
+    return prepared;
+}
+
 QString IssuePassword(Call& call, qint64 userId, const QString& deviceId)
 {
+    // The prepared password serves one credential; a second in the same call is made here.
+    Json* fresh = Prepared(call, "fresh");
+    if (fresh && json::IsText(*fresh)) {
+        const QString password = json::AsText(*fresh);
+        KeepCredential(call, userId, deviceId, password, json::AsText(*Prepared(call, "freshHash")));
+        json::SetNull(*fresh);
+        return password;
+    }
     const QString password = RandomHex(16);
     SetPassword(call, userId, deviceId, password);
     return password;
@@ -157,20 +247,56 @@ QString IssuePassword(Call& call, qint64 userId, const QString& deviceId)
 
 void SetPassword(Call& call, qint64 userId, const QString& deviceId, const QString& password)
 {
-    Query(call.db, "INSERT OR REPLACE INTO credentials (userId, deviceId, hash) VALUES (?, ?, ?)", userId,
-          deviceId.isNull() ? QString("") : deviceId, HashPassword(password))
+    const Json* given = Prepared(call, "given");
+    const bool prepared = given && json::IsText(*given) && json::AsText(*given) == password;
+    KeepCredential(call, userId, deviceId, password,
+                   prepared ? json::AsText(*Prepared(call, "givenHash")) : HashPassword(password));
+}
+
+void KeepCredential(Call& call, qint64 userId, const QString& deviceId, const QString& password, const QString& hash)
+{
+    Query(call.db,
+          "INSERT OR REPLACE INTO credentials (userId, deviceId, hash, lookup, created) VALUES (?, ?, ?, ?, ?)", userId,
+          deviceId.isNull() ? QString("") : deviceId, hash, Lookup(call.server, userId, password), call.now)
         .Run();
+    Query(call.db,
+          "DELETE FROM credentials WHERE userId = ? AND rowid NOT IN (SELECT rowid FROM credentials WHERE userId = ? "
+          "ORDER BY created DESC, rowid DESC LIMIT ?)",
+          userId, userId, MostCredentials)
+        .Run();
+}
+
+QString MatchingCredential(Call& call, qint64 userId, const QString& password)
+{
+    if (password.isEmpty())
+        return {};
+    // Found by its lookup, so that a wrong password costs one hash at most, however many devices the account has.
+    // A credential kept before lookups were is checked as it stands; an account holds few of them.
+    Query query(call.db, "SELECT hash FROM credentials WHERE userId = ? AND (lookup = ? OR lookup IS NULL)", userId,
+                Lookup(call.server, userId, password));
+    while (query.Next())
+        if (Matches(password, query.Text(0)))
+            return query.Text(0);
+    return {};
 }
 
 bool CheckPassword(Call& call, qint64 userId, const QString& password)
 {
     if (password.isEmpty())
         return false;
-    Query query(call.db, "SELECT hash FROM credentials WHERE userId = ?", userId);
-    while (query.Next())
-        if (Matches(password, query.Text(0)))
+    // Worked out beforehand for this very password: what it opened then, if it is still there.
+    const Json* checked = Prepared(call, "userId");
+    const Json* opens = Prepared(call, "opens");
+    const Json* given = Prepared(call, "given");
+    if (checked && opens && given && json::AsInteger(*checked) == userId && json::AsText(*given) == password) {
+        const QString hash = json::AsText(*opens);
+        if (hash.isEmpty())
+            return false;
+        Query still(call.db, "SELECT 1 FROM credentials WHERE userId = ? AND hash = ?", userId, hash);
+        if (still.Next())
             return true;
-    return false;
+    }
+    return !MatchingCredential(call, userId, password).isEmpty();
 }
 
 QString OpenSession(Call& call, qint64 userId)
@@ -198,6 +324,11 @@ void BindDevice(Call& call, const QString& deviceId, qint64 userId)
         return;
     Query(call.db, "INSERT OR REPLACE INTO devices (deviceId, userId, lastLogin) VALUES (?, ?, ?)", deviceId, userId,
           call.now)
+        .Run();
+    Query(call.db,
+          "DELETE FROM devices WHERE userId = ? AND deviceId NOT IN (SELECT deviceId FROM devices WHERE userId = ? "
+          "ORDER BY lastLogin DESC, rowid DESC LIMIT ?)",
+          userId, userId, MostDevices)
         .Run();
 }
 

@@ -23,6 +23,7 @@
 #include "multiplayer/BrisolResult.h"
 #include "multiplayer/RoomParticipant.h"
 #include "multiplayer/adapter/MvBackend.h"
+#include "multiplayer/rooms/ByteArrayPayload.h"
 #include "platform/Http.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/profile/LocalProfileManager.h"
@@ -32,6 +33,7 @@
 #include "scenarios/Phases.h"
 #include "server/EmbeddedServer.h"
 #include "server/TestClient.h"
+#include "server/rooms/HostedRoom.h"
 #include "shell/home/DefaultController.h"
 #include "shell/model/Model.h"
 #include "shell/popups/PopupManager.h"
@@ -799,14 +801,29 @@ TEST(Invites, AChallengeWhoseFirstRoundCannotBeOnTheCardIsAbortedCleanly)
     rivals = {&sam};
     Driver driver;
 
-    // A device that is not the game's own sends a round on a row that the card does not have.
+    // A round on a row that the card does not have, as a server that did not check rounds kept it: the device plays
+    // its round, and the room then holds it on row 9.
     const auto challenge = sam.Challenge(LocalProfileManager::GetLocalDisplayUser()->ID, "en");
     const QString id = challenge->Id();
     MvRound impossible = Word("CAT", 9);
-    impossible.Row = 9;
     bool played = false;
     challenge->PlayRound(impossible, [&](const BrisolResult<std::shared_ptr<MvRoom>>&) { played = true; });
     ASSERT_TRUE(PumpUntil([&] { return played; }));
+    impossible.Row = 9;
+    std::vector<std::function<void()>> told;
+    server.Data().Transact([&](SQLite::Database& db) {
+        JsonValue nothing;
+        Call call{server, db, *nothing};
+        call.now = Clock::UnixMilliseconds();
+        auto room = HostedRoom::Load(call, id);
+        const auto round = room->log.takeLast();
+        room->AddInvocation(round->Command(), round->InvokerUserId(), round->UtcTimeInMilliSeconds(),
+                            round->GenericPayload(), std::make_shared<ByteArrayPayload>(ToJson(impossible)));
+        room->Save(call);
+        told = std::move(call.afterCommit);
+    });
+    for (const auto& tell : told)
+        tell();
     ASSERT_TRUE(RefreshUntilTile<ChallengeTileItem>(id));
     ASSERT_TRUE(PumpUntil([&] {
         const auto room = MvBackend::getInstance()->GetRoom(id);

@@ -277,7 +277,7 @@ TEST(Multiplayer, BotRoomsOnAnEmptyServerBecomeRecordingsThatLikePlayersMeetButN
         const auto next = FindRecording(first, 200);
         EXPECT_TRUE(next->IsClientBotRoom()) << "never the player's own recording";
         EXPECT_NE(next->GetRoomId(), bot->GetRoomId());
-        PlayRecordedMatch(first, next, {"A", "BE", "SEA", "TREE", "HOUSE"}, 900 + match);
+        PlayRecordedMatch(first, next, {"AT", "BE", "SEA", "TREE", "HOUSE"}, 900 + match);
     }
 
     const auto met = FindRecording(second, 230);

@@ -14,9 +14,11 @@
 #include "server/TestClient.h"
 #include "support/Testing.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -195,7 +197,12 @@ TEST(GameServer, AReadyCopyIsAnArchiveThatItsStatusPasswordOpens)
 TEST(GameServer, PicturesTakeOneAuthorisedUploadAndAreServedAfterARestartOnItsNewPort)
 {
     const QString folder = TemporaryFolder();
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 'p');
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(QColor(200, 60, 60));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     QString url;
     qint64 userId = 0;
     QString session;
@@ -252,7 +259,11 @@ TEST(GameServer, PicturesTakeOneAuthorisedUploadAndAreServedAfterARestartOnItsNe
     const auto got = http.Get(QUrl(now).path().toStdString());
     ASSERT_TRUE(got);
     EXPECT_EQ(got->status, 200);
-    EXPECT_EQ(QByteArray::fromStdString(got->body), png);
+    // What is served is the picture encoded again, at the game's size.
+    EXPECT_EQ(got->get_header_value("Content-Type"), "image/jpeg");
+    const QImage served = QImage::fromData(QByteArray::fromStdString(got->body), "JPEG");
+    EXPECT_EQ(served.size(), QSize(256, 256));
+    EXPECT_NEAR(qRed(served.pixel(128, 128)), 200, 8);
 }
 
 TEST(GameServer, FriendsAndChatReachTheOtherPlayerThroughTheirPushPoll)

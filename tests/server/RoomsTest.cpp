@@ -205,11 +205,11 @@ TEST_F(Rooms, RefusesOutsidersServerCommandsAndUnreadablePayloads)
     const QString id = Friendly(host, guest)->id;
     EngineCommand timeout;
     timeout.command = TimeoutRoundPlayer;
-    EngineCommand noBase64 = Round(0, "A");
+    EngineCommand noBase64 = Round(0, "AT");
     noBase64.bytePayload = "not base64!";
-    EngineCommand noObject = Round(0, "A");
+    EngineCommand noObject = Round(0, "AT");
     noObject.dictionaryPayload = "[1,2]";
-    EngineCommand noIndex = Round(0, "A");
+    EngineCommand noIndex = Round(0, "AT");
     noIndex.dictionaryPayload = R"({"score":3})";
     EngineCommand badState = Wire(SetPlayerEndState({}));
     badState.bytePayload = QString::fromLatin1(QByteArray("{\"a\":[1]}").toBase64());
@@ -220,8 +220,8 @@ TEST_F(Rooms, RefusesOutsidersServerCommandsAndUnreadablePayloads)
         TestClient* who;
         EngineCommand command;
     } cases[] = {
-        {"a stranger's round", &other, Round(0, "A")},
-        {"an invitee's round before joining", &guest, Round(0, "A")},
+        {"a stranger's round", &other, Round(0, "AT")},
+        {"an invitee's round before joining", &guest, Round(0, "AT")},
         {"a server command", &host, timeout},
         {"the end of an event", &host,
          [] {
@@ -252,10 +252,10 @@ TEST_F(Rooms, RoundsTimeOutAfterThreeDays)
 {
     TestClient host = NewPlayer(server, "host"), guest = NewPlayer(server, "guest");
     const QString id = Friendly(host, guest)->id;
-    Move<RequestMultiplayerJoinRoom>(guest, id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "G")});
-    const auto played = Invoke(host, id, {Round(0, "H")});
+    Move<RequestMultiplayerJoinRoom>(guest, id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "GO")});
+    const auto played = Invoke(host, id, {Round(0, "HI")});
     EXPECT_EQ(RoundState(*played).TimeoutAt, Clock::UnixMilliseconds() + 3LL * 24 * 3600 * 1000);
-    Invoke(host, id, {Round(1, "H")});
+    Invoke(host, id, {Round(1, "HI")});
 
     Clock::Shift(TimeSpan::FromDays(3) - TimeSpan::FromMinutes(1));
     EXPECT_NE(Refresh(host).rooms[0]->roomStatus, FinishedStatus);
@@ -290,14 +290,14 @@ TEST_F(Rooms, EachTemplatePlaysTheRowsOfItsBoard)
 
     // A triple play against the bot is over after its three rounds; resigning a bot room may come before the join.
     const auto triple = Recorded(player, "recorded_game_triple_play");
-    Move<RequestMultiplayerJoinRoom>(player, triple->id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "A")});
-    Invoke(player, triple->id, {Round(1, "B")});
-    EXPECT_EQ(Invoke(player, triple->id, {Round(2, "C")})->roomStatus, FinishedStatus);
+    Move<RequestMultiplayerJoinRoom>(player, triple->id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "AT")});
+    Invoke(player, triple->id, {Round(1, "BE")});
+    EXPECT_EQ(Invoke(player, triple->id, {Round(2, "CAT")})->roomStatus, FinishedStatus);
     // The last round sent again with its quality logs nothing more.
     const auto recorded = Recorded(player, "recorded_game_triple_play");
-    Move<RequestMultiplayerJoinRoom>(player, recorded->id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "A")});
-    Invoke(player, recorded->id, {Round(1, "B")});
-    const QList<EngineCommand> last{Wire(CreateSubmitGameQualityCommand(70)), Round(2, "C")};
+    Move<RequestMultiplayerJoinRoom>(player, recorded->id, {Wire(CreateJoinCommand(TestPlayer{})), Round(0, "AT")});
+    Invoke(player, recorded->id, {Round(1, "BE")});
+    const QList<EngineCommand> last{Wire(CreateSubmitGameQualityCommand(70)), Round(2, "CAT")};
     ASSERT_TRUE(Invoke(player, recorded->id, last));
     EXPECT_EQ(Commands(*Invoke(player, recorded->id, last)),
               (QStringList{JoinGame, SubmitRound, SubmitRound, SubmitQuality, SubmitRound}));
@@ -319,6 +319,7 @@ TEST_F(Rooms, LeaderboardsOfEveryEventLengthFillInOrder)
         auto command = Wire(MultiplayerEventCommands::CreatePlayerUpdateCommand(TestPlayer{QString::number(score)}));
         return command;
     };
+    // The room takes as many as the event says (30), whatever size the request names.
     const QList<KeyValue> parameters{{"eventId", "HalfDayDailyTally;en"}, {"maxParticipants", "2"}};
     TestClient a = NewPlayer(server, "a"), b = NewPlayer(server, "b"), c = NewPlayer(server, "c");
     const auto first = Matchmake(a, "half_day_event", parameters, {entrant(1)});
@@ -329,12 +330,17 @@ TEST_F(Rooms, LeaderboardsOfEveryEventLengthFillInOrder)
     EXPECT_EQ(times->WillEndEventAtUtc, DateTime(2027, 3, 11, 0, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
     EXPECT_EQ(times->StartedEventAtUtc, DateTime(2027, 3, 10, 12, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
     EXPECT_EQ(Matchmake(b, "half_day_event", parameters, {entrant(2)})->id, first->id);
+    for (int more = 3; more <= 30; ++more) {
+        TestClient entrantOf = NewPlayer(server, Format("more-{0}", more));
+        EXPECT_EQ(Matchmake(entrantOf, "half_day_event", {{"eventId", "HalfDayDailyTally;en"}}, {entrant(more)})->id,
+                  first->id);
+    }
     const auto second = Matchmake(c, "half_day_event", parameters, {entrant(3)});
     EXPECT_NE(second->id, first->id) << "a full room is not filled further";
     EXPECT_EQ(Matchmake(a, "half_day_event", parameters, {entrant(4)})->id, first->id);
     EXPECT_FALSE(
         Matchmake(a, "half_day_event", {{"eventId", "HalfDayNoSuchEvent;en"}, {"maxParticipants", "2"}}, {entrant(1)}));
-    EXPECT_FALSE(Invoke(a, first->id, {Round(0, "A")})) << "no rounds in a leaderboard";
+    EXPECT_FALSE(Invoke(a, first->id, {Round(0, "AT")})) << "no rounds in a leaderboard";
 
     // At midnight the occurrence ends; the next one has rooms of its own, and the ended room takes claims.
     Clock::Shift(TimeSpan::FromHours(12));

@@ -51,6 +51,25 @@ HostedRoom::Kind KindOf(const QString& name)
     throw Refusal(ServerError::INTERNAL_ERROR, description);
 }
 
+/// The game's commands carry a few small fields: a payload holds no more than this, as sent.
+constexpr qsizetype LargestDictionaryPayload = 2 * 1024;
+constexpr qsizetype LargestBytePayload = 4 * 1024;
+/// The most a room's whole state may hold, as it is stored and sent to each of its players: a finished match of
+/// the game is a few kilobytes, and a full leaderboard room some tens.
+constexpr qsizetype LargestRoomState = 128 * 1024;
+/// The parameters a room is made with.
+constexpr qsizetype MostClientParameters = 24;
+constexpr qsizetype LongestParameterName = 64;
+constexpr qsizetype LongestParameter = 512;
+/// A player's own state in a room: the tile design of a join, a leaderboard entry's score and claim.
+constexpr qsizetype LargestParticipantState = 512;
+/// An end state's entries, a round's drawn tiles.
+constexpr qsizetype MostEndStateEntries = 16;
+constexpr qint64 MostDrawnTiles = 100;
+/// A room that a player is invited to without having joined it, which anyone may open: the most that wait for one
+/// player, and one at a time from the same inviter.
+constexpr qint64 MostOpenInvitations = 20;
+
 /// A command as it came over the wire, its payloads decoded; refused when a payload does not read.
 struct Decoded {
     std::shared_ptr<DictionaryGenericPayload> generic = std::make_shared<DictionaryGenericPayload>();
@@ -60,6 +79,9 @@ struct Decoded {
 Decoded Decode(const EngineCommand& wire)
 {
     Decoded decoded;
+    if (wire.dictionaryPayload.size() > LargestDictionaryPayload || wire.bytePayload.size() > LargestBytePayload)
+        throw Refusal(ServerError::INVALID_REQUEST,
+                      "The payload of \"" + wire.command + "\" is larger than any the game sends");
     if (!wire.dictionaryPayload.isNull()) {
         try {
             const JsonValue value = JsonValue::Parse(wire.dictionaryPayload.toUtf8());
@@ -131,6 +153,11 @@ QList<qint64> IdsOf(const QString& text)
 HostedRoom HostedRoom::Create(Call& call, Kind kind, const QString& gameType, const QString& roomTemplate,
                               const OrderedMap<QString, QString>& clientParameters)
 {
+    if (clientParameters.size() > MostClientParameters)
+        throw Refusal(ServerError::INVALID_REQUEST, Format("A room has at most {0} parameters", MostClientParameters));
+    for (const auto& [name, value] : clientParameters)
+        if (name.size() > LongestParameterName || value.size() > LongestParameter)
+            throw Refusal(ServerError::INVALID_REQUEST, "A room's parameter is longer than any the game sends");
     HostedRoom room;
     room.id = RandomHex(12);
     room.kind = kind;
@@ -168,7 +195,9 @@ std::optional<HostedRoom> HostedRoom::Load(Call& call, const QString& id)
     room.updated = row.Integer(9);
     room._loadedVersion = int(row.Integer(10));
 
-    const auto state = JsonMultiplayerGameState::FromJson(row.Text(7).toUtf8());
+    const QByteArray stored = row.Text(7).toUtf8();
+    room._loadedSize = stored.size();
+    const auto state = JsonMultiplayerGameState::FromJson(stored);
     if (const auto metadata = state->GameMetadata()) {
         room.metadata->initializationUtcTimeInMilliseconds = metadata->InitializationUtcTimeInMilliseconds();
         room.metadata->serverParameters =
@@ -193,6 +222,10 @@ std::optional<HostedRoom> HostedRoom::Load(Call& call, const QString& id)
 
 void HostedRoom::Save(Call& call)
 {
+    const QByteArray state = StateJson();
+    if (state.size() > LargestRoomState && state.size() > _loadedSize)
+        throw Refusal(ServerError::INVALID_REQUEST, "The room would hold more than any match of the game");
+    _loadedSize = state.size();
     updated = call.now;
     Query(call.db,
           "INSERT INTO rooms (id, gameType, template, kind, pool, status, participants, history, state, created, "
@@ -200,7 +233,7 @@ void HostedRoom::Save(Call& call)
           "status = excluded.status, participants = excluded.participants, history = excluded.history, "
           "state = excluded.state, updated = excluded.updated, version = excluded.version",
           id, gameType, roomTemplate, KindName(kind), pool, status, QString::fromUtf8(ToJson(participants)),
-          QString::fromUtf8(ToJson(history)), QString::fromUtf8(StateJson()), created, updated, _loadedVersion + 1)
+          QString::fromUtf8(ToJson(history)), QString::fromUtf8(state), created, updated, _loadedVersion + 1)
         .Run();
     ++_loadedVersion;
 
@@ -250,13 +283,15 @@ void HostedRoom::Forget(Call& call, qint64 userId) const
 
 QStringList HostedRoom::RoomsOf(Call& call, qint64 userId)
 {
+    // The newest few hundred: more than the game shows, and an answer that stays bounded whatever others opened.
+    constexpr int MostListed = 200;
     QStringList ids;
     Query query(call.db,
                 "SELECT rooms.id FROM roomUsers JOIN rooms ON rooms.id = roomUsers.roomId WHERE roomUsers.userId = ? "
-                "ORDER BY rooms.seq",
-                userId);
+                "ORDER BY rooms.seq DESC LIMIT ?",
+                userId, MostListed);
     while (query.Next())
-        ids.append(query.Text(0));
+        ids.prepend(query.Text(0));
     return ids;
 }
 
@@ -359,6 +394,7 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
             if (!round)
                 Refuse("\"submit_round\" names no round");
             RequireJsonBytes(command, *payload.bytes, true);
+            CheckRound(roomTemplate, Language(), payload.bytes->GetByteArray());
             if (IsRepeatedRound(log, userId, *round, *payload.bytes))
                 continue;
         }
@@ -386,12 +422,18 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
         }
 
         // What each payload must hold.
+        if ((command == JoinGame || command == MultiplayerEventCommands::UpdateParticipantState) &&
+            payload.bytes->GetByteArray().size() > LargestParticipantState)
+            throw Refusal(ServerError::INVALID_REQUEST, "A player's state in a room holds a few fields");
         if (command == JoinGame && !payload.bytes->Empty())
             RequireJsonBytes(command, *payload.bytes, false);
         if (command == SetPlayerEndStateCommand) {
             RequireJsonBytes(command, *payload.bytes, true);
-            if (!TryFromJson<OrderedMap<QString, QString>>(payload.bytes->GetByteArray()))
+            const auto state = TryFromJson<OrderedMap<QString, QString>>(payload.bytes->GetByteArray());
+            if (!state)
                 Refuse("The end state is no map of texts");
+            if (state->size() > MostEndStateEntries)
+                throw Refusal(ServerError::INVALID_REQUEST, "An end state holds a few entries");
         }
         if (command == MultiplayerEventCommands::UpdateParticipantState)
             RequireJsonBytes(command, *payload.bytes, true);
@@ -416,6 +458,7 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
                 Query blocked(call.db, "SELECT 1 FROM blocks WHERE userId = ? AND blockedId = ?", invitee, userId);
                 if (blocked.Next())
                     throw Refusal("invitees_blocked_inviter", "An invitee has blocked the inviter");
+                CheckInvitationsWaiting(call, userId, invitee);
             }
         }
         if (command == DeclineGame) {
@@ -475,6 +518,67 @@ std::optional<int> HostedRoom::Invoke(Call& call, const QList<EngineCommand>& co
     if (kind == Kind::Recorded && playedLastRound && quality && !doNotRecord && !HasResigned(userId))
         return quality;
     return std::nullopt;
+}
+
+void HostedRoom::CheckInvitationsWaiting(Call& call, qint64 inviter, qint64 invitee) const
+{
+    // The rooms of friends that are not over and that the invitee is listed in without being a member yet.
+    Query waiting(
+        call.db,
+        "SELECT COUNT(*), COALESCE(SUM(EXISTS (SELECT 1 FROM roomUsers o WHERE o.roomId = r.id AND o.userId = "
+        "?)), 0) FROM roomUsers u JOIN rooms r ON r.id = u.roomId WHERE u.userId = ? AND r.kind = 'friend' AND "
+        "r.status != ? AND r.id != ? AND NOT EXISTS (SELECT 1 FROM json_each(r.participants) WHERE value = "
+        "?)",
+        inviter, invitee, FinishedStatus, id, invitee);
+    waiting.Next();
+    if (waiting.Integer(1) > 0)
+        throw Refusal(ServerError::INVALID_REQUEST, "The invitee has an invitation from this player waiting already");
+    if (waiting.Integer(0) >= MostOpenInvitations)
+        throw Refusal(ServerError::INVALID_REQUEST, "The invitee has too many invitations waiting");
+}
+
+void HostedRoom::CheckRound(const QString& roomTemplate, const QString& language, const QByteArray& bytes)
+{
+    JsonValue round;
+    try {
+        round = JsonValue::Parse(bytes);
+    } catch (const JsonError&) {
+        Refuse("The round does not read");
+    }
+    if (!json::IsObject(*round))
+        Refuse("The round is no JSON object");
+    const auto refuse = [](const QString& why) { throw Refusal(ServerError::INVALID_REQUEST, why); };
+    json::ForEachMember(*round, [&](const QString& name, const Json& value) {
+        if (name == "PlayedWord") {
+            if (json::IsNull(value))
+                return;
+            if (!json::IsText(value))
+                refuse("A round's word is a text");
+            const QString word = json::AsText(value).toUpper();
+            const int longest = RoomTemplates::LongestRow(roomTemplate);
+            if (!word.isEmpty() && (word.size() < 2 || word.size() > longest))
+                refuse(Format("A word has 2 to {0} letters", longest));
+            const QString& letters = RoomTemplates::LettersOf(language);
+            for (QChar c : word)
+                if (!letters.contains(c))
+                    refuse("A word is made of the board's letters");
+        } else if (name == "Row") {
+            Bounds::Whole(&value, "Row", -1, RoomTemplates::MaxRounds(roomTemplate) - 1);
+        } else if (name == "Score" || name == "ScoreWithMatchBonuses") {
+            Bounds::Whole(&value, "Score", 0, qint64(RoundBasedRules::MostPointsInARound));
+        } else if (name == "DrawnTileCount") {
+            Bounds::Whole(&value, "DrawnTileCount", 0, MostDrawnTiles);
+        } else {
+            refuse("A round holds no \"" + name + "\"");
+        }
+    });
+}
+
+QString HostedRoom::Language() const
+{
+    const auto parameters = metadata->ClientParameters();
+    const QString language = parameters ? parameters->Get("language") : QString();
+    return !language.isEmpty() || !parameters ? language : parameters->Get("namespace");
 }
 
 void HostedRoom::AfterRound(qint64 now, int roundBefore)

@@ -75,6 +75,13 @@ public:
     void AddInvocation(const QString& command, qint64 invoker, qint64 time,
                        std::shared_ptr<IGenericPayload> genericPayload, std::shared_ptr<IPayload> payload);
 
+    /// Refuses the byte payload of a round unless it is a round the game plays: its members with their types and
+    /// ranges, and a word (or none, for a skipped round) of 2 to as many letters as the template's longest row, in the
+    /// tiles of the board's language.
+    static void CheckRound(const QString& roomTemplate, const QString& language, const QByteArray& bytes);
+    /// The board language of the room, from its client parameters.
+    QString Language() const;
+
     /// The room as the clients read it: full state, digest, members and cache key.
     std::shared_ptr<MultiplayerRoom> Record(Call& call) const;
     /// The member record of one user.
@@ -91,8 +98,12 @@ public:
 
 private:
     QByteArray StateJson() const;
+    /// Refuses an invitation to a player who has as many waiting as anyone may open, or one from this inviter.
+    void CheckInvitationsWaiting(Call& call, qint64 inviter, qint64 invitee) const;
     void AfterRound(qint64 now, int roundBefore);
 
     int _loadedVersion = 0;
+    /// The size of the state as loaded: a room stored before its bound can still be saved as it was.
+    qsizetype _loadedSize = 0;
     mutable JsonMultiplayerGameState _view;
 };

@@ -4,6 +4,7 @@
 #include "multiplayer/rooms/RoundBasedCommands.h"
 #include "server/Store.h"
 #include "server/rooms/HostedRoom.h"
+#include "server/rooms/RoomTemplates.h"
 
 namespace Recordings {
 
@@ -37,11 +38,16 @@ void Keep(Call& call, const HostedRoom& room, int quality)
         .Run();
 }
 
-std::optional<Recording> Serve(Call& call, qint64 playerId, const QStringList& templates, const QString& language,
-                               qint64 desiredQuality, qint64 maxDeviation)
+namespace {
+
+/// A player's state as a recording keeps it: the tile design of the game's join.
+constexpr qsizetype LargestPlayerState = 4 * 1024;
+
+/// The closest fitting recording, with its distance.
+std::optional<Recording> Find(Call& call, qint64 playerId, const QStringList& templates, const QString& language,
+                              qint64 desiredQuality, qint64 maxDeviation, qint64& bestDistance)
 {
     std::optional<Recording> best;
-    qint64 bestDistance = 0;
     for (const QString& roomTemplate : templates) {
         Query query(call.db,
                     "SELECT id, seed, recorderId, playerState, rounds, ABS(quality - ?) AS distance FROM recordings "
@@ -62,6 +68,40 @@ std::optional<Recording> Serve(Call& call, qint64 playerId, const QStringList& t
         found.rounds = FromJson<QList<EngineCommand>>(query.Text(4).toUtf8());
         best = found;
         bestDistance = distance;
+    }
+    return best;
+}
+
+/// Whether every round of a recording is one the game plays; one kept before rounds were checked may not be.
+bool Playable(const Recording& recording, const QString& language)
+{
+    if (recording.rounds.size() > RoomTemplates::MaxRounds(recording.roomTemplate) ||
+        recording.playerState.size() > LargestPlayerState)
+        return false;
+    try {
+        for (const EngineCommand& round : recording.rounds)
+            HostedRoom::CheckRound(recording.roomTemplate, language,
+                                   QByteArray::fromBase64(round.bytePayload.toLatin1()));
+    } catch (const Refusal&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Recording> Serve(Call& call, qint64 playerId, const QStringList& templates, const QString& language,
+                               qint64 desiredQuality, qint64 maxDeviation)
+{
+    std::optional<Recording> best;
+    qint64 bestDistance = 0;
+    // A recording that holds what no game plays is served to nobody, and goes; the next that fits is served.
+    for (int tries = 0; tries < 8; ++tries) {
+        best = Find(call, playerId, templates, language, desiredQuality, maxDeviation, bestDistance);
+        if (!best || Playable(*best, language))
+            break;
+        Query(call.db, "DELETE FROM recordings WHERE id = ?", best->id).Run();
+        best.reset();
     }
     if (best)
         Query(call.db, "INSERT OR IGNORE INTO recordingsServed (recordingId, userId) VALUES (?, ?)", best->id, playerId)

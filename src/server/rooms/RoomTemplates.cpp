@@ -3,9 +3,11 @@
 #include "engine/core/Enums.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "game/dictionary/BoardLanguageSettings.h"
 #include "game/dictionary/RecordedGameTemplates.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/util/EventUtil.h"
+#include "game/rules/MatchConfigUtil.h"
 
 #include <QHash>
 
@@ -30,17 +32,50 @@ int RowsOf(const Json& mode)
     return rows && rows->is_array() && !rows->empty() ? int(rows->size()) : 5;
 }
 
-/// The board of the served journeys: the first that lists rows, else the standard five.
-int JourneyRows()
+/// The squares of the longest row of a mode's board; the standard board's for a mode without rows.
+int LongestRowOf(const Json& mode)
+{
+    int longest = 0;
+    if (const Json* rows = json::Find(mode, "BoardRows"); rows && rows->is_array())
+        json::ForEachElement(*rows, [&](const Json& row) {
+            const Json* squares = json::IsObject(row) ? json::Find(row, "TileTypes") : nullptr;
+            if (squares && squares->is_array())
+                longest = std::max(longest, int(squares->size()));
+        });
+    return longest > 0 ? longest : *std::ranges::max_element(MatchConfigUtil::DefaultRowLengths);
+}
+
+/// The mode of the served journeys: the first that lists rows, else one without rows (the standard board).
+JsonValue JourneyMode()
 {
     const JsonValue events = Property("EventConfiguration");
-    std::optional<int> rows;
+    std::optional<JsonValue> mode;
     json::ForEachElement(*events, [&](const Json& event) {
         const Json* type = json::Find(event, "EventGameType");
-        if (!rows && type && json::AsInteger(*type) == qint64(EventGameType::Journey) && json::Find(event, "BoardRows"))
-            rows = RowsOf(event);
+        if (!mode && type && json::AsInteger(*type) == qint64(EventGameType::Journey) && json::Find(event, "BoardRows"))
+            mode = JsonValue(event);
     });
-    return rows.value_or(5);
+    return mode.value_or(JsonValue::Parse("{}"));
+}
+
+const QHash<QString, QString>& ModeFiles();
+
+/// What `Measure` finds on the board of a template's mode (the journeys' for recorded event games, the standard
+/// mode's for live rooms), worked out once for each template.
+template <int (*Measure)(const Json&)>
+int MeasuredOnBoard(const QString& roomTemplate)
+{
+    static std::mutex mutex;
+    static QHash<QString, int> known;
+    std::lock_guard lock(mutex);
+    if (const auto found = known.constFind(roomTemplate); found != known.constEnd())
+        return *found;
+    const JsonValue mode = roomTemplate == EventRecordedRoom
+                               ? JourneyMode()
+                               : Property(ModeFiles().value(roomTemplate, "StandardPvpEvent"));
+    const int measured = Measure(*mode);
+    known.insert(roomTemplate, measured);
+    return measured;
 }
 
 const QHash<QString, QString>& ModeFiles()
@@ -86,18 +121,34 @@ QString LeaderboardIdOf(EventLength length)
 
 int MaxRounds(const QString& roomTemplate)
 {
-    static std::mutex mutex;
-    static QHash<QString, int> known;
-    std::lock_guard lock(mutex);
-    if (const auto found = known.constFind(roomTemplate); found != known.constEnd())
-        return *found;
-    int rows = 5;
-    if (roomTemplate == EventRecordedRoom)
-        rows = JourneyRows();
-    else
-        rows = RowsOf(*Property(ModeFiles().value(roomTemplate, "StandardPvpEvent")));
-    known.insert(roomTemplate, rows);
-    return rows;
+    return MeasuredOnBoard<RowsOf>(roomTemplate);
+}
+
+int LongestRow(const QString& roomTemplate)
+{
+    return MeasuredOnBoard<LongestRowOf>(roomTemplate);
+}
+
+const QString& LettersOf(const QString& language)
+{
+    static const QHash<QString, QString> letters = [] {
+        QHash<QString, QString> table;
+        QString all;
+        for (const BoardLanguageSettings& settings :
+             Resources::Table<QList<BoardLanguageSettings>>("words/languages")) {
+            QString own;
+            for (const auto& letter : settings.GetLetters())
+                own += letter.m_character.toUpper();
+            table.insert(settings.GetDictionaryReference().section('_', 1), own);
+            for (QChar c : own)
+                if (!all.contains(c))
+                    all += c;
+        }
+        table.insert(QString(), all);
+        return table;
+    }();
+    const auto found = letters.constFind(language);
+    return found != letters.constEnd() ? *found : *letters.constFind(QString());
 }
 
 bool IsRecordedTemplate(const QString& roomTemplate)

@@ -21,6 +21,11 @@ inline const QString EventRecordedRoom = "event_recorded_game";
 /// The number of rounds of a room made from `roomTemplate`: the rows of its board, 5 for a mode without rows. Live
 /// rooms play the standard board.
 int MaxRounds(const QString& roomTemplate);
+/// The letters of the longest row of the template's board: the longest word a round of it can play.
+int LongestRow(const QString& roomTemplate);
+/// The letters of the tiles of a board language ("en"), upper case; those of every language for one the game does not
+/// know.
+const QString& LettersOf(const QString& language);
 /// Whether recordings of this template can be asked for.
 bool IsRecordedTemplate(const QString& roomTemplate);
 
