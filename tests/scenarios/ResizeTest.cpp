@@ -2,8 +2,10 @@
 #include "economy/progression/LevelTreeItems.h"
 #include "economy/progression/LevelTreeSlide.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/rules/MatchModel.h"
+#include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/tiles/TileCanvasScript.h"
 #include "match/screens/tiles/TileSprite.h"
 #include "scenarios/AtHome.h"
@@ -113,6 +115,88 @@ TEST(Resize, AMatchMovesTheTilesOfTrayAndRackAndATappedTileLandsInTheNewRack)
             (void)driver.Shot(Format("{0}/resize-match-{1}x{2}.png", Shots(), size.width(), size.height()));
     }
     EXPECT_EQ(model.GetRackTiles().size(), 4);
+}
+
+/// Every tile played onto the local card lies on its square and as large as it, as the card is now; what is wrong.
+QString PlayedTilesOffTheirSquares()
+{
+    auto* card = MatchMain::ScoreCardCanvasScript::getInstance();
+    QStringList wrong;
+    int landed = 0;
+    for (const auto& tile : card->scoreCardTileSprites()) {
+        QQuickItem* square = tile ? card->SquareOf(tile) : nullptr;
+        if (!square)
+            continue;
+        ++landed;
+        const QPointF at = ScreenCentre(tile);
+        const QPointF wants = ScreenCentre(square);
+        const double size = ScreenRect(tile).width() / ScreenRect(square).width();
+        if (QLineF(at, wants).length() > 1.5 || size < 0.7 || size > 1.0)
+            wrong.append(Format("a tile at {0},{1} ({2} of its square) wants {3},{4}", at.x(), at.y(), size, wants.x(),
+                                wants.y()));
+        if (square->isVisible())
+            wrong.append("a played square shows beside its tile");
+    }
+    if (landed == 0)
+        wrong.append("no tile lies on the card");
+    return wrong.join("; ");
+}
+
+TEST(Resize, TheRowsAlreadyPlayedKeepTheirTilesOnTheirSquares)
+{
+    ASSERT_TRUE(StartAtHomeIn({750, 1334}));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("play"));
+    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    int played = 0;
+    ASSERT_EQ(driver.Autoplay(2, played), "") << driver.Look().toStdString();
+    // Back to our hand, past what a round may open over the match.
+    bool ready = false;
+    for (int second = 0; second < 60 && !ready; ++second)
+        if (!(ready = RunUntil(&Road::OurHandIsReady, 1)))
+            driver.CloseWhatCovers();
+    ASSERT_TRUE(ready) << driver.Look().toStdString();
+    RunSeconds(2);
+    EXPECT_EQ(PlayedTilesOffTheirSquares(), "") << "before any resize";
+    for (const QSize size : {QSize(300, 1000), QSize(750, 1000), QSize(550, 1100), QSize(750, 1334)}) {
+        ASSERT_TRUE(driver.Resize(size));
+        EXPECT_EQ(PlayedTilesOffTheirSquares(), "") << size.width() << "x" << size.height();
+        if (Shots() != "")
+            (void)driver.Shot(Format("{0}/resize-played-{1}x{2}.png", Shots(), size.width(), size.height()));
+    }
+    // And the next word lands where the card is now.
+    ASSERT_TRUE(driver.Resize({550, 1100}));
+    ASSERT_EQ(driver.Autoplay(1, played), "") << driver.Look().toStdString();
+    RunSeconds(3);
+    EXPECT_EQ(PlayedTilesOffTheirSquares(), "") << "after a word played at the new size";
+}
+
+TEST(Resize, AHomeTutorialStepsBlockersAndSpotlightFollowPlayAndLetItBeTapped)
+{
+    AcceptTermsWhenShown();
+    Game::Start(Options{.profile = Profile::Folder()}, {750, 1334});
+    Road road(false);
+    ASSERT_TRUE(road.GoTo(RoadStop::Play)) << road.Met().toStdString() << "\n" << road.Screen().toStdString();
+    ASSERT_TRUE(RunUntil([&] { return Road::Blocking() && road.Where() == RoadStop::Play; }, 30))
+        << road.Screen().toStdString();
+    Driver driver;
+    for (const QSize size : {QSize(300, 1000), QSize(750, 1000), QSize(550, 1100)}) {
+        ASSERT_TRUE(driver.Resize(size));
+        RunSeconds(0.5);
+        QQuickItem* play = driver.Find("play");
+        ASSERT_TRUE(play) << driver.Look().toStdString();
+        const QPointF centre = ScreenCentre(play);
+        // Whatever the blockers cover, Play's centre is not under it.
+        for (QQuickItem* panel : Stage::Root()->findChildren<QQuickItem*>("blocker"))
+            if (panel->isVisible() && panel->width() > 0 && panel->height() > 0)
+                EXPECT_FALSE(ScreenRect(panel).contains(centre)) << size.width() << "x" << size.height();
+        if (QQuickItem* spotlight = FindNamed(Stage::Root(), "highlightFrame"); spotlight && spotlight->opacity() > 0.5)
+            EXPECT_TRUE(ScreenRect(spotlight).contains(centre)) << "the spotlight is on Play";
+        if (Shots() != "")
+            (void)driver.Shot(Format("{0}/resize-tutorial-{1}x{2}.png", Shots(), size.width(), size.height()));
+    }
+    ASSERT_TRUE(driver.Tap("play")) << driver.Look().toStdString();
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() != "Default"; }, 20)) << "Play took the tap after the resize";
 }
 
 TEST(Resize, APopupStaysOnTheStageAndCentredOverIt)

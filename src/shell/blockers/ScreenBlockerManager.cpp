@@ -26,6 +26,20 @@ void ScreenBlockerManager::OnCreate()
     instance = this;
     if (parentItem() != Stage::At(Layer::Blockers))
         SetParent(this, Stage::At(Layer::Blockers));
+    connect(Stage::Root(), &QQuickItem::widthChanged, this, &ScreenBlockerManager::FollowStage);
+    connect(Stage::Root(), &QQuickItem::heightChanged, this, &ScreenBlockerManager::FollowStage);
+}
+
+void ScreenBlockerManager::FollowStage()
+{
+    // A frame later, when the object that the hole is for stands where the new layout puts it.
+    if (_blocked.isEmpty())
+        return;
+    _followStage.Stop();
+    _followStage = After(0, [this] {
+        if (!_blocked.isEmpty() && IsBlocking())
+            Block(_blocked, _blockedOutside);
+    });
 }
 
 QQmlListProperty<ScreenBlockerDynamicItem> ScreenBlockerManager::DynamicBlockers()
@@ -37,6 +51,13 @@ void ScreenBlockerManager::BlockArea(const QString& objectTag, bool outside)
 {
     Log::Info("[ScreenBlockerManager] Blocking {0}", objectTag);
     tempBlock = false;
+    Block(objectTag, outside);
+}
+
+void ScreenBlockerManager::Block(const QString& objectTag, bool outside)
+{
+    _blocked = objectTag;
+    _blockedOutside = outside;
     QQuickItem* target = FindWithTag(objectTag);
     if (!target) {
         Log::Warning("[ScreenBlockerManager]: <color=red>Cannot find object " + objectTag + " to block!</color>");
@@ -76,6 +97,7 @@ void ScreenBlockerManager::BlockArea(const QString& objectTag, bool outside)
 
 void ScreenBlockerManager::UnblockArea()
 {
+    _blocked.clear();
     for (ScreenBlockerDynamicItem* panel : std::as_const(_dynamicBlockers))
         panel->SetActive(false);
 }

@@ -61,4 +61,10 @@ private:
     QPointer<QQuickItem> _backgroundDim;
     QPointer<QQuickItem> _skipTutorialButton;
     RoutineHandle _tempBlockRemoval;
+    /// The hole for that object, or the panels over it; cut again when the window's size changes.
+    void Block(const QString& objectTag, bool outside);
+    void FollowStage();
+    QString _blocked;
+    bool _blockedOutside = false;
+    RoutineHandle _followStage;
 };

@@ -148,6 +148,7 @@ ScreenBlockerManager {
         Item {
             id: frame
 
+            objectName: "highlightFrame"
             parent: adjuster
             x: -width / 2
             y: -height / 2

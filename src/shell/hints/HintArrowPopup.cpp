@@ -57,10 +57,21 @@ Routine HintArrowPopup::ShowHintSequence(QString content, QString arrowObjectTag
     const QPointF at = adjuster->position();
     _yArrowOffset = useUpperArrow ? distance : -distance;
     _yHintOffset = bubbleTop(useUpperArrow) - at.y();
+    adjuster->SetOffset({0, _yArrowOffset});
     adjuster->setPosition({at.x(), at.y() + _yArrowOffset});
-    _speechBubbleTransform->setY(
-        std::clamp(at.y() + _yHintOffset, EdgeMargin, std::max(EdgeMargin, height() - EdgeMargin - bubbleHeight)));
+    PlaceBubble(at.y());
+    // The arrow follows its object when the window's size changes, and the bubble goes with it.
+    disconnect(_following);
+    _following = connect(adjuster, &TagToPositionAdjuster::repositioned, this,
+                         [this, adjuster] { PlaceBubble(adjuster->position().y() - _yArrowOffset); });
     _isActive = true;
+}
+
+void HintArrowPopup::PlaceBubble(double objectY)
+{
+    const double bubbleHeight = _speechBubbleTransform->height();
+    _speechBubbleTransform->setY(
+        std::clamp(objectY + _yHintOffset, EdgeMargin, std::max(EdgeMargin, height() - EdgeMargin - bubbleHeight)));
 }
 
 void HintArrowPopup::HideHint()

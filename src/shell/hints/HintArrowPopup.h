@@ -41,6 +41,10 @@ private:
     double _arrowBaseOffset = 50;
     double _chatBubbleBaseOffset = 44;
     bool _isActive = false;
+    /// The bubble beside the object whose centre stands at that height.
+    void PlaceBubble(double objectY);
+
     double _yArrowOffset = 0;
     double _yHintOffset = 0;
+    QMetaObject::Connection _following;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "foundation/ui/neighbours/HomeTabs.h"
 #include "foundation/ui/neighbours/SlideEvents.h"
 #include "foundation/ui/neighbours/TutorialProgress.h"
@@ -98,12 +99,25 @@ void TagToPositionAdjuster::Reposition()
     }
     QQuickItem* parent = _parentRect ? _parentRect.data() : parentItem();
     if (parent)
-        SetCentre(this, FromScreen(parent, ScreenCentre(target)));
+        SetCentre(this, FromScreen(parent, ScreenCentre(target)) + _offset);
     _adjusted = true;
+    if (!std::exchange(_following, true)) {
+        connect(Stage::Root(), &QQuickItem::widthChanged, this, &TagToPositionAdjuster::Follow);
+        connect(Stage::Root(), &QQuickItem::heightChanged, this, &TagToPositionAdjuster::Follow);
+    }
+    emit repositioned();
 }
 
 void TagToPositionAdjuster::TriggerRepositionManual(const QString& objectTag)
 {
     _objectTagToFind = objectTag;
+    _offset = {};
     RepositionAfter(0);
+}
+
+void TagToPositionAdjuster::Follow()
+{
+    // A frame later, when the object stands where the new layout puts it.
+    if (_adjusted && !_objectTagToFind.isEmpty() && isEnabled())
+        RepositionAfter(0);
 }

@@ -4,6 +4,7 @@
 
 /// Moves a tutorial pointer, hint arrow or highlight onto the object with a tag, once, when its scene, slide or home
 /// view comes up, until the player has finished the first chapter's tutorial. A manual one moves only when told.
+/// Once on its object, it follows it when the window's size changes.
 class TagToPositionAdjuster : public Node {
     Q_OBJECT
     Q_PROPERTY(QString objectTagToFind MEMBER _objectTagToFind)
@@ -18,7 +19,14 @@ public:
     /// One frame later, moves onto the object with that tag.
     void TriggerRepositionManual(const QString& objectTag);
     bool IsAdjusted() const { return _adjusted; }
+    /// Where it stands from the object's centre, kept when it follows the object.
+    void SetOffset(QPointF offset) { _offset = offset; }
 
+signals:
+    /// It moved onto its object, or followed it.
+    void repositioned();
+
+public:
     QString _objectTagToFind;
     QString _sceneToFindObjectOn;
     int _slideToFindObjectOn = 0;
@@ -38,7 +46,12 @@ private:
     void RepositionAfter(double seconds);
     void Reposition();
 
+    /// After the window's size changed, onto the object where the new layout put it.
+    void Follow();
+
     QPointer<QQuickItem> _parentRect;
+    QPointF _offset;
+    bool _following = false;
     bool _adjusted = false;
     bool _subscribedToSlides = false;
 };

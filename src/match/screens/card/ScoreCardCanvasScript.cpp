@@ -148,7 +148,8 @@ void ScoreCardCanvasScript::OnCreate()
     _dicaroValueTooltip->setProperty("text", QString());
     FitToStage();
     // Also when the window's size changes.
-    connect(Stage::Root(), &QQuickItem::heightChanged, this, &ScoreCardCanvasScript::FitToStage);
+    connect(Stage::Root(), &QQuickItem::heightChanged, this, &ScoreCardCanvasScript::FollowStage);
+    connect(Stage::Root(), &QQuickItem::widthChanged, this, &ScoreCardCanvasScript::FollowStage);
     if (std::exchange(_cardSpacing, Stage::Width) != Stage::Width)
         emit cardSpacingChanged();
     _lettaroMeter->setProperty("awayX", _lettaroMeter->property("homeX").toDouble() - _cardSpacing);
@@ -160,6 +161,25 @@ void ScoreCardCanvasScript::FitToStage()
     const double aspect = Stage::Width / Stage::Height();
     if (const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15); scale != std::exchange(_cardScale, scale))
         emit cardScaleChanged();
+}
+
+void ScoreCardCanvasScript::FollowStage()
+{
+    FitToStage();
+    PlaceLandedTiles();
+    _placingAgain.Stop();
+    _placingAgain = After(0, [this] { PlaceLandedTiles(); });
+}
+
+void ScoreCardCanvasScript::PlaceLandedTiles()
+{
+    for (const auto& sprite : std::as_const(_scoreCardTileSprites)) {
+        QQuickItem* square = sprite ? _squareOf.value(sprite.data()) : nullptr;
+        if (!square || Tween::IsTweening(sprite.data()))
+            continue;
+        sprite->setScale(LandingScale(sprite, square, _movementRootTransform));
+        SetCentre(sprite, LandingPoint(square, _movementRootTransform));
+    }
 }
 
 void ScoreCardCanvasScript::OnDestroy()
@@ -197,6 +217,7 @@ void ScoreCardCanvasScript::BeginNewMatch()
     }
 
     _scoreCardTileSprites.clear();
+    _squareOf.clear();
     _dicaroValueTooltip->setProperty("text", QString("+%1").arg(model.dicareeBonus()));
 
     const bool daily = IsDailyChallenge();
@@ -397,8 +418,10 @@ float ScoreCardCanvasScript::AnimateTiles(const QList<QPointer<TileSprite>>& ani
                     self->_landEffects.append(effect);
                 }
                 tile->SwitchShader(true);
-                if (squareItem)
+                if (squareItem) {
                     squareItem->setVisible(false);
+                    self->_squareOf.insert(tile.data(), squareItem);
+                }
                 self->_flights.append(self->After(clearUpDelay, [tile, effect] {
                     if (tile)
                         tile->setZ(SettledZ);
@@ -445,6 +468,7 @@ void ScoreCardCanvasScript::PlaceTilesOnScoreCard(int playerNum, const QList<QPo
         sprite->SwitchShader(true);
         sprite->ShowMultiplierIndicator(bonuses.value(k, TileType::NB));
         square->setVisible(false);
+        _squareOf.insert(sprite, square);
         _scoreCardTileSprites.append(sprite);
     }
     row->UpdateWord();
@@ -468,6 +492,7 @@ void ScoreCardCanvasScript::AbortAnimations()
             continue;
         if (Tween::IsTweening(sprite.data())) {
             Tween::KillAll(sprite.data());
+            _squareOf.remove(sprite.data());
             Destroy(sprite);
             continue;
         }

@@ -128,6 +128,8 @@ public:
     }
     ScoreLineSprite* FindScoreLineSprite(const ScoreLineData* scoreLine) const;
     const QList<QPointer<TileSprite>>& scoreCardTileSprites() const { return _scoreCardTileSprites; }
+    /// The square that a played tile lies on, or none while it is on its way there.
+    QQuickItem* SquareOf(const TileSprite* tile) const { return _squareOf.value(tile); }
     double currentGemAmount() const { return _currentGemAmount; }
     QString DiamondsTextShown() const;
 
@@ -155,6 +157,12 @@ private:
     void MakeRows();
     /// The card's scale for the stage's shape.
     void FitToStage();
+    /// Lays every played tile on its square again, as the card is now: after the window's size changed, the
+    /// squares stand elsewhere and at another size.
+    void PlaceLandedTiles();
+    /// What a window's size change does to the card: its scale, then its played tiles, at once and once the
+    /// card's layout has followed.
+    void FollowStage();
     void ShowLayoutTimer(bool shown);
     const AnimParams& ParamsFor(const QList<AnimParams*>& params, int row) const;
     void SetDiamondsText(long amount);
@@ -195,6 +203,9 @@ private:
     bool _roundTimer = false;
     bool _gameTimer = false;
     QList<QPointer<TileSprite>> _scoreCardTileSprites;
+    /// The square under each tile that has landed on the card.
+    QHash<const TileSprite*, QPointer<QQuickItem>> _squareOf;
+    RoutineHandle _placingAgain;
     QList<QPointer<QQuickItem>> _landEffects;
     QList<RoutineHandle> _flights;
     bool _isDragging = false;
