@@ -45,6 +45,7 @@ void OutroScreenScoreTarget::Initialize(const std::shared_ptr<MvPrivateUserState
     if (!_playerResignedOrTimedOut)
         data->EventMatchesWon += 1;
     UpdateStats(data);
+    HandOverRewards(data);
     StartRoutine(OutroSequence(data));
 }
 
@@ -232,21 +233,23 @@ std::optional<QList<EventEntryCost>> OutroScreenSolo::ReEntryCosts() const
     return solo->SoloConfigurations->at(round).PurchaseReEntryCost;
 }
 
-void OutroScreenSolo::HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data)
+bool OutroScreenSolo::HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data)
 {
-    OutroScreenBase::HandleRewards(data, false);
+    if (!OutroScreenBase::HandleRewards(data, false))
+        return false;
     const auto* solo = dynamic_cast<const SoloEventConfiguration*>(CurrentEvent().get());
     if (!solo || !solo->SoloConfigurations || !solo->EventRewards)
-        return;
+        return true;
     const QString id = solo->EventID();
     if (!data->EventCompletionAmounts.contains(id) ||
         data->EventCompletionAmounts.value(id) < solo->SoloConfigurations->size())
-        return;
+        return true;
     const QList<Global::EventReward>& rewards = *solo->EventRewards;
     // The event's single final box is paid here and nowhere else; any other final reward is the events' own.
     if (rewards.size() == 1 && rewards.first().Amount == 1 && Economy::RewardUtil::IsRewardLootboxType(rewards.first()))
         RewardManager::Instance()->AwardVariousDirect(rewards, "SoloComplete", AnalyticsInterface::GetNewLinkID(), data,
                                                       true);
+    return true;
 }
 
 void OutroScreenSolo::SoloRematchClicked()
