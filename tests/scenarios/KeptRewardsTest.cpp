@@ -5,18 +5,22 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Stage.h"
+#include "events/runtime/EventController.h"
+#include "game/modes/records/SoloEventConfiguration.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "scenarios/AtHome.h"
+#include "shell/slides/SlidesScript.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QQuickWindow>
 
-// What a player has earned is kept whatever moment the game is stopped at, by a kill or by its window: the next
-// launch pays it, once. Each launch is a process of its own on one profile; the moment and the way of stopping are
-// handed to the first in files of the profile.
+// What a player has earned or paid is kept whatever moment the game is stopped at, by a kill or by its window: the
+// next launch pays what was earned, once, and plays what was paid for without taking the fee again. Each launch is a
+// process of its own on one profile; the moment and the way of stopping are handed to the first in files of the
+// profile.
 
 namespace {
 
@@ -180,4 +184,72 @@ TEST(KeptPhase, TheGiftWasPaid)
     RunSeconds(3);
     EXPECT_EQ(Tickets(), Noted("tickets").toLongLong() + Noted("gift").toLongLong())
         << "the gift was lost, or paid twice";
+}
+
+namespace {
+
+/// Opens the live solo event's screen, as its card at home does.
+void OpenTheSoloEvent()
+{
+    std::shared_ptr<SoloEventConfiguration> live;
+    for (const EventConfig& config : EventController::Instance()->AllEvents())
+        if (auto solo = std::dynamic_pointer_cast<SoloEventConfiguration>(config); solo && solo->IsActive())
+            live = solo;
+    Require(live != nullptr, "the built-in events have a live solo event");
+    MatchController::SetEvent(live);
+    SlidesScript::getInstance()->ShowSolo("Test", false);
+    RunSeconds(3);
+}
+
+bool InAMatch()
+{
+    return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain";
+}
+
+} // namespace
+
+class PaidEntries : public testing::TestWithParam<Moment> {};
+
+TEST_P(PaidEntries, AreTakenOnceForOneMatchWhenTheGameIsKilledBeforeItsFirstRound)
+{
+    RunStoppedThenAgain("KeptPhase.PaysTheSoloEntryAndStops", "KeptPhase.TheEntryIsPlayedOnce", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PaidEntries,
+                         testing::Values(Moment{0, "kill"}, Moment{1, "kill"}, Moment{4, "kill"}, Moment{1, "quit"}),
+                         NameOf);
+
+TEST(KeptPhase, PaysTheSoloEntryAndStops)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of PaidEntries";
+    ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
+    ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
+    OpenTheSoloEvent();
+    const qint64 before = Tickets();
+    Note("tickets", QByteArray::number(before));
+    Driver driver;
+    ASSERT_TRUE(driver.Tap("soloStart"));
+    RunFrames(2);
+    ASSERT_GT(before - Tickets(), 0) << "the entry costs tickets";
+    Note("fee", QByteArray::number(before - Tickets()));
+    RunSeconds(Noted("seconds").toDouble());
+    ASSERT_TRUE(InAMatch());
+    Stop();
+}
+
+TEST(KeptPhase, TheEntryIsPlayedOnce)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of PaidEntries";
+    ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
+    ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
+    Driver driver;
+    if (!InAMatch()) {
+        OpenTheSoloEvent();
+        ASSERT_TRUE(driver.Tap("soloStart"));
+        ASSERT_TRUE(RunUntil(InAMatch, 10));
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Tickets(), Noted("tickets").toLongLong() - Noted("fee").toLongLong()) << "one fee for the one match";
 }

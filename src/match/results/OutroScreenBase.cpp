@@ -22,6 +22,7 @@
 #include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/frame/TopCanvasScript.h"
 #include "match/session/MatchController.h"
+#include "match/session/PaidEntries.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -85,6 +86,7 @@ void OutroScreenBase::Initialize(const std::shared_ptr<MvPrivateUserStateData>& 
 
     if (_matchConfig->GameType() != EventGameType::DailyChallenge)
         MatchController::Instance()->DeleteActiveReport();
+    PaidEntries::Spend();
 
     data->TotalGamesPlayed += 1;
     if (data->TotalGamesPlayed > 4 && ServerTimeUtil::IsHourZero())

@@ -16,6 +16,7 @@
 #include "game/modes/records/SoloEventConfiguration.h"
 #include "match/results/OutroScreenMultiplayer.h"
 #include "match/session/MatchController.h"
+#include "match/session/PaidEntries.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/controller/Controller.h"
@@ -181,7 +182,9 @@ bool OutroScreenScoreTarget::TapAccepted()
 std::optional<std::pair<QString, int>> OutroScreenScoreTarget::PayReEntry(const QString& source)
 {
     const auto costs = ReEntryCosts();
-    if (!costs)
+    const auto event = CurrentEvent();
+    // A second try paid already by one stopped before its first round is not paid again.
+    if (!costs || !event || PaidEntries::Paid(event->EventID()))
         return std::nullopt;
     const auto [tickets, gems] = AffordablePrices(*costs);
     const int amount = tickets > 0 ? tickets : gems;
@@ -191,6 +194,8 @@ std::optional<std::pair<QString, int>> OutroScreenScoreTarget::PayReEntry(const 
     const auto product = money->FindProduct(tickets > 0 ? "spend_one_coin" : "spend_one_gem");
     money->PurchaseProduct(true, product, {}, {}, amount, false, source, AnalyticsInterface::GetNewLinkID(), nullptr,
                            std::nullopt);
+    PaidEntries::Keep(event->EventID(),
+                      {Global::EventReward(tickets > 0 ? EventCurrencies::Ticket : EventCurrencies::Gem, amount)});
     QString currency = tickets > 0 ? "Coin" : "Diamond";
     if (product && !product->Prices().isEmpty())
         currency = EnumName(product->Prices().first()._currencyId);
