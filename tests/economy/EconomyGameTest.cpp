@@ -5,6 +5,7 @@
 #include "backend/commerce/CommerceMethods.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/progression/ProgressionManager.h"
+#include "economy/recurring/DailyRewardController.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/store/IAPPurchaser.h"
@@ -343,6 +344,9 @@ TEST(EconomyPhase, KilledAfterTheFirstMatchReward)
     StartGame(ProfileOfPhase());
     RunSeconds(2);
     UserStateUtil::Data()->CompletedFirstChapterTutorial = true;
+    // The day's gift, paid as it is claimed, comes before the counts.
+    Economy::DailyRewardController::Instance()->AllowAndCheckDailyGiftPopup();
+    RunSeconds(2);
     const int exp = UserStateUtil::Data()->TotalExp;
     Remember("gems-before", ServerGems(ProfileOfPhase()));
     Remember("tickets-before", ServerNumber(ProfileOfPhase(), "SELECT amount FROM wallets WHERE currency = 1"));

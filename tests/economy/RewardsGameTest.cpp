@@ -120,25 +120,28 @@ TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMis
     EXPECT_EQ(data->DailyRewardStreak, 0);
     EXPECT_EQ(popup->StoredRewards(), QList<EventReward>{EventReward(EventCurrencies::Ticket, 50)});
     Shot(driver, "daily-gift-day1");
+    // The gift was paid with its claim, before the popup showed it: the tap pays nothing more.
     qint64 coins = Coins();
     ASSERT_TRUE(driver.Tap("claimDailyReward"));
     RunSeconds(1);
-    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
     EXPECT_FALSE(CheckGift()) << "a second gift on the same day";
 
     // Day 2: a video doubles the gift the moment it pays, before the doubled amounts are shown.
     ToNextDay();
+    coins = Coins();
     popup = CheckGift();
     ASSERT_TRUE(popup);
     EXPECT_EQ(data->DailyRewardStreak, 1);
+    EXPECT_EQ(Coins(), coins + 100) << "the gift is paid as its popup opens";
     ASSERT_TRUE(driver.Tap("doubleDailyReward"));
     ASSERT_TRUE(RunUntil([&] { return popup->StoredRewards().first().Amount == 200; }, 20));
+    EXPECT_EQ(Coins(), coins + 200) << "the doubling is paid with it";
     EXPECT_FALSE(driver.Find("×2")) << "the doubled amounts show a moment later";
     RunSeconds(1);
     EXPECT_TRUE(driver.Find("×2"));
     Shot(driver, "daily-gift-day2-doubled");
-    coins = Coins();
     ASSERT_TRUE(driver.Tap("claimDailyReward"));
     RunSeconds(1);
     EXPECT_EQ(Coins(), coins + 200);
@@ -166,6 +169,7 @@ TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMis
     // dismissing every popup still pays the gift once.
     ToNextDay();
     ToNextDay();
+    coins = Coins();
     popup = CheckGift();
     ASSERT_TRUE(popup);
     EXPECT_EQ(data->DailyRewardStreak, 0);
@@ -174,7 +178,6 @@ TEST(RewardsGame, TheDailyGiftComesOnceADayDoublesByVideoAndStartsAgainAfterAMis
     ASSERT_TRUE(driver.Tap("ad_close"));
     RunSeconds(2);
     EXPECT_EQ(popup->StoredRewards().first().Amount, 50);
-    coins = Coins();
     PopupManager::Instance()->DismissAllPopups();
     RunSeconds(1);
     EXPECT_EQ(Coins(), coins + 50);

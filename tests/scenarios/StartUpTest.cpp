@@ -449,9 +449,9 @@ TEST(StartUp, TheDailyGiftAtStartAndTheSeasonalGiftBehindItAreMadeAheadAndTheFra
     const auto popup = qobject_cast<Economy::DailyRewardPopup*>(PopupManager::Instance()->CurrentPopup().popup.data());
     ASSERT_NE(popup, nullptr);
     ASSERT_FALSE(popup->StoredRewards().isEmpty());
+    // Paid with its claim, before the popup showed it: the tap pays nothing more.
     const qint64 tickets = MoneyManager::Instance()->CoinWalletData()->GetAmount();
-    const int gift = popup->StoredRewards().first().Amount;
     ASSERT_TRUE(driver.Tap("claimDailyReward"));
     RunSeconds(1);
-    EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), tickets + gift);
+    EXPECT_EQ(MoneyManager::Instance()->CoinWalletData()->GetAmount(), tickets);
 }

@@ -1,5 +1,6 @@
 #include "economy/recurring/DailyRewardController.h"
 
+#include "analytics/AnalyticsInterface.h"
 #include "economy/rewards/ClientPropertyReader.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
@@ -112,8 +113,26 @@ void DailyRewardController::CheckAwardDailyGift()
     data->DailyRewardLastClaimDate = std::make_shared<SerializableDateTime>(now);
     data->DailyRewardNextClaimDate = std::make_shared<SerializableDateTime>(now.AddDays(1).Date());
     Log::Info("{0} Claimed at {1}, next from {2}", TAG, now.ToString(), now.AddDays(1).Date().ToString());
+    // The gift is paid with its claim, before its popup shows it: a game stopped before the tap keeps it.
+    if (const auto gift = TodaysGift(data->DailyRewardStreak); gift && _canAwardDailyGifts)
+        RewardManager::Instance()->AwardVariousDirect(*gift, "DailyReward", AnalyticsInterface::GetNewLinkID(), data,
+                                                      false, [] {
+                                                          if (DailyRewardController* gifts = Existing())
+                                                              gifts->ClaimRefused();
+                                                      });
     UserStateUtil::WriteDataToDisk(data);
     TryShowDailyGift();
+}
+
+std::optional<QList<Global::EventReward>> DailyRewardController::TodaysGift(int streak) const
+{
+    const auto& days = _dailyGiftTable.GiftsPerDay.RewardsPerDay;
+    const int index = RewardIndex(streak);
+    if (index >= days.size()) {
+        Log::Error("{0} The table has no entry {1}", TAG, index);
+        return std::nullopt;
+    }
+    return days.at(index).Rewards;
 }
 
 void DailyRewardController::ClaimRefused()
@@ -147,14 +166,10 @@ void DailyRewardController::ShowDailyGifts(bool awardMode, const std::shared_ptr
 {
     if (!_canAwardDailyGifts)
         return;
-    const auto& days = _dailyGiftTable.GiftsPerDay.RewardsPerDay;
-    const int index = RewardIndex(data->DailyRewardStreak);
-    if (index >= days.size()) {
-        Log::Error("{0} The table has no entry {1}", TAG, index);
+    const auto gift = TodaysGift(data->DailyRewardStreak);
+    if (!gift)
         return;
-    }
-    RewardManager::Instance()->AwardDailyReward(days.at(index).Rewards, data->DailyRewardStreak, _dailyGiftTable, data,
-                                                awardMode);
+    RewardManager::Instance()->AwardDailyReward(*gift, data->DailyRewardStreak, _dailyGiftTable, data, awardMode);
     if (!awardMode)
         return;
     if (LocalNotificationController* notifications = LocalNotificationController::Instance()) {

@@ -33,7 +33,7 @@ public:
     /// The home screen is ready for popups.
     void AllowAndCheckDailyGiftPopup();
     void InitializeWithSettings(const std::shared_ptr<SettingsData>& settings);
-    /// Moves the dates and the streak when a gift is due, then shows it.
+    /// Moves the dates and the streak when a gift is due, pays it, then shows it.
     void CheckAwardDailyGift();
     void TryShowDailyGift(PopupTypes popupType = PopupTypes::None);
     void ShowDailyGifts(bool awardMode, const std::shared_ptr<MvPrivateUserStateData>& data);
@@ -50,6 +50,8 @@ protected:
 private:
     /// All that the check needs is there, and no match's rewards wait to be shown first.
     bool CanCheck() const;
+    /// The table's gift for a streak; none when the table has no entry for it.
+    std::optional<QList<Global::EventReward>> TodaysGift(int streak) const;
     Routine WriteClaimToServer(std::shared_ptr<MvPrivateUserStateData> data);
 
     /// The dates and streak from before the last claim, until its grant is refused.

@@ -105,11 +105,18 @@ void DailyRewardPopup::DoubleDailyReward()
 
 Routine DailyRewardPopup::DoubleDailyRewardSequence()
 {
-    // The gift doubles at once, so that closing the popup during the reveal pays what it reports.
+    // The gift doubles at once, and its second half is paid with the mark of the doubled claim, so that a game
+    // stopped during the reveal keeps what the popup reports. The first half was paid with the claim.
     _doubledReward = true;
     _doubleVideoRewardBtn->setVisible(false);
+    const QList<Global::EventReward> extra = _storedRewards;
     for (auto& reward : _storedRewards)
         reward.Amount *= 2;
+    if (_awardMode && _data)
+        if (RewardManager* rewards = RewardManager::Existing()) {
+            SaveDataManager::Instance()->SaveDoubledDailyGiftClaim(DailyRewardDayItem::ClaimKey(*_data));
+            rewards->AwardVariousDirect(extra, "DailyReward", AnalyticsInterface::GetNewLinkID(), _data, false);
+        }
     co_await Seconds(0.75);
     if (_rewardIndex < _dayItems.size())
         _dayItems.at(_rewardIndex)->DoubleRewardUI();
@@ -126,18 +133,12 @@ void DailyRewardPopup::Claim()
     if (!_awardMode || _claimed)
         return;
     _claimed = true;
-    RewardManager* rewards = RewardManager::Existing();
-    if (!rewards || !_data)
+    if (!_data)
         return;
+    // What the popup shows was paid before it opened, and its doubling when the video paid.
     const Global::EventReward first = _storedRewards.isEmpty() ? Global::EventReward() : _storedRewards.first();
     if (_doubledReward)
         AnalyticsInterface::OnDoubleDailyReward(EnumName(first.Currency), first.Amount);
-    if (_doubledReward)
-        SaveDataManager::Instance()->SaveDoubledDailyGiftClaim(DailyRewardDayItem::ClaimKey(*_data));
-    rewards->AwardVariousDirect(_storedRewards, "DailyReward", AnalyticsInterface::GetNewLinkID(), _data, false, [] {
-        if (DailyRewardController* gift = DailyRewardController::Existing())
-            gift->ClaimRefused();
-    });
     AnalyticsInterface::OnDailyRewardCollected(_currentStreak, first.Currency, first.Amount);
     Global::MagicTracker::DoMagicOnDailyReward(_currentStreak);
 }

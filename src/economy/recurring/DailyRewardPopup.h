@@ -40,7 +40,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Grants the stored rewards once, in award mode.
+    /// Marks the gift taken, once, in award mode: it was paid when it was claimed, before the popup opened.
     void Claim();
     Routine DoubleDailyRewardSequence();
 

@@ -12,6 +12,7 @@
 #include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "match/session/MatchController.h"
+#include "match/session/PaidEntries.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/profile/LocalProfileManager.h"
@@ -314,7 +315,7 @@ void EventSlide::PurchaseEventEntry(EntryType entryType)
         return;
     }
     const QList<Global::EventEntryCost> costs = _eventConfig->EventEntryCosts.value_or(QList<Global::EventEntryCost>());
-    if (costs.isEmpty()) {
+    if (costs.isEmpty() || PaidEntries::Paid(_eventConfig->EventID())) {
         _waitForCoin = _waitForGem = false;
         StartEvent(false, false);
         return;
@@ -339,6 +340,7 @@ void EventSlide::PurchaseEventEntry(EntryType entryType)
                 AnalyticsInterface::OnPurchaseLeaderboardEntry(config, "Coin", coinCost);
             },
             {}, coinCost, false, "EventSlide", AnalyticsInterface::GetNewLinkID(), nullptr, std::nullopt);
+        PaidEntries::Keep(config->EventID(), {Global::EventReward(EventCurrencies::Ticket, coinCost)});
         StartEvent(true, false);
     } else if (gemCost >= 1 && Gems() >= gemCost) {
         money->PurchaseProduct(
@@ -347,6 +349,7 @@ void EventSlide::PurchaseEventEntry(EntryType entryType)
                 AnalyticsInterface::OnPurchaseLeaderboardEntry(config, "Gem", gemCost);
             },
             {}, gemCost, false, "EventSlide", AnalyticsInterface::GetNewLinkID(), nullptr, std::nullopt);
+        PaidEntries::Keep(config->EventID(), {Global::EventReward(EventCurrencies::Gem, gemCost)});
         StartEvent(false, true);
     } else if (Gems() < gemCost) {
         _hasClickedAndStarted = false;

@@ -14,6 +14,7 @@
 #include "events/EventStatTransactions.h"
 #include "events/solo/SoloRoundCard.h"
 #include "game/modes/records/SoloEventConfiguration.h"
+#include "match/session/PaidEntries.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/savedata/SaveDataRecords.h"
 #include "playerstate/stats/StatsManager.h"
@@ -251,7 +252,7 @@ void SoloEventSlide::PurchaseEventEntry()
         return;
     _hasClickedEnter = true;
     const QList<Global::EventEntryCost> costs = rounds[current].EntryCost;
-    if (costs.isEmpty()) {
+    if (costs.isEmpty() || PaidEntries::Paid(_eventConfig->EventID())) {
         _waitForCoin = _waitForGem = _waitForXp = false;
         StartEvent(false, false, false);
         return;
@@ -294,9 +295,11 @@ void SoloEventSlide::PurchaseEventEntry()
     };
     if (coinCost >= 1 && tickets >= coinCost) {
         buy("spend_one_coin", coinCost);
+        PaidEntries::Keep(_eventConfig->EventID(), {Global::EventReward(EventCurrencies::Ticket, coinCost)});
         StartEvent(true, false, false);
     } else if (gemCost >= 1 && gems >= gemCost) {
         buy("spend_one_gem", gemCost);
+        PaidEntries::Keep(_eventConfig->EventID(), {Global::EventReward(EventCurrencies::Gem, gemCost)});
         StartEvent(false, true, false);
     } else {
         // Nothing can be paid: the entry is idle again, and the shop offers gems when they were asked for.

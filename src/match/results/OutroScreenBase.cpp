@@ -22,6 +22,7 @@
 #include "match/screens/card/ScoreCardCanvasScript.h"
 #include "match/screens/frame/TopCanvasScript.h"
 #include "match/session/MatchController.h"
+#include "match/session/PaidEntries.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/records/MvPublicUserStateData.h"
@@ -85,6 +86,7 @@ void OutroScreenBase::Initialize(const std::shared_ptr<MvPrivateUserStateData>& 
 
     if (_matchConfig->GameType() != EventGameType::DailyChallenge)
         MatchController::Instance()->DeleteActiveReport();
+    PaidEntries::Spend();
 
     data->TotalGamesPlayed += 1;
     if (data->TotalGamesPlayed > 4 && ServerTimeUtil::IsHourZero())
@@ -112,21 +114,26 @@ Routine OutroScreenBase::DisableButtonsTemporarily(float /*delay*/)
     co_return;
 }
 
-void OutroScreenBase::HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& /*data*/, bool ignoreDisplay)
+bool OutroScreenBase::HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& /*data*/, bool ignoreDisplay)
 {
-    float xpAwarded = 0;
-    _handedOverRewards = Economy::ProgressionManager::Instance()->UpdateMatchCompleteRewards(
-        _matchConfig->GameType(), _playerScore, _playerWin, _playerResignedOrTimedOut, _opponentResignedOrTimedOut,
-        RoundsPlayed(), xpAwarded);
+    // Worked out and stored as owed once, when the screen opens: a game stopped during the count keeps them.
+    const bool first = !_rewardsHandedOver;
+    if (first) {
+        _rewardsHandedOver = true;
+        _handedOverRewards = Economy::ProgressionManager::Instance()->UpdateMatchCompleteRewards(
+            _matchConfig->GameType(), _playerScore, _playerWin, _playerResignedOrTimedOut, _opponentResignedOrTimedOut,
+            RoundsPlayed(), _xpAwarded);
+    }
     if (!ignoreDisplay)
-        return;
-    if (xpAwarded > 0) {
+        return first;
+    if (_xpAwarded > 0) {
         Show(_xpEarnedObject);
-        SetText(_xpEarnedText, Format("+{0}", QString::number(xpAwarded, 'f', 0)));
+        SetText(_xpEarnedText, Format("+{0}", QString::number(_xpAwarded, 'f', 0)));
     } else {
         Show(_xpEarnedObject, false);
         SetText(_xpEarnedText, "");
     }
+    return first;
 }
 
 int OutroScreenBase::RoundsPlayed()

@@ -47,9 +47,10 @@ public:
     virtual void Initialize(const std::shared_ptr<MvPrivateUserStateData>& data);
     virtual Routine OutroSequence(std::shared_ptr<MvPrivateUserStateData> data);
     virtual Routine DisableButtonsTemporarily(float delay);
-    /// Hands the match to the progression service, which stores its rewards as pending. `ignoreDisplay` true shows
-    /// the experience earned; false shows nothing.
-    virtual void HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data, bool ignoreDisplay);
+    /// Hands the match to the progression service, which stores its rewards as pending, the first time only: each
+    /// kind calls it as it opens, before anything shows them. `ignoreDisplay` true shows the experience earned;
+    /// false shows nothing. True the first time.
+    virtual bool HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data, bool ignoreDisplay);
     Q_INVOKABLE virtual void Button_HomeClick();
     Q_INVOKABLE virtual void OpponentStatsClicked();
     Q_INVOKABLE void Button_ReviewBoardClick();
@@ -111,6 +112,8 @@ protected:
     std::shared_ptr<MvPrivateUserStateData> _data;
     /// What the progression service stored for this match; empty until it was handed over.
     QList<Global::EventReward> _handedOverRewards;
+    float _xpAwarded = 0;
+    bool _rewardsHandedOver = false;
     bool _playerWin = false;
     int _playerScore = 0;
     bool _playerResigned = false;

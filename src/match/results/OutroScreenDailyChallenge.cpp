@@ -25,6 +25,7 @@ void OutroScreenDailyChallenge::Initialize(const std::shared_ptr<MvPrivateUserSt
 {
     OutroScreenBase::Initialize(data);
     UpdateStats(data);
+    HandleRewards(data, false);
     StartRoutine(OutroSequence(data));
 }
 

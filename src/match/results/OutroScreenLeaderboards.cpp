@@ -17,6 +17,7 @@ void OutroScreenLeaderboards::Initialize(const std::shared_ptr<MvPrivateUserStat
     if (!_playerResignedOrTimedOut)
         data->EventMatchesWon += 1;
     UpdateStats(data);
+    HandleRewards(data, false);
     StartRoutine(OutroSequence(data));
 }
 

@@ -117,6 +117,10 @@ void OutroScreenMultiplayer::Initialize(const std::shared_ptr<MvPrivateUserState
         UpdateRivalries();
     }
 
+    // Rewards that show no line (round rewards of showdowns, tickets alone) are still the player's; a resignation's
+    // are not.
+    if (DisplayRewards() || !_playerResigned)
+        HandleRewards(data, false);
     SetupOpponentAvatar();
     StartRoutine(OutroSequence(data));
     if (_matchConfig->GameType() == EventGameType::Journey)
@@ -184,9 +188,6 @@ Routine OutroScreenMultiplayer::OutroSequence(std::shared_ptr<MvPrivateUserState
     if (DisplayRewards()) {
         HandleRewards(data, true);
         co_await Seconds(0.5);
-    } else if (!_playerResigned) {
-        // Rewards that show no line (round rewards of showdowns, tickets alone) are still the player's.
-        HandleRewards(data, false);
     }
     ConfigureButtons(data);
     UserStateUtil::WriteToDiskAndServer(data);

@@ -16,6 +16,7 @@
 #include "game/modes/records/SoloEventConfiguration.h"
 #include "match/results/OutroScreenMultiplayer.h"
 #include "match/session/MatchController.h"
+#include "match/session/PaidEntries.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/controller/Controller.h"
@@ -45,6 +46,7 @@ void OutroScreenScoreTarget::Initialize(const std::shared_ptr<MvPrivateUserState
     if (!_playerResignedOrTimedOut)
         data->EventMatchesWon += 1;
     UpdateStats(data);
+    HandOverRewards(data);
     StartRoutine(OutroSequence(data));
 }
 
@@ -180,7 +182,9 @@ bool OutroScreenScoreTarget::TapAccepted()
 std::optional<std::pair<QString, int>> OutroScreenScoreTarget::PayReEntry(const QString& source)
 {
     const auto costs = ReEntryCosts();
-    if (!costs)
+    const auto event = CurrentEvent();
+    // A second try paid already by one stopped before its first round is not paid again.
+    if (!costs || !event || PaidEntries::Paid(event->EventID()))
         return std::nullopt;
     const auto [tickets, gems] = AffordablePrices(*costs);
     const int amount = tickets > 0 ? tickets : gems;
@@ -190,6 +194,8 @@ std::optional<std::pair<QString, int>> OutroScreenScoreTarget::PayReEntry(const 
     const auto product = money->FindProduct(tickets > 0 ? "spend_one_coin" : "spend_one_gem");
     money->PurchaseProduct(true, product, {}, {}, amount, false, source, AnalyticsInterface::GetNewLinkID(), nullptr,
                            std::nullopt);
+    PaidEntries::Keep(event->EventID(),
+                      {Global::EventReward(tickets > 0 ? EventCurrencies::Ticket : EventCurrencies::Gem, amount)});
     QString currency = tickets > 0 ? "Coin" : "Diamond";
     if (product && !product->Prices().isEmpty())
         currency = EnumName(product->Prices().first()._currencyId);
@@ -232,21 +238,23 @@ std::optional<QList<EventEntryCost>> OutroScreenSolo::ReEntryCosts() const
     return solo->SoloConfigurations->at(round).PurchaseReEntryCost;
 }
 
-void OutroScreenSolo::HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data)
+bool OutroScreenSolo::HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data)
 {
-    OutroScreenBase::HandleRewards(data, false);
+    if (!OutroScreenBase::HandleRewards(data, false))
+        return false;
     const auto* solo = dynamic_cast<const SoloEventConfiguration*>(CurrentEvent().get());
     if (!solo || !solo->SoloConfigurations || !solo->EventRewards)
-        return;
+        return true;
     const QString id = solo->EventID();
     if (!data->EventCompletionAmounts.contains(id) ||
         data->EventCompletionAmounts.value(id) < solo->SoloConfigurations->size())
-        return;
+        return true;
     const QList<Global::EventReward>& rewards = *solo->EventRewards;
     // The event's single final box is paid here and nowhere else; any other final reward is the events' own.
     if (rewards.size() == 1 && rewards.first().Amount == 1 && Economy::RewardUtil::IsRewardLootboxType(rewards.first()))
         RewardManager::Instance()->AwardVariousDirect(rewards, "SoloComplete", AnalyticsInterface::GetNewLinkID(), data,
                                                       true);
+    return true;
 }
 
 void OutroScreenSolo::SoloRematchClicked()

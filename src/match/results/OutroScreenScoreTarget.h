@@ -98,7 +98,7 @@ public:
     using OutroScreenScoreTarget::OutroScreenScoreTarget;
 
     /// Hands the match over, and grants the final box of a completed event, once.
-    void HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data);
+    bool HandleRewards(const std::shared_ptr<MvPrivateUserStateData>& data);
     Q_INVOKABLE void SoloRematchClicked();
 
 protected:

@@ -32,6 +32,7 @@
 #include "game/rules/MatchModel.h"
 #include "match/scene/Controller.h"
 #include "match/session/MatchReportUtil.h"
+#include "match/session/PaidEntries.h"
 #include "match/session/ResignCooldownUtils.h"
 #include "multiplayer/RoomParticipant.h"
 #include "multiplayer/adapter/MvBackend.h"
@@ -868,6 +869,8 @@ std::shared_ptr<MatchReport> MatchController::StoredReport(const QString& unique
 void MatchController::SaveActiveReports()
 {
     SaveDataManager::Instance()->SaveActiveMatches(Global::Model::getInstance().activeMatchReports());
+    if (const auto report = Global::Model::getInstance().currentMatchReport(); report && !report->RoundData1.isEmpty())
+        PaidEntries::Spend();
 }
 
 std::shared_ptr<MatchReport> MatchController::GenerateMatchReport(const MvRoom& room)
