@@ -18,6 +18,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <thread>
 
 // A client of our own that speaks the protocol with the wire codec alone and attacks the standalone server on
 // loopback: requests that carry too much, numbers made to overflow, requests sent again, and what one player may
@@ -61,6 +62,17 @@ public:
         if (!process.waitForFinished(10'000))
             process.kill();
         process.waitForFinished(5000);
+    }
+
+    /// The most memory the server's process has held, from the system's view of it.
+    qint64 PeakMiB() const
+    {
+        QFile status(Format("/proc/{0}/status", process.processId()));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmHWM:"))
+                    return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+        return -1;
     }
 
     /// What SQLite finds of the database as it stands.
@@ -191,12 +203,14 @@ private:
     httplib::Client _http;
 };
 
-/// What every row ends with: the server still answers, and its database is sound.
-void StillServing(StandaloneServer& server)
+/// What every row ends with: the server still answers, within `peakMiB` of memory at its most, and its database is
+/// sound.
+void StillServing(StandaloneServer& server, qint64 peakMiB = 400)
 {
     Hostile probe(server, "probe");
     EXPECT_TRUE(probe.Send("user/identify").Ok());
     EXPECT_EQ(server.process.state(), QProcess::Running);
+    EXPECT_LT(server.PeakMiB(), peakMiB);
     EXPECT_EQ(server.IntegrityCheck(), "ok");
 }
 
@@ -442,5 +456,41 @@ TEST(HostileClient, NoPlayerTakesAnothersPushesWritesForTheServerOrPlaysScoresTh
     fair.commands = {SubmitRound(0, 42)};
     const auto played = mallory.Call(fair);
     EXPECT_TRUE(played.Ok()) << played.description.toStdString();
+    StillServing(server);
+}
+
+TEST(HostileClient, AnObjectOfManyMembersIsRefusedAtItsBoundAndStallsNobody)
+{
+    StandaloneServer server;
+    Hostile alice(server, "alice-device"), bystander(server, "bystander-device");
+    alice.Register();
+    bystander.Register();
+
+    // Sixty thousand names in one object, a hundred kilobytes sent: each name looked up among those before it took
+    // a worker half a minute. As many at once as the server has workers, while another player asks for something
+    // small.
+    QByteArray names = R"({"user":{)";
+    for (int index = 0; index < 60'000; ++index)
+        names += (index ? ",\"" : "\"") + QByteArray::number(index, 36) + "\":0";
+    names += "}}";
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::future<Hostile::Reply>> floods;
+    for (int sender = 0; sender < 16; ++sender)
+        floods.push_back(std::async(std::launch::async, [&] {
+            Hostile attacker(server, "alice-device");
+            attacker.session = alice.session;
+            attacker.userId = alice.userId;
+            return attacker.Send("user/identify", names);
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(bystander.Send("friends/listFriends").Ok());
+    EXPECT_LT(timer.elapsed(), 1500 * Slowdown);
+    for (auto& flood : floods) {
+        const Hostile::Reply refused = flood.get();
+        EXPECT_EQ(refused.message, "invalid request");
+        EXPECT_TRUE(refused.description.contains("members")) << refused.description.toStdString();
+    }
+    EXPECT_LT(timer.elapsed(), 3000 * Slowdown);
     StillServing(server);
 }
