@@ -26,6 +26,9 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr size_t LargestPicture = 2 << 20;
+/// What a picture's upload takes: the game sends its player's picture at 256 by 256 pixels, a form of a few hundred
+/// kilobytes at most.
+constexpr size_t LargestUpload = 512 * 1024;
 /// Open files kept for the database, the log and the like, beyond the connections.
 constexpr size_t ReservedFiles = 64;
 
@@ -87,10 +90,13 @@ HttpFront::HttpFront(GameServer& server, const Options& options)
     AddRoutes();
 
     const size_t files = OpenFileLimit();
+    const size_t perAddress = std::max<size_t>(1, options.connectionsPerAddress);
     const HttpConnections::Limits limits{.total = files > 2 * ReservedFiles ? files - ReservedFiles : files / 2,
-                                         .perAddress = std::max<size_t>(1, options.connectionsPerAddress),
+                                         .perAddress = perAddress,
+                                         .perGroup = 4 * perAddress,
                                          .idle = options.idleTimeout,
-                                         .largestBody = LargestPicture + 64 * 1024};
+                                         .bodyTime = options.bodyTimeout,
+                                         .unfinishedBytes = options.unfinishedBytes};
     _state->connections =
         std::make_unique<HttpConnections>(_state->io, _routes, limits, _state->tls ? &*_state->tls : nullptr);
 
@@ -122,6 +128,11 @@ HttpFront::HttpFront(GameServer& server, const Options& options)
 HttpFront::~HttpFront()
 {
     Stop();
+}
+
+size_t HttpFront::UnfinishedBytes() const
+{
+    return _state->connections->HeldBytes();
 }
 
 void HttpFront::Run()
@@ -194,16 +205,19 @@ void HttpFront::AddRoutes()
     AddHelpDeskRoutes(_routes);
 
     _routes.Post(
-        R"(/api/([A-Za-z0-9/_.-]{1,100}))", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+        R"(/api/([A-Za-z0-9/_.-]{1,100}))",
+        [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
             const GameServer::Answer answer = _server.Handle(QString::fromStdString(request.matches[1]),
                                                              QString::fromStdString(request.Header("payload-session")),
                                                              QByteArray::fromStdString(request.body));
             response.status = answer.status;
             response.SetContent(answer.body.toStdString(), "application/json");
-        });
+        },
+        GameServer::MaxBody);
 
     _routes.Post(
-        R"(/images/([0-9a-f]{32}))", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+        R"(/images/([0-9a-f]{32}))",
+        [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
             const QString id = QString::fromStdString(request.matches[1]);
             const std::string token = request.FormField("token");
             const std::string picture = request.FormField("file");
@@ -223,7 +237,8 @@ void HttpFront::AddRoutes()
                 return db.getChanges() == 1;
             });
             response.status = stored ? 200 : 403;
-        });
+        },
+        LargestUpload);
 
     _routes.Get(R"(/images/([0-9a-f]{32}))",
                 [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
@@ -252,23 +267,26 @@ void HttpFront::AddRoutes()
 
     CrossPromoCampaigns::AddRoutes(_routes, _server);
 
-    _routes.Post("/push/poll", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
-        const QString token = QString::fromStdString(request.Header("push-token"));
-        const qint64 userId = token.isEmpty() ? 0 : _server.Data().Read([&](SQLite::Database& db) -> qint64 {
-            Query query(db, "SELECT userId FROM pushTokens WHERE token = ?", token);
-            return query.Next() ? query.Integer(0) : 0;
-        });
-        if (userId == 0) {
-            response.status = 403;
-            return;
-        }
-        response.later = [this, userId](std::function<void(HttpRoutes::Response)> send) {
-            _server.Pushes().Await(userId, std::chrono::seconds(PollSeconds),
-                                   [send = std::move(send)](QList<PushBox::Message> messages) {
-                                       HttpRoutes::Response answer;
-                                       answer.SetContent(ToJson(messages).toStdString(), "application/json");
-                                       send(std::move(answer));
-                                   });
-        };
-    });
+    _routes.Post(
+        "/push/poll",
+        [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+            const QString token = QString::fromStdString(request.Header("push-token"));
+            const qint64 userId = token.isEmpty() ? 0 : _server.Data().Read([&](SQLite::Database& db) -> qint64 {
+                Query query(db, "SELECT userId FROM pushTokens WHERE token = ?", token);
+                return query.Next() ? query.Integer(0) : 0;
+            });
+            if (userId == 0) {
+                response.status = 403;
+                return;
+            }
+            response.later = [this, userId](std::function<void(HttpRoutes::Response)> send) {
+                _server.Pushes().Await(userId, std::chrono::seconds(PollSeconds),
+                                       [send = std::move(send)](QList<PushBox::Message> messages) {
+                                           HttpRoutes::Response answer;
+                                           answer.SetContent(ToJson(messages).toStdString(), "application/json");
+                                           send(std::move(answer));
+                                       });
+            };
+        },
+        0);
 }

@@ -28,12 +28,16 @@ public:
         size_t threads = 16;
         /// The threads that read and write every connection.
         size_t ioThreads = 2;
-        /// Connections that one address may hold at once; more are closed as they come. Behind a proxy every
-        /// player comes from its address.
+        /// Connections that one address may hold at once; more are closed as they come. A group of addresses (the
+        /// loopback range, an IPv4 /24, an IPv6 /64) may hold four times as many. Behind a proxy every player comes
+        /// from its address.
         size_t connectionsPerAddress = 64;
         /// A connection is closed when no whole request head has come this long after it opened or after its
-        /// last answer.
+        /// last answer, or when a body is not whole this long after its head.
         std::chrono::milliseconds idleTimeout = std::chrono::seconds(10);
+        std::chrono::milliseconds bodyTimeout = std::chrono::seconds(10);
+        /// The memory that the requests not yet answered may hold, all connections together.
+        size_t unfinishedBytes = 256 << 20;
     };
 
     /// Binds at once; throws when the address cannot be had or TLS is missing off loopback.
@@ -41,6 +45,8 @@ public:
     ~HttpFront();
 
     int Port() const { return _port; }
+    /// What the requests not yet answered hold in memory now.
+    size_t UnfinishedBytes() const;
     /// Serves until Stop.
     void Run();
     /// Ends Run: every waiting poll is answered, the requests in flight are served, and the idle connections are
