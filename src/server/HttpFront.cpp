@@ -16,6 +16,8 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <sys/resource.h>
 #include <thread>
@@ -64,6 +66,14 @@ struct HttpFront::State {
     asio::steady_timer retry{accepting};
     std::unique_ptr<HttpConnections> connections;
     std::optional<asio::thread_pool> workers;
+
+    /// Run's threads that have ended, and when Stop was asked for.
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t ended = 0;
+    std::optional<std::chrono::steady_clock::time_point> stoppedAt;
+    /// Run gave up on requests still running.
+    bool abandoned = false;
 };
 
 HttpFront::HttpFront(GameServer& server, const Options& options)
@@ -128,6 +138,13 @@ HttpFront::HttpFront(GameServer& server, const Options& options)
 HttpFront::~HttpFront()
 {
     Stop();
+    if (_state->abandoned) {
+        // The requests that outlived Run end first; then what they posted, and the connections' last handlers, run,
+        // so that none is left to be destroyed after the connections.
+        _state->workers->join();
+        _state->io.restart();
+        _state->io.run_for(StopGrace);
+    }
 }
 
 size_t HttpFront::UnfinishedBytes() const
@@ -135,21 +152,45 @@ size_t HttpFront::UnfinishedBytes() const
     return _state->connections->HeldBytes();
 }
 
-void HttpFront::Run()
+bool HttpFront::Run()
 {
     if (_stopped)
-        return;
+        return true;
     // The threads start here, not when the front is made, so that a process may bind and then fork.
     _state->workers.emplace(_threads);
     _state->connections->SetWorkers(&*_state->workers);
     asio::post(_state->accepting, [this] { Accept(); });
-    std::vector<std::thread> helpers;
-    for (size_t index = 1; index < _ioThreads; ++index)
-        helpers.emplace_back([this] { _state->io.run(); });
-    _state->io.run();
-    for (std::thread& helper : helpers)
-        helper.join();
-    _state->workers->join();
+    std::vector<std::thread> threads;
+    for (size_t index = 0; index < _ioThreads; ++index)
+        threads.emplace_back([this] {
+            _state->io.run();
+            const std::lock_guard lock(_state->mutex);
+            ++_state->ended;
+            _state->changed.notify_all();
+        });
+    // The connections' threads end once every connection has closed and every request has been answered; after
+    // Stop, they are given until the deadline.
+    {
+        std::unique_lock lock(_state->mutex);
+        while (_state->ended < _ioThreads) {
+            if (!_state->stoppedAt) {
+                _state->changed.wait(lock);
+            } else if (_state->changed.wait_until(lock, *_state->stoppedAt + StopDeadline) == std::cv_status::timeout &&
+                       _state->ended < _ioThreads) {
+                _state->abandoned = true;
+                break;
+            }
+        }
+    }
+    if (_state->abandoned) {
+        Log::Warning("[HttpFront] Stopped with requests still running");
+        _state->io.stop();
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    if (!_state->abandoned)
+        _state->workers->join();
+    return !_state->abandoned;
 }
 
 void HttpFront::Stop()
@@ -157,6 +198,11 @@ void HttpFront::Stop()
     _server.Pushes().Close();
     if (_stopped.exchange(true))
         return;
+    {
+        const std::lock_guard lock(_state->mutex);
+        _state->stoppedAt = std::chrono::steady_clock::now();
+        _state->changed.notify_all();
+    }
     asio::post(_state->accepting, [this] {
         boost::system::error_code ignored;
         _state->acceptor.close(ignored);

@@ -47,16 +47,21 @@ public:
     int Port() const { return _port; }
     /// What the requests not yet answered hold in memory now.
     size_t UnfinishedBytes() const;
-    /// Serves until Stop.
-    void Run();
-    /// Ends Run: every waiting poll is answered, the requests in flight are served, and the idle connections are
-    /// closed at once; any thread may call it, also before Run has begun, which then does not.
+    /// Serves until Stop. Returns true once all is done; false when requests still ran at StopDeadline, which
+    /// were left to run: the front's destructor waits for them, and a process that means to end at once may end
+    /// without it, as what was answered is kept already.
+    bool Run();
+    /// Ends Run: every waiting poll is answered, requests that have not begun are answered 503, the requests in
+    /// flight are served, and the idle connections are closed at once; any thread may call it, also before Run has
+    /// begun, which then does not.
     void Stop();
 
     /// How long a push poll waits before answering with nothing.
     static constexpr int PollSeconds = 25;
-    /// How long Run waits after Stop for answers still on their way before it closes their connections.
+    /// How long Run waits after Stop for answers still on their way before it closes their connections, and when it
+    /// returns at the latest.
     static constexpr std::chrono::milliseconds StopGrace{1500};
+    static constexpr std::chrono::milliseconds StopDeadline{1800};
 
     /// Raises the process's limit of open files to the most it is allowed, as a connection takes one; the limit.
     static size_t RaiseOpenFileLimit();

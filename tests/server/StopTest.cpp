@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "server/HttpFront.h"
+#include "server/Reply.h"
 #include "server/TestClient.h"
 #include "support/Testing.h"
 
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -87,4 +89,62 @@ TEST(ServerStop, SigtermWithAGameConnectedEndsTheServerAtOnceAndKeepsWhatItAckno
     EXPECT_EQ(
         local.Data().Transact([](SQLite::Database& db) { return db.execAndGet("PRAGMA integrity_check").getString(); }),
         "ok");
+}
+
+TEST(ServerStop, SlowRequestsInFlightAndWorkQueuedBehindThemDoNotHoldTheStopPastItsDeadline)
+{
+    GameServer server(TemporaryFolder());
+    TestClient player = NewPlayer(server, "p");
+    // Work far slower than any request should be, such as a login over an account's every credential.
+    std::atomic<int> slow = 0;
+    server.Route(
+        "test/slow",
+        [&](Call&) {
+            ++slow;
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+            return Reply::Text("{}");
+        },
+        false);
+    std::optional<double> ranFor;
+    std::vector<std::thread> senders;
+    {
+        HttpFront front(server, {.threads = 2});
+        player.port = front.Port();
+        std::optional<Steady::time_point> stopped;
+        std::thread serving([&] {
+            front.Run();
+            ranFor = std::chrono::duration<double>(Steady::now() - *stopped).count();
+        });
+        // A slow request in flight, and ten queued behind it.
+        for (int index = 0; index < 11; ++index) {
+            senders.emplace_back([player, index]() mutable {
+                try {
+                    player.Send(index == 0 ? "test/slow" : "friends/listFriends");
+                } catch (const std::exception&) {
+                }
+            });
+            while (slow < 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stopped = Steady::now();
+        front.Stop();
+        serving.join();
+        ASSERT_TRUE(ranFor);
+        EXPECT_LT(*ranFor, 2.0);
+        // The slow work is waited for as the front goes, not before it stops.
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+
+    // The same server serves again, and its database is sound.
+    HttpFront again(server, {});
+    player.port = again.Port();
+    std::thread serving([&] { again.Run(); });
+    EXPECT_TRUE(player.Send("friends/listFriends").has_value());
+    again.Stop();
+    serving.join();
+    EXPECT_EQ(server.Data().Transact(
+                  [](SQLite::Database& db) { return db.execAndGet("PRAGMA integrity_check").getString(); }),
+              "ok");
 }
