@@ -7,6 +7,7 @@
 #include <boost/beast/ssl.hpp>
 
 #include <optional>
+#include <tuple>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -276,6 +277,8 @@ private:
         beast::error_code ignored;
         Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
         Lowest().close();
+        // Out of the counts at once, not once its last handler is done: the client may come back before that.
+        _owner.Leave(this);
     }
 
     HttpConnections& _owner;
@@ -359,9 +362,8 @@ bool HttpConnections::Admit(Connection* connection, const std::shared_ptr<Connec
     // Room is made by closing one of the largest holder's connections, when the newcomer holds fewer.
     if (group.connections >= _limits.perGroup) {
         Place* largest = Largest(group, &Holding::connections);
-        Connection* victim = largest && largest != &place && largest->connections > place.connections + 1
-                                 ? Evictable(*largest)
-                                 : nullptr;
+        Connection* victim =
+            largest && largest != &place && largest->connections > place.connections ? Evictable(*largest) : nullptr;
         if (!victim)
             return refuse();
         evict.push_back(Evict(victim));
@@ -372,18 +374,18 @@ bool HttpConnections::Admit(Connection* connection, const std::shared_ptr<Connec
             if (!most || other.connections > most->connections)
                 most = &other;
         Place* largest = nullptr;
-        if (most && most != &group && most->connections > group.connections + 1)
+        if (most && most != &group && most->connections > group.connections)
             largest = Largest(*most, &Holding::connections);
         else if (most == &group)
             if (Place* own = Largest(group, &Holding::connections);
-                own && own != &place && own->connections > place.connections + 1)
+                own && own != &place && own->connections > place.connections)
                 largest = own;
         Connection* victim = largest ? Evictable(*largest) : nullptr;
         if (!victim)
             return refuse();
         evict.push_back(Evict(victim));
     }
-    _open.emplace(connection, Holder{held, address, groupKey});
+    _open.emplace(connection, Holder{held, address, groupKey, ++_admitted});
     place.open.insert(connection);
     group.addresses.insert(address);
     ++place.connections;
@@ -452,15 +454,17 @@ HttpConnections::Place* HttpConnections::Largest(const Group& group, size_t Hold
 
 HttpConnections::Connection* HttpConnections::Evictable(const Place& place)
 {
-    // One waiting for a request first, as it loses nothing; else the one reading the largest body.
+    // One waiting for a request first, as it loses nothing, the one that came first among those; else the one
+    // reading the largest body.
     Connection* chosen = nullptr;
-    std::pair<bool, size_t> best{false, 0};
+    std::tuple<bool, size_t, uint64_t> best{false, 0, 0};
     for (Connection* connection : place.open) {
         const Holder& holder = _open[connection];
         const Connection::Phase phase = connection->phase;
         if (holder.evicted || phase == Connection::Phase::Busy)
             continue;
-        const std::pair<bool, size_t> rank{phase == Connection::Phase::Waiting, holder.bytes};
+        const std::tuple<bool, size_t, uint64_t> rank{phase == Connection::Phase::Waiting, holder.bytes,
+                                                      ~holder.admitted};
         if (!chosen || rank > best)
             chosen = connection, best = rank;
     }

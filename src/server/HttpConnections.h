@@ -86,6 +86,8 @@ private:
         std::weak_ptr<Connection> connection;
         boost::asio::ip::address address;
         boost::asio::ip::address group;
+        /// When it came, in order.
+        uint64_t admitted = 0;
         size_t bytes = 0;
         /// Taken out of the counts already, as it is being closed for another.
         bool evicted = false;
@@ -119,6 +121,7 @@ private:
     std::map<boost::asio::ip::address, Place> _places;
     std::map<boost::asio::ip::address, Group> _groups;
     Holding _all;
+    uint64_t _admitted = 0;
     std::atomic<bool> _stopping = false;
     boost::asio::strand<boost::asio::io_context::executor_type> _graceStrand;
     boost::asio::steady_timer _grace;

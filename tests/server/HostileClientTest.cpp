@@ -5,6 +5,7 @@
 #include "connector/wire/records/requests/multiplayer/RequestMultiplayerInvokeEngineCommands.h"
 #include "engine/core/Format.h"
 #include "multiplayer/rooms/RoundBasedCommands.h"
+#include "server/HttpFront.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,14 @@
 #include <SQLiteCpp/Database.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
 #include <future>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 // A client of our own that speaks the protocol with the wire codec alone and attacks the standalone server on
 // loopback: requests that carry too much, numbers made to overflow, requests sent again, and what one player may
@@ -42,10 +49,17 @@ constexpr qint64 Slowdown = 1;
 /// The standalone server in a process of its own, on a free loopback port, with its data in a fresh folder.
 class StandaloneServer {
 public:
-    StandaloneServer() : folder(TemporaryFolder())
+    /// `openFiles`, when given, is the most files the server may open, which bounds its connections.
+    explicit StandaloneServer(const QStringList& arguments = {}, int openFiles = 0) : folder(TemporaryFolder())
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationDirPath() + "/lettaro-server", {"--data", folder, "--port", "0"});
+        if (openFiles > 0)
+            process.setChildProcessModifier([openFiles] {
+                const rlimit limit{rlim_t(openFiles), rlim_t(openFiles)};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        process.start(QCoreApplication::applicationDirPath() + "/lettaro-server",
+                      QStringList{"--data", folder, "--port", "0"} + arguments);
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 20'000 && !QFile::exists(folder + "/client.json"))
@@ -492,5 +506,59 @@ TEST(HostileClient, AnObjectOfManyMembersIsRefusedAtItsBoundAndStallsNobody)
         EXPECT_TRUE(refused.description.contains("members")) << refused.description.toStdString();
     }
     EXPECT_LT(timer.elapsed(), 3000 * Slowdown);
+    StillServing(server);
+}
+
+TEST(HostileClient, IdleConnectionsFromManyAddressesOfOneRangeLeaveRoomForAPlayer)
+{
+    // Room for 336 connections, four an address: a hundred addresses of one range, four idle connections each,
+    // would hold them all.
+    StandaloneServer server({"--connections-per-address", "4"}, 400);
+    ASSERT_GT(server.port, 0);
+    HttpFront::RaiseOpenFileLimit();
+    const auto from = [&](const std::string& address) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+        sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(uint16_t(server.port))};
+        inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            connect(socket, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
+            close(socket);
+            return -1;
+        }
+        return socket;
+    };
+    std::vector<int> crowd;
+    for (int index = 0; index < 400; ++index)
+        crowd.push_back(from("127.0.3." + std::to_string(1 + index / 4)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // A player from another address is served every time, at once.
+    int served = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int turn = 0; turn < 15; ++turn) {
+        const int socket = from("127.0.0.1");
+        const std::string ask =
+            "GET /helpdesk/api/v2/help_center/en-us/categories.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        send(socket, ask.data(), ask.size(), MSG_NOSIGNAL);
+        std::string said;
+        char bytes[4096];
+        pollfd ready{socket, POLLIN, 0};
+        while (poll(&ready, 1, 1000) > 0) {
+            const ssize_t read = recv(socket, bytes, sizeof bytes, 0);
+            if (read <= 0)
+                break;
+            said.append(bytes, size_t(read));
+        }
+        served += said.starts_with("HTTP/1.1 200") ? 1 : 0;
+        close(socket);
+    }
+    EXPECT_EQ(served, 15);
+    EXPECT_LT(timer.elapsed(), 3000 * Slowdown);
+    for (int socket : crowd)
+        if (socket >= 0)
+            close(socket);
     StillServing(server);
 }
