@@ -71,10 +71,15 @@ public:
                         sent.EncryptionSalt);
     }
 
+    /// Sends the last request again as it stands, as the game does when no answer came: the server knows it by its
+    /// ticket and carries it out once.
+    std::optional<JsonValue> SendAgain() { return Exchange(_last.path, _last.ivHex, _last.body, _last.iv); }
+
     /// Sends bytes as they stand, for requests that are wrong on purpose.
     std::optional<JsonValue> Exchange(const QString& path, const QString& ivHex, const QByteArray& body,
                                       const QByteArray& iv)
     {
+        _last = {path, ivHex, body, iv};
         GameServer::Answer answer;
         if (port) {
             if (!_http) {
@@ -150,7 +155,15 @@ public:
     }
 
 private:
+    struct Sent {
+        QString path;
+        QString ivHex;
+        QByteArray body;
+        QByteArray iv;
+    };
+
     GameServer& _server;
+    Sent _last;
     /// One connection, kept open, as the game's HTTP client does.
     std::shared_ptr<httplib::Client> _http;
 };
