@@ -75,7 +75,7 @@ public:
 
     template <class... Tls>
     Session(HttpConnections& owner, tcp::socket socket, Tls&... tls)
-        : _owner(owner), _stream(std::move(socket), tls...), _buffer(ReadAhead)
+        : _owner(owner), _stream(std::move(socket), tls...), _buffer(ReadAhead), _headDeadline(_stream.get_executor())
     {
     }
     ~Session() override { _owner.Leave(this); }
@@ -142,14 +142,31 @@ private:
         _parser->body_limit(AnyBody);
         _owner.Hold(this, Held());
         // One deadline for the wait and the whole head: a client that trickles it in holds the connection no longer.
-        Lowest().expires_after(_owner._limits.idle);
+        Lowest().expires_never();
+        AwaitHead(false);
         http::async_read_header(_stream, _buffer, *_parser,
                                 [self = this->shared_from_this()](beast::error_code error, size_t) {
                                     self->_idle = false;
+                                    self->_headDeadline.cancel();
                                     if (error)
                                         return self->Refuse(error);
                                     self->StartBody();
                                 });
+    }
+
+    void AwaitHead(bool again)
+    {
+        _headDeadline.expires_after(_owner._limits.idle);
+        _headDeadline.async_wait([self = this->shared_from_this(), again](beast::error_code error) {
+            if (error || !self->_idle)
+                return;
+            // A request that came just as the wait ran out, of which nothing is read yet, is served rather than
+            // cut off unanswered; once only, so that a head trickled in gains nothing by it.
+            beast::error_code ignored;
+            if (!again && self->_buffer.size() == 0 && self->Lowest().socket().available(ignored) > 0)
+                return self->AwaitHead(true);
+            self->Close();
+        });
     }
 
     void StartBody()
@@ -274,16 +291,19 @@ private:
         if (_closed)
             return;
         _closed = true;
+        // Out of the counts before the client can see it closed, not once its last handler is done: the client may
+        // come back at once.
+        _owner.Leave(this);
         beast::error_code ignored;
+        _headDeadline.cancel();
         Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
         Lowest().close();
-        // Out of the counts at once, not once its last handler is done: the client may come back before that.
-        _owner.Leave(this);
     }
 
     HttpConnections& _owner;
     Stream _stream;
     beast::flat_buffer _buffer;
+    asio::steady_timer _headDeadline;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _answer;
     unsigned _version = 11;
@@ -360,27 +380,10 @@ bool HttpConnections::Admit(Connection* connection, const std::shared_ptr<Connec
     if (place.connections >= _limits.perAddress)
         return refuse();
     // Room is made by closing one of the largest holder's connections, when the newcomer holds fewer.
-    if (group.connections >= _limits.perGroup) {
-        Place* largest = Largest(group, &Holding::connections);
-        Connection* victim =
-            largest && largest != &place && largest->connections > place.connections ? Evictable(*largest) : nullptr;
-        if (!victim)
-            return refuse();
-        evict.push_back(Evict(victim));
-    }
-    if (_all.connections >= _limits.total) {
-        Group* most = nullptr;
-        for (auto& [key, other] : _groups)
-            if (!most || other.connections > most->connections)
-                most = &other;
-        Place* largest = nullptr;
-        if (most && most != &group && most->connections > group.connections)
-            largest = Largest(*most, &Holding::connections);
-        else if (most == &group)
-            if (Place* own = Largest(group, &Holding::connections);
-                own && own != &place && own->connections > place.connections)
-                largest = own;
-        Connection* victim = largest ? Evictable(*largest) : nullptr;
+    for (const bool within : {true, false}) {
+        if (within ? group.connections < _limits.perGroup : _all.connections < _limits.total)
+            continue;
+        Connection* victim = Victim(group, place, &Holding::connections, 0, within, connection);
         if (!victim)
             return refuse();
         evict.push_back(Evict(victim));
@@ -417,19 +420,7 @@ bool HttpConnections::Hold(Connection* connection, size_t bytes)
         }
         const size_t more = bytes - holder.bytes;
         while (held && _all.bytes + more > _limits.unfinishedBytes) {
-            Group* most = nullptr;
-            for (auto& [key, other] : _groups)
-                if (!most || other.bytes > most->bytes)
-                    most = &other;
-            Place* largest = nullptr;
-            if (most && most != &group && most->bytes > group.bytes + more)
-                largest = Largest(*most, &Holding::bytes);
-            else if (most == &group)
-                if (Place* own = Largest(group, &Holding::bytes);
-                    own && own != &place && own->bytes > place.bytes + more)
-                    largest = own;
-            Connection* victim = largest ? Evictable(*largest) : nullptr;
-            if (victim && victim != connection && _open[victim].bytes > 0)
+            if (Connection* victim = Victim(group, place, &Holding::bytes, more, false, connection))
                 evict.push_back(Evict(victim));
             else
                 held = false;
@@ -441,32 +432,41 @@ bool HttpConnections::Hold(Connection* connection, size_t bytes)
     return held;
 }
 
-HttpConnections::Place* HttpConnections::Largest(const Group& group, size_t Holding::* what)
+HttpConnections::Connection* HttpConnections::Victim(const Group& group, const Place& place, size_t Holding::* what,
+                                                     size_t more, bool within, const Connection* self)
 {
-    Place* largest = nullptr;
-    for (const asio::ip::address& address : group.addresses) {
-        Place& place = _places[address];
-        if (!largest || place.*what > largest->*what)
-            largest = &place;
-    }
-    return largest;
-}
-
-HttpConnections::Connection* HttpConnections::Evictable(const Place& place)
-{
-    // One waiting for a request first, as it loses nothing, the one that came first among those; else the one
-    // reading the largest body.
+    // From the group that holds the most, when it is not the newcomer's and holds more than the newcomer's would;
+    // else from the newcomer's own, an address that holds more than the newcomer's would.
+    const Group* from = &group;
+    if (!within)
+        for (const auto& [key, other] : _groups)
+            if (other.*what > from->*what && other.*what > group.*what + more)
+                from = &other;
+    size_t most = 0;
+    for (const asio::ip::address& address : from->addresses)
+        if (const Place& other = _places[address]; &other != &place)
+            most = std::max(most, other.*what);
+    if (most == 0 || (from == &group && most <= place.*what + more))
+        return nullptr;
+    // Of the addresses that hold that much, a connection waiting for a request first, as it loses nothing, the one
+    // that came first among those; else the one reading the largest body.
     Connection* chosen = nullptr;
     std::tuple<bool, size_t, uint64_t> best{false, 0, 0};
-    for (Connection* connection : place.open) {
-        const Holder& holder = _open[connection];
-        const Connection::Phase phase = connection->phase;
-        if (holder.evicted || phase == Connection::Phase::Busy)
+    for (const asio::ip::address& address : from->addresses) {
+        const Place& other = _places[address];
+        if (&other == &place || other.*what != most)
             continue;
-        const std::tuple<bool, size_t, uint64_t> rank{phase == Connection::Phase::Waiting, holder.bytes,
-                                                      ~holder.admitted};
-        if (!chosen || rank > best)
-            chosen = connection, best = rank;
+        for (Connection* connection : other.open) {
+            const Holder& holder = _open[connection];
+            const Connection::Phase phase = connection->phase;
+            if (connection == self || holder.evicted || phase == Connection::Phase::Busy ||
+                (what == &Holding::bytes && holder.bytes == 0))
+                continue;
+            const std::tuple<bool, size_t, uint64_t> rank{phase == Connection::Phase::Waiting, holder.bytes,
+                                                          ~holder.admitted};
+            if (!chosen || rank > best)
+                chosen = connection, best = rank;
+        }
     }
     return chosen;
 }

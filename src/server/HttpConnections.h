@@ -105,10 +105,11 @@ private:
 
     /// Takes the holder out of the counts, and returns what to close. Under the lock.
     std::shared_ptr<Connection> Evict(Connection* connection);
-    /// Of those in `group`, the address that holds the most of `what`; null when none does.
-    Place* Largest(const Group& group, size_t Holding::* what);
-    /// Of the addresses' connections, one that is waiting for or reading a request, holding the most bytes.
-    Connection* Evictable(const Place& place);
+    /// Whom to close so that `place`, of `group`, may hold `more` of `what`: a connection of the largest holder,
+    /// when that holds more than the newcomer would (within its own group only, when `within`); one that waits for
+    /// a request first. Null when there is none. Under the lock.
+    Connection* Victim(const Group& group, const Place& place, size_t Holding::* what, size_t more, bool within,
+                       const Connection* self);
     void Close(std::vector<std::shared_ptr<Connection>>& evict);
 
     const HttpRoutes& _routes;
