@@ -55,7 +55,8 @@ asio::ip::address Plain(const asio::ip::address& address)
 
 class HttpConnections::Connection {
 public:
-    enum class Phase { Waiting, Body, Busy };
+    /// Waiting for a request, reading its body, running it, writing its answer.
+    enum class Phase { Waiting, Body, Busy, Answering };
 
     virtual ~Connection() = default;
     virtual void Start() = 0;
@@ -267,6 +268,7 @@ private:
 
     void Write(HttpRoutes::Response response)
     {
+        phase = Phase::Answering;
         _answer = {};
         _answer.version(_version);
         _answer.result(unsigned(response.status));
@@ -449,9 +451,10 @@ HttpConnections::Connection* HttpConnections::Victim(const Group& group, const P
     if (most == 0 || (from == &group && most <= place.*what + more))
         return nullptr;
     // Of the addresses that hold that much, a connection waiting for a request first, as it loses nothing, the one
-    // that came first among those; else the one reading the largest body.
+    // that came first among those; else the one reading the largest body; else one whose answer its client does not
+    // take, which it may ask for again.
     Connection* chosen = nullptr;
-    std::tuple<bool, size_t, uint64_t> best{false, 0, 0};
+    std::tuple<int, size_t, uint64_t> best{0, 0, 0};
     for (const asio::ip::address& address : from->addresses) {
         const Place& other = _places[address];
         if (&other == &place || other.*what != most)
@@ -462,8 +465,8 @@ HttpConnections::Connection* HttpConnections::Victim(const Group& group, const P
             if (connection == self || holder.evicted || phase == Connection::Phase::Busy ||
                 (what == &Holding::bytes && holder.bytes == 0))
                 continue;
-            const std::tuple<bool, size_t, uint64_t> rank{phase == Connection::Phase::Waiting, holder.bytes,
-                                                          ~holder.admitted};
+            const int order = phase == Connection::Phase::Waiting ? 2 : phase == Connection::Phase::Body ? 1 : 0;
+            const std::tuple<int, size_t, uint64_t> rank{order, holder.bytes, ~holder.admitted};
             if (!chosen || rank > best)
                 chosen = connection, best = rank;
         }
@@ -474,6 +477,12 @@ HttpConnections::Connection* HttpConnections::Victim(const Group& group, const P
 std::shared_ptr<HttpConnections::Connection> HttpConnections::Evict(Connection* connection)
 {
     Holder& holder = _open[connection];
+    Uncount(holder);
+    return holder.connection.lock();
+}
+
+void HttpConnections::Uncount(Holder& holder)
+{
     holder.evicted = true;
     Place& place = _places[holder.address];
     Group& group = _groups[holder.group];
@@ -482,7 +491,6 @@ std::shared_ptr<HttpConnections::Connection> HttpConnections::Evict(Connection* 
         --holding->connections;
     }
     holder.bytes = 0;
-    return holder.connection.lock();
 }
 
 void HttpConnections::Close(std::vector<std::shared_ptr<Connection>>& evict)
@@ -500,7 +508,7 @@ void HttpConnections::Leave(Connection* connection)
     if (found == _open.end())
         return;
     if (!found->second.evicted)
-        Evict(connection);
+        Uncount(found->second);
     const Holder& holder = found->second;
     Place& place = _places[holder.address];
     place.open.erase(connection);

@@ -105,6 +105,7 @@ private:
 
     /// Takes the holder out of the counts, and returns what to close. Under the lock.
     std::shared_ptr<Connection> Evict(Connection* connection);
+    void Uncount(Holder& holder);
     /// Whom to close so that `place`, of `group`, may hold `more` of `what`: a connection of the largest holder,
     /// when that holds more than the newcomer would (within its own group only, when `within`); one that waits for
     /// a request first. Null when there is none. Under the lock.

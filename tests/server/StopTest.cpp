@@ -148,3 +148,63 @@ TEST(ServerStop, SlowRequestsInFlightAndWorkQueuedBehindThemDoNotHoldTheStopPast
                   [](SQLite::Database& db) { return db.execAndGet("PRAGMA integrity_check").getString(); }),
               "ok");
 }
+
+TEST(ServerStop, SigtermWithHeavyLoginsInFlightEndsTheServerWithinTwoSeconds)
+{
+    const qint64 system =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Clock::Shift(TimeSpan::FromMilliseconds(double(system - Clock::UnixMilliseconds())));
+    const QString folder = TemporaryFolder();
+    GameServer local(folder);
+    TestClient player(local, "p");
+    player.Ask<IdentifyResponse>("user/identify");
+    const auto guest =
+        player.Ask<SessionUser>("user/autoRegister", R"({"user":{"deviceId":"p"},"acceptedTerms":true})");
+    // An account with thousands of credentials, each of which a wrong password is checked against.
+    local.Data().Transact([&](SQLite::Database& db) {
+        Query(db,
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
+              "INSERT INTO credentials (userId, deviceId, hash) SELECT c.userId, 'copy' || n.i, c.hash "
+              "FROM credentials c, n WHERE c.userId = ?",
+              guest.userId)
+            .Run();
+    });
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/lettaro-server", {"--data", folder});
+    ASSERT_TRUE(process.waitForStarted());
+    const int port = PortOnceServing(folder);
+    ASSERT_GT(port, 0);
+    std::vector<std::thread> logins;
+    for (int index = 0; index < 4; ++index)
+        logins.emplace_back([&, index] {
+            TestClient attacker(local, QString("a%1").arg(index));
+            attacker.port = port;
+            try {
+                attacker.Send("user/login",
+                              Format(R"({{"user":{{"username":"{0}","password":"wrong"}}}})", guest.username).toUtf8());
+            } catch (const std::exception&) {
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto sent = Steady::now();
+    process.terminate();
+    const bool ended = process.waitForFinished(15'000);
+    const double seconds = std::chrono::duration<double>(Steady::now() - sent).count();
+    if (!ended)
+        process.kill();
+    for (std::thread& login : logins)
+        login.join();
+    ASSERT_TRUE(ended);
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+
+    // What the server kept is sound, and another player is served.
+    EXPECT_EQ(
+        local.Data().Transact([](SQLite::Database& db) { return db.execAndGet("PRAGMA integrity_check").getString(); }),
+        "ok");
+    EXPECT_NO_THROW(NewPlayer(local, "another"));
+}
