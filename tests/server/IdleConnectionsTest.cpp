@@ -1,4 +1,5 @@
 #include "connector/wire/records/user/SessionUser.h"
+#include "server/HttpConnections.h"
 #include "server/HttpFront.h"
 #include "server/TestClient.h"
 #include "support/Testing.h"
@@ -364,4 +365,23 @@ TEST(HostileClient, SlowBodiesFromManyAddressesHoldNoMoreThanTheServersCeilingAn
     for (int socket : slow)
         close(socket);
     EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HttpConnections, AddressesCountInTheGroupThatOneClientMayHoldManyOf)
+{
+    struct Case {
+        const char* address;
+        const char* group;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", "127.0.0.0"},
+        {"127.45.6.7", "127.0.0.0"},
+        {"192.0.2.77", "192.0.2.0"},
+        {"::ffff:192.0.2.77", "192.0.2.0"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+        {"::1", "::1"},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(HttpConnections::GroupOf(boost::asio::ip::make_address(row.address)).to_string(), row.group)
+            << row.address;
 }
