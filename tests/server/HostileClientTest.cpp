@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "multiplayer/rooms/RoundBasedCommands.h"
 #include "server/HttpFront.h"
+#include "server/TestClient.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
@@ -516,19 +517,7 @@ TEST(HostileClient, IdleConnectionsFromManyAddressesOfOneRangeLeaveRoomForAPlaye
     StandaloneServer server({"--connections-per-address", "4"}, 400);
     ASSERT_GT(server.port, 0);
     HttpFront::RaiseOpenFileLimit();
-    const auto from = [&](const std::string& address) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in local{.sin_family = AF_INET};
-        inet_pton(AF_INET, address.c_str(), &local.sin_addr);
-        sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(uint16_t(server.port))};
-        inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
-        if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            connect(socket, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
-            close(socket);
-            return -1;
-        }
-        return socket;
-    };
+    const auto from = [&](const std::string& address) { return ConnectFrom(server.port, address.c_str()); };
     std::vector<int> crowd;
     for (int index = 0; index < 400; ++index)
         crowd.push_back(from("127.0.3." + std::to_string(1 + index / 4)));

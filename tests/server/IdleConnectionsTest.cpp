@@ -22,23 +22,9 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// A connection from `from`, an address of the loopback range, so that tests can stand for several clients.
 int Connect(int port, const char* from = "127.0.0.1")
 {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, from, &local.sin_addr);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
+    return ConnectFrom(port, from);
 }
 
 /// Whether the server closed the connection within `wait`; what it sent first is put in `said`.

@@ -33,25 +33,35 @@ int PortOnceServing(const QString& folder)
     return 0;
 }
 
-} // namespace
-
-TEST(ServerStop, SigtermWithAGameConnectedEndsTheServerAtOnceAndKeepsWhatItAcknowledged)
+/// The standalone server started on `folder`; its port once it serves, or 0.
+int StartServer(QProcess& process, const QString& folder)
 {
-    // The server in its own process keeps the system's time, and refuses requests stamped far from it.
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/lettaro-server", {"--data", folder});
+    return process.waitForStarted() ? PortOnceServing(folder) : 0;
+}
+
+/// The server in its own process keeps the system's time, and refuses requests stamped far from it.
+void KeepTheSystemsTime()
+{
     const qint64 system =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     Clock::Shift(TimeSpan::FromMilliseconds(double(system - Clock::UnixMilliseconds())));
+}
+
+} // namespace
+
+TEST(ServerStop, SigtermWithAGameConnectedEndsTheServerAtOnceAndKeepsWhatItAcknowledged)
+{
+    KeepTheSystemsTime();
     const QString folder = TemporaryFolder();
     // Secrets and a player made here first; this copy of the server only ever reads the database after.
     GameServer local(folder);
     TestClient player = NewPlayer(local, "p");
 
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QCoreApplication::applicationDirPath() + "/lettaro-server", {"--data", folder});
-    ASSERT_TRUE(process.waitForStarted());
-    const int port = PortOnceServing(folder);
+    const int port = StartServer(process, folder);
     ASSERT_GT(port, 0);
 
     // The game's side: a push poll held open and the requests' connection kept alive, both idle.
@@ -151,10 +161,7 @@ TEST(ServerStop, SlowRequestsInFlightAndWorkQueuedBehindThemDoNotHoldTheStopPast
 
 TEST(ServerStop, SigtermWithHeavyLoginsInFlightEndsTheServerWithinTwoSeconds)
 {
-    const qint64 system =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    Clock::Shift(TimeSpan::FromMilliseconds(double(system - Clock::UnixMilliseconds())));
+    KeepTheSystemsTime();
     const QString folder = TemporaryFolder();
     GameServer local(folder);
     TestClient player(local, "p");
@@ -172,10 +179,7 @@ TEST(ServerStop, SigtermWithHeavyLoginsInFlightEndsTheServerWithinTwoSeconds)
     });
 
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QCoreApplication::applicationDirPath() + "/lettaro-server", {"--data", folder});
-    ASSERT_TRUE(process.waitForStarted());
-    const int port = PortOnceServing(folder);
+    const int port = StartServer(process, folder);
     ASSERT_GT(port, 0);
     std::vector<std::thread> logins;
     for (int index = 0; index < 4; ++index)
