@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -206,6 +207,9 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
     std::vector<double> withReading;
     std::vector<double> lateness;
     std::atomic<long> lost = 0;
+    // A request that got no answer at all is sent again as it stands, as the game does; counted apart.
+    std::atomic<long> retried = 0;
+    std::map<std::string, long> reasons;
     const auto interval = std::chrono::duration<double>(players / rate);
     const auto start = Steady::now();
     const auto end = start + std::chrono::seconds(seconds);
@@ -230,18 +234,37 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
                     const Mix& mix = Requests[(turn + index) % std::size(Requests)];
                     const auto sent = Steady::now();
                     bool answered = false;
+                    TestClient& client = clients[index];
+                    const auto ok = [&](const std::optional<JsonValue>& answer) {
+                        return answer.has_value() || client.lastError->ServerMessage == "overdraft";
+                    };
+                    std::string reason;
                     try {
-                        answered = clients[index].Send(mix.path, mix.members).has_value() ||
-                                   clients[index].lastError->ServerMessage == "overdraft";
+                        answered = ok(client.Send(mix.path, mix.members));
                     } catch (const std::exception&) {
+                        ++retried;
+                        try {
+                            answered = ok(client.SendAgain());
+                        } catch (const std::exception& error) {
+                            reason = error.what();
+                        }
                     }
+                    if (!answered && reason.empty())
+                        reason = std::to_string(client.lastStatus) + " " +
+                                 (client.lastError
+                                      ? (client.lastError->ServerMessage + ": " + client.lastError->ServerDescription)
+                                            .toStdString()
+                                      : std::string());
                     // The server's latency ends when its answer is in; reading the answer is the player's own work.
                     const auto in = answered ? clients[index].answeredAt : Steady::now();
                     mine.push_back(std::chrono::duration<double, std::milli>(in - sent).count());
                     read.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
                     late.push_back(std::chrono::duration<double, std::milli>(sent - due).count());
-                    if (!answered)
+                    if (!answered) {
                         ++lost;
+                        std::lock_guard lock(mutex);
+                        ++reasons[std::string(mix.path) + ": " + reason];
+                    }
                 }
         });
     for (std::thread& thread : threads)
@@ -288,8 +311,11 @@ int Play(std::vector<TestClient>& clients, int port, double rate, int seconds, s
            "p99: %.2f; sends behind their turn, p99: %.2f)\n",
            percentile(latencies, 0.5), percentile(latencies, 0.9), p99, latencies.back(), percentile(withReading, 0.99),
            percentile(lateness, 0.99));
-    printf("lost %ld; pushes delivered after the chat round: %ld of %d; polls opened again: %ld\n", lost.load(),
-           delivered, players, polls.reconnects.load());
+    printf("lost %ld; sent again after no answer came: %ld; pushes delivered after the chat round: %ld of %d; polls "
+           "opened again: %ld\n",
+           lost.load(), retried.load(), delivered, players, polls.reconnects.load());
+    for (const auto& [reason, count] : reasons)
+        printf("  lost %ld: %s\n", count, reason.c_str());
     fflush(stdout);
     return lost == 0 && delivered >= players && p99 < 50 ? 0 : 1;
 }

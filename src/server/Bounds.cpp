@@ -7,25 +7,20 @@
 #include <cmath>
 
 namespace Bounds {
-namespace {
-
-void Walk(const Json& value, int depth, qsizetype& values)
+JsonValue Parse(const QByteArray& body)
 {
-    if (++values > MostValues)
-        throw Refusal(ServerError::INVALID_REQUEST, Format("A request holds at most {0} values", MostValues));
-    if (depth > DeepestNesting)
-        throw Refusal(ServerError::INVALID_REQUEST, Format("A request nests at most {0} deep", DeepestNesting));
-    if (json::IsArray(value)) {
-        qsizetype count = 0;
-        json::ForEachElement(value, [&](const Json& element) {
-            if (++count > LongestList)
-                throw Refusal(ServerError::INVALID_REQUEST, Format("A list holds at most {0} entries", LongestList));
-            Walk(element, depth + 1, values);
-        });
-    } else if (json::IsObject(value)) {
-        json::ForEachMember(value, [&](const QString&, const Json& member) { Walk(member, depth + 1, values); });
+    try {
+        return JsonValue::Parse(body, JsonBounds{.deepest = DeepestNesting,
+                                                 .members = MostMembers,
+                                                 .entries = LongestList,
+                                                 .longestText = LongestText,
+                                                 .values = MostValues});
+    } catch (const JsonBoundError& error) {
+        throw Refusal(ServerError::INVALID_REQUEST, error.Message());
     }
 }
+
+namespace {
 
 /// Characters that take room and show nothing: the Hangul fillers, the blank Braille pattern and the like.
 bool IsFiller(char32_t c)
@@ -50,12 +45,6 @@ bool IsHidden(char32_t c)
 }
 
 } // namespace
-
-void CheckShape(const Json& body)
-{
-    qsizetype values = 0;
-    Walk(body, 0, values);
-}
 
 qint64 Whole(const Json* value, std::string_view name, qint64 lowest, qint64 highest, qint64 fallback)
 {

@@ -10,14 +10,17 @@
 /// that names it, before any work is done for it.
 namespace Bounds {
 
-/// No list the game sends comes near this many entries, and no request nests deeper or holds more values.
+/// No list or object the game sends comes near this many entries, and no request nests deeper, holds a longer text
+/// or more values.
 constexpr qsizetype LongestList = 1000;
+constexpr qsizetype MostMembers = 1000;
 constexpr int DeepestNesting = 32;
+constexpr qsizetype LongestText = 1 << 20;
 constexpr qsizetype MostValues = 50000;
 
-/// Refuses a body with a list longer than LongestList, nested deeper than DeepestNesting or with more than
-/// MostValues values in all.
-void CheckShape(const Json& body);
+/// The request's body read within those bounds, refused at the first value past one: a body costs the time it takes
+/// to read, whatever it holds. Throws JsonError for a text that is no JSON.
+JsonValue Parse(const QByteArray& body);
 
 /// A whole number held as a JSON number (not a text, not a fraction) in [lowest, highest]; `fallback` for an absent
 /// or null value. `name` names it in the refusal.

@@ -216,18 +216,15 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     JsonValue request;
     try {
         plain = Encryption::DecryptDecompress(_key, iv, body, false, MaxText);
-        request = JsonValue::Parse(plain);
+        request = Bounds::Parse(plain);
+    } catch (const Refusal& refusal) {
+        return Refuse(iv, refusal.Message(), refusal.description);
     } catch (const Exception&) {
         return Refuse(iv, ServerError::INTERNAL_ERROR, "The body could not be read");
     }
     const Json& data = *request;
     if (!json::IsObject(data))
         return Refuse(iv, ServerError::INTERNAL_ERROR, "The body is no JSON object");
-    try {
-        Bounds::CheckShape(data);
-    } catch (const Refusal& refusal) {
-        return Refuse(iv, refusal.Message(), refusal.description);
-    }
 
     auto text = [&](std::string_view name) -> QString {
         const Json* value = json::Find(data, name);

@@ -17,6 +17,8 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <sys/resource.h>
 #include <thread>
@@ -27,6 +29,9 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr size_t LargestPicture = 2 << 20;
+/// What a picture's upload takes: the game sends its player's picture at 256 by 256 pixels, a form of a few hundred
+/// kilobytes at most.
+constexpr size_t LargestUpload = 512 * 1024;
 /// Open files kept for the database, the log and the like, beyond the connections.
 constexpr size_t ReservedFiles = 64;
 
@@ -52,6 +57,14 @@ struct HttpFront::State {
     asio::steady_timer retry{accepting};
     std::unique_ptr<HttpConnections> connections;
     std::optional<asio::thread_pool> workers;
+
+    /// Run's threads that have ended, and when Stop was asked for.
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t ended = 0;
+    std::optional<std::chrono::steady_clock::time_point> stoppedAt;
+    /// Run gave up on requests still running.
+    bool abandoned = false;
 };
 
 HttpFront::HttpFront(GameServer& server, const Options& options)
@@ -78,10 +91,13 @@ HttpFront::HttpFront(GameServer& server, const Options& options)
     AddRoutes();
 
     const size_t files = OpenFileLimit();
+    const size_t perAddress = std::max<size_t>(1, options.connectionsPerAddress);
     const HttpConnections::Limits limits{.total = files > 2 * ReservedFiles ? files - ReservedFiles : files / 2,
-                                         .perAddress = std::max<size_t>(1, options.connectionsPerAddress),
+                                         .perAddress = perAddress,
+                                         .perGroup = 4 * perAddress,
                                          .idle = options.idleTimeout,
-                                         .largestBody = LargestPicture + 64 * 1024};
+                                         .bodyTime = options.bodyTimeout,
+                                         .unfinishedBytes = options.unfinishedBytes};
     _state->connections =
         std::make_unique<HttpConnections>(_state->io, _routes, limits, _state->tls ? &*_state->tls : nullptr);
 
@@ -113,23 +129,59 @@ HttpFront::HttpFront(GameServer& server, const Options& options)
 HttpFront::~HttpFront()
 {
     Stop();
+    if (_state->abandoned) {
+        // The requests that outlived Run end first; then what they posted, and the connections' last handlers, run,
+        // so that none is left to be destroyed after the connections.
+        _state->workers->join();
+        _state->io.restart();
+        _state->io.run_for(StopGrace);
+    }
 }
 
-void HttpFront::Run()
+size_t HttpFront::UnfinishedBytes() const
+{
+    return _state->connections->HeldBytes();
+}
+
+bool HttpFront::Run()
 {
     if (_stopped)
-        return;
+        return true;
     // The threads start here, not when the front is made, so that a process may bind and then fork.
     _state->workers.emplace(_threads);
     _state->connections->SetWorkers(&*_state->workers);
     asio::post(_state->accepting, [this] { Accept(); });
-    std::vector<std::thread> helpers;
-    for (size_t index = 1; index < _ioThreads; ++index)
-        helpers.emplace_back([this] { _state->io.run(); });
-    _state->io.run();
-    for (std::thread& helper : helpers)
-        helper.join();
-    _state->workers->join();
+    std::vector<std::thread> threads;
+    for (size_t index = 0; index < _ioThreads; ++index)
+        threads.emplace_back([this] {
+            _state->io.run();
+            const std::lock_guard lock(_state->mutex);
+            ++_state->ended;
+            _state->changed.notify_all();
+        });
+    // The connections' threads end once every connection has closed and every request has been answered; after
+    // Stop, they are given until the deadline.
+    {
+        std::unique_lock lock(_state->mutex);
+        while (_state->ended < _ioThreads) {
+            if (!_state->stoppedAt) {
+                _state->changed.wait(lock);
+            } else if (_state->changed.wait_until(lock, *_state->stoppedAt + StopDeadline) == std::cv_status::timeout &&
+                       _state->ended < _ioThreads) {
+                _state->abandoned = true;
+                break;
+            }
+        }
+    }
+    if (_state->abandoned) {
+        Log::Warning("[HttpFront] Stopped with requests still running");
+        _state->io.stop();
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    if (!_state->abandoned)
+        _state->workers->join();
+    return !_state->abandoned;
 }
 
 void HttpFront::Stop()
@@ -137,6 +189,11 @@ void HttpFront::Stop()
     _server.Pushes().Close();
     if (_stopped.exchange(true))
         return;
+    {
+        const std::lock_guard lock(_state->mutex);
+        _state->stoppedAt = std::chrono::steady_clock::now();
+        _state->changed.notify_all();
+    }
     asio::post(_state->accepting, [this] {
         boost::system::error_code ignored;
         _state->acceptor.close(ignored);
@@ -185,16 +242,19 @@ void HttpFront::AddRoutes()
     AddHelpDeskRoutes(_routes);
 
     _routes.Post(
-        R"(/api/([A-Za-z0-9/_.-]{1,100}))", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+        R"(/api/([A-Za-z0-9/_.-]{1,100}))",
+        [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
             const GameServer::Answer answer = _server.Handle(QString::fromStdString(request.matches[1]),
                                                              QString::fromStdString(request.Header("payload-session")),
                                                              QByteArray::fromStdString(request.body));
             response.status = answer.status;
             response.SetContent(answer.body.toStdString(), "application/json");
-        });
+        },
+        GameServer::MaxBody);
 
     _routes.Post(
-        R"(/images/([0-9a-f]{32}))", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+        R"(/images/([0-9a-f]{32}))",
+        [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
             const QString id = QString::fromStdString(request.matches[1]);
             const std::string token = request.FormField("token");
             // Only what decodes as a picture, within its bounds, is kept, and only as it is encoded again here.
@@ -216,7 +276,8 @@ void HttpFront::AddRoutes()
                 return db.getChanges() == 1;
             });
             response.status = stored ? 200 : 403;
-        });
+        },
+        LargestUpload);
 
     _routes.Get(R"(/images/([0-9a-f]{32}))",
                 [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
@@ -245,23 +306,26 @@ void HttpFront::AddRoutes()
 
     CrossPromoCampaigns::AddRoutes(_routes, _server);
 
-    _routes.Post("/push/poll", [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
-        const QString token = QString::fromStdString(request.Header("push-token"));
-        const qint64 userId = token.isEmpty() ? 0 : _server.Data().Read([&](SQLite::Database& db) -> qint64 {
-            Query query(db, "SELECT userId FROM pushTokens WHERE token = ?", token);
-            return query.Next() ? query.Integer(0) : 0;
-        });
-        if (userId == 0) {
-            response.status = 403;
-            return;
-        }
-        response.later = [this, userId](std::function<void(HttpRoutes::Response)> send) {
-            _server.Pushes().Await(userId, std::chrono::seconds(PollSeconds),
-                                   [send = std::move(send)](QList<PushBox::Message> messages) {
-                                       HttpRoutes::Response answer;
-                                       answer.SetContent(ToJson(messages).toStdString(), "application/json");
-                                       send(std::move(answer));
-                                   });
-        };
-    });
+    _routes.Post(
+        "/push/poll",
+        [this](const HttpRoutes::Request& request, HttpRoutes::Response& response) {
+            const QString token = QString::fromStdString(request.Header("push-token"));
+            const qint64 userId = token.isEmpty() ? 0 : _server.Data().Read([&](SQLite::Database& db) -> qint64 {
+                Query query(db, "SELECT userId FROM pushTokens WHERE token = ?", token);
+                return query.Next() ? query.Integer(0) : 0;
+            });
+            if (userId == 0) {
+                response.status = 403;
+                return;
+            }
+            response.later = [this, userId](std::function<void(HttpRoutes::Response)> send) {
+                _server.Pushes().Await(userId, std::chrono::seconds(PollSeconds),
+                                       [send = std::move(send)](QList<PushBox::Message> messages) {
+                                           HttpRoutes::Response answer;
+                                           answer.SetContent(ToJson(messages).toStdString(), "application/json");
+                                           send(std::move(answer));
+                                       });
+            };
+        },
+        0);
 }

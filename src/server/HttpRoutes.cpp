@@ -115,28 +115,42 @@ std::string HttpRoutes::Request::FormField(std::string_view name) const
     return {};
 }
 
-void HttpRoutes::Add(std::string method, const std::string& pattern, Handler handler)
+void HttpRoutes::Add(std::string method, const std::string& pattern, Handler handler, size_t largestBody)
 {
-    _routes.push_back(Route{std::move(method), std::regex(pattern), std::move(handler)});
+    _routes.push_back(Route{std::move(method), std::regex(pattern), std::move(handler), largestBody});
+}
+
+const HttpRoutes::Route* HttpRoutes::Find(std::string_view method, const std::string& path, std::smatch* found) const
+{
+    std::smatch ignored;
+    for (const Route& route : _routes)
+        if (route.method == method && std::regex_match(path, found ? *found : ignored, route.pattern))
+            return &route;
+    return nullptr;
+}
+
+size_t HttpRoutes::LargestBody(std::string_view method, const std::string& path) const
+{
+    const Route* route = Find(method, path, nullptr);
+    return route ? route->largestBody : 0;
 }
 
 HttpRoutes::Response HttpRoutes::Serve(Request& request) const
 {
     Response response;
-    for (const Route& route : _routes) {
-        std::smatch found;
-        if (route.method != request.method || !std::regex_match(request.path, found, route.pattern))
-            continue;
-        request.matches.assign(found.begin(), found.end());
-        try {
-            route.handler(request, response);
-        } catch (const std::exception& error) {
-            Log::Error("[HttpFront] {0} {1} failed: {2}", QString::fromStdString(request.method),
-                       QString::fromStdString(request.path), QString::fromUtf8(error.what()));
-            response = Response{.status = 500};
-        }
+    std::smatch found;
+    const Route* route = Find(request.method, request.path, &found);
+    if (!route) {
+        response.status = 404;
         return response;
     }
-    response.status = 404;
+    request.matches.assign(found.begin(), found.end());
+    try {
+        route->handler(request, response);
+    } catch (const std::exception& error) {
+        Log::Error("[HttpFront] {0} {1} failed: {2}", QString::fromStdString(request.method),
+                   QString::fromStdString(request.path), QString::fromUtf8(error.what()));
+        response = Response{.status = 500};
+    }
     return response;
 }

@@ -49,20 +49,28 @@ public:
 
     using Handler = std::function<void(const Request&, Response&)>;
 
-    void Get(const std::string& pattern, Handler handler) { Add("GET", pattern, std::move(handler)); }
-    void Post(const std::string& pattern, Handler handler) { Add("POST", pattern, std::move(handler)); }
+    /// A GET takes no body; a POST takes at most `largestBody` bytes.
+    void Get(const std::string& pattern, Handler handler) { Add("GET", pattern, std::move(handler), 0); }
+    void Post(const std::string& pattern, Handler handler, size_t largestBody)
+    {
+        Add("POST", pattern, std::move(handler), largestBody);
+    }
 
     /// Runs the route of the request; a handler that throws is answered 500.
     Response Serve(Request& request) const;
+    /// The most body that the route of this method and path takes; 0 when no route serves them.
+    size_t LargestBody(std::string_view method, const std::string& path) const;
 
 private:
     struct Route {
         std::string method;
         std::regex pattern;
         Handler handler;
+        size_t largestBody = 0;
     };
 
-    void Add(std::string method, const std::string& pattern, Handler handler);
+    void Add(std::string method, const std::string& pattern, Handler handler, size_t largestBody);
+    const Route* Find(std::string_view method, const std::string& path, std::smatch* found) const;
 
     std::vector<Route> _routes;
 };

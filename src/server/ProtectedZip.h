@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-/// A ZIP archive of one file, compressed and encrypted with AES-256 under a password in the WinZip form (AE-2),
+/// A ZIP archive of one file, compressed and encrypted with AES-256 under a password in the WinZip form,
 /// which the common archive tools open once given the password.
 namespace ProtectedZip {
 

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -57,8 +58,12 @@ int main(int argc, char* argv[])
         }).detach();
         Log::Info("Serving at {0}; clients read {1}/client.json", server.BaseUrl(), server.Folder());
         // Returns once the polls are answered and the requests in flight served; the database closes on the way
-        // out.
-        front.Run();
+        // out. A request still running at the deadline is not waited for: what the server answered is in the
+        // database already, and the rest was never acknowledged.
+        if (!front.Run()) {
+            fflush(stderr);
+            _exit(0);
+        }
     } catch (const std::exception& error) {
         fprintf(stderr, "lettaro-server: %s\n", error.what());
         return 1;

@@ -5,6 +5,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -97,4 +98,61 @@ TEST(Preferences, BelongToTheirProfile)
     EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
     Profile::SetFolder(first);
     EXPECT_EQ(Preferences::GetInt("volume", -1), 3);
+}
+
+TEST(Json, ATextOfManyMembersIsReadInLinearTimeAndBoundsRefuseAtTheFirstValuePastThem)
+{
+    // A hundred thousand names, each read against all before it, took minutes; read in one pass they take a moment.
+    QByteArray many = "{";
+    for (int index = 0; index < 100'000; ++index)
+        many += (index ? ",\"" : "\"") + QByteArray::number(index) + "\":true";
+    many += "}";
+    QElapsedTimer timer;
+    timer.start();
+    const JsonValue document = JsonValue::Parse(many);
+    const auto map = JsonAs<OrderedMap<QString, bool>>(*document);
+    EXPECT_LT(timer.elapsed(), 2000);
+    ASSERT_EQ(map.size(), 100'000);
+    EXPECT_EQ(map.begin()->first, "0");
+    EXPECT_EQ(json::AsBool(*json::Find(*document, "99999")), true);
+
+    // A name given twice keeps its first place and its last value, in the document and in a map read from it.
+    const QByteArray twice = R"({"b":1,"a":2,"b":3})";
+    EXPECT_EQ(JsonValue::Parse(twice).Dump(), R"({"b":3,"a":2})");
+    EXPECT_EQ(ToJson(FromJson<OrderedMap<QString, int>>(twice)), R"({"b":3,"a":2})");
+    EXPECT_EQ(ToJson(FromJson<OrderedMap<int, int>>(R"({"7":1,"07":2,"1":3})")), R"({"7":2,"1":3})");
+
+    const JsonBounds bounds{.deepest = 3, .members = 3, .entries = 4, .longestText = 5, .values = 12};
+    struct Case {
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"({"a":[1,2,3,4],"b":{"c":{}},"d":"abcde"})", false},
+        {R"({"a":[1,2,3,4,5]})", true},
+        {R"({"a":1,"b":2,"c":3,"d":4})", true},
+        {R"({"a":1,"b":2,"c":3,"a":4})", false},
+        {R"({"a":[[[]]]})", true},
+        {R"({"a":"abcdef"})", true},
+        {R"({"abcdef":1})", true},
+        {R"([[1,1,1,1],[1,1,1,1],[1,1,1]])", true},
+    };
+    for (const Case& row : cases) {
+        if (row.refused)
+            EXPECT_THROW(JsonValue::Parse(row.text, bounds), JsonBoundError) << row.text;
+        else
+            EXPECT_NO_THROW(JsonValue::Parse(row.text, bounds)) << row.text;
+    }
+    // Malformed text is not a bound's refusal; nesting past the default bound is.
+    EXPECT_THROW(
+        {
+            try {
+                JsonValue::Parse(R"({"a":)", bounds);
+            } catch (const JsonBoundError&) {
+                ADD_FAILURE();
+            }
+        },
+        JsonError);
+    EXPECT_THROW(JsonValue::Parse(QByteArray(65, '[') + QByteArray(65, ']')), JsonBoundError);
+    EXPECT_NO_THROW(JsonValue::Parse(QByteArray(64, '[') + QByteArray(64, ']')));
 }

@@ -5,12 +5,21 @@
 #include "connector/wire/records/requests/multiplayer/RequestMultiplayerInvokeEngineCommands.h"
 #include "engine/core/Format.h"
 #include "multiplayer/rooms/RoundBasedCommands.h"
+#include "server/HttpFront.h"
 #include "server/Standalone.h"
+#include "server/TestClient.h"
 #include "support/Testing.h"
 
 #include <SQLiteCpp/Database.h>
 
+#include <arpa/inet.h>
 #include <future>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 // A client of our own that speaks the protocol with the wire codec alone and attacks the standalone server on
 // loopback: requests that carry too much, numbers made to overflow, requests sent again, and what one player may
@@ -260,5 +269,83 @@ TEST(HostileClient, NoPlayerTakesAnothersPushesWritesForTheServerOrPlaysScoresTh
     fair.commands = {SubmitRound(0, 42)};
     const auto played = mallory.Call(fair);
     EXPECT_TRUE(played.Ok()) << played.description.toStdString();
+    StillServing(server);
+}
+
+TEST(HostileClient, AnObjectOfManyMembersIsRefusedAtItsBoundAndStallsNobody)
+{
+    StandaloneServer server;
+    Hostile alice(server, "alice-device"), bystander(server, "bystander-device");
+    alice.Register();
+    bystander.Register();
+
+    // Sixty thousand names in one object, a hundred kilobytes sent: each name looked up among those before it took
+    // a worker half a minute. As many at once as the server has workers, while another player asks for something
+    // small.
+    QByteArray names = R"({"user":{)";
+    for (int index = 0; index < 60'000; ++index)
+        names += (index ? ",\"" : "\"") + QByteArray::number(index, 36) + "\":0";
+    names += "}}";
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::future<Hostile::Reply>> floods;
+    for (int sender = 0; sender < 16; ++sender)
+        floods.push_back(std::async(std::launch::async, [&] {
+            Hostile attacker(server, "alice-device");
+            attacker.session = alice.session;
+            attacker.userId = alice.userId;
+            return attacker.Send("user/identify", names);
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(bystander.Send("friends/listFriends").Ok());
+    EXPECT_LT(timer.elapsed(), 1500 * Slowdown);
+    for (auto& flood : floods) {
+        const Hostile::Reply refused = flood.get();
+        EXPECT_EQ(refused.message, "invalid request");
+        EXPECT_TRUE(refused.description.contains("members")) << refused.description.toStdString();
+    }
+    EXPECT_LT(timer.elapsed(), 3000 * Slowdown);
+    StillServing(server);
+}
+
+TEST(HostileClient, IdleConnectionsFromManyAddressesOfOneRangeLeaveRoomForAPlayer)
+{
+    // Room for 336 connections, four an address: a hundred addresses of one range, four idle connections each,
+    // would hold them all.
+    StandaloneServer server({"--connections-per-address", "4"}, 400);
+    ASSERT_GT(server.port, 0);
+    HttpFront::RaiseOpenFileLimit();
+    const auto from = [&](const std::string& address) { return ConnectFrom(server.port, address.c_str()); };
+    std::vector<int> crowd;
+    for (int index = 0; index < 400; ++index)
+        crowd.push_back(from("127.0.3." + std::to_string(1 + index / 4)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // A player from another address is served every time, at once.
+    int served = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int turn = 0; turn < 15; ++turn) {
+        const int socket = from("127.0.0.1");
+        const std::string ask =
+            "GET /helpdesk/api/v2/help_center/en-us/categories.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        send(socket, ask.data(), ask.size(), MSG_NOSIGNAL);
+        std::string said;
+        char bytes[4096];
+        pollfd ready{socket, POLLIN, 0};
+        while (poll(&ready, 1, 1000) > 0) {
+            const ssize_t read = recv(socket, bytes, sizeof bytes, 0);
+            if (read <= 0)
+                break;
+            said.append(bytes, size_t(read));
+        }
+        served += said.starts_with("HTTP/1.1 200") ? 1 : 0;
+        close(socket);
+    }
+    EXPECT_EQ(served, 15);
+    EXPECT_LT(timer.elapsed(), 3000 * Slowdown);
+    for (int socket : crowd)
+        if (socket >= 0)
+            close(socket);
     StillServing(server);
 }

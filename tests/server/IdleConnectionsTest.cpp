@@ -1,4 +1,5 @@
 #include "connector/wire/records/user/SessionUser.h"
+#include "server/HttpConnections.h"
 #include "server/HttpFront.h"
 #include "server/TestClient.h"
 #include "support/Testing.h"
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 // Clients that connect and then say nothing, say it a byte at a time, crowd in from one address, or send more than
@@ -20,23 +22,9 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// A connection from `from`, an address of the loopback range, so that tests can stand for several clients.
 int Connect(int port, const char* from = "127.0.0.1")
 {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, from, &local.sin_addr);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
+    return ConnectFrom(port, from);
 }
 
 /// Whether the server closed the connection within `wait`; what it sent first is put in `said`.
@@ -222,4 +210,164 @@ TEST(HostileClient, OpenPushPollsHoldNoWorkerAwayFromRequests)
     }
     EXPECT_GE(answered, 46);
     EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+namespace {
+
+/// What this process holds in memory now, from the system's view of it.
+double ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+/// Sends `piece` again and again until `most` bytes are out, the server closes or it stops reading for a second;
+/// the bytes sent.
+size_t Flood(int socket, const std::string& piece, size_t most)
+{
+    size_t sent = 0;
+    while (sent < most) {
+        pollfd ready{socket, POLLOUT, 0};
+        if (poll(&ready, 1, 1000) <= 0 || (ready.revents & (POLLERR | POLLHUP)))
+            break;
+        const ssize_t out = send(socket, piece.data(), piece.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (out < 0 && errno != EAGAIN)
+            break;
+        sent += size_t(std::max<ssize_t>(out, 0));
+    }
+    return sent;
+}
+
+} // namespace
+
+TEST(HostileClient, ChunkExtensionsTrailersAndHeadsAreBoundedWithoutALogin)
+{
+    Hosted hosted({});
+    const double before = ResidentMiB();
+    struct Case {
+        const char* name;
+        std::string start;
+        std::string piece;
+    };
+    const std::string chunked = "POST /api/user/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const Case cases[] = {
+        {"an endless chunk extension", chunked + "1;name=", std::string(64 * 1024, 'a')},
+        {"endless trailers", chunked + "1\r\nX\r\n0\r\n", "X-Trailer: " + std::string(1000, 'b') + "\r\n"},
+    };
+    for (const Case& row : cases) {
+        const int socket = Connect(hosted.front.Port());
+        Send(socket, row.start);
+        // Sixty-four megabytes offered: the server stops reading long before.
+        Flood(socket, row.piece, 64 << 20);
+        std::string said;
+        EXPECT_TRUE(ClosedWithin(socket, 3s, &said)) << row.name;
+        EXPECT_TRUE(said.starts_with("HTTP/1.1 4")) << row.name << ": " << said.substr(0, 40);
+        EXPECT_LT(ResidentMiB() - before, 16) << row.name;
+        close(socket);
+    }
+    EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HostileClient, ABodyHasOneDeadlineFromItsHeadAndEachRouteTakesOnlyTheBodyItNeeds)
+{
+    Hosted hosted({.bodyTimeout = 1s});
+    // A byte every tenth of a second keeps coming, but the body is not whole within its time.
+    const int trickle = Connect(hosted.front.Port());
+    Send(trickle, "POST /api/friends/listFriends HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
+    const auto start = Steady::now();
+    bool closed = false;
+    for (int sent = 0; sent < 30 && !closed; ++sent) {
+        send(trickle, "{", 1, MSG_NOSIGNAL);
+        closed = ClosedWithin(trickle, 100ms);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_LT(std::chrono::duration<double>(Steady::now() - start).count(), 1.8);
+    close(trickle);
+
+    const std::string picture = "/images/0123456789abcdef0123456789abcdef";
+    struct Case {
+        const char* name;
+        std::string head;
+    };
+    const Case cases[] = {
+        {"a request past the largest the game sends", "POST /api/user/login HTTP/1.1\r\nContent-Length: 1048577\r\n"},
+        {"a picture of a megabyte", "POST " + picture + " HTTP/1.1\r\nContent-Length: 1048576\r\n"},
+        {"a push poll with a body", "POST /push/poll HTTP/1.1\r\nContent-Length: 16\r\n"},
+        {"a page read with a body", "GET /helpdesk/api/v2/help_center/en-us/categories.json HTTP/1.1\r\n"
+                                    "Content-Length: 16\r\n"},
+        {"a push poll with a chunk", "POST /push/poll HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n"
+                                     "0123456789abcdef\r\n0\r\n"},
+    };
+    for (const Case& row : cases) {
+        const int socket = Connect(hosted.front.Port());
+        Send(socket, row.head + "Host: x\r\n\r\n");
+        std::string said;
+        EXPECT_TRUE(ClosedWithin(socket, 3s, &said)) << row.name;
+        EXPECT_TRUE(said.starts_with("HTTP/1.1 413")) << row.name << ": " << said.substr(0, 40);
+        close(socket);
+    }
+    EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HostileClient, SlowBodiesFromManyAddressesHoldNoMoreThanTheServersCeilingAndAPlayerIsServed)
+{
+    HttpFront::RaiseOpenFileLimit();
+    Hosted hosted({.bodyTimeout = 30s, .unfinishedBytes = 16 << 20});
+    (void)hosted.AnswerSeconds();
+    const double before = ResidentMiB();
+    // A hundred and twenty-eight bodies of a megabyte each, from sixteen addresses, each sent but for its end.
+    std::vector<int> slow;
+    const std::string body(900 * 1024, 'x');
+    for (int index = 0; index < 128; ++index) {
+        const std::string from = "127.0.2." + std::to_string(1 + index / 8);
+        slow.push_back(Connect(hosted.front.Port(), from.c_str()));
+        ASSERT_GE(slow.back(), 0);
+        Send(slow.back(), "POST /api/user/login HTTP/1.1\r\nHost: x\r\nContent-Length: 1048576\r\n\r\n");
+    }
+    for (int socket : slow) {
+        size_t sent = 0;
+        while (sent < body.size()) {
+            pollfd ready{socket, POLLOUT, 0};
+            if (poll(&ready, 1, 100) <= 0 || (ready.revents & (POLLERR | POLLHUP)))
+                break;
+            const ssize_t out = send(socket, body.data() + sent, body.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (out <= 0)
+                break;
+            sent += size_t(out);
+        }
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(ResidentMiB() - before, 32);
+    EXPECT_LE(hosted.front.UnfinishedBytes(), size_t(16 << 20));
+    // A player from another address of the same range is served at once.
+    for (int turn = 0; turn < 3; ++turn)
+        EXPECT_LT(hosted.AnswerSeconds(), 0.5);
+    EXPECT_LT(ResidentMiB() - before, 32);
+    for (int socket : slow)
+        close(socket);
+    EXPECT_EQ(hosted.IntegrityCheck(), "ok");
+}
+
+TEST(HttpConnections, AddressesCountInTheGroupThatOneClientMayHoldManyOf)
+{
+    struct Case {
+        const char* address;
+        const char* group;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", "127.0.0.0"},
+        {"127.45.6.7", "127.0.0.0"},
+        {"192.0.2.77", "192.0.2.0"},
+        {"::ffff:192.0.2.77", "192.0.2.0"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+        {"::1", "::1"},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(HttpConnections::GroupOf(boost::asio::ip::make_address(row.address)).to_string(), row.group)
+            << row.address;
 }

@@ -18,6 +18,7 @@
 #include <httplib.h>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 // The standalone server in a process of its own and a client of our own that speaks the protocol with the wire codec
 // alone, for the tests that attack it on loopback.
@@ -38,10 +39,17 @@ constexpr qint64 Slowdown = 1;
 /// The standalone server in a process of its own, on a free loopback port, with its data in a fresh folder.
 class StandaloneServer {
 public:
-    StandaloneServer() : folder(TemporaryFolder())
+    /// `openFiles`, when given, is the most files the server may open, which bounds its connections.
+    explicit StandaloneServer(const QStringList& arguments = {}, int openFiles = 0) : folder(TemporaryFolder())
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationDirPath() + "/lettaro-server", {"--data", folder, "--port", "0"});
+        if (openFiles > 0)
+            process.setChildProcessModifier([openFiles] {
+                const rlimit limit{rlim_t(openFiles), rlim_t(openFiles)};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        process.start(QCoreApplication::applicationDirPath() + "/lettaro-server",
+                      QStringList{"--data", folder, "--port", "0"} + arguments);
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 20'000 && !QFile::exists(folder + "/client.json"))

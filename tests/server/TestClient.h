@@ -13,6 +13,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <optional>
 
@@ -71,10 +76,15 @@ public:
                         sent.EncryptionSalt);
     }
 
+    /// Sends the last request again as it stands, as the game does when no answer came: the server knows it by its
+    /// ticket and carries it out once.
+    std::optional<JsonValue> SendAgain() { return Exchange(_last.path, _last.ivHex, _last.body, _last.iv); }
+
     /// Sends bytes as they stand, for requests that are wrong on purpose.
     std::optional<JsonValue> Exchange(const QString& path, const QString& ivHex, const QByteArray& body,
                                       const QByteArray& iv)
     {
+        _last = {path, ivHex, body, iv};
         GameServer::Answer answer;
         if (port) {
             if (!_http) {
@@ -150,7 +160,15 @@ public:
     }
 
 private:
+    struct Sent {
+        QString path;
+        QString ivHex;
+        QByteArray body;
+        QByteArray iv;
+    };
+
     GameServer& _server;
+    Sent _last;
     /// One connection, kept open, as the game's HTTP client does.
     std::shared_ptr<httplib::Client> _http;
 };
@@ -168,4 +186,24 @@ inline TestClient NewPlayer(GameServer& server, const QString& device)
     client.userId = user.userId;
     client.session = user.session;
     return client;
+}
+
+/// A raw connection to the server on loopback from `from`, an address of the loopback range, so that tests can
+/// stand for several clients; -1 when it could not be made.
+inline int ConnectFrom(int port, const char* from = "127.0.0.1")
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
 }

@@ -5,32 +5,156 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace {
-
-constexpr int DeepestNesting = 64;
 
 [[noreturn]] void ThrowWrongType(const Json& value, const char* expected)
 {
     throw JsonError(Format("Expected {0} but found {1}", expected, value.type_name()));
 }
 
-/// Copying and printing recurse, so depth is refused before anything is built.
-void CheckNesting(const QByteArray& text)
-{
-    int depth = 0;
-    bool inText = false;
-    for (const char *at = text.begin(), *end = text.end(); at < end; ++at) {
-        if (*at == '"')
-            inText = !inText;
-        else if (inText)
-            at += *at == '\\';
-        else if (*at == ']' || *at == '}')
-            --depth;
-        else if ((*at == '[' || *at == '{') && ++depth > DeepestNesting)
-            throw JsonError("The JSON is nested too deeply");
+/// Builds the document as the parser reads it, within bounds, in time proportional to the text: an object's
+/// members are appended, not looked up one by one among those before, and a large object finds a name given twice
+/// through an index of its own.
+class BoundedBuilder {
+public:
+    BoundedBuilder(Json& root, const JsonBounds& bounds) : _root(root), _bounds(bounds) {}
+
+    /// What was wrong, once parsing stopped early: a broken bound or the byte at which the text is malformed.
+    QString bound;
+    std::optional<size_t> malformedAt;
+
+    bool null() { return Add(Json()) != nullptr; }
+    bool boolean(bool value) { return Add(Json(value)) != nullptr; }
+    bool number_integer(Json::number_integer_t value) { return Add(Json(value)) != nullptr; }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)) != nullptr; }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(Json(value)) != nullptr; }
+    bool string(Json::string_t& value) { return FitsText(value) && Add(Json(std::move(value))) != nullptr; }
+    bool binary(Json::binary_t& value) { return Add(Json(std::move(value))) != nullptr; }
+    bool start_object(size_t) { return Open(Json::object()); }
+    bool start_array(size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& name)
+    {
+        if (!FitsText(name))
+            return false;
+        Frame& frame = _open.back();
+        auto& members = static_cast<Json::object_t::Container&>(frame.container->get_ref<Json::object_t&>());
+        if (Json* same = frame.Named(members, name)) {
+            frame.slot = same;
+            return true;
+        }
+        if (qsizetype(members.size()) >= _bounds.members)
+            return Refuse(Format("An object holds at most {0} members", _bounds.members));
+        members.emplace_back(std::move(name), Json());
+        frame.Indexed(members, members.size() - 1);
+        frame.slot = &members.back().second;
+        return true;
     }
-}
+
+    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception&)
+    {
+        malformedAt = position;
+        return false;
+    }
+
+private:
+    struct Frame {
+        Json* container;
+        /// Where an object's next value goes, once its name is read.
+        Json* slot = nullptr;
+        /// An object's members by the hash of their name, once it has more than a few.
+        std::unique_ptr<std::unordered_multimap<size_t, size_t>> index;
+
+        static constexpr size_t Few = 16;
+
+        Json* Named(Json::object_t::Container& members, const std::string& name)
+        {
+            if (!index) {
+                for (auto& [key, value] : members)
+                    if (key == name)
+                        return &value;
+                return nullptr;
+            }
+            const auto [first, last] = index->equal_range(std::hash<std::string>()(name));
+            for (auto at = first; at != last; ++at)
+                if (members[at->second].first == name)
+                    return &members[at->second].second;
+            return nullptr;
+        }
+        void Indexed(const Json::object_t::Container& members, size_t position)
+        {
+            if (!index && members.size() > Few) {
+                index = std::make_unique<std::unordered_multimap<size_t, size_t>>();
+                for (size_t earlier = 0; earlier < position; ++earlier)
+                    index->emplace(std::hash<std::string>()(members[earlier].first), earlier);
+            }
+            if (index)
+                index->emplace(std::hash<std::string>()(members[position].first), position);
+        }
+    };
+
+    bool Refuse(const QString& why)
+    {
+        bound = why;
+        return false;
+    }
+
+    bool FitsText(const std::string& text)
+    {
+        return qsizetype(text.size()) <= _bounds.longestText ||
+               Refuse(Format("A text holds at most {0} bytes", _bounds.longestText));
+    }
+
+    /// Puts the value where the parser stands; null when a bound refuses it.
+    Json* Add(Json&& value)
+    {
+        if (++_values > _bounds.values) {
+            Refuse(Format("A text holds at most {0} values", _bounds.values));
+            return nullptr;
+        }
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Frame& frame = _open.back();
+        if (frame.container->is_object())
+            return &(*std::exchange(frame.slot, nullptr) = std::move(value));
+        auto& entries = frame.container->get_ref<Json::array_t&>();
+        if (qsizetype(entries.size()) >= _bounds.entries) {
+            Refuse(Format("A list holds at most {0} entries", _bounds.entries));
+            return nullptr;
+        }
+        return &entries.emplace_back(std::move(value));
+    }
+
+    bool Open(Json&& container)
+    {
+        if (qsizetype(_open.size()) >= _bounds.deepest)
+            return Refuse(Format("A text nests at most {0} deep", _bounds.deepest));
+        Json* made = Add(std::move(container));
+        if (!made)
+            return false;
+        _open.push_back(Frame{made});
+        return true;
+    }
+
+    bool Close()
+    {
+        _open.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    const JsonBounds& _bounds;
+    std::vector<Frame> _open;
+    qsizetype _values = 0;
+};
 
 /// "RoundIndex" gives "roundIndex" and "URLPath" gives "urlPath".
 std::string CamelCased(std::string name)
@@ -229,18 +353,23 @@ JsonValue& JsonValue::operator=(const JsonValue& other)
 
 JsonValue::~JsonValue() = default;
 
-JsonValue JsonValue::Parse(const QByteArray& utf8)
+JsonValue JsonValue::Parse(const QByteArray& utf8, const JsonBounds& bounds)
 {
-    CheckNesting(utf8);
     JsonValue document;
+    BoundedBuilder builder(*document, bounds);
+    bool whole = false;
     try {
-        *document = Json::parse(utf8.begin(), utf8.end());
-    } catch (const Json::parse_error& error) {
-        throw JsonError(Format("Malformed JSON at byte {0}", error.byte)); // not what(): it quotes the text
+        whole = Json::sax_parse(utf8.begin(), utf8.end(), &builder);
     } catch (const Json::exception&) {
-        throw JsonError("Malformed JSON");
     }
-    return document;
+    if (whole)
+        return document;
+    if (!builder.bound.isEmpty())
+        throw JsonBoundError(builder.bound);
+    // Not the parser's own message: it quotes the text.
+    if (builder.malformedAt)
+        throw JsonError(Format("Malformed JSON at byte {0}", qint64(*builder.malformedAt)));
+    throw JsonError("Malformed JSON");
 }
 
 QByteArray JsonValue::Dump(JsonFlags flags) const

@@ -41,6 +41,26 @@ public:
     using Exception::Exception;
 };
 
+/// A text that breaks one of the bounds it was parsed with.
+class JsonBoundError : public JsonError {
+public:
+    using JsonError::JsonError;
+};
+
+/// What a parsed text may hold. Each bound is refused at the first value past it, and parsing takes time in
+/// proportion to what was read, whatever the text holds, so a text from outside costs no more than its length.
+struct JsonBounds {
+    /// Lists and objects open at once.
+    int deepest = 64;
+    /// Members of one object, and entries of one list.
+    qsizetype members = std::numeric_limits<qsizetype>::max();
+    qsizetype entries = std::numeric_limits<qsizetype>::max();
+    /// Bytes of one text or member name.
+    qsizetype longestText = std::numeric_limits<qsizetype>::max();
+    /// Values in all, lists and objects among them.
+    qsizetype values = std::numeric_limits<qsizetype>::max();
+};
+
 /// Given to ToJson or FromJson a flag holds for the whole document; given with a member, for that member and below.
 enum class JsonFlag {
     OmitNull = 1,    ///< null members are not written
@@ -97,8 +117,9 @@ public:
     JsonValue& operator=(const JsonValue& other);
     ~JsonValue();
 
-    /// Throws JsonError for a text that is malformed or nested too deeply. A byte-order mark is skipped.
-    static JsonValue Parse(const QByteArray& utf8);
+    /// Throws JsonError for a text that is malformed, and JsonBoundError for one past `bounds` (by default, nested
+    /// more than 64 deep). A byte-order mark is skipped. A member named twice keeps its first place and last value.
+    static JsonValue Parse(const QByteArray& utf8, const JsonBounds& bounds = {});
     QByteArray Dump(JsonFlags flags = {}) const;
 
     Json& operator*() { return *_value; }

@@ -93,6 +93,19 @@ struct JsonCodec {
                 throw JsonError("Expected an object");
             JsonMembers members(&source, nullptr, flags);
             value.Members(members);
+        } else if constexpr (detail::JsonMap<T> && requires { value.assign(std::vector<typename T::Entry>()); }) {
+            // A map that finds keys one by one takes them all at once: each looked up would cost what all before it
+            // did.
+            std::vector<typename T::Entry> entries;
+            if (!json::IsNull(source))
+                json::ForEachMember(source, [&](const QString& key, const Json& member) {
+                    ReadJson(
+                        member,
+                        entries.emplace_back(detail::ParseKey<typename T::key_type>(key), typename T::mapped_type())
+                            .second,
+                        flags);
+                });
+            value.assign(std::move(entries));
         } else if constexpr (detail::JsonMap<T>) {
             value.clear();
             if (!json::IsNull(source))

@@ -51,6 +51,36 @@ public:
         return std::erase_if(_entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
     }
     void clear() { _entries.clear(); }
+    /// Takes these entries in their order; a key given twice keeps its first place and its last value. It sorts
+    /// rather than looking each key up, so that many entries, such as a large object read from outside, cost no more
+    /// than sorting them.
+    void assign(std::vector<Entry> entries)
+    {
+        std::vector<size_t> order(entries.size());
+        for (size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (entries[a].first < entries[b].first)
+                return true;
+            return !(entries[b].first < entries[a].first) && a < b;
+        });
+        std::vector<bool> kept(entries.size(), true);
+        for (size_t run = 0; run < order.size();) {
+            size_t end = run + 1;
+            while (end < order.size() && !(entries[order[run]].first < entries[order[end]].first))
+                ++end;
+            if (end - run > 1) {
+                entries[order[run]].second = std::move(entries[order[end - 1]].second);
+                for (size_t later = run + 1; later < end; ++later)
+                    kept[order[later]] = false;
+            }
+            run = end;
+        }
+        _entries.clear();
+        for (size_t index = 0; index < entries.size(); ++index)
+            if (kept[index])
+                _entries.push_back(std::move(entries[index]));
+    }
 
     qsizetype size() const { return qsizetype(_entries.size()); }
     bool isEmpty() const { return _entries.empty(); }
