@@ -99,6 +99,8 @@ TEST(HintsEndClean, TheDustHintTakenStepByStepSaysWhatTheShopIsForAndEndsClean)
     driver.TapAt(QPointF(Stage::Width / 2.0, Stage::Height() * 0.45));
     RunSeconds(2);
     EXPECT_TRUE(driver.Look().contains(Translate("hint_shop_dust").toUtf8())) << driver.Look().toStdString();
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/dust-hint-shop-step.png");
     ASSERT_TRUE(driver.Tap("ShopTab"));
     for (int tap = 0; tap < 6 && TutorialManager::getInstance()->IsHandyHintRunning(); ++tap) {
         RunSeconds(1);

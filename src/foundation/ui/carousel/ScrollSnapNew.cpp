@@ -32,22 +32,6 @@ void ScrollSnapNew::OnCreate()
         connect(_pointerArea, &PointerArea::dragMoved, this, [this](QPointF delta) { OnDrag(delta.x()); });
         connect(_pointerArea, &PointerArea::dragEnded, this, [this] { OnEndDrag(); });
     }
-    // The banners stand relative to the holder's middle: a holder that gets its size after them (a carousel that
-    // comes into the page once it holds banners, a page laid out late) takes them along, rather than leave them
-    // half off the screen or over what is above until the next scroll.
-    if (_contentHolder) {
-        _holderSize = _contentHolder->size();
-        const auto follow = [this] {
-            const QSizeF size = _contentHolder->size();
-            const QPointF moved((size.width() - _holderSize.width()) / 2, (size.height() - _holderSize.height()) / 2);
-            _holderSize = size;
-            for (const BannerData& banner : std::as_const(_banners))
-                if (banner.RectTransform)
-                    banner.RectTransform->setPosition(banner.RectTransform->position() + moved);
-        };
-        connect(_contentHolder, &QQuickItem::widthChanged, this, follow);
-        connect(_contentHolder, &QQuickItem::heightChanged, this, follow);
-    }
 }
 
 void ScrollSnapNew::OnEnable()

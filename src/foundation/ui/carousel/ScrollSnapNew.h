@@ -75,7 +75,6 @@ public:
     double _scrollFrequencyTime = 3;
     double _scrollStartDelayTime = 3;
     double _dragMultiplier = 1;
-    QSizeF _holderSize;
 
 protected:
     void OnCreate() override;
