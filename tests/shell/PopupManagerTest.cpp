@@ -57,27 +57,28 @@ TEST(PopupManager, QueuesUnforcedPopupsAndShowsThemInTurn)
     EXPECT_EQ(trace.events.last(), "last None");
 }
 
-TEST(PopupManager, AForcedPopupComesFirstAndTheDisplacedOneWaitsInSight)
+TEST(PopupManager, AForcedPopupComesFirstAndTheDisplacedOneWaitsOutOfSightToComeBackNext)
 {
     PopupManager& manager = *PopupManager::Instance();
     PopUp* queued = manager.Show<PopUp>(Second);
     PopUp* waiting = manager.Show<PopUp>(First);
     PopUp* forced = manager.Show<PopUp>(Second, {}, true);
     EXPECT_EQ(manager.CurrentPopup().popup, forced);
-    EXPECT_TRUE(queued->isVisible()); // displaced, not hidden
+    EXPECT_FALSE(queued->isVisible()); // one popup shows at a time
+    EXPECT_FALSE(waiting->isVisible());
     EXPECT_EQ(manager.Queue().size(), 2);
-    // Only the forced one, drawn above it, takes taps and the back key.
+    // Only the forced one takes taps and the back key.
     EXPECT_FALSE(queued->isEnabled());
     EXPECT_FALSE(waiting->isEnabled());
-    EXPECT_GT(forced->z(), queued->z());
     CapturedLog log;
     Lifecycle::PressBackKey();
     EXPECT_EQ(log.Text().count("Empty 'EscapeClicked'"), 1);
 
     manager.DismissPopup();
-    EXPECT_EQ(manager.CurrentPopup().popup, waiting); // the head of the queue, not the displaced one
-    EXPECT_TRUE(waiting->isEnabled());
-    EXPECT_GT(waiting->z(), queued->z());
+    EXPECT_EQ(manager.CurrentPopup().popup, queued); // the displaced one, as it was
+    EXPECT_TRUE(queued->isEnabled());
+    EXPECT_TRUE(queued->isVisible());
+    EXPECT_FALSE(waiting->isVisible());
 
     Trace trace(manager);
     manager.DismissAllPopups();

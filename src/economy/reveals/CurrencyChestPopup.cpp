@@ -81,8 +81,15 @@ void CurrencyChestPopup::Initialize(const Rewards& rewards, std::shared_ptr<Loot
 void CurrencyChestPopup::OnEnable()
 {
     PopUp::OnEnable();
-    if (!_initialized || _startedSequence)
+    if (!_initialized)
         return;
+    // Hidden for a while (another popup in front, the layer hidden), the reveal stopped: it goes on from the prize
+    // it had come to, to its end.
+    if (_startedSequence) {
+        if (!_finishedSequence)
+            StartRoutine(LootBoxSequence());
+        return;
+    }
     if (_autoOpen)
         After(1.5, [this] { OpenLootBox(); });
     else
@@ -169,17 +176,19 @@ QPointF CurrencyChestPopup::TrayPosition(int i) const
 
 Routine CurrencyChestPopup::LootBoxSequence()
 {
-    if (_lootboxPopupItem)
-        _lootboxPopupItem->TriggerOpen();
-    PlayClip("RewardBoxPopup_ControlOpen");
-    co_await Seconds(0.5);
-    _opened = true;
-    const auto preferences = Global::Model::getInstance().localPreferences();
-    if (!preferences || !preferences->MuteSound)
-        PlayRevealSound(_lootOpenShineAudio);
-    co_await Seconds(0.75);
+    if (!_opened) {
+        if (_lootboxPopupItem)
+            _lootboxPopupItem->TriggerOpen();
+        PlayClip("RewardBoxPopup_ControlOpen");
+        co_await Seconds(0.5);
+        _opened = true;
+        const auto preferences = Global::Model::getInstance().localPreferences();
+        if (!preferences || !preferences->MuteSound)
+            PlayRevealSound(_lootOpenShineAudio);
+        co_await Seconds(0.75);
+    }
 
-    for (int i = 0; i < _rewardObjects.size(); ++i) {
+    for (int i = _revealed; i < _rewardObjects.size(); ++i) {
         LootboxRewardItem* item = _rewardObjects[i];
         // Each reward rises from the chest.
         SetCentre(item,
@@ -208,6 +217,7 @@ Routine CurrencyChestPopup::LootBoxSequence()
         item->AnimateToTray(TrayPosition(i));
         co_await Seconds(0.15);
         PlayRevealSound("LootBoxItemFallBack");
+        _revealed = i + 1;
         co_await Seconds(0.2);
     }
     _finishedSequence = true;

@@ -76,6 +76,8 @@ private:
     bool _opened = false;
     bool _initialized = false;
     bool _startedSequence = false;
+    /// The prizes that have reached the tray.
+    int _revealed = 0;
     bool _autoOpen = false;
     bool _storeMatchRewards = false;
     QString _fromLocation;

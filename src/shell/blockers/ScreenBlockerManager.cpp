@@ -133,14 +133,28 @@ void ScreenBlockerManager::ClearHighlight()
     _dynamicHighlight->HideHighlight();
 }
 
+// Each of the two stops the other: a dim asked to go while it still comes in would otherwise come in whole after it
+// went, and stay over everything with nothing left to take it down.
 void ScreenBlockerManager::DimBackground()
 {
+    Clip::Find(_backgroundDim, "BackgroundDimDisappear").Stop();
     Clip::Find(_backgroundDim, "BackgroundDimAppear").Play();
 }
 
 void ScreenBlockerManager::ClearBackgroundDim()
 {
+    Clip::Find(_backgroundDim, "BackgroundDimAppear").Stop();
     Clip::Find(_backgroundDim, "BackgroundDimDisappear").Play();
+}
+
+bool ScreenBlockerManager::IsDimming() const
+{
+    return _backgroundDim && _backgroundDim->opacity() > 0;
+}
+
+bool ScreenBlockerManager::IsHighlighting() const
+{
+    return _dynamicHighlight && _dynamicHighlight->IsShowing();
 }
 
 void ScreenBlockerManager::SetSkipTutorialActive(bool active)

@@ -49,6 +49,9 @@ public:
 
     QQmlListProperty<ScreenBlockerDynamicItem> DynamicBlockers();
     bool IsBlocking() const;
+    /// The dim or the highlight frame shows, or is still on its way in or out.
+    bool IsDimming() const;
+    bool IsHighlighting() const;
     bool tempBlock = false;
 
 protected:

@@ -21,12 +21,14 @@ void ScreenHighlightItem::ShowHighlightDynamic(const QString& tag, double width,
     // At least the object itself, so that the frame never cuts through it.
     const QRectF area = ScreenRect(target);
     _adjusterTransform->setSize({std::max(width, area.width() + Margin), std::max(height, area.height() + Margin)});
+    StopDisappearing();
     PlayClip("HighlightAppear");
     _isActive = true;
 }
 
 void ScreenHighlightItem::ShowHighlight()
 {
+    StopDisappearing();
     PlayClip("HighlightAppear");
 }
 
@@ -34,6 +36,19 @@ void ScreenHighlightItem::HideHighlight()
 {
     if (!_isActive)
         return;
+    // A frame asked to go while it still comes in would otherwise come in whole after it went.
+    Clip::Find(this, "HighlightAppear").Stop();
     PlayClip(_useLargeDeactivationAnim ? "HighlightDisappearBig" : "HighlightDisappear");
     _isActive = false;
+}
+
+void ScreenHighlightItem::StopDisappearing()
+{
+    Clip::Find(this, "HighlightDisappear").Stop();
+    Clip::Find(this, "HighlightDisappearBig").Stop();
+}
+
+bool ScreenHighlightItem::IsShowing() const
+{
+    return _adjusterTransform && _adjusterTransform->opacity() > 0;
 }

@@ -16,11 +16,15 @@ public:
     void ShowHighlight();
     void HideHighlight();
     bool IsActive() const { return _isActive; }
+    /// The frame shows, or is still on its way in or out.
+    bool IsShowing() const;
 
     /// Around the object, when the size asked for is smaller than the object.
     static constexpr double Margin = 24;
 
 private:
+    void StopDisappearing();
+
     QPointer<TagToPositionAdjuster> _adjuster;
     QPointer<QQuickItem> _adjusterTransform;
     bool _useLargeDeactivationAnim = false;

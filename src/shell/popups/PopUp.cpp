@@ -4,7 +4,26 @@
 #include "engine/scene/QmlType.h"
 #include "shell/tutorial/TutorialManager.h"
 
+#include <QMouseEvent>
+#include <QTouchEvent>
+
 QML_TYPE(PopUp)
+
+PopUp::PopUp()
+{
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptTouchEvents(true);
+}
+
+void PopUp::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void PopUp::touchEvent(QTouchEvent* event)
+{
+    event->accept();
+}
 
 void PopUp::EscapeClicked()
 {

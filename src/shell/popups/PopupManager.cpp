@@ -431,9 +431,10 @@ void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool
         return;
     }
     if (_currentPopup.popup) {
-        // The displaced popup stays in sight, under the new one, but takes neither taps nor the back key.
+        // One popup shows at a time: the displaced one waits out of sight and comes back first, as it was.
         _currentPopup.popup->setEnabled(false);
-        _popupQueue.enqueue(_currentPopup);
+        _currentPopup.popup->SetActive(false);
+        _popupQueue.prepend(_currentPopup);
     }
     _currentPopup = {newPopup, popupType};
     _currentPopupType = popupType;

@@ -10,6 +10,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "game/modes/records/EventConfigurationBase.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -299,11 +300,39 @@ Routine TutorialManager::PointAtSequence(QString text, QString target, bool uppe
     blockers->BlockArea(target, true);
 }
 
-Wait TutorialManager::HintStep(const QString& requirement)
+Wait TutorialManager::HintStep(const QString& requirement, const QString& target)
 {
     _currentStepConditions.ClearAllConditions();
     Require(requirement);
-    return WhenMetOrFastForward();
+    _hintCutShort = false;
+    _hintTargetAwayFrames = 0;
+    return Until([this, requirement, target] {
+        if (Met() || _fastForwardCurrentHint)
+            return true;
+        if (target.isEmpty())
+            return false;
+        // A tap beside the target was meant for something else: the hint lets the player go rather than hold the
+        // screen dim. So does a target that is not on the screen for a while (a view or slide that went).
+        if (requirement != "BlockerClicked" && _currentStepConditions.Has("BlockerClicked"))
+            _hintCutShort = true;
+        const QQuickItem* item = FindWithTag(target);
+        const QRectF window(0, 0, Stage::Width, Stage::Height());
+        const bool onScreen = item && item->isVisible() && ScreenRect(item).intersects(window);
+        _hintTargetAwayFrames = onScreen ? 0 : _hintTargetAwayFrames + 1;
+        if (_hintTargetAwayFrames > 30)
+            _hintCutShort = true;
+        return _hintCutShort;
+    });
+}
+
+void TutorialManager::EndHintCleanly(ScreenBlockerManager* blockers)
+{
+    ClearHintScreen(blockers);
+    if (NpcGuideManager* guide = Guide()) {
+        guide->HideArrowHint();
+        guide->HideNpcChat(false);
+    }
+    EndHint();
 }
 
 void TutorialManager::ClearHintScreen(ScreenBlockerManager* blockers)
@@ -337,7 +366,7 @@ Routine TutorialManager::PointerHintSequence(QString text, QString target, bool 
         co_return;
     }
     co_await PointAtSequence(text, target, upper, offset, highlightWidth, highlightHeight);
-    co_await HintStep(requirement);
+    co_await HintStep(requirement, target);
     ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
@@ -461,7 +490,7 @@ Routine TutorialManager::HandyHintSequence_FirstCardPack()
     co_await Seconds(_microDelay);
     blockers->UnblockArea();
     blockers->BlockArea("areaCardPack", true);
-    co_await HintStep("CardPackOpenClicked");
+    co_await HintStep("CardPackOpenClicked", "areaCardPack");
     ClearHintScreen(blockers);
     guide->HideArrowHint();
     EndHint();
@@ -501,7 +530,11 @@ Routine TutorialManager::HandyHintSequence_Stats()
         co_return;
     }
     co_await PointAtSequence(Translate("hint_see_stats"), "areaStatsButton", true, 0, 150, 150);
-    co_await HintStep("StatsClicked");
+    co_await HintStep("StatsClicked", "areaStatsButton");
+    if (HintCutShort()) {
+        EndHintCleanly(blockers);
+        co_return;
+    }
     ClearHintScreen(blockers);
     guide->HideArrowHint();
     co_await Seconds(_microDelay);
@@ -522,7 +555,11 @@ Routine TutorialManager::HandyHintSequence_RivalriesProfile()
         co_return;
     }
     co_await PointAtSequence(Translate("hint_rivalries"), "areaOpponentAvatarProfileButton", false, 0, 150, 150);
-    co_await HintStep("OpponentStatsClicked");
+    co_await HintStep("OpponentStatsClicked", "areaOpponentAvatarProfileButton");
+    if (HintCutShort()) {
+        EndHintCleanly(blockers);
+        co_return;
+    }
 
     blockers->UnblockArea();
     blockers->BlockArea("areaFullScreen", false);
@@ -584,16 +621,22 @@ Routine TutorialManager::HandyHintSequence_ShopDust()
         co_await Seconds(_animDelay);
     }
 
-    // 4. The shop tab.
+    // 4. The shop tab, with what to do there.
     blockers->DimBackground();
     co_await Seconds(_microDelay);
+    guide->ShowArrowHint(Translate("hint_shop_dust"), "areaShopTab", false, 0);
     blockers->HighlightArea("areaShopTab", 150, 150);
     blockers->UnblockArea();
     blockers->BlockArea("areaShopTab", true);
-    co_await HintStep("TabClicked");
+    co_await HintStep("TabClicked", "areaShopTab");
+    if (HintCutShort()) {
+        EndHintCleanly(blockers);
+        co_return;
+    }
 
     // 5.
     ClearHintScreen(blockers);
+    guide->HideArrowHint();
     blockers->BlockArea("areaFullScreen", false);
     co_await Seconds(_animDelay);
     blockers->DimBackground();

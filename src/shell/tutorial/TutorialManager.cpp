@@ -267,6 +267,9 @@ void TutorialManager::OnPopupDisplayed(PopupTypes)
 
 void TutorialManager::OnSceneChanged(const QString&, const QString& next)
 {
+    // A hint points at what the scene that left showed: it goes with it, its dim and blockers too.
+    if (IsHandyHintRunning())
+        CancelHint();
     if (next != "MatchMain")
         return;
     if (!UserStateUtil::Data()->CompletedGameTutorial)

@@ -139,8 +139,13 @@ private:
     const HandyHintSettings* UsableHintSettings(const QString& hintName, const MvPrivateUserStateData& data) const;
     void CancelHint();
     void EndHint();
-    /// Makes `requirement` the hint step's only condition and waits for it (or the hint's fast-forward).
-    Wait HintStep(const QString& requirement);
+    /// Makes `requirement` the hint step's only condition and waits for it (or the hint's fast-forward). With a
+    /// `target` that the step leaves open, a tap beside it, or the target leaving the screen, cuts the hint short.
+    Wait HintStep(const QString& requirement, const QString& target = {});
+    /// The last step ended by a tap beside its target or by its target leaving the screen.
+    bool HintCutShort() const { return _hintCutShort; }
+    /// Takes the guidance down and ends the hint.
+    void EndHintCleanly(ScreenBlockerManager* blockers);
     /// Takes the hint's dim, highlight and blocker down and clears both condition sets.
     void ClearHintScreen(ScreenBlockerManager* blockers);
     /// Dims the screen, points the arrow at `target` and highlights it, and leaves only `target` open to taps.
@@ -190,5 +195,7 @@ private:
     double _shortDelay = 1;
     double _longDelay = 2;
     bool _fastForwardCurrentHint = false;
+    bool _hintCutShort = false;
+    int _hintTargetAwayFrames = 0;
     bool _lastMatchWon = false;
 };
