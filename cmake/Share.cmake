@@ -59,7 +59,9 @@ foreach(module Lettaro Templates)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     # The generated code is Qt's, not ours: its warnings are not ours to fix.
     target_compile_options(${target} PRIVATE -w)
-    target_link_libraries(engine_library INTERFACE ${target})
+    # Every compiled template is kept whole in the programs: from Qt 6.5 they lie in the archive itself, which
+    # nothing refers to by name, so the linker would leave them out and each template would compile at run time.
+    target_link_libraries(engine_library INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
 endforeach()
 
 get_property(generators GLOBAL PROPERTY LETTARO_SHARE_TARGETS)

@@ -175,11 +175,17 @@ void CachedEnglishLoad(benchmark::State& state)
 {
     LoadedEnglish(); // builds the cache file once
     const auto languages = Resources::Table<QList<BoardLanguageSettings>>("words/languages");
+    // The cache is read on a worker and handed over in a frame: the time is from the ask until the words are ready,
+    // with the frames that pass meanwhile.
     for (auto _ : state) {
         DictionaryManager dictionary(languages);
         dictionary.InitializeDictionary(DictionaryCode::en);
-        if (!dictionary.dictionaryReady())
-            state.SkipWithError("the cached load did not finish at once");
+        while (!dictionary.dictionaryReady()) {
+            Clock::BeginFrame(1.0 / 60);
+            Routines::Resume();
+        }
+        if (dictionary.Dictionary().GetWordListCache().isEmpty())
+            state.SkipWithError("the cached load read no words");
         benchmark::DoNotOptimize(dictionary.Dictionary().GetWordListCache().size());
     }
 }

@@ -61,12 +61,12 @@ TEST(EventScreens, ABracketReadsItsPlacesAndShowsAtMostThreeSlottedRewards)
     EXPECT_EQ(LeaderboardRewardPanel::PlacesText({1, 1, {}}), "1st " + Texts::Get("reward_panel_place"));
     EXPECT_EQ(LeaderboardRewardPanel::PlacesText({21, 23, {}}), "21st - 23rd " + Texts::Get("reward_panel_place"));
 
-    QList<std::shared_ptr<QQuickItem>> owned;
+    // The slots stand in a panel, as in the templates: an item with no parent that is hidden and shown again reads
+    // as hidden in some Qts.
+    QQuickItem panel;
     QList<QQuickItem*> slotItems;
-    for (int at = 0; at < 6; ++at) {
-        owned.append(std::make_shared<QQuickItem>());
-        slotItems.append(owned.last().get());
-    }
+    for (int at = 0; at < 6; ++at)
+        slotItems.append(new QQuickItem(&panel));
     const auto shown = [&] {
         QList<int> visible;
         for (int at = 0; at < 6; ++at)

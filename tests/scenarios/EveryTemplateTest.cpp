@@ -72,7 +72,13 @@ TEST(EveryTemplate, ComesCompiledWithTheProgram)
         if (path.startsWith("../tests/"))
             continue;
         auto error = QQmlMetaType::CachedUnitLookupError::NoError;
-        if (!QQmlMetaType::findCachedCompilationUnit(Templates::Load(path)->url(), &error))
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        const auto* unit =
+            QQmlMetaType::findCachedCompilationUnit(Templates::Load(path)->url(), QQmlMetaType::AcceptUntyped, &error);
+#else
+        const auto* unit = QQmlMetaType::findCachedCompilationUnit(Templates::Load(path)->url(), &error);
+#endif
+        if (!unit)
             compiledAtRunTime.append(path);
     }
     EXPECT_TRUE(compiledAtRunTime.isEmpty()) << "compiled at run time: " << compiledAtRunTime.join(", ").toStdString();

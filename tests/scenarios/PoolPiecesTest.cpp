@@ -66,6 +66,8 @@ private:
 
 } // namespace
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+// Later Qts make a runnable of a function inline and start that.
 void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     Count();
@@ -73,6 +75,7 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
         QtsOwn<void (*)(QThreadPool*, std::function<void()>, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
     start(this, std::move(functionToRun), priority);
 }
+#endif
 
 void QThreadPool::start(QRunnable* runnable, int priority)
 {

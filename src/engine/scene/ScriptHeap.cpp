@@ -124,6 +124,18 @@ void HoldBack(QV4::MemoryManager& manager, const Sizes& sizes)
     manager.unmanagedHeapSizeGCLimit = state.unmanagedLimitGiven;
 }
 
+/// Collects all the garbage at once. From Qt 6.8 the engine collects in steps, and the public call runs only the
+/// first, which measures the heap before anything is swept.
+void CollectWhole(QV4::MemoryManager& manager)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    manager.runFullGC();
+#else
+    Q_UNUSED(manager);
+    Templates::Engine().collectGarbage();
+#endif
+}
+
 } // namespace
 
 void ScriptHeap::EndFrame()
@@ -155,7 +167,7 @@ void ScriptHeap::EndFrame()
     } else if (state.quietRun >= QuietFrames &&
                (state.asked ||
                 (state.frame >= state.lastQuietCollection + SpacingFrames && PressureOf(sizes) >= CollectShare))) {
-        Templates::Engine().collectGarbage();
+        CollectWhole(*manager);
         manager->unmanagedHeapSizeGCLimit = state.unmanagedLimit;
         SetUnmanagedLimit(*manager);
         state.unmanagedLimitGiven = 0;
