@@ -45,6 +45,26 @@ bool IsOnlineMatch(const MatchReport& report)
     return report.MatchType == MatchType::standAloneOnline || report.MatchType == MatchType::eventOnline;
 }
 
+/// The tips that hold for the mode about to be played: the daily challenge has its own rules (rows of an exact
+/// length, a hint for a swap, no bonus squares), and a card without bonus squares or swaps is told of neither.
+QStringList TipKeysFor(const EventConfigurationBase* mode)
+{
+    if (mode && mode->EventGameType == EventGameType::DailyChallenge)
+        return {"intro_tip_body", "intro_tip_daily_rows", "intro_tip_daily_hint", "intro_tip_daily_letters"};
+    bool squares = !mode || mode->AutoSetBonusTiles;
+    if (mode && mode->BoardRows)
+        for (const BoardRow& row : *mode->BoardRows)
+            for (const TileType tile : row.TileTypes)
+                squares = squares || tile != TileType::NB;
+    QStringList keys = {"intro_tip_body", "intro_tip_body_bonus"};
+    if (squares)
+        keys.append("intro_tip_body_squares");
+    if (!mode || mode->SwapType != SwapTypes::Hint)
+        keys.append("intro_tip_body_swap");
+    keys.append(squares ? "intro_tip_body_rows" : "intro_tip_body_rows_plain");
+    return keys;
+}
+
 } // namespace
 
 Controller::Controller(QQuickItem* parent) : Node(parent)
@@ -88,6 +108,7 @@ void Controller::OnStart()
                             Translate(offlineEvent ? "loading_text" : "connecting_to_game").toUpper());
     if (_tipsPanel) {
         _tipsPanel->setVisible(UserStateUtil::Data()->CompletedGameTutorial);
+        _tipsPanel->setProperty("tipKeys", TipKeysFor(_globalModel->CurrentEventConfig().get()));
         _tipsPanel->setProperty("tipIndex", UserStateUtil::Data()->TotalGamesPlayed);
     }
 

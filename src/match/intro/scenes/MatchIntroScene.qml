@@ -79,10 +79,10 @@ MatchIntroController {
 
         objectName: "introTips"
 
-        // One tip a game, in turn: the controller sets the games played.
+        // One tip a game, in turn: the controller sets the games played and the tips that hold for the mode.
         property int tipIndex: 0
-        readonly property var tipKeys: ["intro_tip_body", "intro_tip_body_bonus", "intro_tip_body_squares",
-                                        "intro_tip_body_swap", "intro_tip_body_rows"]
+        property var tipKeys: ["intro_tip_body", "intro_tip_body_bonus", "intro_tip_body_squares",
+                               "intro_tip_body_swap", "intro_tip_body_rows"]
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 120
         anchors.horizontalCenter: parent.horizontalCenter
