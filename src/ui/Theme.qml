@@ -35,6 +35,8 @@ QtObject {
         "Totaliser": { picture: "🧮", accent: sky },
         "Solo": { picture: "🎯", accent: go }
     })
+    // A ticket is this one picture wherever it shows: the wallet, prices, prizes and the level tree.
+    readonly property string ticket: "🎫"
     readonly property color danger: "#E5334B"
     readonly property color gold: "#FFB020"
 

@@ -70,7 +70,7 @@ ShopItemScript {
                     id: coin
 
                     visible: false
-                    name: "🎟️"
+                    name: Theme.ticket
                     width: 36
                     height: 36
                     anchors.verticalCenter: parent.verticalCenter

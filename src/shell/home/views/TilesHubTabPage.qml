@@ -17,7 +17,7 @@ TilesHubView {
         FilterSettings { name: "All"; type: 0; localisationKey: "tiles_hub_filter_all"; icon: "🎴" },
         FilterSettings { name: "Chapters"; type: 1; localisationKey: "tiles_hub_filter_chapter"; icon: "⭐" },
         FilterSettings { name: "Journeys"; type: 2; localisationKey: "tiles_hub_filter_journey"; icon: "🗺️" },
-        FilterSettings { name: "Daily"; type: 3; localisationKey: "tiles_hub_filter_daily"; icon: "📅" }
+        FilterSettings { name: "Daily"; type: 3; localisationKey: "tiles_hub_filter_daily"; icon: "ui/calendar" }
     ]
 
     Flickable {
