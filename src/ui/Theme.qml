@@ -37,6 +37,8 @@ QtObject {
     })
     // A ticket is this one picture wherever it shows: the wallet, prices, prizes and the level tree.
     readonly property string ticket: "🎫"
+    // Tile designs are the game's own tile wherever they show; a card pack keeps its card.
+    readonly property string tileDesigns: "tiles/classic"
     readonly property color danger: "#E5334B"
     readonly property color gold: "#FFB020"
 

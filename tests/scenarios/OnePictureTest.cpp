@@ -35,3 +35,18 @@ TEST(OnePicture, TheClearButtonWearsTheClearPictureOnceATileIsOnTheRack)
     EXPECT_TRUE(driver.Find(Translate("match_clear"))) << driver.Look().toStdString();
     EXPECT_EQ(icon->property("name").toString(), clear);
 }
+
+TEST(OnePicture, TheTilesButtonsWearTheGamesTileNotACardPacksCard)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(2);
+    // The rare card pack's picture in the reward table.
+    const QString rareCardPack = "🎴";
+    QQuickItem* button = FindNamed(Stage::Root(), "tiles");
+    ASSERT_TRUE(button);
+    EXPECT_NE(button->property("picture").toString(), rareCardPack);
+    QQuickItem* tab = FindNamed(Stage::Root(), "TilesTab");
+    ASSERT_TRUE(tab);
+    EXPECT_NE(tab->property("iconName").toString(), rareCardPack);
+    EXPECT_EQ(button->property("picture").toString(), tab->property("iconName").toString());
+}
