@@ -476,7 +476,7 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     ShopItem tickets = common->Item();
     tickets.PurchaseCurrency = CorvaneConfig::CurrencyId::Coin;
     common->Init(tickets);
-    EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("name").toString(), "🎟️");
+    EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("name").toString(), "🎫");
     const qint64 ticketsBefore = MoneyManager::Instance()->CoinWalletData()->GetAmount();
     common->PurchaseBundle();
     RunSeconds(2);
