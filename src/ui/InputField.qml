@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// One line of text to type, with a hint while it is empty.
+// One line of text to type, with a hint while it is empty. A short field counts what it holds against what it
+// takes, so that a text at its end is seen to stop there.
 Rectangle {
     id: field
 
@@ -31,12 +32,25 @@ Rectangle {
         opacity: 0.7
     }
 
+    Label {
+        id: count
+
+        objectName: "inputCount"
+        visible: input.maximumLength < 100 && input.text !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        text: input.length + "/" + input.maximumLength
+        color: input.length >= input.maximumLength ? Theme.danger : Theme.inkSoft
+        font.pixelSize: Theme.textSmall - 2
+    }
+
     TextInput {
         id: input
 
         anchors.fill: parent
         anchors.leftMargin: 32
-        anchors.rightMargin: 32
+        anchors.rightMargin: count.visible ? count.width + 40 : 32
         verticalAlignment: TextInput.AlignVCenter
         color: Theme.ink
         font.family: Theme.font

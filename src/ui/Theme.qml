@@ -35,6 +35,10 @@ QtObject {
         "Totaliser": { picture: "🧮", accent: sky },
         "Solo": { picture: "🎯", accent: go }
     })
+    // A ticket is this one picture wherever it shows: the wallet, prices, prizes and the level tree.
+    readonly property string ticket: "🎫"
+    // Tile designs are the game's own tile wherever they show; a card pack keeps its card.
+    readonly property string tileDesigns: "tiles/classic"
     readonly property color danger: "#E5334B"
     readonly property color gold: "#FFB020"
 

@@ -196,3 +196,22 @@ TEST(References, EveryDrawingThatIsNamedExists)
     const QStringList missing = Missing(uses, drawings);
     EXPECT_TRUE(missing.isEmpty()) << "drawings that content/pictures lacks:\n" << Lines(missing);
 }
+
+TEST(References, NoPictureIsACalendarWithADateOfItsOwnOrASecondTicket)
+{
+    // The emoji font draws its calendars with one fixed day on them, which reads as a wrong date on every other
+    // day; and a ticket is the wallet's one picture everywhere.
+    for (const QString& picture : {QString("📅"), QString("📆"), QString("🎟")}) {
+        QStringList found;
+        for (const Source& source : Sources())
+            if (source.text.contains(picture))
+                found.append(source.path);
+        QDirIterator tables(root + "/content/properties", {"*.json"}, QDir::Files);
+        while (tables.hasNext()) {
+            QFile file(tables.next());
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(picture))
+                found.append(file.fileName());
+        }
+        EXPECT_TRUE(found.isEmpty()) << picture.toStdString() << " in:\n" << Lines(found);
+    }
+}

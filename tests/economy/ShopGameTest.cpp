@@ -37,6 +37,8 @@
 #include "support/Taps.h"
 #include "support/Testing.h"
 
+#include <QLocale>
+
 // The shop in the real game against its built-in server: gem packs from the desktop store, card stacks for dust,
 // the card-pack offers that the game keeps hidden, and the rewarded-video offer.
 
@@ -276,6 +278,29 @@ TEST(ShopGame, ACardStackIsBoughtOnceForDustAtOnceAndTooLittleDustChargesNothing
     EXPECT_TRUE(Shows(shop, "You have refreshed the stacks already"));
 }
 
+TEST(ShopGame, EachGemPackSaysHowManyGemsItGivesAndItsWholeDescription)
+{
+    ShopContainer* shop = OpenShop(TemporaryFolder());
+    Driver driver;
+    for (ShopItemScript* pack : FindAllBelow<ShopItemScript>(shop)) {
+        ASSERT_TRUE(pack->Product().HasWalletData());
+        const qint64 gems = pack->Product().WalletData()->Amount();
+        QQuickItem* buy = FindNamed(pack, "buy_" + pack->Product().Name());
+        ASSERT_TRUE(buy);
+        ScrollTo(driver, buy, 200, 1150);
+        // As the player reads it, with the thousands grouped: "80 gems", "14,000 gems".
+        const QString amount = QLocale(QLocale::English).toString(gems) + " gems";
+        QQuickItem* shown = driver.Find(amount);
+        EXPECT_TRUE(shown && (shown == FindNamed(pack, "gemPackAmount")))
+            << pack->Product().Name().toStdString() << " does not show " << amount.toStdString();
+        QQuickItem* description = FindNamed(pack, "gemPackDescription");
+        ASSERT_TRUE(description);
+        EXPECT_FALSE(description->property("text").toString().isEmpty());
+        EXPECT_FALSE(description->property("truncated").toBool())
+            << description->property("text").toString().toStdString();
+    }
+}
+
 TEST(ShopGame, TheShopListsItsStacksAndPacksOnRowsMadeWithItsTemplate)
 {
     // The shop tab is made over a few frames before it slides in; the frames that list the offer make no rows.
@@ -451,7 +476,7 @@ TEST(ShopGame, TheHiddenCardPackRowSellsOnceATapAndOnlyForGemsOrDust)
     ShopItem tickets = common->Item();
     tickets.PurchaseCurrency = CorvaneConfig::CurrencyId::Coin;
     common->Init(tickets);
-    EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("name").toString(), "🎟️");
+    EXPECT_EQ(FindNamed(common, "buy_card_pack")->property("name").toString(), "🎫");
     const qint64 ticketsBefore = MoneyManager::Instance()->CoinWalletData()->GetAmount();
     common->PurchaseBundle();
     RunSeconds(2);

@@ -207,7 +207,7 @@ TEST(Standings, EveryPaidBracketShowsWithEveryRewardItPays)
         {6, 15, {EventReward(EventCurrencies::Ticket, 2)}},
         {16, 30, {EventReward(EventCurrencies::XP, 50), EventReward(EventCurrencies::CardPackRare, 1)}}};
     const QString place = Texts::Get("reward_panel_place");
-    const QStringList panels = {"4th - 5th " + place + ": 💎 20", "6th - 15th " + place + ": 🎟️ 2",
+    const QStringList panels = {"4th - 5th " + place + ": 💎 20", "6th - 15th " + place + ": 🎫 2",
                                 "16th - 30th " + place + ": 🎴 1, ⭐ 50"};
 
     // Before the player has a room: the podium and the panels alone.

@@ -125,6 +125,9 @@ TEST(DateTimeExtensions, TakeTheOrderFromThePlayerAndTheNamesFromTheDevice)
         {1, "de_DE", "5 März", "05.03.2021"}, // the device's separator stands in for "/"
         {3, "en_GB", "5. March", "05.03.21"}, // German order, English names
         {0, "en_GB", "March 5", "3/5/21"},    // no language chosen: plain English
+        // A device without a language lends no separator: the player's culture writes the whole date.
+        {1, "C", "5 March", "05/03/2021"},
+        {11, "C", "March 5", "3/5/21"},
     };
     for (const Case& each : cases) {
         QLocale::setDefault(QLocale(each.device));

@@ -951,7 +951,7 @@ TEST(MatchLook, EveryKindOfMatchHasItsPictureOnTheIntroCard)
                                         {EventGameType::Ladder, TimeLimitTypes::Round, "⚡"},
                                         {EventGameType::Solo, TimeLimitTypes::None, "🎯"},
                                         {EventGameType::Journey, TimeLimitTypes::None, "🧭"},
-                                        {EventGameType::DailyChallenge, TimeLimitTypes::None, "📅"}}) {
+                                        {EventGameType::DailyChallenge, TimeLimitTypes::None, "ui/calendar"}}) {
         StandardEventConfiguration config;
         config.EventGameType = each.type;
         config.TimeLimitType = each.limit;

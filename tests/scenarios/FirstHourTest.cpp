@@ -112,7 +112,7 @@ TEST(FirstHour, WhatDustIsForIsShownOnceHomeStandsFreeAfterTheGuidedChapter)
     EXPECT_EQ(Scenes::ActiveName(), "Default");
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
     road.driver().Wait(1);
-    EXPECT_TRUE(road.driver().Look().contains("This is your dust. Spend it on tile packs in the shop."));
+    EXPECT_TRUE(road.driver().Look().contains("This is your dust. Spend it on card stacks in the shop."));
     EXPECT_TRUE(Road::Blocking()) << "the hint holds the screen until it is tapped";
     if (!Shots().isEmpty())
         road.driver().Shot(Shots() + "/first-hour-dust.png");

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "economy/EconomyGameTesting.h"
 #include "engine/core/Services.h"
+#include "engine/core/Texts.h"
 #include "helpcenter/BrennCenter.h"
 #include "helpcenter/BrennCenterSettings.h"
 #include "scenarios/AtHome.h"
@@ -84,6 +85,22 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     ASSERT_TRUE(driver.Tap("HelpDone"));
     RunSeconds(1);
     EXPECT_FALSE(BrennCenterTool::BrennCenter::IsOpen());
+}
+
+TEST(HelpCentre, TheArticleOnChestsNamesWhatTheShopSellsAsTheShopNamesIt)
+{
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(OpenSettings(driver));
+    ASSERT_TRUE(driver.Tap("helpCentre"));
+    ASSERT_TRUE(driver.Until("Category_102", 10));
+    ASSERT_TRUE(driver.TapInTurn({"Category_102", "Section_204", "Article_308"}));
+    ASSERT_TRUE(driver.Until("RateUseful", 5));
+    const QString article = QString::fromUtf8(driver.Look());
+    // The shop sells card stacks for dust, under that name, and no card packs.
+    EXPECT_TRUE(article.contains(Translate("shop_card_stacks_title"), Qt::CaseInsensitive)) << article.toStdString();
+    EXPECT_FALSE(article.contains("card packs, and", Qt::CaseInsensitive)) << article.toStdString();
+    EXPECT_FALSE(article.contains("one card at a time")) << article.toStdString();
 }
 
 TEST(HelpCentre, WithTheDeskDownTheCentreSaysSoAndLeadsBack)

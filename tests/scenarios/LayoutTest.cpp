@@ -142,7 +142,7 @@ void CheckHome(QSize size, bool advanced)
         Shoot(driver, Format("events-new-{0}", Named(size)));
         QQuickItem* title = Shown("emptyTitle");
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->property("text").toString(), "Events open at level 3");
+        EXPECT_EQ(title->property("text").toString(), "Events open at level 4"); // as the home screen's lock says
     }
 }
 

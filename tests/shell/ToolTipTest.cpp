@@ -67,7 +67,7 @@ TEST(ToolTip, ALevelWithoutARewardTellsOfWhatItOpensOrCannotBeShown)
     // The daily challenge opens at level 5, the events at level 3 (both counted from 1 here).
     tip.RewardInit(4);
     EXPECT_EQ(tip.Name(), "Daily Challenge");
-    EXPECT_EQ(icon->Sprite(), "📅");
+    EXPECT_EQ(icon->Sprite(), "ui/calendar");
     EXPECT_TRUE(tip.CanShowTooltip());
     tip.RewardInit(2);
     EXPECT_EQ(tip.Name(), "Events");

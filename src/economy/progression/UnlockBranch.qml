@@ -65,8 +65,8 @@ UnlockItemBranch {
             anchors.verticalCenterOffset: -4
 
             Picture { id: gemsIcon; anchors.fill: parent; name: "💎" }
-            Picture { id: ticketsIcon; anchors.fill: parent; name: "🎫"; visible: false }
-            Picture { id: dcIcon; anchors.fill: parent; name: "📅"; visible: false }
+            Picture { id: ticketsIcon; anchors.fill: parent; name: Theme.ticket; visible: false }
+            Picture { id: dcIcon; anchors.fill: parent; name: "ui/calendar"; visible: false }
             Picture { id: eventsIcon; anchors.fill: parent; name: "🎪"; visible: false }
             Picture { id: chapterIcon; anchors.fill: parent; name: "📖"; visible: false }
             Picture { id: boardIcon; anchors.fill: parent; name: "🎲"; visible: false }

@@ -80,7 +80,7 @@ private:
     double _spinStartOffset = 0;
     QString _gemSprite = "💎";
     QString _dustSprite = "✨";
-    QString _ticketSprite = "🎟️";
+    QString _ticketSprite = "🎫";
     ShopItem _shopItem;
     std::shared_ptr<LootboxAndThemedSet> _lootboxAndSet;
     bool _initialized = false;

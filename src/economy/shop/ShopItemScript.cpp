@@ -12,6 +12,7 @@
 #include "shell/connection/ConnectionManager.h"
 #include "shell/popups/PopupManager.h"
 
+#include <QLocale>
 #include <QMap>
 
 QML_TYPE(Economy::ShopItemScript, "ShopItemScript")
@@ -36,6 +37,12 @@ void ShopItemScript::Setup(const ProductData& product, bool isCoin, ShopContaine
     _shopContainer = shop;
 
     _itemDescriptionTxt->setProperty("text", config.value("shopDescription"));
+    if (_amountTxt)
+        _amountTxt->setProperty(
+            "text",
+            product.HasWalletData()
+                ? Translate("shop_gem_pack_amount", QLocale(QLocale::English).toString(product.WalletData()->Amount()))
+                : QString());
     if (const IAPPurchaser* store = IAPPurchaser::Existing())
         if (const auto storeProduct = store->GetProduct(product.ForeignId()))
             _priceTxt->setProperty("text", storeProduct->localizedPriceString);

@@ -8,7 +8,7 @@ namespace Economy {
 
 class ShopContainer;
 
-/// One gem pack of the shop: its picture, description, store price and badge, and its purchase.
+/// One gem pack of the shop: its picture, the gems it gives, description, store price and badge, and its purchase.
 class ShopItemScript : public Node {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* itemNameTxt MEMBER _itemNameTxt REQUIRED)
@@ -20,6 +20,8 @@ class ShopItemScript : public Node {
     Q_PROPERTY(QQuickItem* buyBtn MEMBER _buyBtn REQUIRED)
     Q_PROPERTY(QQuickItem* badgeObject MEMBER _badgeObject REQUIRED)
     Q_PROPERTY(QQuickItem* badgeText MEMBER _badgeText REQUIRED)
+    /// The gems that the pack gives, as its wallet deposit says; a template may leave it out.
+    Q_PROPERTY(QQuickItem* amountTxt MEMBER _amountTxt)
 
 public:
     void Setup(const ProductData& product, bool isCoin, ShopContainer* shop, const QString& mySprite);
@@ -50,6 +52,7 @@ private:
     QPointer<QQuickItem> _buyBtn;
     QPointer<QQuickItem> _badgeObject;
     QPointer<QQuickItem> _badgeText;
+    QPointer<QQuickItem> _amountTxt;
     QPointer<ShopContainer> _shopContainer;
     bool _mostPopular = false;
     bool _bestValue = false;

@@ -37,7 +37,7 @@ DailyChallengeButton {
             y: 14
             width: 60
             height: 60
-            name: "📅"
+            name: "ui/calendar"
         }
 
         Rectangle {

@@ -13,10 +13,20 @@ QString PlayerCulture()
     return DateTimeExtensions::CultureCode(player ? player->LocaleNumber() : 0);
 }
 
+/// The device's culture. A device set to no language at all (the bare C locale of a desktop without one) has no
+/// culture to lend: the player's stands in, so that its dates are not written with the C locale's blanks.
+QLocale DeviceCulture()
+{
+    const QLocale device;
+    if (device.language() != QLocale::C)
+        return device;
+    return QLocale(QString(PlayerCulture()).replace('-', '_'));
+}
+
 /// The device's date separator, the first mark between fields of its short date.
 QChar DeviceSeparator()
 {
-    for (const QChar mark : QLocale().dateFormat(QLocale::ShortFormat))
+    for (const QChar mark : DeviceCulture().dateFormat(QLocale::ShortFormat))
         if (!mark.isLetter() && mark != '\'')
             return mark;
     return '/';
@@ -26,7 +36,7 @@ QChar DeviceSeparator()
 /// is written as the device's; other marks are the language's own.
 QString WithDeviceCulture(const DateTime& date, QString pattern)
 {
-    return QLocale().toString(date.ToQDate(), pattern.replace('/', DeviceSeparator()));
+    return DeviceCulture().toString(date.ToQDate(), pattern.replace('/', DeviceSeparator()));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QString>
 
 /// Dates for the player to read: the order of the fields follows the language chosen in the game, while month names
-/// and separators follow the device.
+/// and separators follow the device (the language's own on a device set to none).
 namespace DateTimeExtensions {
 
 QString ToShortDateStringCultureDependent(const DateTime& date);

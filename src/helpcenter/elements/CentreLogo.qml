@@ -1,7 +1,7 @@
 import QtQuick
 import Lettaro
 
-// The centre's badge: a ring with a check, and the maker's name under it, in the logo colour.
+// The centre's badge: the game's own letter tile, and the maker's name under it in the logo colour.
 LogoElement {
     id: root
 
@@ -27,24 +27,16 @@ LogoElement {
 
         anchors.fill: parent
 
-        Rectangle {
+        LetterTile {
             id: ring
 
+            objectName: "centreLogoTile"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 22
-            width: 104
+            width: 96
             height: 104
-            radius: width / 2
-            color: "transparent"
-            border.width: 10
-            border.color: mark.color
-
-            Label {
-                anchors.centerIn: parent
-                text: "\u2713"
-                color: mark.color
-                font.pixelSize: 64
-            }
+            letter: "L"
+            showValue: false
         }
 
         Label {

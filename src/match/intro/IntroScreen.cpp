@@ -81,7 +81,7 @@ QString IntroScreen::EmblemOf(const EventConfigurationBase& config)
     case EventGameType::Journey:
         return "🧭";
     case EventGameType::DailyChallenge:
-        return "📅";
+        return "ui/calendar";
     default: {
         const QString icon = CurrentBoard().BoardIcon();
         return Pictures::Exists(icon) ? icon : "🎲";

@@ -30,7 +30,7 @@ TabsScript {
         spacing: 0
 
         HomeTab { id: shop; objectName: "ShopTab"; view: 5; iconName: "🛍️"; labelKey: "tab_shop"; badgeView: 5; areaTag: bar.classic ? "" : "areaShopTab" }
-        HomeTab { id: tiles; objectName: "TilesTab"; view: 7; iconName: "🎴"; labelKey: "tab_tiles"; badgeView: 6; showsEquippedTile: true; visible: !bar.classic }
+        HomeTab { id: tiles; objectName: "TilesTab"; view: 7; iconName: Theme.tileDesigns; labelKey: "tab_tiles"; badgeView: 6; showsEquippedTile: true; visible: !bar.classic }
         HomeTab { id: home; objectName: "HomeTab"; view: 3; iconName: "🏠"; labelKey: "tab_home"; badgeView: 3 }
         HomeTab { id: events; objectName: "EventsTab"; view: 1; iconName: "🏆"; labelKey: "tab_events"; badgeView: 2; areaTag: bar.classic ? "" : "areaEventsTab" }
         HomeTab { id: rewards; objectName: "RewardsTab"; view: 6; iconName: "🎁"; labelKey: "tab_rewards"; badgeView: 1; areaTag: bar.classic ? "" : "areaRewardsTab" }

@@ -31,7 +31,7 @@ PaginatedSlidesPopup {
                 anchors.centerIn: parent
                 width: 240
                 height: 240
-                name: "🎴"
+                name: Theme.tileDesigns
             }
         }
 

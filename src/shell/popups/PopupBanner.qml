@@ -23,12 +23,18 @@ Slab {
         Label {
             id: label
 
+            objectName: "bannerTitle"
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
+            // A long title, such as a welcome with a long name, shrinks to stay on the ribbon.
+            width: banner.width - 48
+            horizontalAlignment: Text.AlignHCenter
             text: banner.titleKey ? Engine.text(banner.titleKey, [], Engine.language) : ""
             textFormat: Text.StyledText
             color: Theme.onDark
             font.pixelSize: Theme.textLarge + 6
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.textSmall
         }
     }
 }

@@ -23,7 +23,7 @@ Item {
         Row {
             spacing: Theme.gap
 
-            Chip { icon: "🎟️"; text: "4" }
+            Chip { icon: "🎫"; text: "4" }
             Chip { icon: "💎"; text: "120" }
         }
 

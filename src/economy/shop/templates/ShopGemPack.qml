@@ -2,7 +2,7 @@ import QtQuick
 import Lettaro
 import Templates
 
-// One gem pack of the shop: its picture, name, description, badge and store price.
+// One gem pack of the shop: its picture, the gems it gives, its name, description, badge and store price.
 ShopItemScript {
     id: root
 
@@ -18,6 +18,7 @@ ShopItemScript {
     buyBtn: buy
     badgeObject: badge
     badgeText: badgeLabel
+    amountTxt: amount
     width: parent ? parent.width : 686
     height: 200
 
@@ -69,29 +70,41 @@ ShopItemScript {
                     id: coin
 
                     visible: false
-                    name: "🎟️"
+                    name: Theme.ticket
                     width: 36
                     height: 36
                     anchors.verticalCenter: parent.verticalCenter
                 }
 
                 Label {
-                    id: name
+                    id: amount
 
+                    objectName: "gemPackAmount"
                     width: parent.width - gem.width - parent.spacing
-                    textKey: "shop_gem_pack_name"
-                    font.pixelSize: Theme.text
+                    font.pixelSize: Theme.text + 2
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.textSmall
                 }
             }
 
             Label {
+                id: name
+
+                width: parent.width
+                textKey: "shop_gem_pack_name"
+                color: Theme.accent
+                font.pixelSize: Theme.textSmall
+                elide: Text.ElideRight
+            }
+
+            Label {
                 id: description
 
                 width: parent.width
+                objectName: "gemPackDescription"
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
+                elide: Text.ElideRight
                 color: Theme.inkSoft
                 font.pixelSize: Theme.textSmall
                 font.weight: Font.DemiBold

@@ -33,7 +33,7 @@ DailyChallengeTileUnlockedPopupController {
                 spacing: 12
 
                 Picture {
-                    name: "📅"
+                    name: "ui/calendar"
                     width: 64
                     height: 64
                     anchors.verticalCenter: parent.verticalCenter

@@ -113,7 +113,7 @@ InventoryTileItemBlast {
     }
 
     UnlockTab { id: levelTab; objectName: "levelTab"; icon: "⭐" }
-    UnlockTab { id: dailyTab; objectName: "dailyTab"; icon: "📅" }
+    UnlockTab { id: dailyTab; objectName: "dailyTab"; icon: "ui/calendar" }
     UnlockTab { id: journeyTab; objectName: "journeyTab"; icon: "🗺️" }
     UnlockTab { id: cardsTab; objectName: "cardsTab"; icon: "cards/common" }
 

@@ -307,7 +307,7 @@ EventSlide {
                     anchors.right: parent.right
                     anchors.rightMargin: 26
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: "🎟️"
+                    icon: Theme.ticket
                     text: ticketCost.text
                     height: 58
 

@@ -45,6 +45,6 @@ Row {
     Slot { id: silver; picture: "chests/silver" }
     Slot { id: xp; picture: "⭐" }
     Slot { id: dust; picture: "✨" }
-    Slot { id: tickets; picture: "🎟️" }
+    Slot { id: tickets; picture: Theme.ticket }
     Slot { id: gems; picture: "💎" }
 }

@@ -233,7 +233,7 @@ SoloEventSlideScript {
                         id: ticketFee
 
                         visible: false
-                        icon: "🎫"
+                        icon: Theme.ticket
                         text: ticketFeeText.text
                         fontSize: Theme.text
                         anchors.verticalCenter: parent.verticalCenter

@@ -119,9 +119,9 @@ MatchIntroController {
                 IntroTip { id: regular2; textKey: "intro_tip_body_squares" }
                 IntroTip { id: regular3; textKey: "intro_tip_body_swap" }
                 IntroTip { id: regular4; textKey: "intro_tip_body_rows" }
-                IntroTip { id: daily0; textKey: "intro_tip_daily_letters" }
+                IntroTip { id: daily0; textKey: "intro_tip_daily_rows" }
                 IntroTip { id: daily1; textKey: "intro_tip_daily_hint" }
-                IntroTip { id: daily2; textKey: "intro_tip_daily_streak" }
+                IntroTip { id: daily2; textKey: "intro_tip_daily_letters" }
             }
         }
     }

@@ -159,7 +159,7 @@ Column {
                 spacing: 6
 
                 Picture {
-                    name: "🎟️"
+                    name: Theme.ticket
                     width: 40
                     height: 40
                     anchors.verticalCenter: parent.verticalCenter

@@ -324,8 +324,9 @@ MatchMainCanvas {
 
                 Picture {
                     objectName: "Icon"
-                    // A new hand starts on the tray, so the scene is made with the shuffle drawn.
-                    name: shuffleClear.shuffleSprite
+                    // A new hand starts on the tray, so the scene is made with the shuffle drawn; a tile on the
+                    // rack makes it the clear.
+                    name: shuffleClear.clears ? shuffleClear.clearSprite : shuffleClear.shuffleSprite
                     anchors.verticalCenter: parent.verticalCenter
                     width: 34
                     height: 34

@@ -58,7 +58,7 @@ Item {
                     id: collections
 
                     objectName: "collections"
-                    icon: "🎴"
+                    icon: Theme.tileDesigns
                     color: Theme.accent
                 }
             }

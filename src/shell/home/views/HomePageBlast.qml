@@ -164,7 +164,7 @@ HomeViewBlast {
                 height: daily.height
                 width: daily.width
                 color: Theme.accent
-                picture: "🎴"
+                picture: Theme.tileDesigns
                 labelKey: "home_tiles"
                 onClicked: root.Button_CollectionsClicked()
 

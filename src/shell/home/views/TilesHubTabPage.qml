@@ -14,10 +14,10 @@ TilesHubView {
     scrollRect: scroll
     emptyState: empty
     filterSettings: [
-        FilterSettings { name: "All"; type: 0; localisationKey: "tiles_hub_filter_all"; icon: "🎴" },
+        FilterSettings { name: "All"; type: 0; localisationKey: "tiles_hub_filter_all"; icon: Theme.tileDesigns },
         FilterSettings { name: "Chapters"; type: 1; localisationKey: "tiles_hub_filter_chapter"; icon: "⭐" },
         FilterSettings { name: "Journeys"; type: 2; localisationKey: "tiles_hub_filter_journey"; icon: "🗺️" },
-        FilterSettings { name: "Daily"; type: 3; localisationKey: "tiles_hub_filter_daily"; icon: "📅" }
+        FilterSettings { name: "Daily"; type: 3; localisationKey: "tiles_hub_filter_daily"; icon: "ui/calendar" }
     ]
 
     Flickable {
@@ -54,7 +54,7 @@ TilesHubView {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 140
             height: 140
-            name: "🎴"
+            name: Theme.tileDesigns
         }
 
         TitleLabel {
