@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "drive/Road.h"
+#include "engine/core/Texts.h"
 #include "engine/scene/Headless.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
@@ -78,7 +79,7 @@ TEST(FirstGameTeaching, TheBoardsTipKeysItsSquaresAndTheGamesEndSpellsOutTheAllR
     driver.Wait(4);
     EXPECT_EQ(explanation->ScoreText(), "184");
     EXPECT_EQ(explanation->WordSix().join(""), "SMILES");
-    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains("Fill every row for the bonus"));
+    EXPECT_TRUE(QString::fromUtf8(driver.Look()).contains(Translate("lettaro_ftue_title")));
     ShotIfAsked(driver, "first-game-done");
 
     // The next game is no tutorial: its pause menu is there.

@@ -11,6 +11,7 @@
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
+#include "scenarios/ScreenTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,18 +19,6 @@
 
 // A game of the daily tally played by taps to its result: the card says the score went to the day's total and shows
 // the experience that the event's table pays for a game, which the player then receives once.
-
-namespace {
-
-QStringList ShownTexts(const Driver& driver)
-{
-    QStringList texts;
-    for (const QJsonValue& text : QJsonDocument::fromJson(driver.Look()).object().value("texts").toArray())
-        texts.append(text.toObject().value("text").toString());
-    return texts;
-}
-
-} // namespace
 
 TEST(LeaderboardResult, ATallyGameSaysItWasAddedToTheTotalAndShowsAndPaysItsExperience)
 {
@@ -55,7 +44,7 @@ TEST(LeaderboardResult, ATallyGameSaysItWasAddedToTheTotalAndShowsAndPaysItsExpe
     ASSERT_EQ(driver.Autoplay(-1, played), "");
     ASSERT_TRUE(driver.Until("outro_home", 60));
     RunSeconds(8); // the score has counted and the standing has come
-    const QStringList texts = ShownTexts(driver);
+    const QStringList texts = TextsShown(driver);
     EXPECT_TRUE(texts.contains(Translate("outro_added_to_total"))) << texts.join(" | ").toStdString();
     EXPECT_FALSE(texts.contains("Round complete")) << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts.contains(Translate("outro_xp_earned", QString("+%1").arg(experience))))

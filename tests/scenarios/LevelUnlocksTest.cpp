@@ -9,6 +9,7 @@
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "scenarios/AtHome.h"
+#include "scenarios/ScreenTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,18 +17,6 @@
 
 // What opens at which level is told the same way everywhere: the home screen's locks, the events tab and the
 // level-up popup of the level that opens it.
-
-namespace {
-
-QString Shown(const Driver& driver)
-{
-    QStringList texts;
-    for (const QJsonValue& each : QJsonDocument::fromJson(driver.Look()).object().value("texts").toArray())
-        texts.append(each.toObject().value("text").toString());
-    return texts.join("\n");
-}
-
-} // namespace
 
 TEST(LevelUnlocks, ThePlayerBelowTheEventsLevelIsToldTheSameLevelOnHomeAndOnTheEventsTab)
 {
@@ -49,12 +38,12 @@ TEST(LevelUnlocks, ThePlayerBelowTheEventsLevelIsToldTheSameLevelOnHomeAndOnTheE
     const QString opensAt = Translate("level_lock_opens_at", QString::number(eventsLevel + 1));
     ASSERT_TRUE(driver.TapAt(ScreenRect(eventsLock).center()));
     RunSeconds(0.5);
-    EXPECT_TRUE(Shown(driver).contains(opensAt)) << Shown(driver).toStdString();
+    EXPECT_TRUE(TextsShown(driver).join("\n").contains(opensAt)) << TextsShown(driver).join("\n").toStdString();
 
     // The events tab lists no event to play, and says from which level they open.
     ASSERT_TRUE(driver.Tap("EventsTab"));
     RunSeconds(3);
-    const QString tab = Shown(driver);
+    const QString tab = TextsShown(driver).join("\n");
     EXPECT_TRUE(tab.contains(Translate("events_locked_title", QString::number(eventsLevel + 1)))) << tab.toStdString();
     EXPECT_FALSE(driver.Find("eventPlay"));
     for (const QString& name : {"WordSprint", "DailyTally", "Ladder"})
@@ -82,7 +71,7 @@ TEST(LevelUnlocks, TheLevelUpPopupOfEachLevelThatOpensSomethingNamesIt)
         UserStateUtil::Data()->CurrentLevel = it.key();
         PopupManager::Instance()->ShowLevelPopup_Blast(std::nullopt, it.key() - 1);
         RunSeconds(1.5);
-        const QString shown = Shown(driver);
+        const QString shown = TextsShown(driver).join("\n");
         EXPECT_TRUE(shown.contains(it.value(), Qt::CaseInsensitive))
             << "level " << it.key() + 1 << " should name " << it.value().toStdString() << ":\n"
             << shown.toStdString();

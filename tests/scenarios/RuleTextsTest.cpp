@@ -7,6 +7,7 @@
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
+#include "scenarios/ScreenTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,15 +18,6 @@
 // in every row, and the daily challenge, which has a hint for a swap and no bonus squares, is told of neither.
 
 namespace {
-
-/// Every text on the screen, as the player reads it.
-QStringList TextsShown(const Driver& driver)
-{
-    QStringList texts;
-    for (const QJsonValue& each : QJsonDocument::fromJson(driver.Look()).object().value("texts").toArray())
-        texts.append(each.toObject().value("text").toString());
-    return texts;
-}
 
 /// Each tip of the list that the intro's panel takes its tip from, as it reads on the screen; empty when the intro
 /// did not come. `list` is "regularTips" or "dailyChallengeTips".

@@ -27,10 +27,14 @@ LettaroFtueAnim {
         spacing: 12
 
         Label {
+            // At most the panel's width beside the star: a long title shrinks to fit rather than run past it.
+            width: Math.min(implicitWidth, root.width - 56)
             anchors.verticalCenter: parent.verticalCenter
             textKey: "lettaro_ftue_title"
             color: Theme.ink
             font.pixelSize: Theme.textLarge
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
         }
 
         // The star that marks where the bonus is explained.
