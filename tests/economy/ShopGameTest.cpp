@@ -290,7 +290,9 @@ TEST(ShopGame, EachGemPackSaysHowManyGemsItGivesAndItsWholeDescription)
         ScrollTo(driver, buy, 200, 1150);
         // As the player reads it, with the thousands grouped: "80 gems", "14,000 gems".
         const QString amount = QLocale(QLocale::English).toString(gems) + " gems";
-        QQuickItem* shown = driver.Find(amount);
+        // The packs are made a few a frame as the shop comes in; each says its gems once it stands.
+        QQuickItem* shown = nullptr;
+        (void)RunUntil([&] { return (shown = driver.Find(amount)) != nullptr; }, 10);
         EXPECT_TRUE(shown && (shown == FindNamed(pack, "gemPackAmount")))
             << pack->Product().Name().toStdString() << " does not show " << amount.toStdString();
         QQuickItem* description = FindNamed(pack, "gemPackDescription");

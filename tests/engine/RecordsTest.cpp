@@ -100,6 +100,18 @@ TEST(Preferences, BelongToTheirProfile)
     EXPECT_EQ(Preferences::GetInt("volume", -1), 3);
 }
 
+/// How many times slower the sanitizers' unoptimised build runs what is timed here.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LETTARO_SANITIZED
+#endif
+#endif
+#ifdef LETTARO_SANITIZED
+constexpr int SanitizerSlowdown = 10;
+#else
+constexpr int SanitizerSlowdown = 1;
+#endif
+
 TEST(Json, ATextOfManyMembersIsReadInLinearTimeAndBoundsRefuseAtTheFirstValuePastThem)
 {
     // A hundred thousand names, each read against all before it, took minutes; read in one pass they take a moment.
@@ -111,7 +123,7 @@ TEST(Json, ATextOfManyMembersIsReadInLinearTimeAndBoundsRefuseAtTheFirstValuePas
     timer.start();
     const JsonValue document = JsonValue::Parse(many);
     const auto map = JsonAs<OrderedMap<QString, bool>>(*document);
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 2000 * SanitizerSlowdown);
     ASSERT_EQ(map.size(), 100'000);
     EXPECT_EQ(map.begin()->first, "0");
     EXPECT_EQ(json::AsBool(*json::Find(*document, "99999")), true);

@@ -6,6 +6,7 @@
 #include "economy/store/IAPPurchaser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Texts.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -37,6 +38,9 @@ void ShopItemScript::Setup(const ProductData& product, bool isCoin, ShopContaine
     _shopContainer = shop;
 
     _itemDescriptionTxt->setProperty("text", config.value("shopDescription"));
+    // A pack's template names its amount's label; one made ahead may not have handed it over yet.
+    if (!_amountTxt)
+        _amountTxt = FindNamed(this, "gemPackAmount");
     if (_amountTxt)
         _amountTxt->setProperty(
             "text",
