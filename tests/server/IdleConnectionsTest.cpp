@@ -19,6 +19,19 @@
 
 namespace {
 
+/// The sanitizers' allocator keeps freed memory in quarantine and pads every block, so what the process holds grows
+/// by more than what it allocated.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LETTARO_SANITIZED
+#endif
+#endif
+#ifdef LETTARO_SANITIZED
+constexpr int AllocatorOverhead = 2;
+#else
+constexpr int AllocatorOverhead = 1;
+#endif
+
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -342,12 +355,12 @@ TEST(HostileClient, SlowBodiesFromManyAddressesHoldNoMoreThanTheServersCeilingAn
         }
     }
     std::this_thread::sleep_for(300ms);
-    EXPECT_LT(ResidentMiB() - before, 32);
+    EXPECT_LT(ResidentMiB() - before, 32 * AllocatorOverhead);
     EXPECT_LE(hosted.front.UnfinishedBytes(), size_t(16 << 20));
     // A player from another address of the same range is served at once.
     for (int turn = 0; turn < 3; ++turn)
         EXPECT_LT(hosted.AnswerSeconds(), 0.5);
-    EXPECT_LT(ResidentMiB() - before, 32);
+    EXPECT_LT(ResidentMiB() - before, 32 * AllocatorOverhead);
     for (int socket : slow)
         close(socket);
     EXPECT_EQ(hosted.IntegrityCheck(), "ok");
