@@ -101,16 +101,7 @@ TEST(Preferences, BelongToTheirProfile)
 }
 
 /// How many times slower the sanitizers' unoptimised build runs what is timed here.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LETTARO_SANITIZED
-#endif
-#endif
-#ifdef LETTARO_SANITIZED
-constexpr int SanitizerSlowdown = 10;
-#else
-constexpr int SanitizerSlowdown = 1;
-#endif
+constexpr int SanitizerSlowdown = Sanitized ? 10 : 1;
 
 TEST(Json, ATextOfManyMembersIsReadInLinearTimeAndBoundsRefuseAtTheFirstValuePastThem)
 {

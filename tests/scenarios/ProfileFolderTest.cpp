@@ -161,11 +161,8 @@ TEST(ProfileFolder, AGameWhoseServerCannotStartSaysSoAndEndsCleanly)
 
     // Under valgrind, what the program's own code does after that failure, down to its static objects' destruction,
     // touches no memory that is already freed. Qt's own reports of its threads are left aside.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer watches this build's memory itself";
-#endif
-#endif
+    if (Sanitized)
+        GTEST_SKIP() << "the address sanitizer watches this build's memory itself";
     const QString valgrind = QStandardPaths::findExecutable("valgrind");
     if (valgrind.isEmpty())
         GTEST_SKIP() << "no valgrind here";

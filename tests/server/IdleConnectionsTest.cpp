@@ -21,16 +21,7 @@ namespace {
 
 /// The sanitizers' allocator keeps freed memory in quarantine and pads every block, so what the process holds grows
 /// by more than what it allocated.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LETTARO_SANITIZED
-#endif
-#endif
-#ifdef LETTARO_SANITIZED
-constexpr int AllocatorOverhead = 2;
-#else
-constexpr int AllocatorOverhead = 1;
-#endif
+constexpr int AllocatorOverhead = Sanitized ? 2 : 1;
 
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;

@@ -25,16 +25,7 @@
 
 // The sanitizers' unoptimised build reads a large body several times slower; what is measured is that the refusal
 // and the bystander's answer come in seconds, not the quarter of a minute a listed million took.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LETTARO_SLOW_BUILD
-#endif
-#endif
-#ifdef LETTARO_SLOW_BUILD
-constexpr qint64 Slowdown = 10;
-#else
-constexpr qint64 Slowdown = 1;
-#endif
+constexpr qint64 Slowdown = Sanitized ? 10 : 1;
 
 /// The standalone server in a process of its own, on a free loopback port, with its data in a fresh folder.
 class StandaloneServer {

@@ -27,6 +27,19 @@ T Await(const Promise<T>& promise)
     return promise.Value();
 }
 
+/// Whether this is the sanitizers' build: unoptimised, its allocator padding every block and keeping freed ones a
+/// while. Timings and memory read there are bounded by more.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LETTARO_SANITIZED
+#endif
+#endif
+#ifdef LETTARO_SANITIZED
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
 /// A new empty folder, removed when the test ends.
 QString TemporaryFolder();
 
