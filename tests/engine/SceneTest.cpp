@@ -571,68 +571,107 @@ QML_TYPE(StageFollower)
 
 TEST(Lifecycle, AWholeSceneLeavesTheWindowAtOnceAndNothingOfItIsEvaluatedWhileItsNodesTooWaitToBeDeleted)
 {
-    QuietProbe::log.clear();
-    QuietProbe::gone = 0;
-    // What stays: something the scene's bindings and handlers read, and what hears them.
-    auto* listener = qobject_cast<QuietProbe*>(Make("QuietProbe {}"));
-    auto* outside = Make("Item {}");
-    SetParent(outside, Stage::At(Layer::Popups));
-    Templates::Engine().rootContext()->setContextProperty("listener", listener);
-    Templates::Engine().rootContext()->setContextProperty("outside", outside);
-    QByteArray rows;
-    for (int i = 0; i < 400; ++i)
-        rows += "QuietProbe { width: outside.width; Rectangle { width: { listener.Ping(\"binding\"); return "
-                "outside.width } } }\n";
-    const QPointer<QQuickItem> root = Make(R"(
-        Item {
-            id: scene
-            StageFollower { id: follower }
-            Connections { target: outside; function onHeightChanged() { listener.Ping("handler") } }
-            Item { Repeater { model: 3; QuietProbe { width: outside.width + scene.width } } }
-            Column { )" + rows + R"( }
-        })");
-    ASSERT_TRUE(root);
-    RunFrames();
-    QList<QPointer<QuietProbe>> nodes;
-    for (QuietProbe* node : FindAllBelow<QuietProbe>(root))
-        nodes.append(node);
-    ASSERT_EQ(nodes.size(), 1 + 3 + 400);
-    outside->setWidth(10);
-    outside->setHeight(10);
-    Stage::Root()->setHeight(Stage::Root()->height() + 1);
-    for (const QString& heard : {"binding", "handler", "stage"})
-        ASSERT_TRUE(QuietProbe::log.contains(heard)) << qPrintable(heard) << " is heard while it stands";
-
-    QuietProbe::log.clear();
-    Lifecycle::Leave(root);
-
-    EXPECT_EQ(QuietProbe::log.count("destroy"), nodes.size()) << "every node has its OnDestroy at once";
-    ASSERT_TRUE(root);
-    EXPECT_TRUE(!root->parentItem() && !root->window()) << "it is off the window";
-    EXPECT_EQ(nodes.count(nullptr), 0) << "nothing of it is deleted in the frame it leaves";
-    for (const QPointer<QuietProbe>& node : nodes)
-        ASSERT_TRUE(IsDestroyed(node) && !Owner(node).IsAlive() && !Lifecycle::All().contains(node));
-
-    QuietProbe::log.clear();
-    int frames = 0;
-    for (; Lifecycle::IsAnyBuried() && frames < 100; ++frames) {
-        // What it read and heard outside goes on changing meanwhile.
-        outside->setWidth(outside->width() + 1);
-        outside->setHeight(outside->height() + 1);
+    // Its bindings end as Qt ends a template's context, which leaves its objects to the frames after; or, on a Qt
+    // whose engine that does not reach, as Qt ends it when the template's root goes, each root at once and alone.
+    QList<Lifecycle::BindingsEnd> ends = {Lifecycle::BindingsEnd::ByRoot};
+    if (Lifecycle::CanEndByContext())
+        ends.prepend(Lifecycle::BindingsEnd::ByContext);
+    const Lifecycle::BindingsEnd usual = Lifecycle::EndOfBindings();
+    for (const Lifecycle::BindingsEnd end : ends) {
+        const bool byContext = end == Lifecycle::BindingsEnd::ByContext;
+        SCOPED_TRACE(byContext ? "by context" : "by root");
+        Lifecycle::SetEndOfBindings(end);
+        QuietProbe::log.clear();
+        QuietProbe::gone = 0;
+        // What stays: something the scene's bindings and handlers read, and what hears them.
+        auto* listener = qobject_cast<QuietProbe*>(Make("QuietProbe {}"));
+        auto* outside = Make("Item {}");
+        SetParent(outside, Stage::At(Layer::Popups));
+        Templates::Engine().rootContext()->setContextProperty("listener", listener);
+        Templates::Engine().rootContext()->setContextProperty("outside", outside);
+        QByteArray rows;
+        for (int i = 0; i < 400; ++i)
+            rows += "QuietProbe { width: outside.width; Rectangle { width: { listener.Ping(\"binding\"); return "
+                    "outside.width } } }\n";
+        // Templates within it too, each with a context of its own: a repeater's rows and a loader's item.
+        const QPointer<QQuickItem> root = Make(R"(
+            Item {
+                id: scene
+                StageFollower { id: follower }
+                Connections { target: outside; function onHeightChanged() { listener.Ping("handler") } }
+                Timer { running: true; repeat: true; interval: 40; onTriggered: listener.Ping("timer") }
+                SequentialAnimation {
+                    running: true; loops: Animation.Infinite
+                    PauseAnimation { duration: 40 }
+                    ScriptAction { script: listener.Ping("animation") }
+                }
+                Item {
+                    Repeater {
+                        model: 3
+                        QuietProbe { width: { listener.Ping("binding"); return outside.width + scene.width } }
+                    }
+                }
+                Loader {
+                    sourceComponent: Component {
+                        Item { Item { width: { listener.Ping("binding"); return outside.width } } }
+                    }
+                }
+                Column { )" + rows + R"( }
+            })");
+        ASSERT_TRUE(root);
+        RunFrames(6);
+        QList<QPointer<QuietProbe>> nodes;
+        for (QuietProbe* node : FindAllBelow<QuietProbe>(root))
+            nodes.append(node);
+        ASSERT_EQ(nodes.size(), 1 + 3 + 400);
+        outside->setWidth(outside->width() + 10);
+        outside->setHeight(outside->height() + 10);
         Stage::Root()->setHeight(Stage::Root()->height() + 1);
-        const qsizetype before = Lifecycle::BuriedCount();
+        for (const QString& heard : {"binding", "handler", "stage", "timer", "animation"})
+            ASSERT_TRUE(QuietProbe::log.contains(heard)) << qPrintable(heard) << " is heard while it stands";
+
+        QuietProbe::log.clear();
+        Lifecycle::Leave(root);
+
+        EXPECT_EQ(QuietProbe::log.count("destroy"), nodes.size()) << "every node has its OnDestroy at once";
+        if (byContext) {
+            ASSERT_TRUE(root);
+            EXPECT_TRUE(!root->parentItem() && !root->window()) << "it is off the window";
+            EXPECT_EQ(nodes.count(nullptr), 0) << "nothing of it is deleted in the frame it leaves";
+        } else {
+            EXPECT_TRUE(root.isNull()) << "the roots of its templates go at once";
+            EXPECT_EQ(nodes.count(nullptr), 3) << "the repeater's rows are roots of their own; the rest waits";
+        }
+        EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1) << "it is off the stage";
+        for (const QPointer<QuietProbe>& node : nodes)
+            if (node)
+                ASSERT_TRUE(IsDestroyed(node) && !Owner(node).IsAlive() && !Lifecycle::All().contains(node));
+        ASSERT_TRUE(Lifecycle::IsAnyBuried());
+
+        QuietProbe::log.clear();
+        int frames = 0;
+        for (; Lifecycle::IsAnyBuried() && frames < 100; ++frames) {
+            // What it read and heard outside goes on changing meanwhile.
+            outside->setWidth(outside->width() + 1);
+            outside->setHeight(outside->height() + 1);
+            Stage::Root()->setHeight(Stage::Root()->height() + 1);
+            const qsizetype before = Lifecycle::BuriedCount();
+            RunFrames();
+            EXPECT_LE(before - Lifecycle::BuriedCount(), Lifecycle::TakeApartShare + 10);
+        }
+        Stage::Root()->setHeight(Stage::Root()->height() - frames - 2);
+        EXPECT_GE(frames, 3);
+        EXPECT_TRUE(root.isNull());
+        EXPECT_EQ(nodes.count(nullptr), nodes.size());
+        EXPECT_EQ(QuietProbe::log, QStringList())
+            << "no binding, handler, timer, animation or signal of the stage reaches it";
+        Templates::Engine().rootContext()->setContextProperty("listener", nullptr);
+        Templates::Engine().rootContext()->setContextProperty("outside", nullptr);
+        DestroyImmediately(listener);
+        DestroyImmediately(outside);
         RunFrames();
-        EXPECT_LE(before - Lifecycle::BuriedCount(), Lifecycle::TakeApartShare + 10);
     }
-    Stage::Root()->setHeight(Stage::Root()->height() - frames - 1);
-    EXPECT_GE(frames, 3);
-    EXPECT_TRUE(root.isNull());
-    EXPECT_EQ(nodes.count(nullptr), nodes.size());
-    EXPECT_EQ(QuietProbe::log, QStringList()) << "no binding, handler or signal of the stage reaches it";
-    Templates::Engine().rootContext()->setContextProperty("listener", nullptr);
-    Templates::Engine().rootContext()->setContextProperty("outside", nullptr);
-    DestroyImmediately(listener);
-    DestroyImmediately(outside);
+    Lifecycle::SetEndOfBindings(usual);
 }
 
 /// An item that deletes another when it goes, as a C++ owner of what it shows may.

@@ -200,6 +200,57 @@ bool TapHomeUntilItShows(Driver& driver)
 
 } // namespace
 
+TEST(LeavingScreens, WhereQtsEngineIsNotReachedTheMatchEndsItsTemplatesByTheirRootsAndNothingOfItAnswersOnceItLeft)
+{
+    // The way that serves on any Qt: each template's root goes at once, alone, and the rest over the frames after.
+    Lifecycle::SetEndOfBindings(Lifecycle::BindingsEnd::ByRoot);
+    ASSERT_TRUE(StartAtHome());
+    Driver driver;
+    ASSERT_TRUE(PlayABotMatchToItsOutro(driver));
+    QList<QPointer<QQuickItem>> all;
+    for (QQuickItem* item : FindAllBelow<QQuickItem>(Scenes::Active()))
+        all.append(item);
+    auto& pictures = dynamic_cast<HeldPictures&>(
+        Services::Provide<Http>(std::make_shared<HeldPictures>(Services::detail::provided<Http>)));
+    QList<QPointer<Avatar>> avatars;
+    for (Avatar* avatar : FindAllBelow<Avatar>(Scenes::Active())) {
+        avatars.append(avatar);
+        avatar->TrySetProfileImage(HeldPictures::Held, true);
+    }
+    ASSERT_GE(avatars.size(), 2);
+    RunFrames();
+    ASSERT_FALSE(pictures.waiting.isEmpty());
+    const auto shown = [](const Avatar* avatar) {
+        const auto* image = avatar->property("avatarImage").value<QQuickItem*>();
+        return image ? image->property("source").toUrl() : QUrl();
+    };
+    QList<QUrl> before;
+    for (const QPointer<Avatar>& avatar : avatars)
+        before.append(shown(avatar));
+    ASSERT_TRUE(TapHomeUntilItShows(driver));
+
+    EXPECT_EQ(MatchMain::Controller::getInstance(), nullptr);
+    EXPECT_EQ(MatchMain::Model::Existing(), nullptr);
+    EXPECT_LT(all.count(nullptr), all.size()) << "what is not a template's root waits";
+    for (const QPointer<QQuickItem>& item : all)
+        if (item)
+            ASSERT_TRUE(!item->window() && IsDestroyed(item) && !Owner(item).IsAlive())
+                << "and reads as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName());
+    EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);
+    pictures.AnswerAll();
+    RunFrames(2);
+    for (qsizetype i = 0; i < avatars.size(); ++i)
+        if (avatars[i])
+            EXPECT_EQ(shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
+    for (int frames = 0; Lifecycle::IsAnyBuried() && frames < 600; ++frames)
+        RunFrames();
+    EXPECT_EQ(all.count(nullptr), all.size()) << "nothing of it is left";
+    RunSeconds(6);
+    DismissPopups();
+    EXPECT_TRUE(driver.Tap("play")) << "home plays on";
+    Lifecycle::SetEndOfBindings(Lifecycle::BindingsEnd::ByContext);
+}
+
 TEST(LeavingScreens, HomeIsMadeAheadFromTheSecondFrameAfterTheResultButtonsShow)
 {
     ASSERT_TRUE(StartAtHome());

@@ -3,12 +3,25 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 
 #include <QHash>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlListReference>
 #include <QSet>
+
+// Qt ends a template's context, and with it the template's bindings and handlers, only as its root goes. The engine's
+// own ending, which leaves the objects standing, is private: it is called only on the versions of Qt that this is
+// built and tested against, and elsewhere, or when asked, each template's root goes at once, alone.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0) &&                               \
+    __has_include(<private/qqmlcontextdata_p.h>)
+#define LETTARO_ENDS_CONTEXTS 1
 #include <private/qqmlcontextdata_p.h>
-#include <private/qqmldata_p.h>
+#else
+#define LETTARO_ENDS_CONTEXTS 0
+#endif
 
 #include <limits>
 #include <ranges>
@@ -116,24 +129,82 @@ enum Kind : unsigned {
     HoldsAnimations = 32,
 };
 
+/// Qt's own classes that burying asks about, as the meta objects of its QML types, taken once from instances of
+/// them: a class whose instances are of several types is what their types have in common.
+struct QtClasses {
+    QList<const QMetaObject*> keepsItems;
+    const QMetaObject* timer = nullptr;
+    const QMetaObject* animation = nullptr;
+    const QMetaObject* connections = nullptr;
+    const QMetaObject* behavior = nullptr;
+    const QMetaObject* transition = nullptr;
+};
+
+/// The nearest class that both `a` and `b` are of.
+const QMetaObject* Common(const QMetaObject* a, const QMetaObject* b)
+{
+    for (const QMetaObject* at = a; at; at = at->superClass())
+        if (b->inherits(at))
+            return at;
+    return nullptr;
+}
+
+QtClasses TakeQtClasses()
+{
+    QQmlComponent component(&Templates::Engine());
+    component.setData(
+        "import QtQuick\n"
+        "QtObject {\n"
+        "    property list<QtObject> kinds: [\n"
+        "        ListView {}, GridView {}, PathView {}, TableView {}, Loader {}, TextInput {}, TextEdit {},\n"
+        "        Repeater {}, ShaderEffectSource {}, Timer {}, NumberAnimation {}, PauseAnimation {},\n"
+        "        Connections {}, Behavior {}, Transition {}\n"
+        "    ]\n"
+        "}\n",
+        QUrl("qrc:/lettaro/QtClasses.qml"));
+    const std::unique_ptr<QObject> made(component.create());
+    if (!made)
+        qFatal("Qt's QML types are missing: %s", qPrintable(component.errorString()));
+    const QQmlListReference kinds(made.get(), "kinds");
+    QList<const QMetaObject*> meta;
+    for (qsizetype i = 0; i < kinds.count(); ++i)
+        meta.append(kinds.at(i)->metaObject());
+    QtClasses classes;
+    // The item views share a class.
+    classes.keepsItems = {Common(meta[0], meta[1]), meta[2], meta[3], meta[4], meta[5], meta[6], meta[7], meta[8]};
+    classes.timer = meta[9];
+    classes.animation = Common(meta[10], meta[11]);
+    classes.connections = meta[12];
+    classes.behavior = meta[13];
+    classes.transition = meta[14];
+    return classes;
+}
+
+const QtClasses& Classes()
+{
+    static const QtClasses classes = TakeQtClasses();
+    return classes;
+}
+
 unsigned KindOfClass(const QObject* object)
 {
+    const QtClasses& classes = Classes();
+    const QMetaObject* meta = object->metaObject();
     unsigned kind = 0;
     if (qobject_cast<const Node*>(object))
         kind |= NodeKind;
-    for (const char* name : {"QQuickItemView", "QQuickPathView", "QQuickTableView", "QQuickLoader", "QQuickTextInput",
-                             "QQuickTextEdit", "QQuickRepeater", "QQuickShaderEffectSource"})
-        if (object->inherits(name))
+    for (const QMetaObject* keeper : classes.keepsItems)
+        if (meta->inherits(keeper))
             kind |= KeepsItems;
-    if (object->inherits("QQmlTimer"))
+    if (meta->inherits(classes.timer))
         kind |= TimerKind;
-    if (object->inherits("QQuickAbstractAnimation"))
+    if (meta->inherits(classes.animation))
         kind |= AnimationKind | HoldsAnimations;
-    if (object->inherits("QQmlConnections"))
+    if (meta->inherits(classes.connections))
         kind |= Switchable;
-    if (object->inherits("QQuickBehavior"))
+    if (meta->inherits(classes.behavior))
         kind |= Switchable | HoldsAnimations;
-    if (object->inherits("QQuickTransition"))
+    if (meta->inherits(classes.transition))
         kind |= HoldsAnimations;
     return kind;
 }
@@ -255,18 +326,48 @@ QList<QPointer<QObject>> GoingAtOnce(QQuickItem* root, int& weight)
     return going;
 }
 
-/// The contexts of the templates made in a whole scene that is being quieted, or null when none is.
-QSet<QQmlContextData*>* leavingContexts = nullptr;
+/// The roots of the templates made in a whole scene that is being quieted, or null when none is.
+QList<QPointer<QObject>>* leavingRoots = nullptr;
+
+Lifecycle::BindingsEnd bindingsEnd =
+    LETTARO_ENDS_CONTEXTS ? Lifecycle::BindingsEnd::ByContext : Lifecycle::BindingsEnd::ByRoot;
+
+/// Deletes `root` now without what it holds: its items wait in the graveyard, to be deleted after it; what is no item
+/// (attached objects, animations, timers), which may point to it, goes with it. One that cannot be taken apart, or
+/// that a view, loader or other whole piece holds, goes whole with the outermost such piece.
+void DeleteAlone(QObject* root)
+{
+    QObject* unit = root;
+    for (QObject* at = root; at && at != Graveyard(); at = OwnerOf(at))
+        if (GoesWhole(at))
+            unit = at;
+    if (unit == root) {
+        const QObjectList children = root->children();
+        for (QObject* child : children)
+            if (child->isQuickItemType())
+                child->setParent(Graveyard());
+    }
+    delete unit;
+}
 
 /// Ends the bindings and handlers of those templates, so that nothing of the scene is evaluated again while it waits,
-/// whatever outside it changes. A binding or handler whose context has ended does not run, so each context is ended as
-/// Qt ends it when it goes, which costs a step a context; its expressions are let go of one by one as it is deleted
-/// over the frames after, not all in this one.
-void EndBindings(const QSet<QQmlContextData*>& contexts)
+/// whatever outside it changes. A binding or handler whose context has ended does not run. Where the engine's own
+/// ending serves, each context is ended as Qt ends it when it goes, which costs a step a context, and its expressions
+/// are let go of one by one as it is deleted over the frames after, not all in this one; else each root goes now.
+void EndBindings(const QList<QPointer<QObject>>& roots)
 {
-    for (QQmlContextData* context : contexts)
-        if (context->isValid())
-            context->invalidate();
+#if LETTARO_ENDS_CONTEXTS
+    if (bindingsEnd == Lifecycle::BindingsEnd::ByContext) {
+        for (const QPointer<QObject>& root : roots)
+            if (QQmlContext* context = root ? qmlContext(root) : nullptr)
+                if (QQmlContextData* data = QQmlContextData::get(context).data(); data->isValid())
+                    data->invalidate();
+        return;
+    }
+#endif
+    for (const QPointer<QObject>& root : roots)
+        if (root)
+            DeleteAlone(root);
 }
 
 /// Whether `a` is drawn over `b`: a child over its parent, and of two siblings the one of greater `z`, else the
@@ -520,9 +621,9 @@ void Lifecycle::Quiet(QObject* object, const QQuickItem* root)
         QObject::disconnect(Stage::Root(), nullptr, node, nullptr);
     }
     // The context of a template stands with the object it was made for.
-    if (leavingContexts)
-        if (const QQmlData* data = QQmlData::get(object); data && data->ownContext)
-            leavingContexts->insert(data->ownContext.data());
+    if (leavingRoots)
+        if (const QQmlContext* context = qmlContext(object); context && context->contextObject() == object)
+            leavingRoots->append(object);
     // Nothing it changes reaches a binding or a handler any more, and nothing of it runs on the clock.
     object->blockSignals(true);
     // What it owns but shows elsewhere, such as a reward flying over the popups, leaves the stage with it.
@@ -553,17 +654,17 @@ void Lifecycle::Bury(QQuickItem* item, bool whole)
 {
     const Kinds kinds;
     Owner::TellLeftBy(&Lifecycle::HasLeft);
-    QSet<QQmlContextData*> contexts;
-    leavingContexts = whole ? &contexts : nullptr;
+    QList<QPointer<QObject>> roots;
+    leavingRoots = whole ? &roots : nullptr;
     Quiet(item, item);
-    leavingContexts = nullptr;
+    leavingRoots = nullptr;
     if (std::exchange(deletedInFrame, Clock::FrameCount()) != deletedInFrame)
         deletedAtOnce = 0;
     if (whole) {
         // A scene goes whole over the frames after: this frame, which lets the next one in, deletes nothing more.
-        EndBindings(contexts);
         item->setParentItem(nullptr);
         item->setParent(Graveyard());
+        EndBindings(roots);
         deletedAtOnce = TakeApartShare;
         sceneLeftInFrame = Clock::FrameCount();
         return;
@@ -613,6 +714,26 @@ qsizetype Lifecycle::BuriedCount()
 bool Lifecycle::IsAnyBuried()
 {
     return !Graveyard()->children().isEmpty();
+}
+
+bool Lifecycle::CanEndByContext()
+{
+    return LETTARO_ENDS_CONTEXTS;
+}
+
+Lifecycle::BindingsEnd Lifecycle::EndOfBindings()
+{
+    return bindingsEnd;
+}
+
+void Lifecycle::SetEndOfBindings(BindingsEnd end)
+{
+    bindingsEnd = CanEndByContext() ? end : BindingsEnd::ByRoot;
+}
+
+void Lifecycle::KnowQtTypes()
+{
+    (void)Classes();
 }
 
 void Lifecycle::DestroyDoomed()

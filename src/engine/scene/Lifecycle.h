@@ -51,6 +51,18 @@ public:
     static void Leave(QQuickItem* item);
     /// As DestroyLater, but it leaves as Leave has it, whole, at the end of the frame: a popup that closes.
     static void LeaveLater(QQuickItem* item);
+    /// How a whole scene's bindings and handlers end as it leaves. ByContext ends each template's context as Qt ends
+    /// it when the template goes, which leaves its objects to the frames after; it reaches inside the engine and is
+    /// there only on the versions of Qt that the game is built and tested against (CanEndByContext). ByRoot, which
+    /// serves on any, deletes each template's root at once, alone, which ends its context the public way.
+    enum class BindingsEnd { ByContext, ByRoot };
+    static bool CanEndByContext();
+    static BindingsEnd EndOfBindings();
+    /// ByContext where it can; for the tests, which show both.
+    static void SetEndOfBindings(BindingsEnd end);
+    /// Takes what it needs to know of Qt's own QML types from the engine, once, as the engine is made.
+    static void KnowQtTypes();
+
     /// Waiting for the end of the frame, or buried.
     static bool IsDoomed(const QQuickItem* item);
     static void DestroyDoomed();

@@ -214,6 +214,7 @@ QQmlEngine& Templates::Engine()
         Pictures::Install(*engine);
         incubation = std::make_unique<QQmlIncubationController>();
         engine->setIncubationController(incubation.get());
+        Lifecycle::KnowQtTypes();
     }
     return *engine;
 }
