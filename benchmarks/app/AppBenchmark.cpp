@@ -24,6 +24,7 @@
 #include "engine/core/Texts.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Headless.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/ScriptHeap.h"
 #include "engine/scene/Stage.h"
@@ -410,6 +411,12 @@ int Play(int argc, char** argv, const QString& profile, int matches, int firstCh
         ++faults;
         std::fprintf(stderr, "app_benchmark: fault: %s\n", qPrintable(fault));
     });
+    // BENCH_PUBLIC_QT=1 plays with only the ways that serve on any version of Qt, as a Qt that this is not built and
+    // tested against would: the script heap collected after openings, a leaving scene's templates ended by their roots.
+    if (qEnvironmentVariableIntValue("BENCH_PUBLIC_QT") == 1) {
+        ScriptHeap::SetWay(ScriptHeap::Way::AfterOpenings);
+        Lifecycle::SetEndOfBindings(Lifecycle::BindingsEnd::ByRoot);
+    }
     // BENCH_SLOW_FRAMES=MS lists on stderr, on the monotonic clock, the frames whose CPU or wall time passes MS, so
     // that a profile taken on that clock (perf record -k CLOCK_MONOTONIC) can be cut down to them.
     const double slowFrame = qEnvironmentVariable("BENCH_SLOW_FRAMES", "-1").toDouble() / 1000;

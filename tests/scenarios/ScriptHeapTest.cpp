@@ -6,6 +6,8 @@
 #include "shell/home/ViewContainerScript.h"
 #include "shell/slides/SlidesScript.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 
 // The script engine's garbage is collected at the end of a quiet frame once enough has piled up, and not while a
@@ -156,4 +158,76 @@ TEST(ScriptHeap, TheEngineDoesNotCollectForItsTextsWhileAScreenOpens)
         driver.Back();
         RunSeconds(2);
     }
+}
+
+namespace {
+
+/// A script object of no worth that nothing reaches: a collection deletes it.
+QPointer<QObject> LeaveGarbage()
+{
+    auto* garbage = new QObject;
+    (void)Templates::Engine().newQObject(garbage);
+    return garbage;
+}
+
+} // namespace
+
+TEST(ScriptHeap, WhereTheHeapIsNotMeasuredTheQuietFramesAfterAnOpeningCollectAndNoFrameOfOneDoes)
+{
+    // The way that serves on any Qt: it sees the engine's own collections, collects in the quiet frames after
+    // whatever was made or opened, and so each opening starts from what is live.
+    ScriptHeap::SetWay(ScriptHeap::Way::AfterOpenings);
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(3);
+    Driver driver;
+
+    // Garbage enough for the engine to collect by itself, between two frames: the next frame's end sees it.
+    QPointer<QObject> garbage = LeaveGarbage();
+    const std::uint64_t quiet = ScriptHeap::QuietCollections(), collections = ScriptHeap::Collections();
+    for (int i = 0; i < 20000 && garbage; ++i) {
+        Templates::Engine().evaluate(
+            "(function () { for (var i = 0; i < 200; ++i) { var o = { a: i, b: [i, i + 1] }; } })()");
+        QCoreApplication::sendPostedEvents(garbage, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(garbage.isNull()) << "the engine collected by itself";
+    FrameLoop::Step();
+    EXPECT_EQ(ScriptHeap::Collections(), collections + 1);
+    EXPECT_EQ(ScriptHeap::QuietCollections(), quiet);
+    RunSeconds(2);
+
+    struct Case {
+        const char* tap;
+        std::function<bool(const QQuickItem* before)> done;
+    };
+    const auto slideIn = [](const QQuickItem*) {
+        const SlidesScript* slides = SlidesScript::getInstance();
+        return slides && slides->CurrentScreen() && slides->CurrentScreen()->x() == 0 &&
+               slides->CurrentScreen()->isVisible();
+    };
+    const auto viewIn = [](const QQuickItem* before) {
+        const ViewContainerScript* views = ViewContainerScript::getInstance();
+        return views->CurrentScreen() != before && !views->ViewLocked();
+    };
+    const QList<Case> cases = {{"ShopTab", viewIn}, {"TilesTab", viewIn}, {"chapter", slideIn}, {"tiles", slideIn}};
+    for (const Case& opening : cases) {
+        SCOPED_TRACE(opening.tap);
+        garbage = LeaveGarbage();
+        const std::uint64_t before = ScriptHeap::Collections(), quietBefore = ScriptHeap::QuietCollections();
+        const QPointer<QQuickItem> shown = ViewContainerScript::getInstance()->CurrentScreen();
+        ASSERT_TRUE(driver.Tap(opening.tap));
+        int frames = 0;
+        for (; frames < 600 && !opening.done(shown) && ScriptHeap::Collections() == before; ++frames)
+            FrameLoop::Step();
+        EXPECT_EQ(ScriptHeap::Collections(), before) << "collected in opening frame " << frames;
+        EXPECT_TRUE(garbage) << "nothing is collected while it opens";
+        EXPECT_TRUE(opening.done(shown));
+        // Once it stands, the quiet frames collect what was left before it and what it left.
+        RunSeconds(2);
+        EXPECT_GT(ScriptHeap::QuietCollections(), quietBefore);
+        EXPECT_TRUE(garbage.isNull());
+        driver.Back();
+        RunSeconds(3);
+        DismissPopups();
+    }
+    ScriptHeap::SetWay(ScriptHeap::Way::HeldBack);
 }

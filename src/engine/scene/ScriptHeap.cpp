@@ -3,30 +3,27 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Templates.h"
 
+#include <QCoreApplication>
+#include <QJSValue>
+#include <QPointer>
 #include <QQmlEngine>
+
+// The engine shows neither its heap nor its thresholds: HeldBack reads and moves them where this is built and tested
+// against the engine's own collector, from Qt 6.4 to 6.8.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0) && __has_include(<private/qv4mm_p.h>)
+#define LETTARO_HOLDS_BACK 1
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
+#else
+#define LETTARO_HOLDS_BACK 0
+#endif
 
 #include <algorithm>
 #include <malloc.h>
 
 namespace {
 
-/// The engine collects no heap smaller than this many slots, whatever it held after the last collection.
-constexpr std::size_t SmallestCollectedSlots = QV4::Chunk::AvailableSlots * 16;
-/// The engine lets its heap grow to this many times what it held after a collection before it collects again: it
-/// collects once its chunks hold more than that many times the slots it records as used after the last sweep.
-constexpr std::size_t GrowthFactor = 2;
-/// The engine never sets its limit for the memory held outside its heap lower than this.
-constexpr std::size_t SmallestUnmanagedLimit = 128 * 1024;
-
-struct Sizes {
-    std::size_t usedSlots = 0;
-    std::size_t unmanaged = 0;
-    /// Where the engine would collect for the memory that its objects hold outside its heap, such as the text of
-    /// its strings, before it was held back.
-    std::size_t unmanagedLimit = 0;
-};
+ScriptHeap::Way way = LETTARO_HOLDS_BACK ? ScriptHeap::Way::HeldBack : ScriptHeap::Way::AfterOpenings;
 
 struct State {
     std::uint64_t frame = 0;
@@ -51,7 +48,92 @@ struct State {
     bool asked = false;
     /// The memory that an asked-for collection freed goes back to the system in a quiet frame of its own.
     bool trimDue = false;
+    /// Something was made or opened since the last collection: after openings, the next quiet frames collect.
+    bool madeSinceCollection = false;
 } state;
+
+/// A script object of no worth that nothing reaches: whatever collects next deletes it, the engine's own collections
+/// too, which is how the engine is seen to collect where its heap is not measured.
+class Sentinel {
+public:
+    /// Whether a collection deleted it since it was left; a new one is left in its place.
+    static bool Collected(QQmlEngine& engine)
+    {
+        if (_engine == &engine && _object) {
+            // A collection deletes it later; what it left for later is done now.
+            QCoreApplication::sendPostedEvents(_object, QEvent::DeferredDelete);
+            if (_object)
+                return false;
+        }
+        const bool collected = _engine == &engine;
+        Leave(engine);
+        return collected;
+    }
+    static void Leave(QQmlEngine& engine)
+    {
+        _engine = &engine;
+        _object = new QObject;
+        (void)engine.newQObject(_object);
+    }
+
+private:
+    static inline QPointer<QQmlEngine> _engine;
+    static inline QPointer<QObject> _object;
+};
+
+/// Collects all the garbage at once: the engine is made to collect whole (PrepareEngine).
+void CollectWhole()
+{
+    Templates::Engine().collectGarbage();
+}
+
+/// What the two ways share at the end of a frame: whether it was quiet, and what a quiet run does. `quietHeap` says
+/// whether the heap allows it to count as quiet, `due` whether enough piled up for a collection.
+template <class Collect>
+void Decide(bool engineCollected, bool quietHeap, bool due, const Collect& collect)
+{
+    const std::uint64_t made = Templates::Made();
+    const bool opening = std::exchange(state.openedInFrame, state.openings > 0);
+    if (made != state.made || opening)
+        state.madeSinceCollection = true;
+    const bool quiet = !engineCollected && made == state.made && !Tween::AnyPlaying() && !opening && quietHeap;
+    state.made = made;
+    state.quietRun = quiet ? state.quietRun + 1 : 0;
+
+    if (state.quietRun >= ScriptHeap::QuietFrames && state.trimDue) {
+        // Handing the freed pages back costs about as much as the collection, so it waits for the next quiet run.
+        malloc_trim(0);
+        state.trimDue = false;
+        ++state.trims;
+        state.quietRun = 0;
+    } else if (state.quietRun >= ScriptHeap::QuietFrames && (state.asked || due)) {
+        collect();
+        state.trimDue = std::exchange(state.asked, false);
+        state.madeSinceCollection = false;
+        ++state.collections;
+        ++state.quietCollections;
+        state.lastQuietCollection = state.frame;
+        state.quietRun = 0;
+    }
+}
+
+#if LETTARO_HOLDS_BACK
+
+/// The engine collects no heap smaller than this many slots, whatever it held after the last collection.
+constexpr std::size_t SmallestCollectedSlots = QV4::Chunk::AvailableSlots * 16;
+/// The engine lets its heap grow to this many times what it held after a collection before it collects again: it
+/// collects once its chunks hold more than that many times the slots it records as used after the last sweep.
+constexpr std::size_t GrowthFactor = 2;
+/// The engine never sets its limit for the memory held outside its heap lower than this.
+constexpr std::size_t SmallestUnmanagedLimit = 128 * 1024;
+
+struct Sizes {
+    std::size_t usedSlots = 0;
+    std::size_t unmanaged = 0;
+    /// Where the engine would collect for the memory that its objects hold outside its heap, such as the text of
+    /// its strings, before it was held back.
+    std::size_t unmanagedLimit = 0;
+};
 
 QV4::MemoryManager* Manager()
 {
@@ -87,7 +169,6 @@ double PressureOf(const Sizes& sizes)
 
 void Collected(const QV4::MemoryManager& manager, const Sizes& sizes)
 {
-    ++state.collections;
     state.slotsAfterCollection = manager.usedSlotsAfterLastFullSweep;
     state.unmanagedAfterCollection = sizes.unmanaged;
 }
@@ -124,62 +205,96 @@ void HoldBack(QV4::MemoryManager& manager, const Sizes& sizes)
     manager.unmanagedHeapSizeGCLimit = state.unmanagedLimitGiven;
 }
 
-/// Collects all the garbage at once. From Qt 6.8 the engine collects in steps, and the public call runs only the
-/// first, which measures the heap before anything is swept.
-void CollectWhole(QV4::MemoryManager& manager)
+void EndHeldBackFrame(QV4::MemoryManager& manager)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    manager.runFullGC();
-#else
-    Q_UNUSED(manager);
-    Templates::Engine().collectGarbage();
+    Sizes sizes = Measure(manager);
+    // The engine's own collections show as a new figure after its sweep, or as a heap smaller than a frame ago.
+    const bool engineCollected = manager.usedSlotsAfterLastFullSweep != state.slotsAfterCollectionGiven ||
+                                 sizes.usedSlots < state.usedSlotsAtFrameEnd;
+    if (engineCollected) {
+        Collected(manager, sizes);
+        ++state.collections;
+    }
+    const bool quietHeap =
+        (sizes.usedSlots - state.usedSlotsAtFrameEnd) * QV4::Chunk::SlotSize <= ScriptHeap::QuietBytes;
+    const bool due = state.frame >= state.lastQuietCollection + ScriptHeap::SpacingFrames &&
+                     PressureOf(sizes) >= ScriptHeap::CollectShare;
+    Decide(engineCollected, quietHeap, due, [&] {
+        CollectWhole();
+        manager.unmanagedHeapSizeGCLimit = state.unmanagedLimit;
+        SetUnmanagedLimit(manager);
+        state.unmanagedLimitGiven = 0;
+        sizes = Measure(manager);
+        Collected(manager, sizes);
+    });
+    HoldBack(manager, sizes);
+    state.usedSlotsAtFrameEnd = sizes.usedSlots;
+}
+
 #endif
+
+void EndFrameAfterOpenings(QQmlEngine& engine)
+{
+    const bool engineCollected = Sentinel::Collected(engine);
+    if (engineCollected)
+        ++state.collections;
+    const bool due =
+        state.madeSinceCollection && state.frame >= state.lastQuietCollection + ScriptHeap::AfterOpeningsSpacingFrames;
+    Decide(engineCollected, true, due, [&] {
+        // The engine collects once its heap is twice what it held after its last collection: what is held through
+        // ours counts, so that the next opening has that much more room before the engine would collect.
+        QJSValue ballast = engine.evaluate(
+            QString("(function () { var held = []; for (var i = 0; i < %1; ++i) held.push({ i: i }); return held; })()")
+                .arg(ScriptHeap::BallastObjects));
+        CollectWhole();
+        ballast = QJSValue();
+        // What this collection deleted is not the engine's own.
+        (void)Sentinel::Collected(engine);
+    });
 }
 
 } // namespace
 
+bool ScriptHeap::CanHoldBack()
+{
+    return LETTARO_HOLDS_BACK;
+}
+
+ScriptHeap::Way ScriptHeap::CurrentWay()
+{
+    return way;
+}
+
+void ScriptHeap::SetWay(Way chosen)
+{
+    way = CanHoldBack() ? chosen : Way::AfterOpenings;
+    // Each way starts from a collection seen, as it measures from one.
+    state.quietRun = 0;
+    state.madeSinceCollection = true;
+    if (Templates::IsEngineMade())
+        Sentinel::Leave(Templates::Engine());
+}
+
+void ScriptHeap::PrepareEngine()
+{
+    // From Qt 6.8 the engine collects in steps of a few milliseconds over the frames after, unless told not to; a
+    // step of no length collects whole, as earlier versions do.
+    if (!qEnvironmentVariableIsSet("QV4_GC_TIMELIMIT"))
+        qputenv("QV4_GC_TIMELIMIT", "0");
+}
+
 void ScriptHeap::EndFrame()
 {
-    QV4::MemoryManager* manager = Manager();
-    if (!manager)
+    if (!Templates::IsEngineMade())
         return;
     ++state.frame;
-    Sizes sizes = Measure(*manager);
-    // The engine's own collections show as a new figure after its sweep, or as a heap smaller than a frame ago.
-    const bool engineCollected = manager->usedSlotsAfterLastFullSweep != state.slotsAfterCollectionGiven ||
-                                 sizes.usedSlots < state.usedSlotsAtFrameEnd;
-    if (engineCollected)
-        Collected(*manager, sizes);
-
-    const std::uint64_t made = Templates::Made();
-    const bool opening = std::exchange(state.openedInFrame, state.openings > 0);
-    const bool quiet = !engineCollected && made == state.made && !Tween::AnyPlaying() && !opening &&
-                       (sizes.usedSlots - state.usedSlotsAtFrameEnd) * QV4::Chunk::SlotSize <= QuietBytes;
-    state.made = made;
-    state.quietRun = quiet ? state.quietRun + 1 : 0;
-
-    if (state.quietRun >= QuietFrames && state.trimDue) {
-        // Handing the freed pages back costs about as much as the collection, so it waits for the next quiet run.
-        malloc_trim(0);
-        state.trimDue = false;
-        ++state.trims;
-        state.quietRun = 0;
-    } else if (state.quietRun >= QuietFrames &&
-               (state.asked ||
-                (state.frame >= state.lastQuietCollection + SpacingFrames && PressureOf(sizes) >= CollectShare))) {
-        CollectWhole(*manager);
-        manager->unmanagedHeapSizeGCLimit = state.unmanagedLimit;
-        SetUnmanagedLimit(*manager);
-        state.unmanagedLimitGiven = 0;
-        state.trimDue = std::exchange(state.asked, false);
-        sizes = Measure(*manager);
-        Collected(*manager, sizes);
-        ++state.quietCollections;
-        state.lastQuietCollection = state.frame;
-        state.quietRun = 0;
+#if LETTARO_HOLDS_BACK
+    if (way == Way::HeldBack) {
+        EndHeldBackFrame(*Templates::Engine().handle()->memoryManager);
+        return;
     }
-    HoldBack(*manager, sizes);
-    state.usedSlotsAtFrameEnd = sizes.usedSlots;
+#endif
+    EndFrameAfterOpenings(Templates::Engine());
 }
 
 ScriptHeap::Opening::Opening()
@@ -200,8 +315,11 @@ void ScriptHeap::CollectSoon()
 
 double ScriptHeap::Pressure()
 {
-    const QV4::MemoryManager* manager = Manager();
-    return manager ? PressureOf(Measure(*manager)) : 0;
+#if LETTARO_HOLDS_BACK
+    if (const QV4::MemoryManager* manager = Manager(); manager && way == Way::HeldBack)
+        return PressureOf(Measure(*manager));
+#endif
+    return 0;
 }
 
 std::uint64_t ScriptHeap::Collections()

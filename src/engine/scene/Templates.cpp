@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/ScriptHeap.h"
 
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -209,6 +210,7 @@ QQmlEngine& Templates::Engine()
 {
     if (!engine) {
         Fonts::Load();
+        ScriptHeap::PrepareEngine();
         engine = new QQmlEngine;
         engine->addImportPath(modules);
         Pictures::Install(*engine);
