@@ -9,6 +9,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/QtTypes.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -726,6 +727,39 @@ TEST(Lifecycle, WhatIsTakenApartIsDeletedOnceWhateverElseDeletesItsPiecesMeanwhi
     RunFrames(2);
     EXPECT_FALSE(Lifecycle::IsAnyBuried());
     EXPECT_TRUE(early.isNull());
+}
+
+TEST(QtTypes, AnObjectIsToldByTheTypeItIsMadeFromWhateverItDeclaresOfItsOwn)
+{
+    using enum QtTypes::Type;
+    struct Case {
+        QByteArray qml;
+        QList<QtTypes::Type> is;
+    };
+    const QList<Case> cases = {
+        {"ListView {}", {ItemView, Flickable}},
+        {"GridView { property int extra: 1 }", {ItemView, Flickable}},
+        {"Flickable { function own() {} }", {Flickable}},
+        {"Repeater {}", {Repeater}},
+        {"Text { property string more }", {Text}},
+        {"Timer {}", {Timer}},
+        {"NumberAnimation {}", {Animation}},
+        {"SequentialAnimation { PauseAnimation {} }", {Animation, AnimationGroup, SequentialAnimation}},
+        {"ParallelAnimation {}", {Animation, AnimationGroup}},
+        {"Behavior {}", {Behavior}},
+        {"Item {}", {}},
+        {"TextInput {}", {TextInput}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.qml.constData());
+        QQmlComponent component(&Templates::Engine());
+        component.setData("import QtQuick\n" + each.qml, QUrl("type.qml"));
+        const std::unique_ptr<QObject> object(component.create());
+        ASSERT_NE(object, nullptr) << qPrintable(component.errorString());
+        for (int type = 0; type <= int(Text); ++type)
+            EXPECT_EQ(QtTypes::Is(object.get(), QtTypes::Type(type)), each.is.contains(QtTypes::Type(type)))
+                << "type " << type;
+    }
 }
 
 TEST(Lifecycle, NothingBuriedOutlivesTheShutDown)

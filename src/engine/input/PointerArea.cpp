@@ -1,6 +1,7 @@
 #include "engine/input/PointerArea.h"
 
 #include "engine/scene/QmlType.h"
+#include "engine/scene/QtTypes.h"
 #include "engine/scene/Stage.h"
 
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ bool PointerArea::DragsOrScrollsSideways(const QQuickItem* item) const
         if (const auto* area = qobject_cast<const PointerArea*>(item); area && area->_draggable)
             return true;
         // Flickable's directions: automatic 0, across 1, up and down 2, both 3.
-        if (item->inherits("QQuickFlickable") && item->property("flickableDirection").toInt() != 2 &&
+        if (QtTypes::Is(item, QtTypes::Type::Flickable) && item->property("flickableDirection").toInt() != 2 &&
             item->property("contentWidth").toDouble() > item->width() + 0.5)
             return true;
     }
@@ -156,7 +157,7 @@ void PointerArea::mouseMoveEvent(QMouseEvent* event)
             // seen when the finger passed its threshold and ours in one move.
             setKeepMouseGrab(false);
             for (QQuickItem* up = parentItem(); up; up = up->parentItem())
-                if (up->filtersChildMouseEvents() && up->inherits("QQuickFlickable")) {
+                if (up->filtersChildMouseEvents() && QtTypes::Is(up, QtTypes::Type::Flickable)) {
                     const QPointF pressedAt = up->mapFromScene(_pressedScene),
                                   now = up->mapFromScene(event->scenePosition());
                     QMouseEvent press(QEvent::MouseButtonPress, pressedAt, _pressedScene, _pressedGlobal,

@@ -1,6 +1,7 @@
 #include "engine/motion/Clip.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/QtTypes.h"
 
 #include <QMetaObject>
 #include <QQmlListReference>
@@ -9,18 +10,7 @@ namespace {
 
 bool IsAnimation(const QObject* object)
 {
-    for (const QMetaObject* type = object->metaObject(); type; type = type->superClass())
-        if (qstrcmp(type->className(), "QQuickAbstractAnimation") == 0)
-            return true;
-    return false;
-}
-
-bool Inherits(const QObject* object, const char* className)
-{
-    for (const QMetaObject* type = object->metaObject(); type; type = type->superClass())
-        if (qstrcmp(type->className(), className) == 0)
-            return true;
-    return false;
+    return QtTypes::Is(object, QtTypes::Type::Animation);
 }
 
 QObject* FindIn(const QObject* parent, const QString& name)
@@ -38,9 +28,9 @@ QObject* FindIn(const QObject* parent, const QString& name)
 double Milliseconds(const QObject* animation)
 {
     double length = 0;
-    if (Inherits(animation, "QQuickAnimationGroup")) {
+    if (QtTypes::Is(animation, QtTypes::Type::AnimationGroup)) {
         const QQmlListReference parts(const_cast<QObject*>(animation), "animations");
-        const bool isSequence = Inherits(animation, "QQuickSequentialAnimation");
+        const bool isSequence = QtTypes::Is(animation, QtTypes::Type::SequentialAnimation);
         for (qsizetype index = 0; index < parts.count(); ++index) {
             const double part = Milliseconds(parts.at(index));
             length = isSequence ? length + part : std::max(length, part);
@@ -55,7 +45,7 @@ double Milliseconds(const QObject* animation)
 /// Every timed part takes its made duration over the speed; the made one is kept beside it.
 void Rescale(QObject* animation, double speed)
 {
-    if (Inherits(animation, "QQuickAnimationGroup")) {
+    if (QtTypes::Is(animation, QtTypes::Type::AnimationGroup)) {
         const QQmlListReference parts(animation, "animations");
         for (qsizetype index = 0; index < parts.count(); ++index)
             Rescale(parts.at(index), speed);

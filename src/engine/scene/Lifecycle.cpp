@@ -2,14 +2,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/QtTypes.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/Templates.h"
 
 #include <QHash>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlListReference>
 #include <QSet>
 
 // Qt ends a template's context, and with it the template's bindings and handlers, only as its root goes. The engine's
@@ -129,82 +126,25 @@ enum Kind : unsigned {
     HoldsAnimations = 32,
 };
 
-/// Qt's own classes that burying asks about, as the meta objects of its QML types, taken once from instances of
-/// them: a class whose instances are of several types is what their types have in common.
-struct QtClasses {
-    QList<const QMetaObject*> keepsItems;
-    const QMetaObject* timer = nullptr;
-    const QMetaObject* animation = nullptr;
-    const QMetaObject* connections = nullptr;
-    const QMetaObject* behavior = nullptr;
-    const QMetaObject* transition = nullptr;
-};
-
-/// The nearest class that both `a` and `b` are of.
-const QMetaObject* Common(const QMetaObject* a, const QMetaObject* b)
-{
-    for (const QMetaObject* at = a; at; at = at->superClass())
-        if (b->inherits(at))
-            return at;
-    return nullptr;
-}
-
-QtClasses TakeQtClasses()
-{
-    QQmlComponent component(&Templates::Engine());
-    component.setData(
-        "import QtQuick\n"
-        "QtObject {\n"
-        "    property list<QtObject> kinds: [\n"
-        "        ListView {}, GridView {}, PathView {}, TableView {}, Loader {}, TextInput {}, TextEdit {},\n"
-        "        Repeater {}, ShaderEffectSource {}, Timer {}, NumberAnimation {}, PauseAnimation {},\n"
-        "        Connections {}, Behavior {}, Transition {}\n"
-        "    ]\n"
-        "}\n",
-        QUrl("qrc:/lettaro/QtClasses.qml"));
-    const std::unique_ptr<QObject> made(component.create());
-    if (!made)
-        qFatal("Qt's QML types are missing: %s", qPrintable(component.errorString()));
-    const QQmlListReference kinds(made.get(), "kinds");
-    QList<const QMetaObject*> meta;
-    for (qsizetype i = 0; i < kinds.count(); ++i)
-        meta.append(kinds.at(i)->metaObject());
-    QtClasses classes;
-    // The item views share a class.
-    classes.keepsItems = {Common(meta[0], meta[1]), meta[2], meta[3], meta[4], meta[5], meta[6], meta[7], meta[8]};
-    classes.timer = meta[9];
-    classes.animation = Common(meta[10], meta[11]);
-    classes.connections = meta[12];
-    classes.behavior = meta[13];
-    classes.transition = meta[14];
-    return classes;
-}
-
-const QtClasses& Classes()
-{
-    static const QtClasses classes = TakeQtClasses();
-    return classes;
-}
-
 unsigned KindOfClass(const QObject* object)
 {
-    const QtClasses& classes = Classes();
-    const QMetaObject* meta = object->metaObject();
+    using enum QtTypes::Type;
     unsigned kind = 0;
     if (qobject_cast<const Node*>(object))
         kind |= NodeKind;
-    for (const QMetaObject* keeper : classes.keepsItems)
-        if (meta->inherits(keeper))
+    for (const QtTypes::Type keeper :
+         {ItemView, PathView, TableView, Loader, TextInput, TextEdit, Repeater, ShaderEffectSource})
+        if (QtTypes::Is(object, keeper))
             kind |= KeepsItems;
-    if (meta->inherits(classes.timer))
+    if (QtTypes::Is(object, Timer))
         kind |= TimerKind;
-    if (meta->inherits(classes.animation))
+    if (QtTypes::Is(object, Animation))
         kind |= AnimationKind | HoldsAnimations;
-    if (meta->inherits(classes.connections))
+    if (QtTypes::Is(object, Connections))
         kind |= Switchable;
-    if (meta->inherits(classes.behavior))
+    if (QtTypes::Is(object, Behavior))
         kind |= Switchable | HoldsAnimations;
-    if (meta->inherits(classes.transition))
+    if (QtTypes::Is(object, Transition))
         kind |= HoldsAnimations;
     return kind;
 }
@@ -729,11 +669,6 @@ Lifecycle::BindingsEnd Lifecycle::EndOfBindings()
 void Lifecycle::SetEndOfBindings(BindingsEnd end)
 {
     bindingsEnd = CanEndByContext() ? end : BindingsEnd::ByRoot;
-}
-
-void Lifecycle::KnowQtTypes()
-{
-    (void)Classes();
 }
 
 void Lifecycle::DestroyDoomed()

@@ -60,8 +60,6 @@ public:
     static BindingsEnd EndOfBindings();
     /// ByContext where it can; for the tests, which show both.
     static void SetEndOfBindings(BindingsEnd end);
-    /// Takes what it needs to know of Qt's own QML types from the engine, once, as the engine is made.
-    static void KnowQtTypes();
 
     /// Waiting for the end of the frame, or buried.
     static bool IsDoomed(const QQuickItem* item);

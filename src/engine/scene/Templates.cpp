@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/QtTypes.h"
 #include "engine/scene/ScriptHeap.h"
 
 #include <QFileInfo>
@@ -216,7 +217,7 @@ QQmlEngine& Templates::Engine()
         Pictures::Install(*engine);
         incubation = std::make_unique<QQmlIncubationController>();
         engine->setIncubationController(incubation.get());
-        Lifecycle::KnowQtTypes();
+        QtTypes::Take();
     }
     return *engine;
 }

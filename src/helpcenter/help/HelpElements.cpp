@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/QtTypes.h"
 #include "helpcenter/BrennCenter.h"
 #include "helpcenter/BrennLogger.h"
 #include "helpcenter/StringExtension.h"
@@ -155,7 +156,7 @@ Routine ArticleToggleElement::BringBodyIntoView()
         QQuickItem* last =
             _articleBodyRating ? static_cast<QQuickItem*>(_articleBodyRating.data()) : _articleBodyText.data();
         QQuickItem* list = parentItem();
-        while (list && !list->inherits("QQuickFlickable"))
+        while (list && !QtTypes::Is(list, QtTypes::Type::Flickable))
             list = list->parentItem();
         if (!last || !list)
             co_return;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/QtTypes.h"
 
 QML_TYPE(ProgressBar)
 
@@ -9,10 +10,7 @@ namespace {
 
 bool IsLabel(const QQuickItem* item)
 {
-    for (const QMetaObject* type = item->metaObject(); type; type = type->superClass())
-        if (qstrcmp(type->className(), "QQuickText") == 0)
-            return true;
-    return false;
+    return QtTypes::Is(item, QtTypes::Type::Text);
 }
 
 } // namespace

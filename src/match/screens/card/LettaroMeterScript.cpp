@@ -2,6 +2,7 @@
 
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
+#include "engine/scene/QtTypes.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/Templates.h"
 #include "game/rules/MatchModel.h"
@@ -80,11 +81,11 @@ void LettaroMeterScript::OnStart()
 {
     _glowPoints.clear();
     for (QQuickItem* locator : _glowLocatorsRoot->childItems())
-        if (!locator->inherits("QQuickRepeater"))
+        if (!QtTypes::Is(locator, QtTypes::Type::Repeater))
             _glowPoints.append(locator->mapToItem(_scalerTransform, QPointF(0, 0)));
     _trailEndPoints.clear();
     for (QQuickItem* locator : _trailLocatorsRoot->childItems())
-        if (!locator->inherits("QQuickRepeater"))
+        if (!QtTypes::Is(locator, QtTypes::Type::Repeater))
             _trailEndPoints.append(locator->mapToItem(_scalerTransform, QPointF(0, 0)));
 }
 
