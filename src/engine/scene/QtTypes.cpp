@@ -67,25 +67,29 @@ std::array<const QMetaObject*, TypeCount> Made()
     return all;
 }
 
-const std::array<const QMetaObject*, TypeCount>& All()
-{
-    static const std::array<const QMetaObject*, TypeCount> all = Made();
-    return all;
-}
+std::array<const QMetaObject*, TypeCount> all{};
+bool taken = false;
 
 } // namespace
 
 bool QtTypes::Is(const QObject* object, Type type)
 {
-    return object && object->metaObject()->inherits(Meta(type));
+    const QMetaObject* meta = Meta(type);
+    return object && meta && object->metaObject()->inherits(meta);
 }
 
 const QMetaObject* QtTypes::Meta(Type type)
 {
-    return All()[int(type)];
+    // Before any engine is made no object is of Qt's QML types, and asking makes none.
+    if (!taken && Templates::IsEngineMade())
+        Take();
+    return all[int(type)];
 }
 
 void QtTypes::Take()
 {
-    (void)All();
+    // The engine takes them as it is made, which making them asks for.
+    if (std::exchange(taken, true))
+        return;
+    all = Made();
 }

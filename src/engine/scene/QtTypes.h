@@ -32,8 +32,9 @@ enum class Type {
     Text,
 };
 
-/// Whether `object` is of that type, or of one made from it.
+/// Whether `object` is of that type, or of one made from it. Before any engine is made, nothing is.
 bool Is(const QObject* object, Type type);
+/// Null before any engine is made.
 const QMetaObject* Meta(Type type);
 /// Takes the meta objects from the engine, once; later calls do nothing.
 void Take();
