@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <unistd.h>
 
 // The game's own programs on a real small file system that is full: a tmpfs, and ext4 in a loop image, whose
@@ -252,33 +254,39 @@ void PlaysOnAFullDisk(const QString& profile, const QString& shot)
 
 } // namespace
 
-class FullDisk : public testing::TestWithParam<Kind> {};
+class FullDisk : public testing::TestWithParam<Kind> {
+protected:
+    /// Mounts the disk of the test's kind, copies the profile onto it and fills it; skips the test where mounting is
+    /// not allowed.
+    void FillWith(const QString& prepared)
+    {
+        ASSERT_FALSE(HasFailure());
+        disk.emplace(GetParam(), GetParam() == Kind::Tmpfs ? 8 : 16);
+        if (!disk->refusal.isEmpty())
+            GTEST_SKIP() << disk->refusal.toStdString();
+        disk->Copy(prepared, disk->Path("profile"));
+        disk->Fill();
+    }
+
+    /// Unmounted with the test, however it ends.
+    std::optional<SmallDisk> disk;
+};
 
 TEST_P(FullDisk, AProfileClosedNormallyStartsOnItAndSaysThatNothingNewIsKept)
 {
-    const QString prepared = ClosedAtHome();
-    ASSERT_FALSE(HasFailure());
-    SmallDisk disk(GetParam(), GetParam() == Kind::Tmpfs ? 8 : 16);
-    if (!disk.refusal.isEmpty())
-        GTEST_SKIP() << disk.refusal.toStdString();
-    disk.Copy(prepared, disk.Path("profile"));
-    disk.Fill();
-    ASSERT_FALSE(HasFailure());
-    PlaysOnAFullDisk(disk.Path("profile"), TemporaryFolder() + QString("/full-disk-%1.png").arg(NameOf(GetParam())));
+    FillWith(ClosedAtHome());
+    if (IsSkipped() || HasFailure())
+        return;
+    PlaysOnAFullDisk(disk->Path("profile"), TemporaryFolder() + QString("/full-disk-%1.png").arg(NameOf(GetParam())));
 }
 
 TEST_P(FullDisk, AGameKilledAndItsDiskFilledStartsAgain)
 {
-    const QString prepared = KilledInAMatch();
-    ASSERT_FALSE(HasFailure());
-    SmallDisk disk(GetParam(), GetParam() == Kind::Tmpfs ? 8 : 16);
-    if (!disk.refusal.isEmpty())
-        GTEST_SKIP() << disk.refusal.toStdString();
-    disk.Copy(prepared, disk.Path("profile"));
-    disk.Fill();
-    ASSERT_FALSE(HasFailure());
+    FillWith(KilledInAMatch());
+    if (IsSkipped() || HasFailure())
+        return;
     // The killed match comes back, or home does: either way a screen that plays, not a bus error.
-    const Ran ran = RunProgram("lettaro-drive", {"--profile", disk.Path("profile")}, "wait 30\nlook\n");
+    const Ran ran = RunProgram("lettaro-drive", {"--profile", disk->Path("profile")}, "wait 30\nlook\n");
     ASSERT_EQ(ran.exitCode, 0) << ran.err.toStdString();
     const QList<QJsonObject> answers = Answers(ran.out);
     ASSERT_EQ(answers.size(), 2) << ran.err.toStdString();
@@ -288,14 +296,14 @@ TEST_P(FullDisk, AGameKilledAndItsDiskFilledStartsAgain)
 
 TEST_P(FullDisk, ANewProfileOnItSaysInOneLineThatTheDiskIsFull)
 {
-    SmallDisk disk(GetParam(), GetParam() == Kind::Tmpfs ? 2 : 8);
-    if (!disk.refusal.isEmpty())
-        GTEST_SKIP() << disk.refusal.toStdString();
-    disk.Fill();
+    disk.emplace(GetParam(), GetParam() == Kind::Tmpfs ? 2 : 8);
+    if (!disk->refusal.isEmpty())
+        GTEST_SKIP() << disk->refusal.toStdString();
+    disk->Fill();
     ASSERT_FALSE(HasFailure());
     // A failed start ended in an abort two times in three: each start must end alike.
     for (int start = 0; start < 3; ++start) {
-        const QString profile = disk.Path("new" + QString::number(start));
+        const QString profile = disk->Path("new" + QString::number(start));
         const Ran ran = RunProgram("lettaro", {"--profile", profile}, {}, 60);
         SCOPED_TRACE(start);
         EXPECT_EQ(ran.exitCode, 1) << ran.err.toStdString();
