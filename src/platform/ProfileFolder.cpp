@@ -23,19 +23,36 @@ QString Reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-/// Throws when no file can be made in the folder. A disk too full for a new file lets the game go on.
+/// Throws when the disk is full and the folder holds nothing yet: a new player's files need room.
+void NeedRoomForANewProfile(const QString& folder)
+{
+    if (!QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        return;
+    throw Exception("The disk is full, and the new profile " + folder +
+                    " needs room for the player's files: make room on that disk, or choose a folder on another one "
+                    "with --profile DIR.");
+}
+
+/// Throws when no file can be made in the folder. A disk too full for a new file lets the game go on, from the
+/// files the folder holds.
 void ProbeWriting(const QString& folder, const QString& advice)
 {
     QByteArray probe = QFile::encodeName(folder + "/.writing-probe-XXXXXX");
     const int file = mkstemp(probe.data());
     if (file >= 0) {
+        // An empty file needs no room: a block of a file does.
+        const QByteArray block(4096, '\0');
+        const bool room = write(file, block.constData(), block.size()) == block.size();
+        const int error = errno;
         close(file);
         unlink(probe.constData());
+        if (!room && Files::IsDiskFull(error))
+            NeedRoomForANewProfile(folder);
         return;
     }
     const int error = errno;
-    if (error == ENOSPC || error == EDQUOT)
-        return;
+    if (Files::IsDiskFull(error))
+        return NeedRoomForANewProfile(folder);
     throw Exception("The profile folder " + folder + " cannot be written (" + Reason(error) + "). " + advice);
 }
 
@@ -86,6 +103,8 @@ void ProfileFolder::Claim(bool chosen)
                                   : "Keep the player's files in a folder that can be written with --profile DIR.";
     if (!QDir().mkpath(folder)) {
         const int error = errno;
+        if (Files::IsDiskFull(error))
+            NeedRoomForANewProfile(folder);
         if (chosen)
             throw Exception("The profile folder " + folder + " cannot be made (" + Reason(error) + "). " + advice);
         throw Exception("No folder for the player's files can be made in the home folder (" + folder + ": " +

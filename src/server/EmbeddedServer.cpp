@@ -22,7 +22,8 @@ EmbeddedServer::EmbeddedServer(const QString& folder)
 void EmbeddedServer::Serve(const QString& folder, std::promise<void> serving)
 {
     try {
-        _server = std::make_unique<GameServer>(folder);
+        // The profile is this game's alone, and so is its server's database.
+        _server = std::make_unique<GameServer>(folder, Store::Sharing::ThisProcess);
         // The game is its only player: a few connections and a poll. Every thread that has served keeps some memory
         // of its own, so the game grows with each one that a new connection wakes.
         _front = std::make_unique<HttpFront>(*_server, HttpFront::Options{.threads = 16, .ioThreads = 1});

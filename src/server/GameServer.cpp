@@ -49,13 +49,13 @@ QString PrivateFolder(const QString& folder)
 
 } // namespace
 
-GameServer::GameServer(const QString& folder)
+GameServer::GameServer(const QString& folder, Store::Sharing sharing)
     : _folder(PrivateFolder(folder)),
       _settings(ServerSettings::Load(_folder)),
       _secrets(LoadOrCreateSecrets(_folder)),
       _key(_secrets.SharedKeyBytes()),
       _catalogue(Catalogue::Load()),
-      _store(QDir(_folder).filePath("server.sqlite"))
+      _store(QDir(_folder).filePath("server.sqlite"), sharing)
 {
     AddUserHandlers(*this);
     AddUserStateHandlers(*this);
@@ -308,14 +308,12 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
     };
     int served = -1;
     qint64 kept = 0;
-    const auto serve = [&](bool diskFull) {
-        const QHash<qint64, qint64> sightings = diskFull ? QHash<qint64, qint64>() : TakeSightings();
+    const auto serve = [&] {
+        const QHash<qint64, qint64> sightings = TakeSightings();
         try {
             return _store.Transact([&](SQLite::Database& db) {
-                if (!diskFull) {
-                    ForgetWhenDue(db, now);
-                    WriteSightings(db, sightings);
-                }
+                ForgetWhenDue(db, now);
+                WriteSightings(db, sightings);
                 if (auto seen = replays.Seen(db, now))
                     return Served{seen->status, Reply::Text(seen->json)};
                 // The handler runs within a savepoint: what a refused call did is undone, and its refusal is kept
@@ -324,7 +322,7 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                 Served result;
                 bool changed = true;
                 try {
-                    result.reply = Run(db, *route, data, prepared, now, diskFull, false, after, changed);
+                    result.reply = Run(db, *route, data, prepared, now, false, false, after, changed);
                     Query(db, "RELEASE call").Run();
                     served = changed ? 1 : 0;
                 } catch (const Refusal& refusal) {
@@ -339,9 +337,8 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
                     result = {500, ErrorRecord(ServerError::INTERNAL_ERROR, "Malformed request: " + error.Message())};
                 }
                 // An answer that changed nothing is not kept: the same request again only reads again, and a read's
-                // answer (the settings run to hundreds of kilobytes) would cost every request a large write. On a
-                // full disk nothing is kept, so nothing the call did is there to be done twice.
-                if (changed && !diskFull) {
+                // answer (the settings run to hundreds of kilobytes) would cost every request a large write.
+                if (changed) {
                     const QByteArray answer = result.reply.Dump();
                     replays.Keep(db, stamped, {result.status, answer});
                     kept = answer.size();
@@ -359,13 +356,25 @@ GameServer::Answer GameServer::Handle(const QString& path, const QString& ivHex,
             outcome = read();
         if (!outcome) {
             try {
-                outcome = serve(false);
+                outcome = serve();
             } catch (const SQLite::Exception& error) {
-                // Nothing could be written: served again, a call that needs no more than reading still succeeds.
                 if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR)
                     throw;
+                // Nothing could be written: served again as a read, on a connection of its own (the writer's next
+                // commit, shared with calls that write, would fail as well), a call that needs no more than reading
+                // still succeeds. One that would write is refused as such.
                 after.clear();
-                outcome = serve(true);
+                outcome = _store.Read([&](SQLite::Database& db) {
+                    try {
+                        bool changed = false;
+                        return Served{200, Run(db, *route, data, prepared, now, true, false, after, changed)};
+                    } catch (const SQLite::Exception& refused) {
+                        if (refused.getErrorCode() != SQLITE_READONLY)
+                            throw;
+                        throw Refusal(ServerError::DISK_FULL,
+                                      "The server's disk is full: it keeps nothing new until there is room");
+                    }
+                });
             }
             if (served == 1) {
                 route->reads->store(0);

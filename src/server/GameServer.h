@@ -26,8 +26,9 @@ public:
         QByteArray body;
     };
 
-    /// Keeps its data, settings and secrets in `folder`, making them on first start.
-    explicit GameServer(const QString& folder);
+    /// Keeps its data, settings and secrets in `folder`, making them on first start. `sharing` says whether other
+    /// processes may open its database meanwhile.
+    explicit GameServer(const QString& folder, Store::Sharing sharing = Store::Sharing::OtherProcesses);
     /// Records when the players whom reads served were last seen.
     ~GameServer();
 

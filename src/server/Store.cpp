@@ -110,7 +110,7 @@ const char* const Migrations[] = {
 
 } // namespace
 
-Store::Store(const QString& path) : _path(path.toStdString())
+Store::Store(const QString& path, Sharing sharing) : _path(path.toStdString()), _sharing(sharing)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     _database = Open(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -158,7 +158,9 @@ Store::~Store()
 
 std::unique_ptr<SQLite::Database> Store::Open(int flags) const
 {
-    auto database = std::make_unique<SQLite::Database>(_path, flags);
+    // "unix-excl" locks the file for this process and keeps the log's index in its memory, shared by its connections.
+    auto database =
+        std::make_unique<SQLite::Database>(_path, flags, 0, _sharing == Sharing::ThisProcess ? "unix-excl" : "");
     // A commit reaches the log before the answer leaves, so a killed process keeps what it acknowledged.
     database->exec("PRAGMA synchronous = NORMAL");
     database->setBusyTimeout(5000);

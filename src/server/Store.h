@@ -26,8 +26,18 @@
 /// writer seldom waits for the disk to sync.
 class Store {
 public:
+    /// Who may open the database while this store has it open.
+    enum class Sharing {
+        /// Other processes too: the connections share their index of the log through a file beside the database.
+        OtherProcesses,
+        /// This process alone, which holds the database locked until the store closes: the index of the log lives
+        /// in memory, so no file of it is made or grown. A disk that fills up then refuses a write with
+        /// SQLITE_FULL, where a file mapped into memory would have stopped the process with a bus error.
+        ThisProcess,
+    };
+
     /// Opens or creates the database at `path` and brings its tables up to date.
-    explicit Store(const QString& path);
+    explicit Store(const QString& path, Sharing sharing = Sharing::OtherProcesses);
     /// Runs what is queued, then closes the database.
     ~Store();
 
@@ -125,6 +135,7 @@ private:
     void CheckpointWhenDue();
 
     std::string _path;
+    Sharing _sharing;
     std::unique_ptr<SQLite::Database> _database;
     std::mutex _mutex;
     std::condition_variable _queued;

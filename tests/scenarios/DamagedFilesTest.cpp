@@ -534,6 +534,15 @@ TEST(DiskPhase, ClaimsTheGiftOnAFullDiskAndAgainWithRoom)
     DismissPopups();
     RunSeconds(2);
     EXPECT_FALSE(PopupManager::Instance()->HasPopup()) << "the level-up came back at once on a full disk";
+    // Home again and again while the disk stays full, as after each Play that it refused: the level waits for room,
+    // and is not offered at every visit to be refused again.
+    for (int visit = 0; visit < 3; ++visit) {
+        Scenes::Load("Default");
+        RunSeconds(4);
+        EXPECT_FALSE(PopupManager::Instance()->HasPopupTypeActive(PopupTypes::LevelUp_Blast)) << "visit " << visit;
+        DismissPopups();
+    }
+    ASSERT_TRUE(driver.Tap("HomeTab"));
     FillTheDisk(false);
     ASSERT_TRUE(levelUp()) << "no level-up with room again";
     RunSeconds(3);

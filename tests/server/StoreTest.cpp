@@ -109,3 +109,30 @@ TEST(Store, TheLogStartsOverWhileWritesKeepComing)
         thread.join();
     EXPECT_LT(largest, 64 << 20);
 }
+
+TEST(Store, OneOfThisProcessAloneNeitherMakesNorReadsAnIndexFileAndReadsBesideItsWriter)
+{
+    const QString path = QDir(TemporaryFolder()).filePath("server.sqlite");
+    {
+        Store store(path);
+        store.Transact([](SQLite::Database& db) { db.exec("CREATE TABLE t (n INTEGER NOT NULL)"); });
+    }
+    // An index that a killed process left, damaged: read, it would mislead; mapped on a full disk, a bus error.
+    QFile left(path + "-shm");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(QByteArray(32768, '\x5a'));
+    left.close();
+    {
+        Store store(path, Store::Sharing::ThisProcess);
+        store.Transact([](SQLite::Database& db) { Query(db, "INSERT INTO t (n) VALUES (1)").Run(); });
+        EXPECT_EQ(Count(store, "SELECT COUNT(*) FROM t"), 1);
+        store.Transact([](SQLite::Database& db) { Query(db, "INSERT INTO t (n) VALUES (2)").Run(); });
+        EXPECT_EQ(Count(store, "SELECT SUM(n) FROM t"), 3);
+    }
+    EXPECT_EQ(QFileInfo(path + "-shm").size(), 32768);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    EXPECT_EQ(left.readAll(), QByteArray(32768, '\x5a')) << "the index file was used";
+    QFile::remove(path + "-shm");
+    EXPECT_EQ(Count(*std::make_unique<Store>(path, Store::Sharing::ThisProcess), "SELECT COUNT(*) FROM t"), 2);
+    EXPECT_FALSE(QFile::exists(path + "-shm"));
+}

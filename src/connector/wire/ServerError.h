@@ -57,4 +57,6 @@ public:
     static inline const QString REPEATED_TICKET = "repeated ticket";
     /// A member holds what the game never sends: too long a list or text, a number out of range or of a wrong kind.
     static inline const QString INVALID_REQUEST = "invalid request";
+    /// The server's disk is full: it answers what it can read, and refuses what would keep something new.
+    static inline const QString DISK_FULL = "disk full";
 };

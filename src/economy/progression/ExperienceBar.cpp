@@ -7,6 +7,7 @@
 #include "economy/rewards/RewardUtil.h"
 #include "economy/widgets/IconRewardItem.h"
 #include "economy/widgets/TargetParticlesManager.h"
+#include "engine/core/FullDisk.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/QmlType.h"
@@ -70,8 +71,10 @@ void ExperienceBar::Initialize()
     SetRewardsSectionCanvasOverride(false);
     SetFillBar(_currentExp, _requiredExp);
     // The rewards of levels passed while no bar was shown are still owed: the cash-out pays them from the last
-    // level paid, and shows that level's first reward.
-    ProgressionManager::Instance()->AllowCashOutAgain();
+    // level paid, and shows that level's first reward. Refused for a full disk, they wait for room: offered at
+    // every visit home meanwhile, they would be refused at every one.
+    if (!FullDisk::Now())
+        ProgressionManager::Instance()->AllowCashOutAgain();
     ProgressionManager::Instance()->CashOutLevelRewards(LevelProgress::FirstReward(data->LastLevelCashedOut),
                                                         data->LastLevelCashedOut);
 }

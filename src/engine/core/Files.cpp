@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Activity.h"
+#include "engine/core/FullDisk.h"
 #include "engine/core/Log.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,14 @@ namespace {
 
 QString profileFolder;
 std::atomic<bool> saidDiskFull = false;
+/// Whether the latest write failed for want of room.
+std::atomic<bool> diskFull = false;
 
 /// A full disk is said once a run, for every write fails alike while it lasts; any other failure each time.
 void ReportFailure(const QString& path, int error)
 {
     if (Files::IsDiskFull(error)) {
+        diskFull = true;
         if (saidDiskFull.exchange(true))
             Log::Info("Could not write {0}: {1}", path, qt_error_string(error));
         else
@@ -53,6 +57,8 @@ bool WriteNow(const QString& path, const QByteArray& bytes, Files::Access access
                          std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) == 0;
     if (!written)
         ReportFailure(path, errno);
+    else
+        diskFull = false;
     file.setAutoRemove(!written);
     return written;
 }
@@ -224,6 +230,11 @@ std::optional<Newest> NewestOf(const QString& path)
 }
 
 } // namespace
+
+bool FullDisk::Now()
+{
+    return diskFull;
+}
 
 bool Files::IsDiskFull(int error)
 {

@@ -8,6 +8,7 @@
 #include "debug/SuperUser.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Format.h"
+#include "engine/core/FullDisk.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Texts.h"
@@ -53,6 +54,13 @@
 namespace {
 
 const QString JustForYou = "JustForYou";
+
+/// What the server said in refusing, when it refused.
+QString ServerMessageOf(const MatchController::RoomResult& result)
+{
+    const auto* server = result.GetError<ServerError>();
+    return server ? server->ServerMessage : QString();
+}
 
 template <class T>
 std::shared_ptr<T> BuiltInMode(const QString& table)
@@ -309,6 +317,9 @@ void MatchController::ShowResetPopup(const QString& errorMessage, const QString&
         return;
     if (serverMessage == "invitees_blocked_inviter")
         popups->ShowGenericPopup(Translate("chat_player_blocked_you"), false);
+    // A full disk, the server's or this device's: trying again changes nothing until there is room.
+    else if (serverMessage == ServerError::DISK_FULL || FullDisk::Now())
+        popups->ShowGenericPopup(Translate("disk_full"), Translate("disk_full_title"), false);
     else
         popups->ShowGenericPopup(Translate("unexpected_error") + " [" + errorMessage + "]", false);
 }
@@ -353,7 +364,7 @@ void MatchController::StartRandomAsyncMatch(StartLocation location, StartState s
 void MatchController::StartRandomAsyncMatchResponse(const RoomResult& result)
 {
     if (result.HasError()) {
-        ResetMatchToHomeScreen(result.Error());
+        ResetMatchToHomeScreen(result.Error(), ServerMessageOf(result));
         return;
     }
     const auto report = Global::Model::getInstance().currentMatchReport();
@@ -408,8 +419,7 @@ void MatchController::SendChallenge(const std::shared_ptr<IParticipant>& opponen
 void MatchController::ChallengeSentResponse(const RoomResult& result)
 {
     if (result.HasError()) {
-        const auto* server = result.GetError<ServerError>();
-        ResetMatchToHomeScreen(result.Error(), server ? server->ServerMessage : QString());
+        ResetMatchToHomeScreen(result.Error(), ServerMessageOf(result));
         return;
     }
     if (MvBackend* backend = Backend()) {
@@ -454,7 +464,7 @@ void MatchController::AcceptRoomInvite(const std::shared_ptr<MvRoom>& room, Star
 void MatchController::InviteAcceptedResponse(const RoomResult& result)
 {
     if (result.HasError()) {
-        ResetMatchToHomeScreen(result.Error());
+        ResetMatchToHomeScreen(result.Error(), ServerMessageOf(result));
         return;
     }
     if (const auto report = Global::Model::getInstance().currentMatchReport())
@@ -483,7 +493,7 @@ void MatchController::InviteDeclinedResponse(const RoomResult& result, const QSt
     if (result.HasError()) {
         MatchMain::Model::destroyInstance();
         Scenes::Load("Default");
-        ShowResetPopup(result.Error(), {});
+        ShowResetPopup(result.Error(), ServerMessageOf(result));
         return;
     }
     RefreshBackend();
@@ -586,7 +596,7 @@ bool MatchController::TakeRecordingSeed(MatchReport& report, const MvRoom& room)
 void MatchController::StartRandomRecordingMatchResponse(const RoomResult& result)
 {
     if (result.HasError()) {
-        ResetMatchToHomeScreen(result.Error());
+        ResetMatchToHomeScreen(result.Error(), ServerMessageOf(result));
         return;
     }
     const auto report = Global::Model::getInstance().currentMatchReport();
@@ -753,7 +763,7 @@ void MatchController::StartRandomRecordingEventMatch(const RoomResult& result, c
 {
     if (result.HasError()) {
         Log::Error("Finding instant game Response has error: {0}", result.Error());
-        ResetMatchToHomeScreen(result.Error());
+        ResetMatchToHomeScreen(result.Error(), ServerMessageOf(result));
         return;
     }
     const auto report = Global::Model::getInstance().currentMatchReport();
@@ -954,7 +964,7 @@ void MatchController::RoundPlayed(const RoomResult& result, const QString& roomI
         // A late answer of a match the player has left must not end the one being played now.
         const auto report = Global::Model::getInstance().currentMatchReport();
         if (report && report->RoomId == roomId)
-            ResetMatchToHomeScreen(result.Error());
+            ResetMatchToHomeScreen(result.Error(), ServerMessageOf(result));
         else
             Log::Error("[MatchController] A round of room {0} failed after its match: {1}", roomId, result.Error());
         return;
