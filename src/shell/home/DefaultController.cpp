@@ -9,6 +9,7 @@
 #include "economy/recurring/PvPChestController.h"
 #include "economy/recurring/SeasonalRewardController.h"
 #include "economy/recurring/SeasonalRewardPopups.h"
+#include "economy/reveals/OwedBoxes.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
@@ -189,6 +190,8 @@ void Controller::Init()
                 this, [this](const std::shared_ptr<SettingsData>& data) { CheckSocialLinkThenReadyForPopups(data); });
         // The last match's rewards, with the screen blocked until they have been shown.
         RewardManager::Instance()->AwardMatchRewards(0.5, true);
+        // Boxes whose reveal a stopped game never paid.
+        Economy::OwedBoxes::OfferAgain();
     }
 
     if (_globalMatchController)

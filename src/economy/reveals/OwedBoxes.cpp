@@ -1,0 +1,114 @@
+#include "economy/reveals/OwedBoxes.h"
+
+#include "backend/Corvane.h"
+#include "connector/IPersistence.h"
+#include "economy/rewards/LootBox.h"
+#include "economy/rewards/RewardUtil.h"
+#include "economy/rewards/ThemedUnlockableSet.h"
+#include "engine/core/Log.h"
+#include "shell/popups/PopupManager.h"
+
+#include <QUuid>
+
+namespace Economy::OwedBoxes {
+
+namespace {
+
+const char* const StoreKey = "OwedBoxes";
+
+IPersistence* Store()
+{
+    Corvane* corvane = Corvane::Existing();
+    return corvane ? corvane->Persistence() : nullptr;
+}
+
+QList<Box> Read()
+{
+    IPersistence* store = Store();
+    const auto stored = store ? store->Get<QList<Box>>(StoreKey) : nullptr;
+    return stored ? *stored : QList<Box>();
+}
+
+void Write(const QList<Box>& boxes)
+{
+    if (IPersistence* store = Store())
+        store->PutSoon(StoreKey, boxes);
+}
+
+} // namespace
+
+QString Keep(const std::shared_ptr<LootboxAndThemedSet>& box, const QList<Global::EventReward>& rewards,
+             const QString& fromLocation, const QString& linkID, bool autoOpen, bool storeMatchRewards, bool cardPack)
+{
+    Box owed{.Key = QUuid::createUuid().toString(QUuid::WithoutBraces),
+             .BoxID = box && box->LootBox ? box->LootBox->LootboxID() : QString(),
+             .SetID = box && box->ThemedSet ? box->ThemedSet->ID() : QString(),
+             .BackupID = box ? box->LootboxBackupID : QString(),
+             .BackupPrefab = box ? box->LootBoxBackupPrefab : QString(),
+             .Rewards = rewards,
+             .FromLocation = fromLocation,
+             .LinkID = linkID,
+             .AutoOpen = autoOpen,
+             .StoreMatchRewards = storeMatchRewards,
+             .CardPack = cardPack};
+    QList<Box> boxes = Read();
+    boxes.append(owed);
+    Write(boxes);
+    return owed.Key;
+}
+
+QStringList KeepUntilRevealed(const Global::EventReward& reward, const QString& fromLocation, const QString& linkID)
+{
+    QStringList keys;
+    if (!RewardUtil::IsRewardLootboxType(reward))
+        return keys;
+    const auto box = RewardUtil::GetLootboxAndSetFromEventReward(reward);
+    const bool pack = box && box->LootBox && box->LootBox->IsCardPackType();
+    for (int unit = 0; unit < reward.Amount; ++unit)
+        keys.append(Keep(box, {}, fromLocation, linkID, true, false, pack));
+    return keys;
+}
+
+void Paid(const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    QList<Box> boxes = Read();
+    if (boxes.removeIf([&](const Box& box) { return box.Key == key; }) > 0)
+        Write(boxes);
+}
+
+QList<Box> Owed()
+{
+    return Read();
+}
+
+void OfferAgain()
+{
+    // Once for each start of the game's store: the boxes read then are those of runs before.
+    static const Corvane* offeredFor = nullptr;
+    Corvane* corvane = Corvane::Existing();
+    if (!corvane || corvane == offeredFor || !Store())
+        return;
+    offeredFor = corvane;
+    const QList<Box> boxes = Read();
+    if (boxes.isEmpty())
+        return;
+    // Each reveal keeps its box again under a key of its own, in this frame.
+    Write({});
+    for (const Box& box : boxes) {
+        Log::Info("[OwedBoxes] {0} from {1} was not paid when the game stopped: it is offered again", box.BoxID,
+                  box.FromLocation);
+        auto found = box.BoxID.isEmpty() ? nullptr : RewardUtil::GetLootboxAndSetFromID(box.BoxID, box.SetID);
+        if (!found && !box.BackupID.isEmpty())
+            found = std::make_shared<LootboxAndThemedSet>(
+                LootboxAndThemedSet{.LootBoxBackupPrefab = box.BackupPrefab, .LootboxBackupID = box.BackupID});
+        if (box.CardPack)
+            PopupManager::Instance()->ShowCardPackPopup(found, box.Rewards, box.FromLocation, box.LinkID, box.AutoOpen);
+        else
+            PopupManager::Instance()->ShowCurrencyChestBoxPopUp(box.Rewards, found, box.FromLocation, box.LinkID,
+                                                                box.AutoOpen, box.StoreMatchRewards);
+    }
+}
+
+} // namespace Economy::OwedBoxes
