@@ -2,14 +2,23 @@
 #include "economy/money/MoneyManager.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/DailyRewardPopup.h"
+#include "economy/recurring/ReturnGiftController.h"
+#include "economy/reveals/RevealGrant.h"
+#include "economy/rewards/LootBox.h"
+#include "economy/rewards/ProgressionRewardUnlockable.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Stage.h"
+#include "events/dailychallenge/DailyChallengeController.h"
 #include "events/runtime/EventController.h"
+#include "game/modes/records/LeaderboardEventConfiguration.h"
 #include "game/modes/records/SoloEventConfiguration.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
+#include "playerstate/stats/StatsManager.h"
 #include "scenarios/AtHome.h"
 #include "shell/slides/SlidesScript.h"
 
@@ -54,17 +63,19 @@ qint64 Tickets()
     return MoneyManager::Instance()->CoinWalletData()->GetAmount();
 }
 
-/// A moment of a stop: seconds after the screen opened, a negative one at its buttons, and how.
+/// A moment of a stop: seconds after the screen opened, a negative one at its buttons, and how; for a table of
+/// several kinds, which.
 struct Moment {
     double seconds;
     const char* how;
+    const char* what = "";
 };
 
 std::string NameOf(const testing::TestParamInfo<Moment>& info)
 {
     const double at = info.param.seconds;
     const std::string when = at < 0 ? "AtTheButtons" : "After" + std::to_string(int(at * 10)) + "Tenths";
-    return std::string(info.param.how) + when;
+    return std::string(info.param.what) + info.param.how + when;
 }
 
 void RunStoppedThenAgain(const QString& stopped, const QString& again, const Moment& moment)
@@ -72,6 +83,7 @@ void RunStoppedThenAgain(const QString& stopped, const QString& again, const Mom
     const QString profile = TemporaryFolder();
     ASSERT_TRUE(Files::Write(profile + "/how", moment.how));
     ASSERT_TRUE(Files::Write(profile + "/seconds", QByteArray::number(moment.seconds)));
+    ASSERT_TRUE(Files::Write(profile + "/what", moment.what));
     ASSERT_EQ(RunPhase(stopped, profile), 0);
     ASSERT_EQ(RunPhase(again, profile), 0);
 }
@@ -85,10 +97,40 @@ TEST_P(MatchEarnings, AreKeptWhenTheGameStopsOnTheResultScreen)
     RunStoppedThenAgain("KeptPhase.WinsAMatchAndStops", "KeptPhase.TheMatchWasPaid", GetParam());
 }
 
+// A won match, and a daily challenge on the day its streak earns a tile.
 INSTANTIATE_TEST_SUITE_P(Moments, MatchEarnings,
                          testing::Values(Moment{0, "kill"}, Moment{1, "kill"}, Moment{2.5, "kill"}, Moment{-1, "kill"},
-                                         Moment{0, "quit"}, Moment{1.5, "quit"}, Moment{-1, "quit"}),
+                                         Moment{0, "quit"}, Moment{1.5, "quit"}, Moment{-1, "quit"},
+                                         Moment{0, "kill", "Daily"}, Moment{2, "kill", "Daily"},
+                                         Moment{-1, "kill", "Daily"}, Moment{0, "quit", "Daily"},
+                                         Moment{-1, "quit", "Daily"}),
                          NameOf);
+
+namespace {
+
+/// Starts today's daily challenge on the day of its streak that earns a tile, as its completion raises the streak;
+/// notes the tile.
+void StartTheDailyChallengeOnATilesDay()
+{
+    const auto data = UserStateUtil::Data();
+    data->CurrentLevel = std::max(data->CurrentLevel, DailyChallengeController::Instance()->UnlockLevel());
+    int streak = 1;
+    int days = 0;
+    std::optional<Global::EventReward> reward;
+    std::shared_ptr<Economy::ProgressionRewardUnlockable> tile;
+    for (; streak < 60; ++streak) {
+        DailyChallengeController::Instance()->RewardCheck(streak, *data, days, reward, tile);
+        if (days == 0 && tile)
+            break;
+    }
+    Require(tile != nullptr, "the daily challenge's streak earns tiles");
+    Note("tile", tile->UnlockableID().toUtf8());
+    MatchController::Instance()->StartDailyChallenge(StartLocation::HomeScreen);
+    Require(RunUntil(&Road::OurHandIsReady, 60), "the daily challenge deals its hand");
+    UserStateUtil::Data()->DailyChallengeStreak = streak;
+}
+
+} // namespace
 
 TEST(KeptPhase, WinsAMatchAndStops)
 {
@@ -99,8 +141,12 @@ TEST(KeptPhase, WinsAMatchAndStops)
     Note("exp", QByteArray::number(data->TotalExp));
     Note("games", QByteArray::number(data->TotalGamesPlayed));
     Driver driver;
-    ASSERT_TRUE(driver.Tap("play"));
-    ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    if (Noted("what") == "Daily") {
+        StartTheDailyChallengeOnATilesDay();
+    } else {
+        ASSERT_TRUE(driver.Tap("play"));
+        ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+    }
     // The last round: a word that wins the match outright.
     MatchMain::Controller::getInstance()->AutoWinEventMatch();
     ASSERT_TRUE(RunUntil(
@@ -132,6 +178,8 @@ TEST(KeptPhase, TheMatchWasPaid)
     EXPECT_GT(data->TotalExp, Noted("exp").toInt()) << "the match's experience was lost";
     const auto pending = SaveDataManager::Instance()->LastMatchRewards();
     EXPECT_TRUE(!pending || pending->isEmpty()) << "the match's rewards still wait";
+    if (const QString tile = Noted("tile"); !tile.isEmpty())
+        EXPECT_TRUE(Economy::RewardUtil::UnlockableAcquired(tile, *data)) << "the streak's tile was lost";
 }
 
 class GiftEarnings : public testing::TestWithParam<Moment> {};
@@ -141,10 +189,29 @@ TEST_P(GiftEarnings, AreKeptWhenTheGameStopsBeforeTheGiftIsTapped)
     RunStoppedThenAgain("KeptPhase.OpensTheGiftAndStops", "KeptPhase.TheGiftWasPaid", GetParam());
 }
 
+// The day's gift, and the gift of a player back after two weeks away.
 INSTANTIATE_TEST_SUITE_P(Moments, GiftEarnings,
                          testing::Values(Moment{0, "kill"}, Moment{1, "kill"}, Moment{-1, "kill"}, Moment{0, "quit"},
-                                         Moment{-1, "quit"}),
+                                         Moment{-1, "quit"}, Moment{0, "kill", "Return"}, Moment{1, "kill", "Return"},
+                                         Moment{0, "quit", "Return"}),
                          NameOf);
+
+namespace {
+
+/// The return gift's check at home, on a player back within its days, stopped as its popup shows.
+void OpenTheReturnGiftAndStop()
+{
+    const auto data = UserStateUtil::Data();
+    Note("gems", QByteArray::number(MoneyManager::Instance()->DiamondWalletData()->GetAmount()));
+    data->ReturnGiftDate = ServerTimeUtil::GetServerTime().AddDays(-1);
+    Economy::ReturnGiftController::Instance()->CheckGift();
+    Require(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() != PopupTypes::None; }, 10),
+            "the return gift says so");
+    RunSeconds(std::max(0.0, Noted("seconds").toDouble()));
+    Stop();
+}
+
+} // namespace
 
 TEST(KeptPhase, OpensTheGiftAndStops)
 {
@@ -152,6 +219,10 @@ TEST(KeptPhase, OpensTheGiftAndStops)
         GTEST_SKIP() << "a phase of GiftEarnings";
     ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
     ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
+    if (Noted("what") == "Return") {
+        OpenTheReturnGiftAndStop();
+        return;
+    }
     Note("tickets", QByteArray::number(Tickets()));
     // The next day's gift, as the home screen checks for it.
     const DateTime now = ServerTimeUtil::GetServerTime();
@@ -182,11 +253,148 @@ TEST(KeptPhase, TheGiftWasPaid)
     ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
     ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
     RunSeconds(3);
-    EXPECT_EQ(Tickets(), Noted("tickets").toLongLong() + Noted("gift").toLongLong())
-        << "the gift was lost, or paid twice";
+    if (Noted("what") == "Return")
+        EXPECT_EQ(MoneyManager::Instance()->DiamondWalletData()->GetAmount(),
+                  Noted("gems").toLongLong() + Economy::ReturnGiftController::GiftGems)
+            << "the return gift was lost, or paid twice";
+    else
+        EXPECT_EQ(Tickets(), Noted("tickets").toLongLong() + Noted("gift").toLongLong())
+            << "the gift was lost, or paid twice";
 }
 
 namespace {
+
+/// Counts in the profile, across launches, each box or pack that a reveal pays, and pays it as the game does.
+void CountBoxGrants()
+{
+    Economy::RevealGrant::SetGrant([](const QList<Global::EventReward>& rewards, const QString& from,
+                                      const QString& linkID, const std::shared_ptr<MvPrivateUserStateData>& data) {
+        Files::AppendLine(PhaseFolder() + "/boxes", from.toUtf8());
+        RewardManager::Instance()->AwardVariousDirect(rewards, from, linkID, data, false);
+    });
+}
+
+/// Grants of the box noted, not of the boxes among its prizes.
+int BoxGrants()
+{
+    const QByteArray box = Noted("box");
+    int grants = 0;
+    for (const QByteArray& from : Noted("boxes").split('\n'))
+        grants += !from.isEmpty() && from == box;
+    return grants;
+}
+
+/// Notes the box that the reveal of a box reward pays from.
+void NoteTheBox(const Global::EventReward& reward)
+{
+    const auto box = Economy::RewardUtil::GetLootboxAndSetFromEventReward(reward);
+    Require(box && box->LootBox, "the box is in the catalogue");
+    Note("box", box->LootBox->LootboxID().toUtf8());
+}
+
+bool ABoxShows()
+{
+    const PopupTypes shown = PopupManager::Instance()->CurrentPopupType();
+    return shown == PopupTypes::CurrencyChestPopup || shown == PopupTypes::CardPackPopup;
+}
+
+} // namespace
+
+class BoxEarnings : public testing::TestWithParam<Moment> {};
+
+TEST_P(BoxEarnings, ArePaidOnceWhenTheGameStopsWhileTheirRevealShows)
+{
+    RunStoppedThenAgain("KeptPhase.EarnsABoxAndStops", "KeptPhase.TheBoxWasPaid", GetParam());
+}
+
+// A chest among a match's rewards and a pack among them, stopped as the reveal shows, before it opens by itself and
+// once it has opened; and a pack that an achievement's claim pays after the row's animation.
+INSTANTIATE_TEST_SUITE_P(Moments, BoxEarnings,
+                         testing::Values(Moment{0, "kill", "Chest"}, Moment{1, "kill", "Chest"},
+                                         Moment{3, "kill", "Chest"}, Moment{0, "quit", "Chest"},
+                                         Moment{0, "kill", "Pack"}, Moment{1.5, "kill", "Pack"},
+                                         Moment{0, "quit", "Pack"}, Moment{0, "kill", "Achievement"},
+                                         Moment{0, "quit", "Achievement"}),
+                         NameOf);
+
+namespace {
+
+/// Claims on the rewards tab an achievement whose level pays a pack, which the tab asks for after the row's
+/// animation; stopped during it, or the pack's reveal once it shows.
+void ClaimAnAchievementsPack(Driver& driver)
+{
+    StatsManager* stats = StatsManager::Instance();
+    Require(RunUntil([&] { return stats->CurrentTrackedStats() != nullptr; }), "the achievements come");
+    const auto data = UserStateUtil::Data();
+    QString achievement;
+    for (const auto& [name, info] : stats->CurrentTrackedStats()->Infos())
+        if (achievement.isEmpty() && info.Type == TrackedStatType::Achievement && info.Usable &&
+            data->TrackedStats.contains(name) && StatsManager::IsTrackedStatValidBasedOnClassic(name) &&
+            data->GetTrackedStatData(name, "lastLevelUpgrade") < info.MaxLevel())
+            achievement = name;
+    Require(!achievement.isEmpty(), "an achievement can be claimed");
+    auto& info = const_cast<TrackedStatInfo&>(*stats->CurrentTrackedStats()->GetTrackedStatInfo(achievement));
+    const int level = int(data->GetTrackedStatData(achievement, "currentLevel"));
+    info.Levels[level].Reward = Global::EventReward(Global::EventCurrencies::CardPackCommon, 1);
+    NoteTheBox(info.Levels[level].Reward);
+    data->SetTrackedStatData(achievement, "currentValue", info.Levels.at(level).Threshold);
+    stats->TrackedStatUpdated.Raise();
+    Require(driver.Tap("Rewards") && driver.Until("claim_" + achievement, 5), "the rewards tab offers the claim");
+    RunSeconds(1);
+    Require(driver.Tap("claim_" + achievement), "the claim is tapped");
+    RunSeconds(0.3);
+}
+
+} // namespace
+
+TEST(KeptPhase, EarnsABoxAndStops)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of BoxEarnings";
+    ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
+    CountBoxGrants();
+    const QByteArray what = Noted("what");
+    if (what == "Achievement") {
+        Driver driver;
+        ClaimAnAchievementsPack(driver);
+    } else {
+        // The result screen stored the match's rewards; home pays them.
+        const auto box =
+            what == "Pack" ? Global::EventCurrencies::CardPackCommon : Global::EventCurrencies::CurrencyChestGold;
+        NoteTheBox(Global::EventReward(box, 1));
+        SaveDataManager::Instance()->SaveLastMatchRewards(QList<Global::EventReward>{
+            Global::EventReward(box, 1), Global::EventReward(Global::EventCurrencies::Ticket, 5)});
+        RewardManager::Instance()->AwardMatchRewards(0.5, true);
+        ASSERT_TRUE(RunUntil(ABoxShows, 10));
+        RunSeconds(Noted("seconds").toDouble());
+    }
+    Note("paidBefore", QByteArray::number(BoxGrants()));
+    Stop();
+}
+
+TEST(KeptPhase, TheBoxWasPaid)
+{
+    if (!qEnvironmentVariableIsSet(PhaseProfile))
+        GTEST_SKIP() << "a phase of BoxEarnings";
+    CountBoxGrants();
+    ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
+    RunSeconds(3);
+    DismissPopups();
+    RunSeconds(1);
+    EXPECT_EQ(BoxGrants(), 1) << "the box was lost, or paid twice (" << Noted("paidBefore").toStdString()
+                              << " before the stop)";
+    const auto pending = SaveDataManager::Instance()->LastMatchRewards();
+    if (pending)
+        for (const Global::EventReward& reward : *pending)
+            EXPECT_FALSE(Economy::RewardUtil::IsRewardLootboxType(reward)) << "the box still waits among the rewards";
+}
+
+namespace {
+
+qint64 Gems()
+{
+    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
+}
 
 /// Opens the live solo event's screen, as its card at home does.
 void OpenTheSoloEvent()
@@ -201,9 +409,39 @@ void OpenTheSoloEvent()
     RunSeconds(3);
 }
 
+/// Opens the screen of the live best-score leaderboard event, whose entry costs tickets, as its card does.
+void OpenTheLeaderboardEvent()
+{
+    std::shared_ptr<LeaderboardEventConfiguration> live;
+    for (const EventConfig& config : EventController::Instance()->AllEvents())
+        if (auto board = std::dynamic_pointer_cast<LeaderboardEventConfiguration>(config);
+            board && board->IsActive() && board->LeaderboardType == LeaderBoardTypes::BestScore)
+            live = board;
+    Require(live != nullptr, "the built-in events have a live best-score leaderboard");
+    UserStateUtil::Data()->CurrentLevel = std::max(UserStateUtil::Data()->CurrentLevel, 10);
+    MatchController::SetEvent(live);
+    SlidesScript::getInstance()->ShowHighscore("Test", false, live, live->EventID());
+    RunSeconds(3);
+    DismissPopups();
+}
+
 bool InAMatch()
 {
     return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain";
+}
+
+/// Presses the event's play button on its screen, open already.
+bool PressPlay(Driver& driver, const QByteArray& what)
+{
+    return driver.Tap(what == "Leaderboard" ? "eventPlay" : "soloStart");
+}
+
+void Open(const QByteArray& what)
+{
+    if (what == "Leaderboard")
+        OpenTheLeaderboardEvent();
+    else
+        OpenTheSoloEvent();
 }
 
 } // namespace
@@ -212,27 +450,45 @@ class PaidEntries : public testing::TestWithParam<Moment> {};
 
 TEST_P(PaidEntries, AreTakenOnceForOneMatchWhenTheGameIsKilledBeforeItsFirstRound)
 {
-    RunStoppedThenAgain("KeptPhase.PaysTheSoloEntryAndStops", "KeptPhase.TheEntryIsPlayedOnce", GetParam());
+    RunStoppedThenAgain("KeptPhase.PaysAnEntryAndStops", "KeptPhase.TheEntryIsPlayedOnce", GetParam());
 }
 
+// The solo event's entry, the leaderboard's entry, and the solo event's second try from the result of a missed
+// round: stopped in the frame after the fee, in the match's intro, and in the match before its first round.
 INSTANTIATE_TEST_SUITE_P(Moments, PaidEntries,
-                         testing::Values(Moment{0, "kill"}, Moment{1, "kill"}, Moment{4, "kill"}, Moment{1, "quit"}),
+                         testing::Values(Moment{0, "kill"}, Moment{1, "kill"}, Moment{4, "kill"}, Moment{1, "quit"},
+                                         Moment{0, "kill", "Leaderboard"}, Moment{1, "kill", "Leaderboard"},
+                                         Moment{4, "kill", "Leaderboard"}, Moment{1, "quit", "Leaderboard"},
+                                         Moment{0, "kill", "SoloRetry"}, Moment{1, "kill", "SoloRetry"},
+                                         Moment{4, "kill", "SoloRetry"}, Moment{1, "quit", "SoloRetry"}),
                          NameOf);
 
-TEST(KeptPhase, PaysTheSoloEntryAndStops)
+TEST(KeptPhase, PaysAnEntryAndStops)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of PaidEntries";
     ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
     ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
-    OpenTheSoloEvent();
-    const qint64 before = Tickets();
-    Note("tickets", QByteArray::number(before));
+    const QByteArray what = Noted("what");
+    Open(what);
     Driver driver;
-    ASSERT_TRUE(driver.Tap("soloStart"));
+    if (what == "SoloRetry") {
+        // A solo round played and missed: its result offers a second try.
+        ASSERT_TRUE(driver.Tap("soloStart"));
+        ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
+        MatchMain::Controller::getInstance()->GameOver();
+        ASSERT_TRUE(driver.Until("outro_retry", 30)) << driver.Look().toStdString();
+        RunSeconds(1);
+    }
+    const qint64 tickets = Tickets();
+    const qint64 gems = Gems();
+    Note("tickets", QByteArray::number(tickets));
+    Note("gems", QByteArray::number(gems));
+    ASSERT_TRUE(what == "SoloRetry" ? driver.Tap("outro_retry") : PressPlay(driver, what));
     RunFrames(2);
-    ASSERT_GT(before - Tickets(), 0) << "the entry costs tickets";
-    Note("fee", QByteArray::number(before - Tickets()));
+    ASSERT_GT(tickets - Tickets() + gems - Gems(), 0) << "the entry costs tickets or gems";
+    Note("ticketFee", QByteArray::number(tickets - Tickets()));
+    Note("gemFee", QByteArray::number(gems - Gems()));
     RunSeconds(Noted("seconds").toDouble());
     ASSERT_TRUE(InAMatch());
     Stop();
@@ -245,11 +501,14 @@ TEST(KeptPhase, TheEntryIsPlayedOnce)
     ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
     ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
     Driver driver;
+    const QByteArray what = Noted("what");
     if (!InAMatch()) {
-        OpenTheSoloEvent();
-        ASSERT_TRUE(driver.Tap("soloStart"));
+        Open(what);
+        ASSERT_TRUE(PressPlay(driver, what));
         ASSERT_TRUE(RunUntil(InAMatch, 10));
     }
     RunSeconds(1);
-    EXPECT_EQ(Tickets(), Noted("tickets").toLongLong() - Noted("fee").toLongLong()) << "one fee for the one match";
+    EXPECT_EQ(Tickets(), Noted("tickets").toLongLong() - Noted("ticketFee").toLongLong())
+        << "one fee for the one match";
+    EXPECT_EQ(Gems(), Noted("gems").toLongLong() - Noted("gemFee").toLongLong()) << "one fee for the one match";
 }
