@@ -418,7 +418,14 @@ void OpenTheLeaderboardEvent()
             board && board->IsActive() && board->LeaderboardType == LeaderBoardTypes::BestScore)
             live = board;
     Require(live != nullptr, "the built-in events have a live best-score leaderboard");
-    UserStateUtil::Data()->CurrentLevel = std::max(UserStateUtil::Data()->CurrentLevel, 10);
+    const auto data = UserStateUtil::Data();
+    // At the event's level, its rewards paid.
+    data->CurrentLevel = std::max(data->CurrentLevel, 10);
+    data->LastLevelCashedOut = std::max(data->LastLevelCashedOut, data->CurrentLevel);
+    // Its free entries are played.
+    if (live->AllowFreeEntry)
+        data->EventCompletionAmounts.insert(
+            live->EventID(), std::max(data->EventCompletionAmounts.value(live->EventID()), live->AmountOfFreeEntries));
     MatchController::SetEvent(live);
     SlidesScript::getInstance()->ShowHighscore("Test", false, live, live->EventID());
     RunSeconds(3);
@@ -473,7 +480,12 @@ TEST(KeptPhase, PaysAnEntryAndStops)
     Open(what);
     Driver driver;
     if (what == "SoloRetry") {
-        // A solo round played and missed: its result offers a second try.
+        // A solo round played and missed by a player with the gems of a second try: its result offers one.
+        const qint64 gems = Gems();
+        RewardManager::Instance()->AwardVariousDirect({Global::EventReward(Global::EventCurrencies::Gem, 20)}, "Test",
+                                                      "", UserStateUtil::Data(), true);
+        ASSERT_TRUE(RunUntil([&] { return Gems() >= gems + 20; }, 10));
+        RunSeconds(1);
         ASSERT_TRUE(driver.Tap("soloStart"));
         ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
         MatchMain::Controller::getInstance()->GameOver();
