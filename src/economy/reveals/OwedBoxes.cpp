@@ -57,15 +57,22 @@ QString Keep(const std::shared_ptr<LootboxAndThemedSet>& box, const QList<Global
     return owed.Key;
 }
 
+QString KeepUntilRevealed(const std::shared_ptr<LootboxAndThemedSet>& box, const QString& fromLocation,
+                          const QString& linkID, bool autoOpen)
+{
+    // Rolled as it opens, in the reveal that the box's kind opens.
+    const bool pack = box && box->LootBox && box->LootBox->IsCardPackType();
+    return Keep(box, {}, fromLocation, linkID, autoOpen, false, pack);
+}
+
 QStringList KeepUntilRevealed(const Global::EventReward& reward, const QString& fromLocation, const QString& linkID)
 {
     QStringList keys;
     if (!RewardUtil::IsRewardLootboxType(reward))
         return keys;
     const auto box = RewardUtil::GetLootboxAndSetFromEventReward(reward);
-    const bool pack = box && box->LootBox && box->LootBox->IsCardPackType();
     for (int unit = 0; unit < reward.Amount; ++unit)
-        keys.append(Keep(box, {}, fromLocation, linkID, true, false, pack));
+        keys.append(KeepUntilRevealed(box, fromLocation, linkID, true));
     return keys;
 }
 

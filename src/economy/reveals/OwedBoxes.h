@@ -52,8 +52,11 @@ struct Box {
 /// Keeps a box whose reveal has just been made; the key it gives is handed to Paid.
 QString Keep(const std::shared_ptr<LootboxAndThemedSet>& box, const QList<Global::EventReward>& rewards,
              const QString& fromLocation, const QString& linkID, bool autoOpen, bool storeMatchRewards, bool cardPack);
-/// Keeps each box of a box reward whose reveal is asked for a moment later, as the reveals will ask for it; the keys
-/// go to Paid in the frame that asks. None for a reward of another kind.
+/// Keeps a box whose reveal is asked for later (after an animation, or once a purchase is answered), as the reveal
+/// will ask for it; the key goes to Paid in the frame that asks, or that learns the box is not the player's.
+QString KeepUntilRevealed(const std::shared_ptr<LootboxAndThemedSet>& box, const QString& fromLocation,
+                          const QString& linkID, bool autoOpen);
+/// The same for each box of a box reward; none for a reward of another kind.
 QStringList KeepUntilRevealed(const Global::EventReward& reward, const QString& fromLocation, const QString& linkID);
 /// The reveal of the key has paid its box, or has been asked for.
 void Paid(const QString& key);
