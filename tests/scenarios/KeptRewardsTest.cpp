@@ -1,4 +1,5 @@
 #include "drive/Road.h"
+#include "economy/cardstacks/ShopCardStackController.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/DailyRewardPopup.h"
@@ -21,6 +22,7 @@
 #include "playerstate/stats/StatsManager.h"
 #include "scenarios/AtHome.h"
 #include "shell/slides/SlidesScript.h"
+#include "support/Taps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -61,6 +63,11 @@ void Stop()
 qint64 Tickets()
 {
     return MoneyManager::Instance()->CoinWalletData()->GetAmount();
+}
+
+qint64 Gems()
+{
+    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
 }
 
 /// A moment of a stop: seconds after the screen opened, a negative one at its buttons, and how; for a table of
@@ -308,16 +315,62 @@ TEST_P(BoxEarnings, ArePaidOnceWhenTheGameStopsWhileTheirRevealShows)
 }
 
 // A chest among a match's rewards and a pack among them, stopped as the reveal shows, before it opens by itself and
-// once it has opened; and a pack that an achievement's claim pays after the row's animation.
+// once it has opened; a pack that an achievement's claim pays after the row's animation; and the cards of a stack
+// bought in the shop, which come once the spend is answered.
 INSTANTIATE_TEST_SUITE_P(Moments, BoxEarnings,
                          testing::Values(Moment{0, "kill", "Chest"}, Moment{1, "kill", "Chest"},
                                          Moment{3, "kill", "Chest"}, Moment{0, "quit", "Chest"},
                                          Moment{0, "kill", "Pack"}, Moment{1.5, "kill", "Pack"},
                                          Moment{0, "quit", "Pack"}, Moment{0, "kill", "Achievement"},
-                                         Moment{0, "quit", "Achievement"}),
+                                         Moment{0, "quit", "Achievement"}, Moment{0, "kill", "CardStack"},
+                                         Moment{0.1, "kill", "CardStack"}, Moment{0, "quit", "CardStack"}),
                          NameOf);
 
 namespace {
+
+/// Buys a card stack of the shop, as its button does, and notes it; the cards come, once the spend is
+/// answered, without a reveal, and a stopped game reveals them in a pack.
+void BuyACardStack(Driver& driver)
+{
+    const qint64 dust = MoneyManager::Instance()->DustWalletData()->GetAmount();
+    RewardManager::Instance()->AwardVariousDirect({Global::EventReward(Global::EventCurrencies::Gem, 500),
+                                                   Global::EventReward(Global::EventCurrencies::CraftingDust, 5000)},
+                                                  "Test", "", UserStateUtil::Data(), true);
+    Require(RunUntil([&] { return MoneyManager::Instance()->DustWalletData()->GetAmount() >= dust + 5000; }, 10),
+            "the dust comes");
+    Require(driver.Tap("ShopTab"), "the shop opens");
+    Economy::ShopItemCardStack* stack = nullptr;
+    Require(RunUntil(
+                [&] {
+                    const auto* shop = FindBelow<Economy::ShopCardStackController>(Stage::Root());
+                    if (shop)
+                        for (const auto& offer : shop->CardStacks())
+                            if (offer && !offer->StackData().Purchased)
+                                stack = offer.data();
+                    return stack != nullptr;
+                },
+                10),
+            "the shop offers a card stack");
+    RunSeconds(1);
+    Note("stack", stack->StackData().CardID.toUtf8());
+    Note("box", Economy::RewardUtil::GetLootboxAndSetFromEventReward(
+                    Global::EventReward(Global::EventCurrencies::CardPackCommon, 1))
+                    ->LootBox->LootboxID()
+                    .toUtf8());
+    QQuickItem* buy = FindNamed(stack, "buy_card_stack");
+    Require(buy != nullptr, "the stack has its button");
+    ScrollTo(driver, buy);
+    TapItem(driver, buy);
+}
+
+/// Whether the stack noted is marked bought, as the spend's answer marks it with its cards.
+bool TheStackWasBought()
+{
+    for (const CardStackData& stack : UserStateUtil::Data()->CardStacks)
+        if (stack.CardID == Noted("stack"))
+            return stack.Purchased;
+    return false;
+}
 
 /// Claims on the rewards tab an achievement whose level pays a pack, which the tab asks for after the row's
 /// animation; stopped during it, or the pack's reveal once it shows.
@@ -357,6 +410,10 @@ TEST(KeptPhase, EarnsABoxAndStops)
     if (what == "Achievement") {
         Driver driver;
         ClaimAnAchievementsPack(driver);
+    } else if (what == "CardStack") {
+        Driver driver;
+        BuyACardStack(driver);
+        RunSeconds(Noted("seconds").toDouble());
     } else {
         // The result screen stored the match's rewards; home pays them.
         const auto box =
@@ -381,8 +438,9 @@ TEST(KeptPhase, TheBoxWasPaid)
     RunSeconds(3);
     DismissPopups();
     RunSeconds(1);
-    EXPECT_EQ(BoxGrants(), 1) << "the box was lost, or paid twice (" << Noted("paidBefore").toStdString()
-                              << " before the stop)";
+    const int bought = Noted("what") == "CardStack" && TheStackWasBought();
+    EXPECT_EQ(BoxGrants() + bought, 1) << "the box was lost, or paid twice (" << Noted("paidBefore").toStdString()
+                                       << " before the stop)";
     const auto pending = SaveDataManager::Instance()->LastMatchRewards();
     if (pending)
         for (const Global::EventReward& reward : *pending)
@@ -390,11 +448,6 @@ TEST(KeptPhase, TheBoxWasPaid)
 }
 
 namespace {
-
-qint64 Gems()
-{
-    return MoneyManager::Instance()->DiamondWalletData()->GetAmount();
-}
 
 /// Opens the live solo event's screen, as its card at home does.
 void OpenTheSoloEvent()

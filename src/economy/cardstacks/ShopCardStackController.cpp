@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/collection/RewardTileItem.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/reveals/OwedBoxes.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/ProgressionRewardUnlockable.h"
 #include "economy/rewards/RewardManager.h"
@@ -279,9 +280,13 @@ void ShopItemCardStack::PurchaseCardStack()
     const QString linkID = AnalyticsInterface::GetNewLinkID();
     QPointer<ShopItemCardStack> self(this);
     const CardStackData stack = _stackData;
+    // The cards are the player's from the spend: a game stopped before its answer reveals them at the next visit
+    // home, as a chest of the cards bought.
+    const QString owed = OwedBoxes::Keep(nullptr, {{Global::EventCurrencies::Shard, stack.AmountOfCards, stack.CardID}},
+                                         "CardStackPurchase", linkID, true, false, true);
     money->PurchaseProduct(
         true, money->FindProduct(gems ? "spend_one_gem" : "spend_one_dust"),
-        [self, stack, linkID](const QString&, QQuickItem* from) {
+        [self, stack, linkID, owed](const QString&, QQuickItem* from) {
             RewardManager* rewards = RewardManager::Instance();
             rewards->RewardUiUpdated.Raise(RewardLocation::Shop, from);
             SpinnerCanvasScript::Instance()->HideSpinner();
@@ -291,6 +296,7 @@ void ShopItemCardStack::PurchaseCardStack()
             if (const auto dust = RewardUtil::GetDustRewardForShardReward(granted.first(), *data);
                 dust && dust->Amount > 0)
                 granted.append(*dust);
+            OwedBoxes::Paid(owed);
             rewards->AwardVariousDirect(granted, "CardStackPurchase", linkID, data, true);
             if (self) {
                 if (self->_controller)
@@ -303,7 +309,8 @@ void ShopItemCardStack::PurchaseCardStack()
                 AnalyticsInterface::OnCardStackPurchased(*shard, stack.AmountOfCards, stack.PurchaseCurrency,
                                                          stack.PurchaseCost, "CardStackPurchase", linkID);
         },
-        [self](const QString&, QQuickItem*) {
+        [self, owed](const QString&, QQuickItem*) {
+            OwedBoxes::Paid(owed);
             if (self)
                 self->_buying = false;
             SpinnerCanvasScript::Instance()->HideSpinner();
