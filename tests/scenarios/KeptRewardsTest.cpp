@@ -315,15 +315,16 @@ TEST_P(BoxEarnings, ArePaidOnceWhenTheGameStopsWhileTheirRevealShows)
 }
 
 // A chest among a match's rewards and a pack among them, stopped as the reveal shows, before it opens by itself and
-// once it has opened; a pack that an achievement's claim pays after the row's animation; and the cards of a stack
-// bought in the shop, which come once the spend is answered.
+// once it has opened; a pack that an achievement's claim pays after the row's animation; the cards of a stack bought
+// in the shop, which come once the spend is answered; and new stacks bought with gems.
 INSTANTIATE_TEST_SUITE_P(Moments, BoxEarnings,
                          testing::Values(Moment{0, "kill", "Chest"}, Moment{1, "kill", "Chest"},
                                          Moment{3, "kill", "Chest"}, Moment{0, "quit", "Chest"},
                                          Moment{0, "kill", "Pack"}, Moment{1.5, "kill", "Pack"},
                                          Moment{0, "quit", "Pack"}, Moment{0, "kill", "Achievement"},
                                          Moment{0, "quit", "Achievement"}, Moment{0, "kill", "CardStack"},
-                                         Moment{0.1, "kill", "CardStack"}, Moment{0, "quit", "CardStack"}),
+                                         Moment{0.1, "kill", "CardStack"}, Moment{0, "quit", "CardStack"},
+                                         Moment{0, "kill", "Refresh"}, Moment{0, "quit", "Refresh"}),
                          NameOf);
 
 namespace {
@@ -361,6 +362,23 @@ void BuyACardStack(Driver& driver)
     Require(buy != nullptr, "the stack has its button");
     ScrollTo(driver, buy);
     TapItem(driver, buy);
+}
+
+/// Buys new card stacks in the shop with gems, as its button does, and notes how many times they were bought.
+void RefreshTheCardStacks(Driver& driver)
+{
+    const qint64 gems = Gems();
+    RewardManager::Instance()->AwardVariousDirect({Global::EventReward(Global::EventCurrencies::Gem, 500)}, "Test", "",
+                                                  UserStateUtil::Data(), true);
+    Require(RunUntil([&] { return Gems() >= gems + 500; }, 10), "the gems come");
+    Require(driver.Tap("ShopTab"), "the shop opens");
+    QQuickItem* refresh = nullptr;
+    Require(RunUntil([&] { return (refresh = FindNamed(Stage::Root(), "refresh_card_stacks")) != nullptr; }, 10),
+            "the shop offers new stacks");
+    RunSeconds(1);
+    Note("refreshes", QByteArray::number(UserStateUtil::Data()->CardStacksManualRefreshAmount));
+    ScrollTo(driver, refresh);
+    TapItem(driver, refresh);
 }
 
 /// Whether the stack noted is marked bought, as the spend's answer marks it with its cards.
@@ -410,9 +428,12 @@ TEST(KeptPhase, EarnsABoxAndStops)
     if (what == "Achievement") {
         Driver driver;
         ClaimAnAchievementsPack(driver);
-    } else if (what == "CardStack") {
+    } else if (what == "CardStack" || what == "Refresh") {
         Driver driver;
-        BuyACardStack(driver);
+        if (what == "CardStack")
+            BuyACardStack(driver);
+        else
+            RefreshTheCardStacks(driver);
         RunSeconds(Noted("seconds").toDouble());
     } else {
         // The result screen stored the match's rewards; home pays them.
@@ -438,6 +459,11 @@ TEST(KeptPhase, TheBoxWasPaid)
     RunSeconds(3);
     DismissPopups();
     RunSeconds(1);
+    if (Noted("what") == "Refresh") {
+        EXPECT_EQ(UserStateUtil::Data()->CardStacksManualRefreshAmount, Noted("refreshes").toInt() + 1)
+            << "the new stacks were lost, or bought twice";
+        return;
+    }
     const int bought = Noted("what") == "CardStack" && TheStackWasBought();
     EXPECT_EQ(BoxGrants() + bought, 1) << "the box was lost, or paid twice (" << Noted("paidBefore").toStdString()
                                        << " before the stop)";

@@ -175,24 +175,35 @@ void ShopCardStackController::Button_PurchaseRefreshPressed()
     SpinnerCanvasScript::Instance()->ShowSpinner();
     const QString linkID = AnalyticsInterface::GetNewLinkID();
     QPointer<ShopCardStackController> self(this);
+    // The new stacks are stored with the spend, as the wallet moves, so that a game stopped before its answer keeps
+    // what was paid for; a refused spend puts the old ones back.
+    const auto data = UserStateUtil::Data();
+    const auto resetBefore = data->CardStackResetDate;
+    const QList<CardStackData> stacksBefore = data->CardStacks;
+    const int refreshesBefore = data->CardStacksManualRefreshAmount;
+    data->CardStackResetDate =
+        std::make_shared<SerializableDateTime>(ServerTimeUtil::GetServerTime().AddDays(1).Date());
+    data->CardStacks = RewardUtil::GenerateNewCardStacks(*data);
+    data->CardStacksManualRefreshAmount += 1;
+    UserStateUtil::WriteToDiskAndServer(data);
     money->PurchaseProduct(
         true, money->FindProduct("spend_one_gem"),
         [self](const QString&, QQuickItem* from) {
-            const auto data = UserStateUtil::Data();
-            const DateTime reset = ServerTimeUtil::GetServerTime().AddDays(1).Date();
-            data->CardStackResetDate = std::make_shared<SerializableDateTime>(reset);
-            data->CardStacks.clear();
-            data->CardStacks = RewardUtil::GenerateNewCardStacks(*data);
-            data->CardStacksManualRefreshAmount += 1;
-            UserStateUtil::WriteToDiskAndServer(data);
             RewardManager::Instance()->RewardUiUpdated.Raise(RewardLocation::Shop, from);
             SpinnerCanvasScript::Instance()->HideSpinner();
             if (self)
                 self->Init();
             AnalyticsInterface::LogEvent("CardStackManualRefresh");
         },
-        [](const QString&, QQuickItem*) {
+        [self, resetBefore, stacksBefore, refreshesBefore](const QString&, QQuickItem*) {
+            const auto data = UserStateUtil::Data();
+            data->CardStackResetDate = resetBefore;
+            data->CardStacks = stacksBefore;
+            data->CardStacksManualRefreshAmount = refreshesBefore;
+            UserStateUtil::WriteToDiskAndServer(data);
             SpinnerCanvasScript::Instance()->HideSpinner();
+            if (self)
+                self->Init();
             PopupManager::Instance()->ShowGenericPopup(Translate("unexpected_error"), true);
         },
         cost, true, "CardStackManualRefresh", linkID, _refreshBtn, std::nullopt);
