@@ -475,14 +475,23 @@ TEST(KeptPhase, TheBoxWasPaid)
 
 namespace {
 
+/// The live event of a kind that `fits`, of the built-in ones.
+template <class Kind>
+std::shared_ptr<Kind> LiveEvent(const std::function<bool(const Kind&)>& fits, const char* missing)
+{
+    std::shared_ptr<Kind> live;
+    for (const EventConfig& config : EventController::Instance()->AllEvents())
+        if (auto event = std::dynamic_pointer_cast<Kind>(config); event && event->IsActive() && fits(*event))
+            live = event;
+    Require(live != nullptr, missing);
+    return live;
+}
+
 /// Opens the live solo event's screen, as its card at home does.
 void OpenTheSoloEvent()
 {
-    std::shared_ptr<SoloEventConfiguration> live;
-    for (const EventConfig& config : EventController::Instance()->AllEvents())
-        if (auto solo = std::dynamic_pointer_cast<SoloEventConfiguration>(config); solo && solo->IsActive())
-            live = solo;
-    Require(live != nullptr, "the built-in events have a live solo event");
+    const auto live = LiveEvent<SoloEventConfiguration>([](const auto&) { return true; },
+                                                        "the built-in events have a live solo event");
     MatchController::SetEvent(live);
     SlidesScript::getInstance()->ShowSolo("Test", false);
     RunSeconds(3);
@@ -491,12 +500,9 @@ void OpenTheSoloEvent()
 /// Opens the screen of the live best-score leaderboard event, whose entry costs tickets, as its card does.
 void OpenTheLeaderboardEvent()
 {
-    std::shared_ptr<LeaderboardEventConfiguration> live;
-    for (const EventConfig& config : EventController::Instance()->AllEvents())
-        if (auto board = std::dynamic_pointer_cast<LeaderboardEventConfiguration>(config);
-            board && board->IsActive() && board->LeaderboardType == LeaderBoardTypes::BestScore)
-            live = board;
-    Require(live != nullptr, "the built-in events have a live best-score leaderboard");
+    const auto live = LiveEvent<LeaderboardEventConfiguration>(
+        [](const auto& board) { return board.LeaderboardType == LeaderBoardTypes::BestScore; },
+        "the built-in events have a live best-score leaderboard");
     const auto data = UserStateUtil::Data();
     // At the event's level, its rewards paid.
     data->CurrentLevel = std::max(data->CurrentLevel, 10);
