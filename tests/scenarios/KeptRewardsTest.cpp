@@ -3,6 +3,7 @@
 #include "economy/money/MoneyManager.h"
 #include "economy/recurring/DailyRewardController.h"
 #include "economy/recurring/DailyRewardPopup.h"
+#include "economy/recurring/PvPChestController.h"
 #include "economy/recurring/ReturnGiftController.h"
 #include "economy/reveals/RevealGrant.h"
 #include "economy/rewards/LootBox.h"
@@ -299,10 +300,14 @@ void NoteTheBox(const Global::EventReward& reward)
     Note("box", box->LootBox->LootboxID().toUtf8());
 }
 
+bool IsABox(PopupTypes type)
+{
+    return type == PopupTypes::CurrencyChestPopup || type == PopupTypes::CardPackPopup;
+}
+
 bool ABoxShows()
 {
-    const PopupTypes shown = PopupManager::Instance()->CurrentPopupType();
-    return shown == PopupTypes::CurrencyChestPopup || shown == PopupTypes::CardPackPopup;
+    return IsABox(PopupManager::Instance()->CurrentPopupType());
 }
 
 } // namespace
@@ -316,16 +321,16 @@ TEST_P(BoxEarnings, ArePaidOnceWhenTheGameStopsWhileTheirRevealShows)
 
 // A chest among a match's rewards and a pack among them, stopped as the reveal shows, before it opens by itself and
 // once it has opened; a pack that an achievement's claim pays after the row's animation; the cards of a stack bought
-// in the shop, which come once the spend is answered; and new stacks bought with gems.
-INSTANTIATE_TEST_SUITE_P(Moments, BoxEarnings,
-                         testing::Values(Moment{0, "kill", "Chest"}, Moment{1, "kill", "Chest"},
-                                         Moment{3, "kill", "Chest"}, Moment{0, "quit", "Chest"},
-                                         Moment{0, "kill", "Pack"}, Moment{1.5, "kill", "Pack"},
-                                         Moment{0, "quit", "Pack"}, Moment{0, "kill", "Achievement"},
-                                         Moment{0, "quit", "Achievement"}, Moment{0, "kill", "CardStack"},
-                                         Moment{0.1, "kill", "CardStack"}, Moment{0, "quit", "CardStack"},
-                                         Moment{0, "kill", "Refresh"}, Moment{0, "quit", "Refresh"}),
-                         NameOf);
+// in the shop, which come once the spend is answered; new stacks bought with gems; and the chest of match points
+// that home pays as it opens, which shows once.
+INSTANTIATE_TEST_SUITE_P(
+    Moments, BoxEarnings,
+    testing::Values(Moment{0, "kill", "Chest"}, Moment{1, "kill", "Chest"}, Moment{3, "kill", "Chest"},
+                    Moment{0, "quit", "Chest"}, Moment{0, "kill", "Pack"}, Moment{1.5, "kill", "Pack"},
+                    Moment{0, "quit", "Pack"}, Moment{0, "kill", "Achievement"}, Moment{0, "quit", "Achievement"},
+                    Moment{0, "kill", "CardStack"}, Moment{0.1, "kill", "CardStack"}, Moment{0, "quit", "CardStack"},
+                    Moment{0, "kill", "Refresh"}, Moment{0, "quit", "Refresh"}, Moment{0, "kill", "PointsChest"}),
+    NameOf);
 
 namespace {
 
@@ -425,7 +430,15 @@ TEST(KeptPhase, EarnsABoxAndStops)
     ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
     CountBoxGrants();
     const QByteArray what = Noted("what");
-    if (what == "Achievement") {
+    if (what == "PointsChest") {
+        // The match points reach the chest's threshold; home pays it out when it next opens.
+        auto* chests = Economy::PvPChestController::Instance();
+        ASSERT_TRUE(chests->CurrentChest());
+        const auto data = UserStateUtil::Data();
+        data->PvPChestValue = chests->CurrentChest()->Threshold;
+        UserStateUtil::WriteDataToDisk(data);
+        RunFrames(2);
+    } else if (what == "Achievement") {
         Driver driver;
         ClaimAnAchievementsPack(driver);
     } else if (what == "CardStack" || what == "Refresh") {
@@ -455,6 +468,20 @@ TEST(KeptPhase, TheBoxWasPaid)
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of BoxEarnings";
     CountBoxGrants();
+    if (Noted("what") == "PointsChest") {
+        // Home pays the chest as it opens, once, whatever else it offers again.
+        AcceptTermsWhenShown();
+        PastTheTutorialGames(true, true);
+        Game::Start(Options{.profile = PhaseFolder()}, {750, 1334});
+        ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
+        RunSeconds(1);
+        PopupManager* popups = PopupManager::Instance();
+        int chests = IsABox(popups->CurrentPopupType());
+        for (const PopupManager::Entry& queued : popups->Queue())
+            chests += IsABox(queued.type);
+        EXPECT_EQ(chests, 1) << "the chest shows once";
+        return;
+    }
     ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
     RunSeconds(3);
     DismissPopups();

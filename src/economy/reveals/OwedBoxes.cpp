@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "shell/popups/PopupManager.h"
 
+#include <QSet>
 #include <QUuid>
 
 namespace Economy::OwedBoxes {
@@ -15,6 +16,13 @@ namespace Economy::OwedBoxes {
 namespace {
 
 const char* const StoreKey = "OwedBoxes";
+
+/// The keys kept by this run, whose reveals are made already.
+QSet<QString>& KeptThisRun()
+{
+    static QSet<QString> keys;
+    return keys;
+}
 
 IPersistence* Store()
 {
@@ -54,6 +62,7 @@ QString Keep(const std::shared_ptr<LootboxAndThemedSet>& box, const QList<Global
     QList<Box> boxes = Read();
     boxes.append(owed);
     Write(boxes);
+    KeptThisRun().insert(owed.Key);
     return owed.Key;
 }
 
@@ -92,18 +101,23 @@ QList<Box> Owed()
 
 void OfferAgain()
 {
-    // Once for each start of the game's store: the boxes read then are those of runs before.
+    // Once for each start of the game's store.
     static const Corvane* offeredFor = nullptr;
     Corvane* corvane = Corvane::Existing();
     if (!corvane || corvane == offeredFor || !Store())
         return;
     offeredFor = corvane;
-    const QList<Box> boxes = Read();
-    if (boxes.isEmpty())
+    // Those that this run kept have their reveals already (a chest that home pays as it opens).
+    const QList<Box> stored = Read();
+    QList<Box> thisRun = stored;
+    thisRun.removeIf([](const Box& box) { return !KeptThisRun().contains(box.Key); });
+    if (thisRun.size() == stored.size())
         return;
     // Each reveal keeps its box again under a key of its own, in this frame.
-    Write({});
-    for (const Box& box : boxes) {
+    Write(thisRun);
+    for (const Box& box : stored) {
+        if (KeptThisRun().contains(box.Key))
+            continue;
         Log::Info("[OwedBoxes] {0} from {1} was not paid when the game stopped: it is offered again", box.BoxID,
                   box.FromLocation);
         auto found = box.BoxID.isEmpty() ? nullptr : RewardUtil::GetLootboxAndSetFromID(box.BoxID, box.SetID);
