@@ -573,13 +573,15 @@ TEST_P(PaidEntries, AreTakenOnceForOneMatchWhenTheGameIsKilledBeforeItsFirstRoun
 }
 
 // The solo event's entry, the leaderboard's entry, and the solo event's second try from the result of a missed
-// round: stopped in the frame after the fee, in the match's intro, and in the match before its first round.
+// round: stopped in the frame after the fee, in the match's intro, and in the match before its first round; and the
+// solo event's entry of a game next launched after that event has ended, which gives the fee back.
 INSTANTIATE_TEST_SUITE_P(Moments, PaidEntries,
                          testing::Values(Moment{0, "kill"}, Moment{1, "kill"}, Moment{4, "kill"}, Moment{1, "quit"},
                                          Moment{0, "kill", "Leaderboard"}, Moment{1, "kill", "Leaderboard"},
                                          Moment{4, "kill", "Leaderboard"}, Moment{1, "quit", "Leaderboard"},
                                          Moment{0, "kill", "SoloRetry"}, Moment{1, "kill", "SoloRetry"},
-                                         Moment{4, "kill", "SoloRetry"}, Moment{1, "quit", "SoloRetry"}),
+                                         Moment{4, "kill", "SoloRetry"}, Moment{1, "quit", "SoloRetry"},
+                                         Moment{1, "kill", "SoloEnded"}),
                          NameOf);
 
 TEST(KeptPhase, PaysAnEntryAndStops)
@@ -613,6 +615,13 @@ TEST(KeptPhase, PaysAnEntryAndStops)
     ASSERT_GT(tickets - Tickets() + gems - Gems(), 0) << "the entry costs tickets or gems";
     Note("ticketFee", QByteArray::number(tickets - Tickets()));
     Note("gemFee", QByteArray::number(gems - Gems()));
+    if (what == "SoloEnded") {
+        // No day's gift comes when the game is next launched, a week on.
+        const auto data = UserStateUtil::Data();
+        data->DailyRewardNextClaimDate =
+            std::make_shared<SerializableDateTime>(ServerTimeUtil::GetServerTime().AddDays(30));
+        UserStateUtil::WriteDataToDisk(data);
+    }
     RunSeconds(Noted("seconds").toDouble());
     ASSERT_TRUE(InAMatch());
     Stop();
@@ -622,10 +631,20 @@ TEST(KeptPhase, TheEntryIsPlayedOnce)
 {
     if (!qEnvironmentVariableIsSet(PhaseProfile))
         GTEST_SKIP() << "a phase of PaidEntries";
+    const QByteArray what = Noted("what");
+    if (what == "SoloEnded") {
+        // A week on, the event of the match paid for is over: its fee comes back, once.
+        Clock::Shift(TimeSpan::FromDays(8));
+        ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
+        ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
+        RunSeconds(3);
+        EXPECT_EQ(Tickets(), Noted("tickets").toLongLong()) << "the fee was not given back, or twice";
+        EXPECT_EQ(Gems(), Noted("gems").toLongLong()) << "the fee was not given back, or twice";
+        return;
+    }
     ASSERT_TRUE(StartAtHome(PhaseFolder(), true, true));
     ASSERT_TRUE(RunUntil([] { return MoneyManager::Instance()->CoinWalletData()->IsSet(); }, 30));
     Driver driver;
-    const QByteArray what = Noted("what");
     if (!InAMatch()) {
         Open(what);
         ASSERT_TRUE(PressPlay(driver, what));

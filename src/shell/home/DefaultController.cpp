@@ -25,6 +25,7 @@
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "match/session/MatchController.h"
+#include "match/session/PaidEntries.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -209,6 +210,8 @@ void Controller::CheckMatchReports()
     const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
     const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
+    // A fee paid for an event that has ended since can no longer buy its match.
+    PaidEntries::GiveBackEnded(EventsRuntime().AllEvents());
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
         if (!report) {
