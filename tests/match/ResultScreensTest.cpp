@@ -4,7 +4,9 @@
 #include "drive/Driver.h"
 #include "economy/ads/AdManager.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/rewards/ProgressionRewardUnlockable.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardUtil.h"
 #include "economy/widgets/IconRewardItem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Services.h"
@@ -403,7 +405,7 @@ TEST(ResultScreens, ALeaderboardResultShowsTheStandingAndTheExperienceItsEventPa
     Shoot(driver, "leaderboard");
 }
 
-TEST(ResultScreens, TheDailyChallengeKeepsItsReportAndGrantsTheTileDueTodayOnceEvenWhenLeftEarly)
+TEST(ResultScreens, TheDailyChallengeKeepsItsReportAndGrantsTheTileDueTodayOnceWithTheResultAndShowsItEvenWhenLeftEarly)
 {
     StartGame();
     Driver driver;
@@ -421,13 +423,19 @@ TEST(ResultScreens, TheDailyChallengeKeepsItsReportAndGrantsTheTileDueTodayOnceE
             .key = key});
     auto* today = Spawn<OutroScreenDailyChallenge>("OutroScreenDailyChallenge");
     EXPECT_TRUE(Global::Model::getInstance().activeMatchReports()->contains(key));
+    EXPECT_EQ(grants.tiles, 1) << "the tile is the player's with the result";
+    ASSERT_TRUE(today->DueTile());
+    EXPECT_TRUE(Economy::RewardUtil::UnlockableAcquired(today->DueTile()->UnlockableID(), *UserStateUtil::Data()));
     ASSERT_TRUE(RunUntil([&] { return today->ButtonsShown(); }, 12));
     RunSeconds(1.9); // today's dot has ticked, the tile's moment has not come
     Shoot(driver, "daily-tile-today");
-    EXPECT_EQ(grants.tiles, 0);
+    EXPECT_FALSE(today->StreakTileShown());
+    EXPECT_NE(PopupManager::Instance()->CurrentPopupType(), PopupTypes::DailyChallengeTileUnlockedPopup);
     Destroy(today);
     RunSeconds(3);
     EXPECT_EQ(grants.tiles, 1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::DailyChallengeTileUnlockedPopup)
+        << "leaving early still shows the tile";
     PopupManager::Instance()->DismissAllPopups();
 
     // Day sixteen: the next tile's day lies beyond the row, so the indicator tells of it after its pause.

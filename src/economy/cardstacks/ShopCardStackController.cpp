@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "economy/collection/RewardTileItem.h"
 #include "economy/money/MoneyManager.h"
+#include "economy/reveals/OwedBoxes.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/ProgressionRewardUnlockable.h"
 #include "economy/rewards/RewardManager.h"
@@ -174,24 +175,35 @@ void ShopCardStackController::Button_PurchaseRefreshPressed()
     SpinnerCanvasScript::Instance()->ShowSpinner();
     const QString linkID = AnalyticsInterface::GetNewLinkID();
     QPointer<ShopCardStackController> self(this);
+    // The new stacks are stored with the spend, as the wallet moves, so that a game stopped before its answer keeps
+    // what was paid for; a refused spend puts the old ones back.
+    const auto data = UserStateUtil::Data();
+    const auto resetBefore = data->CardStackResetDate;
+    const QList<CardStackData> stacksBefore = data->CardStacks;
+    const int refreshesBefore = data->CardStacksManualRefreshAmount;
+    data->CardStackResetDate =
+        std::make_shared<SerializableDateTime>(ServerTimeUtil::GetServerTime().AddDays(1).Date());
+    data->CardStacks = RewardUtil::GenerateNewCardStacks(*data);
+    data->CardStacksManualRefreshAmount += 1;
+    UserStateUtil::WriteToDiskAndServer(data);
     money->PurchaseProduct(
         true, money->FindProduct("spend_one_gem"),
         [self](const QString&, QQuickItem* from) {
-            const auto data = UserStateUtil::Data();
-            const DateTime reset = ServerTimeUtil::GetServerTime().AddDays(1).Date();
-            data->CardStackResetDate = std::make_shared<SerializableDateTime>(reset);
-            data->CardStacks.clear();
-            data->CardStacks = RewardUtil::GenerateNewCardStacks(*data);
-            data->CardStacksManualRefreshAmount += 1;
-            UserStateUtil::WriteToDiskAndServer(data);
             RewardManager::Instance()->RewardUiUpdated.Raise(RewardLocation::Shop, from);
             SpinnerCanvasScript::Instance()->HideSpinner();
             if (self)
                 self->Init();
             AnalyticsInterface::LogEvent("CardStackManualRefresh");
         },
-        [](const QString&, QQuickItem*) {
+        [self, resetBefore, stacksBefore, refreshesBefore](const QString&, QQuickItem*) {
+            const auto data = UserStateUtil::Data();
+            data->CardStackResetDate = resetBefore;
+            data->CardStacks = stacksBefore;
+            data->CardStacksManualRefreshAmount = refreshesBefore;
+            UserStateUtil::WriteToDiskAndServer(data);
             SpinnerCanvasScript::Instance()->HideSpinner();
+            if (self)
+                self->Init();
             PopupManager::Instance()->ShowGenericPopup(Translate("unexpected_error"), true);
         },
         cost, true, "CardStackManualRefresh", linkID, _refreshBtn, std::nullopt);
@@ -279,9 +291,13 @@ void ShopItemCardStack::PurchaseCardStack()
     const QString linkID = AnalyticsInterface::GetNewLinkID();
     QPointer<ShopItemCardStack> self(this);
     const CardStackData stack = _stackData;
+    // The cards are the player's from the spend: a game stopped before its answer reveals them at the next visit
+    // home, as a chest of the cards bought.
+    const QString owed = OwedBoxes::Keep(nullptr, {{Global::EventCurrencies::Shard, stack.AmountOfCards, stack.CardID}},
+                                         "CardStackPurchase", linkID, true, false, true);
     money->PurchaseProduct(
         true, money->FindProduct(gems ? "spend_one_gem" : "spend_one_dust"),
-        [self, stack, linkID](const QString&, QQuickItem* from) {
+        [self, stack, linkID, owed](const QString&, QQuickItem* from) {
             RewardManager* rewards = RewardManager::Instance();
             rewards->RewardUiUpdated.Raise(RewardLocation::Shop, from);
             SpinnerCanvasScript::Instance()->HideSpinner();
@@ -291,6 +307,7 @@ void ShopItemCardStack::PurchaseCardStack()
             if (const auto dust = RewardUtil::GetDustRewardForShardReward(granted.first(), *data);
                 dust && dust->Amount > 0)
                 granted.append(*dust);
+            OwedBoxes::Paid(owed);
             rewards->AwardVariousDirect(granted, "CardStackPurchase", linkID, data, true);
             if (self) {
                 if (self->_controller)
@@ -303,7 +320,8 @@ void ShopItemCardStack::PurchaseCardStack()
                 AnalyticsInterface::OnCardStackPurchased(*shard, stack.AmountOfCards, stack.PurchaseCurrency,
                                                          stack.PurchaseCost, "CardStackPurchase", linkID);
         },
-        [self](const QString&, QQuickItem*) {
+        [self, owed](const QString&, QQuickItem*) {
+            OwedBoxes::Paid(owed);
             if (self)
                 self->_buying = false;
             SpinnerCanvasScript::Instance()->HideSpinner();

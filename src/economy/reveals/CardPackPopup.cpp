@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/reveals/OwedBoxes.h"
 #include "economy/reveals/RevealGrant.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
@@ -138,6 +139,8 @@ void CardPackPopup::Initialize(std::shared_ptr<LootboxAndThemedSet> lootboxAndSe
     }
     if (_lootboxAndSet)
         AnalyticsInterface::OnCardPackAwarded(*_lootboxAndSet, fromLocation, linkID);
+    // Kept until it is granted, so that a game stopped before offers it again.
+    _owedKey = OwedBoxes::Keep(_lootboxAndSet, rewards, fromLocation, linkID, autoOpen, false, true);
     _initialized = true;
 }
 
@@ -223,6 +226,7 @@ void CardPackPopup::GrantPrepared(const std::shared_ptr<MvPrivateUserStateData>&
     }
     // The reward manager merges the list again, so the split stacks add up to the cards rolled.
     RevealGrant::AwardVariousDirect(_storedRewards, boxID, _linkID, data);
+    OwedBoxes::Paid(_owedKey);
     _rewardsClaimed = true;
 }
 

@@ -133,6 +133,8 @@ private:
     int _dustReward = 0;
     QString _fromLocation;
     QString _linkID;
+    /// The pack's entry among the owed boxes, until it is granted.
+    QString _owedKey;
     std::shared_ptr<LootboxAndThemedSet> _lootboxAndSet;
     Rewards _storedRewards;
     Rewards _cardRewardsForAnalytics;

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 
 #include "economy/reveals/LootboxRewardItem.h"
+#include "economy/reveals/OwedBoxes.h"
 #include "economy/reveals/RevealGrant.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
@@ -45,6 +46,9 @@ void CurrencyChestPopup::Initialize(const Rewards& rewards, std::shared_ptr<Loot
     _linkID = linkID;
     _lootboxAndSet = lootboxAndSet ? std::move(lootboxAndSet)
                                    : RewardUtil::GetLootboxAndSetFromID(RewardTerms::ID_STATIC_CURRENCY_CHEST_SILVER);
+    // Kept until Grant pays it, so that a game stopped before offers it again.
+    _owedKey =
+        OwedBoxes::Keep(_lootboxAndSet, _storedRewards, fromLocation, linkID, autoOpen, storeMatchRewards, false);
     const bool hasAsset = _lootboxAndSet && _lootboxAndSet->LootBox;
     _popUpTitle->SetText(hasAsset ? _lootboxAndSet->LootBox->GetTranslatedName() : Translate("view_button_rewards"));
 
@@ -152,6 +156,7 @@ void CurrencyChestPopup::Grant()
         }
     }
     UserStateUtil::WriteToDiskAndServer(data);
+    OwedBoxes::Paid(_owedKey);
     _rewardsClaimed = true;
 }
 

@@ -82,6 +82,8 @@ private:
     bool _storeMatchRewards = false;
     QString _fromLocation;
     QString _linkID;
+    /// The box's entry among the owed boxes, until it is paid.
+    QString _owedKey;
     std::shared_ptr<LootboxAndThemedSet> _lootboxAndSet;
     QPointer<LootboxPopupItem> _lootboxPopupItem;
 };

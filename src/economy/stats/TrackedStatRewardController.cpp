@@ -3,6 +3,7 @@
 #include "economy/widgets/IconRewardItem.h"
 
 #include "analytics/AnalyticsInterface.h"
+#include "economy/reveals/OwedBoxes.h"
 #include "economy/rewards/ClientPropertyReader.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
@@ -42,13 +43,17 @@ void OnFinishedAwarding(const QPointer<QQuickItem>& origin)
 /// row's completion animation.
 Routine GrantClaimedReward(Global::EventReward reward, QPointer<QQuickItem> origin, std::function<void()> refused)
 {
-    if (RewardUtil::IsRewardLootboxType(reward))
+    const QString linkID = AnalyticsInterface::GetNewLinkID();
+    // The box is the player's with the claim: kept until its reveal is asked for, in the same frame.
+    const QStringList owed = OwedBoxes::KeepUntilRevealed(reward, "Achievement", linkID);
+    if (!owed.isEmpty())
         co_await Seconds(0.75);
     RewardManager* rewards = RewardManager::Existing();
     if (!rewards)
         co_return;
-    rewards->AwardVariousDirect({reward}, "Achievement", AnalyticsInterface::GetNewLinkID(), UserStateUtil::Data(),
-                                false, refused);
+    for (const QString& key : owed)
+        OwedBoxes::Paid(key);
+    rewards->AwardVariousDirect({reward}, "Achievement", linkID, UserStateUtil::Data(), false, refused);
     // Once the grant's popups are gone, or at once when it opened none.
     PopupManager* popups = PopupManager::Existing();
     if (!popups || popups->CurrentPopupType() == PopupTypes::None)

@@ -12,12 +12,9 @@
 #include "match/results/StreakTimelineDot.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "shell/popups/PopupManager.h"
 
 QML_TYPE(OutroScreenDailyChallenge, "DailyChallengeOutroScript")
-
-namespace {
-constexpr int NoReward = 1000000;
-}
 
 OutroScreenDailyChallenge::OutroScreenDailyChallenge(QQuickItem* parent) : OutroScreenBase(parent) {}
 
@@ -26,6 +23,17 @@ void OutroScreenDailyChallenge::Initialize(const std::shared_ptr<MvPrivateUserSt
     OutroScreenBase::Initialize(data);
     UpdateStats(data);
     HandleRewards(data, false);
+    // Today's tile is the player's with the result, before anything shows it: a game stopped during the sequence
+    // keeps it. Its popup comes at its moment.
+    _streak = std::max(1, data->DailyChallengeStreak);
+    DailyChallengeController::Instance()->RewardCheck(_streak, *data, _daysUntilNextReward, _nextReward,
+                                                      _nextRewardTile);
+    if (_daysUntilNextReward == 0 && _nextReward && _nextReward->Currency == Global::EventCurrencies::TileBack &&
+        _nextRewardTile) {
+        _dueTile = _nextRewardTile;
+        RewardManager::Instance()->AwardSingleTilebackStandard(*_nextReward, "DailyChallengeOutro",
+                                                               AnalyticsInterface::GetNewLinkID(), false);
+    }
     StartRoutine(OutroSequence(data));
 }
 
@@ -36,24 +44,16 @@ Routine OutroScreenDailyChallenge::OutroSequence(std::shared_ptr<MvPrivateUserSt
     Show(_reviewGameButton, false);
     SetText(_xpEarnedText, "");
 
-    const int streak = std::max(1, data->DailyChallengeStreak);
-    const int filled = std::min(streak - 1, 5);
+    const int filled = std::min(_streak - 1, 5);
     _dotsX = _dotsContainer->x();
     _lineX = _lineContainer->x();
     if (filled > 0)
         PositionDotsAndTimeline(filled, filled * DotSpacing);
 
-    int days = NoReward;
-    std::optional<Global::EventReward> reward;
-    std::shared_ptr<Economy::ProgressionRewardUnlockable> tile;
-    DailyChallengeController::Instance()->RewardCheck(streak, *data, days, reward, tile);
-    _daysUntilNextReward = days;
-    if (days == 0 && reward && reward->Currency == Global::EventCurrencies::TileBack)
-        _dueTile = reward;
-
+    const int days = _daysUntilNextReward;
     if (QQuickItem* parent = _dotsContainer->parentItem())
         parent->polish();
-    SetupRewardIndicators(filled + days, tile, days);
+    SetupRewardIndicators(filled + days, _nextRewardTile, days);
     if (filled < _timelineDots.size() && _timelineDots[filled])
         _timelineDots[filled]->StartRoutine(_timelineDots[filled]->PlayAnim(_tickAnimDelay));
 
@@ -69,29 +69,28 @@ Routine OutroScreenDailyChallenge::OutroSequence(std::shared_ptr<MvPrivateUserSt
     Show(_reviewGameButton);
     UserStateUtil::WriteToDiskAndServer(data);
     co_await Seconds(2.3);
-    GrantStreakTile();
+    ShowStreakTile();
 }
 
-void OutroScreenDailyChallenge::GrantStreakTile()
+void OutroScreenDailyChallenge::ShowStreakTile()
 {
-    if (_tileGranted || !_data)
+    if (_tileShown || !_data)
         return;
-    _tileGranted = true;
+    _tileShown = true;
     if (_dueTile)
-        RewardManager::Instance()->AwardSingleTilebackStandard(*_dueTile, "DailyChallengeOutro",
-                                                               AnalyticsInterface::GetNewLinkID(), true);
+        PopupManager::Instance()->ShowDailyChallengeTileUnlockedPopup(_dueTile);
     Global::MagicTracker::DoMagicOnDailyChallenge(_daysUntilNextReward);
 }
 
 void OutroScreenDailyChallenge::OnDisable()
 {
-    // Leaving or hiding the screen before the tile's moment must not lose it.
-    GrantStreakTile();
+    // Leaving or hiding the screen before the tile's moment still shows it.
+    ShowStreakTile();
 }
 
 void OutroScreenDailyChallenge::OnDestroy()
 {
-    GrantStreakTile();
+    ShowStreakTile();
     OutroScreenBase::OnDestroy();
 }
 

@@ -38,7 +38,9 @@ public:
                                const std::shared_ptr<Economy::ProgressionRewardUnlockable>& unlockable,
                                int daysUntilNextReward);
 
-    bool StreakTileGranted() const { return _tileGranted; }
+    /// The tile due today, granted with the result; null when none is.
+    std::shared_ptr<Economy::ProgressionRewardUnlockable> DueTile() const { return _dueTile; }
+    bool StreakTileShown() const { return _tileShown; }
 
 protected:
     void OnDisable() override;
@@ -46,8 +48,9 @@ protected:
 
 private:
     QQmlListProperty<StreakTimelineDot> TimelineDots() { return {this, &_timelineDots}; }
-    /// Grants the tile due today once: when its moment comes, or sooner when the screen is left or hidden.
-    void GrantStreakTile();
+    /// Shows the tile due today once, granted already: when its moment comes, or sooner when the screen is left or
+    /// hidden.
+    void ShowStreakTile();
 
     QString _winAnimClip = "Win";
     QPointer<QQuickItem> _streakCount;
@@ -59,7 +62,10 @@ private:
     double _dotsX = 0;
     double _lineX = 0;
 
+    int _streak = 1;
     int _daysUntilNextReward = 1000000;
-    std::optional<Global::EventReward> _dueTile;
-    bool _tileGranted = false;
+    std::optional<Global::EventReward> _nextReward;
+    std::shared_ptr<Economy::ProgressionRewardUnlockable> _nextRewardTile;
+    std::shared_ptr<Economy::ProgressionRewardUnlockable> _dueTile;
+    bool _tileShown = false;
 };

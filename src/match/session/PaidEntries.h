@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/records/EventConfigurationBase.h"
 #include "game/modes/rewards/EventReward.h"
 
 #include <QList>
@@ -17,5 +18,8 @@ void Keep(const QString& eventId, const QList<Global::EventReward>& fees);
 bool Paid(const QString& eventId);
 /// The current match has stored a round or ended: its event's paid entry is spent.
 void Spend();
+/// Gives back, once, the fees kept for events that have ended, or are no longer among `events`: their match can no
+/// longer be played.
+void GiveBackEnded(const QList<EventConfig>& events);
 
 } // namespace PaidEntries

@@ -9,6 +9,7 @@
 #include "economy/recurring/PvPChestController.h"
 #include "economy/recurring/SeasonalRewardController.h"
 #include "economy/recurring/SeasonalRewardPopups.h"
+#include "economy/reveals/OwedBoxes.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
 #include "match/session/MatchController.h"
+#include "match/session/PaidEntries.h"
 #include "multiplayer/adapter/MvBackend.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/savedata/SaveDataManager.h"
@@ -189,6 +191,8 @@ void Controller::Init()
                 this, [this](const std::shared_ptr<SettingsData>& data) { CheckSocialLinkThenReadyForPopups(data); });
         // The last match's rewards, with the screen blocked until they have been shown.
         RewardManager::Instance()->AwardMatchRewards(0.5, true);
+        // Boxes whose reveal a stopped game never paid.
+        Economy::OwedBoxes::OfferAgain();
     }
 
     if (_globalMatchController)
@@ -206,6 +210,8 @@ void Controller::CheckMatchReports()
     const auto bot = EventController::getInstance()->StandardBotEventConfiguration();
     const QString botId = bot ? bot->EventID() : QString();
     const auto activeEvents = EventsRuntime().ActiveEvents();
+    // A fee paid for an event that has ended since can no longer buy its match.
+    PaidEntries::GiveBackEnded(EventsRuntime().AllEvents());
     QStringList toDelete;
     for (const auto& [key, report] : *reports) {
         if (!report) {
