@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The help centre's foot: an invitation to write to us, the contact button and the social links.
+// The help centre's foot: where to turn next, the button to the support page and the links to the terms and the
+// privacy notice.
 FooterBarElement {
     id: root
 
@@ -66,137 +67,67 @@ FooterBarElement {
             }
         }
 
-        Item {
+        ContactButtonElement {
+            id: contact
+
+            objectName: "HelpContact"
+            textField: contactLabel
+            background: contactFace
             width: parent.width
-            height: 104
+            height: 100
 
-            ContactButtonElement {
-                id: contact
+            Slab {
+                id: contactFace
 
-                objectName: "HelpContact"
-                textField: contactLabel
-                background: contactFace
-                anchors.left: parent.left
-                anchors.right: social.left
-                anchors.rightMargin: 20
-                height: 100
-
-                Slab {
-                    id: contactFace
-
-                    anchors.fill: parent
-                    sunk: contactArea.pressed
-                }
-
-                Label {
-                    id: contactLabel
-
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -Theme.lip / 2
-                }
-
-                PointerArea {
-                    id: contactArea
-
-                    anchors.fill: parent
-                    onTapped: {
-                        Engine.playSound("ButtonClick")
-                        contact.Click()
-                    }
-                }
+                anchors.fill: parent
+                sunk: contactArea.pressed
             }
 
-            SocialBarElement {
-                id: social
+            Label {
+                id: contactLabel
 
-                twitterButton: shortNews
-                facebookButton: friends
-                websiteButton: site
-                anchors.right: parent.right
-                width: 3 * 92 + 2 * 12
-                height: 100
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -Theme.lip / 2
+            }
 
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
+            PointerArea {
+                id: contactArea
 
-                    ButtonElement {
-                        id: shortNews
+                anchors.fill: parent
+                onTapped: {
+                    Engine.playSound("ButtonClick")
+                    contact.Click()
+                }
+            }
+        }
 
-                        objectName: "HelpSocialNews"
-                        autoApplyTheme: false
-                        width: 92
-                        height: 92
+        // The terms and the privacy notice, which ship with the game; the support page is the button above.
+        SocialBarElement {
+            id: social
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "white"
-                        }
+            twitterButton: terms
+            facebookButton: privacy
+            width: parent.width
+            height: 56
 
-                        Label {
-                            anchors.centerIn: parent
-                            text: "\uD83D\uDCE3"
-                            font.pixelSize: Theme.textLarge
-                        }
+            Row {
+                anchors.centerIn: parent
+                spacing: 40
 
-                        PointerArea {
-                            anchors.fill: parent
-                            onTapped: shortNews.Click()
-                        }
-                    }
+                CentreLink {
+                    id: terms
 
-                    ButtonElement {
-                        id: friends
+                    objectName: "HelpTerms"
+                    color: Theme.violet
+                    textKey: "terms_link"
+                }
 
-                        objectName: "HelpSocialFriends"
-                        autoApplyTheme: false
-                        width: 92
-                        height: 92
+                CentreLink {
+                    id: privacy
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "white"
-                        }
-
-                        Label {
-                            anchors.centerIn: parent
-                            text: "\uD83D\uDC65"
-                            font.pixelSize: Theme.textLarge
-                        }
-
-                        PointerArea {
-                            anchors.fill: parent
-                            onTapped: friends.Click()
-                        }
-                    }
-
-                    ButtonElement {
-                        id: site
-
-                        objectName: "HelpSocialSite"
-                        autoApplyTheme: false
-                        width: 92
-                        height: 92
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "white"
-                        }
-
-                        Label {
-                            anchors.centerIn: parent
-                            text: "\uD83C\uDF10"
-                            font.pixelSize: Theme.textLarge
-                        }
-
-                        PointerArea {
-                            anchors.fill: parent
-                            onTapped: site.Click()
-                        }
-                    }
+                    objectName: "HelpPrivacy"
+                    color: Theme.violet
+                    textKey: "privacy_link"
                 }
             }
         }
