@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Items.h"
@@ -68,6 +69,21 @@ void ExpectShownBy(Driver& driver, const char* link, const Page& page)
     EXPECT_TRUE(inReader) << link << ": the reader is on top";
 }
 
+/// With LETTARO_SHOTS set, the screen as it stands at both window sizes of a phone.
+void Shoot(Driver& driver, const QString& name)
+{
+    if (Shots().isEmpty())
+        return;
+    for (const QSize size : {QSize(750, 1334), QSize(550, 1100)}) {
+        driver.Resize(size);
+        RunSeconds(0.5);
+        const QString file = QString("%1/%2-%3x%4.png").arg(Shots(), name).arg(size.width()).arg(size.height());
+        EXPECT_TRUE(driver.Shot(file)) << file.toStdString();
+    }
+    driver.Resize({750, 1334});
+    RunSeconds(0.5);
+}
+
 /// Leaves the reader by its button; true when the screen below it shows again.
 bool BackTo(Driver& driver, const char* below)
 {
@@ -107,9 +123,11 @@ TEST(Pages, EveryLinkShowsItsPageInTheGameAndLeadsBackToWhereItWasTapped)
     RunSeconds(1);
 
     // The settings' links.
+    Shoot(driver, "settings");
     for (const auto& [link, page] :
          {std::pair{"settingsTerms", Terms}, {"settingsPrivacy", Privacy}, {"settingsSupport", Support}}) {
         ExpectShownBy(driver, link, page);
+        Shoot(driver, link);
         EXPECT_TRUE(BackTo(driver, "helpCentre")) << link;
     }
 
@@ -126,6 +144,8 @@ TEST(Pages, EveryLinkShowsItsPageInTheGameAndLeadsBackToWhereItWasTapped)
     // The help centre's foot.
     ASSERT_TRUE(driver.Tap("helpCentre"));
     ASSERT_TRUE(driver.Until("Category_101", 10));
+    RunSeconds(1);
+    Shoot(driver, "help-centre");
     for (const auto& [link, page] :
          {std::pair{"HelpTerms", Terms}, {"HelpPrivacy", Privacy}, {"HelpContact", Support}}) {
         ExpectShownBy(driver, link, page);
@@ -133,7 +153,16 @@ TEST(Pages, EveryLinkShowsItsPageInTheGameAndLeadsBackToWhereItWasTapped)
     }
     // The support page carries what a report needs: this player's id and name, and the version.
     ExpectShownBy(driver, "HelpContact", Support);
+    Shoot(driver, "support-from-help");
+    // Its end, where the details stand, as a drag brings it up.
+    for (int drag = 0; drag < 4; ++drag)
+        driver.Drag({375, 1000}, {375, 300});
+    RunSeconds(1);
+    EXPECT_GT(Shown("PageScroll")->property("contentY").toDouble(), 0) << "a drag on the text scrolls it";
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/support-end-750x1334.png");
     const QString support = PlainText("PageText");
+    EXPECT_TRUE(support.contains("V:" + Application::Version())) << support;
     EXPECT_TRUE(support.contains(QString("U:%1").arg(BrennCenterTool::BrennCenterSettings::UserId))) << support;
     EXPECT_NE(BrennCenterTool::BrennCenterSettings::UserId, 0);
     EXPECT_TRUE(support.contains("Username: auto_")) << support;
@@ -145,6 +174,7 @@ TEST(Pages, EveryLinkShowsItsPageInTheGameAndLeadsBackToWhereItWasTapped)
     // The privacy controls.
     ASSERT_TRUE(driver.Tap("privacyControls"));
     ASSERT_TRUE(driver.Until("DataRemove", 5));
+    Shoot(driver, "privacy-controls");
     ExpectShownBy(driver, "DataPrivacy", Privacy);
     EXPECT_TRUE(BackTo(driver, "DataRemove"));
 
