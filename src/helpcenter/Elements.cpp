@@ -273,8 +273,8 @@ void LinkElement::OnCreate()
 void LinkElement::OnEnable()
 {
     ButtonElement::OnEnable();
-    if (!_textKey.isEmpty())
-        SetText(Localisation::GetString(_textKey));
+    if (!_stringName.isEmpty())
+        SetText(Localisation::GetString(_stringName));
 }
 
 void SocialBarElement::OnEnable()

@@ -93,11 +93,11 @@ public:
     void ApplyTheme() override;
 };
 
-/// A short link in running text: the translation of its key, and, when it has an address, a tap opens it (a page
-/// of ours in the centre).
+/// A short link in running text: the centre's translation of its string name, and, when it has an address, a tap opens
+/// it (a page of ours in the centre).
 class LinkElement : public ButtonElement {
     Q_OBJECT
-    Q_PROPERTY(QString textKey MEMBER _textKey)
+    Q_PROPERTY(QString stringName MEMBER _stringName)
     Q_PROPERTY(QString address MEMBER _address)
 
 public:
@@ -109,7 +109,7 @@ protected:
     void OnEnable() override;
 
 private:
-    QString _textKey, _address;
+    QString _stringName, _address;
 };
 
 /// "Id:  " and the player's id; a tap copies the id.

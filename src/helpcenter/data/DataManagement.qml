@@ -60,7 +60,7 @@ DataManagementWrapper {
         CentreLink {
             objectName: "DataPrivacy"
             anchors.horizontalCenter: parent.horizontalCenter
-            textKey: "privacy_link"
+            stringName: "privacy_link"
             address: "page:privacy"
         }
 

@@ -67,67 +67,77 @@ FooterBarElement {
             }
         }
 
-        ContactButtonElement {
-            id: contact
-
-            objectName: "HelpContact"
-            textField: contactLabel
-            background: contactFace
+        Item {
             width: parent.width
-            height: 100
+            height: 104
 
-            Slab {
-                id: contactFace
+            ContactButtonElement {
+                id: contact
 
-                anchors.fill: parent
-                sunk: contactArea.pressed
-            }
+                objectName: "HelpContact"
+                textField: contactLabel
+                background: contactFace
+                anchors.left: parent.left
+                anchors.right: social.left
+                anchors.rightMargin: 24
+                height: 100
 
-            Label {
-                id: contactLabel
+                Slab {
+                    id: contactFace
 
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -Theme.lip / 2
-            }
-
-            PointerArea {
-                id: contactArea
-
-                anchors.fill: parent
-                onTapped: {
-                    Engine.playSound("ButtonClick")
-                    contact.Click()
-                }
-            }
-        }
-
-        // The terms and the privacy notice, which ship with the game; the support page is the button above.
-        SocialBarElement {
-            id: social
-
-            twitterButton: terms
-            facebookButton: privacy
-            width: parent.width
-            height: 56
-
-            Row {
-                anchors.centerIn: parent
-                spacing: 40
-
-                CentreLink {
-                    id: terms
-
-                    objectName: "HelpTerms"
-                    color: Theme.violet
-                    textKey: "terms_link"
+                    anchors.fill: parent
+                    sunk: contactArea.pressed
                 }
 
-                CentreLink {
-                    id: privacy
+                Label {
+                    id: contactLabel
 
-                    objectName: "HelpPrivacy"
-                    color: Theme.violet
-                    textKey: "privacy_link"
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -Theme.lip / 2
+                }
+
+                PointerArea {
+                    id: contactArea
+
+                    anchors.fill: parent
+                    onTapped: {
+                        Engine.playSound("ButtonClick")
+                        contact.Click()
+                    }
+                }
+            }
+
+            // The terms and the privacy notice, which ship with the game; the support page is the button beside.
+            SocialBarElement {
+                id: social
+
+                twitterButton: terms
+                facebookButton: privacy
+                anchors.right: parent.right
+                width: links.width
+                height: 100
+
+                Column {
+                    id: links
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+
+                    CentreLink {
+                        id: terms
+
+                        objectName: "HelpTerms"
+                        color: Theme.violet
+                        stringName: "terms_link"
+                    }
+
+                    CentreLink {
+                        id: privacy
+
+                        objectName: "HelpPrivacy"
+                        color: Theme.violet
+                        stringName: "privacy_link"
+                    }
                 }
             }
         }
