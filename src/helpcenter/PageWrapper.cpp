@@ -23,7 +23,7 @@ QString PagePath(const QString& name)
     return "content/centre/pages/" + name + ".html";
 }
 
-/// Plain text in styled text, its lines kept.
+/// Plain text as rich text, its lines kept.
 QString Styled(const QString& plain)
 {
     return plain.trimmed().toHtmlEscaped().replace('\n', "<br>");

@@ -20,7 +20,7 @@ class PageWrapper : public AbstractViewWrapper {
 public:
     struct Page {
         QString title;
-        /// Styled text: paragraphs, headings, lists and links to other pages.
+        /// Rich text: paragraphs, headings, lists and links to other pages.
         QString body;
     };
 
