@@ -6,6 +6,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
@@ -218,3 +219,103 @@ TEST(PopupQueues, TheRatePromptOverTheDailyChallengesResultShowsAlone)
     const QStringList met = Walk(driver, "daily-rate");
     EXPECT_TRUE(met.contains("RateGame")) << met.join(", ");
 }
+
+// The home page's banners and the level bar, as they show while home comes in and after a level-up.
+
+namespace {
+
+/// The banners of home's carousel.
+QList<QQuickItem*> Banners()
+{
+    QList<QQuickItem*> banners;
+    QQuickItem* scene = Scenes::Active();
+    auto* carousel = scene ? scene->findChild<QQuickItem*>("bannerCarousel") : nullptr;
+    if (!carousel || !Shown(carousel))
+        return banners;
+    for (QQuickItem* item : carousel->findChildren<QQuickItem*>())
+        if (item->inherits("BaseBanner") && Shown(item))
+            banners.append(item);
+    return banners;
+}
+
+/// What is wrong with the carousel's middle banner while the carousel stands still: it lies whole on the screen.
+/// `last` is where it stood the frame before; a banner that moves is on its way.
+QString MiddleBannerFault(QRectF& last)
+{
+    const QList<QQuickItem*> banners = Banners();
+    if (banners.isEmpty())
+        return {};
+    const double middle = Stage::Width / 2;
+    QQuickItem* nearest = *std::min_element(banners.begin(), banners.end(), [&](QQuickItem* a, QQuickItem* b) {
+        return std::abs(ScreenRect(a).center().x() - middle) < std::abs(ScreenRect(b).center().x() - middle);
+    });
+    const QRectF rect = ScreenRect(nearest);
+    const bool still = rect == std::exchange(last, rect);
+    if (still && (rect.left() < -1 || rect.right() > Stage::Width + 1))
+        return Format("{0} stands at {1} to {2}", nearest->objectName(), rect.left(), rect.right());
+    return {};
+}
+
+class HomeBanner : public testing::TestWithParam<QSize> {};
+
+} // namespace
+
+TEST_P(HomeBanner, StandsWholeOnTheScreenAsHomeComesInAndTheNextRewardStaysOnTheBarAfterALevelUp)
+{
+    AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
+    Game::Start(Options{.profile = TemporaryFolder()}, GetParam());
+    ASSERT_TRUE(RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60));
+    Driver driver;
+    // Home as it comes, frame by frame, while nothing is touched.
+    QString fault;
+    QRectF last;
+    for (int frame = 0; frame < 8 * 60 && fault.isEmpty(); ++frame) {
+        RunFrames(1);
+        if (const QString wrong = MiddleBannerFault(last); !wrong.isEmpty())
+            fault = Format("frame {0}: {1}", frame, wrong);
+    }
+    if (!fault.isEmpty() && !Shots().isEmpty())
+        driver.Shot(Format("{0}/home-banner-{1}.png", Shots(), GetParam().height()));
+    EXPECT_EQ(fault, "");
+    ASSERT_FALSE(Banners().isEmpty()) << "the carousel shows banners";
+    DismissPopups();
+
+    // Two levels at once, the second with a card pack that follows the level-up: afterwards the next reward is
+    // back at the bar's end, on the bar, clear of the banners.
+    QQuickItem* bar = Scenes::Active()->findChild<QQuickItem*>("chapter");
+    ASSERT_TRUE(bar);
+    AMatchBringing(2);
+    Walk(driver, "home-level-up");
+    RunSeconds(3);
+    const auto onTheBar = [&](const char* when) {
+        QQuickItem* reward = nullptr;
+        for (QQuickItem* item : Scenes::Active()->findChildren<QQuickItem*>())
+            if (item->inherits("Economy::IconRewardItem") && bar->isAncestorOf(item) && Shown(item))
+                reward = item;
+        ASSERT_TRUE(reward) << when << ": the next reward is on the bar";
+        const QRectF on = ScreenRect(reward);
+        EXPECT_TRUE(ScreenRect(bar).contains(on))
+            << when << ": " << on.x() << "," << on.y() << " " << on.width() << "x" << on.height();
+        for (QQuickItem* banner : Banners())
+            EXPECT_FALSE(ScreenRect(banner).intersects(on)) << when << ": " << banner->objectName().toStdString();
+        EXPECT_EQ(InFront(), 0) << when << ": nothing is left over the screens";
+    };
+    onTheBar("after a level-up and its pack");
+
+    // Another level-up as soon as one has closed, while the next reward flies back to the bar.
+    AMatchBringing(1);
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::LevelUp_Blast; }, 30));
+    RunSeconds(2);
+    ASSERT_TRUE(driver.Tap("level_up_continue"));
+    RunSeconds(0.4);
+    AMatchBringing(1);
+    Walk(driver, "home-two-level-ups");
+    RunSeconds(3);
+    onTheBar("after two level-ups in a row");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HomeBanner, testing::Values(QSize(750, 1334), QSize(750, 1692), QSize(550, 1100)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return Format("W{0}x{1}", info.param.width(), info.param.height()).toStdString();
+                         });

@@ -95,8 +95,12 @@ void ExperienceBar::OnDisable()
         popups->OnPopupDismissed.Unsubscribe(this);
         popups->OnLastPopupDismissed.Unsubscribe(this);
     }
-    // Its level-up's steps stop with it: the next reward, lifted to fly, goes back onto the bar.
-    SetRewardsSectionCanvasOverride(false);
+    // Its level-up's steps stop with it: the next reward, lifted to fly, goes back onto the bar, or goes with a bar
+    // that goes, rather than stay over every screen after it.
+    if (!IsDestroyed(this))
+        SetRewardsSectionCanvasOverride(false);
+    else if (_rewardSectionCanvas && _rewardSectionCanvas->parentItem() != _rewardSectionHome)
+        Destroy(_rewardSectionCanvas);
     // A bar that goes (its slide closed) in the middle of a fill would leave the screen blocked for good.
     if (_lockXpBar) {
         _tweener.Kill();
@@ -347,8 +351,10 @@ void ExperienceBar::SetRewardsSectionCanvasOverride(bool on)
     } else {
         if (_rewardSectionHome && _rewardSectionCanvas->parentItem() != _rewardSectionHome)
             ReparentInPlace(_rewardSectionCanvas, _rewardSectionHome);
-        for (const auto& [item, position] : std::exchange(_rewardHomePositions, {}))
+        // Where the reward's widgets stand on the bar, recorded at their first flight, for every flight after.
+        for (const auto& [item, position] : std::as_const(_rewardHomePositions))
             if (item) {
+                Tween::KillAll(item.data()); // a flight cut short lands nowhere
                 item->setPosition(position);
                 item->setScale(1);
             }
