@@ -45,11 +45,15 @@ inline bool StartAtHome(bool firstChapterToo = false, bool hintsToo = false)
 }
 
 /// Leaves a result screen by its home button, which takes taps once its count has run, and waits at home until the
-/// home screen's start is over, with nothing in front of it; true once there.
+/// home screen's start is over, with nothing in front of it; true once there. A popup that the button brings (the
+/// rate prompt) is closed, as a player would, and leads home.
 inline bool HomeFromTheResultScreen(Driver& driver)
 {
     for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
+        if (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None)
+            driver.CloseWhatCovers();
+        else
+            driver.Tap("Home");
         (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
     }
     if (Scenes::ActiveName() != "Default")

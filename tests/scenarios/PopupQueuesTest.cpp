@@ -90,6 +90,8 @@ QStringList Walk(Driver& driver, const QString& name, double seconds = 240)
                 met.append(EnumName(popups.CurrentPopupType()));
         }
         since += 1.0 / 60;
+        if (shown && std::abs(since - 1.2) < 0.5 / 60 && !Shots().isEmpty())
+            driver.Shot(Format("{0}/queue-{1}-{2}-{3}.png", Shots(), name, met.size(), met.value(met.size() - 1)));
         quiet = shown || Scenes::ActiveName() != "Default" ? 0 : quiet + 1.0 / 60;
         if (driver.Find("outro_home") && !shown) {
             if (std::fmod(t, 1) < 1.0 / 60)
@@ -272,6 +274,8 @@ TEST_P(HomeBanner, StandsWholeOnTheScreenAsHomeComesInAndTheNextRewardStaysOnThe
     QRectF last;
     for (int frame = 0; frame < 8 * 60 && fault.isEmpty(); ++frame) {
         RunFrames(1);
+        if ((frame == 30 || frame == 240) && !Shots().isEmpty())
+            driver.Shot(Format("{0}/home-{1}-frame{2}.png", Shots(), GetParam().height(), frame));
         if (const QString wrong = MiddleBannerFault(last); !wrong.isEmpty())
             fault = Format("frame {0}: {1}", frame, wrong);
     }
@@ -313,6 +317,8 @@ TEST_P(HomeBanner, StandsWholeOnTheScreenAsHomeComesInAndTheNextRewardStaysOnThe
     Walk(driver, "home-two-level-ups");
     RunSeconds(3);
     onTheBar("after two level-ups in a row");
+    if (!Shots().isEmpty())
+        driver.Shot(Format("{0}/home-{1}-after-level-ups.png", Shots(), GetParam().height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HomeBanner, testing::Values(QSize(750, 1334), QSize(750, 1692), QSize(550, 1100)),

@@ -11,7 +11,7 @@
 namespace Economy {
 
 /// The pooled icons that fly from where a reward was won into its counter. One for the whole game; the icons live
-/// on the effects layer, above popups.
+/// on the effects layer, above popups, and while a popup is up only those bound for a counter on it fly.
 class TargetParticlesManager : public Singleton<TargetParticlesManager> {
     Q_OBJECT
 
