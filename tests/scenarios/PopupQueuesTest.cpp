@@ -121,20 +121,6 @@ QStringList Walk(Driver& driver, const QString& name, double seconds = 240)
     EXPECT_TRUE(faults.isEmpty()) << name << ":\n" << faults << "met: " << met.join(", ");
     return met;
 }
-
-/// Leaves the experience for the rest of this level and `levels - 1` more as the match's rewards, which home
-/// grants as it comes, and brings them as a match would.
-void AMatchBringing(int levels)
-{
-    const auto data = UserStateUtil::Data();
-    int experience = -data->CurrentExp;
-    for (int level = data->CurrentLevel; level < data->CurrentLevel + levels; ++level)
-        experience += Economy::LevelProgress::ExpToNextLevel(level);
-    SaveDataManager::Instance()->SaveLastMatchRewards(
-        QList<Global::EventReward>{{Global::EventCurrencies::XP, experience}});
-    RewardManager::Instance()->AwardMatchRewards(0.5, true);
-}
-
 } // namespace
 
 TEST(PopupQueues, TheFirstRealMatchsChestAndTileComeOneAtATime)
