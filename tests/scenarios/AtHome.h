@@ -2,10 +2,13 @@
 
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "economy/progression/LevelProgress.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/scene/Scenes.h"
 #include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
+#include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
@@ -45,11 +48,15 @@ inline bool StartAtHome(bool firstChapterToo = false, bool hintsToo = false)
 }
 
 /// Leaves a result screen by its home button, which takes taps once its count has run, and waits at home until the
-/// home screen's start is over, with nothing in front of it; true once there.
+/// home screen's start is over, with nothing in front of it; true once there. A popup that the button brings (the
+/// rate prompt) is closed, as a player would, and leads home.
 inline bool HomeFromTheResultScreen(Driver& driver)
 {
     for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
-        driver.Tap("Home");
+        if (PopupManager::Instance()->CurrentPopupType() != PopupTypes::None)
+            driver.CloseWhatCovers();
+        else
+            driver.Tap("Home");
         (void)RunUntil([] { return Scenes::ActiveName() == "Default"; }, 2);
     }
     if (Scenes::ActiveName() != "Default")
@@ -73,4 +80,17 @@ inline QQuickItem* TheBackdropOfABotMatch()
     const auto backdrops =
         MatchMain::Controller::getInstance()->property("backgroundImages").value<QList<QQuickItem*>>();
     return backdrops.size() == 1 ? backdrops[0] : nullptr;
+}
+
+/// What a match leaves for home, granted as home does when the match is over: the experience for the rest of this
+/// level and `levels - 1` more.
+inline void AMatchBringing(int levels)
+{
+    const auto data = UserStateUtil::Data();
+    int experience = -data->CurrentExp;
+    for (int level = data->CurrentLevel; level < data->CurrentLevel + levels; ++level)
+        experience += Economy::LevelProgress::ExpToNextLevel(level);
+    SaveDataManager::Instance()->SaveLastMatchRewards(
+        QList<Global::EventReward>{{Global::EventCurrencies::XP, experience}});
+    RewardManager::Instance()->AwardMatchRewards(0.5, true);
 }

@@ -12,6 +12,7 @@
 #include "playerstate/records/MvPublicUserStateData.h"
 #include "playerstate/savedata/SaveDataManager.h"
 #include "playerstate/userstate/UserStateUtil.h"
+#include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -175,14 +176,8 @@ TEST(RoadPhase, TwoLevelsAndAPackLeftUnopened)
     const auto diploma = [&] {
         return Economy::RewardUtil::UnlockableAcquired(Economy::RewardTerms::ID_STATIC_TILEBACK_DIPLOMA, *data);
     };
-    // What a match leaves for home: the experience for the rest of this level and `levels - 1` more.
     const auto matchBringing = [&](int levels) {
-        int experience = -data->CurrentExp;
-        for (int level = data->CurrentLevel; level < data->CurrentLevel + levels; ++level)
-            experience += Economy::LevelProgress::ExpToNextLevel(level);
-        SaveDataManager::Instance()->SaveLastMatchRewards(
-            QList<Global::EventReward>{{Global::EventCurrencies::XP, experience}});
-        RewardManager::Instance()->AwardMatchRewards(0.5, true);
+        AMatchBringing(levels);
         return RunUntil([&] { return popups.CurrentPopupType() == PopupTypes::LevelUp_Blast; }, 30);
     };
 

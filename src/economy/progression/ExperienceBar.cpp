@@ -98,6 +98,12 @@ void ExperienceBar::OnDisable()
         popups->OnPopupDismissed.Unsubscribe(this);
         popups->OnLastPopupDismissed.Unsubscribe(this);
     }
+    // Its level-up's steps stop with it: the next reward, lifted to fly, goes back onto the bar, or goes with a bar
+    // that goes, rather than stay over every screen after it.
+    if (!IsDestroyed(this))
+        SetRewardsSectionCanvasOverride(false);
+    else if (_rewardSectionCanvas && _rewardSectionCanvas->parentItem() != _rewardSectionHome)
+        Destroy(_rewardSectionCanvas);
     // A bar that goes (its slide closed) in the middle of a fill would leave the screen blocked for good.
     if (_lockXpBar) {
         _tweener.Kill();
@@ -282,6 +288,9 @@ void ExperienceBar::OnPopupDismissed(PopupTypes popupType)
 void ExperienceBar::UpdateLevelUpXpBar()
 {
     if (PopupManager::Instance()->HasPopup()) {
+        // The next reward, lifted over everything to fly to the popup, waits in its place on the bar meanwhile
+        // rather than over the popups that follow the level-up.
+        SetRewardsSectionCanvasOverride(false);
         _levelUpWaiting = true;
         return;
     }
@@ -332,20 +341,28 @@ void ExperienceBar::SetRewardsSectionCanvasOverride(bool on)
     if (!_rewardSectionCanvas)
         return;
     if (on) {
-        _rewardHomePositions.clear();
-        for (QQuickItem* item : {static_cast<QQuickItem*>(_rewardSectionIconItem.data()),
-                                 static_cast<QQuickItem*>(_rewardSectionTileItem.data())})
-            if (item)
-                _rewardHomePositions.append({item, item->position()});
-        ReparentInPlace(_rewardSectionCanvas, Stage::At(Layer::Effects));
-    } else if (_rewardSectionHome && _rewardSectionCanvas->parentItem() != _rewardSectionHome) {
-        ReparentInPlace(_rewardSectionCanvas, _rewardSectionHome);
-        for (const auto& [item, position] : _rewardHomePositions)
+        if (_rewardHomePositions.isEmpty())
+            for (QQuickItem* item : {static_cast<QQuickItem*>(_rewardSectionIconItem.data()),
+                                     static_cast<QQuickItem*>(_rewardSectionTileItem.data())})
+                if (item)
+                    _rewardHomePositions.append({item, item->position()});
+        // Over the home screen only: in front of a popup (the level-up's own, which is up by now) it would show
+        // through it, so it flies beneath, on the bar's own layer.
+        const PopupManager* popups = PopupManager::Existing();
+        if (!popups || !popups->HasPopup())
+            ReparentInPlace(_rewardSectionCanvas, Stage::At(Layer::Effects));
+    } else {
+        if (_rewardSectionHome && _rewardSectionCanvas->parentItem() != _rewardSectionHome)
+            ReparentInPlace(_rewardSectionCanvas, _rewardSectionHome);
+        // Where the reward's widgets stand on the bar, recorded at their first flight, for every flight after.
+        for (const auto& [item, position] : std::as_const(_rewardHomePositions))
             if (item) {
+                Tween::KillAll(item.data()); // a flight cut short lands nowhere
                 item->setPosition(position);
                 item->setScale(1);
             }
         _rewardSectionCanvas->setPosition({0, 0});
+        _rewardSectionCanvas->setScale(1);
     }
     if (_rewardSectionTileItem)
         _rewardSectionTileItem->setZ(on ? 1350 : 600); // in front of the icon while it flies

@@ -152,6 +152,9 @@ void CardPackPopup::OnEnable()
             After(2.25, [this] { OpenLootBox(); });
         else
             SetTrigger(_cardPackAnimAppearClip);
+    } else if (_startedSequence && !_finishedSequence) {
+        // Hidden for a while, the reveal stopped: it goes on from the stack it had come to, to its end.
+        StartRoutine(LootBoxSequence());
     }
     if (_setIdle) {
         _setIdle = false;
@@ -286,11 +289,17 @@ TileCardController2D_Simple* CardPackPopup::MakeFlyingCard(TileCardController3D*
 
 Routine CardPackPopup::LootBoxSequence()
 {
-    _openButton->setVisible(false);
-    SetTrigger(TriggerOpen);
-    co_await Seconds(_afterOpenPackWaitTime);
+    if (!_packOpened) {
+        _openButton->setVisible(false);
+        SetTrigger(TriggerOpen);
+        co_await Seconds(_afterOpenPackWaitTime);
+        _packOpened = true;
+    }
+    // The cards of a stack cut off mid-way are made again for what the stack still holds.
+    for (const auto& card : std::exchange(_waitingCards, {}))
+        Destroy(card);
 
-    for (int i = 0; i < _rewardTileCards3D.size(); ++i) {
+    for (int i = _stacksDone; i < _rewardTileCards3D.size(); _stacksDone = ++i) {
         TileCardController3D* stack = _rewardTileCards3D[i];
         if (!stack->isVisible() || !stack->CardData())
             continue;
@@ -305,6 +314,7 @@ Routine CardPackPopup::LootBoxSequence()
         QStack<QPointer<TileCardController2D_Simple>> flying;
         for (int c = 0; c < stack->CurrentAmount(); ++c)
             flying.push(MakeFlyingCard(stack));
+        _waitingCards = flying;
         co_await Seconds(0.05);
 
         if (target && target->CurrentAmount() < threshold) {
@@ -324,6 +334,7 @@ Routine CardPackPopup::LootBoxSequence()
                 if (stack->CurrentAmount() == 0)
                     stack->SetAnimRootActive(false);
                 TileCardController2D_Simple* card = flying.pop();
+                _waitingCards.removeOne(card);
                 if (card)
                     card->GoToTargetAndIncrement(
                         stack->CurrentAmount(), target->CurrentAmount(), target->MaxAmount(), stack, target,
@@ -342,6 +353,7 @@ Routine CardPackPopup::LootBoxSequence()
             for (auto& card : flying)
                 Destroy(card);
         }
+        _waitingCards.clear();
     }
 
     for (TileCardController3D* stack : _rewardTileCards3D)
@@ -360,24 +372,17 @@ Routine CardPackPopup::LootBoxSequence()
         waiting += int(cards.size());
     if (waiting == 0 && _dustReward <= 0) {
         co_await Seconds(_noDuplicateAwardingTime);
+        _finishedSequence = true;
         DismissPopup();
         co_return;
     }
 
-    SetTrigger(TriggerDustWallet);
-    co_await Seconds(_afterShowingDustWalletTime);
-    QPointer<CardPackPopup> self = this;
-    const int from = _currentDustAmount;
-    const int to = _currentDustAmount + _dustReward;
-    const double countTime = _duplicateWaitBetweenEachCardTime * (1 + waiting);
-    After(_duplicateCardFlyTime, [self, from, to, countTime] {
-        if (!self)
-            return;
-        Tween::Value(self.data(), from, to, countTime, [self](double value) {
-            if (self)
-                self->_currencyItem->SetAmountText(int(value));
-        }).InRealTime();
-    });
+    if (!_dustStarted) {
+        SetTrigger(TriggerDustWallet);
+        co_await Seconds(_afterShowingDustWalletTime);
+        _dustStarted = true;
+        CountDustUp(waiting);
+    }
 
     while (waiting > 0) {
         for (auto& [stack, cards] : _duplicateCardStructure) {
@@ -400,7 +405,25 @@ Routine CardPackPopup::LootBoxSequence()
         PlayRevealSound("LootBoxItemGetCoin", AudioSourceChannel::Secondary, 0.35);
     }
     co_await Seconds(_afterDuplicateAwardingTime);
+    _finishedSequence = true;
     DismissPopup();
+}
+
+void CardPackPopup::CountDustUp(int waiting)
+{
+    QPointer<CardPackPopup> self = this;
+    const int from = _currentDustAmount;
+    const int to = _currentDustAmount + _dustReward;
+    const double countTime = _duplicateWaitBetweenEachCardTime * (1 + waiting);
+    // A tween, not a routine: it counts on while the popup is hidden.
+    Tween::Value(this, 0, 1, _duplicateCardFlyTime, [](double) {}).OnComplete([self, from, to, countTime] {
+        if (!self)
+            return;
+        Tween::Value(self.data(), from, to, countTime, [self](double value) {
+            if (self)
+                self->_currencyItem->SetAmountText(int(value));
+        }).InRealTime();
+    });
 }
 
 void CardPackPopup::DismissPopup()

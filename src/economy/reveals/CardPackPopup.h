@@ -76,6 +76,7 @@ public:
 
     bool RewardsClaimed() const { return _rewardsClaimed; }
     bool StartedSequence() const { return _startedSequence; }
+    bool FinishedSequence() const { return _finishedSequence; }
     const Rewards& StoredRewards() const { return _storedRewards; }
     int DustReward() const { return _dustReward; }
 
@@ -92,6 +93,8 @@ private:
     void GrantPrepared(const std::shared_ptr<MvPrivateUserStateData>& data);
     void InitRewardsAndUI();
     Routine LootBoxSequence();
+    /// The dust wallet counts up to what the pack brings, as the duplicates fly into it.
+    void CountDustUp(int waiting);
     void SetTrigger(const QString& trigger);
     TileCardController2D_Simple* MakeFlyingCard(TileCardController3D* stack);
 
@@ -129,6 +132,12 @@ private:
     bool _initialized = false;
     bool _startedSequence = false;
     bool _setIdle = false;
+    // How far the reveal has come, so that one hidden for a while (another popup in front) goes on from there.
+    bool _packOpened = false;
+    int _stacksDone = 0;
+    bool _dustStarted = false;
+    bool _finishedSequence = false;
+    QList<QPointer<TileCardController2D_Simple>> _waitingCards;
     int _currentDustAmount = 0;
     int _dustReward = 0;
     QString _fromLocation;

@@ -147,7 +147,8 @@ void CurrencyItem::OnRewardUiUpdated(RewardLocation rewardLocation, QQuickItem* 
         [self] {
             if (self)
                 self->ParticlesComplete();
-        });
+        },
+        {}, this);
 }
 
 void CurrencyItem::UpdateAmountText()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "shell/popups/PopupManager.h"
 
 namespace Economy {
 
@@ -32,7 +33,7 @@ void TargetParticlesManager::CreateFlyTargetParticles(int amount, const QStringL
                                                       const TargetParticleFlySettings* settings, int currencyId,
                                                       std::function<void()> firstImpactCallback,
                                                       std::function<void()> completedSequenceCallback,
-                                                      std::function<void()> impactFxCallback)
+                                                      std::function<void()> impactFxCallback, const QQuickItem* counter)
 {
     const TargetParticleFlySettings flight = settings ? *settings : _defaultFlySettings;
     const ParticleList sequence = GetParticlesForFlying(std::max(0, amount));
@@ -46,32 +47,43 @@ void TargetParticlesManager::CreateFlyTargetParticles(int amount, const QStringL
     }
     auto firstImpact = std::make_shared<bool>(false);
     const double length = flight.TotalPossibleTime();
-    _sequences.removeIf([](const Tween& tween) { return !tween.IsPlaying(); });
-    _sequences.append(Tween::Value(this, 0, length, length,
-                                   [sequence, firstImpact, firstImpactCallback](double t) {
-                                       const auto snapshot = *sequence;
-                                       for (const auto& particle : snapshot) {
-                                           if (!particle)
-                                               continue;
-                                           particle->UpdateTime(t);
-                                           if (particle->CurrentFlyTimeProgress() >= 1 && !*firstImpact) {
-                                               *firstImpact = true;
-                                               if (firstImpactCallback)
-                                                   firstImpactCallback();
-                                           }
-                                           particle->CheckCleanup(false);
-                                       }
-                                   })
-                          .Ease(QEasingCurve::Linear)
-                          .OnComplete([this, sequence, completedSequenceCallback, currencyId] {
-                              const auto snapshot = *sequence;
-                              for (const auto& particle : snapshot)
-                                  if (particle)
-                                      particle->CheckCleanup(true);
-                              if (completedSequenceCallback)
-                                  completedSequenceCallback();
-                              OnParticleSequenceComplete.Raise(currencyId);
-                          }));
+    _sequences.removeIf([](const Flight& flight) { return !flight.sequence.IsPlaying(); });
+    bool popupsOwn = false;
+    for (const QQuickItem* item = counter; item && !popupsOwn; item = item->parentItem())
+        popupsOwn = qobject_cast<const PopUp*>(item) != nullptr;
+    _sequences.append({Tween::Value(this, 0, length, length,
+                                    [sequence, firstImpact, firstImpactCallback](double t) {
+                                        const auto snapshot = *sequence;
+                                        for (const auto& particle : snapshot) {
+                                            if (!particle)
+                                                continue;
+                                            particle->UpdateTime(t);
+                                            if (particle->CurrentFlyTimeProgress() >= 1 && !*firstImpact) {
+                                                *firstImpact = true;
+                                                if (firstImpactCallback)
+                                                    firstImpactCallback();
+                                            }
+                                            particle->CheckCleanup(false);
+                                        }
+                                    })
+                           .Ease(QEasingCurve::Linear)
+                           .OnComplete([this, sequence, completedSequenceCallback, currencyId] {
+                               const auto snapshot = *sequence;
+                               for (const auto& particle : snapshot)
+                                   if (particle)
+                                       particle->CheckCleanup(true);
+                               if (completedSequenceCallback)
+                                   completedSequenceCallback();
+                               OnParticleSequenceComplete.Raise(currencyId);
+                           }),
+                       sequence, popupsOwn});
+}
+
+void TargetParticlesManager::OnLateUpdate()
+{
+    const PopupManager* popups = PopupManager::Existing();
+    if (!_sequences.isEmpty() && popups && popups->HasPopup())
+        LandAllFlyingParticles();
 }
 
 void TargetParticlesManager::EndParticleLifetime(TargetParticle* particle, const ParticleList& list)
@@ -86,8 +98,8 @@ void TargetParticlesManager::EndParticleLifetime(TargetParticle* particle, const
 void TargetParticlesManager::ClearAllFlyingParticles()
 {
     After(0, [this] {
-        for (Tween& sequence : _sequences)
-            sequence.Kill();
+        for (Flight& flight : _sequences)
+            flight.sequence.Kill();
         _sequences.clear();
         for (const auto& particle : _activeParticles)
             if (particle)
@@ -95,6 +107,33 @@ void TargetParticlesManager::ClearAllFlyingParticles()
         _inactiveParticles.append(_activeParticles);
         _activeParticles.clear();
     });
+}
+
+void TargetParticlesManager::LandAllFlyingParticles()
+{
+    // Arriving may start another flight (a counter that flies on); that one lands too.
+    for (int round = 0; round < 4; ++round) {
+        QList<Flight> landing;
+        _sequences.removeIf([&](const Flight& flight) {
+            if (!flight.sequence.IsPlaying())
+                return true;
+            if (flight.popupsOwn)
+                return false;
+            landing.append(flight);
+            return true;
+        });
+        if (landing.isEmpty())
+            return;
+        for (Flight& flight : landing) {
+            flight.sequence.Complete();
+            for (const auto& particle : QList<QPointer<TargetParticle>>(*flight.icons))
+                if (particle && _activeParticles.removeOne(particle)) {
+                    particle->SetActive(false);
+                    _inactiveParticles.append(particle);
+                }
+            flight.icons->clear();
+        }
+    }
 }
 
 QString TargetParticlesManager::GetRewardLocationTag(RewardLocation location)

@@ -11,7 +11,7 @@
 namespace Economy {
 
 /// The pooled icons that fly from where a reward was won into its counter. One for the whole game; the icons live
-/// on the effects layer, above popups.
+/// on the effects layer, above popups, and while a popup is up only those bound for a counter on it fly.
 class TargetParticlesManager : public Singleton<TargetParticlesManager> {
     Q_OBJECT
 
@@ -22,14 +22,18 @@ public:
     Event<int> OnParticleSequenceComplete;
 
     /// Starts one sequence of `amount` icons from `fromWorldPos` to `toWorldPos` (stage units). Settings default
-    /// to the manager's own; every callback may be empty.
+    /// to the manager's own; every callback may be empty. `counter` is what the icons fly to: one that stands on a
+    /// popup keeps its icons flying while popups are up.
     void CreateFlyTargetParticles(int amount, const QStringList& particleSprites, QPointF fromWorldPos,
                                   QPointF toWorldPos, const TargetParticleFlySettings* settings, int currencyId,
                                   std::function<void()> firstImpactCallback,
                                   std::function<void()> completedSequenceCallback,
-                                  std::function<void()> impactFxCallback = {});
+                                  std::function<void()> impactFxCallback = {}, const QQuickItem* counter = nullptr);
     /// After one frame: stops every sequence without its callbacks and returns every icon to the pool.
     void ClearAllFlyingParticles();
+    /// Ends every flight to a counter behind the popups at once, as if its icons had arrived: what waits for their
+    /// arrival runs now. While a popup is up this is done every frame, so that nothing flies across it.
+    void LandAllFlyingParticles();
 
     static QString GetRewardLocationTag(RewardLocation location);
     /// The origin of a finished match's rewards.
@@ -45,15 +49,23 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
+    struct Flight {
+        Tween sequence;
+        ParticleList icons;
+        /// To a counter on a popup.
+        bool popupsOwn = false;
+    };
+
     QPointer<QQuickItem> _poolRoot;
     QString _targetParticlePrefab = "FlyingIcon";
     QList<QPointer<TargetParticle>> _inactiveParticles;
     QList<QPointer<TargetParticle>> _activeParticles;
     TargetParticleFlySettings _defaultFlySettings;
     Random _random{Random::NewSeed()};
-    QList<Tween> _sequences;
+    QList<Flight> _sequences;
 };
 
 } // namespace Economy

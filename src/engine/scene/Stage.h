@@ -9,7 +9,7 @@ enum class Layer {
     Managers, ///< things with nothing to show
     Scene,
     Popups,
-    Effects, ///< what flies over popups
+    Effects, ///< what flies over the screens, and over a popup only to its own counters
     Blockers,
     Guidance, ///< dim, highlight, bubbles, arrow and hand
     Skip,

@@ -75,6 +75,24 @@ void MatchOverlayCanvasScript::OnCreate()
     });
 }
 
+void MatchOverlayCanvasScript::OnLateUpdate()
+{
+    const PopupManager* popups = PopupManager::Existing();
+    const bool covered = popups && popups->HasPopup();
+    if (!_outro) {
+        _outroOpacityBehind.reset();
+        return;
+    }
+    // Hidden by its opacity, not its visibility, so that what it counts and pays goes on behind the popup.
+    if (covered && !_outroOpacityBehind) {
+        _outroOpacityBehind = _outro->opacity();
+        _outro->setOpacity(0);
+    } else if (!covered && _outroOpacityBehind) {
+        _outro->setOpacity(*_outroOpacityBehind);
+        _outroOpacityBehind.reset();
+    }
+}
+
 void MatchOverlayCanvasScript::OnDestroy()
 {
     _outroAhead.reset();

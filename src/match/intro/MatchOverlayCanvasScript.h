@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace Templates {
 class Incubation;
@@ -51,6 +52,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -62,6 +64,9 @@ private:
     QString _outroAheadName;
 
     QPointer<QQuickItem> _outro;
+    /// The result screen is out of sight while a popup shows over it (the rate prompt, the shop): one card at a
+    /// time. Its opacity, kept meanwhile.
+    std::optional<double> _outroOpacityBehind;
     bool _endedWithoutResults = false;
     QPointer<QQuickItem> _intro;
 };

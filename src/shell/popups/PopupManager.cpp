@@ -22,6 +22,7 @@
 #include "economy/shop/ShopBundle.h"
 #include "economy/shop/ShopContainer.h"
 #include "economy/tiles/TilePopups.h"
+#include "economy/widgets/TargetParticlesManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Lifecycle.h"
@@ -442,6 +443,7 @@ void PopupManager::CheckDisplayPopup(PopUp* newPopup, PopupTypes popupType, bool
     if (popupType == PopupTypes::Shop)
         AnalyticsInterface::OnShopOpened(true, false);
     SetPopupActive(newPopup, true);
+    LandWhatFlies();
     OnPopupDisplayed.Raise(popupType);
     AnalyticsInterface::OnOpenPopup(popupType);
 }
@@ -464,6 +466,7 @@ void PopupManager::DismissPopup()
         _currentPopupType = _currentPopup.type;
         BringToFront(_currentPopup.popup);
         SetPopupActive(_currentPopup.popup, true);
+        LandWhatFlies();
         OnPopupDismissed.Raise(kind);
     }
 
@@ -530,6 +533,12 @@ void PopupManager::BringToFront(PopUp* popup)
         return;
     popup->setEnabled(true);
     popup->setZ(++_frontZ);
+}
+
+void PopupManager::LandWhatFlies()
+{
+    if (Economy::TargetParticlesManager* flights = Economy::TargetParticlesManager::Existing())
+        flights->LandAllFlyingParticles();
 }
 
 void PopupManager::SetPopupActive(PopUp* popupToHide, bool active)

@@ -211,6 +211,8 @@ private:
     void ShowPaged(PopupTypes type);
     /// The current popup takes input and is drawn above any popup that waits in sight.
     void BringToFront(PopUp* popup);
+    /// Icons that fly to the counters arrive at once when a popup comes into sight: nothing flies across it.
+    void LandWhatFlies();
 
     QPointer<QQuickItem> _popupContainer;
     PopupTypes _currentPopupType = PopupTypes::None;

@@ -32,6 +32,23 @@ void ScrollSnapNew::OnCreate()
         connect(_pointerArea, &PointerArea::dragMoved, this, [this](QPointF delta) { OnDrag(delta.x()); });
         connect(_pointerArea, &PointerArea::dragEnded, this, [this] { OnEndDrag(); });
     }
+    if (_contentHolder) {
+        _holderMiddle = QPointF(_contentHolder->width() / 2, _contentHolder->height() / 2);
+        connect(_contentHolder, &QQuickItem::widthChanged, this, [this] { FollowHolderSize(); });
+        connect(_contentHolder, &QQuickItem::heightChanged, this, [this] { FollowHolderSize(); });
+    }
+}
+
+void ScrollSnapNew::FollowHolderSize()
+{
+    // Banners are placed about the holder's middle: one that was laid out before the holder had its size (the
+    // home page is made a little each frame) would otherwise stand off to one side until the next scroll.
+    const QPointF middle(_contentHolder->width() / 2, _contentHolder->height() / 2);
+    const QPointF shift = middle - _holderMiddle;
+    _holderMiddle = middle;
+    for (BannerData& banner : _banners)
+        if (banner.RectTransform)
+            banner.RectTransform->setPosition(banner.RectTransform->position() + shift);
 }
 
 void ScrollSnapNew::OnEnable()

@@ -105,8 +105,11 @@ private:
 
     void OnSlideLoaded();
     void OnLastSlideUnloaded();
+    /// The banners stand where they stood about the holder's middle when the holder changes its size.
+    void FollowHolderSize();
 
     QList<BannerData> _banners;
+    QPointF _holderMiddle;
     int _leftMostBannerIndex = 0;
     int _rightMostBannerIndex = 0;
     RoutineHandle _autoScrollTimer;
