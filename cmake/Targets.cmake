@@ -44,10 +44,13 @@ function(lettaro_precompile)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
     separate_arguments(type_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
 
+    # Made from an empty file of its own rather than /dev/null: a compiler cache that reads every included file
+    # turns away a header that is not a regular file, and with it every file compiled with it.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/common.h CONTENT "// The common headers, which the flags include.\n")
     set(header ${CMAKE_BINARY_DIR}/common.pch)
     add_custom_command(OUTPUT ${header} DEPENDS ${CMAKE_CXX_COMPILER} $<TARGET_FILE:Qt6::Quick>
         COMMAND ${CMAKE_CXX_COMPILER} ${type_flags} ${flags} ${headers} -fpch-instantiate-templates
-                -Xclang -fno-pch-timestamp -ffile-compilation-dir=. -x c++-header /dev/null -o common.pch
+                -Xclang -fno-pch-timestamp -ffile-compilation-dir=. -x c++-header common.h -o common.pch
         COMMENT "Precompiling the common headers" VERBATIM)
     add_custom_target(precompiled DEPENDS ${header})
     set(LETTARO_COMPILE_FLAGS ${flags} PARENT_SCOPE)

@@ -17,6 +17,7 @@
 #include <marisa.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -175,19 +177,41 @@ void CachedEnglishLoad(benchmark::State& state)
 {
     LoadedEnglish(); // builds the cache file once
     const auto languages = Resources::Table<QList<BoardLanguageSettings>>("words/languages");
+    // Every load below reads this file; one that built it anew would not be the cached load.
+    QString asset;
+    for (const BoardLanguageSettings& settings : languages)
+        if (settings.GetDictionaryCode() == DictionaryCode::en)
+            asset = settings.GetDictionaryReference();
+    const QString cache = Profile::Path(asset + "_cache.bytes");
+    const QFileInfo written(cache);
+    if (!written.exists()) {
+        state.SkipWithError("the first load wrote no word cache");
+        return;
+    }
     // The cache is read on a worker and handed over in a frame: the time is from the ask until the words are ready,
-    // with the frames that pass meanwhile.
+    // with the frames that pass meanwhile. The main thread's own share is the longest of its steps, the ask and each
+    // frame, in its CPU time.
+    double mainThread = 0;
     for (auto _ : state) {
         DictionaryManager dictionary(languages);
+        double start = ThreadCpuMilliseconds();
         dictionary.InitializeDictionary(DictionaryCode::en);
+        mainThread = std::max(mainThread, ThreadCpuMilliseconds() - start);
         while (!dictionary.dictionaryReady()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // leaves the cores to the worker
             Clock::BeginFrame(1.0 / 60);
+            start = ThreadCpuMilliseconds();
             Routines::Resume();
+            mainThread = std::max(mainThread, ThreadCpuMilliseconds() - start);
         }
         if (dictionary.Dictionary().GetWordListCache().isEmpty())
             state.SkipWithError("the cached load read no words");
         benchmark::DoNotOptimize(dictionary.Dictionary().GetWordListCache().size());
     }
+    const QFileInfo after(cache);
+    if (!after.exists() || after.lastModified() != written.lastModified() || after.size() != written.size())
+        state.SkipWithError("a load wrote the word cache anew instead of reading it");
+    state.counters["main_thread_max_ms"] = mainThread;
 }
 
 } // namespace

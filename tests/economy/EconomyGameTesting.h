@@ -7,7 +7,8 @@
 #include "engine/scene/Lifecycle.h"
 #include "support/Testing.h"
 
-#include <QSet>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -52,17 +53,18 @@ template <class View, class... Rows>
 RowsMade RowsMadeWithTheView(const QString& tab)
 {
     RowsMade made;
-    QSet<const Node*> seen;
+    // By address, with a guard: a node made where one that was seen has since been freed is a new one.
+    QHash<const Node*, QPointer<Node>> seen;
     for (const QPointer<Node>& node : Lifecycle::Held() + Lifecycle::All())
-        seen.insert(node.data());
+        seen.insert(node.data(), node);
     FrameLoop::TimeFrames([&](double, double) {
         int rows = 0;
         bool view = false;
         // Held while the view is made, or let in already when what was left was made as it arrived.
         for (const QPointer<Node>& node : Lifecycle::Held() + Lifecycle::All()) {
-            if (seen.contains(node.data()))
+            if (const auto was = seen.constFind(node.data()); was != seen.cend() && !was->isNull())
                 continue;
-            seen.insert(node.data());
+            seen.insert(node.data(), node);
             view |= qobject_cast<View*>(node.data()) != nullptr;
             rows += (qobject_cast<Rows*>(node.data()) || ...) ? 1 : 0;
         }
