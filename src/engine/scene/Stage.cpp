@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
-#include <private/qquickwindow_p.h>
 
 #include <ranges>
 
@@ -23,6 +22,18 @@ void Resize(double height)
     Stage::Root()->setSize({Stage::Width, height});
     for (QQuickItem* layer : std::as_const(layers))
         layer->setSize(root->size());
+}
+
+/// Children before their parent, so that a column or row finds what it holds laid out and sized. What an item's
+/// polish deletes of the items after it is passed over.
+void PolishTree(QQuickItem* item)
+{
+    const QList<QQuickItem*> children = item->childItems();
+    QList<QPointer<QQuickItem>> guarded(children.cbegin(), children.cend());
+    for (const QPointer<QQuickItem>& child : std::as_const(guarded))
+        if (child)
+            PolishTree(child);
+    item->ensurePolished();
 }
 
 class StageWindow : public QQuickWindow {
@@ -109,8 +120,13 @@ QQuickWindow* Stage::Window()
 
 void Stage::LayOut()
 {
-    if (window)
-        QQuickWindowPrivate::get(window)->polishItems();
+    if (!window)
+        return;
+    // An item that lays out when it is polished does nothing when nothing of it changed, so every item is asked. The
+    // second pass lays out what the first made or resized after it had passed: the rows a list made, the items a
+    // layout sized.
+    for (int pass = 0; pass < 2; ++pass)
+        PolishTree(window->contentItem());
 }
 
 void Stage::Close()
