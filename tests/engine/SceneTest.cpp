@@ -191,6 +191,45 @@ TEST(Clip, DestroyingTheOwnerMidWayIsHarmless)
     EXPECT_EQ(trace, "");
 }
 
+TEST(Stage, AFrameEndsWithWhatItChangedLaidOutThoughTheWindowHasNotDrawn)
+{
+    // Qt's own wait between draws, far longer than the test: only the frame's end lays anything out.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "60000");
+    Stage::Open(QSize(375, 667));
+    RunFrames(1);
+    auto* root = Make(R"(
+        Column {
+            objectName: "outer"
+            Column {
+                objectName: "inner"
+                Rectangle { objectName: "first"; width: 10; height: 30 }
+                Row { Rectangle { width: 10; height: 20 } Rectangle { width: 10; height: 25 } }
+            }
+            ListView {
+                objectName: "list"; width: 100; height: 200; model: 4
+                delegate: Column { width: 100; Rectangle { width: 100; height: 10 } Rectangle { width: 100; height: 15 } }
+            }
+            Rectangle { objectName: "last"; width: 10; height: 10 }
+        })");
+    RunFrames(1);
+    const auto find = [&](const char* name) { return root->findChild<QQuickItem*>(name); };
+    EXPECT_EQ(find("inner")->height(), 55);
+    EXPECT_EQ(find("list")->y(), 55);
+    EXPECT_EQ(find("last")->y(), 255);
+    QQuickItem* fourth = nullptr;
+    QMetaObject::invokeMethod(find("list"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, fourth), Q_ARG(int, 3));
+    ASSERT_NE(fourth, nullptr) << "the list made its rows";
+    EXPECT_EQ(fourth->y(), 75);
+    EXPECT_EQ(fourth->height(), 25);
+
+    find("first")->setHeight(50);
+    RunFrames(1);
+    EXPECT_EQ(find("inner")->height(), 75);
+    EXPECT_EQ(find("last")->y(), 275);
+    Destroy(root);
+    RunFrames(1);
+}
+
 TEST(PointerArea, TellsTapsFromDragsByRealPresses)
 {
     Stage::Open(QSize(375, 667));

@@ -24,15 +24,12 @@ void Resize(double height)
         layer->setSize(root->size());
 }
 
-/// Children before their parent, so that a column or row finds what it holds laid out and sized. What an item's
-/// polish deletes of the items after it is passed over.
+/// Children before their parent, so that a column or row finds what it holds laid out and sized. A child that a
+/// polish before it deletes has left the list, which is read afresh for each child.
 void PolishTree(QQuickItem* item)
 {
-    const QList<QQuickItem*> children = item->childItems();
-    QList<QPointer<QQuickItem>> guarded(children.cbegin(), children.cend());
-    for (const QPointer<QQuickItem>& child : std::as_const(guarded))
-        if (child)
-            PolishTree(child);
+    for (qsizetype i = 0; i < item->childItems().size(); ++i)
+        PolishTree(item->childItems().at(i));
     item->ensurePolished();
 }
 
@@ -122,9 +119,9 @@ void Stage::LayOut()
 {
     if (!window)
         return;
-    // An item that lays out when it is polished does nothing when nothing of it changed, so every item is asked. The
-    // second pass lays out what the first made or resized after it had passed: the rows a list made, the items a
-    // layout sized.
+    // Qt keeps to itself which items asked to be polished, so every item is asked: Qt's columns, rows, lists and
+    // layouts do nothing when nothing of theirs changed. The second pass lays out what the first made or resized after
+    // it had passed: the rows a list made, the items a layout sized.
     for (int pass = 0; pass < 2; ++pass)
         PolishTree(window->contentItem());
 }
