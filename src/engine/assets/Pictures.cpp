@@ -217,7 +217,7 @@ QImage RenderDrawing(const QString& name, QSize size)
 {
     const std::shared_ptr<Drawing> drawing = drawings().Get(name);
     // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own. Nor
-    // does a worker on Qt's pool wait for the main thread, whose pieces of drawing may need the pool's threads.
+    // does a drawing on a thread of Qt's pool, which before Qt 6.6 may be the main thread's own (`OnePiece::Run`).
     const auto* application = QCoreApplication::instance();
     const bool onMainThread = application && QThread::currentThread() == application->thread();
     std::unique_lock lock(drawing->mutex, std::defer_lock);
