@@ -2,6 +2,7 @@
 // for every piece; on a busy machine the main thread sleeps meanwhile. The frames that open home and its screens hand
 // the pool no piece of work from the main thread. Every thread that the pool has is held through each frame, as a busy
 // machine might hold them, so that a piece handed to it waits: a frame that outlasts a few seconds waited for one.
+// From Qt 6.6 the painter hands its pieces to a pool of Qt Gui's own instead, which the game turns off.
 
 #include "drive/Driver.h"
 #include "engine/core/Format.h"
@@ -94,6 +95,10 @@ private:
 
 TEST(PoolPieces, OpeningHomeTheShopTheTilesTheChaptersAndTheGemsShopHandsQtsPoolNoPieceInAFrame)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The painter's pieces would go to Qt Gui's pool of its own, which is not held here: the game turns it off.
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"));
+#endif
     PiecesInFrames counted;
     ASSERT_TRUE(StartAtHome());
     Driver driver;
