@@ -73,6 +73,55 @@ Shares SharesAlong(int from, int to)
     return shares;
 }
 
+/// Where each pixel of a side `to` long falls between two of a side `from` long, and its share of the second in 256ths.
+struct Between {
+    std::vector<int> at;
+    std::vector<uint> next;
+};
+
+Between BetweenAlong(int from, int to)
+{
+    Between between;
+    const double step = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, double(from - 1));
+        between.at.push_back(int(at));
+        between.next.push_back(uint(std::lround((at - int(at)) * 256)));
+    }
+    return between;
+}
+
+/// Two pixels blended, `share` 256ths of the second: two channels at a time.
+QRgb Blend(QRgb first, QRgb second, uint share)
+{
+    const uint keep = 256 - share;
+    const uint redBlue = ((first & 0x00ff00ffu) * keep + (second & 0x00ff00ffu) * share) >> 8 & 0x00ff00ffu;
+    const uint alphaGreen = ((first >> 8 & 0x00ff00ffu) * keep + (second >> 8 & 0x00ff00ffu) * share) & 0xff00ff00u;
+    return redBlue | alphaGreen;
+}
+
+/// Premultiplied pixels grown along both sides, each pixel from its four nearest neighbours.
+QImage Grown(const QImage& source, QSize size)
+{
+    const Between across = BetweenAlong(source.width(), size.width());
+    const Between down = BetweenAlong(source.height(), size.height());
+    QImage grown(size, QImage::Format_ARGB32_Premultiplied);
+    const int last = source.height() - 1;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* upper = reinterpret_cast<const QRgb*>(source.constScanLine(down.at[y]));
+        const auto* lower = reinterpret_cast<const QRgb*>(source.constScanLine(std::min(down.at[y] + 1, last)));
+        auto* line = reinterpret_cast<QRgb*>(grown.scanLine(y));
+        const int right = source.width() - 1;
+        for (int x = 0; x < size.width(); ++x) {
+            const int at = across.at[x], next = std::min(at + 1, right);
+            line[x] = Blend(Blend(upper[at], upper[next], across.next[x]),
+                            Blend(lower[at], lower[next], across.next[x]), down.next[y]);
+        }
+    }
+    grown.setDevicePixelRatio(source.devicePixelRatio());
+    return grown;
+}
+
 /// Premultiplied pixels scaled along each side in turn, each channel weighed alike.
 QImage Resampled(const QImage& source, QSize size)
 {
@@ -161,7 +210,10 @@ QImage OnePiece::Scaled(const QImage& image, QSize size)
     if (image.isNull() || size.isEmpty() || fitted == image.size() ||
         (!SplitsAt(qsizetype(image.width()) * image.height()) && (!QtSplits() || fitted.height() < FewRows)))
         return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return Resampled(Converted(image, QImage::Format_ARGB32_Premultiplied), fitted);
+    const QImage premultiplied = Converted(image, QImage::Format_ARGB32_Premultiplied);
+    if (fitted.width() >= image.width() && fitted.height() >= image.height())
+        return Grown(premultiplied, fitted);
+    return Resampled(premultiplied, fitted);
 }
 
 QImage OnePiece::Converted(const QImage& image, QImage::Format format)
