@@ -976,35 +976,54 @@ TEST(Pictures, APictureThatAWorkerIsStillDrawingIsDrawnWhereItIsAskedForWithoutW
     Pictures::ForgetRecent();
 }
 
+/// Holds every thread of Qt's pool until a second thread lets them go, long after: work handed to the pool meanwhile
+/// waits until then. Once let go, the pool is as wide as before.
+class HeldPool {
+public:
+    explicit HeldPool(std::chrono::seconds holding) : _threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < _threads; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                _started.release();
+                _release.acquire();
+            });
+        _started.acquire(_threads);
+        _releaser = std::jthread([this, holding] {
+            std::this_thread::sleep_for(holding);
+            _letGo = true;
+            _release.release(_threads);
+        });
+    }
+
+    bool LetGo() const { return _letGo; }
+
+    void Wait()
+    {
+        _releaser = {};
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), _threads);
+    }
+
+private:
+    const int _threads;
+    QSemaphore _started, _release;
+    std::atomic<bool> _letGo = false;
+    std::jthread _releaser;
+};
+
 TEST(Pictures, ADrawingThatNoWorkerHasIsDrawnInOnePieceSoThatNoneOfItsFillsWaitsForQtsPool)
 {
     // Every thread of Qt's pool is held until a second thread lets them go, long after: a fill that the painter
     // shared out among them would wait until then. The drawing is the same as one drawn where it is asked for.
     const QImage drawnHere = Pictures::Render("ui/sunburst", {450, 450});
     Pictures::ForgetRecent();
-    QThreadPool& qtPool = *QThreadPool::globalInstance();
-    const int qtThreads = qtPool.maxThreadCount();
-    QSemaphore started, release;
-    for (int i = 0; i < qtThreads; ++i)
-        qtPool.start([&] {
-            started.release();
-            release.acquire();
-        });
-    started.acquire(qtThreads);
-    std::atomic<bool> letGo = false;
-    std::jthread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        letGo = true;
-        release.release(qtThreads);
-    });
+    HeldPool held(std::chrono::seconds(1));
 
     const QImage asked = Asked("ui/sunburst", {450, 450});
-    EXPECT_FALSE(letGo) << "the drawing waited for Qt's pool";
+    EXPECT_FALSE(held.LetGo()) << "the drawing waited for Qt's pool";
     EXPECT_EQ(asked, drawnHere);
     EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"ui/sunburst 450x450"});
-    releaser = {};
-    qtPool.waitForDone();
-    EXPECT_EQ(qtPool.maxThreadCount(), qtThreads);
+    held.Wait();
     Pictures::ForgetRecent();
 }
 
@@ -1051,21 +1070,7 @@ TEST(OnePiece, ScalingConvertingAndDrawingAreDoneWithoutQtsPoolAndAsQtDoesThem)
     const QImage qtsConverted = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     // Every thread of Qt's pool is held until a second thread lets them go, long after.
-    QThreadPool& qtPool = *QThreadPool::globalInstance();
-    const int qtThreads = qtPool.maxThreadCount();
-    QSemaphore started, release;
-    for (int i = 0; i < qtThreads; ++i)
-        qtPool.start([&] {
-            started.release();
-            release.acquire();
-        });
-    started.acquire(qtThreads);
-    std::atomic<bool> letGo = false;
-    std::jthread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        letGo = true;
-        release.release(qtThreads);
-    });
+    HeldPool held(std::chrono::seconds(2));
     QList<QImage> scaled;
     for (const auto& scaling : scalings)
         scaled.append(OnePiece::Scaled(source, scaling.size));
@@ -1073,10 +1078,8 @@ TEST(OnePiece, ScalingConvertingAndDrawingAreDoneWithoutQtsPoolAndAsQtDoesThem)
     QImage drawn(450, 450, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     OnePiece::Run([&] { draw(drawn); });
-    EXPECT_FALSE(letGo) << "it waited for Qt's pool";
-    releaser = {};
-    qtPool.waitForDone();
-    EXPECT_EQ(qtPool.maxThreadCount(), qtThreads);
+    EXPECT_FALSE(held.LetGo()) << "it waited for Qt's pool";
+    held.Wait();
 
     for (qsizetype i = 0; i < qts.size(); ++i) {
         ASSERT_EQ(scaled[i].size(), qts[i].size()) << i;
