@@ -1,3 +1,4 @@
+#include "engine/assets/OnePiece.h"
 #include "engine/assets/Pictures.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Faults.h"
@@ -189,6 +190,45 @@ TEST(Clip, DestroyingTheOwnerMidWayIsHarmless)
     RunSeconds(1.5);
     promise.Resolve();
     EXPECT_EQ(trace, "");
+}
+
+TEST(Stage, AFrameEndsWithWhatItChangedLaidOutThoughTheWindowHasNotDrawn)
+{
+    // Qt's own wait between draws, far longer than the test: only the frame's end lays anything out.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "60000");
+    Stage::Open(QSize(375, 667));
+    RunFrames(1);
+    auto* root = Make(R"(
+        Column {
+            objectName: "outer"
+            Column {
+                objectName: "inner"
+                Rectangle { objectName: "first"; width: 10; height: 30 }
+                Row { Rectangle { width: 10; height: 20 } Rectangle { width: 10; height: 25 } }
+            }
+            ListView {
+                objectName: "list"; width: 100; height: 200; model: 4
+                delegate: Column { width: 100; Rectangle { width: 100; height: 10 } Rectangle { width: 100; height: 15 } }
+            }
+            Rectangle { objectName: "last"; width: 10; height: 10 }
+        })");
+    RunFrames(1);
+    const auto find = [&](const char* name) { return root->findChild<QQuickItem*>(name); };
+    EXPECT_EQ(find("inner")->height(), 55);
+    EXPECT_EQ(find("list")->y(), 55);
+    EXPECT_EQ(find("last")->y(), 255);
+    QQuickItem* fourth = nullptr;
+    QMetaObject::invokeMethod(find("list"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, fourth), Q_ARG(int, 3));
+    ASSERT_NE(fourth, nullptr) << "the list made its rows";
+    EXPECT_EQ(fourth->y(), 75);
+    EXPECT_EQ(fourth->height(), 25);
+
+    find("first")->setHeight(50);
+    RunFrames(1);
+    EXPECT_EQ(find("inner")->height(), 75);
+    EXPECT_EQ(find("last")->y(), 275);
+    Destroy(root);
+    RunFrames(1);
 }
 
 TEST(PointerArea, TellsTapsFromDragsByRealPresses)
@@ -971,7 +1011,8 @@ TEST(Pictures, APictureDrawnWhileTheWorkersAreBusyDoesNotWaitForThem)
 TEST(Pictures, APictureThatAWorkerIsStillDrawingIsDrawnWhereItIsAskedForWithoutWaitingForTheWorker)
 {
     // Every worker's turn is held, so the worker that took the foreseen picture cannot draw it: a busy machine may
-    // leave a worker without a core as long. The main thread draws it itself, and sleeps for nothing meanwhile.
+    // leave a worker without a core as long. The main thread draws it itself, and sleeps for nothing meanwhile where
+    // Qt draws in one piece on any thread; before Qt 6.6 it waits only for the one thread that it draws on.
     const QImage drawnHere = Pictures::Render("chests/gold", {300, 300});
     Pictures::ForgetRecent();
     // The drawing read and the engine made, as a template's first showing finds them.
@@ -994,8 +1035,11 @@ TEST(Pictures, APictureThatAWorkerIsStillDrawingIsDrawnWhereItIsAskedForWithoutW
         return usage.ru_nvcsw;
     };
     const long sleptBefore = sleeps();
+    const auto askedAt = std::chrono::steady_clock::now();
     const QImage asked = Asked("chests/gold", {300, 300});
-    EXPECT_EQ(sleeps() - sleptBefore, 0) << "the main thread waited for the worker";
+    EXPECT_LT(std::chrono::steady_clock::now() - askedAt, std::chrono::seconds(1)) << "it waited for the worker";
+    if (!OnePiece::QtSplits())
+        EXPECT_EQ(sleeps() - sleptBefore, 0) << "the main thread waited for another thread";
     EXPECT_EQ(asked, drawnHere);
     EXPECT_EQ(Pictures::DrawnOnMainThread(), (QStringList{"chests/gold 100x100", "chests/gold 300x300"}));
     release.release(Pictures::Workers());
@@ -1005,36 +1049,118 @@ TEST(Pictures, APictureThatAWorkerIsStillDrawingIsDrawnWhereItIsAskedForWithoutW
     Pictures::ForgetRecent();
 }
 
+/// Holds every thread of Qt's pool until a second thread lets them go, long after: work handed to the pool meanwhile
+/// waits until then. Once let go, the pool is as wide as before.
+class HeldPool {
+public:
+    explicit HeldPool(std::chrono::seconds holding) : _threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < _threads; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                _started.release();
+                _release.acquire();
+            });
+        _started.acquire(_threads);
+        _releaser = std::jthread([this, holding] {
+            std::this_thread::sleep_for(holding);
+            _letGo = true;
+            _release.release(_threads);
+        });
+    }
+
+    bool LetGo() const { return _letGo; }
+
+    void Wait()
+    {
+        _releaser = {};
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), _threads);
+    }
+
+private:
+    const int _threads;
+    QSemaphore _started, _release;
+    std::atomic<bool> _letGo = false;
+    std::jthread _releaser;
+};
+
 TEST(Pictures, ADrawingThatNoWorkerHasIsDrawnInOnePieceSoThatNoneOfItsFillsWaitsForQtsPool)
 {
     // Every thread of Qt's pool is held until a second thread lets them go, long after: a fill that the painter
     // shared out among them would wait until then. The drawing is the same as one drawn where it is asked for.
     const QImage drawnHere = Pictures::Render("ui/sunburst", {450, 450});
     Pictures::ForgetRecent();
-    QThreadPool& qtPool = *QThreadPool::globalInstance();
-    const int qtThreads = qtPool.maxThreadCount();
-    QSemaphore started, release;
-    for (int i = 0; i < qtThreads; ++i)
-        qtPool.start([&] {
-            started.release();
-            release.acquire();
-        });
-    started.acquire(qtThreads);
-    std::atomic<bool> letGo = false;
-    std::jthread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        letGo = true;
-        release.release(qtThreads);
-    });
+    HeldPool held(std::chrono::seconds(1));
 
     const QImage asked = Asked("ui/sunburst", {450, 450});
-    EXPECT_FALSE(letGo) << "the drawing waited for Qt's pool";
+    EXPECT_FALSE(held.LetGo()) << "the drawing waited for Qt's pool";
     EXPECT_EQ(asked, drawnHere);
     EXPECT_EQ(Pictures::DrawnOnMainThread(), QStringList{"ui/sunburst 450x450"});
-    releaser = {};
-    qtPool.waitForDone();
-    EXPECT_EQ(qtPool.maxThreadCount(), qtThreads);
+    held.Wait();
     Pictures::ForgetRecent();
+}
+
+/// The largest difference of any channel between two pictures of the same size.
+int Difference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(
+                    most, std::abs(int((left.pixel(x, y) >> shift) & 0xff) - int((right.pixel(x, y) >> shift) & 0xff)));
+    return most;
+}
+
+TEST(OnePiece, ScalingConvertingAndDrawingAreDoneWithoutQtsPoolAndAsQtDoesThem)
+{
+    // A picture with soft edges and gradients, large enough that Qt would cut each of these into pieces.
+    QImage source(640, 480, QImage::Format_ARGB32);
+    source.fill(Qt::transparent);
+    const auto draw = [](QImage& image) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gradient(0, 0, image.width(), image.height());
+        gradient.setColorAt(0, QColor(255, 80, 0, 255));
+        gradient.setColorAt(1, QColor(0, 90, 255, 120));
+        painter.setBrush(gradient);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(image.rect()).adjusted(20, 10, -20, -10));
+    };
+    draw(source);
+    QImage drawnHere(450, 450, QImage::Format_ARGB32_Premultiplied);
+    drawnHere.fill(Qt::transparent);
+    draw(drawnHere);
+    const struct {
+        QSize size;
+        int within;
+    } scalings[] = {{{320, 240}, 3}, {{100, 100}, 4}, {{900, 900}, 8}, {{60, 40}, 4}};
+    QList<QImage> qts;
+    for (const auto& scaling : scalings)
+        qts.append(source.scaled(scaling.size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QImage qtsConverted = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    // Every thread of Qt's pool is held until a second thread lets them go, long after.
+    HeldPool held(std::chrono::seconds(2));
+    QList<QImage> scaled;
+    for (const auto& scaling : scalings)
+        scaled.append(OnePiece::Scaled(source, scaling.size));
+    const QImage converted = OnePiece::Converted(source, QImage::Format_ARGB32_Premultiplied);
+    QImage drawn(450, 450, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    OnePiece::Run([&] { draw(drawn); });
+    EXPECT_FALSE(held.LetGo()) << "it waited for Qt's pool";
+    held.Wait();
+
+    for (qsizetype i = 0; i < qts.size(); ++i) {
+        ASSERT_EQ(scaled[i].size(), qts[i].size()) << i;
+        EXPECT_LE(Difference(scaled[i], qts[i]), scalings[i].within) << i;
+    }
+    EXPECT_EQ(converted, qtsConverted);
+    EXPECT_LE(Difference(drawn, drawnHere), 1) << "Qt's gradients round alike in one piece and in many";
+    EXPECT_THROW(OnePiece::Run([] { throw std::runtime_error("failed"); }), std::runtime_error);
 }
 
 TEST(Pictures, WhatTheTemplatesAskedForIsDrawnAheadAtTheNextStartNewestFirstWithinItsBytes)

@@ -1,91 +1,104 @@
 // Qt's painter, smooth scaling and image conversions share large work out among the threads of Qt's pool and wait
 // for every piece; on a busy machine the main thread sleeps meanwhile. The frames that open home and its screens hand
-// the pool no piece of work from the main thread. The pool's own start is wrapped here to count what it is handed.
+// the pool no piece of work from the main thread. Every thread that the pool has is held through each frame, as a busy
+// machine might hold them, so that a piece handed to it waits: a frame that outlasts a few seconds waited for one.
+// From Qt 6.6 the painter hands its pieces to a pool of Qt Gui's own instead, which the game turns off.
 
 #include "drive/Driver.h"
 #include "engine/core/Format.h"
 #include "engine/scene/FrameLoop.h"
 #include "scenarios/AtHome.h"
 
-#include <QThread>
+#include <QSemaphore>
 #include <QThreadPool>
 
-#include <dlfcn.h>
-
-#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
-/// When the main thread handed the pool a piece of work, on the steady clock.
-std::vector<double> handedAt;
-
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void Count()
-{
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-        handedAt.push_back(Now());
-}
-
-template <class Function>
-Function QtsOwn(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-/// The pieces that the main thread handed the pool within the frames run meanwhile, by what was opened.
+/// The frames that waited for Qt's pool, by what was opened.
 class PiecesInFrames {
 public:
     PiecesInFrames()
     {
-        FrameLoop::TimeFrames([this](double seconds, double) {
-            const double end = Now(), start = end - seconds;
-            for (const double at : handedAt)
-                _pieces[_opening] += at >= start && at <= end;
-            handedAt.clear();
-        });
+        FrameLoop::TimeFrames([this](double, double) { LetGo(); }, [this] { Hold(); });
     }
 
-    ~PiecesInFrames() { FrameLoop::TimeFrames({}); }
+    ~PiecesInFrames()
+    {
+        FrameLoop::TimeFrames({});
+        LetGo();
+    }
 
     void Opening(const QString& what)
     {
         _opening = what;
-        _pieces[what] += 0;
+        _waited[what] += 0;
     }
 
-    QMap<QString, int> Pieces() const { return _pieces; }
+    QMap<QString, int> Waited() const { return _waited; }
 
 private:
+    /// Takes every thread of the pool that is free, and lets them go after a few seconds if the frame has not ended.
+    void Hold()
+    {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        _held = std::max(0, pool.maxThreadCount() - pool.activeThreadCount());
+        _release = std::make_shared<QSemaphore>();
+        _finished = std::make_shared<QSemaphore>();
+        auto started = std::make_shared<QSemaphore>();
+        for (int i = 0; i < _held; ++i)
+            pool.start([started, release = _release, finished = _finished] {
+                started->release();
+                release->acquire();
+                finished->release();
+            });
+        started->tryAcquire(_held, 10000);
+        _ended = false;
+        _watch = std::jthread([this, release = _release, held = _held] {
+            std::unique_lock lock(_mutex);
+            if (!_changed.wait_for(lock, std::chrono::seconds(3), [&] { return _ended; })) {
+                _waited[_opening] += 1;
+                release->release(held);
+            }
+        });
+    }
+
+    void LetGo()
+    {
+        if (!_release)
+            return;
+        {
+            const std::scoped_lock lock(_mutex);
+            _ended = true;
+        }
+        _changed.notify_all();
+        _watch = {};
+        _release->release(_held);
+        _release.reset();
+        _finished->tryAcquire(_held, 10000);
+    }
+
     QString _opening = "home at start";
-    QMap<QString, int> _pieces;
+    QMap<QString, int> _waited;
+    int _held = 0;
+    std::shared_ptr<QSemaphore> _release, _finished;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _ended = false;
+    std::jthread _watch;
 };
 
 } // namespace
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
-// Later Qts make a runnable of a function inline and start that.
-void QThreadPool::start(std::function<void()> functionToRun, int priority)
-{
-    Count();
-    static const auto start =
-        QtsOwn<void (*)(QThreadPool*, std::function<void()>, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
-    start(this, std::move(functionToRun), priority);
-}
-#endif
-
-void QThreadPool::start(QRunnable* runnable, int priority)
-{
-    Count();
-    static const auto start = QtsOwn<void (*)(QThreadPool*, QRunnable*, int)>("_ZN11QThreadPool5startEP9QRunnablei");
-    start(this, runnable, priority);
-}
-
 TEST(PoolPieces, OpeningHomeTheShopTheTilesTheChaptersAndTheGemsShopHandsQtsPoolNoPieceInAFrame)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The painter's pieces would go to Qt Gui's pool of its own, which is not held here: the game turns it off.
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"));
+#endif
     PiecesInFrames counted;
     ASSERT_TRUE(StartAtHome());
     Driver driver;
@@ -108,9 +121,9 @@ TEST(PoolPieces, OpeningHomeTheShopTheTilesTheChaptersAndTheGemsShopHandsQtsPool
     open("chapters", {"chapter"}, true);
     open("tiles hub", {"tiles"}, true);
     open("gems shop", {"gemsShop"}, true);
-    QStringList handed;
-    for (const auto& [what, pieces] : counted.Pieces().asKeyValueRange())
-        if (pieces > 0)
-            handed.append(Format("{0}: {1}", what, pieces));
-    EXPECT_EQ(handed, QStringList());
+    QStringList waited;
+    for (const auto& [what, frames] : counted.Waited().asKeyValueRange())
+        if (frames > 0)
+            waited.append(Format("{0}: {1} frames", what, frames));
+    EXPECT_EQ(waited, QStringList());
 }

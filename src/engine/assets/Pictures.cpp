@@ -157,7 +157,7 @@ QImage RenderEmoji(const QString& emoji, QSize size)
         master = DrawEmoji(emoji);
         masters().Add(emoji, master, false);
     }
-    return master.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return OnePiece::Scaled(master, size);
 }
 
 /// A drawing read once. Drawing it changes its styles' state as it goes, so one thread at a time draws it.
@@ -217,7 +217,7 @@ QImage RenderDrawing(const QString& name, QSize size)
 {
     const std::shared_ptr<Drawing> drawing = drawings().Get(name);
     // The main thread does not wait for a worker that a busy machine may leave without a core: it reads its own. Nor
-    // does a worker on Qt's pool wait for the main thread, whose pieces of drawing may need the pool's threads.
+    // does a drawing on a thread of Qt's pool, which before Qt 6.6 may be the main thread's own (`OnePiece::Run`).
     const auto* application = QCoreApplication::instance();
     const bool onMainThread = application && QThread::currentThread() == application->thread();
     std::unique_lock lock(drawing->mutex, std::defer_lock);
@@ -259,10 +259,8 @@ QImage Draw(const QString& name, QSize size)
 /// What the workers draw first.
 constexpr bool Recorded = false, Foreseen = true;
 
-/// Lets the workers draw on threads of Qt's pool, a quarter of the cores' worth at once, each picture in one piece.
-/// Qt's painter splits a large fill or scaling among that pool's threads and waits for the pieces, unless it runs on
-/// one of them: a worker's drawing elsewhere would crowd the pool and its lock with pieces of its own. Each drawing
-/// widens the pool by the thread that it takes, so that nothing of the main thread's waits behind one of ours.
+/// Lets the workers draw a quarter of the cores' worth at once, each picture in one piece (`OnePiece`), the pictures
+/// that templates are about to ask for first.
 class Turns {
 public:
     void Run(const std::function<void()>& job, bool foreseen)
@@ -276,7 +274,7 @@ public:
         }
         std::exception_ptr failure;
         try {
-            InOnePiece(job);
+            OnePiece::Run(job);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -289,45 +287,9 @@ public:
             std::rethrow_exception(failure);
     }
 
-    /// Runs `job` on a thread of Qt's pool, widened by the thread that it takes, and waits for it: there the painter
-    /// draws in one piece, where elsewhere it would share each large fill out among the pool's threads and wait for
-    /// every piece, which a busy machine stretches.
-    static void InOnePiece(const std::function<void()>& job)
-    {
-        QThreadPool& pool = *QThreadPool::globalInstance();
-        {
-            const std::scoped_lock lock(widening());
-            pool.setMaxThreadCount(pool.maxThreadCount() + 1);
-        }
-        std::exception_ptr failure;
-        QSemaphore done;
-        pool.start([&] {
-            try {
-                job();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done.release();
-        });
-        done.acquire();
-        {
-            const std::scoped_lock lock(widening());
-            pool.setMaxThreadCount(pool.maxThreadCount() - 1);
-        }
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-
     static int Most() { return std::max(1, QThread::idealThreadCount() / 4); }
 
 private:
-    /// Held while the pool's width changes, so that no change is lost.
-    static std::mutex& widening()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-
     std::mutex _mutex;
     std::condition_variable _free;
     int _running = 0;
@@ -679,8 +641,9 @@ QImage Pictures::Render(const QString& name, QSize size)
         Faults::Report("Missing picture \"" + name + '"');
         return Blank({1, 1});
     }
-    const OnePiece here;
-    return Draw(name, size);
+    QImage image;
+    OnePiece::Run([&] { image = Draw(name, size); });
+    return image;
 }
 
 void Pictures::AsWorker(const std::function<void()>& job)

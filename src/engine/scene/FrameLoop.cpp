@@ -63,6 +63,7 @@ private:
 
 std::unique_ptr<VirtualAnimationDriver> animationDriver;
 std::function<void(double, double)> frameObserver;
+std::function<void()> frameBeginning;
 
 /// Times what it runs when someone asks for frame times.
 template <class Work>
@@ -72,6 +73,8 @@ void Timed(const Work& work)
         work();
         return;
     }
+    if (frameBeginning)
+        frameBeginning();
     QElapsedTimer timer;
     const double cpuBefore = FrameLoop::ThreadCpuSeconds();
     timer.start();
@@ -212,9 +215,11 @@ void FrameLoop::Step()
     Files::Settle();
 }
 
-void FrameLoop::TimeFrames(std::function<void(double seconds, double cpuSeconds)> observer)
+void FrameLoop::TimeFrames(std::function<void(double seconds, double cpuSeconds)> observer,
+                           std::function<void()> beginning)
 {
     frameObserver = std::move(observer);
+    frameBeginning = frameObserver ? std::move(beginning) : nullptr;
 }
 
 double FrameLoop::ThreadCpuSeconds()

@@ -20,8 +20,10 @@ public:
 
     /// Hands the seconds of each frame's own work (QML's animations and the frame above, not the render or the wait)
     /// to the observer, for measurements: on the wall clock, and in the main thread's CPU time, which other
-    /// processes' load does not stretch. Off, and free, while none is set; an empty function sets none.
-    static void TimeFrames(std::function<void(double seconds, double cpuSeconds)> observer);
+    /// processes' load does not stretch. Off, and free, while none is set; an empty function sets none. `beginning`,
+    /// if given, is called just before each frame's timed work.
+    static void TimeFrames(std::function<void(double seconds, double cpuSeconds)> observer,
+                           std::function<void()> beginning = {});
     /// The CPU time that the calling thread has spent, in seconds.
     static double ThreadCpuSeconds();
 

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
-#include <private/qquickwindow_p.h>
 
 #include <ranges>
 
@@ -23,6 +22,15 @@ void Resize(double height)
     Stage::Root()->setSize({Stage::Width, height});
     for (QQuickItem* layer : std::as_const(layers))
         layer->setSize(root->size());
+}
+
+/// Children before their parent, so that a column or row finds what it holds laid out and sized. A child that a
+/// polish before it deletes has left the list, which is read afresh for each child.
+void PolishTree(QQuickItem* item)
+{
+    for (qsizetype i = 0; i < item->childItems().size(); ++i)
+        PolishTree(item->childItems().at(i));
+    item->ensurePolished();
 }
 
 class StageWindow : public QQuickWindow {
@@ -109,8 +117,13 @@ QQuickWindow* Stage::Window()
 
 void Stage::LayOut()
 {
-    if (window)
-        QQuickWindowPrivate::get(window)->polishItems();
+    if (!window)
+        return;
+    // Qt keeps to itself which items asked to be polished, so every item is asked: Qt's columns, rows, lists and
+    // layouts do nothing when nothing of theirs changed. The second pass lays out what the first made or resized after
+    // it had passed: the rows a list made, the items a layout sized.
+    for (int pass = 0; pass < 2; ++pass)
+        PolishTree(window->contentItem());
 }
 
 void Stage::Close()

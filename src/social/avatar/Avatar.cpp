@@ -13,9 +13,7 @@
 #include "playerstate/profile/LocalProfileManager.h"
 #include "social/upload/ImageUploader.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
+#include <cmath>
 #include <vector>
 
 QML_TYPE(Avatar, "PlayerAvatar")
@@ -25,22 +23,30 @@ using BusySpinner::HideSpinner;
 
 namespace {
 
-/// The picture's centre square, cut round, so that a photo sits inside the round frame it is shown in.
+/// The picture's centre square, cut round, so that a photo sits inside the round frame it is shown in. Each pixel
+/// keeps the share of it that lies inside the circle, worked out here, in one piece on the calling thread.
 TexturePtr RoundCentre(const Texture& texture)
 {
     const QImage& source = texture.Image();
     const int side = std::min(source.width(), source.height());
-    const OnePiece here;
-    QImage round(side, side, QImage::Format_ARGB32_Premultiplied);
-    round.fill(Qt::transparent);
-    QPainter painter(&round);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath circle;
-    circle.addEllipse(0, 0, side, side);
-    painter.setClipPath(circle);
-    painter.drawImage(QRect(0, 0, side, side), source,
-                      QRect((source.width() - side) / 2, (source.height() - side) / 2, side, side));
-    painter.end();
+    QImage round =
+        OnePiece::Converted(source.copy((source.width() - side) / 2, (source.height() - side) / 2, side, side),
+                            QImage::Format_ARGB32_Premultiplied);
+    const double radius = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(round.scanLine(y));
+        const double dy = y + 0.5 - radius;
+        for (int x = 0; x < side; ++x) {
+            const double dx = x + 0.5 - radius;
+            const double inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5, 0.0, 1.0);
+            if (inside >= 1)
+                continue;
+            const auto share = uint(std::lround(inside * 256));
+            const QRgb pixel = line[x];
+            line[x] = (((pixel & 0x00ff00ffu) * share >> 8) & 0x00ff00ffu) |
+                      (((pixel >> 8 & 0x00ff00ffu) * share) & 0xff00ff00u);
+        }
+    }
     return Texture::Make(round);
 }
 

@@ -16,11 +16,13 @@ std::shared_ptr<AvatarDataTable> AvatarDataTable::BuiltIn()
 
 TexturePtr PremadeAvatarTexture(const QString& sprite)
 {
-    const OnePiece here;
-    QImage image(256, 256, QImage::Format_RGBA8888);
+    // Drawn at its own size and blended where it stands, which Qt's painter does in one piece on any thread.
+    const QImage drawn =
+        OnePiece::Converted(Pictures::Render(sprite, QSize(208, 208)), QImage::Format_ARGB32_Premultiplied);
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor("#E2DCF8"));
     QPainter painter(&image);
-    painter.drawImage(QRect(24, 24, 208, 208), Pictures::Render(sprite, QSize(208, 208)));
+    painter.drawImage(QPoint(24 + (208 - drawn.width()) / 2, 24 + (208 - drawn.height()) / 2), drawn);
     painter.end();
     return Texture::Make(image);
 }

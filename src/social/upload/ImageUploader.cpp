@@ -7,6 +7,7 @@
 #include "connector/wire/ConnectorError.h"
 #include "connector/wire/records/requests/user/RequestUserImageUpload.h"
 #include "connector/wire/records/requests/user/RequestUserImageUploadComplete.h"
+#include "engine/assets/OnePiece.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -178,7 +179,7 @@ void ImageUploader::UploadTextureDirectly(const TexturePtr& texture)
 
 QImage ImageUploader::ResampleAndCrop(const QImage& source, int orientation, int width, int height)
 {
-    const QImage pixels = source.convertToFormat(QImage::Format_RGBA8888);
+    const QImage pixels = OnePiece::Converted(source, QImage::Format_RGBA8888);
     // A picture of the size and upright, such as a premade avatar, would be sampled onto itself pixel for pixel.
     if (orientation == 0 && pixels.size() == QSize(width, height))
         return pixels;

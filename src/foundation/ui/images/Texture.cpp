@@ -32,8 +32,7 @@ public:
             image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
         } else if (!requested.isEmpty() && requested != image.size()) {
-            const OnePiece here;
-            image = image.scaled(requested, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image = OnePiece::Scaled(image, requested);
         }
         *size = image.size();
         return image;
