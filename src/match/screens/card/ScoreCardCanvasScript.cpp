@@ -9,6 +9,7 @@
 #include "events/runtime/EventController.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "game/rules/MatchConfiguration.h"
 #include "game/rules/MatchModel.h"
 #include "match/scene/Controller.h"
 #include "match/screens/card/ScoreLineSprite.h"
@@ -163,6 +164,22 @@ void ScoreCardCanvasScript::FitToStage()
         emit cardScaleChanged();
 }
 
+void ScoreCardCanvasScript::FitToBoard()
+{
+    const MatchConfiguration* config = Config();
+    if (!config || config->BoardRows().isEmpty())
+        return;
+    int longest = 0;
+    for (const BoardRow& row : config->BoardRows())
+        longest = std::max(longest, row.Length());
+    const int rows = int(config->BoardRows().size());
+    if (rows == _boardRows && longest == _longestBoardRow)
+        return;
+    _boardRows = rows;
+    _longestBoardRow = longest;
+    emit boardChanged();
+}
+
 void ScoreCardCanvasScript::FollowStage()
 {
     FitToStage();
@@ -190,6 +207,7 @@ void ScoreCardCanvasScript::OnDestroy()
 void ScoreCardCanvasScript::BeginNewMatch()
 {
     Model& model = Model::getInstance();
+    FitToBoard();
     const auto bind = [](QList<QPointer<ScoreLineSprite>>& sprites, QList<ScoreLineData>& lines) {
         QList<QPointer<ScoreLineSprite>> kept;
         for (int i = 0; i < sprites.size(); ++i) {
@@ -239,6 +257,7 @@ void ScoreCardCanvasScript::BeginNewMatch()
 void ScoreCardCanvasScript::componentComplete()
 {
     Node::componentComplete();
+    FitToBoard();
     MakeRows();
     // The match is set up before its scene is made, so a card made ahead shows its board's logo and title as it
     // stands: they are laid out and drawn while the intro plays.
