@@ -160,8 +160,14 @@ void ScoreCardCanvasScript::FitToStage()
 {
     // Taller screens get a smaller card: 1.15 on most phones, about 1 on a 9:19.5 screen.
     const double aspect = Stage::Width / Stage::Height();
-    if (const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15); scale != std::exchange(_cardScale, scale))
-        emit cardScaleChanged();
+    const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15);
+    // A 9:16 screen is as wide as the stage: its height over the stage's width is 1 / 0.5625.
+    const double drawn = std::min(scale * 0.5625 / aspect, 1.15);
+    if (scale == _cardScale && drawn == _drawnScale)
+        return;
+    _cardScale = scale;
+    _drawnScale = drawn;
+    emit cardScaleChanged();
 }
 
 void ScoreCardCanvasScript::FitToBoard()

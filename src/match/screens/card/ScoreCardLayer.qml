@@ -7,11 +7,9 @@ import Templates
 MatchScoreCardCanvas {
     id: root
 
-    // The scaler's scale is for a screen as tall as ours and only as wide as its aspect, which shrinks the card
-    // on taller phones to keep it inside their narrower width. Our stage is as wide at every height, so the card
-    // is drawn at that scale brought back to our width, and never wider than the width holds. Sizes follow it,
-    // rather than a transform, so that the card stays crisp.
-    readonly property real k: Math.min(scaleProbe.scale * (width > 0 ? 0.5625 * height / width : 1), 1.15)
+    // The scaler's scale brought back to the stage's width, which the card is drawn at. Sizes follow it, rather
+    // than a transform, so that the card stays crisp.
+    readonly property real k: drawnScale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
     /// Where the card stands: the scene shares the window's height between the card, the rack and the tray.
