@@ -1,4 +1,3 @@
-#include "drive/Advanced.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
@@ -43,14 +42,7 @@ QString Described(const Back& back)
 
 TEST(BackButtons, EveryScreensBackButtonIsTheSameButton)
 {
-    ASSERT_TRUE(StartAtHome(true, true));
-    GrantAdvancedPlayer();
-    for (int i = 0; i < 3; ++i) {
-        RunSeconds(2);
-        DismissPopups();
-        SlidesScript::getInstance()->CloseAllSlides();
-    }
-    RunSeconds(2);
+    ASSERT_TRUE(StartAtHomeIn({750, 1334}, true));
     Driver driver;
     QMap<QString, Back> seen;
     const auto read = [&](const QString& screen) {

@@ -66,25 +66,6 @@ QRectF ShownRect(const QString& name)
     return shown.isEmpty() ? QRectF() : ScreenRect(shown.last());
 }
 
-/// An advanced player at home in a window of `size`, with nothing in front.
-bool AtHomeIn(QSize size)
-{
-    AcceptTermsWhenShown();
-    PastTheTutorialGames(true, true);
-    Game::Start(Options{.profile = TemporaryFolder()}, size);
-    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
-        return false;
-    RunSeconds(2);
-    DismissPopups();
-    GrantAdvancedPlayer();
-    for (int i = 0; i < 3; ++i) {
-        RunSeconds(2);
-        DismissPopups();
-        SlidesScript::getInstance()->CloseAllSlides();
-    }
-    return true;
-}
-
 /// The right edge of the longest row's last square, from the card's left edge, as a share of the card's width.
 double ReachOfTheLongestRow(const QRectF& card)
 {
@@ -108,7 +89,7 @@ TEST_P(MatchLayout, ThePlayersTheCardTheRackAndTheTrayShareTheScreen)
 {
     const auto [size, index] = GetParam();
     const Mode& mode = Modes[index];
-    ASSERT_TRUE(AtHomeIn(size));
+    ASSERT_TRUE(StartAtHomeIn(size, true));
     Driver driver;
     mode.start();
     ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
@@ -176,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 // it, and no second note follows to say the same.
 TEST(MatchLayout, ASkippedRoundSaysSoOnceClearOfTheCard)
 {
-    ASSERT_TRUE(AtHomeIn({750, 1334}));
+    ASSERT_TRUE(StartAtHomeIn({750, 1334}, true));
     Driver driver;
     Modes[0].start();
     ASSERT_TRUE(RunUntil(&Road::OurHandIsReady, 60)) << driver.Look().toStdString();
