@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "drive/Advanced.h"
 #include "drive/Driver.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/rewards/RewardManager.h"
@@ -13,6 +14,7 @@
 #include "scenarios/Phases.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/slides/SlidesScript.h"
 #include "support/PastTheTutorials.h"
 #include "support/Testing.h"
 
@@ -45,6 +47,29 @@ inline bool StartAtHome(const QString& profile, bool firstChapterToo = false, bo
 inline bool StartAtHome(bool firstChapterToo = false, bool hintsToo = false)
 {
     return StartAtHome(TemporaryFolder(), firstChapterToo, hintsToo);
+}
+
+/// Home at a window of `size`, past the tutorials and their hints; with `advanced` the player has every level, so
+/// that nothing is locked.
+inline bool StartAtHomeIn(QSize size, bool advanced)
+{
+    AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
+    Game::Start(Options{.profile = TemporaryFolder()}, size);
+    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
+        return false;
+    RunSeconds(2);
+    DismissPopups();
+    if (advanced) {
+        GrantAdvancedPlayer();
+        for (int i = 0; i < 4; ++i) {
+            RunSeconds(2);
+            DismissPopups();
+            SlidesScript::getInstance()->CloseAllSlides();
+        }
+        RunSeconds(2);
+    }
+    return true;
 }
 
 /// Leaves a result screen by its home button, which takes taps once its count has run, and waits at home until the

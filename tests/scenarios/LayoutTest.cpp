@@ -52,28 +52,6 @@ double Overlap(const QRectF& a, const QRectF& b)
     return both.isValid() ? both.width() * both.height() : 0;
 }
 
-/// Home at a window of `size`; with `advanced` the player has every level, so that nothing is locked.
-bool StartAtHomeIn(QSize size, bool advanced)
-{
-    AcceptTermsWhenShown();
-    PastTheTutorialGames(true, true);
-    Game::Start(Options{.profile = TemporaryFolder()}, size);
-    if (!RunUntil([] { return Default::Controller::getInstance() != nullptr; }, 60))
-        return false;
-    RunSeconds(2);
-    DismissPopups();
-    if (advanced) {
-        GrantAdvancedPlayer();
-        for (int i = 0; i < 4; ++i) {
-            RunSeconds(2);
-            DismissPopups();
-            SlidesScript::getInstance()->CloseAllSlides();
-        }
-        RunSeconds(2);
-    }
-    return true;
-}
-
 void Shoot(Driver& driver, const QString& name)
 {
     if (Shots() != "")

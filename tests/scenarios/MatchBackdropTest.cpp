@@ -36,6 +36,22 @@ int LargestDifference(const QImage& a, const QImage& b, int top, int bottom)
     return largest;
 }
 
+/// How much the change between two shots varies over a band of rows: the largest change of a pixel, less the
+/// smallest, on the sum of its channels. An even wash changes every pixel alike.
+int Unevenness(const QImage& a, const QImage& b, int top, int bottom)
+{
+    int largest = 0, smallest = 3 * 255;
+    for (int y = top; y < bottom; y += 2)
+        for (int x = 0; x < a.width(); x += 2) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            const int change =
+                std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+            largest = std::max(largest, change);
+            smallest = std::min(smallest, change);
+        }
+    return largest - smallest;
+}
+
 } // namespace
 
 // The chapter's blurred picture behind a standard match is a faint wash of colour: on the tall screen, where the
@@ -61,6 +77,22 @@ TEST(MatchBackdrop, TheChaptersPictureLeavesNoSmudgeBehindTheTray)
     const int difference = LargestDifference(with, without, top, bottom);
     EXPECT_LE(difference, 24) << "the backdrop changes the band under the tray by " << difference << " of 255";
     RecordProperty("difference", difference);
+    // Nor is it a haze: alone on the screen, with the ground and the layers over it put away, it tints every
+    // pixel about alike from the card down to the buttons.
+    QList<QQuickItem*> over;
+    for (QQuickItem* layer : backdrop->parentItem()->childItems())
+        if (layer != backdrop && layer->isVisible()) {
+            over.append(layer);
+            layer->setVisible(false);
+        }
+    const QImage washed = window->grabWindow();
+    backdrop->setVisible(false);
+    const QImage bare = window->grabWindow();
+    backdrop->setVisible(true);
+    for (QQuickItem* layer : over)
+        layer->setVisible(true);
+    const int uneven = Unevenness(washed, bare, int(with.height() * 0.3), int(with.height() * 0.85));
+    EXPECT_LE(uneven, 8) << "the backdrop is a haze behind the tray, uneven by " << uneven;
     Driver driver;
     Shot(driver, "match-backdrop-tall");
 }

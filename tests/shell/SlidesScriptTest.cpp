@@ -160,7 +160,8 @@ TEST(SlidesScript, EventSlidesOpenTheirTemplatesInTheEventLookAndGoingBackRestor
     EXPECT_NE(qobject_cast<ShowdownEventSlide*>(showdown), nullptr);
     EXPECT_EQ(slides.CurrentSlideType(), SlideType::Showdown);
     EXPECT_TRUE(slides.GetBackButton()->IsEventLook());
-    EXPECT_EQ(icon(), "ui/back-event");
+    // The event look is the one back button: the same arrow on the same colour.
+    EXPECT_EQ(icon(), "ui/back");
 
     slides.ShowShowdown("Again");
     EXPECT_EQ(slides.CurrentScreen(), showdown);

@@ -114,20 +114,21 @@ LevelTreeSlideScript {
         }
     }
 
+    // The way back is the slides' own back button, in its corner: the tree hides the stack's and shows this one.
     Item {
         id: closeHolder
 
         width: 88
         height: 88
-        x: root.width - width - 28
-        y: 32
+        x: Theme.margin
+        y: 26
 
         IconButton {
             objectName: "level_tree_close"
             anchors.fill: parent
-            icon: "ui/close"
+            icon: "ui/back"
             color: Theme.violet
-            sound: "PopupClose"
+            sound: "UIClickBackward"
             onClicked: root.CloseLevelTree()
 
             Area { tag: "areaLevelTreeCloseButton" }

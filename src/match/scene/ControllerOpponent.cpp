@@ -148,7 +148,7 @@ Routine Controller::ShowTheirScoreLineAnim(ScoreLineData* scoreLine)
         MakeScoreCardTiles(2, scoreLine->word(), multiplier, true, scoreLine);
         wait += std::min(0.02f * float(scoreLine->score()), 1.f);
     } else if (_topCanvasScript) {
-        _topCanvasScript->ShowSkippedRound();
+        _topCanvasScript->ShowSkippedRound(false);
     }
     if (_model->HasAchievedDicaroBonus(2) && _model->dicareeBonus() > 0) {
         co_await Seconds(wait - 2.5f + 1.7f);

@@ -247,8 +247,9 @@ Routine Controller::ShowOurScoreLineAnim(ScoreLineData* scoreLine)
     if (GameTutorialCompleted() && !daily) {
         LettaroMeterScript* meter = LettaroMeterScript::getInstance();
         if (!scoreLine || scoreLine->word().size() < scoreLine->maxLetterCount()) {
+            // A round that went by has said already, on its note, that the bonus went with it.
             if (meter)
-                meter->AbandonLettaroMeter();
+                meter->AbandonLettaroMeter(!scoreLine);
         } else if (_model->CanAchieveBonus(1)) {
             if (meter)
                 meter->LettaroMeterUpdate(*scoreLine, RowOf(1, scoreLine));

@@ -585,10 +585,15 @@ TEST(ScoreCard, TheCardIsLaidOutAtItsScaleFromTheStart)
     for (const auto& [height, scale] : {std::pair{1334, 1.15}, std::pair{1624, 1.0036}}) {
         CardScene scene("properties/PvpEventTriplePlay", "ScoreCardProbe", OpponentType::Bot, TimeLimitTypes::None,
                         QSize(750, height));
-        const auto scales = FindNamed(Stage::Root(), "scoreCard")->parentItem()->property("scales").toList();
+        QQuickItem* card = FindNamed(Stage::Root(), "scoreCard");
+        const auto scales = card->parentItem()->property("scales").toList();
         EXPECT_NEAR(FindNamed(Stage::Root(), "CardScaler")->scale(), scale, 0.001) << height;
+        // Drawn at that scale brought back to the stage's width, which is as wide at every height, and at no other
+        // on the way.
+        const double drawn = std::min(scale * 0.5625 * height / Stage::Width, 1.15);
+        EXPECT_NEAR(card->property("k").toDouble(), drawn, 0.001) << height;
         for (const QVariant& seen : scales)
-            EXPECT_NEAR(seen.toDouble(), scale, 0.001) << height;
+            EXPECT_NEAR(seen.toDouble(), drawn, 0.001) << height;
         if (height == 1334) {
             // A player's drag of the window's edge still fits the card to the new shape.
             Driver driver;

@@ -28,7 +28,10 @@ ShopPopup {
         objectName: "close_shop"
         x: parent.width - width - 28
         y: 24
-        icon: "✖️"
+        // The popups' own close button.
+        icon: "ui/close"
+        color: Theme.violet
+        sound: "PopupClose"
         onClicked: content.ClosePopup()
     }
 }

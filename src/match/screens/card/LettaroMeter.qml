@@ -14,6 +14,10 @@ LettaroMeterScript {
     property real rowTop: 16
     property real rowStep: 80
     property real rowHeight: 72
+    /// The scale of the rows, which the glows over them are drawn at.
+    property real rowK: k
+    /// The card's rows: the bar has a section for each, and stands as tall as they do.
+    property int rows: 5
 
     meter: bar
     darkener: dark
@@ -25,11 +29,11 @@ LettaroMeterScript {
     // The row's glow, this flight, the pause before the darkening lifts and its fade all end within the 1.7 s that
     // the match gives the meter, so that the card is clear again when the cheer comes.
     animMaxDuration: 0.6
-    glow3Source: Component { RowGlow { squares: 3; k: root.k } }
-    glow4Source: Component { RowGlow { squares: 4; k: root.k } }
-    glow5Source: Component { RowGlow { squares: 5; k: root.k } }
-    glow6Source: Component { RowGlow { squares: 6; k: root.k } }
-    glow7Source: Component { RowGlow { squares: 7; k: root.k } }
+    glow3Source: Component { RowGlow { squares: 3; k: root.rowK } }
+    glow4Source: Component { RowGlow { squares: 4; k: root.rowK } }
+    glow5Source: Component { RowGlow { squares: 5; k: root.rowK } }
+    glow6Source: Component { RowGlow { squares: 6; k: root.rowK } }
+    glow7Source: Component { RowGlow { squares: 7; k: root.rowK } }
 
     Item {
         id: scaler
@@ -46,7 +50,7 @@ LettaroMeterScript {
             x: root.cardX
             y: root.cardY
             width: root.width - root.cardX - 10 * root.k
-            height: root.rowTop * 2 + root.rowStep * 4 + root.rowHeight
+            height: root.rowTop * 2 + root.rowStep * (root.rows - 1) + root.rowHeight
         }
 
         MeterBar {
@@ -57,21 +61,22 @@ LettaroMeterScript {
             objectName: "LettaroMeterBar"
             x: 8 * k
             width: 21 * k
+            sections: root.rows
             y: root.cardY + 18 * root.k
-            height: root.rowStep * 4 + root.rowHeight + 2 * root.rowTop - 36 * root.k
+            height: root.rowStep * (root.rows - 1) + root.rowHeight + 2 * root.rowTop - 36 * root.k
         }
 
         Item {
             id: glowPlaces
 
             Repeater {
-                model: 5
+                model: root.rows
 
                 Item {
                     required property int index
 
                     x: root.cardX + 5 * root.k
-                    y: root.cardY + root.rowTop + index * root.rowStep - 4 * root.k
+                    y: root.cardY + root.rowTop + index * root.rowStep - 4 * root.rowK
                 }
             }
         }
@@ -80,13 +85,13 @@ LettaroMeterScript {
             id: trailEnds
 
             Repeater {
-                model: 5
+                model: root.rows
 
                 Item {
                     required property int index
 
                     x: bar.x + bar.width / 2
-                    y: bar.y + 5 * root.k + (bar.height - 10 * root.k) * (1 - (index + 0.5) / 5)
+                    y: bar.y + 5 * root.k + (bar.height - 10 * root.k) * (1 - (index + 0.5) / root.rows)
                 }
             }
         }

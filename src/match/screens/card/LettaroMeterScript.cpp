@@ -194,10 +194,12 @@ void LettaroMeterScript::StartTrailAnim()
     });
 }
 
-void LettaroMeterScript::AbandonLettaroMeter()
+void LettaroMeterScript::AbandonLettaroMeter(bool said)
 {
     if (IsMeterActive())
         HideMeter();
+    if (!_bonusMissed)
+        _bonusMissedSaid = said;
     SetBonusMissed(true);
 }
 

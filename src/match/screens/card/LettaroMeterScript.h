@@ -65,6 +65,8 @@ class LettaroMeterScript : public Node {
     Q_PROPERTY(QQmlComponent* glow7Source MEMBER _glow7Source REQUIRED)
     /// The all-rows bonus is out of reach this match, so the meter has gone; the bonus's chip says so.
     Q_PROPERTY(bool bonusMissed READ BonusMissed NOTIFY bonusMissedChanged)
+    /// The note that took the bonus away said so itself (a skipped round's), so the chip's own note keeps quiet.
+    Q_PROPERTY(bool bonusMissedSaid READ BonusMissedSaid NOTIFY bonusMissedChanged)
 
 public:
     LettaroMeterScript();
@@ -73,7 +75,8 @@ public:
     void ShowLettaroMeter();
     void FillMeter(int sectionNum, bool skipAnimations);
     void LettaroMeterUpdate(const ScoreLineData& scoreLine, int row);
-    void AbandonLettaroMeter();
+    /// `said` when a note on the screen has already told the player that the bonus is gone.
+    void AbandonLettaroMeter(bool said = false);
     void HideMeter();
     void ShowDarkener();
     void HideDarkener();
@@ -87,6 +90,7 @@ public:
 
     bool IsMeterActive() const;
     bool BonusMissed() const { return _bonusMissed; }
+    bool BonusMissedSaid() const { return _bonusMissedSaid; }
     float TrailDuration(QPointF start, QPointF target) const;
     Meter* meter() const { return _meter; }
     MatchMain::ScoreLineGlow* currentGlow() const { return _currentGlow; }
@@ -125,4 +129,5 @@ private:
     Tween _trailTween;
     Tween _slideTween;
     bool _bonusMissed = false;
+    bool _bonusMissedSaid = false;
 };

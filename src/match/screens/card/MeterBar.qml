@@ -1,12 +1,18 @@
 import QtQuick
 import Lettaro
 
-// The Lettaro meter's bar: five stacked sections that fill from the bottom, one per full-length row.
+// The Lettaro meter's bar: stacked sections that fill from the bottom, one per row of the card and so one per
+// full-length word. Each filled section adds a fifth to the fill amount, as the meter counts; the bar draws that
+// amount over its own sections, so that a card of three rows fills its bar with three words.
 Meter {
     id: root
 
     /// The card's scale: every size below is drawn at it.
     property real k: 1
+    /// One for each row of the card.
+    property int sections: 5
+    /// The share of the bar that is filled.
+    readonly property real shownFill: Math.min(1, fill.fillAmount * 5 / Math.max(1, sections))
 
     meterFill: fill
     width: 26 * k
@@ -35,7 +41,7 @@ Meter {
             property real fillAmount: 0
 
             width: parent.width
-            height: parent.height * fillAmount
+            height: parent.height * root.shownFill
             anchors.bottom: parent.bottom
             radius: width / 2
             gradient: Gradient {
@@ -46,13 +52,16 @@ Meter {
     }
 
     Repeater {
-        model: 4
+        model: Math.max(0, root.sections - 1)
 
         Rectangle {
+            required property int index
+
+            objectName: "MeterDivider"
             x: 5 * k
             width: root.width - 10 * root.k
             height: 3 * k
-            y: 5 * root.k + (root.height - 10 * root.k) * (index + 1) / 5 - 1 * root.k
+            y: 5 * root.k + (root.height - 10 * root.k) * (index + 1) / root.sections - 1 * root.k
             color: Theme.groundBottom
             opacity: 0.55
         }
@@ -63,7 +72,7 @@ Meter {
         anchors.bottom: parent.top
         anchors.bottomMargin: 6 * k
         text: "★"
-        color: fill.fillAmount >= 1 ? Theme.gold : Theme.onDarkSoft
+        color: root.shownFill >= 1 ? Theme.gold : Theme.onDarkSoft
         font.pixelSize: 26 * k
     }
 

@@ -9,6 +9,7 @@
 #include "events/runtime/EventController.h"
 #include "game/modes/records/StandardEventConfiguration.h"
 #include "game/modes/util/EventUtil.h"
+#include "game/rules/MatchConfiguration.h"
 #include "game/rules/MatchModel.h"
 #include "match/scene/Controller.h"
 #include "match/screens/card/ScoreLineSprite.h"
@@ -159,8 +160,30 @@ void ScoreCardCanvasScript::FitToStage()
 {
     // Taller screens get a smaller card: 1.15 on most phones, about 1 on a 9:19.5 screen.
     const double aspect = Stage::Width / Stage::Height();
-    if (const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15); scale != std::exchange(_cardScale, scale))
-        emit cardScaleChanged();
+    const double scale = std::min((aspect - 0.46) * 2 + 1, 1.15);
+    // A 9:16 screen is as wide as the stage: its height over the stage's width is 1 / 0.5625.
+    const double drawn = std::min(scale * 0.5625 / aspect, 1.15);
+    if (scale == _cardScale && drawn == _drawnScale)
+        return;
+    _cardScale = scale;
+    _drawnScale = drawn;
+    emit cardScaleChanged();
+}
+
+void ScoreCardCanvasScript::FitToBoard()
+{
+    const MatchConfiguration* config = Config();
+    if (!config || config->BoardRows().isEmpty())
+        return;
+    int longest = 0;
+    for (const BoardRow& row : config->BoardRows())
+        longest = std::max(longest, row.Length());
+    const int rows = int(config->BoardRows().size());
+    if (rows == _boardRows && longest == _longestBoardRow)
+        return;
+    _boardRows = rows;
+    _longestBoardRow = longest;
+    emit boardChanged();
 }
 
 void ScoreCardCanvasScript::FollowStage()
@@ -190,6 +213,7 @@ void ScoreCardCanvasScript::OnDestroy()
 void ScoreCardCanvasScript::BeginNewMatch()
 {
     Model& model = Model::getInstance();
+    FitToBoard();
     const auto bind = [](QList<QPointer<ScoreLineSprite>>& sprites, QList<ScoreLineData>& lines) {
         QList<QPointer<ScoreLineSprite>> kept;
         for (int i = 0; i < sprites.size(); ++i) {
@@ -239,6 +263,7 @@ void ScoreCardCanvasScript::BeginNewMatch()
 void ScoreCardCanvasScript::componentComplete()
 {
     Node::componentComplete();
+    FitToBoard();
     MakeRows();
     // The match is set up before its scene is made, so a card made ahead shows its board's logo and title as it
     // stands: they are laid out and drawn while the intro plays.

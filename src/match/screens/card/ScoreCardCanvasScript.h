@@ -69,6 +69,13 @@ class ScoreCardCanvasScript : public Node {
     Q_PROPERTY(double cardSpacing READ cardSpacing NOTIFY cardSpacingChanged)
     /// The scaler's scale, which the card is drawn at: known as the card is made, so that it is laid out once.
     Q_PROPERTY(double cardScale READ cardScale NOTIFY cardScaleChanged)
+    /// The scale the card is drawn at: the scaler's is for a screen as tall as ours and only as wide as its aspect,
+    /// which shrinks the card on taller phones to keep it inside their narrower width. The stage is as wide at every
+    /// height, so the card is drawn at that scale brought back to the stage's width, and no wider than it holds.
+    Q_PROPERTY(double drawnScale READ drawnScale NOTIFY cardScaleChanged)
+    /// The board's rows and the squares of its longest one, which the card's layout fits itself to.
+    Q_PROPERTY(int boardRows READ boardRows NOTIFY boardChanged)
+    Q_PROPERTY(int longestBoardRow READ longestBoardRow NOTIFY boardChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     Q_PROPERTY(bool isLeft READ isLeft NOTIFY isLeftChanged)
 
@@ -121,6 +128,9 @@ public:
     /// frame sets none of its squares again.
     void ShowRowUnplayed(ScoreLineSprite* row, int index);
     double cardScale() const { return _cardScale; }
+    double drawnScale() const { return _drawnScale; }
+    int boardRows() const { return _boardRows; }
+    int longestBoardRow() const { return _longestBoardRow; }
     bool isLeft() const { return _isLeft; }
     const QList<QPointer<ScoreLineSprite>>& scoreLineSprites(int playerNum) const
     {
@@ -140,6 +150,7 @@ signals:
     void cardSpacingChanged();
     void ourRowsChanged();
     void cardScaleChanged();
+    void boardChanged();
     void draggingChanged();
     void isLeftChanged();
 
@@ -157,6 +168,8 @@ private:
     void MakeRows();
     /// The card's scale for the stage's shape.
     void FitToStage();
+    /// Takes the board's shape from the match's configuration.
+    void FitToBoard();
     /// Lays every played tile on its square again, as the card is now: after the window's size changed, the
     /// squares stand elsewhere and at another size.
     void PlaceLandedTiles();
@@ -171,6 +184,9 @@ private:
     QString _opponentLettaroBonusSource = "OpponentBonus";
     QPointer<QQuickItem> _movementRootTransform;
     double _cardSpacing = 750;
+    double _drawnScale = 1.15;
+    int _boardRows = 5;
+    int _longestBoardRow = 7;
     double _cardScale = 1;
     QPointer<QQuickItem> _roundNumText;
     QPointer<QQuickItem> _diamondsText;

@@ -7,17 +7,31 @@ import Templates
 MatchScoreCardCanvas {
     id: root
 
-    // The scaler's scale, which the card is drawn at: 1.15 on most phones, smaller on taller screens. Sizes
-    // follow it, rather than a transform, so that the card stays crisp.
-    readonly property real k: scaleProbe.scale
+    // The scaler's scale brought back to the stage's width, which the card is drawn at. Sizes follow it, rather
+    // than a transform, so that the card stays crisp.
+    readonly property real k: drawnScale
     readonly property real columnWidth: 652 * k
     readonly property real cardX: 40 * k
-    // On taller screens the card comes down, into the room between the players and the rack.
-    readonly property real cardY: 200 * k + Math.max(0, height - 1334) * 0.6
+    /// Where the card stands: the scene shares the window's height between the card, the rack and the tray.
+    property real cardY: 200 * k + Math.max(0, height - 1334) * 0.3
     readonly property real cardWidth: 600 * k
+    // A board of short rows draws its squares larger, so that its longest row reaches across the card; every
+    // row of a board is drawn at that scale, and the rows stand further apart on a card of fewer rows or on a
+    // taller window.
+    readonly property real rowScale: Math.max(1, Math.min(1.45, 564 / (Math.max(1, longestBoardRow) * 70 + 80)))
+    readonly property real rowK: k * rowScale
     readonly property real rowTop: 16 * k
-    readonly property real rowStep: 80 * k
-    readonly property real rowHeight: 72 * k
+    readonly property real rowHeight: 72 * rowK
+    /// The height the card and its header and strip may take; the scene sets it from what the rack, the tray
+    /// and the buttons leave.
+    property real room: height - 150 - 112 - 56 - 264
+    // Half of what the rows leave of that room spaces them, within bounds, so that the card of a board of few
+    // rows, or on a tall window, spreads.
+    readonly property real rowGap: Math.max(8 * rowK, Math.min(64 * k,
+        (room - 110 * k - 2 * rowTop - boardRows * rowHeight) * 0.5 / Math.max(1, boardRows - 1)))
+    readonly property real rowStep: rowHeight + rowGap
+    // From the top of the card's header to the foot of the strip under it, whatever the card's place.
+    readonly property real blockHeight: 52 * k + card1.height + 58 * k
     // The foot of the card and of the strip under it (the timer and the chest), in the layer's space.
     readonly property real contentBottom: cardY + card1.height + 58 * k
     // The board's bubble stands over the tray; while it shows, the scene lifts this layer above the tiles.
@@ -27,7 +41,7 @@ MatchScoreCardCanvas {
     /// The opponent's name, which their card shows while it is in view.
     property string opponentName
 
-    animTileLandSource: Component { TileLandEffect { k: root.k } }
+    animTileLandSource: Component { TileLandEffect { k: root.rowK } }
     movementRootTransform: movement
     roundNumText: roundText
     diamondsText: gemsText
@@ -44,7 +58,7 @@ MatchScoreCardCanvas {
     scoreLines1: rows1
     scoreLines2: rows2
     // Each row is made on its own, so that a card made ahead is made a row at a time.
-    rowSource: Component { ScoreLine { k: root.k } }
+    rowSource: Component { ScoreLine { k: root.rowK; width: 584 * root.k } }
     timerImage: timerFill
     timerParent: timerTrack
     timerText: timerLabel
@@ -214,7 +228,7 @@ MatchScoreCardCanvas {
                     target: meter
 
                     function onBonusMissedChanged() {
-                        if (meter.bonusMissed)
+                        if (meter.bonusMissed && !meter.bonusMissedSaid)
                             missedNoteShow.restart()
                     }
                 }
@@ -515,6 +529,8 @@ MatchScoreCardCanvas {
             rowTop: root.rowTop
             rowStep: root.rowStep
             rowHeight: root.rowHeight
+            rowK: root.rowK
+            rows: root.boardRows
         }
 
         PvPChest {

@@ -160,7 +160,7 @@ void MainCanvasScript::ActivateUI()
         SetOpponentName();
     } else {
         _playerContainer->setVisible(true);
-        _playerContainer->setX(0);
+        _playerContainer->setX(_playerAloneX);
     }
     emit textsChanged();
 }

@@ -44,6 +44,9 @@ class MainCanvasScript : public Node {
     Q_PROPERTY(QQuickItem* soloScoreTargetActiveHierarchy MEMBER _soloScoreTargetActiveHierarchy REQUIRED)
     Q_PROPERTY(QQuickItem* soloScoreTargetCompletedHierarchy MEMBER _soloScoreTargetCompletedHierarchy REQUIRED)
     Q_PROPERTY(QQuickItem* playerContainer MEMBER _playerContainer REQUIRED)
+    /// Where the player's bar stands when it is alone on the frame: the frame's own origin for it, which keeps its
+    /// picture clear of the screen's edge.
+    Q_PROPERTY(double playerAloneX MEMBER _playerAloneX)
     Q_PROPERTY(QQuickItem* opponentContainer MEMBER _opponentContainer REQUIRED)
     Q_PROPERTY(Avatar* opponentAvatar MEMBER _opponentAvatar REQUIRED)
     Q_PROPERTY(ThinkingBubble* opponentThinkBubble MEMBER _opponentThinkBubble REQUIRED)
@@ -133,6 +136,7 @@ private:
     QPointer<QQuickItem> _soloScoreTargetActiveHierarchy;
     QPointer<QQuickItem> _soloScoreTargetCompletedHierarchy;
     QPointer<QQuickItem> _playerContainer;
+    double _playerAloneX = 0;
     QPointer<QQuickItem> _opponentContainer;
     QPointer<Avatar> _opponentAvatar;
     QPointer<ThinkingBubble> _opponentThinkBubble;

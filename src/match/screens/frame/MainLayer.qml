@@ -23,6 +23,8 @@ MatchMainCanvas {
     soloScoreTargetActiveHierarchy: soloActive
     soloScoreTargetCompletedHierarchy: soloDone
     playerContainer: player
+    // Alone, the player's bar keeps the place it has beside an opponent, at the frame's margin.
+    playerAloneX: 28
     opponentContainer: opponent
     opponentAvatar: opponentPicture
     opponentThinkBubble: bubble
@@ -164,6 +166,7 @@ MatchMainCanvas {
         visible: false
 
         OwnAvatar {
+            objectName: "PlayerAvatar"
             width: 104
             height: 104
         }

@@ -9,6 +9,7 @@
 #include "game/rules/MatchModel.h"
 #include "match/intro/MatchOverlayCanvasScript.h"
 #include "match/scene/Controller.h"
+#include "match/screens/card/LettaroMeterScript.h"
 #include "match/screens/frame/InGameMenuScript.h"
 #include "match/screens/overlays/CheerScript.h"
 #include "match/screens/overlays/MoreGamesScript.h"
@@ -127,9 +128,9 @@ void TopCanvasScript::ShowDicaroBonus(CheerType cheerType, EventGameType eventGa
     cheer->ShowMessageAndPlay(cheerType, eventGameType);
 }
 
-void TopCanvasScript::ShowBanner(QQmlComponent* source)
+void TopCanvasScript::ShowBanner(QQmlComponent* source, const QVariantMap& properties)
 {
-    QPointer<QQuickItem> banner = Templates::Create(source, this);
+    QPointer<QQuickItem> banner = Templates::Create(source, this, properties);
     // In real time, so that a paused or sped-up clock does not keep it.
     StartRoutine([](QPointer<QQuickItem> item) -> Routine {
         co_await RealSeconds(2.5);
@@ -138,14 +139,25 @@ void TopCanvasScript::ShowBanner(QQmlComponent* source)
     }(banner));
 }
 
-void TopCanvasScript::ShowSkippedRound()
+namespace {
+
+/// Whether the bonus was still to be had until the round that went by: the meter shows while it is.
+bool BonusStillOpen()
 {
-    ShowBanner(_skipRoundSource);
+    const LettaroMeterScript* meter = LettaroMeterScript::getInstance();
+    return meter && meter->IsMeterActive();
+}
+
+} // namespace
+
+void TopCanvasScript::ShowSkippedRound(bool ours)
+{
+    ShowBanner(_skipRoundSource, {{"ours", ours}, {"endsBonus", ours && BonusStillOpen()}});
 }
 
 void TopCanvasScript::ShowOutOfTime()
 {
-    ShowBanner(_outOfTimeSource);
+    ShowBanner(_outOfTimeSource, {{"endsBonus", BonusStillOpen()}});
 }
 
 void TopCanvasScript::ShowMoreGames()

@@ -47,7 +47,8 @@ public:
     Q_INVOKABLE void ShowRoundIntro();
     void ShowCheer(CheerType cheerType, EventGameType eventGameType);
     void ShowDicaroBonus(CheerType cheerType, EventGameType eventGameType);
-    Q_INVOKABLE void ShowSkippedRound();
+    /// `ours` is false for the opponent's round, which says so and says nothing of our bonus.
+    Q_INVOKABLE void ShowSkippedRound(bool ours = true);
     Q_INVOKABLE void ShowOutOfTime();
     void ShowMoreGames();
     void HideMoreGames();
@@ -71,7 +72,7 @@ protected:
 
 private:
     Routine GameOverSequence();
-    void ShowBanner(QQmlComponent* source);
+    void ShowBanner(QQmlComponent* source, const QVariantMap& properties);
 
     Model* _model = nullptr;
     Global::Model* _globalModel = nullptr;

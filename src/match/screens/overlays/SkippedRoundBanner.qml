@@ -1,56 +1,17 @@
 import QtQuick
 import Lettaro
 
-// A short banner over the card; the top layer takes it away again.
-Item {
+// A round that went by without a word. Ours says too when it ends the chance of the bonus, so that no second note
+// follows to say so; the opponent's says that it was theirs.
+MatchNote {
     id: root
 
-    anchors.fill: parent
+    /// Whose round it was; the top layer sets it.
+    property bool ours: true
+    /// The bonus was still to be had until this round; the top layer sets it.
+    property bool endsBonus: false
 
-    // A note, not a control: a flat dark pill with no lip, an icon and the text, that nothing invites to press.
-    Rectangle {
-        id: banner
-
-        objectName: "SkippedRoundBanner"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height * 0.38
-        width: note.implicitWidth + 120
-        height: 92
-        radius: height / 2
-        color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.9)
-        border.width: 2
-        border.color: Theme.veil
-        scale: 0.6
-        opacity: 0
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 14
-
-            Picture {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 40
-                height: 40
-                name: "⏭️"
-            }
-
-            Label {
-                id: note
-
-                anchors.verticalCenter: parent.verticalCenter
-                textKey: "match_round_skipped"
-                color: Theme.onDark
-                font.pixelSize: Theme.text
-            }
-        }
-
-        Component.onCompleted: appear.start()
-    }
-
-    ParallelAnimation {
-        id: appear
-
-        NumberAnimation { target: banner; property: "opacity"; to: 1; duration: 160 }
-        NumberAnimation { target: banner; property: "scale"; to: 1; duration: 340; easing.type: Easing.OutCubic }
-    }
+    note.objectName: "SkippedRoundBanner"
+    textKey: ours ? "match_round_skipped" : "match_their_round_skipped"
+    detailKey: ours && endsBonus ? "lettaro_bonus_missed_skipped" : ""
 }

@@ -8,6 +8,16 @@ Item {
 
     anchors.fill: parent
 
+    // The match's column, top down: the players, the card with its header and the strip under it, the rack and
+    // the tray, and the buttons. What the window's height leaves over, more on a tall window or beside a card of
+    // few rows, is shared between the gaps, so that none of them is an empty band.
+    readonly property real playersBottom: 150
+    readonly property real leftOver: Math.max(0, main.buttonsY - playersBottom - card.blockHeight - tiles.blockHeight)
+    // The strip under the card is often empty and then reads as part of the gap under it; the shares make the
+    // three gaps that a player sees about even.
+    readonly property real gapUnderCard: Math.max(0, (leftOver + 58 * card.k - 20) / 3 - 58 * card.k)
+    readonly property real gapOverCard: (leftOver - gapUnderCard) * 0.48
+
     Area { tag: "areaFullScreen" }
 
     Ground {
@@ -17,11 +27,13 @@ Item {
     }
 
     // The mode's backdrop over the ground: the event's own picture, or in a standard match the chapter's picture,
-    // blurred and faint. The controller chooses it. A blurred chapter picture is a small square, stretched here to
-    // the whole screen: only a whisper of it keeps it a wash of colour rather than a smudge behind the tray.
+    // blurred. The controller chooses it. The blurred chapter picture is its emblem in the middle of a clear field,
+    // which drawn whole is a smudge behind the tray: it is taken down to one pixel, which averages its colours, and
+    // stretched over the screen as an even wash of the chapter's colour.
     Image {
         id: backdrop
 
+        objectName: "MatchBackdrop"
         property string name
         property url blurred
         readonly property bool isBlurred: blurred.toString() !== ""
@@ -29,10 +41,10 @@ Item {
         anchors.fill: parent
         cache: false
         source: isBlurred ? blurred : (name ? Engine.picture(name) : "")
-        sourceSize: isBlurred ? undefined : Qt.size(width, height)
-        fillMode: Image.PreserveAspectCrop
+        sourceSize: isBlurred ? Qt.size(1, 1) : Qt.size(width, height)
+        fillMode: isBlurred ? Image.Stretch : Image.PreserveAspectCrop
         smooth: true
-        opacity: isBlurred ? 0.1 : 1
+        opacity: isBlurred ? 0.18 : 1
     }
 
     ScoreCardLayer {
@@ -41,6 +53,8 @@ Item {
         anchors.fill: parent
         z: tooltipShown ? 1 : 0
         opponentName: main.opponentNameText
+        cardY: scene.playersBottom + scene.gapOverCard + 52 * k
+        room: main.buttonsY - scene.playersBottom - tiles.blockHeight
     }
 
     MainLayer {
@@ -55,6 +69,7 @@ Item {
         id: tiles
 
         anchors.fill: parent
+        blockTop: card.contentBottom + scene.gapUnderCard
     }
 
     // The chat's button and bubbles stay over the round intro and the banners, and so take their taps; the open

@@ -89,7 +89,13 @@ void TileCanvasScript::OnDestroy()
 void TileCanvasScript::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     Node::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() == oldGeometry.size() || _trayTileStartingPositions.isEmpty() || !_model)
+    if (newGeometry.size() != oldGeometry.size())
+        FollowLayout();
+}
+
+void TileCanvasScript::FollowLayout()
+{
+    if (_trayTileStartingPositions.isEmpty() || !_model)
         return;
     ConfigureTrayTiles();
     ConfigureRackTiles();

@@ -93,6 +93,12 @@ protected:
     /// The tray and the rack follow the layer's size: the slots are found again and the tiles at rest move to them.
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
+public:
+    /// Takes the slots' places again, and moves the tiles to them: the template calls it when its layout moves
+    /// the rack or the tray, as a resize does.
+    Q_INVOKABLE void FollowLayout();
+
+protected:
 private:
     Routine TileDealAnim(QList<TileData*> tilesToAnimate);
     void TweenRackTilesToCorrectPosition(TileSprite* dragged);

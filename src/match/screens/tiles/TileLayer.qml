@@ -6,14 +6,18 @@ import Lettaro
 MatchTileCanvas {
     id: root
 
-    // Where the card ends and where the buttons begin; the rack and tray sit in the middle between. A taller
-    // window brings the card down, and the rack and tray with it.
-    property real topEdge: 730 + Math.max(0, height - 1334) * 0.45
-    property real bottomEdge: height - 190
-    readonly property real middle: (topEdge + bottomEdge) / 2
-    readonly property real rackY: middle - 78
-    readonly property real trayY: middle + 70
+    // The top of the rack's well: the scene shares the window's height between the card, the rack and the tray,
+    // and sets it. A taller window also sets the tray a little further from the rack.
+    property real blockTop: height - 190 - blockHeight
+    readonly property real spread: Math.min(80, Math.max(0, height - 1334) * 0.2)
+    readonly property real rackY: blockTop + 66
+    readonly property real trayY: rackY + 148 + spread
+    // From the top of the rack's well to the foot of the tray's slots.
+    readonly property real blockHeight: 66 + 148 + spread + 50
     readonly property real slotStep: 99
+
+    onRackYChanged: Qt.callLater(FollowLayout)
+    onTrayYChanged: Qt.callLater(FollowLayout)
     // The rack's well, which takes the colour of the match's mode.
     readonly property alias rackBackground: rackWell
 
