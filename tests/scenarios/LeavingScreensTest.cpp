@@ -77,6 +77,35 @@ private:
     std::shared_ptr<Http> _real;
 };
 
+/// The picture an avatar shows.
+QUrl Shown(const Avatar* avatar)
+{
+    const auto* image = avatar->property("avatarImage").value<QQuickItem*>();
+    return image ? image->property("source").toUrl() : QUrl();
+}
+
+/// The avatars of the scene that shows, each fetching a picture that waits until the test answers it.
+struct PicturesOnTheWay {
+    HeldPictures& pictures;
+    QList<QPointer<Avatar>> avatars;
+    QList<QUrl> before;
+};
+
+PicturesOnTheWay FetchTheAvatarsPictures()
+{
+    auto& pictures = dynamic_cast<HeldPictures&>(
+        Services::Provide<Http>(std::make_shared<HeldPictures>(Services::detail::provided<Http>)));
+    PicturesOnTheWay fetched{pictures, {}, {}};
+    for (Avatar* avatar : FindAllBelow<Avatar>(Scenes::Active())) {
+        fetched.avatars.append(avatar);
+        avatar->TrySetProfileImage(HeldPictures::Held, true);
+    }
+    RunFrames();
+    for (const QPointer<Avatar>& avatar : fetched.avatars)
+        fetched.before.append(Shown(avatar));
+    return fetched;
+}
+
 } // namespace
 
 TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterAndNothingOfItAnswersOnceItLeft)
@@ -99,22 +128,9 @@ TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterA
         },
         20));
     // Both players' pictures are being fetched as the player goes home, and come after the match left.
-    auto& pictures = dynamic_cast<HeldPictures&>(
-        Services::Provide<Http>(std::make_shared<HeldPictures>(Services::detail::provided<Http>)));
-    QList<QPointer<Avatar>> avatars;
-    for (Avatar* avatar : FindAllBelow<Avatar>(Scenes::Active())) {
-        avatars.append(avatar);
-        avatar->TrySetProfileImage(HeldPictures::Held, true);
-    }
+    auto [pictures, avatars, before] = FetchTheAvatarsPictures();
     ASSERT_GE(avatars.size(), 2);
-    RunFrames();
     ASSERT_FALSE(pictures.waiting.isEmpty());
-    const auto shown = [](const Avatar* avatar) {
-        return avatar->property("avatarImage").value<QQuickItem*>()->property("source").toUrl();
-    };
-    QList<QUrl> before;
-    for (const QPointer<Avatar>& avatar : avatars)
-        before.append(shown(avatar));
 
     for (int i = 0; i < 15 && Scenes::ActiveName() != "Default"; ++i) {
         driver.Tap("Home");
@@ -154,7 +170,7 @@ TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterA
     RunFrames(2);
     for (qsizetype i = 0; i < avatars.size(); ++i)
         if (avatars[i])
-            EXPECT_EQ(shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
+            EXPECT_EQ(Shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
     // It is deleted a share in each of the frames after.
     qsizetype left = Lifecycle::BuriedCount();
     EXPECT_GT(left, 3 * Lifecycle::TakeApartShare);
@@ -210,23 +226,9 @@ TEST(LeavingScreens, WhereQtsEngineIsNotReachedTheMatchEndsItsTemplatesByTheirRo
     QList<QPointer<QQuickItem>> all;
     for (QQuickItem* item : FindAllBelow<QQuickItem>(Scenes::Active()))
         all.append(item);
-    auto& pictures = dynamic_cast<HeldPictures&>(
-        Services::Provide<Http>(std::make_shared<HeldPictures>(Services::detail::provided<Http>)));
-    QList<QPointer<Avatar>> avatars;
-    for (Avatar* avatar : FindAllBelow<Avatar>(Scenes::Active())) {
-        avatars.append(avatar);
-        avatar->TrySetProfileImage(HeldPictures::Held, true);
-    }
+    auto [pictures, avatars, before] = FetchTheAvatarsPictures();
     ASSERT_GE(avatars.size(), 2);
-    RunFrames();
     ASSERT_FALSE(pictures.waiting.isEmpty());
-    const auto shown = [](const Avatar* avatar) {
-        const auto* image = avatar->property("avatarImage").value<QQuickItem*>();
-        return image ? image->property("source").toUrl() : QUrl();
-    };
-    QList<QUrl> before;
-    for (const QPointer<Avatar>& avatar : avatars)
-        before.append(shown(avatar));
     ASSERT_TRUE(TapHomeUntilItShows(driver));
 
     EXPECT_EQ(MatchMain::Controller::getInstance(), nullptr);
@@ -241,7 +243,7 @@ TEST(LeavingScreens, WhereQtsEngineIsNotReachedTheMatchEndsItsTemplatesByTheirRo
     RunFrames(2);
     for (qsizetype i = 0; i < avatars.size(); ++i)
         if (avatars[i])
-            EXPECT_EQ(shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
+            EXPECT_EQ(Shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
     for (int frames = 0; Lifecycle::IsAnyBuried() && frames < 600; ++frames)
         RunFrames();
     EXPECT_EQ(all.count(nullptr), all.size()) << "nothing of it is left";

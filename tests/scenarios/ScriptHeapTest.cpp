@@ -34,6 +34,27 @@ void PileUpTexts(double pressure, bool kept = false)
         engine.evaluate(text);
 }
 
+/// A view or a slide that the driver opens by a tap, and when it stands.
+struct Opening {
+    const char* tap;
+    std::function<bool(const QQuickItem* before)> done;
+};
+
+/// The two tabs and the two slides whose openings the tests hold to.
+QList<Opening> Openings()
+{
+    const auto slideIn = [](const QQuickItem*) {
+        const SlidesScript* slides = SlidesScript::getInstance();
+        return slides && slides->CurrentScreen() && slides->CurrentScreen()->x() == 0 &&
+               slides->CurrentScreen()->isVisible();
+    };
+    const auto viewIn = [](const QQuickItem* before) {
+        const ViewContainerScript* views = ViewContainerScript::getInstance();
+        return views->CurrentScreen() != before && !views->ViewLocked();
+    };
+    return {{"ShopTab", viewIn}, {"TilesTab", viewIn}, {"chapter", slideIn}, {"tiles", slideIn}};
+}
+
 } // namespace
 
 TEST(ScriptHeap, GarbageIsCollectedInAQuietFrameAndNotWhileAScreenOpens)
@@ -80,29 +101,10 @@ TEST(ScriptHeap, GarbageIsCollectedInAQuietFrameAndNotWhileAScreenOpens)
 TEST(ScriptHeap, NoCollectionFallsInAFrameOfAnOpeningThoughItMakesNothing)
 {
     // A view or slide that stands goes on moving in for a while, making nothing: those frames are not quiet.
-    struct Case {
-        const char* tap;
-        std::function<bool(const QQuickItem* before)> done;
-    };
-    const auto slideIn = [](const QQuickItem*) {
-        const SlidesScript* slides = SlidesScript::getInstance();
-        return slides && slides->CurrentScreen() && slides->CurrentScreen()->x() == 0 &&
-               slides->CurrentScreen()->isVisible();
-    };
-    const auto viewIn = [](const QQuickItem* before) {
-        const ViewContainerScript* views = ViewContainerScript::getInstance();
-        return views->CurrentScreen() != before && !views->ViewLocked();
-    };
-    const QList<Case> cases = {
-        {"ShopTab", viewIn},
-        {"TilesTab", viewIn},
-        {"chapter", slideIn},
-        {"tiles", slideIn},
-    };
     ASSERT_TRUE(StartAtHome());
     RunSeconds(3);
     Driver driver;
-    for (const Case& opening : cases) {
+    for (const Opening& opening : Openings()) {
         SCOPED_TRACE(opening.tap);
         // Enough for a quiet frame to collect, and too little for the engine to collect on its own meanwhile.
         PileUpGarbage(ScriptHeap::CollectShare + 0.05);
@@ -195,21 +197,7 @@ TEST(ScriptHeap, WhereTheHeapIsNotMeasuredTheQuietFramesAfterAnOpeningCollectAnd
     EXPECT_EQ(ScriptHeap::QuietCollections(), quiet);
     RunSeconds(2);
 
-    struct Case {
-        const char* tap;
-        std::function<bool(const QQuickItem* before)> done;
-    };
-    const auto slideIn = [](const QQuickItem*) {
-        const SlidesScript* slides = SlidesScript::getInstance();
-        return slides && slides->CurrentScreen() && slides->CurrentScreen()->x() == 0 &&
-               slides->CurrentScreen()->isVisible();
-    };
-    const auto viewIn = [](const QQuickItem* before) {
-        const ViewContainerScript* views = ViewContainerScript::getInstance();
-        return views->CurrentScreen() != before && !views->ViewLocked();
-    };
-    const QList<Case> cases = {{"ShopTab", viewIn}, {"TilesTab", viewIn}, {"chapter", slideIn}, {"tiles", slideIn}};
-    for (const Case& opening : cases) {
+    for (const Opening& opening : Openings()) {
         SCOPED_TRACE(opening.tap);
         garbage = LeaveGarbage();
         const std::uint64_t before = ScriptHeap::Collections(), quietBefore = ScriptHeap::QuietCollections();
