@@ -158,7 +158,7 @@ function(lettaro_tests name)
     # The sanitizers' unoptimised build plays a long scenario several times slower.
     set(timeout 600)
     if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
-        set(timeout 1800)
+        set(timeout 2700)
     endif()
     lettaro_program(${name}_tests USES test_main ${arg_USES} LINKS ${arg_LINKS})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
