@@ -10,7 +10,6 @@ BrennCenterScript {
     privacyManager: privacy
     terms: termsScreen
     tracking: trackingScreen
-    pages: pageReader
     orientationManager: orientation
     anchors.fill: parent
     // Over the spinner and the scene covers of the same layer.
@@ -43,12 +42,6 @@ BrennCenterScript {
             id: trackingScreen
 
             privacyManager: privacy
-            visible: false
-        }
-
-        PageReader {
-            id: pageReader
-
             visible: false
         }
     }

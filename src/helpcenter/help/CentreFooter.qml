@@ -1,8 +1,7 @@
 import QtQuick
 import Lettaro
 
-// The help centre's foot: where to turn next, the button to the support page and the links to the terms and the
-// privacy notice.
+// The help centre's foot: an invitation to write to us, the contact button and the social links.
 FooterBarElement {
     id: root
 
@@ -79,7 +78,7 @@ FooterBarElement {
                 background: contactFace
                 anchors.left: parent.left
                 anchors.right: social.left
-                anchors.rightMargin: 24
+                anchors.rightMargin: 20
                 height: 100
 
                 Slab {
@@ -107,36 +106,96 @@ FooterBarElement {
                 }
             }
 
-            // The terms and the privacy notice, which ship with the game; the support page is the button beside.
             SocialBarElement {
                 id: social
 
-                twitterButton: terms
-                facebookButton: privacy
+                twitterButton: shortNews
+                facebookButton: friends
+                websiteButton: site
                 anchors.right: parent.right
-                width: links.width
+                width: 3 * 92 + 2 * 12
                 height: 100
 
-                Column {
-                    id: links
-
+                Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
+                    spacing: 12
 
-                    CentreLink {
-                        id: terms
+                    ButtonElement {
+                        id: shortNews
 
-                        objectName: "HelpTerms"
-                        color: Theme.violet
-                        stringName: "terms_link"
+                        objectName: "HelpSocialNews"
+                        autoApplyTheme: false
+                        width: 92
+                        height: 92
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "white"
+                        }
+
+                        Label {
+                            anchors.centerIn: parent
+                            text: "\uD83D\uDCE3"
+                            font.pixelSize: Theme.textLarge
+                        }
+
+                        PointerArea {
+                            anchors.fill: parent
+                            onTapped: shortNews.Click()
+                        }
                     }
 
-                    CentreLink {
-                        id: privacy
+                    ButtonElement {
+                        id: friends
 
-                        objectName: "HelpPrivacy"
-                        color: Theme.violet
-                        stringName: "privacy_link"
+                        objectName: "HelpSocialFriends"
+                        autoApplyTheme: false
+                        width: 92
+                        height: 92
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "white"
+                        }
+
+                        Label {
+                            anchors.centerIn: parent
+                            text: "\uD83D\uDC65"
+                            font.pixelSize: Theme.textLarge
+                        }
+
+                        PointerArea {
+                            anchors.fill: parent
+                            onTapped: friends.Click()
+                        }
+                    }
+
+                    ButtonElement {
+                        id: site
+
+                        objectName: "HelpSocialSite"
+                        autoApplyTheme: false
+                        width: 92
+                        height: 92
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "white"
+                        }
+
+                        Label {
+                            anchors.centerIn: parent
+                            text: "\uD83C\uDF10"
+                            font.pixelSize: Theme.textLarge
+                        }
+
+                        PointerArea {
+                            anchors.fill: parent
+                            onTapped: site.Click()
+                        }
                     }
                 }
             }
