@@ -192,7 +192,24 @@ TEST(Clip, DestroyingTheOwnerMidWayIsHarmless)
     EXPECT_EQ(trace, "");
 }
 
-TEST(Stage, AFrameEndsWithWhatItChangedLaidOutThoughTheWindowHasNotDrawn)
+class StagePolish : public testing::TestWithParam<Stage::Polish> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Stage::Polish::ByWindow && !Stage::CanPolishByWindow())
+            GTEST_SKIP() << "this Qt's window is not reached";
+        Stage::SetPolish(GetParam());
+    }
+    void TearDown() override { Stage::SetPolish(Stage::Polish::ByWindow); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, StagePolish, testing::Values(Stage::Polish::ByWindow, Stage::Polish::ByWalk),
+                         [](const testing::TestParamInfo<Stage::Polish>& way) {
+                             return way.param == Stage::Polish::ByWindow ? std::string("ByWindow")
+                                                                         : std::string("ByWalk");
+                         });
+
+TEST_P(StagePolish, AFrameEndsWithWhatItChangedLaidOutThoughTheWindowHasNotDrawn)
 {
     // Qt's own wait between draws, far longer than the test: only the frame's end lays anything out.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "60000");

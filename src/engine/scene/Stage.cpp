@@ -9,6 +9,15 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+// The window's own list of what asked to be polished is the cheap way to lay out a frame's changes: the public walk
+// over every item costs about 2 ms a frame. It is reached only on the versions of Qt that the game is built and tested
+// against; on any other, the walk serves.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0) &&                               \
+    __has_include(<private/qquickwindow_p.h>)
+#include <private/qquickwindow_p.h>
+#define LETTARO_WINDOW_POLISH 1
+#endif
+
 #include <ranges>
 
 namespace {
@@ -32,6 +41,8 @@ void PolishTree(QQuickItem* item)
         PolishTree(item->childItems().at(i));
     item->ensurePolished();
 }
+
+Stage::Polish polish = Stage::CanPolishByWindow() ? Stage::Polish::ByWindow : Stage::Polish::ByWalk;
 
 class StageWindow : public QQuickWindow {
 public:
@@ -115,10 +126,30 @@ QQuickWindow* Stage::Window()
     return window;
 }
 
+bool Stage::CanPolishByWindow()
+{
+#ifdef LETTARO_WINDOW_POLISH
+    return true;
+#else
+    return false;
+#endif
+}
+
+void Stage::SetPolish(Polish way)
+{
+    polish = CanPolishByWindow() ? way : Polish::ByWalk;
+}
+
 void Stage::LayOut()
 {
     if (!window)
         return;
+#ifdef LETTARO_WINDOW_POLISH
+    if (polish == Polish::ByWindow) {
+        QQuickWindowPrivate::get(window)->polishItems();
+        return;
+    }
+#endif
     // Qt keeps to itself which items asked to be polished, so every item is asked: Qt's columns, rows, lists and
     // layouts do nothing when nothing of theirs changed. The second pass lays out what the first made or resized after
     // it had passed: the rows a list made, the items a layout sized.

@@ -36,6 +36,13 @@ void Open(QSize size);
 QQuickWindow* Window();
 /// Lays out now what asked to be laid out before the window next draws: columns, rows, lists and layouts.
 void LayOut();
+/// How LayOut finds what asked: ByWindow reads the window's own list, which reaches inside Qt and is there only on
+/// the versions of Qt that the game is built and tested against (CanPolishByWindow); ByWalk, which serves on any,
+/// asks every item.
+enum class Polish { ByWindow, ByWalk };
+bool CanPolishByWindow();
+/// ByWindow where it can; for the tests, which show both.
+void SetPolish(Polish way);
 /// Destroys every layer's contents, scene first and managers last, and the window.
 void Close();
 
