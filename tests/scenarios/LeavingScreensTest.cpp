@@ -91,6 +91,17 @@ struct PicturesOnTheWay {
     QList<QUrl> before;
 };
 
+/// Answers the pictures, which reach none of the avatars of a scene that has left.
+void AnswerThePictures(const PicturesOnTheWay& fetched)
+{
+    fetched.pictures.AnswerAll();
+    RunFrames(2);
+    for (qsizetype i = 0; i < fetched.avatars.size(); ++i)
+        if (fetched.avatars[i])
+            EXPECT_EQ(Shown(fetched.avatars[i]), fetched.before[i])
+                << "a picture answered after the match left reaches nothing";
+}
+
 PicturesOnTheWay FetchTheAvatarsPictures()
 {
     auto& pictures = dynamic_cast<HeldPictures&>(
@@ -166,11 +177,7 @@ TEST(LeavingScreens, TheMatchSceneLeavesTheWindowWholeAndGoesOverTheFramesAfterA
         std::ranges::none_of(Lifecycle::All(), [&](const QPointer<Node>& node) { return nodes.contains(node); }));
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);
     // The pictures come now, to players that left.
-    pictures.AnswerAll();
-    RunFrames(2);
-    for (qsizetype i = 0; i < avatars.size(); ++i)
-        if (avatars[i])
-            EXPECT_EQ(Shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
+    AnswerThePictures({pictures, avatars, before});
     // It is deleted a share in each of the frames after.
     qsizetype left = Lifecycle::BuriedCount();
     EXPECT_GT(left, 3 * Lifecycle::TakeApartShare);
@@ -239,11 +246,7 @@ TEST(LeavingScreens, WhereQtsEngineIsNotReachedTheMatchEndsItsTemplatesByTheirRo
             ASSERT_TRUE(!item->window() && IsDestroyed(item) && !Owner(item).IsAlive())
                 << "and reads as gone " << item->metaObject()->className() << " " << qPrintable(item->objectName());
     EXPECT_EQ(Stage::At(Layer::Scene)->childItems().size(), 1);
-    pictures.AnswerAll();
-    RunFrames(2);
-    for (qsizetype i = 0; i < avatars.size(); ++i)
-        if (avatars[i])
-            EXPECT_EQ(Shown(avatars[i]), before[i]) << "a picture answered after the match left reaches nothing";
+    AnswerThePictures({pictures, avatars, before});
     for (int frames = 0; Lifecycle::IsAnyBuried() && frames < 600; ++frames)
         RunFrames();
     EXPECT_EQ(all.count(nullptr), all.size()) << "nothing of it is left";
