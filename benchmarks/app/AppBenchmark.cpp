@@ -4,7 +4,8 @@
 // - the frame's own work on the main thread, with the presses it handles, timed both on the wall clock and in the
 //   main thread's CPU time, which other processes' load does not stretch: at most 2 ms of CPU time at the 99th
 //   percentile through a hundred matches, and in every frame in which a scene, a home view, a slide or a popup opens
-//   at most 16 ms of CPU time, within one frame at 60 Hz, and 25 ms on the wall clock (50 ms on a busy machine);
+//   at most 16 ms of CPU time and 16.7 ms on the wall clock, within one frame at 60 Hz (two frames, 33 ms, on a busy
+//   machine);
 // - home left alone draws nothing new;
 // - at most 250 MB resident, and under 5% more after 100 matches than after 10.
 //
@@ -683,7 +684,7 @@ int Parent(bool smoke, bool busy, int matchesAsked)
     line("frame work through the matches, worst, CPU", play.value("match_cpu_max") * 1000, "ms", "", true);
     line("... on the wall clock", play.value("match_max") * 1000, "ms", "", true);
     // Each opening, then the worst of them.
-    const double wallBound = busy ? 50 : 25, cpuBound = 16;
+    const double wallBound = busy ? 33 : 16.7, cpuBound = 16;
     const QByteArray wallText = Format("<= {0} ms", wallBound).toUtf8();
     for (auto it = play.begin(); it != play.end(); ++it)
         if (it.key().startsWith("open_cpu:")) {
