@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The home carousel: banners are added to its content, and a finger drags them round.
+// The home carousel: banners are added to its content, and a finger drags them round, also from a banner's own
+// button, which a sideways drag leaves for the carousel (and not for the tabs behind it).
 ScrollSnapNew {
     id: root
 
@@ -14,11 +15,12 @@ ScrollSnapNew {
 
         anchors.fill: parent
         draggable: true
-    }
+        takesSidewaysDrags: true
 
-    Item {
-        id: content
+        Item {
+            id: content
 
-        anchors.fill: parent
+            anchors.fill: parent
+        }
     }
 }
