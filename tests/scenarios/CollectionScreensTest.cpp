@@ -2,6 +2,7 @@
 #include "economy/cardstacks/ShopCardStackController.h"
 #include "economy/collection/InventoryTileItemBlast.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileTexts.h"
 #include "economy/rewards/ProgressionRewardUnlockable.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
@@ -98,9 +99,7 @@ TEST(CollectionScreens, OneCardAndOneDesignShowOneNameCountAndPriceOnEveryScreen
         names.insert(name);
         const CardStackSettings& table = SettingsOf(shard->Rarity);
         EXPECT_EQ(offer.AmountOfCards, table.CardAmountAwarded);
-        EXPECT_EQ(TextOf(stack, "stackAmount"),
-                  offer.AmountOfCards == 1 ? Translate("shop_card_stacks_amount_one", name)
-                                           : Translate("shop_card_stacks_amount_multiple", offer.AmountOfCards, name));
+        EXPECT_EQ(TextOf(stack, "stackAmount"), TileTexts::CardsOf(name, offer.AmountOfCards));
         EXPECT_EQ(offer.PurchaseCost, table.StackCoinCost);
         EXPECT_EQ(FindNamed(stack, "buy_card_stack")->property("text").toString(),
                   QString::number(table.StackCoinCost));
@@ -125,7 +124,7 @@ TEST(CollectionScreens, OneCardAndOneDesignShowOneNameCountAndPriceOnEveryScreen
     RunSeconds(1);
     const auto [held, needed] = RewardUtil::GetUnlockableCardCounts(*tile, *data);
     EXPECT_GE(held, bought.AmountOfCards);
-    const QString cards = Translate("tiles_hub_cards_progress", held, needed);
+    const QString cards = TileTexts::DesignProgress(*tile, *data);
 
     // The tiles tab lists the design being collected, with the cards bought.
     ASSERT_TRUE(driver.Tap("TilesTab"));

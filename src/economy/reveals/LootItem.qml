@@ -9,6 +9,7 @@ LootboxRewardItem {
     shardState: shardBox
     image: picture
     desc: amount
+    cardsText: cards
     tileItem: tile
     characterItem: character
     width: 240
@@ -54,6 +55,7 @@ LootboxRewardItem {
             Label {
                 id: amount
 
+                objectName: "prizeName"
                 width: parent.width - 24
                 x: 12
                 anchors.bottom: parent.bottom
@@ -81,8 +83,27 @@ LootboxRewardItem {
             AlbumCharacter {
                 id: character
 
-                anchors.fill: parent
-                anchors.margins: 12
+                x: (parent.width - width) / 2
+                y: 4
+                width: 140
+                height: 140
+            }
+
+            Label {
+                id: cards
+
+                objectName: "prizeCards"
+                x: 12
+                width: parent.width - 24
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                lineHeight: 0.9
+                elide: Text.ElideRight
+                font.pixelSize: 30
+                font.bold: true
             }
         }
     }

@@ -1,8 +1,12 @@
 #include "economy/reveals/LootboxRewardItem.h"
 
 #include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileTexts.h"
+#include "economy/rewards/LootBox.h"
+#include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/tiles/RevealSound.h"
+#include "engine/core/Texts.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/QmlType.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -25,6 +29,31 @@ int ShardCount(const QString& shardID)
 int ShardNeeded(const QString& shardID)
 {
     return RewardUtil::GetShardThreshold(shardID, *UserStateUtil::Data());
+}
+
+/// What a prize other than a tile or cards is, with its amount: "120 gems", "40 XP", "2 × Silver Chest".
+QString PrizeText(const Global::EventReward& reward, const ProgressionRewardConsumableContainer& prize)
+{
+    const QString amount = QString::number(prize.Amount);
+    switch (prize.ConsumableType) {
+    case ProgressionConsumableType::Gem:
+        return prize.Amount == 1 ? Translate("prize_gem") : Translate("prize_gems", amount);
+    case ProgressionConsumableType::Ticket:
+        return prize.Amount == 1 ? Translate("prize_ticket") : Translate("prize_tickets", amount);
+    case ProgressionConsumableType::XP:
+        return Translate("prize_xp", amount);
+    case ProgressionConsumableType::CraftingDust:
+        return Translate("prize_dust", amount);
+    default: {
+        // A chest or a pack goes by its box's name.
+        const auto box =
+            RewardUtil::IsRewardLootboxType(reward) ? RewardUtil::GetLootboxAndSetFromEventReward(reward) : nullptr;
+        const QString name = box && box->LootBox                            ? box->LootBox->GetTranslatedName()
+                             : prize.ConsumableNameTranslationKey.isEmpty() ? prize.ConsumableName
+                                                                            : prize.TranslatedDisplayName();
+        return prize.Amount <= 1 ? name : Translate("prize_boxes", amount, name);
+    }
+    }
 }
 
 } // namespace
@@ -100,9 +129,13 @@ void LootboxRewardItem::Initialize(const Global::EventReward& lootBoxReward)
         if (consumable->ConsumableType == ProgressionConsumableType::Shard) {
             _shardState->setVisible(true);
             _characterItem->Initialize(lootBoxReward.ItemId, true);
+            const auto shard = RewardUtil::GetShard(lootBoxReward.ItemId);
+            _cardsText->setProperty(
+                "text", TileTexts::CardsOf(shard ? shard->TranslatedDisplayName() : consumable->TranslatedDisplayName(),
+                                           lootBoxReward.Amount));
         } else {
             _image->setProperty("name", consumable->ConsumableImage);
-            _desc->setProperty("text", QString::number(consumable->Amount));
+            _desc->setProperty("text", PrizeText(lootBoxReward, *consumable));
             _generalState->setVisible(true);
         }
     }

@@ -136,8 +136,7 @@ TileAlbumItem {
         Item {
             id: bar
 
-            property int held: 0
-            property int needed: 0
+            property string progressText
             property real value: 0
 
             width: parent.width
@@ -145,17 +144,21 @@ TileAlbumItem {
 
             Bar {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 150
+                width: parent.width - 250
                 height: 30
                 value: bar.value
                 animated: false
             }
 
             Label {
+                objectName: "designProgress"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                textKey: "tiles_hub_cards_progress"
-                args: [bar.held, bar.needed]
+                width: 236
+                horizontalAlignment: Text.AlignRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
+                text: bar.progressText
                 color: Theme.inkSoft
                 font.pixelSize: Theme.textSmall
                 font.bold: true
