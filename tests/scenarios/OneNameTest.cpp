@@ -94,6 +94,11 @@ TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
     const QString before = TileTexts::DesignProgress(*tile, *data);
     EXPECT_TRUE(before.startsWith(TileTexts::DisplayName(*tile))) << before.toStdString();
     EXPECT_EQ(ProgressShown(stack), before);
+    // Its card counts as the card itself does wherever it shows: the cards held over those that fill it.
+    const QString cardCount = QString("%1/%2")
+                                  .arg(RewardUtil::GetShardAmountReal(cardID, *data))
+                                  .arg(RewardUtil::GetShardThreshold(cardID, *data));
+    EXPECT_TRUE(VisibleTexts(stack).contains(cardCount)) << VisibleTexts(stack).join(" | ").toStdString();
     ScrollTo(driver, FindNamed(stack, "buy_card_stack"), 300, 1100);
     Shot(driver, "one-name-shop");
 
@@ -122,6 +127,7 @@ TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
             album = item;
     ASSERT_TRUE(album);
     EXPECT_EQ(ProgressShown(album), before);
+    EXPECT_TRUE(VisibleTexts(album).contains(cardCount)) << VisibleTexts(album).join(" | ").toStdString();
     Shot(driver, "one-name-hub");
 
     // A pack of two cards of the stack's card: it starts where the design is and ends where the grant leaves it.

@@ -8,7 +8,7 @@ TileAlbumItem {
     id: root
 
     width: 702
-    height: 300
+    height: 330
     tileNameTitle: name
     tileItem: preview
     genericBackgroundObject: genericBackground
@@ -111,19 +111,44 @@ TileAlbumItem {
         }
 
         Row {
-            spacing: 12
+            spacing: 8
 
+            // A card with the player's cards of it against those that fill it, as the card reads in the shop and
+            // in a pack.
             component SmallCard: Item {
                 property alias card: inner
 
-                width: 60
-                height: 84
+                width: 72
+                height: 112
 
                 TileCardSimple {
                     id: inner
 
+                    x: 6
                     scale: 0.4
                     transformOrigin: Item.TopLeft
+                    tileProgressBar: count
+                    completedImage: done
+                }
+
+                Picture {
+                    id: done
+
+                    name: "✅"
+                    visible: false
+                    width: 28
+                    height: 28
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                }
+
+                TileCardBar {
+                    id: count
+
+                    objectName: "cardCount"
+                    width: parent.width
+                    height: 28
+                    anchors.bottom: parent.bottom
                 }
             }
 
