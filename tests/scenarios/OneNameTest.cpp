@@ -76,9 +76,13 @@ QQuickItem* CurrentPopup()
 
 } // namespace
 
-TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
+namespace {
+
+/// In a window of `size`: the shop's first stack, the tiles tab, the tiles hub and a pack of the stack's card show
+/// the stack's design with one and the same progress, and its card with one and the same count.
+void ADesignReadsTheSameEverywhere(QSize size)
 {
-    ASSERT_TRUE(StartAtHome());
+    ASSERT_TRUE(StartAtHomeIn(size, false));
     Driver driver;
     const auto data = UserStateUtil::Data();
 
@@ -99,8 +103,9 @@ TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
                                   .arg(RewardUtil::GetShardAmountReal(cardID, *data))
                                   .arg(RewardUtil::GetShardThreshold(cardID, *data));
     EXPECT_TRUE(VisibleTexts(stack).contains(cardCount)) << VisibleTexts(stack).join(" | ").toStdString();
-    ScrollTo(driver, FindNamed(stack, "buy_card_stack"), 300, 1100);
-    Shot(driver, "one-name-shop");
+    ScrollTo(driver, FindNamed(stack, "buy_card_stack"), 300, size.height() - 200);
+    const QString suffix = QString("-%1").arg(size.width());
+    Shot(driver, "one-name-shop" + suffix);
 
     // The tiles tab.
     ASSERT_TRUE(driver.Tap("TilesTab"));
@@ -110,7 +115,7 @@ TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
     InventoryTileItemBlast* onTheTab = view->GetTileItemForUnlockable(*tile);
     ASSERT_TRUE(onTheTab && onTheTab->isVisible());
     EXPECT_EQ(ProgressShown(onTheTab), before);
-    Shot(driver, "one-name-tiles-tab");
+    Shot(driver, "one-name-tiles-tab" + suffix);
 
     // The tiles hub's album item.
     ASSERT_TRUE(driver.Tap("HomeTab"));
@@ -128,7 +133,7 @@ TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
     ASSERT_TRUE(album);
     EXPECT_EQ(ProgressShown(album), before);
     EXPECT_TRUE(VisibleTexts(album).contains(cardCount)) << VisibleTexts(album).join(" | ").toStdString();
-    Shot(driver, "one-name-hub");
+    Shot(driver, "one-name-hub" + suffix);
 
     // A pack of two cards of the stack's card: it starts where the design is and ends where the grant leaves it.
     PopupManager::Instance()->ShowCardPackPopup(nullptr, {EventReward(EventCurrencies::Shard, 2, cardID)}, "Test",
@@ -146,7 +151,7 @@ TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
             if (!now.startsWith("0 progress") && (seen.isEmpty() || seen.last() != now))
                 seen.append(now);
             if (seen.size() == 2 && !std::exchange(shot, true))
-                Shot(driver, "one-name-pack");
+                Shot(driver, "one-name-pack" + suffix);
             return pack->FinishedSequence();
         },
         40));
@@ -174,6 +179,18 @@ TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
     for (ShopItemCardStack* each : section->CardStacks())
         if (RewardUtil::GetUnlockableFromShard(each->StackData().CardID) == tile)
             EXPECT_EQ(ProgressShown(each), after);
+}
+
+} // namespace
+
+TEST(OneName, ADesignReadsTheSameInTheShopOnTheTilesTabInTheHubAndInItsPack)
+{
+    ADesignReadsTheSameEverywhere({750, 1334});
+}
+
+TEST(OneName, ADesignReadsTheSameEverywhereInASmallWindow)
+{
+    ADesignReadsTheSameEverywhere({550, 1100});
 }
 
 TEST(OneName, EveryTextCallsEachKindOfThingByOneNameAndHelpNamesTheDailyChestAsItsScreenDoes)
