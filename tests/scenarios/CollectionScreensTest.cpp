@@ -19,6 +19,7 @@
 #include "match/session/MatchController.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
+#include "scenarios/TilesHubItems.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/avatar/Avatar.h"
 #include "support/Taps.h"
@@ -137,18 +138,7 @@ TEST(CollectionScreens, OneCardAndOneDesignShowOneNameCountAndPriceOnEveryScreen
     EXPECT_FALSE(ShownTexts(onTheTab, QRegularExpression("\\b1/1\\b")).size()) << "no journey of 1/1 to 1/1";
 
     // The tiles hub counts the same, names its four cards apart, and shows the design without a letter over it.
-    ASSERT_TRUE(driver.Tap("HomeTab"));
-    RunSeconds(1.5);
-    ASSERT_TRUE(driver.Tap("tiles"));
-    ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::TilesHub; }, 5));
-    RunSeconds(1);
-    DismissPopups();
-    auto* slide = FindBelow<TilesHubSlide>(Stage::Root());
-    ASSERT_TRUE(slide);
-    TileAlbumItem* album = nullptr;
-    for (const auto& item : slide->TileAlbumItems())
-        if (item->Unlockable()->UnlockableID() == tile->UnlockableID())
-            album = item;
+    TileAlbumItem* album = OpenTheHubAt(driver, *tile);
     ASSERT_TRUE(album);
     EXPECT_EQ(ShownTexts(album, QRegularExpression("cards$")), QStringList{cards});
     EXPECT_FALSE(ShowsALetter(album));

@@ -18,6 +18,7 @@
 #include "engine/scene/Stage.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
+#include "scenarios/TilesHubItems.h"
 #include "shell/slides/SlidesScript.h"
 #include "support/Taps.h"
 
@@ -118,18 +119,7 @@ void ADesignReadsTheSameEverywhere(QSize size)
     Shot(driver, "one-name-tiles-tab" + suffix);
 
     // The tiles hub's album item.
-    ASSERT_TRUE(driver.Tap("HomeTab"));
-    RunSeconds(1.5);
-    ASSERT_TRUE(driver.Tap("tiles"));
-    ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::TilesHub; }, 5));
-    RunSeconds(1);
-    DismissPopups();
-    auto* slide = FindBelow<TilesHubSlide>(Stage::Root());
-    ASSERT_TRUE(slide);
-    TileAlbumItem* album = nullptr;
-    for (const auto& item : slide->TileAlbumItems())
-        if (item->Unlockable()->UnlockableID() == tile->UnlockableID())
-            album = item;
+    TileAlbumItem* album = OpenTheHubAt(driver, *tile);
     ASSERT_TRUE(album);
     EXPECT_EQ(ProgressShown(album), before);
     EXPECT_TRUE(VisibleTexts(album).contains(cardCount)) << VisibleTexts(album).join(" | ").toStdString();
