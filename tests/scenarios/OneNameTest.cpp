@@ -124,6 +124,13 @@ void ADesignReadsTheSameEverywhere(QSize size)
     EXPECT_EQ(ProgressShown(album), before);
     EXPECT_TRUE(VisibleTexts(album).contains(cardCount)) << VisibleTexts(album).join(" | ").toStdString();
     Shot(driver, "one-name-hub" + suffix);
+    // Its album page, a tap away.
+    TapItem(driver, FindNamed(album, "album"));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType() == PopupTypes::TileAlbumPopup; }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(ProgressShown(CurrentPopup()), before);
+    Shot(driver, "one-name-album" + suffix);
+    DismissPopups();
 
     // A pack of two cards of the stack's card: it starts where the design is and ends where the grant leaves it.
     PopupManager::Instance()->ShowCardPackPopup(nullptr, {EventReward(EventCurrencies::Shard, 2, cardID)}, "Test",
