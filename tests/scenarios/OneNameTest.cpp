@@ -255,7 +255,7 @@ void EveryPrizeSaysWhatItIs(QSize size)
     PopupManager::Instance()->ShowCurrencyChestBoxPopUp(
         {EventReward(EventCurrencies::Gem, 120), EventReward(EventCurrencies::Ticket, 6),
          EventReward(EventCurrencies::XP, 40), EventReward(EventCurrencies::CraftingDust, 25),
-         EventReward(EventCurrencies::Shard, 6, card), EventReward(EventCurrencies::CurrencyChestSilver, 1)},
+         EventReward(EventCurrencies::Shard, 2, card), EventReward(EventCurrencies::CurrencyChestSilver, 1)},
         nullptr, "Test", "link", true, false);
     ASSERT_TRUE(RunUntil([] { return qobject_cast<CurrencyChestPopup*>(CurrentPopup()); }, 5));
     QPointer<CurrencyChestPopup> chest = qobject_cast<CurrencyChestPopup*>(CurrentPopup());
@@ -278,7 +278,7 @@ void EveryPrizeSaysWhatItIs(QSize size)
     const QStringList all = VisibleTexts(chest);
     EXPECT_TRUE(all.contains(Translate("prize_gems", 120))) << all.join(" | ").toStdString();
     EXPECT_TRUE(all.contains(Translate("prize_tickets", 6)));
-    EXPECT_TRUE(all.contains(TileTexts::CardsOf(tile->ShardsToUnlock.first()->TranslatedDisplayName(), 6)));
+    EXPECT_TRUE(all.contains(TileTexts::CardsOf(tile->ShardsToUnlock.first()->TranslatedDisplayName(), 2)));
     DismissPopups();
 }
 

@@ -84,9 +84,9 @@ LootboxRewardItem {
                 id: character
 
                 x: (parent.width - width) / 2
-                y: 4
-                width: 140
-                height: 140
+                y: 6
+                width: 216
+                height: 150
             }
 
             Label {
