@@ -263,22 +263,24 @@ void EveryPrizeSaysWhatItIs(QSize size)
     RunSeconds(1);
     Shot(driver, QString("one-name-chest-%1").arg(size.width()));
 
+    // Each prize reads as one phrase: its amount with what it is.
     const QRegularExpression word("[A-Za-z]{2,}");
-    const QRegularExpression bare(R"(^[+]?\d+$)");
+    QStringList prizes;
     ASSERT_EQ(chest->RewardObjects().size(), 6);
     for (LootboxRewardItem* item : chest->RewardObjects()) {
-        const QStringList texts = VisibleTexts(item);
-        SCOPED_TRACE(texts.join(" | ").toStdString());
-        EXPECT_FALSE(texts.filter(word).isEmpty()) << "a prize with no name";
-        EXPECT_TRUE(texts.filter(bare).isEmpty()) << "a bare amount";
+        const QString prize = VisibleTexts(item).join(' ');
+        prizes.append(prize);
+        EXPECT_TRUE(word.match(prize).hasMatch()) << "a prize with no name: " << prize.toStdString();
         for (QQuickItem* label : FindAllBelow<QQuickItem>(item))
-            if (label->isVisible() && label->property("truncated").toBool())
+            if (Seen(label) && label->property("truncated").toBool())
                 ADD_FAILURE() << "cut short: " << label->property("text").toString().toStdString();
     }
-    const QStringList all = VisibleTexts(chest);
-    EXPECT_TRUE(all.contains(Translate("prize_gems", 120))) << all.join(" | ").toStdString();
-    EXPECT_TRUE(all.contains(Translate("prize_tickets", 6)));
-    EXPECT_TRUE(all.contains(TileTexts::CardsOf(tile->ShardsToUnlock.first()->TranslatedDisplayName(), 2)));
+    const QString cards = TileTexts::CardsOf(tile->ShardsToUnlock.first()->TranslatedDisplayName(), 2);
+    EXPECT_EQ(prizes.mid(0, 4), (QStringList{"120 gems", "6 tickets", "40 XP", "25 dust"}));
+    EXPECT_TRUE(prizes.value(4).endsWith(cards)) << prizes.value(4).toStdString();
+    EXPECT_EQ(prizes.value(5),
+              "1 " + RewardUtil::GetLootboxAndSetFromEventReward(EventReward(EventCurrencies::CurrencyChestSilver, 1))
+                         ->LootBox->GetTranslatedName());
     DismissPopups();
 }
 

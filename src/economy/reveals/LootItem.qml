@@ -9,6 +9,7 @@ LootboxRewardItem {
     shardState: shardBox
     image: picture
     desc: amount
+    unitText: unit
     cardsText: cards
     tileItem: tile
     characterItem: character
@@ -52,18 +53,28 @@ LootboxRewardItem {
                 y: parent.height * 0.08
             }
 
-            Label {
-                id: amount
-
-                objectName: "prizeName"
-                width: parent.width - 24
-                x: 12
+            // The amount and what it is, on one line, made smaller where the two are too wide for the slab.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 26
-                horizontalAlignment: Text.AlignHCenter
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 24
-                font.pixelSize: Theme.title
+                spacing: 14
+                scale: Math.min(1, (parent.width - 24) / Math.max(1, implicitWidth))
+
+                Label {
+                    id: amount
+
+                    objectName: "prizeAmount"
+                    font.pixelSize: Theme.title
+                }
+
+                Label {
+                    id: unit
+
+                    objectName: "prizeName"
+                    visible: text !== ""
+                    font.pixelSize: Theme.title
+                }
             }
         }
 

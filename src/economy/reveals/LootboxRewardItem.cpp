@@ -31,19 +31,19 @@ int ShardNeeded(const QString& shardID)
     return RewardUtil::GetShardThreshold(shardID, *UserStateUtil::Data());
 }
 
-/// What a prize other than a tile or cards is, with its amount: "120 gems", "40 XP", "2 × Silver Chest".
-QString PrizeText(const Global::EventReward& reward, const ProgressionRewardConsumableContainer& prize)
+/// What a prize other than a tile or cards is, said after its amount: "gems" of "120 gems", "Silver Chest".
+QString PrizeUnit(const Global::EventReward& reward, const ProgressionRewardConsumableContainer& prize)
 {
-    const QString amount = QString::number(prize.Amount);
+    const bool one = prize.Amount == 1;
     switch (prize.ConsumableType) {
     case ProgressionConsumableType::Gem:
-        return prize.Amount == 1 ? Translate("prize_gem") : Translate("prize_gems", amount);
+        return Translate(one ? "prize_unit_gem" : "prize_unit_gems");
     case ProgressionConsumableType::Ticket:
-        return prize.Amount == 1 ? Translate("prize_ticket") : Translate("prize_tickets", amount);
+        return Translate(one ? "prize_unit_ticket" : "prize_unit_tickets");
     case ProgressionConsumableType::XP:
-        return Translate("prize_xp", amount);
+        return Translate("prize_unit_xp");
     case ProgressionConsumableType::CraftingDust:
-        return Translate("prize_dust", amount);
+        return Translate("prize_unit_dust");
     default: {
         // A chest or a pack goes by its box's name.
         const auto box =
@@ -51,7 +51,7 @@ QString PrizeText(const Global::EventReward& reward, const ProgressionRewardCons
         const QString name = box && box->LootBox                            ? box->LootBox->GetTranslatedName()
                              : prize.ConsumableNameTranslationKey.isEmpty() ? prize.ConsumableName
                                                                             : prize.TranslatedDisplayName();
-        return prize.Amount <= 1 ? name : Translate("prize_boxes", amount, name);
+        return one ? name : Translate("prize_unit_boxes", name);
     }
     }
 }
@@ -123,6 +123,7 @@ void LootboxRewardItem::Initialize(const Global::EventReward& lootBoxReward)
         _tileItem->setVisible(true);
         _tileItem->Initialize(*tile, nullptr, true);
         _desc->setProperty("text", tile->TranslatedDisplayName());
+        _unitText->setProperty("text", QString());
         _generalState->setVisible(true);
         _image->setVisible(false);
     } else if (const auto* consumable = dynamic_cast<const ProgressionRewardConsumableContainer*>(container.get())) {
@@ -135,7 +136,8 @@ void LootboxRewardItem::Initialize(const Global::EventReward& lootBoxReward)
                                            lootBoxReward.Amount));
         } else {
             _image->setProperty("name", consumable->ConsumableImage);
-            _desc->setProperty("text", PrizeText(lootBoxReward, *consumable));
+            _desc->setProperty("text", QString::number(consumable->Amount));
+            _unitText->setProperty("text", PrizeUnit(lootBoxReward, *consumable));
             _generalState->setVisible(true);
         }
     }
