@@ -130,10 +130,11 @@ void LootboxRewardItem::Initialize(const Global::EventReward& lootBoxReward)
         if (consumable->ConsumableType == ProgressionConsumableType::Shard) {
             _shardState->setVisible(true);
             _characterItem->Initialize(lootBoxReward.ItemId, true);
+            // A card the catalogue does not know goes by its id.
             const auto shard = RewardUtil::GetShard(lootBoxReward.ItemId);
-            _cardsText->setProperty(
-                "text", TileTexts::CardsOf(shard ? shard->TranslatedDisplayName() : consumable->TranslatedDisplayName(),
-                                           lootBoxReward.Amount));
+            _cardsText->setProperty("text",
+                                    TileTexts::CardsOf(shard ? shard->TranslatedDisplayName() : lootBoxReward.ItemId,
+                                                       lootBoxReward.Amount));
         } else {
             _image->setProperty("name", consumable->ConsumableImage);
             _desc->setProperty("text", QString::number(consumable->Amount));
