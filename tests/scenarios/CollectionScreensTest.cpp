@@ -2,6 +2,7 @@
 #include "economy/cardstacks/ShopCardStackController.h"
 #include "economy/collection/InventoryTileItemBlast.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileTexts.h"
 #include "economy/rewards/ProgressionRewardUnlockable.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardUtil.h"
@@ -18,6 +19,7 @@
 #include "match/session/MatchController.h"
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
+#include "scenarios/TilesHubItems.h"
 #include "shell/slides/SlidesScript.h"
 #include "social/avatar/Avatar.h"
 #include "support/Taps.h"
@@ -98,9 +100,7 @@ TEST(CollectionScreens, OneCardAndOneDesignShowOneNameCountAndPriceOnEveryScreen
         names.insert(name);
         const CardStackSettings& table = SettingsOf(shard->Rarity);
         EXPECT_EQ(offer.AmountOfCards, table.CardAmountAwarded);
-        EXPECT_EQ(TextOf(stack, "stackAmount"),
-                  offer.AmountOfCards == 1 ? Translate("shop_card_stacks_amount_one", name)
-                                           : Translate("shop_card_stacks_amount_multiple", offer.AmountOfCards, name));
+        EXPECT_EQ(TextOf(stack, "stackAmount"), TileTexts::CardsOf(name, offer.AmountOfCards));
         EXPECT_EQ(offer.PurchaseCost, table.StackCoinCost);
         EXPECT_EQ(FindNamed(stack, "buy_card_stack")->property("text").toString(),
                   QString::number(table.StackCoinCost));
@@ -125,7 +125,7 @@ TEST(CollectionScreens, OneCardAndOneDesignShowOneNameCountAndPriceOnEveryScreen
     RunSeconds(1);
     const auto [held, needed] = RewardUtil::GetUnlockableCardCounts(*tile, *data);
     EXPECT_GE(held, bought.AmountOfCards);
-    const QString cards = Translate("tiles_hub_cards_progress", held, needed);
+    const QString cards = TileTexts::DesignProgress(*tile, *data);
 
     // The tiles tab lists the design being collected, with the cards bought.
     ASSERT_TRUE(driver.Tap("TilesTab"));
@@ -138,18 +138,7 @@ TEST(CollectionScreens, OneCardAndOneDesignShowOneNameCountAndPriceOnEveryScreen
     EXPECT_FALSE(ShownTexts(onTheTab, QRegularExpression("\\b1/1\\b")).size()) << "no journey of 1/1 to 1/1";
 
     // The tiles hub counts the same, names its four cards apart, and shows the design without a letter over it.
-    ASSERT_TRUE(driver.Tap("HomeTab"));
-    RunSeconds(1.5);
-    ASSERT_TRUE(driver.Tap("tiles"));
-    ASSERT_TRUE(RunUntil([] { return SlidesScript::getInstance()->CurrentSlideType() == SlideType::TilesHub; }, 5));
-    RunSeconds(1);
-    DismissPopups();
-    auto* slide = FindBelow<TilesHubSlide>(Stage::Root());
-    ASSERT_TRUE(slide);
-    TileAlbumItem* album = nullptr;
-    for (const auto& item : slide->TileAlbumItems())
-        if (item->Unlockable()->UnlockableID() == tile->UnlockableID())
-            album = item;
+    TileAlbumItem* album = OpenTheHubAt(driver, *tile);
     ASSERT_TRUE(album);
     EXPECT_EQ(ShownTexts(album, QRegularExpression("cards$")), QStringList{cards});
     EXPECT_FALSE(ShowsALetter(album));

@@ -104,7 +104,7 @@ TEST(TilesHubInGame, TheSlideShowsProgressSortsAndEquipsAndTheTabFiltersAndEquip
         if (item->Unlockable()->UnlockableID() == "TileBack_Whale")
             whaleItem = item;
     ASSERT_TRUE(whaleItem) << "Whale is being collected";
-    EXPECT_TRUE(ShowsText(whaleItem, QRegularExpression("^2/\\d+ cards$")));
+    EXPECT_TRUE(ShowsText(whaleItem, QRegularExpression("^Whale · 2/\\d+\u00a0cards$")));
 
     // The sorts step both ways.
     const QString firstSort = driver.Find("Sort: closest to done") ? "Sort: closest to done" : QString();

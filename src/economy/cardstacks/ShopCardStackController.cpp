@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsInterface.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileTexts.h"
 #include "economy/money/MoneyManager.h"
 #include "economy/reveals/OwedBoxes.h"
 #include "economy/rewards/ProgressionRewardContainers.h"
@@ -251,10 +252,8 @@ void ShopItemCardStack::Initialize(const CardStackData& stackData, ShopCardStack
         _backgroundCards[i]->setVisible(i < _stackData.AmountOfCards - 1);
     TweenToCurrentProgress();
 
-    const QString name = shard ? shard->TranslatedDisplayName() : QString();
-    _cardStackAmount->setProperty("text", _stackData.AmountOfCards == 1 ? Translate("shop_card_stacks_amount_one", name)
-                                                                        : Translate("shop_card_stacks_amount_multiple",
-                                                                                    _stackData.AmountOfCards, name));
+    _cardStackAmount->setProperty(
+        "text", TileTexts::CardsOf(shard ? shard->TranslatedDisplayName() : QString(), _stackData.AmountOfCards));
     SetPurchased(_stackData.Purchased);
 }
 
@@ -268,6 +267,13 @@ void ShopItemCardStack::TweenToCurrentProgress()
 {
     if (auto* card = qobject_cast<TileCardController2D_Simple*>(_tileCard.data()))
         card->TweenToCurrentProgress();
+    ShowDesignProgress();
+}
+
+void ShopItemCardStack::ShowDesignProgress()
+{
+    const auto tile = RewardUtil::GetUnlockableFromShard(_stackData.CardID);
+    _designProgress->setProperty("text", tile ? TileTexts::DesignProgress(*tile, *UserStateUtil::Data()) : QString());
 }
 
 void ShopItemCardStack::PurchaseCardStack()

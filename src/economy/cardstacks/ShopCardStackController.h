@@ -85,6 +85,8 @@ class ShopItemCardStack : public Node {
     Q_PROPERTY(QQuickItem* buyBtn MEMBER _buyBtn REQUIRED)
     Q_PROPERTY(QQuickItem* costText MEMBER _costText REQUIRED)
     Q_PROPERTY(QQuickItem* currencyIconImage MEMBER _currencyIconImage REQUIRED)
+    /// The design the cards fill, with the player's cards of it, as the tiles tab and the packs say it.
+    Q_PROPERTY(QQuickItem* designProgress MEMBER _designProgress REQUIRED)
     Q_PROPERTY(QList<QQuickItem*> backgroundCards MEMBER _backgroundCards)
     Q_PROPERTY(QString gemSprite MEMBER _gemSprite)
     Q_PROPERTY(QString dustSprite MEMBER _dustSprite)
@@ -100,6 +102,7 @@ public:
 private:
     /// Marks the state's first stack of this stack's card as bought.
     static void MarkBought(MvPrivateUserStateData& data, const QString& cardID);
+    void ShowDesignProgress();
 
     QPointer<QQuickItem> _tileCard;
     QPointer<QQuickItem> _cardStackAmount;
@@ -108,6 +111,7 @@ private:
     QPointer<QQuickItem> _buyBtn;
     QPointer<QQuickItem> _costText;
     QPointer<QQuickItem> _currencyIconImage;
+    QPointer<QQuickItem> _designProgress;
     QList<QQuickItem*> _backgroundCards;
     QString _gemSprite = "💎";
     QString _dustSprite = "✨";

@@ -113,13 +113,13 @@ void InventoryTileItemBlast::SetJourneysOfflineMessage()
     SetTabText(_unlockTabJourneyText, TileTexts::WithLineBreaks("tiles_hub_tab_journeys_offline"));
 }
 
-void InventoryTileItemBlast::SetCardsCollected(int held, int needed)
+void InventoryTileItemBlast::SetCardsCollected(const QString& progress)
 {
     if (!_unlockTabCardsGO || !_unlockTabCardsText)
         return;
     SetUnlockTab(TilesFilterType::AllTiles);
     _unlockTabCardsGO->setVisible(true);
-    SetTabText(_unlockTabCardsText, Translate("tiles_hub_cards_progress", held, needed));
+    SetTabText(_unlockTabCardsText, progress);
 }
 
 void InventoryTileItemBlast::EquipTile()

@@ -46,8 +46,8 @@ public:
     void SetDateUnlocked(const DateTime& unlockedDate);
     void SetDatesAvailable(const DateTime& startDate, const DateTime& endDate);
     void SetJourneysOfflineMessage();
-    /// The cards held of the tile against those that complete it, as the tiles hub counts them.
-    void SetCardsCollected(int held, int needed);
+    /// The cards held of the tile against those that complete it, as every screen of the collection says it.
+    void SetCardsCollected(const QString& progress);
     Q_INVOKABLE void EquipTile();
 
     const std::shared_ptr<ProgressionRewardUnlockableContainer>& Unlockable() const { return _unlockable; }

@@ -17,7 +17,7 @@ CollectionsAlbumCharacter {
         id: empty
 
         anchors.fill: parent
-        anchors.margins: 20
+        anchors.margins: 12
         opacity: 0.28
     }
 
@@ -41,14 +41,15 @@ CollectionsAlbumCharacter {
         }
     }
 
+    // In a corner, so that the picture filling up stays in sight.
     Chip {
         id: incomplete
 
         visible: false
         text: percent.text
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -16
+        fontSize: Theme.textSmall
+        anchors.right: parent.right
+        anchors.top: parent.top
     }
 
     Label {

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsInterface.h"
 #include "backend/commerce/WalletPersistedData.h"
 #include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileTexts.h"
 #include "economy/reveals/OwedBoxes.h"
 #include "economy/reveals/RevealGrant.h"
 #include "economy/rewards/RewardTerms.h"
@@ -121,8 +122,11 @@ void CardPackPopup::Initialize(std::shared_ptr<LootboxAndThemedSet> lootboxAndSe
     _lootboxAndSet = lootboxAndSet ? std::move(lootboxAndSet)
                                    : RewardUtil::GetLootboxAndSetFromID(RewardTerms::ID_STATIC_CARD_PACK_COMMON);
     _currentTileCards2D.clear();
-    for (TileCardController2D* card : FindAllBelow<TileCardController2D>(_currentTileCards2DRoot))
+    for (TileCardController2D* card : FindAllBelow<TileCardController2D>(_currentTileCards2DRoot)) {
         _currentTileCards2D.append(card);
+        connect(card, &TileCardController::amountChanged, this, &CardPackPopup::ShowDesignProgress,
+                Qt::UniqueConnection);
+    }
     _rewardTileCards3D.clear();
     for (TileCardController3D* card : FindAllBelow<TileCardController3D>(_rewardTileCards3DRoot))
         _rewardTileCards3D.append(card);
@@ -277,6 +281,22 @@ void CardPackPopup::InitRewardsAndUI()
     }
     for (int k = j; k < _rewardTileCards3D.size(); ++k)
         _rewardTileCards3D[k]->setVisible(false);
+    ShowDesignProgress();
+}
+
+void CardPackPopup::ShowDesignProgress()
+{
+    if (!_tile) {
+        _designProgress->setProperty("text", QString());
+        return;
+    }
+    int held = 0, needed = 0;
+    for (TileCardController2D* card : _currentTileCards2D)
+        if (card && card->isVisible() && card->CardData()) {
+            held += std::clamp(card->CurrentAmount(), 0, std::max(card->MaxAmount(), 0));
+            needed += std::max(card->MaxAmount(), 0);
+        }
+    _designProgress->setProperty("text", TileTexts::DesignProgress(TileTexts::DisplayName(*_tile), held, needed));
 }
 
 TileCardController2D_Simple* CardPackPopup::MakeFlyingCard(TileCardController3D* stack)

@@ -37,6 +37,8 @@ class CardPackPopup : public PopUp {
     Q_PROPERTY(CurrencyItem* currencyItem MEMBER _currencyItem REQUIRED)
     Q_PROPERTY(QQuickItem* skipButtonAnimRoot MEMBER _skipButtonAnimRoot REQUIRED)
     Q_PROPERTY(QQmlComponent* tileCard2DSimplePrefab MEMBER _tileCard2DSimplePrefab REQUIRED)
+    /// The design with the player's cards of it, as the tiles tab says it, counting up as the cards land.
+    Q_PROPERTY(QQuickItem* designProgress MEMBER _designProgress REQUIRED)
     /// The pack's appear clip, played by its name when the popup shows without opening by itself.
     Q_PROPERTY(QString cardPackAnimAppearClip MEMBER _cardPackAnimAppearClip)
     Q_PROPERTY(double afterOpenPackWaitTime MEMBER _afterOpenPackWaitTime)
@@ -97,6 +99,8 @@ private:
     void CountDustUp(int waiting);
     void SetTrigger(const QString& trigger);
     TileCardController2D_Simple* MakeFlyingCard(TileCardController3D* stack);
+    /// The design's cards as its shard cards show them now.
+    void ShowDesignProgress();
 
     QPointer<RewardTileItem> _currentTile;
     QPointer<QQuickItem> _currentTileCards2DRoot;
@@ -111,6 +115,7 @@ private:
     QPointer<CurrencyItem> _currencyItem;
     QPointer<QQuickItem> _skipButtonAnimRoot;
     QPointer<QQmlComponent> _tileCard2DSimplePrefab;
+    QPointer<QQuickItem> _designProgress;
     QString _cardPackAnimAppearClip = "Appear";
 
     double _afterOpenPackWaitTime = 6.5;

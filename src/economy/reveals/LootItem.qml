@@ -9,6 +9,8 @@ LootboxRewardItem {
     shardState: shardBox
     image: picture
     desc: amount
+    unitText: unit
+    cardsText: cards
     tileItem: tile
     characterItem: character
     width: 240
@@ -51,17 +53,28 @@ LootboxRewardItem {
                 y: parent.height * 0.08
             }
 
-            Label {
-                id: amount
-
-                width: parent.width - 24
-                x: 12
+            // The amount and what it is, on one line, made smaller where the two are too wide for the slab.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 26
-                horizontalAlignment: Text.AlignHCenter
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 24
-                font.pixelSize: Theme.title
+                spacing: 14
+                scale: Math.min(1, (parent.width - 24) / Math.max(1, implicitWidth))
+
+                Label {
+                    id: amount
+
+                    objectName: "prizeAmount"
+                    font.pixelSize: Theme.title
+                }
+
+                Label {
+                    id: unit
+
+                    objectName: "prizeName"
+                    visible: text !== ""
+                    font.pixelSize: Theme.title
+                }
             }
         }
 
@@ -81,8 +94,27 @@ LootboxRewardItem {
             AlbumCharacter {
                 id: character
 
-                anchors.fill: parent
-                anchors.margins: 12
+                x: (parent.width - width) / 2
+                y: 6
+                width: 216
+                height: 150
+            }
+
+            Label {
+                id: cards
+
+                objectName: "prizeCards"
+                x: 12
+                width: parent.width - 24
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                lineHeight: 0.9
+                elide: Text.ElideRight
+                font.pixelSize: 30
+                font.bold: true
             }
         }
     }

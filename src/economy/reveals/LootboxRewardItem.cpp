@@ -1,8 +1,12 @@
 #include "economy/reveals/LootboxRewardItem.h"
 
 #include "economy/collection/RewardTileItem.h"
+#include "economy/collection/TileTexts.h"
+#include "economy/rewards/LootBox.h"
+#include "economy/rewards/ProgressionRewardContainers.h"
 #include "economy/rewards/RewardUtil.h"
 #include "economy/tiles/RevealSound.h"
+#include "engine/core/Texts.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/QmlType.h"
 #include "playerstate/userstate/UserStateUtil.h"
@@ -25,6 +29,31 @@ int ShardCount(const QString& shardID)
 int ShardNeeded(const QString& shardID)
 {
     return RewardUtil::GetShardThreshold(shardID, *UserStateUtil::Data());
+}
+
+/// What a prize other than a tile or cards is, said after its amount: "gems" of "120 gems", "Silver Chest".
+QString PrizeUnit(const Global::EventReward& reward, const ProgressionRewardConsumableContainer& prize)
+{
+    const bool one = prize.Amount == 1;
+    switch (prize.ConsumableType) {
+    case ProgressionConsumableType::Gem:
+        return Translate(one ? "prize_unit_gem" : "prize_unit_gems");
+    case ProgressionConsumableType::Ticket:
+        return Translate(one ? "prize_unit_ticket" : "prize_unit_tickets");
+    case ProgressionConsumableType::XP:
+        return Translate("prize_unit_xp");
+    case ProgressionConsumableType::CraftingDust:
+        return Translate("prize_unit_dust");
+    default: {
+        // A chest or a pack goes by its box's name.
+        const auto box =
+            RewardUtil::IsRewardLootboxType(reward) ? RewardUtil::GetLootboxAndSetFromEventReward(reward) : nullptr;
+        const QString name = box && box->LootBox                            ? box->LootBox->GetTranslatedName()
+                             : prize.ConsumableNameTranslationKey.isEmpty() ? prize.ConsumableName
+                                                                            : prize.TranslatedDisplayName();
+        return one ? name : Translate("prize_unit_boxes", name);
+    }
+    }
 }
 
 } // namespace
@@ -94,15 +123,22 @@ void LootboxRewardItem::Initialize(const Global::EventReward& lootBoxReward)
         _tileItem->setVisible(true);
         _tileItem->Initialize(*tile, nullptr, true);
         _desc->setProperty("text", tile->TranslatedDisplayName());
+        _unitText->setProperty("text", QString());
         _generalState->setVisible(true);
         _image->setVisible(false);
     } else if (const auto* consumable = dynamic_cast<const ProgressionRewardConsumableContainer*>(container.get())) {
         if (consumable->ConsumableType == ProgressionConsumableType::Shard) {
             _shardState->setVisible(true);
             _characterItem->Initialize(lootBoxReward.ItemId, true);
+            // A card the catalogue does not know goes by its id.
+            const auto shard = RewardUtil::GetShard(lootBoxReward.ItemId);
+            _cardsText->setProperty("text",
+                                    TileTexts::CardsOf(shard ? shard->TranslatedDisplayName() : lootBoxReward.ItemId,
+                                                       lootBoxReward.Amount));
         } else {
             _image->setProperty("name", consumable->ConsumableImage);
             _desc->setProperty("text", QString::number(consumable->Amount));
+            _unitText->setProperty("text", PrizeUnit(lootBoxReward, *consumable));
             _generalState->setVisible(true);
         }
     }

@@ -72,6 +72,10 @@ class LootboxRewardItem : public Node {
     Q_PROPERTY(QQuickItem* shardState MEMBER _shardState REQUIRED)
     Q_PROPERTY(QQuickItem* image MEMBER _image REQUIRED)
     Q_PROPERTY(QQuickItem* desc MEMBER _desc REQUIRED)
+    /// After the amount: what the prize is ("gems", "Silver Chest").
+    Q_PROPERTY(QQuickItem* unitText MEMBER _unitText REQUIRED)
+    /// Under a card's filling picture: how many cards of which card the prize is.
+    Q_PROPERTY(QQuickItem* cardsText MEMBER _cardsText REQUIRED)
     Q_PROPERTY(RewardTileItem* tileItem MEMBER _tileItem REQUIRED)
     Q_PROPERTY(CollectionsAlbumCharacter* characterItem MEMBER _characterItem REQUIRED)
 
@@ -97,6 +101,8 @@ private:
     QPointer<QQuickItem> _shardState;
     QPointer<QQuickItem> _image;
     QPointer<QQuickItem> _desc;
+    QPointer<QQuickItem> _unitText;
+    QPointer<QQuickItem> _cardsText;
     QPointer<RewardTileItem> _tileItem;
     QPointer<CollectionsAlbumCharacter> _characterItem;
     Global::EventReward _reward;

@@ -1,6 +1,7 @@
 #include "economy/tiles/TilePopups.h"
 
 #include "economy/collection/TileEquipping.h"
+#include "economy/collection/TileTexts.h"
 #include "economy/rewards/RewardManager.h"
 #include "shell/slides/SlidesScript.h"
 
@@ -273,6 +274,11 @@ void TileAlbumPopupController::SetupUI()
         _tileCardGroupController->Initialize(*container);
     if (_rewardTileItem)
         _rewardTileItem->Initialize(*container, nullptr, true);
+    // A tile that comes whole has no cards to count.
+    const bool hasCards = !_unlockableData->ShardsToUnlock.isEmpty();
+    _designProgress->setVisible(hasCards);
+    _designProgress->setProperty("text", hasCards ? TileTexts::DesignProgress(*_unlockableData, *UserStateUtil::Data())
+                                                  : QString());
 
     QString titleKey, descKey;
     switch (RewardUtil::GetUnlockableCollectionType(*_unlockableData)) {

@@ -149,6 +149,8 @@ class TileAlbumPopupController : public PopUp {
     Q_PROPERTY(QQuickItem* goToEventButton MEMBER _goToEventButton REQUIRED)
     Q_PROPERTY(QQuickItem* cardPackStickerRenderer MEMBER _cardPackStickerRenderer REQUIRED)
     Q_PROPERTY(QQuickItem* background MEMBER _background REQUIRED)
+    /// The design with the player's cards of it, as the tiles tab and the shop say it.
+    Q_PROPERTY(QQuickItem* designProgress MEMBER _designProgress REQUIRED)
 
 public:
     void Initialize(const std::shared_ptr<ProgressionRewardUnlockable>& unlockableData,
@@ -168,6 +170,7 @@ private:
     QPointer<QQuickItem> _findInTitle;
     QPointer<QQuickItem> _findInDesc;
     QPointer<QQuickItem> _goToEventButton;
+    QPointer<QQuickItem> _designProgress;
     QPointer<QQuickItem> _cardPackStickerRenderer;
     QPointer<QQuickItem> _background;
     std::shared_ptr<ProgressionRewardUnlockable> _unlockableData;

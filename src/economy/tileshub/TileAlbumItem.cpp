@@ -51,9 +51,7 @@ void TileAlbumItem::Initialize(std::shared_ptr<ProgressionRewardUnlockable> unlo
     for (int i = 0; i < _unlockable->ShardsToUnlock.size() && i < _tileCards.size(); ++i)
         _tileCards[i]->Initialize(*_unlockable->GetContainer(), _unlockable->ShardsToUnlock[i]);
     const auto data = UserStateUtil::Data();
-    const auto [held, needed] = RewardUtil::GetUnlockableCardCounts(*_unlockable, *data);
-    _progress->setProperty("held", held);
-    _progress->setProperty("needed", needed);
+    _progress->setProperty("progressText", TileTexts::DesignProgress(*_unlockable, *data));
     _progress->setProperty("value", RewardUtil::GetUnlockableProgressPercent(_unlockable->UnlockableID(), *data));
 }
 

@@ -130,8 +130,7 @@ void TilesHubView::SelectFilter(TilesFilterType filter, bool appendTiles, bool s
         // cards, so that cards won or bought show on this tab too.
         for (const auto& tile : RewardUtil::GetAlbumTilesInProgress(*data)) {
             if (InventoryTileItemBlast* item = GetTileItemForUnlockable(*tile); item && !item->isVisible()) {
-                const auto [held, needed] = RewardUtil::GetUnlockableCardCounts(*tile, *data);
-                item->SetCardsCollected(held, needed);
+                item->SetCardsCollected(TileTexts::DesignProgress(*tile, *data));
                 ActivateTileItems({item});
             }
         }

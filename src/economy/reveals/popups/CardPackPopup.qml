@@ -19,6 +19,7 @@ CardPackPopup {
     currencyItem: dustWallet
     skipButtonAnimRoot: skipButton
     tileCard2DSimplePrefab: Component { TileCardSimple {} }
+    designProgress: design
     afterOpenPackWaitTime: 1.9
     anchors.fill: parent
 
@@ -47,6 +48,14 @@ CardPackPopup {
             width: 176
             height: 190
             anchors.horizontalCenter: parent.horizontalCenter
+        }
+
+        Chip {
+            id: design
+
+            objectName: "designProgress"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: text !== ""
         }
 
         Row {

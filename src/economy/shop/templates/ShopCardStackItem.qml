@@ -13,9 +13,10 @@ ShopItemCardStack {
     buyBtn: buy
     costText: buy
     currencyIconImage: buy
+    designProgress: design
     backgroundCards: [backOne, backTwo]
     width: 212
-    height: 400
+    height: 440
 
     Panel {
         anchors.fill: parent
@@ -102,6 +103,21 @@ ShopItemCardStack {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             font.pixelSize: Theme.textSmall - 2
+        }
+
+        Label {
+            id: design
+
+            objectName: "designProgress"
+            anchors.top: amount.bottom
+            x: 10
+            width: parent.width - 20
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
+            color: Theme.inkSoft
+            font.pixelSize: Theme.textSmall - 4
+            font.bold: true
         }
 
         PrimaryButton {

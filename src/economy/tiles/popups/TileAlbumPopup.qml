@@ -15,6 +15,7 @@ TileAlbumPopupController {
     goToEventButton: goToEvent
     cardPackStickerRenderer: sticker
     background: gradient
+    designProgress: design
     anchors.fill: parent
 
     PopupFrame {
@@ -94,6 +95,17 @@ TileAlbumPopupController {
                         }
                     }
                 }
+            }
+
+            Label {
+                id: design
+
+                objectName: "designProgress"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.inkSoft
+                font.pixelSize: Theme.text
+                font.bold: true
             }
 
             Label {

@@ -8,7 +8,7 @@ TileAlbumItem {
     id: root
 
     width: 702
-    height: 300
+    height: 330
     tileNameTitle: name
     tileItem: preview
     genericBackgroundObject: genericBackground
@@ -111,19 +111,44 @@ TileAlbumItem {
         }
 
         Row {
-            spacing: 12
+            spacing: 8
 
+            // A card with the player's cards of it against those that fill it, as the card reads in the shop and
+            // in a pack.
             component SmallCard: Item {
                 property alias card: inner
 
-                width: 60
-                height: 84
+                width: 72
+                height: 112
 
                 TileCardSimple {
                     id: inner
 
+                    x: 6
                     scale: 0.4
                     transformOrigin: Item.TopLeft
+                    tileProgressBar: count
+                    completedImage: done
+                }
+
+                Picture {
+                    id: done
+
+                    name: "✅"
+                    visible: false
+                    width: 28
+                    height: 28
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                }
+
+                TileCardBar {
+                    id: count
+
+                    objectName: "cardCount"
+                    width: parent.width
+                    height: 28
+                    anchors.bottom: parent.bottom
                 }
             }
 
@@ -136,8 +161,7 @@ TileAlbumItem {
         Item {
             id: bar
 
-            property int held: 0
-            property int needed: 0
+            property string progressText
             property real value: 0
 
             width: parent.width
@@ -145,17 +169,21 @@ TileAlbumItem {
 
             Bar {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 150
+                width: parent.width - 250
                 height: 30
                 value: bar.value
                 animated: false
             }
 
             Label {
+                objectName: "designProgress"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                textKey: "tiles_hub_cards_progress"
-                args: [bar.held, bar.needed]
+                width: 236
+                horizontalAlignment: Text.AlignRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
+                text: bar.progressText
                 color: Theme.inkSoft
                 font.pixelSize: Theme.textSmall
                 font.bold: true
