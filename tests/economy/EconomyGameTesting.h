@@ -73,7 +73,11 @@ RowsMade RowsMadeWithTheView(const QString& tab)
             made.withTheView = rows;
     });
     Require(Driver().Tap(tab), "No such tab");
-    RunSeconds(2);
+    // Until no more rows come for a second: a slow machine makes fewer of them a frame.
+    for (int last = -1, seconds = 0; made.inAll != last && seconds < 20; ++seconds) {
+        last = made.inAll;
+        RunSeconds(1);
+    }
     FrameLoop::TimeFrames({});
     return made;
 }

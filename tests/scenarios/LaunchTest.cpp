@@ -4,6 +4,7 @@
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 // What a player meets before the window opens: the version on the terminal, and a display that is missing said in
@@ -69,10 +70,16 @@ TEST(Launch, WithoutADisplayTheGameAndRunSayItInOneLine)
 
 TEST(Launch, ADisplayThatCannotBeOpenedIsSaidInOneLine)
 {
-    // Displays that are named but that nothing answers: no X server on :77, no Wayland socket of that name.
+    // Displays that are named but that nothing answers: an X display with no server's socket, no Wayland socket of
+    // that name.
+    int number = 77;
+    while (QFileInfo::exists(Format("/tmp/.X11-unix/X{0}", number)) ||
+           QFileInfo::exists(Format("/tmp/.X{0}-lock", number)))
+        ++number;
+    const QString x = Format(":{0}", number);
     const QList<QMap<QString, QString>> displays = {
-        {{"DISPLAY", ":77"}},
-        {{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "lettaro-no-such-display"}},
+        {{"DISPLAY", x}},
+        {{"DISPLAY", x}, {"WAYLAND_DISPLAY", "lettaro-no-such-display"}},
         {{"WAYLAND_DISPLAY", "lettaro-no-such-display"}},
     };
     for (const QMap<QString, QString>& display : displays) {

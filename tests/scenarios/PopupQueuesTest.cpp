@@ -241,6 +241,11 @@ QString MiddleBannerFault(QRectF& last)
     const bool still = rect == std::exchange(last, rect);
     if (still && (rect.left() < -1 || rect.right() > Stage::Width + 1))
         return Format("{0} stands at {1} to {2}", nearest->objectName(), rect.left(), rect.right());
+    // Nor above or below the carousel, over the chapter or the tiles.
+    const QRectF carousel = ScreenRect(nearest->parentItem());
+    if (still && (rect.top() < carousel.top() - 1 || rect.bottom() > carousel.bottom() + 1))
+        return Format("{0} stands from {1} to {2}, in a carousel from {3} to {4}", nearest->objectName(), rect.top(),
+                      rect.bottom(), carousel.top(), carousel.bottom());
     return {};
 }
 

@@ -146,12 +146,14 @@ void ScrollSnapNew::LayOut()
 {
     if (_banners.isEmpty())
         return;
+    // In a row through the holder's middle: a banner added before the holder had its height would otherwise keep
+    // the height it was added at, and stand below the holder once it has its size.
     double x = 0;
     for (int i = 0; i < _banners.size(); ++i) {
         BannerData& banner = _banners[i];
         if (i > 0)
             x += _spacing + banner.BannerWidth / 2 + _banners[i - 1].BannerWidth / 2;
-        banner.SetLocalPos({x, banner.LocalPos().y()});
+        banner.SetLocalPos({x, 0});
         if (banner.Banner)
             banner.Banner->_analyticsPosition = i;
     }
