@@ -1,7 +1,13 @@
 #include "drive/Road.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/core/Texts.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
+#include "events/runtime/EventController.h"
+#include "events/screens/EventCards.h"
+#include "game/modes/records/EventConfigurationBase.h"
+#include "game/modes/util/EventUtil.h"
 #include "scenarios/AtHome.h"
 
 // One picture for one thing: a button that does two things wears the picture of the one it does now.
@@ -49,4 +55,96 @@ TEST(OnePicture, TheTilesButtonsWearTheGamesTileNotACardPacksCard)
     ASSERT_TRUE(tab);
     EXPECT_NE(tab->property("iconName").toString(), rareCardPack);
     EXPECT_EQ(button->property("picture").toString(), tab->property("iconName").toString());
+}
+
+namespace {
+
+/// The big picture that `item` shows: the largest picture in sight within it.
+QString BigPictureIn(QQuickItem* item)
+{
+    QString name;
+    double largest = 0;
+    ForEachItem(item, [&](QQuickItem* each) {
+        if (!each->inherits("Picture") && !QString(each->metaObject()->className()).startsWith("Picture"))
+            return;
+        if (!each->isVisible() || each->opacity() <= 0 || each->width() * each->height() <= largest)
+            return;
+        largest = each->width() * each->height();
+        name = each->property("name").toString();
+    });
+    return name;
+}
+
+/// The event card or coming-up row on the events tab that carries `title`, shown.
+QQuickItem* RowWithTitle(Driver& driver, const QString& title, const char* kind)
+{
+    for (QQuickItem* text = driver.Find(title); text; text = text->parentItem())
+        if (text->inherits(kind))
+            return text;
+    return nullptr;
+}
+
+/// The events tab scrolled until `title` shows above the tab bar.
+bool ScrolledTo(Driver& driver, const QString& title)
+{
+    const auto inView = [&] {
+        QQuickItem* found = driver.Find(title);
+        return found && ScreenRect(found).bottom() < ScreenRect(driver.Find("EventsTab")).top();
+    };
+    for (int scroll = 0; scroll < 8 && !inView(); ++scroll) {
+        driver.Drag({375, 1000}, {375, 700});
+        RunSeconds(1);
+    }
+    return inView();
+}
+
+} // namespace
+
+TEST(OnePicture, AnEventWearsItsKindsPictureOnTheHomeButtonAndOnTheEventsTabLiveAndComingUp)
+{
+    ASSERT_TRUE(StartAtHomeIn({750, 1334}, true));
+    Driver driver;
+    EventController* events = EventController::getInstance();
+
+    const auto samePicture = [&](const EventConfig& event, const char* when) {
+        const QString title = Translate(event->EventName).toUpper();
+        ASSERT_TRUE(driver.Tap("HomeTab"));
+        RunSeconds(2);
+        DismissPopups();
+        HomePageEventButton* button = nullptr;
+        ForEachItem(Stage::Root(), [&](QQuickItem* item) {
+            if (auto* found = qobject_cast<HomePageEventButton*>(item); found && found->isVisible())
+                button = found;
+        });
+        ASSERT_TRUE(button);
+        // As home dresses it for the event it leads to.
+        button->Init(event);
+        RunSeconds(1);
+        if (!Shots().isEmpty())
+            driver.Shot(Format("{0}/event-home-{1}.png", Shots(), when));
+        const QString picture = BigPictureIn(button);
+        ASSERT_FALSE(picture.isEmpty());
+        ASSERT_TRUE(driver.Tap("EventsTab"));
+        RunSeconds(2);
+        DismissPopups();
+        ASSERT_TRUE(ScrolledTo(driver, title)) << qPrintable(title) << "\n" << driver.Look().toStdString();
+        QQuickItem* row = RowWithTitle(driver, title, event->IsActive() ? "EventCard" : "UpcomingEventBanner");
+        ASSERT_TRUE(row) << driver.Look().toStdString();
+        if (!Shots().isEmpty())
+            driver.Shot(Format("{0}/event-tab-{1}.png", Shots(), when));
+        QQuickItem* kind = FindNamed(row, "kindPicture");
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(picture, kind->property("name").toString()) << when << ": " << qPrintable(title);
+    };
+
+    // The Ladder, which is live, and the first event still to come.
+    EventConfig ladder;
+    for (const EventConfig& event : events->AllEvents())
+        if (event && event->EventName == "Ladder")
+            ladder = event;
+    ASSERT_TRUE(ladder && ladder->IsActive());
+    samePicture(ladder, "live");
+    const auto upcoming = EventUtil::GetUpcomingEvents(TimeSpan::FromHours(24));
+    ASSERT_TRUE(upcoming && !upcoming->isEmpty());
+    samePicture(upcoming->first().first, "coming-up");
 }
