@@ -148,3 +148,68 @@ TEST(OnePicture, AnEventWearsItsKindsPictureOnTheHomeButtonAndOnTheEventsTabLive
     ASSERT_TRUE(upcoming && !upcoming->isEmpty());
     samePicture(upcoming->first().first, "coming-up");
 }
+
+namespace {
+
+/// Every picture and text in sight within `root`.
+QStringList PicturesAndTextsShown(QQuickItem* root)
+{
+    QStringList shown;
+    ForEachItem(root, [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        if (item->inherits("Picture") || QString(item->metaObject()->className()).startsWith("Picture"))
+            shown.append(item->property("name").toString());
+        else if (item->inherits("QQuickText"))
+            shown.append(item->property("text").toString());
+    });
+    return shown;
+}
+
+} // namespace
+
+TEST(OnePicture, ATicketIsOnePictureInTheWalletTheLevelTreeTheEventsAndTheShop)
+{
+    ASSERT_TRUE(StartAtHomeIn({750, 1334}, true));
+    Driver driver;
+    const QString ticket = "🎫";
+    const QString otherTicket = "🎟";
+    // A slide is read alone, without the home screen behind it; the shop shows its tickets, if any, among its
+    // offers, and none in another picture.
+    const auto read = [&](const char* screen, bool showsTickets) {
+        RunSeconds(2);
+        DismissPopups();
+        RunSeconds(1);
+        SlidesScript* slides = SlidesScript::getInstance();
+        const QStringList shown = PicturesAndTextsShown(!slides->isEmpty() ? slides->CurrentScreen() : Stage::Root());
+        if (!Shots().isEmpty())
+            driver.Shot(Format("{0}/tickets-{1}.png", Shots(), QString(screen).replace(' ', '-')));
+        if (showsTickets)
+            EXPECT_TRUE(std::ranges::any_of(shown, [&](const QString& each) { return each.contains(ticket); }))
+                << "no ticket on " << screen << "\n"
+                << qPrintable(shown.join(" "));
+        EXPECT_FALSE(std::ranges::any_of(shown, [&](const QString& each) { return each.contains(otherTicket); }))
+            << "a second ticket picture on " << screen;
+    };
+    const auto leave = [&] {
+        SlidesScript::getInstance()->CloseAllSlides();
+        RunSeconds(2);
+        DismissPopups();
+    };
+
+    read("the wallet", true);
+    SlidesScript::getInstance()->ShowLevelTree();
+    read("the level tree", true);
+    leave();
+    for (const QString& title : {"THE CLIMB", "WORD SPRINT"}) {
+        ASSERT_TRUE(driver.Tap("EventsTab"));
+        RunSeconds(2);
+        DismissPopups();
+        ASSERT_TRUE(ScrolledTo(driver, title)) << qPrintable(title);
+        ASSERT_TRUE(driver.Tap(title)) << qPrintable(title);
+        read(title == "THE CLIMB" ? "the climb" : "a leaderboard's prizes", true);
+        leave();
+    }
+    ASSERT_TRUE(driver.Tap("ShopTab"));
+    read("the shop", false);
+}
