@@ -77,14 +77,7 @@ TEST(BackButtons, EveryScreensBackButtonIsTheSameButton)
         ASSERT_TRUE(driver.Tap("EventsTab"));
         RunSeconds(2);
         DismissPopups();
-        const auto inView = [&] {
-            QQuickItem* found = driver.Find(title);
-            return found && ScreenRect(found).bottom() < ScreenRect(driver.Find("EventsTab")).top();
-        };
-        for (int scroll = 0; scroll < 8 && !inView(); ++scroll) {
-            driver.Drag({375, 1000}, {375, 700});
-            RunSeconds(1);
-        }
+        ScrolledTo(driver, title);
         ASSERT_TRUE(driver.Tap(title)) << qPrintable(title);
         read(title);
         leave();

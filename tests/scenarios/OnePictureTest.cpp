@@ -84,20 +84,6 @@ QQuickItem* RowWithTitle(Driver& driver, const QString& title, const char* kind)
     return nullptr;
 }
 
-/// The events tab scrolled until `title` shows above the tab bar.
-bool ScrolledTo(Driver& driver, const QString& title)
-{
-    const auto inView = [&] {
-        QQuickItem* found = driver.Find(title);
-        return found && ScreenRect(found).bottom() < ScreenRect(driver.Find("EventsTab")).top();
-    };
-    for (int scroll = 0; scroll < 8 && !inView(); ++scroll) {
-        driver.Drag({375, 1000}, {375, 700});
-        RunSeconds(1);
-    }
-    return inView();
-}
-
 } // namespace
 
 TEST(OnePicture, AnEventWearsItsKindsPictureOnTheHomeButtonAndOnTheEventsTabLiveAndComingUp)
