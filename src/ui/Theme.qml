@@ -33,7 +33,9 @@ QtObject {
         "Blitz": { picture: "⚡", accent: accent },
         "Highscore": { picture: "🏆", accent: rose },
         "Totaliser": { picture: "🧮", accent: sky },
-        "Solo": { picture: "🎯", accent: go }
+        "Solo": { picture: "🎯", accent: go },
+        // A journey's thumbnail is named after its theme; every journey wears the compass.
+        "Journeys": { picture: "🧭", accent: accent }
     })
     // A ticket is this one picture wherever it shows: the wallet, prices, prizes and the level tree.
     readonly property string ticket: "🎫"

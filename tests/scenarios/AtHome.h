@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "economy/progression/LevelProgress.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "match/scene/Controller.h"
 #include "match/session/MatchController.h"
@@ -89,6 +90,20 @@ inline bool HomeFromTheResultScreen(Driver& driver)
     RunSeconds(6);
     DismissPopups();
     return true;
+}
+
+/// On the events tab, scrolls until what the driver finds by `target` shows above the tab bar; true once it does.
+inline bool ScrolledTo(Driver& driver, const QString& target)
+{
+    const auto inView = [&] {
+        QQuickItem* found = driver.Find(target);
+        return found && ScreenRect(found).bottom() < ScreenRect(driver.Find("EventsTab")).top();
+    };
+    for (int scroll = 0; scroll < 8 && !inView(); ++scroll) {
+        driver.Drag({375, 1000}, {375, 700});
+        RunSeconds(1);
+    }
+    return inView();
 }
 
 /// From home, starts a standard bot match as a player past the guided game and at level 3 at least would, and gives

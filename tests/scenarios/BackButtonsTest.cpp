@@ -1,5 +1,7 @@
+#include "drive/Road.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "scenarios/AtHome.h"
 #include "shell/slides/SlidesScript.h"
@@ -7,8 +9,8 @@
 #include <QQuickWindow>
 
 // Back is one button on every screen that has one, read from the screen: the same arrow on the same colour, of
-// the same size in the same corner, on the slides, the events' slides and the journeys' map, the level tree and
-// the help centre.
+// the same size in the same corner, on the slides, the events' slides and the journeys' map, the level tree, the
+// help centre and the daily challenge's match, the one match that a player may leave by back.
 
 namespace {
 
@@ -18,14 +20,14 @@ struct Back {
     QRectF place;
 };
 
-/// The back button that the screen shows: the slides', the level tree's or the help centre's.
+/// The back button that the screen shows: the slides', the level tree's, the help centre's or the match's.
 std::optional<Back> BackShown()
 {
     std::optional<Back> found;
     ForEachItem(Stage::Window()->contentItem(), [&](QQuickItem* item) {
         const QString name = item->objectName();
-        if ((name == "back" || name == "level_tree_close" || name == "HelpBack") && item->isVisible() &&
-            item->opacity() > 0)
+        if ((name == "back" || name == "level_tree_close" || name == "HelpBack" || name == "MatchBackButton") &&
+            item->isVisible() && item->opacity() > 0)
             found = Back{item->property("icon").toString(), item->property("color").value<QColor>(), ScreenRect(item)};
     });
     return found;
@@ -75,18 +77,27 @@ TEST(BackButtons, EveryScreensBackButtonIsTheSameButton)
         ASSERT_TRUE(driver.Tap("EventsTab"));
         RunSeconds(2);
         DismissPopups();
-        const auto inView = [&] {
-            QQuickItem* found = driver.Find(title);
-            return found && ScreenRect(found).bottom() < ScreenRect(driver.Find("EventsTab")).top();
-        };
-        for (int scroll = 0; scroll < 8 && !inView(); ++scroll) {
-            driver.Drag({375, 1000}, {375, 700});
-            RunSeconds(1);
-        }
+        ScrolledTo(driver, title);
         ASSERT_TRUE(driver.Tap(title)) << qPrintable(title);
         read(title);
         leave();
     }
+    // The daily challenge's match, which its back button leaves for home.
+    ASSERT_TRUE(driver.Tap("HomeTab"));
+    RunSeconds(2);
+    DismissPopups();
+    ASSERT_TRUE(driver.Tap("dailyChallenge")) << driver.Look().toStdString();
+    ASSERT_TRUE(RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60))
+        << driver.Look().toStdString();
+    driver.CloseWhatCovers();
+    read("daily challenge");
+    if (!Shots().isEmpty())
+        driver.Shot(Shots() + "/back-daily-challenge.png");
+    ASSERT_TRUE(driver.Tap("MatchBackButton"));
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Default" && !Road::Blocking(); }, 30));
+    RunSeconds(2);
+    DismissPopups();
+
     SlidesScript::getInstance()->ShowSettings();
     RunSeconds(2);
     ASSERT_TRUE(driver.Tap("helpCentre"));

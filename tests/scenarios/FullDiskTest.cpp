@@ -234,16 +234,15 @@ QString KilledInAMatch()
 /// full, once a tap, with no match screen left waiting.
 void PlaysOnAFullDisk(const QString& profile, const QString& shot)
 {
-    // A tap at once on arrival can land before home takes taps.
     const Ran ran = RunProgram("lettaro-drive", {"--profile", profile},
-                               "until play 90\nwait 5\ntap play\nwait 20\nlook\nshot " + shot.toUtf8() +
+                               "until play 90\ntap play\nwait 20\nlook\nshot " + shot.toUtf8() +
                                    "\ntap continue\nwait 2\ntap play\nwait 20\nlook\n");
     ASSERT_EQ(ran.exitCode, 0) << ran.err.toStdString();
     EXPECT_FALSE(ran.err.contains("cannot start")) << ran.err.toStdString();
     const QList<QJsonObject> answers = Answers(ran.out);
-    ASSERT_EQ(answers.size(), 11) << ran.out.toStdString() << ran.err.toStdString();
+    ASSERT_EQ(answers.size(), 10) << ran.out.toStdString() << ran.err.toStdString();
     EXPECT_TRUE(answers[0]["ok"].toBool()) << "never home: " << ran.err.toStdString();
-    for (const int look : {4, 10}) {
+    for (const int look : {3, 9}) {
         const QJsonObject& seen = answers[look];
         SCOPED_TRACE(look);
         EXPECT_EQ(seen["scene"].toString(), "Default") << TextsOf(seen).toStdString();

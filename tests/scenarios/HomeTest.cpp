@@ -18,9 +18,11 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "scenarios/AtHome.h"
 #include "scenarios/Phases.h"
+#include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/home/DefaultController.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "support/PastTheTutorials.h"
 #include "support/Taps.h"
 #include "support/Testing.h"
@@ -271,4 +273,67 @@ TEST(Home, ASidewaysSwipeAcrossTheViewsMovesToTheNeighbouringTab)
     ASSERT_TRUE(driver.Tap("HomeTab"));
     RunSeconds(1.5);
     EXPECT_EQ(view(), View::home);
+}
+
+namespace {
+
+/// Plays on frame by frame until the driver finds Play taking taps with nothing in front of it, closing what home
+/// opens on arrival as a player would; fails at every frame in which Play shows as a button that takes taps while a
+/// tap on it would only reach the screen's blocker.
+bool UntilPlayTakesTaps(Driver& driver, double seconds)
+{
+    QString fault;
+    const bool found = RunUntil(
+        [&] {
+            QQuickItem* play = FindNamed(Stage::Root(), "play");
+            const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+            if (play && play->isVisible() && play->isEnabled() && blockers && blockers->Covers(play) &&
+                !TutorialManager::IsGuidanceRunning() && fault.isEmpty())
+                fault = "Play looks ready to take a tap that the screen's blocker takes";
+            if (PopupManager::Instance()->HasPopup()) {
+                PopupManager::Instance()->DismissPopup();
+                return false;
+            }
+            return driver.Find("play") != nullptr;
+        },
+        seconds);
+    EXPECT_EQ(fault, "");
+    return found;
+}
+
+bool InAMatch()
+{
+    return Scenes::ActiveName() == "MatchIntro" || Scenes::ActiveName() == "MatchMain";
+}
+
+} // namespace
+
+TEST(Home, PlayTappedAsSoonAsHomeShowsItStartsAMatch)
+{
+    AcceptTermsWhenShown();
+    PastTheTutorialGames(true, true);
+    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
+    Driver driver;
+    ASSERT_TRUE(UntilPlayTakesTaps(driver, 60)) << driver.Look().toStdString();
+    ASSERT_TRUE(driver.Tap("play"));
+    EXPECT_TRUE(RunUntil(&InAMatch, 10)) << driver.Look().toStdString();
+}
+
+TEST(Home, PlayTappedAsSoonAsTheLastMatchsRewardsArePaidStartsAMatch)
+{
+    ASSERT_TRUE(StartAtHome(true, true));
+    Driver driver;
+    // Home after a match: the screen is held while its experience fills the bar.
+    SaveDataManager::Instance()->SaveLastMatchRewards(QList<Global::EventReward>{{Global::EventCurrencies::XP, 5}});
+    RewardManager::Instance()->AwardMatchRewards(0.5, true);
+    RunFrames(40);
+    ASSERT_TRUE(ScreenBlockerManager::getInstance()->IsBlocking());
+    const QQuickItem* play = FindNamed(Stage::Root(), "play");
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(play->isEnabled());
+    RunSeconds(0.5);
+    EXPECT_LT(play->opacity(), 1) << "Play shows that it cannot be tapped yet";
+    ASSERT_TRUE(UntilPlayTakesTaps(driver, 30)) << driver.Look().toStdString();
+    ASSERT_TRUE(driver.Tap("play"));
+    EXPECT_TRUE(RunUntil(&InAMatch, 10)) << driver.Look().toStdString();
 }

@@ -6,6 +6,8 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardTerms.h"
 #include "economy/rewards/RewardUtil.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DateTime.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -54,12 +56,25 @@ int InFront()
     return shown;
 }
 
+/// Closes the popup in front by its own button, or by back where it has none, and nothing behind it.
+void CloseTheOneInFront(Driver& driver)
+{
+    for (const char* close : {"Collect", "Continue", "OK", "Close", "Got it", "claim", "close"})
+        if (driver.Find(close)) {
+            driver.Tap(close);
+            return;
+        }
+    driver.Back();
+}
+
 /// Plays on from what shows, one frame at a time, for up to `seconds`: taps a result's home button, a level-up's
 /// continue and a chest's collect once it has revealed all, lets a card pack close itself, and closes any other
-/// popup a second after it came. Fails at every frame that shows two cards or something over a popup, and for a
-/// reveal that does not end by itself. Gives the kinds of popup met, in order.
-QStringList Walk(Driver& driver, const QString& name, double seconds = 240)
+/// popup a second after it came; with `tapsOpen`, a chest's button is tapped to open it as soon as it asks. Fails at
+/// every frame that shows two cards or something over a popup, and for a reveal that does not end by itself. Gives the
+/// kinds of popup met, in order.
+QStringList Walk(Driver& driver, const QString& name, double seconds = 240, bool tapsOpen = false)
 {
+    QPointer<Economy::CurrencyChestPopup> opened;
     QStringList met;
     QString faults;
     QPointer<PopUp> current;
@@ -101,12 +116,15 @@ QStringList Walk(Driver& driver, const QString& name, double seconds = 240)
         if (!shown || since < 1)
             continue;
         if (auto* chest = qobject_cast<Economy::CurrencyChestPopup*>(shown)) {
-            if (chest->FinishedSequence())
+            if (tapsOpen && opened != chest && !chest->Opened()) {
+                opened = chest;
+                driver.Tap("claim");
+            } else if (chest->FinishedSequence())
                 driver.Tap("claim");
             else if (since > 20)
                 fault(Format("{0}s: the chest stopped its reveal, {1}s after it came", t, since)), driver.Tap("claim");
         } else if (auto* pack = qobject_cast<Economy::CardPackPopup*>(shown)) {
-            if (!pack->StartedSequence() && since > 5)
+            if (!pack->StartedSequence() && (since > 5 || tapsOpen))
                 driver.Tap("open");
             if (since > 40)
                 fault(Format("{0}s: the card pack did not end its reveal", t)), driver.CloseWhatCovers();
@@ -114,7 +132,7 @@ QStringList Walk(Driver& driver, const QString& name, double seconds = 240)
             if (since > 2)
                 driver.Tap("level_up_continue");
         } else if (since > 1.5) {
-            driver.CloseWhatCovers();
+            CloseTheOneInFront(driver);
             since = 0;
         }
     }
@@ -132,6 +150,20 @@ TEST(PopupQueues, TheFirstRealMatchsChestAndTileComeOneAtATime)
     EXPECT_TRUE(met.contains("CurrencyChestPopup") && met.contains("UnlockableChest")) << met.join(", ");
 }
 
+TEST(PopupQueues, TheFirstRealMatchAtTheTurnOfTheYearBringsItsSeasonalGiftChestsTileAndLevelUpOneAtATime)
+{
+    // The winter gift is live from before Christmas into January; after it come the chests, the tile and the level
+    // that the first real match brings. A player opens each chest as soon as it asks.
+    Clock::Shift(DateTime(2026, 12, 31, 10, 0, 0, DateTimeKind::Utc) - Clock::UtcNow());
+    Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
+    Road road(false);
+    ASSERT_TRUE(road.GoTo(RoadStop::MatchResult)) << road.Met();
+    const QStringList met = Walk(road.driver(), "first-match-winter", 240, true);
+    EXPECT_EQ(met, QStringList({"SeasonalRewards", "CurrencyChestPopup", "CurrencyChestPopup", "UnlockableChest",
+                                "LevelUp_Blast"}))
+        << met.join(", ");
+}
+
 TEST(PopupQueues, ALevelUpWithACardPackAndAChestWithExperienceComeOneAtATime)
 {
     Game::Start(Options{.profile = TemporaryFolder()}, {750, 1334});
@@ -141,7 +173,7 @@ TEST(PopupQueues, ALevelUpWithACardPackAndAChestWithExperienceComeOneAtATime)
 
     // Two levels at once: the second pays a card pack, which follows the level-up.
     AMatchBringing(2);
-    QStringList met = Walk(driver, "level-up-and-pack");
+    QStringList met = Walk(driver, "level-up-and-pack", 240, true);
     EXPECT_TRUE(met.contains("LevelUp_Blast") && met.contains("CardPackPopup")) << met.join(", ");
 
     // A chest whose prizes hold experience, opened as the match's experience flies home.
@@ -154,6 +186,20 @@ TEST(PopupQueues, ALevelUpWithACardPackAndAChestWithExperienceComeOneAtATime)
         false);
     met = Walk(driver, "chest-with-experience");
     EXPECT_TRUE(met.contains("CurrencyChestPopup")) << met.join(", ");
+}
+
+TEST(PopupQueues, AMatchsCardPackThenItsLevelUpComeOneAtATime)
+{
+    ASSERT_TRUE(StartAtHome(true, true));
+    Driver driver;
+    // A match that pays a card pack and the experience of a level: the pack opens as the bar fills.
+    const auto data = UserStateUtil::Data();
+    const int experience = Economy::LevelProgress::ExpToNextLevel(data->CurrentLevel) - data->CurrentExp;
+    SaveDataManager::Instance()->SaveLastMatchRewards(QList<Global::EventReward>{
+        {Global::EventCurrencies::CardPackCommon, 1}, {Global::EventCurrencies::XP, experience}});
+    RewardManager::Instance()->AwardMatchRewards(0.5, true);
+    const QStringList met = Walk(driver, "pack-then-level-up", 240, true);
+    EXPECT_TRUE(met.contains("CardPackPopup") && met.contains("LevelUp_Blast")) << met.join(", ");
 }
 
 TEST(PopupQueues, ACardPackHiddenMidRevealGoesOnToItsEnd)

@@ -93,6 +93,7 @@ void ScreenBlockerManager::Block(const QString& objectTag, bool outside)
         panel->setPosition(area.topLeft());
         panel->setSize(area.size());
     }
+    BlocksChanged.Raise();
 }
 
 void ScreenBlockerManager::UnblockArea()
@@ -100,12 +101,23 @@ void ScreenBlockerManager::UnblockArea()
     _blocked.clear();
     for (ScreenBlockerDynamicItem* panel : std::as_const(_dynamicBlockers))
         panel->SetActive(false);
+    BlocksChanged.Raise();
 }
 
 bool ScreenBlockerManager::IsBlocking() const
 {
     return std::ranges::any_of(_dynamicBlockers, [](const ScreenBlockerDynamicItem* panel) {
         return panel->IsActive() && panel->width() > 0 && panel->height() > 0;
+    });
+}
+
+bool ScreenBlockerManager::Covers(const QQuickItem* item) const
+{
+    if (!item || !_dynamicBlockerPanel)
+        return false;
+    const QPointF middle = _dynamicBlockerPanel->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2));
+    return std::ranges::any_of(_dynamicBlockers, [&](const ScreenBlockerDynamicItem* panel) {
+        return panel->IsActive() && QRectF(panel->position(), panel->size()).contains(middle);
     });
 }
 

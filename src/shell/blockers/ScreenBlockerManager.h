@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Node.h"
 #include "shell/blockers/ScreenHighlightItem.h"
 
@@ -49,6 +50,10 @@ public:
 
     QQmlListProperty<ScreenBlockerDynamicItem> DynamicBlockers();
     bool IsBlocking() const;
+    /// A panel lies over the middle of `item`, so that a tap there goes to the blocker and not to it.
+    bool Covers(const QQuickItem* item) const;
+    /// Raised whenever the panels are laid or lifted.
+    Event<> BlocksChanged;
     /// The dim or the highlight frame shows, or is still on its way in or out.
     bool IsDimming() const;
     bool IsHighlighting() const;

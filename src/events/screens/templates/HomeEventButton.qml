@@ -65,7 +65,7 @@ HomePageEventButton {
                 readonly property var kind: Theme.eventKinds[eventKind]
 
                 accent: kind && !kindLook.upcoming ? kind.accent : Theme.inkSoft
-                picture: kind ? kind.picture : "🧭"
+                picture: kind ? kind.picture : Theme.eventKinds.Journeys.picture
             }
 
             JourneysEventButton {
@@ -90,7 +90,7 @@ HomePageEventButton {
                         y: 10
                         width: 66
                         height: 66
-                        name: "🧭"
+                        name: Theme.eventKinds.Journeys.picture
                     }
 
                     TilePreview {

@@ -146,7 +146,7 @@ JourneysEventCard {
                     anchors.centerIn: parent
                     width: 90
                     height: 90
-                    name: "🧭"
+                    name: Theme.eventKinds.Journeys.picture
                 }
             }
 

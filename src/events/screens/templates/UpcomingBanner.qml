@@ -21,8 +21,9 @@ UpcomingEventBanner {
     Picture {
         id: thumb
 
-        // The kind of event, as its thumbnail is named.
+        // The kind of event, as its thumbnail is named; a journey's thumbnail is named after its theme.
         readonly property var look: Theme.eventKinds[name.split("/").pop()]
+                                    || (name !== "" ? Theme.eventKinds.Journeys : undefined)
 
         x: 18
         y: 9

@@ -257,9 +257,11 @@ MatchMainCanvas {
         height: 112
         visible: false
 
+        // Beside the back button in the corner, on its middle line.
         Chip {
             objectName: "StreakChip"
-            y: 24
+            x: 88 + 20
+            y: 44 - height / 2
             icon: "🔥"
             text: root.streakCountText
         }

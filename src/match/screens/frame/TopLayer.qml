@@ -1,8 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The match screen's top layer: the back and menu buttons, the in-match menu, the round intro and the banners, the
-// more-games drawer and the results button once the match is over.
+// The match screen's top layer: the back button in the corner and the menu button between the players, the in-match
+// menu, the round intro and the banners, the more-games drawer and the results button once the match is over.
 MatchTopCanvas {
     id: root
 
@@ -27,25 +27,35 @@ MatchTopCanvas {
     menuButtonGO: menuButton
     homeButtonGO: home
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 30
-        spacing: 12
+    // The guided first game is played to its end: it offers no pause menu, skip, resign or way out.
+    Item {
+        x: Theme.margin
+        y: 26
+        width: backButton.width
+        height: backButton.height
 
-        // The guided first game is played to its end: it offers no pause menu, skip, resign or way out.
         TutorialConditionalObject { disableOnGameTutorial: true }
 
+        // The way home from a match that allows it: the same back arrow in the same corner as on every other
+        // screen.
         IconButton {
             id: backButton
 
             objectName: "MatchBackButton"
-            width: 64
-            height: 64
-            color: Theme.chip
             icon: "ui/back"
+            sound: "UIClickBackward"
             visible: false
             onClicked: root.BackKeyPressed()
         }
+    }
+
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        width: menuButton.width
+        height: menuButton.height
+
+        TutorialConditionalObject { disableOnGameTutorial: true }
 
         IconButton {
             id: menuButton

@@ -204,6 +204,11 @@ HomeViewBlast {
         textKey: "home_play"
         fontSize: Theme.huge * 0.8
 
+        // Faded while home is not yet taking taps.
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.ease }
+        }
+
         Area { tag: "areaHomeStartButton" }
 
         PlayButtonAnimController {

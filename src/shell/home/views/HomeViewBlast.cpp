@@ -53,6 +53,9 @@ void HomeViewBlast::OnEnable()
     connect(_progressionTreeBtn, SIGNAL(clicked()), this, SLOT(Button_ShowLevelTree()), Qt::UniqueConnection);
     if (SlidesScript* slides = SlidesScript::getInstance())
         slides->SlideLoaded.Subscribe(this, &HomeViewBlast::SlideLoaded);
+    if (ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance())
+        blockers->BlocksChanged.Subscribe(this, &HomeViewBlast::FollowBlocks);
+    FollowBlocks();
     SpawnEventButton();
     CheckForLeaderboardToReward();
 }
@@ -69,6 +72,18 @@ void HomeViewBlast::OnDisable()
     disconnect(_progressionTreeBtn, SIGNAL(clicked()), this, SLOT(Button_ShowLevelTree()));
     if (SlidesScript* slides = SlidesScript::getInstance())
         slides->SlideLoaded.Unsubscribe(this);
+    if (ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance())
+        blockers->BlocksChanged.Unsubscribe(this);
+}
+
+void HomeViewBlast::FollowBlocks()
+{
+    // While the screen is held without a tutorial (the moment home comes in, and while the last match's rewards are
+    // paid), the play button shows that it cannot be tapped yet, rather than take a tap that starts nothing. A
+    // tutorial's block is its own guidance: a tap anywhere there goes on with it.
+    const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+    _startNewGameButton->setEnabled(!blockers || !blockers->Covers(_startNewGameButton) ||
+                                    TutorialManager::IsGuidanceRunning());
 }
 
 void HomeViewBlast::UpdateChapterHeader()

@@ -45,6 +45,7 @@ protected:
 
 private:
     void OnPopupDismissed(PopupTypes type);
+    void FollowBlocks();
     void SlideLoaded(SlideType type);
     Routine PostLevelUp();
 
