@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-// No text that ships with the game gives a player an address to follow that leads nowhere: not a web page, a
-// mailbox or a host of the reserved example domains. A page of ours ("page:terms") must be one that ships.
+// No text or template that ships with the game gives a player an address to follow that leads nowhere: not a web
+// page, a mailbox or a host of the reserved example domains. A page of ours ("page:terms") must be one that ships.
 
 namespace {
 
@@ -18,13 +18,11 @@ struct Found {
     QString address;
 };
 
-/// What the shipped texts, tables and settings give as addresses, by file and line.
-QList<Found> Addresses(const QRegularExpression& pattern)
+/// What the files of these kinds below the folder give as addresses, by file and line.
+QList<Found> Addresses(const QRegularExpression& pattern, const QString& folder, const QStringList& kinds)
 {
-    // Pictures name their drawing formats' namespaces, which no one follows; words are only words.
-    const QStringList texts{"*.json", "*.xml", "*.html", "*.txt", "*.csv"};
     QList<Found> found;
-    QDirIterator files(root + "/content", texts, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root + folder, kinds, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
         const QString relative = QDir(root).relativeFilePath(path);
@@ -40,10 +38,26 @@ QList<Found> Addresses(const QRegularExpression& pattern)
             static const QRegularExpression unfollowed(R"re("(_helpDeskHost|\w+_placeholder)"\s*:)re");
             if (unfollowed.match(lines[line]).hasMatch())
                 continue;
-            for (auto match = pattern.globalMatch(lines[line]); match.hasNext();)
-                found.append({QString("%1:%2").arg(relative).arg(line + 1), match.next().captured(0)});
+            for (auto match = pattern.globalMatch(lines[line]); match.hasNext();) {
+                const QString address = match.next().captured(0);
+                // The game's own pictures, which a template asks its picture provider for.
+                if (!address.startsWith("image://"))
+                    found.append({QString("%1:%2").arg(relative).arg(line + 1), address});
+            }
         }
     }
+    return found;
+}
+
+/// What the shipped texts, tables, settings and templates give as addresses, by file and line.
+QList<Found> Addresses(const QRegularExpression& pattern)
+{
+    // Pictures name their drawing formats' namespaces, which no one follows; words are only words.
+    QList<Found> found;
+    for (const auto& [folder, kinds] :
+         {std::pair{QString("/content"), QStringList{"*.json", "*.xml", "*.html", "*.txt", "*.csv"}},
+          {QString("/src"), QStringList{"*.qml"}}})
+        found += Addresses(pattern, folder, kinds);
     return found;
 }
 

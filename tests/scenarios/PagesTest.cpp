@@ -7,6 +7,8 @@
 #include "helpcenter/BrennCenter.h"
 #include "helpcenter/BrennCenterSettings.h"
 #include "scenarios/AtHome.h"
+#include "shell/popups/PopupManager.h"
+#include "social/rating/RateGameController.h"
 #include "support/RecordingDesktop.h"
 
 #include <QDir>
@@ -27,6 +29,7 @@ struct Page {
 const Page Terms{"Terms of service", "every purchase is a test purchase and nothing is charged"};
 const Page Privacy{"Privacy notice", "We send nothing to analytics, advertising, tracking"};
 const Page Support{"Support", "it has no support mailbox and opens no web pages"};
+const Page Rating{"Thank you", "Lettaro is not sold in an app store"};
 
 /// The item of that name, when it is on screen.
 QQuickItem* Shown(const char* name)
@@ -178,5 +181,25 @@ TEST(Pages, EveryLinkShowsItsPageInTheGameAndLeadsBackToWhereItWasTapped)
     ExpectShownBy(driver, "DataPrivacy", Privacy);
     EXPECT_TRUE(BackTo(driver, "DataRemove"));
 
+    EXPECT_TRUE(desktop->opened.isEmpty()) << desktop->opened.join(", ").toStdString();
+}
+
+TEST(Pages, ARatingLeadsToTheSupportPageOrToTheThanksForNoStoreInTheGame)
+{
+    ASSERT_TRUE(StartAtHome());
+    const auto desktop = std::make_shared<RecordingDesktop>();
+    Services::Provide<Desktop>(desktop);
+    Driver driver;
+    RunSeconds(2);
+    // Too few stars lead to the support page; enough lead where a store page would, which the game has not.
+    for (const auto& [star, page] : {std::pair{"rateStar2", Support}, {"rateStar4", Rating}}) {
+        RateGameController::ShowPopup();
+        ASSERT_TRUE(driver.Until(star, 5)) << star;
+        ASSERT_TRUE(driver.Tap(star));
+        ExpectShownBy(driver, "rateGame", page);
+        EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None) << star;
+        Shoot(driver, QString("rated-") + star);
+        EXPECT_TRUE(BackTo(driver, "settings")) << star;
+    }
     EXPECT_TRUE(desktop->opened.isEmpty()) << desktop->opened.join(", ").toStdString();
 }

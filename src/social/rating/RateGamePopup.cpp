@@ -109,7 +109,7 @@ void RateGamePopup::RateGame()
     } else {
         SaveDataManager::Instance()->SaveRatedGame();
         AnalyticsInterface::OnRatedGame(_currentRating);
-        if (desktop)
+        if (!BrennCenterTool::BrennCenter::ShowPage(_androidStoreLink) && desktop)
             desktop->OpenUrl(QUrl(_androidStoreLink));
     }
     PopupManager::Instance()->DismissPopup();

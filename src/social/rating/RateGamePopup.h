@@ -39,7 +39,8 @@ class RateGamePopup : public PopUp {
     Q_PROPERTY(QQuickItem* rateGameButton MEMBER _rateGameButton REQUIRED)
 
 public:
-    static inline const QString _androidStoreLink = "https://lettaro.example/store";
+    /// Where a good rating leads. The game is in no store, so it is a page that ships with the game and says so.
+    static inline const QString _androidStoreLink = "page:rating";
     static inline const QString _iosStoreLink = "6471620531";
     /// Where a low rating is sent when the centre's address is not a valid one: the support page that ships with the
     /// game.
