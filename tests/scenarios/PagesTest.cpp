@@ -30,6 +30,7 @@ const Page Terms{"Terms of service", "every purchase is a test purchase and noth
 const Page Privacy{"Privacy notice", "We send nothing to analytics, advertising, tracking"};
 const Page Support{"Support", "it has no support mailbox and opens no web pages"};
 const Page Rating{"Thank you", "Lettaro is not sold in an app store"};
+const Page Update{"Time to update", "there is no store page to update from"};
 
 /// The item of that name, when it is on screen.
 QQuickItem* Shown(const char* name)
@@ -184,7 +185,7 @@ TEST(Pages, EveryLinkShowsItsPageInTheGameAndLeadsBackToWhereItWasTapped)
     EXPECT_TRUE(desktop->opened.isEmpty()) << desktop->opened.join(", ").toStdString();
 }
 
-TEST(Pages, ARatingLeadsToTheSupportPageOrToTheThanksForNoStoreInTheGame)
+TEST(Pages, ARatingAndAForcedUpdateLeadToPagesOfTheGameInPlaceOfAStore)
 {
     ASSERT_TRUE(StartAtHome());
     const auto desktop = std::make_shared<RecordingDesktop>();
@@ -201,5 +202,14 @@ TEST(Pages, ARatingLeadsToTheSupportPageOrToTheThanksForNoStoreInTheGame)
         Shoot(driver, QString("rated-") + star);
         EXPECT_TRUE(BackTo(driver, "settings")) << star;
     }
+
+    // A game too old for its server says where the new version comes from, and the popup stays under the page.
+    PopupManager::Instance()->ShowForceUpdate("force_update");
+    ASSERT_TRUE(driver.Until("download", 5));
+    ExpectShownBy(driver, "download", Update);
+    EXPECT_TRUE(PlainText("PageText").contains(QDir::toNativeSeparators(Profile::Folder())));
+    Shoot(driver, "update");
+    EXPECT_TRUE(BackTo(driver, "download"));
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::ForceUpdate);
     EXPECT_TRUE(desktop->opened.isEmpty()) << desktop->opened.join(", ").toStdString();
 }
