@@ -26,13 +26,21 @@ void PushMessagingModule::OnLogout(bool)
     PushMessagingWrapper::OnMessageReceived().Unsubscribe(this);
     PushMessagingWrapper::OnTokenReceived().Unsubscribe(this);
     _listening = false;
+    _registering.clear();
 }
 
 void PushMessagingModule::OnTokenReceived(const TokenReceivedEventArgs& token)
 {
     const QString stored = UserMethods->GetPushToken();
-    if (stored.isEmpty() || stored != token.token)
-        UserMethods->RequestRegisterPushId(token.token);
+    // A token whose registration is still on its way is not sent again: the service announces it again and again
+    // until the server has it, and a queue that waits for the network would otherwise gather one per announcement.
+    if ((!stored.isEmpty() && stored == token.token) || _registering == token.token)
+        return;
+    _registering = token.token;
+    UserMethods->RequestRegisterPushId(token.token).Finally(this, [this, sent = token.token] {
+        if (_registering == sent)
+            _registering.clear();
+    });
 }
 
 void PushMessagingModule::OnMessageReceived(const MessageReceivedEventArgs& message)

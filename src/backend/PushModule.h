@@ -23,6 +23,8 @@ public:
 
 private:
     bool _listening = false;
+    /// The token whose registration was asked for and has not been answered yet.
+    QString _registering;
 };
 
 /// The module the facade always adds last, around the push-messaging module.

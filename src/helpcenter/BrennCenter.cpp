@@ -66,6 +66,19 @@ TermsWrapper* BrennCenter::TermsOfService()
     return centre ? centre->_terms.data() : nullptr;
 }
 
+PageWrapper* BrennCenter::Pages()
+{
+    BrennCenter* centre = Instance();
+    return centre ? centre->_pages.data() : nullptr;
+}
+
+bool BrennCenter::ShowPage(const QString& address)
+{
+    if (!PageWrapper::IsPage(address) || !_instance)
+        return false;
+    return _instance->_pages && _instance->_pages->Show(address);
+}
+
 HelpCenterWrapper* BrennCenter::HelpCenter()
 {
     BrennCenter* centre = Instance();

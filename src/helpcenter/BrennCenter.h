@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "helpcenter/BrennCenterEventArgs.h"
 #include "helpcenter/Localisation.h"
+#include "helpcenter/PageWrapper.h"
 #include "helpcenter/PrivacyManager.h"
 #include "helpcenter/TermsWrapper.h"
 #include "helpcenter/TrackingWrapper.h"
@@ -39,6 +40,8 @@ class BrennCenter : public Node {
     Q_PROPERTY(BrennCenterTool::PrivacyManager* privacyManager MEMBER _privacyManager REQUIRED)
     Q_PROPERTY(BrennCenterTool::TermsWrapper* terms MEMBER _terms REQUIRED)
     Q_PROPERTY(BrennCenterTool::TrackingWrapper* tracking MEMBER _tracking REQUIRED)
+    /// The reader of the texts that ship with the game.
+    Q_PROPERTY(BrennCenterTool::PageWrapper* pages MEMBER _pages REQUIRED)
     /// The help and data screens, made into the container ahead of their first opening (MakeScreensAhead) or at it.
     Q_PROPERTY(QQmlComponent* helpCenterScreen MEMBER _helpCenterScreen REQUIRED)
     Q_PROPERTY(QQmlComponent* dataManagementScreen MEMBER _dataManagementScreen REQUIRED)
@@ -65,6 +68,10 @@ public:
     static DataManagementWrapper* DataManagement();
     static TermsWrapper* TermsOfService();
     static TrackingWrapper* Tracking();
+    static PageWrapper* Pages();
+    /// Shows the page of ours that the address names ("page:terms"), over whatever the centre shows; false, with
+    /// nothing shown, for any other address.
+    static bool ShowPage(const QString& address);
     static BrennCenterTool::Utils& Utils();
     static bool IsOpen();
     BrennCenterTool::PrivacyManager* PrivacyManager() const { return _privacyManager; }
@@ -116,6 +123,7 @@ private:
     QPointer<BrennCenterTool::PrivacyManager> _privacyManager;
     QPointer<TermsWrapper> _terms;
     QPointer<TrackingWrapper> _tracking;
+    QPointer<PageWrapper> _pages;
     QPointer<HelpCenterWrapper> _helpCenter;
     QPointer<DataManagementWrapper> _dataManagement;
     QPointer<QQmlComponent> _helpCenterScreen;

@@ -10,6 +10,7 @@ BrennCenterScript {
     privacyManager: privacy
     terms: termsScreen
     tracking: trackingScreen
+    pages: pageReader
     orientationManager: orientation
     anchors.fill: parent
     // Over the spinner and the scene covers of the same layer.
@@ -42,6 +43,12 @@ BrennCenterScript {
             id: trackingScreen
 
             privacyManager: privacy
+            visible: false
+        }
+
+        PageReader {
+            id: pageReader
+
             visible: false
         }
     }

@@ -20,6 +20,7 @@ QML_TYPE(BrennCenterTool::TitleElement, "TitleElement")
 QML_TYPE(BrennCenterTool::ButtonElement, "ButtonElement")
 QML_TYPE(BrennCenterTool::GenericButton, "GenericButton")
 QML_TYPE(BrennCenterTool::UserIdElement, "UserIdElement")
+QML_TYPE(BrennCenterTool::LinkElement, "LinkElement")
 QML_TYPE(BrennCenterTool::NavBarElement, "NavBarElement")
 QML_TYPE(BrennCentralTool::ToggleElement, "ToggleElement")
 QML_TYPE(BrennCenterTool::InputTextElement, "InputTextElement")
@@ -33,9 +34,11 @@ namespace BrennCenterTool {
 
 namespace {
 
-/// Opens a web address, or says where to find it when nothing here opens it.
+/// Opens a page of ours in the centre, else a web address, or says where to find it when nothing here opens it.
 void OpenUrl(QQuickItem* from, const QString& address)
 {
+    if (BrennCenter::ShowPage(address))
+        return;
     Desktop* desktop = Services::Find<Desktop>();
     if (!desktop || !desktop->OpenUrl(QUrl(address)))
         FooterBarElement::SayNothingOpened(from, Format(Localisation::GetString("page_not_opened"), address));
@@ -256,6 +259,22 @@ void LogoElement::ApplyTheme()
 {
     SetColor(Theme().LogoForegroundColor());
     SetBackgroundColor(Theme().LogoBackgroundColor());
+}
+
+void LinkElement::OnCreate()
+{
+    ButtonElement::OnCreate();
+    OnClick().Subscribe(this, [this] {
+        if (!_address.isEmpty())
+            OpenUrl(this, _address);
+    });
+}
+
+void LinkElement::OnEnable()
+{
+    ButtonElement::OnEnable();
+    if (!_stringName.isEmpty())
+        SetText(Localisation::GetString(_stringName));
 }
 
 void SocialBarElement::OnEnable()

@@ -93,6 +93,25 @@ public:
     void ApplyTheme() override;
 };
 
+/// A short link in running text: the centre's translation of its string name, and, when it has an address, a tap opens
+/// it (a page of ours in the centre).
+class LinkElement : public ButtonElement {
+    Q_OBJECT
+    Q_PROPERTY(QString stringName MEMBER _stringName)
+    Q_PROPERTY(QString address MEMBER _address)
+
+public:
+    /// Links keep the colour of their template.
+    void ApplyTheme() override {}
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    QString _stringName, _address;
+};
+
 /// "Id:  " and the player's id; a tap copies the id.
 class UserIdElement : public ButtonElement {
     Q_OBJECT

@@ -65,6 +65,9 @@ void TermsWrapper::OpenTermsPageUrl()
 {
     BrennCenter::TriggerEvent(BrennCenterEventArgs("terms_browser_page_from_popup", BrennCenterEventType::Interaction));
     const QString address = BrennCenterSettings::TermsPageUrl();
+    // The terms ship with the game: they open over this screen, which stays until the player accepts.
+    if (BrennCenter::ShowPage(address))
+        return;
     Desktop* desktop = Services::Find<Desktop>();
     if (desktop && desktop->OpenUrl(QUrl(address)))
         return;

@@ -27,7 +27,10 @@ void DesktopDynamicLinkService::Receive(const QUrl& url)
         Log::Warning("Passing over the link {0}, which is no address", url.toString());
         return;
     }
-    _held.append({url, LinkMatchStrength::Perfect});
+    // The long form of a link, which the desktop shares for want of a shortener, wraps the link that the game opens,
+    // as a phone's link service hands the game the link inside.
+    const QUrl inside(QUrlQuery(url).queryItemValue("link", QUrl::FullyDecoded));
+    _held.append({inside.isValid() && !inside.isRelative() ? inside : url, LinkMatchStrength::Perfect});
     DeliverWhenHeard();
 }
 

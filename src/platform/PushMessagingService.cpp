@@ -1,5 +1,6 @@
 #include "platform/PushMessagingService.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -44,8 +45,6 @@ public:
         std::lock_guard lock(_mutex);
         return std::exchange(_arrived, {});
     }
-    /// Whether the server said since the last call that it does not know the token.
-    bool TakeUnknown() { return _unknown.exchange(false); }
 
 private:
     void Run(std::stop_token stop, const QString& token)
@@ -63,8 +62,6 @@ private:
                     _arrived.push_back(PushMessage{data});
                 continue;
             }
-            if (answer && answer->status == 403)
-                _unknown = true;
             // Until the token is registered the server does not know it; and a server may be away a while.
             const int waitMilliseconds = std::min(10000, 250 << std::min(failures++, 6));
             for (int waited = 0; waited < waitMilliseconds && !stop.stop_requested(); waited += 50)
@@ -76,7 +73,6 @@ private:
     std::unique_ptr<httplib::Client> _client;
     std::mutex _mutex;
     std::deque<PushMessage> _arrived;
-    std::atomic<bool> _unknown = false;
     std::jthread _thread;
 };
 
@@ -107,16 +103,22 @@ void LocalPushMessagingService::PollServer(const QString& pollUrl)
 
 Routine LocalPushMessagingService::Deliver(LocalPushMessagingService* service)
 {
+    double announced = Clock::Time();
     while (true) {
         co_await NextFrame();
         if (!service->_poll)
             continue;
         for (const PushMessage& message : service->_poll->Take())
             service->ReceiveMessage(message);
-        // The token is announced again until the server has it: the first announcement may come before anyone
-        // listens, which is before the player has logged in.
-        if (service->_poll->TakeUnknown())
+        // The token is announced again and again: the first announcement may come before anyone listens, which is
+        // before the player has logged in, and a registration may fail. It goes on the game's clock, not as the
+        // poll's thread hears the server refuse the token, so that the frame of each announcement, and of the
+        // registration that it asks for, does not depend on how fast the machine runs. Once the token is
+        // registered, an announcement asks for nothing.
+        if (Clock::Time() - announced >= AnnounceSeconds - 1e-9) {
+            announced = Clock::Time();
             service->ReceiveToken(service->_token);
+        }
     }
 }
 

@@ -50,11 +50,15 @@ public:
     const QSet<QString>& Topics() const { return _topics; }
 
     /// From now on asks `pollUrl` (the server's ".../push/poll") for this device's messages under a new token,
-    /// which OnTokenReceived announces so that it reaches the server; a later call starts over with another token.
+    /// which OnTokenReceived announces at once and every AnnounceSeconds of game time after, so that it reaches the
+    /// server; a later call starts over with another token.
     /// The poll holds no Activity: it waits on the server, not on the game.
     void PollServer(const QString& pollUrl);
     void ReceiveToken(const QString& token);
     void ReceiveMessage(const PushMessage& message);
+
+    /// Game time between announcements of the token, which the server may not know yet.
+    static constexpr double AnnounceSeconds = 0.5;
 
 private:
     class Poll;

@@ -133,6 +133,29 @@ TEST(PushTokens, OnlyANewTokenIsSentAndNothingIsHeardBeforeLoginOrAfterLogout)
     EXPECT_EQ(fixture.server.PostsTo("user/registerPushId").size(), 1);
 }
 
+TEST(PushTokens, ATokenIsAskedForOnceWhileItsRegistrationWaitsForTheNetwork)
+{
+    PushFixture fixture;
+    ASSERT_TRUE(RunUntil([&] { return fixture.corvane->IsLoggedIn(); }));
+    // The service announces its token again and again until the server has it; offline, the queue holds the
+    // registration that the first announcement asked for.
+    fixture.server.http->reachable = false;
+    for (int announcement = 0; announcement < 4; ++announcement) {
+        fixture.service.OnTokenReceived.Raise({"new"});
+        RunFrames(30);
+    }
+    fixture.server.http->reachable = true;
+    ASSERT_TRUE(RunUntil([&] { return fixture.corvane->Get<UserMethods>()->GetPushToken() == "new"; }));
+    RunFrames(30);
+    EXPECT_EQ(fixture.server.PostsTo("user/registerPushId").size(), 1);
+
+    // Once registered, it asks for nothing; a new token is registered again.
+    fixture.service.OnTokenReceived.Raise({"new"});
+    fixture.service.OnTokenReceived.Raise({"newer"});
+    ASSERT_TRUE(RunUntil([&] { return fixture.corvane->Get<UserMethods>()->GetPushToken() == "newer"; }));
+    EXPECT_EQ(fixture.server.PostsTo("user/registerPushId").size(), 2);
+}
+
 TEST(PushMessages, OnlyTheServersWellFormedPushesReachThePushHandler)
 {
     PushFixture fixture;

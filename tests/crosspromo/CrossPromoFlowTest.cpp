@@ -204,7 +204,7 @@ TEST(CrossPromoFlow, AnAttributionLinkThatIsNoWebAddressStaysClosedAndTheShowSti
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
-TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningOpensThePledgePage)
+TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningWithNoPageToOpenOnlyCloses)
 {
     ASSERT_TRUE(StartAtHome());
     const auto recording = std::make_shared<RecordingDesktop>();
@@ -220,7 +220,7 @@ TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningOpensThePledgePag
         driver.Shot(qEnvironmentVariable("LETTARO_PROMO_SHOTS") + "/pledge.png");
     EXPECT_TRUE(driver.Tap("signPledge"));
     RunSeconds(1);
-    EXPECT_EQ(recording->opened, QStringList{"https://zuno.example.org/pledge"});
+    EXPECT_TRUE(recording->opened.isEmpty()) << recording->opened.join(", ").toStdString();
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
 
     PopupManager::Instance()->ShowZUNOPledgePopup();
@@ -228,7 +228,7 @@ TEST(CrossPromoFlow, ThePledgePopupTellsItsThreePartsAndSigningOpensThePledgePag
     EXPECT_TRUE(driver.Tap("maybeLater"));
     RunSeconds(1);
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::None);
-    EXPECT_EQ(recording->opened.size(), 1);
+    EXPECT_TRUE(recording->opened.isEmpty());
 }
 
 TEST(CrossPromoFlow, TheBannersShowOnceTheirPlacementIsReadyAndATapOpensTheInterstitial)
@@ -237,14 +237,14 @@ TEST(CrossPromoFlow, TheBannersShowOnceTheirPlacementIsReadyAndATapOpensTheInter
     ASSERT_TRUE(StartWithCampaigns(profile));
     ASSERT_TRUE(RunUntil(Ready, 20));
     Driver driver;
-    // Once a placement is ready the home carousel holds its banner, beside the pledge's, from its next refresh on,
-    // such as a visit home from another tab.
+    // Once a placement is ready the home carousel holds its banner from its next refresh on, such as a visit home
+    // from another tab. The pledge's own banner is not in the shipped order: its page cannot be opened here.
     ASSERT_TRUE(driver.Tap("EventsTab"));
     RunSeconds(2);
     ASSERT_TRUE(driver.Tap("HomeTab"));
     const auto inCarousel = [](const char* name) { return Scenes::Active()->findChild<QQuickItem*>(name) != nullptr; };
     EXPECT_TRUE(RunUntil([&] { return inCarousel("ZUNOCrossPromoBanner") && inCarousel("TenYrBanner"); }, 10));
-    EXPECT_TRUE(inCarousel("ZUNOPledgeBanner"));
+    EXPECT_FALSE(inCarousel("ZUNOPledgeBanner"));
 
     auto* row = new QQuickItem(Stage::At(Layer::Popups));
     row->setPosition({32, 300});

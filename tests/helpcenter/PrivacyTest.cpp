@@ -84,7 +84,9 @@ TEST(Privacy, AcceptingCountsAtOnceAndAnErrorAnswerTakesItBack)
     Driver driver;
     EXPECT_TRUE(driver.Look().contains("Before you play"));
     EXPECT_TRUE(driver.Tap("OpenTermsPage"));
-    EXPECT_TRUE(terms.IsActive()); // the web page leaves the screen up
+    EXPECT_TRUE(terms.IsActive()); // the terms' page opens over the screen and leaves it up
+    EXPECT_TRUE(BrennCenter::Pages()->IsActive());
+    EXPECT_TRUE(driver.Tap("PageBack"));
     server.Refuse("privacy/acceptTermsOfService", "INTERNAL_ERROR");
     EXPECT_TRUE(driver.Tap("AcceptTerms"));
     EXPECT_EQ(accepted, QList<bool>{true});

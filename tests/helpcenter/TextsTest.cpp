@@ -1,7 +1,9 @@
 #include "engine/core/Clock.h"
 #include "helpcenter/BrennCenterEventArgs.h"
+#include "helpcenter/BrennCenterSettings.h"
 #include "helpcenter/ConfigRecords.h"
 #include "helpcenter/Localisation.h"
+#include "helpcenter/PageWrapper.h"
 #include "helpcenter/StringExtension.h"
 #include "helpcenter/TrackingConfig.h"
 #include "support/Testing.h"
@@ -155,4 +157,29 @@ TEST(CentreTexts, ConsentConfigurationsAndVersions)
     EXPECT_EQ(Config::VersionConfig("16.0.1 (b)").ToString(), "16.0.1");
     EXPECT_THROW(Config::VersionConfig().GetVersion(), std::invalid_argument);
     EXPECT_THROW(VersionParser::Parse("beta"), std::invalid_argument);
+}
+
+TEST(CentreTexts, OnlyAPageThatShipsHasAnAddressAndItsTextHasNoPlaceLeftOpen)
+{
+    const struct {
+        const char* address;
+        const char* name;
+    } addresses[] = {
+        {"page:terms", "terms"}, {"page:privacy", "privacy"}, {"page:support", "support"}, {"page:nothing", ""},
+        {"page:../terms", ""},   {"page:Terms", ""},          {"https://x.org/terms", ""}, {"terms", ""}};
+    for (const auto& each : addresses)
+        EXPECT_EQ(PageWrapper::PageName(each.address), each.name) << each.address;
+    EXPECT_FALSE(PageWrapper::Load("nothing"));
+
+    BrennCenterSettings::UserId = 4711;
+    const auto support = PageWrapper::Load("support");
+    ASSERT_TRUE(support);
+    EXPECT_EQ(support->title, "Support");
+    EXPECT_TRUE(support->body.contains("U:4711<br>V:")) << support->body.toStdString();
+    for (const char* name : {"terms", "privacy", "support"}) {
+        const auto page = PageWrapper::Load(name);
+        ASSERT_TRUE(page) << name;
+        EXPECT_FALSE(page->body.contains('{')) << name;
+        EXPECT_FALSE(page->title.contains('<')) << name;
+    }
 }

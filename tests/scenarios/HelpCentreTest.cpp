@@ -62,25 +62,24 @@ TEST(HelpCentre, FromTheSettingsThroughCategorySectionArticleRatingSearchAndMail
     EXPECT_TRUE(results.contains("Results"));
     EXPECT_TRUE(results.contains("How do I get gems?"));
 
+    // The game's own settings name no mailbox: the contact button opens the support page, which the page tests
+    // read. A server's operator who gives a mailbox gets the mail, with this player's details in it.
+    using BrennCenterTool::BrennCenterSettings;
+    const QString shipped = BrennCenterSettings::SupportEmailAddress();
+    BrennCenterSettings::SetSupportEmailAddress("help@lettaro.test");
     ASSERT_TRUE(driver.Tap("HelpContact"));
     RunSeconds(1);
     ASSERT_EQ(desktop->opened.size(), 1);
-    EXPECT_TRUE(desktop->opened.first().startsWith("mailto:support@lettaro.example?subject=Lettaro support&body="));
+    EXPECT_TRUE(desktop->opened.first().startsWith("mailto:help@lettaro.test?subject=Lettaro support&body="));
     EXPECT_TRUE(desktop->opened.first().contains("Username%3A auto_"));
 
-    // With nothing here to open a mail or a page, the footer says where to write or look instead.
+    // With nothing here to open a mail, the footer says where to write instead.
     desktop->opens = false;
-    const struct {
-        const char* button;
-        const char* says;
-    } unopened[] = {{"HelpContact", "No mail program opened here. Write to us at support@lettaro.example"},
-                    {"HelpSocialSite", "No browser opened here. You find us at https://lettaro.example"}};
-    for (const auto& press : unopened) {
-        ASSERT_TRUE(driver.Tap(press.button)) << press.button;
-        RunSeconds(1);
-        EXPECT_TRUE(driver.Look().contains(press.says)) << press.button;
-    }
-    EXPECT_EQ(desktop->opened.size(), 3);
+    ASSERT_TRUE(driver.Tap("HelpContact"));
+    RunSeconds(1);
+    EXPECT_TRUE(driver.Look().contains("No mail program opened here. Write to us at help@lettaro.test"));
+    EXPECT_EQ(desktop->opened.size(), 2);
+    BrennCenterSettings::SetSupportEmailAddress(shipped);
 
     ASSERT_TRUE(driver.Tap("HelpDone"));
     RunSeconds(1);

@@ -8,8 +8,9 @@
 
 #include <QQuickItemGrabResult>
 
-// Beside the events, the home carousel carries the banners that invite friends, lead to the two group pages and tell
-// of the pledge; the cross-promotion banners wait for a campaign that is ready, and none ships.
+// Beside the events, the home carousel carries the banner that invites friends; the cross-promotion banners wait for a
+// campaign that is ready, and none ships. The group pages and the pledge have no page that the game can open, so
+// their banners are not in the carousel.
 
 namespace {
 
@@ -31,40 +32,29 @@ void TapArea(const char* name)
 
 } // namespace
 
-TEST(HomeBanners, TheInviteGroupAndPledgeBannersAreInTheCarouselAndOpenWhatTheyOffer)
+TEST(HomeBanners, TheInviteBannerIsInTheCarouselAndNoBannerLeadsToAPageThatCannotOpen)
 {
     ASSERT_TRUE(StartAtHome());
     const auto desktop = std::make_shared<RecordingDesktop>();
     Services::Provide<Desktop>(desktop);
     Driver driver;
     RunSeconds(3);
-    for (const char* banner : {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"})
-        EXPECT_NE(Named(banner), nullptr) << banner;
-    EXPECT_EQ(Named("TenYrBanner"), nullptr);
-    EXPECT_EQ(Named("ZUNOCrossPromoBanner"), nullptr);
+    EXPECT_NE(Named("InviteFriendsBanner"), nullptr);
+    for (const char* banner :
+         {"SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner", "TenYrBanner", "ZUNOCrossPromoBanner"})
+        EXPECT_EQ(Named(banner), nullptr) << banner;
     if (!Shots().isEmpty()) {
         driver.Shot(Shots() + "/home-banners.png");
-        for (const char* banner :
-             {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"})
-            if (const auto grab = Named(banner)->grabToImage()) {
-                RunFrames(3);
-                grab->saveToFile(Shots() + "/" + banner + ".png");
-            }
+        if (const auto grab = Named("InviteFriendsBanner")->grabToImage()) {
+            RunFrames(3);
+            grab->saveToFile(Shots() + "/InviteFriendsBanner.png");
+        }
     }
-
-    TapArea("socialGroupOpen");
-    TapArea("socialGroupGAOpen");
-    EXPECT_EQ(desktop->opened, QStringList({"https://lettaro.example/players", "https://lettaro.example/club"}));
 
     // The invite banner shares an invite link with the player's name, as the friends tab's invite does.
     TapArea("inviteFriendsBannerTap");
     ASSERT_EQ(desktop->copied.size(), 1);
     EXPECT_TRUE(desktop->copied.first().contains("lettaro.example")) << desktop->copied.first();
     DismissPopups();
-
-    QQuickItem* pledge = Named("ZUNOPledgeBanner");
-    ASSERT_NE(pledge, nullptr);
-    QMetaObject::invokeMethod(pledge, "Tapped");
-    EXPECT_TRUE(driver.Until("signPledge", 5));
-    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::ZUNOPledgePopup);
+    EXPECT_TRUE(desktop->opened.isEmpty()) << desktop->opened.join(", ").toStdString();
 }

@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Stage.h"
 #include "support/Testing.h"
@@ -45,10 +46,31 @@ MonkeyLife Plan(MonkeyProfile kind, qint32 seed, int events)
     return plan;
 }
 
+MonkeyReport RunMonkey(const MonkeyLife& plan, bool seldomDrawn = false)
+{
+    return Monkey::RunLives(plan,
+                            [seldomDrawn](const MonkeyLife& life) { return LaunchLife(life, "Life", seldomDrawn); });
+}
+
 MonkeyReport RunMonkey(MonkeyProfile kind, qint32 seed, int events, bool seldomDrawn = false)
 {
-    return Monkey::RunLives(Plan(kind, seed, events),
-                            [seldomDrawn](const MonkeyLife& life) { return LaunchLife(life, "Life", seldomDrawn); });
+    return RunMonkey(Plan(kind, seed, events), seldomDrawn);
+}
+
+/// Where the traces of two runs of one seed part: the first line that differs, with the few before it.
+QString WhereTheyPart(const MonkeyLife& one, const MonkeyLife& other)
+{
+    const auto lines = [](const MonkeyLife& run) {
+        return QString::fromUtf8(Files::Read(run.trace).value_or(QByteArray())).split('\n');
+    };
+    const QStringList first = lines(one);
+    const QStringList second = lines(other);
+    for (qsizetype i = 0; i < std::max(first.size(), second.size()); ++i)
+        if (first.value(i) != second.value(i))
+            return Format("after\n  {0}\none run goes\n  {1}\nand the other\n  {2}",
+                          first.mid(std::max<qsizetype>(0, i - 4), std::min<qsizetype>(i, 4)).join("\n  "),
+                          first.value(i), second.value(i));
+    return "the traces are the same";
 }
 
 /// Takes every press over the whole stage and does nothing with it.
@@ -88,10 +110,12 @@ TEST(Monkey, AnAdvancedPlayerComesThroughRandomPlay)
 
 TEST(Monkey, OneSeedAlwaysPlaysTheSameRun)
 {
-    const MonkeyReport first = RunMonkey(MonkeyProfile::New, 4, 200);
-    const MonkeyReport again = RunMonkey(MonkeyProfile::New, 4, 200);
+    const MonkeyLife firstPlan = Plan(MonkeyProfile::New, 4, 200);
+    const MonkeyLife againPlan = Plan(MonkeyProfile::New, 4, 200);
+    const MonkeyReport first = RunMonkey(firstPlan);
+    const MonkeyReport again = RunMonkey(againPlan);
     const MonkeyReport other = RunMonkey(MonkeyProfile::New, 5, 200);
-    EXPECT_EQ(first.digest, again.digest);
+    EXPECT_EQ(first.digest, again.digest) << WhereTheyPart(firstPlan, againPlan).toStdString();
     EXPECT_EQ(first.lives, again.lives);
     EXPECT_EQ(first.clock, again.clock);
     EXPECT_NE(first.digest, other.digest);
@@ -101,9 +125,13 @@ TEST(Monkey, OneSeedPlaysTheSameRunHoweverSeldomTheWindowDraws)
 {
     // This seed's run reaches a result screen whose card grows to fit its column, which was placed only as the window
     // drew: the card, and the home button on it, began to grow as many frames late as the draws lagged the frames.
-    const MonkeyReport drawn = RunMonkey(MonkeyProfile::New, 7, 300);
-    const MonkeyReport seldom = RunMonkey(MonkeyProfile::New, 7, 300, true);
-    EXPECT_EQ(drawn.digest, seldom.digest);
+    // Its start also goes offline before the push token is registered, which the token's announcements, once made
+    // as the poll's thread heard the server, registered in frames that the machine's speed chose.
+    const MonkeyLife drawnPlan = Plan(MonkeyProfile::New, 7, 300);
+    const MonkeyLife seldomPlan = Plan(MonkeyProfile::New, 7, 300);
+    const MonkeyReport drawn = RunMonkey(drawnPlan);
+    const MonkeyReport seldom = RunMonkey(seldomPlan, true);
+    EXPECT_EQ(drawn.digest, seldom.digest) << WhereTheyPart(drawnPlan, seldomPlan).toStdString();
     EXPECT_EQ(drawn.clock, seldom.clock);
 }
 

@@ -15,6 +15,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextDocumentFragment>
 
 // The terms of service through the real game and its built-in server: a first launch shows them, and once they are
 // accepted no later launch does.
@@ -64,12 +65,22 @@ TEST(TermsPhase, FirstLaunch)
     EXPECT_TRUE(screen.contains("Read the terms")) << screen;
     EXPECT_FALSE(backend.IsLoggedIn()); // no account until the terms are accepted
     ASSERT_TRUE(driver.Shot(qEnvironmentVariable(PhaseProfile) + "/terms.png"));
-    // With no browser to open them (a driven game starts none), the screen says where the terms are.
-    EXPECT_EQ(driver.Find("TermsAddress"), nullptr);
+    // The terms ship with the game: they open over this screen, to be read in full, and back leads to it again.
     ASSERT_TRUE(driver.Tap("OpenTermsPage"));
-    driver.Wait(0.5);
-    EXPECT_TRUE(QString(driver.Look()).contains(BrennCenterTool::BrennCenterSettings::TermsPageUrl()))
-        << driver.Look().toStdString();
+    driver.Wait(1);
+    auto* reader = Stage::Root()->findChild<QQuickItem*>("PageReader");
+    ASSERT_TRUE(reader && reader->isVisible()) << driver.Look().toStdString();
+    auto* text = Stage::Root()->findChild<QQuickItem*>("PageText");
+    ASSERT_TRUE(text);
+    const QString terms = QTextDocumentFragment::fromHtml(text->property("text").toString()).toPlainText();
+    EXPECT_TRUE(terms.contains("every purchase is a test purchase")) << terms;
+    EXPECT_TRUE(terms.contains("privacy notice")) << terms;
+    EXPECT_FALSE(terms.contains("lettaro.example")) << terms;
+    ASSERT_TRUE(driver.Shot(qEnvironmentVariable(PhaseProfile) + "/terms-page.png"));
+    ASSERT_TRUE(driver.Tap("PageBack"));
+    driver.Wait(1);
+    EXPECT_FALSE(reader->isVisible());
+    EXPECT_EQ(driver.Find("TermsAddress"), nullptr);
     EXPECT_TRUE(driver.Find("AcceptTerms"));
 
     // The back key cannot leave the terms; it answers by swelling the accept button.

@@ -8,6 +8,7 @@
 #include "connector/wire/records/user/UserList.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/scene/FrameLoop.h"
 #include "platform/PushMessagingService.h"
 #include "server/EmbeddedServer.h"
 #include "server/HttpFront.h"
@@ -457,9 +458,10 @@ TEST(GameServer, TheDesktopPushServiceAnnouncesItsTokenUntilRegisteredAndRaisesW
         }
         return done();
     };
-    // Until the token is registered, it is announced again.
-    ASSERT_TRUE(runFor([&] { return tokens.size() > 1; }));
-    EXPECT_EQ(tokens[1], tokens[0]);
+    // Until the token is registered, it is announced again, on the game's clock however the poll fares: the same
+    // frames announce it on any machine.
+    RunFrames(int(3 * LocalPushMessagingService::AnnounceSeconds / FrameLoop::StepSeconds));
+    EXPECT_EQ(tokens, QStringList(4, tokens[0]));
     bob.Ask<SessionUser>("user/registerPushId", Format(R"({{"user":{{"firebaseToken":"{0}"}}}})", tokens[0]).toUtf8());
 
     alice.Ask<Response>("friends/inviteFriend", Format(R"({{"friendUserId":{0}}})", bob.userId).toUtf8());

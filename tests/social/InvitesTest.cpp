@@ -114,3 +114,32 @@ TEST(Invites, OnlyStrongInviteLinksOfSomeoneElseGoOnAndDigitsAreAUserId)
         }
     }
 }
+
+TEST(Invites, AnInviteSharedOnTheDesktopIsTakenUpByTheGameThatItIsHandedTo)
+{
+    Sharing sharing;
+    // The desktop has no shortener: the shared link is the long form, which wraps the invite as its "link".
+    DesktopDynamicLinkService desktop;
+    DynamicLinkComponents components;
+    components.domainUriPrefix = DynamicLinkCreator::Instance()->_uriPrefix;
+    components.link = QUrl(DynamicLinkCreator::Instance()->InviteLink());
+    QUrl shared;
+    desktop.GetShortLinkAsync(components, DynamicLinkPathLength::Short)
+        .Then(Owner::Process(), [&](const ShortDynamicLink& link) { shared = link.url; });
+    RunFrames(1);
+    ASSERT_TRUE(shared.query().contains("link=")) << shared.toString();
+
+    // A game started with it hears the invite itself, as a phone's link service hands over the link it wraps.
+    QList<QUrl> heard;
+    DesktopDynamicLinkService launched({shared.toString()});
+    launched.OnDynamicLinkReceived.Subscribe(Owner::Process(), [&](const ReceivedDynamicLinkEventArgs& args) {
+        heard.append(args.receivedDynamicLink.url);
+    });
+    RunFrames(2);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0], components.link);
+    CapturedLog log;
+    DynamicLinkReceiver::Instance()->OnDynamicLink({DynamicLink{heard[0], LinkMatchStrength::Perfect}});
+    RunFrames(2);
+    EXPECT_TRUE(log.Contains("Handle dynamic link")) << log.Text();
+}

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Stage.h"
+#include "helpcenter/BrennCenterSettings.h"
 #include "platform/Desktop.h"
 #include "playerstate/PlayerStateTesting.h"
 #include "playerstate/records/LocaleUtil.h"
@@ -45,7 +46,12 @@ struct Rating {
         server.Start();
         Require(RunUntil([&] { return server.Merged(); }), "The user states were never merged");
         Services::Provide<Desktop>(links);
+        // As on a server whose operator gives a mailbox; the game ships with its support page instead.
+        BrennCenterTool::BrennCenterSettings::SetSupportEmailAddress(Mailbox);
     }
+    ~Rating() { BrennCenterTool::BrennCenterSettings::SetSupportEmailAddress(shippedAddress); }
+    static inline const QString Mailbox = "help@lettaro.test";
+    const QString shippedAddress = BrennCenterTool::BrennCenterSettings::SupportEmailAddress();
     bool Can() { return RateGameController::Instance()->CanRateGame(); }
     RateGamePopup* Popup()
     {
@@ -162,7 +168,7 @@ TEST(RateGame, TheSupportMailCarriesTheGameTheVersionAndTheSubject)
 {
     Rating rating;
     const QString link = RateGamePopup::SupportMailLink();
-    EXPECT_TRUE(link.startsWith("mailto:" + RateGamePopup::DefaultSupportAddress + "?subject=")) << link;
+    EXPECT_TRUE(link.startsWith("mailto:" + Rating::Mailbox + "?subject=")) << link;
     EXPECT_TRUE(link.contains("G%3aplumwright") || link.contains("G%3Aplumwright")) << link;
 
     // The language line names the language the player chose in the settings.
@@ -174,4 +180,11 @@ TEST(RateGame, TheSupportMailCarriesTheGameTheVersionAndTheSubject)
     EXPECT_TRUE(body.contains("\n L:sv\n")) << body;
     data->Preferences->PlayerLocale = LocaleUtil::LOCALE::en_GB;
     EXPECT_TRUE(QUrl::fromPercentEncoding(RateGamePopup::SupportMailLink().toUtf8()).contains("\n L:en_GB\n"));
+
+    // With the game's own settings, or with no valid address, a low rating leads to the support page that ships
+    // with the game.
+    for (const QString& address : {rating.shippedAddress, QString("not an address")}) {
+        BrennCenterTool::BrennCenterSettings::SetSupportEmailAddress(address);
+        EXPECT_EQ(RateGamePopup::SupportMailLink(), "page:support") << address;
+    }
 }

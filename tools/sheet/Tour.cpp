@@ -270,6 +270,19 @@ void Tour::TheHeader()
             } else {
                 Miss("help centre", "no helpCentre in settings");
             }
+            // The texts that ship with the game, as the settings' links open them.
+            for (const auto& [link, page] : {std::pair{"settingsTerms", "terms of service"},
+                                             {"settingsPrivacy", "privacy notice"},
+                                             {"settingsSupport", "support"}}) {
+                if (!_driver.Tap(link)) {
+                    Miss(page, QString("no ") + link + " in settings");
+                    continue;
+                }
+                _driver.Wait(1);
+                Shoot(page);
+                TapAny({"PageBack"});
+                _driver.Wait(1);
+            }
         }
     }
     Home();

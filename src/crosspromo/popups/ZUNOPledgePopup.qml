@@ -8,7 +8,9 @@ ZUNOPledgePopupScript {
     descriptionText: description
     signPledgeButton: sign
     maybeLaterButton: later
-    pledgeUrl: "https://zuno.example.org/pledge"
+    // The initiative has no page that the game can open, so the shipped banner order leaves its banner out; signing
+    // here, from a campaign or the debug menu, only counts and closes.
+    pledgeUrl: ""
     anchors.fill: parent
 
     PopupFrame {

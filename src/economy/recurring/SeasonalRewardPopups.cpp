@@ -130,7 +130,7 @@ void BrennBirthdaySocialMediaPopup::GoToSocialPage()
     AnalyticsInterface::OnBrennBirthdaySocialMediaFollowClicked();
     SaveDataManager::Instance()->SaveFollowedBrennBirthdaySocialPopup();
     const auto settings = Resources::Table<BrennBirthdaySocialMediaSettings>("economy/BrennBirthdaySocialMedia");
-    if (Desktop* desktop = Services::Find<Desktop>())
+    if (Desktop* desktop = Services::Find<Desktop>(); desktop && !settings.SocialPageUrl.isEmpty())
         desktop->OpenUrl(QUrl(settings.SocialPageUrl));
     DismissPopup();
 }

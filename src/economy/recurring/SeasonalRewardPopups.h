@@ -86,6 +86,7 @@ private:
 };
 
 /// Where the follow button of the anniversary's social popup leads (content/economy/BrennBirthdaySocialMedia.json).
+/// The game has no page on a social network to ship, so the button only records the follow where none is given.
 struct BrennBirthdaySocialMediaSettings {
     QString SocialPageUrl;
 

@@ -56,6 +56,14 @@ DataManagementWrapper {
             width: parent.width
         }
 
+        // What is kept, and why: the privacy notice that ships with the game.
+        CentreLink {
+            objectName: "DataPrivacy"
+            anchors.horizontalCenter: parent.horizontalCenter
+            stringName: "privacy_link"
+            address: "page:privacy"
+        }
+
         CentreButton {
             id: requestButton
 

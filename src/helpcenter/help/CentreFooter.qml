@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The help centre's foot: an invitation to write to us, the contact button and the social links.
+// The help centre's foot: where to turn next, the button to the support page and the links to the terms and the
+// privacy notice.
 FooterBarElement {
     id: root
 
@@ -78,7 +79,7 @@ FooterBarElement {
                 background: contactFace
                 anchors.left: parent.left
                 anchors.right: social.left
-                anchors.rightMargin: 20
+                anchors.rightMargin: 24
                 height: 100
 
                 Slab {
@@ -106,96 +107,36 @@ FooterBarElement {
                 }
             }
 
+            // The terms and the privacy notice, which ship with the game; the support page is the button beside.
             SocialBarElement {
                 id: social
 
-                twitterButton: shortNews
-                facebookButton: friends
-                websiteButton: site
+                twitterButton: terms
+                facebookButton: privacy
                 anchors.right: parent.right
-                width: 3 * 92 + 2 * 12
+                width: links.width
                 height: 100
 
-                Row {
+                Column {
+                    id: links
+
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
+                    spacing: 4
 
-                    ButtonElement {
-                        id: shortNews
+                    CentreLink {
+                        id: terms
 
-                        objectName: "HelpSocialNews"
-                        autoApplyTheme: false
-                        width: 92
-                        height: 92
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "white"
-                        }
-
-                        Label {
-                            anchors.centerIn: parent
-                            text: "\uD83D\uDCE3"
-                            font.pixelSize: Theme.textLarge
-                        }
-
-                        PointerArea {
-                            anchors.fill: parent
-                            onTapped: shortNews.Click()
-                        }
+                        objectName: "HelpTerms"
+                        color: Theme.violet
+                        stringName: "terms_link"
                     }
 
-                    ButtonElement {
-                        id: friends
+                    CentreLink {
+                        id: privacy
 
-                        objectName: "HelpSocialFriends"
-                        autoApplyTheme: false
-                        width: 92
-                        height: 92
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "white"
-                        }
-
-                        Label {
-                            anchors.centerIn: parent
-                            text: "\uD83D\uDC65"
-                            font.pixelSize: Theme.textLarge
-                        }
-
-                        PointerArea {
-                            anchors.fill: parent
-                            onTapped: friends.Click()
-                        }
-                    }
-
-                    ButtonElement {
-                        id: site
-
-                        objectName: "HelpSocialSite"
-                        autoApplyTheme: false
-                        width: 92
-                        height: 92
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "white"
-                        }
-
-                        Label {
-                            anchors.centerIn: parent
-                            text: "\uD83C\uDF10"
-                            font.pixelSize: Theme.textLarge
-                        }
-
-                        PointerArea {
-                            anchors.fill: parent
-                            onTapped: site.Click()
-                        }
+                        objectName: "HelpPrivacy"
+                        color: Theme.violet
+                        stringName: "privacy_link"
                     }
                 }
             }

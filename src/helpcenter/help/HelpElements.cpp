@@ -8,6 +8,7 @@
 #include "engine/scene/QtTypes.h"
 #include "helpcenter/BrennCenter.h"
 #include "helpcenter/BrennLogger.h"
+#include "helpcenter/PageWrapper.h"
 #include "helpcenter/StringExtension.h"
 #include "helpcenter/Views.h"
 #include "helpcenter/help/HelpCenterWrapper.h"
@@ -28,8 +29,25 @@ namespace BrennCenterTool {
 
 namespace {
 
-/// Used when the translations give no valid support address; the settings' default is the same.
-const QString BuiltInSupportAddress = "support@lettaro.example";
+/// Used when the settings give no valid support address: the support page that ships with the game, which says how
+/// to get help here. The settings' default is the same.
+const QString BuiltInSupportAddress = "page:support";
+
+/// The device line of a report: model, operating system and the system's language.
+QString DeviceLine()
+{
+    DeviceInfo* info = Services::Find<DeviceInfo>();
+    return Format("{0} - {1} [{2}]", info ? info->Model() : QString(), info ? info->OperatingSystem() : QString(),
+                  QLocale::languageToString(QLocale::system().language()));
+}
+
+QString SupportBody(const QString& freeText)
+{
+    return ContactButtonElement::SupportMailBody(BrennCenterSettings::GetGameStringId(BrennCenterSettings::GameId()),
+                                                 BrennCenterSettings::UserId, Application::Version(),
+                                                 Localisation::GetCurrentCultureName(), DeviceLine(),
+                                                 BrennCenterSettings::Username, freeText);
+}
 
 void PaintIcon(QQuickItem* icon, const QColor& color)
 {
@@ -306,24 +324,29 @@ void ContactButtonElement::OnEnable()
     SetText(Localisation::GetString("send_email"));
 }
 
+QString ContactButtonElement::SupportDetails()
+{
+    QStringList lines;
+    for (const QString& line : SupportBody(QString()).split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    return lines.join('\n');
+}
+
 void ContactButtonElement::OpenEmail()
 {
     QString address = BrennCenterSettings::SupportEmailAddress();
-    if (!StringExtension::IsValidEmail(address)) {
+    if (!PageWrapper::IsPage(address) && !StringExtension::IsValidEmail(address)) {
         BrennLogger::LogError(Format("The localisation file for {0} has an invalid support email address",
                                      Localisation::GetCurrentCultureName()),
                               this);
         address = BuiltInSupportAddress;
     }
-    DeviceInfo* info = Services::Find<DeviceInfo>();
-    const QString device =
-        Format("{0} - {1} [{2}]", info ? info->Model() : QString(), info ? info->OperatingSystem() : QString(),
-               QLocale::languageToString(QLocale::system().language()));
-    const QString body =
-        SupportMailBody(BrennCenterSettings::GetGameStringId(BrennCenterSettings::GameId()),
-                        BrennCenterSettings::UserId, Application::Version(), Localisation::GetCurrentCultureName(),
-                        device, BrennCenterSettings::Username, Localisation::GetString("support_email_body"));
+    const QString body = SupportBody(Localisation::GetString("support_email_body"));
     BrennCenter::TriggerEvent(BrennCenterEventArgs("Contact", BrennCenterEventType::Interaction));
+    // Help that ships with the game opens in it, with this device's details on the page.
+    if (BrennCenter::ShowPage(address))
+        return;
     Desktop* desktop = Services::Find<Desktop>();
     if (!desktop || !desktop->OpenUrl(QUrl(MailLink(address, Localisation::GetString("support_email_subject"), body))))
         FooterBarElement::SayNothingOpened(this, Format(Localisation::GetString("mail_not_opened"), address));

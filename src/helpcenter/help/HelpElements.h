@@ -123,6 +123,8 @@ public:
                                    const QString& device, const QString& username, const QString& freeText);
     /// "mailto:" the address, the subject and the body, both encoded.
     static QString MailLink(const QString& address, const QString& subject, const QString& body);
+    /// The diagnostic lines of the body for this device and player, one a line and unindented, for a report.
+    static QString SupportDetails();
     void OpenEmail();
     void ApplyTheme() override;
 

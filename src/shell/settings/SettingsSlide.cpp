@@ -13,6 +13,7 @@
 #include "engine/scene/QmlType.h"
 #include "game/modes/util/EventUtil.h"
 #include "helpcenter/BrennCenter.h"
+#include "helpcenter/BrennCenterSettings.h"
 #include "match/session/MatchController.h"
 #include "playerstate/clock/ServerTimeUtil.h"
 #include "playerstate/records/MvPrivateUserStateData.h"
@@ -115,6 +116,16 @@ void SettingsSlide::OpenPrivacyControls(const QString& language)
     if (auto* data = BrennCenterTool::BrennCenter::DataManagement(); data && user)
         data->Open(user->GetUserId(), *ParseEnum<BrennCenterTool::Language>(language),
                    user->CorePlayerData().GetUsername());
+}
+
+void SettingsSlide::OpenPage(const QString& address)
+{
+    using namespace BrennCenterTool;
+    UserMethods* user = Corvane::Existing() ? Corvane::Existing()->Get<UserMethods>() : nullptr;
+    if (auto* pages = BrennCenter::Pages(); pages && user)
+        pages->Show(address, user->GetUserId(),
+                    ParseEnum<BrennCenterTool::Language>(_centreLanguage).value_or(BrennCenterSettings::Language),
+                    user->CorePlayerData().GetUsername());
 }
 
 Routine SettingsSlide::ReportOpening()

@@ -46,6 +46,8 @@ public:
 
     void OpenBrennCenter(const QString& language);
     void OpenPrivacyControls(const QString& language);
+    /// One of the texts that ship with the game ("page:terms", "page:privacy", "page:support"), read in the centre.
+    Q_INVOKABLE void OpenPage(const QString& address);
     QString GetChatText() const;
     void SetChatText();
     static QString GetTimeRemainingText(TimeSpan span);

@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The settings screen: the switches, the help buttons, the ad-free time left and the version line.
+// The settings screen: the switches, the help buttons, the ad-free time left, the links to the terms, the privacy
+// notice and the support page, and the version line.
 SettingsSlideScript {
     id: root
 
@@ -146,6 +147,42 @@ SettingsSlideScript {
                         anchors.horizontalCenter: parent.horizontalCenter
                         color: Theme.onDark
                         font.pixelSize: Theme.textLarge
+                    }
+                }
+            }
+        }
+
+        // The texts that ship with the game, read in the help centre's reader.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: version.top
+            anchors.bottomMargin: 20
+            spacing: 36
+
+            Repeater {
+                model: [{"name": "settingsTerms", "key": "settings_terms", "page": "page:terms"},
+                        {"name": "settingsPrivacy", "key": "settings_privacy", "page": "page:privacy"},
+                        {"name": "settingsSupport", "key": "settings_support", "page": "page:support"}]
+
+                Label {
+                    required property var modelData
+
+                    objectName: modelData.name
+                    textKey: modelData.key
+                    color: Theme.onDark
+                    font.pixelSize: Theme.textSmall + 2
+                    font.underline: true
+                    opacity: linkArea.pressed ? 0.6 : 1
+
+                    PointerArea {
+                        id: linkArea
+
+                        anchors.fill: parent
+                        anchors.margins: -12
+                        onTapped: {
+                            Engine.playSound("ButtonClick")
+                            root.OpenPage(parent.modelData.page)
+                        }
                     }
                 }
             }

@@ -7,6 +7,7 @@
 #include "engine/scene/QmlType.h"
 #include "engine/scene/Stage.h"
 #include "foundation/core/GameId.h"
+#include "helpcenter/BrennCenter.h"
 #include "platform/Desktop.h"
 #include "shell/popups/PopupManager.h"
 
@@ -51,6 +52,9 @@ void ForceUpdatePopup::Initialize(const QString& descriptionKey)
 
 void ForceUpdatePopup::DownloadClick()
 {
+    // The desktop game is in no store: its own page says where a newer version comes from, over this popup.
+    if (BrennCenterTool::BrennCenter::ShowPage(UpdatePage))
+        return;
     if (Desktop* desktop = Services::Find<Desktop>())
         desktop->OpenUrl(QUrl(_androidStoreLink));
 }

@@ -30,6 +30,9 @@ public:
     void EscapeClicked() override {}
 
     QString AndroidStoreLink() const { return _androidStoreLink; }
+    /// What the download button shows where the game's help centre can: the page that ships with the game and tells
+    /// where to update it. The store link serves where it cannot.
+    static inline const QString UpdatePage = "page:update";
 
 protected:
     bool WantsBackKey() const override { return false; }

@@ -103,12 +103,13 @@ void RateGamePopup::RateGame()
     Desktop* desktop = Services::Find<Desktop>();
     if (_currentRating < RateGameController::Instance()->MinimumRating()) {
         AnalyticsInterface::OnRatedGameTooLow(_currentRating);
-        if (desktop)
-            desktop->OpenUrl(QUrl(SupportMailLink()));
+        const QString support = SupportMailLink();
+        if (!BrennCenterTool::BrennCenter::ShowPage(support) && desktop)
+            desktop->OpenUrl(QUrl(support));
     } else {
         SaveDataManager::Instance()->SaveRatedGame();
         AnalyticsInterface::OnRatedGame(_currentRating);
-        if (desktop)
+        if (!BrennCenterTool::BrennCenter::ShowPage(_androidStoreLink) && desktop)
             desktop->OpenUrl(QUrl(_androidStoreLink));
     }
     PopupManager::Instance()->DismissPopup();
@@ -125,10 +126,14 @@ QString RateGamePopup::SupportMailLink()
 {
     using namespace BrennCenterTool;
     QString address = BrennCenterSettings::SupportEmailAddress();
-    if (!StringExtension::IsValidEmail(address)) {
+    if (!PageWrapper::IsPage(address) && !StringExtension::IsValidEmail(address)) {
         BrennLogger::LogError(
             Format("The localisation file for {0} has an invalid support email address", Texts::Language()));
         address = DefaultSupportAddress;
+    }
+    if (PageWrapper::IsPage(address)) {
+        BrennCenter::TriggerEvent(BrennCenterEventArgs("Contact", BrennCenterEventType::Interaction));
+        return address;
     }
     Corvane* backend = Corvane::Existing();
     const qint64 userId = backend && backend->QueueExecutor() ? backend->QueueExecutor()->UserId : 0;

@@ -39,10 +39,12 @@ class RateGamePopup : public PopUp {
     Q_PROPERTY(QQuickItem* rateGameButton MEMBER _rateGameButton REQUIRED)
 
 public:
-    static inline const QString _androidStoreLink = "https://lettaro.example/store";
+    /// Where a good rating leads. The game is in no store, so it is a page that ships with the game and says so.
+    static inline const QString _androidStoreLink = "page:rating";
     static inline const QString _iosStoreLink = "6471620531";
-    /// Where a low rating is sent when the centre's address is not a valid one.
-    static inline const QString DefaultSupportAddress = "support@lettaro.example";
+    /// Where a low rating is sent when the centre's address is not a valid one: the support page that ships with the
+    /// game.
+    static inline const QString DefaultSupportAddress = "page:support";
 
     Q_INVOKABLE void RateGame();
     Q_INVOKABLE void MaybeLater();
@@ -50,7 +52,8 @@ public:
     int CurrentRating() const { return _currentRating; }
     QList<RateGameStar*> Stars() const;
 
-    /// The support mail of a low rating, as a "mailto:" link.
+    /// Where a low rating is sent: the centre's support page when its address is one of ours (the game's pages open in
+    /// the game), else the support mail as a "mailto:" link.
     static QString SupportMailLink();
 
 protected:

@@ -6,7 +6,9 @@ SocialGroupBanner {
     id: root
 
     objectName: "SocialGroupBannerGA"
-    groupPageUrl: "https://lettaro.example/club"
+    // The game has no group page to open, so the shipped banner order leaves this banner out; an order that names
+    // it shows a banner whose tap only counts.
+    groupPageUrl: ""
     tintImage: tint
     width: 686
     height: 200
