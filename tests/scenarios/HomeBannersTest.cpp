@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/core/Services.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Desktop.h"
 #include "scenarios/AtHome.h"
@@ -67,4 +68,28 @@ TEST(HomeBanners, TheInviteGroupAndPledgeBannersAreInTheCarouselAndOpenWhatTheyO
     QMetaObject::invokeMethod(pledge, "Tapped");
     EXPECT_TRUE(driver.Until("signPledge", 5));
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType(), PopupTypes::ZUNOPledgePopup);
+}
+
+// The banners stand on the carousel's own line, between the chapter bar and the tiles, whatever came in before the
+// carousel had its height: none hangs down over the daily challenge, events and tiles buttons.
+TEST(HomeBanners, EachBannerStandsInTheCarouselAboveTheTiles)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(8);
+    QQuickItem* carousel = Named("bannerCarousel");
+    QQuickItem* tiles = Named("homeTiles");
+    ASSERT_TRUE(carousel && tiles);
+    const QRectF line = ScreenRect(carousel);
+    ASSERT_GT(line.height(), 0);
+    EXPECT_LE(line.bottom(), ScreenRect(tiles).top() + 1);
+    int banners = 0;
+    for (const char* name : {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"}) {
+        QQuickItem* banner = Named(name);
+        ASSERT_NE(banner, nullptr) << name;
+        ++banners;
+        const QRectF drawn = ScreenRect(banner);
+        EXPECT_NEAR(drawn.center().y(), line.center().y(), 2) << name;
+        EXPECT_LE(drawn.bottom(), ScreenRect(tiles).top() + 1) << name;
+    }
+    EXPECT_EQ(banners, 4);
 }

@@ -151,7 +151,9 @@ void ScrollSnapNew::LayOut()
         BannerData& banner = _banners[i];
         if (i > 0)
             x += _spacing + banner.BannerWidth / 2 + _banners[i - 1].BannerWidth / 2;
-        banner.SetLocalPos({x, banner.LocalPos().y()});
+        // On the holder's middle line: a banner made before the holder had its height would otherwise keep the
+        // offset it was made with.
+        banner.SetLocalPos({x, 0});
         if (banner.Banner)
             banner.Banner->_analyticsPosition = i;
     }
