@@ -9,23 +9,24 @@ TEST(ProfileMenu, LeavingHomeForAnotherTabClosesTheMenu)
     ASSERT_TRUE(StartAtHome());
     Driver driver;
     RunSeconds(2);
-    for (const char* away : {"ShopTab", "gemsShop", "EventsTab"}) {
-        ASSERT_TRUE(driver.Tap("HomeTab"));
+    const auto openTheMenu = [&] {
+        if (!driver.Tap("HomeTab"))
+            return false;
         RunSeconds(1);
-        ASSERT_TRUE(driver.Tap("profilePicture"));
+        if (!driver.Tap("profilePicture"))
+            return false;
         RunSeconds(0.5);
-        ASSERT_TRUE(driver.Find("editName")) << away;
+        return driver.Find("editName") != nullptr;
+    };
+    for (const char* away : {"ShopTab", "gemsShop", "EventsTab"}) {
+        ASSERT_TRUE(openTheMenu()) << away;
         ASSERT_TRUE(driver.Tap(away)) << away;
         RunSeconds(1);
         EXPECT_FALSE(driver.Find("editName")) << away << " left the profile menu open";
         EXPECT_FALSE(driver.Find("Change name")) << away;
     }
-    // At home it still opens and closes as before.
-    ASSERT_TRUE(driver.Tap("HomeTab"));
-    RunSeconds(1);
-    ASSERT_TRUE(driver.Tap("profilePicture"));
-    RunSeconds(0.5);
-    EXPECT_TRUE(driver.Find("editName"));
+    // At home its own button still closes it.
+    ASSERT_TRUE(openTheMenu());
     ASSERT_TRUE(driver.Tap("closeProfileMenu"));
     RunSeconds(0.5);
     EXPECT_FALSE(driver.Find("editName"));

@@ -399,20 +399,8 @@ void Tour::AMatch()
         Miss("pause menu", "no MenuButton");
     }
     // The chest that the match fills, opened from its button on the card, and the bonus's explainer.
-    if (_driver.Tap("PvPChestInfo")) {
-        Shoot("the chest screen mid-match", 1);
-        ClearPopups("the chest screen mid-match");
-        _driver.CloseWhatCovers();
-    } else {
-        Miss("the chest screen mid-match", "no PvPChestInfo");
-    }
-    if (_driver.Tap("LettaroInfo")) {
-        Shoot("the Lettaro bonus explained", 1);
-        ClearPopups("the Lettaro bonus explained");
-        _driver.CloseWhatCovers();
-    } else {
-        Miss("the Lettaro bonus explained", "no LettaroInfo");
-    }
+    ShootWhatOpens("PvPChestInfo", "the chest screen mid-match");
+    ShootWhatOpens("LettaroInfo", "the Lettaro bonus explained");
     int played = 0;
     if (_driver.Autoplay(1, played).isEmpty()) {
         // The cheer comes once the word has landed and the meter has had its turn.
@@ -429,6 +417,17 @@ void Tour::AMatch()
     SkipARound();
     FinishAndShootTheResult("result");
     Home();
+}
+
+void Tour::ShootWhatOpens(const QString& button, const QString& name)
+{
+    if (!_driver.Tap(button)) {
+        Miss(name, "no " + button);
+        return;
+    }
+    Shoot(name, 1);
+    ClearPopups(name);
+    _driver.CloseWhatCovers();
 }
 
 /// A round given away from the pause menu, as its notice first stands and once it has settled.

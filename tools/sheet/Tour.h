@@ -40,6 +40,8 @@ private:
     /// Plays the rest of the match on screen and shoots its result as it comes and once counted.
     void FinishAndShootTheResult(const QString& name);
     void SkipARound();
+    /// Taps a button of the match and shoots what it opens over the match, then closes it as a player would.
+    void ShootWhatOpens(const QString& button, const QString& name);
     /// Enters the event whose slide is open and plays its match to the result.
     void PlayToTheResult(const QString& what);
     /// Whether the open slide offers a match to enter now, looking down the slide when its foot holds the button.
