@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Desktop.h"
 #include "scenarios/AtHome.h"
+#include "shell/home/DefaultModel.h"
 #include "shell/popups/PopupManager.h"
 #include "support/RecordingDesktop.h"
 
@@ -92,4 +93,12 @@ TEST(HomeBanners, EachBannerStandsInTheCarouselAboveTheTiles)
         EXPECT_LE(drawn.bottom(), ScreenRect(tiles).top() + 1) << name;
     }
     EXPECT_EQ(banners, 4);
+
+    // A sideways drag begun on a banner turns the carousel under the finger and leaves home where it is.
+    Driver driver;
+    const QPointF before = ScreenRect(Named("InviteFriendsBanner")).center();
+    driver.Drag(line.center(), line.center() - QPointF(300, 0));
+    RunSeconds(0.2);
+    EXPECT_EQ(Default::Model::getInstance().currentView(), Default::Model::View::home);
+    EXPECT_GT(QLineF(before, ScreenRect(Named("InviteFriendsBanner")).center()).length(), 50);
 }

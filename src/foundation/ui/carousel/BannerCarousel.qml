@@ -1,7 +1,8 @@
 import QtQuick
 import Lettaro
 
-// The home carousel: banners are added to its content, and a finger drags them round.
+// The home carousel: banners are added to its content, and a finger drags them round. A drag that sets off sideways
+// on a banner drags the carousel, and leaves the tabs around it alone; a tap still reaches the banner.
 ScrollSnapNew {
     id: root
 
@@ -14,11 +15,12 @@ ScrollSnapNew {
 
         anchors.fill: parent
         draggable: true
-    }
+        takesSidewaysDrags: true
 
-    Item {
-        id: content
+        Item {
+            id: content
 
-        anchors.fill: parent
+            anchors.fill: parent
+        }
     }
 }
