@@ -433,20 +433,25 @@ void Tour::ShootWhatOpens(const QString& button, const QString& name)
 /// A round given away from the pause menu, as its notice first stands and once it has settled.
 void Tour::SkipARound()
 {
-    for (int tries = 0; tries < 3; ++tries) {
+    QString why = "the hand was never ours";
+    for (int tries = 0; tries < 5; ++tries) {
         _driver.CloseWhatCovers();
         if (!Headless::RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60))
             break;
-        if (_driver.Tap("MenuButton") && _driver.Until("SkipButton", 3) && _driver.Tap("SkipButton")) {
-            Shoot("a skipped round", 0.4);
-            Shoot("a skipped round, settled", 2);
-            ClearPopups("a skipped round");
-            return;
+        why = "the pause menu did not open";
+        if (_driver.Tap("MenuButton") && _driver.Until("MenuClose", 3)) {
+            why = "the pause menu offered no skip";
+            if (_driver.Until("SkipButton", 3) && _driver.Tap("SkipButton")) {
+                Shoot("a skipped round", 0.4);
+                Shoot("a skipped round, settled", 2);
+                ClearPopups("a skipped round");
+                return;
+            }
         }
         TapAny({"MenuClose"});
-        _driver.Wait(1);
+        _driver.Wait(2);
     }
-    Miss("a skipped round", "the pause menu offered no skip");
+    Miss("a skipped round", why);
 }
 
 bool Tour::CanEnter()
