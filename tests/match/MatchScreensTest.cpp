@@ -848,6 +848,29 @@ TEST(MatchLook, ALongNameShowsWholeOnThePlayerBarsAndTheDailyChallengeShowsNoRou
     EXPECT_EQ(Item("RoundText")->property("text").toString(), "ROUND 1 OF 5");
 }
 
+TEST(MatchLook, TheSoloBarKeepsALongNameAndTheTargetClearOfTheMenuButtonAndTheRoundChip)
+{
+    MatchScene scene;
+    Model::getInstance().currentRound = 1;
+    MatchScene::Main().UpdateButtons();
+    QQuickItem* name = Item("SoloPlayerName");
+    ASSERT_TRUE(name);
+    name->parentItem()->setVisible(true);
+    // Once the chip has swelled for its new round and settled.
+    RunSeconds(1);
+    ASSERT_TRUE(Item("RoundChip")->isVisible());
+    for (const QString& text : {"Captain Consonant", "Wordsmith Extraordin"}) {
+        name->setProperty("text", text);
+        RunFrames(1);
+        EXPECT_FALSE(name->property("truncated").toBool()) << text.toStdString();
+        EXPECT_FALSE(OnStage(name).intersects(OnStage(Item("MenuButton")))) << text.toStdString();
+    }
+    const QRectF target = OnStage(Item("SoloTarget"));
+    EXPECT_FALSE(target.intersects(OnStage(Item("MenuButton"))));
+    EXPECT_FALSE(target.intersects(OnStage(Item("RoundChip"))));
+    EXPECT_LE(target.right(), Stage::Width);
+}
+
 TEST(MatchLook, WhenTheMeterGoesTheBonusChipSaysTheBonusIsOutOfReach)
 {
     MatchScene scene;

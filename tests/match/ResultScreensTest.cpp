@@ -579,6 +579,32 @@ TEST(ResultScreens, TheRewardsPanelSaysWhyThereIsNothingAndAddsTheVideosGemsOnce
     EXPECT_FALSE(driver.Find("outro_watch_ad"));
 }
 
+TEST(ResultScreens, TheRewardsPanelIsTitledOnlyWhenItShowsSomething)
+{
+    StartGame();
+    Driver driver;
+    PopupManager::Instance()->DismissAllPopups();
+    auto* panel = Templates::Create<MatchRewards>("MatchRewardsPanel", Stage::At(Layer::Overlay));
+    // Experience alone flies to the level bar and leaves the row empty: no title stands over nothing.
+    panel->Initialize({EventReward(EventCurrencies::XP, 30)}, false, false, OpponentType::None, MatchType::eventOnline);
+    RunFrames(2);
+    EXPECT_FALSE(driver.Look().contains("Your rewards")) << driver.Look().toStdString();
+    for (const bool always : {false, true}) {
+        panel->Initialize({EventReward(EventCurrencies::XP, 30), EventReward(EventCurrencies::Ticket, 2)}, always,
+                          false, OpponentType::None, MatchType::eventOnline);
+        RunFrames(2);
+        EXPECT_TRUE(driver.Look().contains("Your rewards")) << always;
+    }
+    panel->Initialize({EventReward(EventCurrencies::XP, 30)}, true, false, OpponentType::None, MatchType::eventOnline);
+    RunFrames(2);
+    EXPECT_TRUE(driver.Look().contains("Your rewards"));
+    // With nothing at all, the panel says why under its title.
+    panel->Initialize({}, false, false, OpponentType::Bot, MatchType::standAloneOffline);
+    RunFrames(2);
+    EXPECT_TRUE(driver.Look().contains("Your rewards"));
+    EXPECT_TRUE(driver.Look().contains("Practice matches"));
+}
+
 TEST(ResultScreens, HomeWaitsForTheInterstitialAndNoLaterAdEventLoadsHomeAgain)
 {
     StartGame();

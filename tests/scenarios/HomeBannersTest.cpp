@@ -1,8 +1,10 @@
 #include "drive/Driver.h"
 #include "engine/core/Services.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Desktop.h"
 #include "scenarios/AtHome.h"
+#include "shell/home/DefaultModel.h"
 #include "shell/popups/PopupManager.h"
 #include "support/RecordingDesktop.h"
 
@@ -57,4 +59,36 @@ TEST(HomeBanners, TheInviteBannerIsInTheCarouselAndNoBannerLeadsToAPageThatCanno
     EXPECT_TRUE(desktop->copied.first().contains("lettaro.example")) << desktop->copied.first();
     DismissPopups();
     EXPECT_TRUE(desktop->opened.isEmpty()) << desktop->opened.join(", ").toStdString();
+}
+
+// The banners stand on the carousel's own line, between the chapter bar and the tiles, whatever came in before the
+// carousel had its height: none hangs down over the daily challenge, events and tiles buttons.
+TEST(HomeBanners, EachBannerStandsInTheCarouselAboveTheTiles)
+{
+    ASSERT_TRUE(StartAtHome());
+    RunSeconds(8);
+    QQuickItem* carousel = Named("bannerCarousel");
+    QQuickItem* tiles = Named("homeTiles");
+    ASSERT_TRUE(carousel && tiles);
+    const QRectF line = ScreenRect(carousel);
+    ASSERT_GT(line.height(), 0);
+    EXPECT_LE(line.bottom(), ScreenRect(tiles).top() + 1);
+    int banners = 0;
+    for (const char* name : {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"}) {
+        QQuickItem* banner = Named(name);
+        ASSERT_NE(banner, nullptr) << name;
+        ++banners;
+        const QRectF drawn = ScreenRect(banner);
+        EXPECT_NEAR(drawn.center().y(), line.center().y(), 2) << name;
+        EXPECT_LE(drawn.bottom(), ScreenRect(tiles).top() + 1) << name;
+    }
+    EXPECT_EQ(banners, 4);
+
+    // A sideways drag begun on a banner turns the carousel under the finger and leaves home where it is.
+    Driver driver;
+    const QPointF before = ScreenRect(Named("InviteFriendsBanner")).center();
+    driver.Drag(line.center(), line.center() - QPointF(300, 0));
+    RunSeconds(0.2);
+    EXPECT_EQ(Default::Model::getInstance().currentView(), Default::Model::View::home);
+    EXPECT_GT(QLineF(before, ScreenRect(Named("InviteFriendsBanner")).center()).length(), 50);
 }

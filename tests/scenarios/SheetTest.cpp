@@ -29,3 +29,48 @@ TEST(Sheet, AShortTourShootsTheFirstScreensAndLaysThemOutOnASheet)
     EXPECT_FALSE(ContactSheet::Draw({{"gone", folder + "/none.png"}}, "Nothing", folder + "/empty.png"));
     EXPECT_FALSE(QFileInfo::exists(folder + "/empty.png"));
 }
+
+// The whole tour: every screen it means to reach is reached, the moments of a match, the popups of a queue, each
+// step of a hint and each kind of event's match among them.
+TEST(Sheet, TheWholeTourReachesEveryScreenItMeansTo)
+{
+    const QString folder = TemporaryFolder();
+    Game::Start(Options{.profile = folder + "/profile"}, {750, 1334});
+    Tour tour(folder + "/shots");
+    ASSERT_TRUE(tour.Play());
+    EXPECT_TRUE(tour.missed().isEmpty()) << tour.missed().join("\n").toStdString();
+
+    QStringList names;
+    for (const SheetShot& shot : tour.shots())
+        names.append(shot.name);
+    const auto reached = [&](const QString& start) {
+        return std::count_if(names.begin(), names.end(), [&](const QString& name) { return name.startsWith(start); });
+    };
+    for (const QString& name :
+         {"road: Rewards, hint ShopDust, step 1", "road: Rewards, hint ShopDust, step 2",
+          "a locked tile at home, tapped (1)", "the name field, full", "the welcome after a rename",
+          "the chest screen mid-match", "the Lettaro bonus explained", "a skipped round", "a skipped round, settled",
+          "popup LevelUp_Blast", "popup CardPackPopup", "popup CurrencyChestPopup", "home, advanced",
+          "daily challenge match", "daily challenge result", "help article", "gem shop", "level tree"})
+        EXPECT_GE(reached(name), 1) << name.toStdString() << " in\n" << names.join("\n").toStdString();
+    // Two chests of one queue are each shot.
+    EXPECT_GE(reached("popup CurrencyChestPopup 2"), 1) << names.join("\n").toStdString();
+
+    // Each event that can be entered is played: its intro, its board and its result, a journey's among them.
+    QStringList slides, played;
+    for (const QString& name : names) {
+        if (name.startsWith("event slide "))
+            slides.append(name.mid(12));
+        if (name.startsWith("event ") && name.endsWith(" match"))
+            played.append(name.mid(6, name.size() - 12));
+    }
+    EXPECT_GE(played.size(), 4) << names.join("\n").toStdString();
+    for (const QString& event : played) {
+        EXPECT_TRUE(slides.contains(event)) << event.toStdString();
+        EXPECT_EQ(reached("event " + event + " intro"), 1) << event.toStdString();
+        EXPECT_EQ(reached("event " + event + " result"), 2) << event.toStdString();
+    }
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const QString& e) {
+        return e.startsWith("journeyCard:");
+    })) << played.join(", ").toStdString();
+}

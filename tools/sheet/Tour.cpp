@@ -12,6 +12,7 @@
 #include "match/intro/IntroScreen.h"
 #include "match/screens/frame/TopCanvasScript.h"
 #include "match/screens/overlays/CheerScript.h"
+#include "shell/blockers/ScreenBlockerManager.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/slides/SlidesScript.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickWindow>
 #include <QRegularExpression>
 
 namespace {
@@ -29,6 +31,9 @@ QStringList PopupButtons()
 {
     return RewardButtons + QStringList{"next", "close", "dismiss"};
 }
+
+/// What enters an event's next match from its slide, one name for each kind of slide.
+const QStringList EventPlayButtons = {"eventPlay", "showdownPlay", "soloPlay", "journeyPlay"};
 
 QString CurrentPopup()
 {
@@ -100,6 +105,10 @@ bool Tour::TapAny(const QStringList& names)
 
 void Tour::ClearPopups(const QString& where)
 {
+    // Two popups of one kind in a row, such as two chests, are shot apart.
+    const PopUp* last = nullptr;
+    int ofTheKind = 0;
+    QString lastKind;
     for (int tries = 0; tries < 30; ++tries) {
         _driver.Wait(0.5);
         const QString popup = CurrentPopup();
@@ -115,7 +124,14 @@ void Tour::ClearPopups(const QString& where)
             _driver.CloseWhatCovers();
             continue;
         }
-        Shoot(Format("popup {0} ({1})", popup, where));
+        const PopUp* shown = PopupManager::Existing()->CurrentPopup().popup.data();
+        if (shown != last) {
+            ofTheKind = popup == lastKind ? ofTheKind + 1 : 1;
+            last = shown;
+            lastKind = popup;
+        }
+        Shoot(ofTheKind > 1 ? Format("popup {0} {1} ({2})", popup, QString::number(ofTheKind), where)
+                            : Format("popup {0} ({1})", popup, where));
         // A popup that a button does not move on goes by the back key.
         if (tries % 3 == 2 || !TapAny(PopupButtons()))
             _driver.Back();
@@ -145,7 +161,11 @@ bool Tour::Play()
 {
     TheRoad();
     if (!Enough())
+        ALockedTile();
+    if (!Enough())
         HomeAndItsTabs();
+    if (!Enough())
+        ALongName();
     if (!Enough())
         TheHeader();
     if (!Enough())
@@ -196,8 +216,18 @@ void Tour::ShootTheGuidance(const QString& stop)
         return;
     if (!tutorials->FunnelStep().isEmpty())
         Shoot(Format("road: {0}, after {1} {2}", stop, tutorials->FunnelSection(), tutorials->FunnelStep()));
-    if (tutorials->IsHandyHintRunning())
-        Shoot(Format("road: {0}, hint {1}", stop, tutorials->CurrentHandyHintRunning()));
+    if (tutorials->IsHandyHintRunning()) {
+        // Each step of a hint as its spotlight comes up on the next target.
+        const QString hint = tutorials->CurrentHandyHintRunning();
+        const ScreenBlockerManager* blockers = ScreenBlockerManager::getInstance();
+        const bool lit = blockers && blockers->IsHighlighting();
+        if (hint != _hint)
+            _hint = hint, _hintStep = 0, _hintLit = false;
+        if (lit && !_hintLit)
+            ++_hintStep;
+        _hintLit = lit;
+        Shoot(Format("road: {0}, hint {1}, step {2}", stop, hint, QString::number(_hintStep)), 0.3);
+    }
     if (const QString popup = CurrentPopup(); !popup.isEmpty())
         Shoot(Format("road: {0}, popup {1}", stop, popup));
 }
@@ -224,6 +254,50 @@ void Tour::HomeAndItsTabs()
         Shoot(name + ", further down");
         ClearPopups(name);
     }
+    Home();
+}
+
+/// What the tiles at home that the player's level has not opened yet say when they are tapped: each lock answers
+/// for its tile.
+void Tour::ALockedTile()
+{
+    Home();
+    int locks = 0;
+    for (const auto& [name, rect] : _driver.Tappables()) {
+        if (name != "levelLock")
+            continue;
+        _driver.TapAt(rect.center());
+        Shoot(Format("a locked tile at home, tapped ({0})", QString::number(++locks)), 0.4);
+        _driver.Wait(2);
+    }
+    if (!locks)
+        Miss("a locked tile at home", "no tile at home is locked");
+    ClearPopups("a locked tile at home");
+    Home();
+}
+
+/// A rename to a name as long as the field takes, and the welcome that follows it.
+void Tour::ALongName()
+{
+    Home();
+    if (!_driver.Tap("profilePicture") || !_driver.Until("editName", 3) || !_driver.Tap("editName") ||
+        !_driver.Until("nameFieldBlocker", 10)) {
+        Miss("the welcome after a rename", "no name field from the profile picture");
+        Home();
+        return;
+    }
+    _driver.Wait(2);
+    _driver.Tap("nameFieldBlocker");
+    _driver.Wait(0.5);
+    if (QQuickItem* input = Stage::Window()->activeFocusItem())
+        input->setProperty("text", QString());
+    _driver.Type("Wordsmith Extraordinaire");
+    Shoot("the name field, full");
+    if (_driver.Tap("useTypedName") && _driver.Until("claimReward", 10))
+        Shoot("the welcome after a rename");
+    else
+        Miss("the welcome after a rename", "the name was not taken");
+    ClearPopups("the welcome after a rename");
     Home();
 }
 
@@ -337,6 +411,9 @@ void Tour::AMatch()
     } else {
         Miss("pause menu", "no MenuButton");
     }
+    // The chest that the match fills, opened from its button on the card, and the bonus's explainer.
+    ShootWhatOpens("PvPChestInfo", "the chest screen mid-match");
+    ShootWhatOpens("LettaroInfo", "the Lettaro bonus explained");
     int played = 0;
     if (_driver.Autoplay(1, played).isEmpty()) {
         // The cheer comes once the word has landed and the meter has had its turn.
@@ -350,18 +427,78 @@ void Tour::AMatch()
     } else
         Miss("the cheer after a word", "no word was played");
     ClearPopups("match");
+    SkipARound();
     FinishAndShootTheResult("result");
     Home();
 }
 
+void Tour::ShootWhatOpens(const QString& button, const QString& name)
+{
+    if (!_driver.Tap(button)) {
+        Miss(name, "no " + button);
+        return;
+    }
+    Shoot(name, 1);
+    ClearPopups(name);
+    _driver.CloseWhatCovers();
+}
+
+/// A round given away from the pause menu, as its notice first stands and once it has settled.
+void Tour::SkipARound()
+{
+    QString why = "the hand was never ours";
+    for (int tries = 0; tries < 5; ++tries) {
+        _driver.CloseWhatCovers();
+        if (!Headless::RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60))
+            break;
+        why = "the pause menu did not open";
+        if (_driver.Tap("MenuButton") && _driver.Until("MenuClose", 3)) {
+            why = "the pause menu offered no skip";
+            if (_driver.Until("SkipButton", 3) && _driver.Tap("SkipButton")) {
+                Shoot("a skipped round", 0.4);
+                Shoot("a skipped round, settled", 2);
+                ClearPopups("a skipped round");
+                return;
+            }
+        }
+        TapAny({"MenuClose"});
+        _driver.Wait(2);
+    }
+    Miss("a skipped round", why);
+}
+
+bool Tour::CanEnter()
+{
+    const auto found = [this] {
+        return std::any_of(EventPlayButtons.begin(), EventPlayButtons.end(),
+                           [this](const QString& name) { return _driver.Find(name); }) ||
+               _driver.Find("soloStart");
+    };
+    if (found())
+        return true;
+    // A ladder's first round sits at the foot of its slide.
+    _driver.Drag({375, 1000}, {375, 300});
+    _driver.Wait(1);
+    return found();
+}
+
 void Tour::PlayToTheResult(const QString& what)
 {
-    if (_driver.Tap("eventPlay") && Headless::RunUntil([] { return Stage::Root()->findChild<IntroScreen*>(); }, 20))
+    // A climb starts on a slide of its own.
+    if (!TapAny(EventPlayButtons) && _driver.Tap("soloStart")) {
+        _driver.Wait(2);
+        ClearPopups(what);
+        Shoot(what + ", started");
+        TapAny(EventPlayButtons);
+    }
+    if (Headless::RunUntil([] { return Stage::Root()->findChild<IntroScreen*>(); }, 20))
         Shoot(what + " intro", 0.6);
     if (!Headless::RunUntil([] { return Road::OurHandIsReady(); }, 60)) {
         Miss(what + " result", "its match did not start");
         return;
     }
+    ClearPopups(what);
+    Shoot(what + " match", 0.5);
     FinishAndShootTheResult(what + " result");
 }
 
@@ -388,6 +525,7 @@ void Tour::AnAdvancedPlayer()
     GrantAdvancedPlayer();
     _driver.Wait(3);
     ClearPopups("an advanced player");
+    Home();
     Shoot("home, advanced");
 }
 
@@ -403,7 +541,6 @@ void Tour::TheEvents()
     ClearPopups("events tab");
     Shoot("events tab, advanced");
     QStringList seen;
-    bool playedAnEvent = false;
     for (int card = 0; card < 12 && !Enough(); ++card) {
         // The next card of the list that is not yet seen, by its title.
         std::optional<std::pair<QString, QPointF>> next;
@@ -436,9 +573,8 @@ void Tour::TheEvents()
         _driver.Wait(2);
         ClearPopups("event " + next->first);
         Shoot("event slide " + next->first);
-        // The first event that can be entered at once is played to its result.
-        if (!playedAnEvent && _driver.Find("eventPlay")) {
-            playedAnEvent = true;
+        // Each event that can be entered at once is played to its result, for its board and its result screen.
+        if (CanEnter()) {
             PlayToTheResult("event " + next->first);
             Home();
         } else {
@@ -470,6 +606,7 @@ void Tour::TheDailyChallenge()
     if (Headless::RunUntil([] { return Road::OurHandIsReady() && !Road::Blocking(); }, 60)) {
         ClearPopups("daily challenge");
         Shoot("daily challenge match", 0.5);
+        FinishAndShootTheResult("daily challenge result");
     } else {
         Miss("daily challenge match", "the hand was never ours");
     }

@@ -39,13 +39,20 @@ private:
 
     /// Plays the rest of the match on screen and shoots its result as it comes and once counted.
     void FinishAndShootTheResult(const QString& name);
+    void SkipARound();
+    /// Taps a button of the match and shoots what it opens over the match, then closes it as a player would.
+    void ShootWhatOpens(const QString& button, const QString& name);
     /// Enters the event whose slide is open and plays its match to the result.
     void PlayToTheResult(const QString& what);
+    /// Whether the open slide offers a match to enter now, looking down the slide when its foot holds the button.
+    bool CanEnter();
 
     void TheRoad();
     void ShootTheGuidance(const QString& stop);
     void HomeAndItsTabs();
     void TheHeader();
+    void ALongName();
+    void ALockedTile();
     void AMatch();
     void AnAdvancedPlayer();
     void TheEvents();
@@ -57,4 +64,8 @@ private:
     QList<SheetShot> _shots;
     QSet<QString> _taken;
     QStringList _missed;
+    /// The hint on screen, the step of it that is shown, and whether its spotlight was up at the last look.
+    QString _hint;
+    int _hintStep = 0;
+    bool _hintLit = false;
 };

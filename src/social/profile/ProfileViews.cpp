@@ -12,6 +12,7 @@
 #include "playerstate/userstate/UserStateUtil.h"
 #include "shell/connection/ConnectionManager.h"
 #include "shell/home/DefaultController.h"
+#include "shell/home/ViewContainerScript.h"
 #include "shell/home/header/HeaderSources.h"
 #include "shell/popups/PopupsAhead.h"
 #include "shell/slides/SlidesScript.h"
@@ -157,6 +158,10 @@ void ProfileDropDown::Button_DropdownPressed()
         SceneObjectExtensions::CustomActivate(_avatarDropDown, true);
         // Both of the menu's edits open the picker: it is made while the menu is read.
         PopupsAhead::Prepare(PopupTypes::ProfileAvatarNamePicker);
+        // The menu is home's: it goes with the page when the player leaves for another tab.
+        if (ViewContainerScript* views = ViewContainerScript::getInstance())
+            connect(views, &ViewContainerScript::currentScreenChanged, this, &ProfileDropDown::Close,
+                    Qt::UniqueConnection);
     } else {
         SceneObjectExtensions::CustomActivate(_avatarDropDown, false);
     }

@@ -26,8 +26,10 @@ MatchRewardsScript {
         width: parent.width
         spacing: 18
 
+        // Over what the panel shows; experience alone flies to the level bar and leaves nothing here to title.
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: spawn.visible || none.visible || adButton.visible
             textKey: "outro_your_rewards"
             color: Theme.ink
             font.pixelSize: Theme.textLarge

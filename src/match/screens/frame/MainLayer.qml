@@ -171,13 +171,19 @@ MatchMainCanvas {
             height: 104
         }
 
+        // As on the two players' bars, a long name shrinks to fit the room up to the menu button.
         Label {
             id: soloName
 
+            objectName: "SoloPlayerName"
             x: 120
             y: 4
+            width: root.width / 2 - 40 - solo.x - x
+            height: 36
             color: Theme.onDarkSoft
             font.pixelSize: Theme.textSmall
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
         }
 
         NumberLabel {
@@ -188,11 +194,14 @@ MatchMainCanvas {
             font.pixelSize: 60
         }
 
+        // The target and the bar that fills towards it, right of the buttons between the bars and above the
+        // round chip under them.
         Item {
-            x: 330
-            y: 30
-            width: parent.width - 330
-            height: 70
+            objectName: "SoloTarget"
+            x: root.width / 2 + 86 - solo.x
+            y: 8
+            width: parent.width - x
+            height: 64
 
             Label {
                 id: soloActive
