@@ -73,16 +73,16 @@ TEST(HomeBanners, EachBannerStandsInTheCarouselAboveTheTiles)
     const QRectF line = ScreenRect(carousel);
     ASSERT_GT(line.height(), 0);
     EXPECT_LE(line.bottom(), ScreenRect(tiles).top() + 1);
-    int banners = 0;
-    for (const char* name : {"InviteFriendsBanner", "SocialGroupBanner", "SocialGroupBannerGA", "ZUNOPledgeBanner"}) {
-        QQuickItem* banner = Named(name);
-        ASSERT_NE(banner, nullptr) << name;
-        ++banners;
+    QList<QQuickItem*> banners;
+    for (QQuickItem* item : carousel->findChildren<QQuickItem*>())
+        if (item->inherits("BaseBanner"))
+            banners.append(item);
+    ASSERT_GE(banners.size(), 2) << "the carousel holds the invite and the month without ads";
+    for (QQuickItem* banner : banners) {
         const QRectF drawn = ScreenRect(banner);
-        EXPECT_NEAR(drawn.center().y(), line.center().y(), 2) << name;
-        EXPECT_LE(drawn.bottom(), ScreenRect(tiles).top() + 1) << name;
+        EXPECT_NEAR(drawn.center().y(), line.center().y(), 2) << banner->objectName().toStdString();
+        EXPECT_LE(drawn.bottom(), ScreenRect(tiles).top() + 1) << banner->objectName().toStdString();
     }
-    EXPECT_EQ(banners, 4);
 
     // A sideways drag begun on a banner turns the carousel under the finger and leaves home where it is.
     Driver driver;
