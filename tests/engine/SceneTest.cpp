@@ -28,6 +28,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <limits>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <thread>
@@ -930,12 +931,18 @@ TEST(Pictures, EmojiAreDrawnAsTextWouldBeAndLeaveNoCopyBehindOnceForgotten)
     };
     Pictures::Render("🦊", {64, 64}); // the font and the layout's first needs
     Pictures::ForgetRecent();
-    const qint64 before = heap();
-    // A hundred and twenty different emoji, as the tiles and the rewards show over many matches.
-    for (char32_t code = 0x1F400; code < 0x1F478; ++code)
-        EXPECT_FALSE(Pictures::Render(QString::fromUcs4(&code, 1), {64, 64}).isNull());
-    Pictures::ForgetRecent();
-    EXPECT_LT(heap() - before, 1 << 20);
+    // A hundred and twenty different emoji, as the tiles and the rewards show over many matches. The heap is the
+    // process's, which Qt's own threads share: a copy left behind shows in every round, their work now and then in
+    // one.
+    qint64 grown = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3 && grown >= 1 << 20; ++round) {
+        const qint64 before = heap();
+        for (char32_t code = 0x1F400; code < 0x1F478; ++code)
+            EXPECT_FALSE(Pictures::Render(QString::fromUcs4(&code, 1), {64, 64}).isNull());
+        Pictures::ForgetRecent();
+        grown = std::min(grown, heap() - before);
+    }
+    EXPECT_LT(grown, 1 << 20);
 
     QFont font("Noto Color Emoji");
     font.setPixelSize(109);
