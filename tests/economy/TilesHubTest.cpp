@@ -244,9 +244,9 @@ TEST(TilesHubItems, UnlockTabsBreakLinesAndFillTheirDates)
     auto* apple = qobject_cast<InventoryTileItemBlast*>(FindNamed(view, "tile_TileBack_Apple"));
     apple->SetDatesAvailable(DateTime(2027, 3, 3, 0, 0, 0, DateTimeKind::Utc),
                              DateTime(2027, 4, 17, 0, 0, 0, DateTimeKind::Utc));
-    EXPECT_EQ(TabText(*apple), "In journeys\n3/3 to 4/17");
+    EXPECT_EQ(TabText(*apple), "In journeys\n3/3 to 17/4");
     apple->SetDateUnlocked(DateTime(2027, 1, 9, 0, 0, 0, DateTimeKind::Utc));
-    EXPECT_EQ(TabText(*apple), "Won on\n1/9/2027");
+    EXPECT_EQ(TabText(*apple), "Won on\n9/1/2027");
     apple->SetDailyStreak(7);
     EXPECT_EQ(TabText(*apple), "Day 7 of the\ndaily streak");
 
