@@ -77,3 +77,30 @@ TEST(RuleTexts, TheDailyChallengeTipsSpeakOfNoSwapAndNoSquares)
     }
     EXPECT_FALSE(daily.filter("exactly its length").isEmpty()) << daily.join("\n").toStdString();
 }
+
+// The intro card drops in over the loading screen's tip and holds in the middle, clear of it: at no frame of its
+// drop does it cover the tip, at the size the players saw it at.
+TEST(RuleTexts, TheDailyChallengesIntroCardLeavesItsTipInSight)
+{
+    ASSERT_TRUE(StartAtHome());
+    const auto data = UserStateUtil::Data();
+    data->CurrentLevel = std::max(data->CurrentLevel, DailyChallengeController::Instance()->UnlockLevel());
+    MatchController::Instance()->StartDailyChallenge(StartLocation::HomeScreen);
+    const auto shown = [](const QQuickItem* item) { return item && item->isVisible() && item->opacity() > 0.01; };
+    int together = 0;
+    QString covered;
+    for (int frame = 0; frame < 10 * 60 && covered.isEmpty(); ++frame) {
+        RunFrames(1);
+        const QQuickItem* card = FindNamed(Stage::Root(), "introCard");
+        const QQuickItem* tips = FindNamed(Stage::Root(), "introTips");
+        if (!shown(card) || !shown(tips))
+            continue;
+        ++together;
+        const QRectF cardRect = ScreenRect(card), tipsRect = ScreenRect(tips);
+        if (cardRect.bottom() > tipsRect.top() + 1 && cardRect.top() < tipsRect.bottom())
+            covered = Format("frame {0}: the card reaches {1}, the tip starts at {2}", frame, cardRect.bottom(),
+                             tipsRect.top());
+    }
+    EXPECT_GT(together, 0) << "the card never showed over the loading screen";
+    EXPECT_EQ(covered, "");
+}

@@ -32,6 +32,7 @@ IntroScreen {
     Panel {
         id: card
 
+        objectName: "introCard"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -height
         width: parent.width - 2 * Theme.margin - 40
@@ -133,7 +134,8 @@ IntroScreen {
         name: "Intro"
 
         NumberAnimation { target: veil; property: "opacity"; to: 1; duration: 160 }
-        NumberAnimation { target: card; property: "y"; to: (root.height - card.height) / 2; duration: 480; easing.type: Easing.OutBack }
+        // Past the middle only a little on its way, so that it does not swing down over the loading screen's tip.
+        NumberAnimation { target: card; property: "y"; to: (root.height - card.height) / 2; duration: 480; easing.type: Easing.OutBack; easing.overshoot: 0.6 }
         ScriptAction { script: root.KeyFrame("AvatarPlaced") }
         PauseAnimation { duration: 1600 }
         ParallelAnimation {
